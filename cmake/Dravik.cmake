@@ -1,0 +1,34 @@
+# Helpers shared by every subsystem folder.
+
+# dravik_add_library(<target> SOURCES ... [LIBS ...])
+# One static library per subsystem folder; LIBS are linked PUBLIC so that dependents see them.
+function(dravik_add_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY DRAVIK_LIBRARIES ${target})
+endfunction()
+
+# dravik_add_test(<name> SOURCES ... [LIBS ...] [X11] [LABELS ...] [TIMEOUT s])
+# A Qt Test executable registered with CTest. Without X11 it runs on the offscreen platform;
+# with X11 it needs the display that scripts/test.sh provides and skips itself without one.
+function(dravik_add_test name)
+  cmake_parse_arguments(ARG "X11" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE dravik_testkit Qt6::Test ${ARG_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_X11)
+    set(env "QT_QPA_PLATFORM=xcb")
+    list(APPEND ARG_LABELS x11)
+    # Tests on the shared display grab keys, move the pointer and read the screen: one at a time.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x11display)
+  else()
+    set(env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};QT_LOGGING_RULES=*.debug=false"
+                                          TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+endfunction()

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds Dravik into build/ (or $DRAVIK_BUILD_DIR). Extra arguments go to ninja.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${DRAVIK_BUILD_DIR:-$root/build}
+type=${DRAVIK_BUILD_TYPE:-RelWithDebInfo}
+# The compiler cache lives outside the checkout so that clean clones reuse it.
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/dravik-ccache}
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+fi
+ninja -C "$build" "$@"

@@ -1,0 +1,102 @@
+#include "testkit/testkit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace dravik::testkit {
+
+QString isolateUserFolders()
+{
+  // One folder for the process; it lives until the test executable exits.
+  static QTemporaryDir dir;
+  QStandardPaths::setTestModeEnabled(true);
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/config"));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + "/data"));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.path() + "/cache"));
+  qputenv("HOME", QFile::encodeName(dir.path() + "/home"));
+  QDir().mkpath(dir.path() + "/home");
+  return dir.path();
+}
+
+int maxChannelDifference(const QImage& a, const QImage& b)
+{
+  if (a.size() != b.size())
+    return -1;
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+  int worst = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+    const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+    for (int col = 0; col < x.width(); ++col) {
+      worst = std::max({worst, std::abs(qRed(p[col]) - qRed(q[col])),
+                        std::abs(qGreen(p[col]) - qGreen(q[col])),
+                        std::abs(qBlue(p[col]) - qBlue(q[col])),
+                        std::abs(qAlpha(p[col]) - qAlpha(q[col]))});
+    }
+  }
+  return worst;
+}
+
+double meanChannelDifference(const QImage& a, const QImage& b)
+{
+  if (a.size() != b.size())
+    return -1;
+  if (a.isNull())
+    return 0;
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+    const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+    for (int col = 0; col < x.width(); ++col) {
+      sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
+             std::abs(qBlue(p[col]) - qBlue(q[col])) + std::abs(qAlpha(p[col]) - qAlpha(q[col]));
+    }
+  }
+  return sum / (4.0 * x.width() * x.height());
+}
+
+bool hasX11()
+{
+  if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    return false;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+  return true;
+}
+
+QString findProgram(const QString& name)
+{
+  return QStandardPaths::findExecutable(name);
+}
+
+QByteArray runProgram(const QString& program, const QStringList& args, int* exitCode,
+                      int timeoutMs)
+{
+  QProcess p;
+  p.start(program, args);
+  int code = -1;
+  QByteArray out;
+  if (p.waitForStarted() && p.waitForFinished(timeoutMs)) {
+    out = p.readAllStandardOutput();
+    code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  } else {
+    p.kill();
+    p.waitForFinished();
+  }
+  if (exitCode)
+    *exitCode = code;
+  return out;
+}
+
+}  // namespace dravik::testkit

@@ -1,0 +1,48 @@
+#pragma once
+
+// Small helpers shared by the test executables: isolated folders, image comparison and the
+// checks that decide whether a test that needs a real X server can run.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace dravik::testkit {
+
+// Redirects QStandardPaths and QSettings into a fresh temporary folder for the whole process,
+// so that no test touches the user's real configuration. Call once from initTestCase().
+QString isolateUserFolders();
+
+// Largest per-channel difference between two images of the same size, or -1 when the sizes
+// differ. Both are compared as ARGB32.
+int maxChannelDifference(const QImage& a, const QImage& b);
+
+// Mean absolute per-channel difference (0..255), or -1 when the sizes differ.
+double meanChannelDifference(const QImage& a, const QImage& b);
+
+// True when the process talks to a real X server (the xcb platform with a display).
+bool hasX11();
+
+// Path of a program on PATH, or an empty string.
+QString findProgram(const QString& name);
+
+// Runs a program and returns its standard output; *exitCode gets its exit status (-1 when it
+// could not start or timed out).
+QByteArray runProgram(const QString& program, const QStringList& args, int* exitCode = nullptr,
+                      int timeoutMs = 60000);
+
+}  // namespace dravik::testkit
+
+// Skips the current test with a reason when no X server is there.
+#define DRAVIK_REQUIRE_X11()                                                             \
+  do {                                                                                   \
+    if (!dravik::testkit::hasX11())                                                      \
+      QSKIP("needs a real X server (run through scripts/test.sh, which starts Xvfb)");  \
+  } while (0)
+
+// Skips the current test when an external validator is not installed.
+#define DRAVIK_REQUIRE_PROGRAM(name)                                                     \
+  do {                                                                                   \
+    if (dravik::testkit::findProgram(name).isEmpty())                                    \
+      QSKIP(qPrintable(QStringLiteral("needs the program %1").arg(name)));              \
+  } while (0)
