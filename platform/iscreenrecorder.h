@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/recordoptions.h"
+#include "core/recordresult.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace dravik::platform {
+
+// Records a rectangle of one display into an MP4 file with optional pointer, system sound and
+// microphone. stop returns at once; the outcome arrives once through finished.
+class IScreenRecorder : public QObject {
+  Q_OBJECT
+public:
+  explicit IScreenRecorder(QObject* parent = nullptr) : QObject(parent) {}
+  ~IScreenRecorder() override = default;
+
+  virtual bool start(const RecordOptions& options, QString* error) = 0;
+  virtual void stop() = 0;
+  virtual bool isRecording() const = 0;
+  virtual void pause() = 0;
+  virtual void resume() = 0;
+  virtual bool isPaused() const = 0;
+  virtual void setMicMuted(bool muted) {}
+  virtual bool hasMicrophone() = 0;
+  virtual void requestMicrophoneAccess(std::function<void(bool)> callback) = 0;
+
+signals:
+  void started();
+  void finished(dravik::platform::RecordResult result);
+  void micLevel(double level);
+};
+
+}  // namespace dravik::platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/popupmenuitem.h"
+
+#include <QList>
+#include <QRect>
+#include <QStringList>
+#include <QWindow>
+
+namespace dravik::platform {
+
+// Gives the program's own windows the system behaviour that Qt's flags alone do not. Several
+// operations serve window systems other than this one and keep their empty defaults here.
+class IWindowController {
+public:
+  // Styles of prepareWindow.
+  enum Style : int {
+    // Capture overlays: no taskbar entry, always on top.
+    OverlayStyle = 0,
+    // No taskbar entry, always on top.
+    ToolStyle = 1,
+    // Frameless main windows: resize at the edges, move and maximise like framed windows.
+    FramelessMainStyle = 2,
+    // Floating cards: on top, never take the focus.
+    NoActivateStyle = 3,
+  };
+
+  virtual ~IWindowController() = default;
+
+  virtual void prepareWindow(QWindow* window, int style) = 0;
+  virtual void activateWindow(QWindow* window) = 0;
+  virtual bool isApplicationFrontmost() { return true; }
+  virtual void restorePreviousApplication() {}
+  virtual void setAppWindowsVisible(bool visible) { Q_UNUSED(visible); }
+  virtual void placeOnDisplay(QWindow* window, const QRect& displayGeometry) {
+    Q_UNUSED(window);
+    Q_UNUSED(displayGeometry);
+  }
+  virtual void releaseApplicationFocus() {}
+  virtual void setClickThrough(QWindow* window, bool on) {
+    if (window)
+      window->setFlag(Qt::WindowTransparentForInput, on);
+  }
+  virtual void lowerForSystemPrompt(QWindow* window, bool on) {
+    Q_UNUSED(window);
+    Q_UNUSED(on);
+  }
+  virtual void setTitleBarHeight(QWindow* window, int px) {
+    Q_UNUSED(window);
+    Q_UNUSED(px);
+  }
+  // `anchor` is the rectangle, in global coordinates, that a share sheet would point at.
+  virtual bool shareFiles(QWindow* window, const QRect& anchor, const QStringList& paths) {
+    Q_UNUSED(window);
+    Q_UNUSED(anchor);
+    Q_UNUSED(paths);
+    return false;
+  }
+  virtual bool hasNativeWindowButtons() { return false; }
+  virtual bool showPopupMenu(const QList<PopupMenuItem>& items, const QRect& anchor) {
+    Q_UNUSED(items);
+    Q_UNUSED(anchor);
+    return false;
+  }
+};
+
+}  // namespace dravik::platform
