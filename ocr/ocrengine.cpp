@@ -1,0 +1,324 @@
+#include "ocr/ocrengine.h"
+
+#include "ocr/ocrdictionary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <onnxruntime_cxx_api.h>
+
+#include <cmath>
+#include <mutex>
+#include <vector>
+
+namespace dravik::ocr {
+
+const char* const OcrEngine::kDetectionFolder = "PP-OCRv6_tiny_det_onnx";
+const char* const OcrEngine::kRecognitionFolder = "PP-OCRv6_tiny_rec_onnx";
+
+namespace {
+
+constexpr int kMaxLines = 64;
+constexpr int kRecHeight = 48;
+
+QString modelPath(const QString& folder, const char* sub, const char* file)
+{
+  return QDir(folder).filePath(QString::fromLatin1(sub) + QLatin1Char('/') +
+                               QString::fromLatin1(file));
+}
+
+QString fromOrt(const Ort::Exception& e)
+{
+  return QString::fromUtf8(e.what());
+}
+
+}  // namespace
+
+struct OcrEngine::Private {
+  mutable std::mutex mutex;
+  Ort::Env env{ORT_LOGGING_LEVEL_WARNING, "dravik-ocr"};
+  std::unique_ptr<Ort::Session> det;
+  std::unique_ptr<Ort::Session> rec;
+  std::string detInput, detOutput, recInput, recOutput;
+  QStringList dictionary;
+
+  bool ready() const { return det && rec && !dictionary.isEmpty(); }
+};
+
+OcrEngine::OcrEngine() : d(std::make_unique<Private>()) {}
+
+OcrEngine::~OcrEngine() = default;
+
+bool OcrEngine::isAvailable()
+{
+  return true;
+}
+
+bool OcrEngine::hasModels(const QString& folder)
+{
+  return QFileInfo::exists(modelPath(folder, kDetectionFolder, "inference.onnx")) &&
+         QFileInfo::exists(modelPath(folder, kRecognitionFolder, "inference.onnx"));
+}
+
+QString OcrEngine::findModelDir()
+{
+  const QString fromEnv = qEnvironmentVariable("DRAVIK_OCR_MODELS");
+  if (!fromEnv.isEmpty() && hasModels(fromEnv))
+    return fromEnv;
+
+  const QString appDir = QCoreApplication::applicationDirPath();
+  const QString bundled = QDir(appDir).absoluteFilePath(QStringLiteral("../Resources/models/ocr"));
+  if (hasModels(bundled))
+    return QDir::cleanPath(bundled);
+
+  QDir dir(appDir);
+  for (int i = 0; i < 10; ++i) {
+    const QString candidate = dir.absoluteFilePath(QStringLiteral("models/ocr"));
+    if (hasModels(candidate))
+      return QDir::cleanPath(candidate);
+    if (!dir.cdUp())
+      break;
+  }
+
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                       QStringLiteral("/models/ocr");
+  if (hasModels(data))
+    return data;
+  return {};
+}
+
+bool OcrEngine::load(const QString& folder, QString* error)
+{
+  std::lock_guard<std::mutex> lock(d->mutex);
+  if (d->ready())
+    return true;
+  auto fail = [error](const QString& text) {
+    if (error)
+      *error = text;
+    return false;
+  };
+
+  const QString detPath = modelPath(folder, kDetectionFolder, "inference.onnx");
+  const QString recPath = modelPath(folder, kRecognitionFolder, "inference.onnx");
+  const QString ymlPath = modelPath(folder, kRecognitionFolder, "inference.yml");
+  for (const QString& path : {detPath, recPath, ymlPath}) {
+    if (!QFileInfo::exists(path))
+      return fail(QStringLiteral("缺少 OCR 模型文件：%1（运行 scripts/fetch_ocr_models.sh）").arg(path));
+  }
+  QFile yml(ymlPath);
+  if (!yml.open(QIODevice::ReadOnly))
+    return fail(QStringLiteral("无法读取 %1").arg(ymlPath));
+  const QStringList entries = parseCharacterDictionary(QString::fromUtf8(yml.readAll()));
+  if (entries.isEmpty())
+    return fail(QStringLiteral("rec 字典为空：%1").arg(ymlPath));
+
+  try {
+    Ort::SessionOptions options;
+    options.SetIntraOpNumThreads(4);
+    options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
+    const QByteArray detNative = QFile::encodeName(detPath);
+    const QByteArray recNative = QFile::encodeName(recPath);
+    auto det = std::make_unique<Ort::Session>(d->env, detNative.constData(), options);
+    auto rec = std::make_unique<Ort::Session>(d->env, recNative.constData(), options);
+    Ort::AllocatorWithDefaultOptions allocator;
+    d->detInput = det->GetInputNameAllocated(0, allocator).get();
+    d->detOutput = det->GetOutputNameAllocated(0, allocator).get();
+    d->recInput = rec->GetInputNameAllocated(0, allocator).get();
+    d->recOutput = rec->GetOutputNameAllocated(0, allocator).get();
+    d->det = std::move(det);
+    d->rec = std::move(rec);
+  } catch (const Ort::Exception& e) {
+    return fail(QStringLiteral("加载 OCR 模型失败：%1").arg(fromOrt(e)));
+  }
+
+  d->dictionary.clear();
+  d->dictionary.reserve(entries.size() + 2);
+  d->dictionary.append(QString());
+  d->dictionary.append(entries);
+  d->dictionary.append(QStringLiteral(" "));
+  return true;
+}
+
+bool OcrEngine::isReady() const
+{
+  std::lock_guard<std::mutex> lock(d->mutex);
+  return d->ready();
+}
+
+bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height,
+                       QList<TextBox>* boxes, double* modelMs, int* accepted, QString* error)
+{
+  const QSize input = detectionInputSize(width, height);
+  const int W = input.width();
+  const int H = input.height();
+  std::vector<float> tensor(size_t(3) * size_t(W) * size_t(H));
+  static const float mean[3] = {0.485f, 0.456f, 0.406f};
+  static const float stdev[3] = {0.229f, 0.224f, 0.225f};
+  resizeNormalize(pixels, stride, 0, 0, width, height, W, H, tensor.data(), W * H, W, mean, stdev);
+
+  try {
+    const Ort::MemoryInfo memory = Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
+    const int64_t shape[4] = {1, 3, H, W};
+    Ort::Value value =
+        Ort::Value::CreateTensor<float>(memory, tensor.data(), tensor.size(), shape, 4);
+    const char* inNames[] = {d->detInput.c_str()};
+    const char* outNames[] = {d->detOutput.c_str()};
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<Ort::Value> out =
+        d->det->Run(Ort::RunOptions{nullptr}, inNames, &value, 1, outNames, 1);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (out.empty() || !out.front().IsTensor()) {
+      *error = QStringLiteral("det 没有输出");
+      return false;
+    }
+    const std::vector<int64_t> dims = out.front().GetTensorTypeAndShapeInfo().GetShape();
+    if (dims.size() < 2) {
+      *error = QStringLiteral("det 输出形状异常");
+      return false;
+    }
+    const int64_t mapH = dims[dims.size() - 2];
+    const int64_t mapW = dims[dims.size() - 1];
+    if (mapH < H || mapW < W) {
+      *error = QStringLiteral("det 输出尺寸小于输入");
+      return false;
+    }
+    *modelMs = ms;
+    *boxes = boxesFromProbabilityMap(out.front().GetTensorData<float>(), int(mapW), input,
+                                     QSize(width, height), accepted);
+  } catch (const Ort::Exception& e) {
+    *error = QStringLiteral("det 推理失败：%1").arg(fromOrt(e));
+    return false;
+  }
+  return true;
+}
+
+bool OcrEngine::recognizeCrop(const uint32_t* pixels, int stride, int x, int y, int width,
+                              int height, QList<CtcToken>* tokens, QString* error)
+{
+  const CropGeometry g = cropGeometry(width, height);
+  std::vector<float> tensor(size_t(3) * kRecHeight * size_t(g.tensorWidth), -1.0f);
+  static const float half[3] = {0.5f, 0.5f, 0.5f};
+  resizeNormalize(pixels, stride, x, y, width, height, g.resizedWidth, kRecHeight, tensor.data(),
+                  kRecHeight * g.tensorWidth, g.tensorWidth, half, half);
+  try {
+    const Ort::MemoryInfo memory = Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
+    const int64_t shape[4] = {1, 3, kRecHeight, g.tensorWidth};
+    Ort::Value value =
+        Ort::Value::CreateTensor<float>(memory, tensor.data(), tensor.size(), shape, 4);
+    const char* inNames[] = {d->recInput.c_str()};
+    const char* outNames[] = {d->recOutput.c_str()};
+    std::vector<Ort::Value> out =
+        d->rec->Run(Ort::RunOptions{nullptr}, inNames, &value, 1, outNames, 1);
+    if (out.empty() || !out.front().IsTensor()) {
+      *error = QStringLiteral("rec 没有输出");
+      return false;
+    }
+    const std::vector<int64_t> dims = out.front().GetTensorTypeAndShapeInfo().GetShape();
+    if (dims.size() < 2) {
+      *error = QStringLiteral("rec 输出形状异常");
+      return false;
+    }
+    const int64_t steps = dims[dims.size() - 2];
+    const int64_t classes = dims[dims.size() - 1];
+    if (steps < 1 || classes < 1) {
+      *error = QStringLiteral("rec 输出为空");
+      return false;
+    }
+    *tokens = ctcGreedyDecode(out.front().GetTensorData<float>(), int(steps), int(classes),
+                              g.tensorWidth, int(d->dictionary.size()));
+  } catch (const Ort::Exception& e) {
+    *error = QStringLiteral("rec 推理失败：%1").arg(fromOrt(e));
+    return false;
+  }
+  return true;
+}
+
+bool OcrEngine::recognizeLine(const uint32_t* pixels, int stride, const TextBox& box,
+                              OcrLine* line, QString* error)
+{
+  const int width = box.right - box.left;
+  const int height = box.bottom - box.top;
+  line->box = QRect(box.left, box.top, width, height);
+  QList<CtcToken> kept;
+  const double toSource = double(height) / kRecHeight;
+  for (const LineWindow& w : lineWindows(width, height)) {
+    QList<CtcToken> tokens;
+    if (!recognizeCrop(pixels, stride, box.left + w.offset, box.top, w.width, height, &tokens,
+                       error))
+      return false;
+    for (const CtcToken& t : std::as_const(tokens)) {
+      const double pos = t.x * toSource;
+      if (pos >= w.keepFrom && pos < w.keepBefore)
+        kept.append(t);
+    }
+  }
+  QString text;
+  double sum = 0;
+  for (const CtcToken& t : std::as_const(kept)) {
+    text += d->dictionary.at(t.index);
+    sum += t.prob;
+  }
+  line->text = text;
+  line->score = kept.isEmpty() ? 0.0f : float(sum / kept.size());
+  return true;
+}
+
+OcrResult OcrEngine::recognize(const QImage& image)
+{
+  OcrResult result;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  if (!d->ready()) {
+    result.error = QStringLiteral("引擎未就绪");
+    return result;
+  }
+  if (image.isNull() || image.width() <= 5 || image.height() <= 5) {
+    result.error = QStringLiteral("图像太小");
+    return result;
+  }
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  const auto* pixels = reinterpret_cast<const uint32_t*>(rgb.constBits());
+  const int stride = int(rgb.bytesPerLine() / 4);
+  const int w = rgb.width();
+  const int h = rgb.height();
+
+  QList<TextBox> boxes;
+  double detMs = 0;
+  int accepted = 0;
+  QString error;
+  if (!detect(pixels, stride, w, h, &boxes, &detMs, &accepted, &error)) {
+    result.error = error;
+    return result;
+  }
+  result.detCount = accepted;
+  result.detMs = detMs;
+  if (boxes.isEmpty()) {
+    result.fullImageFallback = true;
+    boxes.append(TextBox{0, 0, w, h, 0.0f, w * h});
+  }
+  if (boxes.size() > kMaxLines)
+    boxes.resize(kMaxLines);
+
+  QElapsedTimer timer;
+  timer.start();
+  for (const TextBox& box : std::as_const(boxes)) {
+    if (box.right - box.left < 1 || box.bottom - box.top < 1)
+      continue;
+    OcrLine line;
+    if (!recognizeLine(pixels, stride, box, &line, &error)) {
+      result.error = error;
+      return result;
+    }
+    if (!line.text.isEmpty())
+      result.lines.append(line);
+  }
+  result.recMs = double(timer.nsecsElapsed()) / 1e6;
+  result.ok = true;
+  return result;
+}
+
+}  // namespace dravik::ocr

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ocr/ocrresult.h"
+#include "ocr/textdetection.h"
+#include "ocr/textrecognition.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace dravik::ocr {
+
+// The local text recogniser: a detection model that finds text regions and a recognition model
+// that reads one line, both run on the CPU through ONNX Runtime, plus the character dictionary
+// of the recognition model. Loading happens once; afterwards the engine stays ready. One mutex
+// serialises loading, the readiness test and recognition, so an engine can be shared.
+class OcrEngine {
+ public:
+  OcrEngine();
+  ~OcrEngine();
+  OcrEngine(const OcrEngine&) = delete;
+  OcrEngine& operator=(const OcrEngine&) = delete;
+
+  static bool isAvailable();
+
+  // The first folder that holds both models: $DRAVIK_OCR_MODELS, the bundle's resources, a
+  // "models/ocr" folder beside the program or up to nine folders above it, then the user's
+  // application data folder. Empty when none has them.
+  static QString findModelDir();
+  static bool hasModels(const QString& folder);
+
+  bool load(const QString& folder, QString* error);
+  bool isReady() const;
+
+  OcrResult recognize(const QImage& image);
+
+  // Folder names below the model folder.
+  static const char* const kDetectionFolder;
+  static const char* const kRecognitionFolder;
+
+ private:
+  bool detect(const uint32_t* pixels, int stride, int width, int height, QList<TextBox>* boxes,
+              double* modelMs, int* accepted, QString* error);
+  bool recognizeLine(const uint32_t* pixels, int stride, const TextBox& box, OcrLine* line,
+                     QString* error);
+  bool recognizeCrop(const uint32_t* pixels, int stride, int x, int y, int width, int height,
+                     QList<CtcToken>* tokens, QString* error);
+
+  struct Private;
+  std::unique_ptr<Private> d;
+};
+
+}  // namespace dravik::ocr

@@ -1,0 +1,105 @@
+#include "ocr/ocrservice.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace dravik::ocr {
+
+namespace {
+
+QThreadPool& ocrPool()
+{
+  static QThreadPool pool;
+  static const bool configured = [] {
+    pool.setMaxThreadCount(1);
+    pool.setObjectName(QStringLiteral("ocr"));
+    return true;
+  }();
+  Q_UNUSED(configured);
+  return pool;
+}
+
+QString folderState(const QString& folder)
+{
+  if (folder.isEmpty())
+    return QStringLiteral("<none>");
+  QString state = folder;
+  for (const char* sub : {OcrEngine::kDetectionFolder, OcrEngine::kRecognitionFolder}) {
+    const QDir dir(QDir(folder).filePath(QString::fromLatin1(sub)));
+    for (const char* file : {"inference.onnx", "inference.yml"}) {
+      const QFileInfo info(dir.filePath(QString::fromLatin1(file)));
+      state += QLatin1Char('|') + QString::number(info.exists() ? info.size() : -1) +
+               QLatin1Char('@') +
+               QString::number(info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0);
+    }
+  }
+  return state;
+}
+
+}  // namespace
+
+OcrService::OcrService() = default;
+OcrService::~OcrService() = default;
+
+OcrService& OcrService::instance()
+{
+  static OcrService service;
+  return service;
+}
+
+void OcrService::recognize(const QImage& image, QObject* context,
+                           std::function<void(const OcrResult&)> callback)
+{
+  QPointer<QObject> guard(context);
+  QPointer<OcrService> self(this);
+  ocrPool().start(
+      [this, self, image, guard, callback = std::move(callback)]() mutable {
+        OcrResult result = recognizeSync(image);
+        if (!self)
+          return;
+        QMetaObject::invokeMethod(
+            this,
+            [guard, callback = std::move(callback), result = std::move(result)]() {
+              if (guard && callback)
+                callback(result);
+            },
+            Qt::QueuedConnection);
+      },
+      0);
+}
+
+OcrResult OcrService::recognizeSync(const QImage& image)
+{
+  if (m_engine.isReady())
+    return m_engine.recognize(image);
+
+  const QString folder = m_finder();
+  const QString state = folderState(folder);
+  if (m_loadAttempted && !m_lastError.isEmpty() && state == m_failedState) {
+    OcrResult failed;
+    failed.error = m_lastError;
+    return failed;
+  }
+  m_loadAttempted = true;
+
+  QString error;
+  if (folder.isEmpty()) {
+    error = QStringLiteral("找不到 OCR 模型（运行 scripts/fetch_ocr_models.sh 下载到 models/ocr/）");
+  } else if (!m_engine.load(folder, &error) && error.isEmpty()) {
+    error = QStringLiteral("加载 OCR 模型失败");
+  }
+  if (m_engine.isReady()) {
+    m_lastError.clear();
+    m_failedState.clear();
+    return m_engine.recognize(image);
+  }
+  m_lastError = error;
+  m_failedState = state;
+  OcrResult failed;
+  failed.error = error;
+  return failed;
+}
+
+}  // namespace dravik::ocr

@@ -1,0 +1,242 @@
+#include <QtTest>
+
+#include "ocr/ocrdictionary.h"
+#include "ocr/ocrresult.h"
+#include "ocr/textdetection.h"
+#include "ocr/textrecognition.h"
+
+#include <vector>
+
+using namespace dravik::ocr;
+
+// The pure parts of text recognition: dictionary parsing, the detection post-processing on
+// hand-made probability maps, CTC decoding and the geometry of crops and long-line windows.
+class TstOcrAlgorithms : public QObject {
+  Q_OBJECT
+
+  // A probability map of the given input size, zero everywhere.
+  struct Map {
+    int w, h;
+    std::vector<float> p;
+    Map(int w_, int h_) : w(w_), h(h_), p(size_t(w_) * size_t(h_), 0.0f) {}
+    void fill(int x, int y, int rw, int rh, float v)
+    {
+      for (int r = y; r < y + rh; ++r)
+        for (int c = x; c < x + rw; ++c)
+          p[size_t(r) * size_t(w) + size_t(c)] = v;
+    }
+    QList<TextBox> boxes(int* accepted = nullptr) const
+    {
+      int a = 0;
+      const QList<TextBox> b =
+          boxesFromProbabilityMap(p.data(), w, QSize(w, h), QSize(w, h), &a);
+      if (accepted)
+        *accepted = a;
+      return b;
+    }
+  };
+
+ private Q_SLOTS:
+  void fullTextJoinsLines()
+  {
+    OcrResult r;
+    QCOMPARE(r.fullText(), QString());
+    QVERIFY(!r.ok);
+    QCOMPARE(r.detCount, 0);
+    r.lines = {{QRect(0, 0, 3, 3), 1, "a"}, {QRect(), 1, "b"}, {QRect(), 1, "c"}};
+    QCOMPARE(r.fullText(), QStringLiteral("a\nb\nc"));
+    OcrResult copy = r;
+    copy.lines[0].text = "x";
+    QCOMPARE(r.lines[0].text, QStringLiteral("a"));
+  }
+
+  void dictionaryEntries()
+  {
+    const QString yml = QStringLiteral(
+        "Global:\n  name: x\nPostProcess:\n  character_dict:\n"
+        "  - word\n"
+        "  -    spaced   \n"
+        "  - 'it''s' # comment\n"
+        "  - \"\\u4e2d\"\n"
+        "  - ''\n"
+        "\n"
+        "  - after-blank\n");
+    const QStringList expected{"word", "spaced", "it's", QString(QChar(0x4e2d)), QString()};
+    QCOMPARE(parseCharacterDictionary(yml), expected);
+    QString crlf = yml;
+    crlf.replace("\n", "\r\n");
+    QCOMPARE(parseCharacterDictionary(crlf), expected);
+    // A key with a value on the same line does not start the list.
+    QVERIFY(parseCharacterDictionary("character_dict: [a]\n- b\n").isEmpty());
+  }
+
+  void unquoting_data()
+  {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("escapes") << "\"a\\tb\\nc\"" << "a\tb\nc";
+    QTest::newRow("bad-unicode-drops-backslash-u") << "\"\\uzz\"" << "zz";
+    QTest::newRow("short-unicode-at-end") << "\"\\u41\"" << "A";
+    QTest::newRow("trailing-backslash-stays") << "\"a\\\"" << "a\\";
+    QTest::newRow("other-escape-is-literal") << "\"\\q\"" << "q";
+    QTest::newRow("single-quote-alone") << "'" << "'";
+    QTest::newRow("full-width-space-kept") << QString("'") + QChar(0x3000) + "'" << QString(QChar(0x3000));
+  }
+  void unquoting()
+  {
+    QFETCH(QString, entry);
+    QFETCH(QString, expected);
+    QCOMPARE(unquoteDictionaryEntry(entry), expected);
+  }
+
+  void detectionSizes_data()
+  {
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("input");
+    QTest::newRow("wide-small") << QSize(100, 50) << QSize(960, 480);
+    QTest::newRow("tiny-enlarged-at-most-32x") << QSize(20, 10) << QSize(640, 320);
+    QTest::newRow("full-hd") << QSize(1920, 1080) << QSize(960, 544);
+    QTest::newRow("svga") << QSize(800, 600) << QSize(960, 736);
+    QTest::newRow("thin-strip") << QSize(3000, 40) << QSize(960, 32);
+    QTest::newRow("six-square") << QSize(6, 6) << QSize(192, 192);
+  }
+  void detectionSizes()
+  {
+    QFETCH(QSize, image);
+    QFETCH(QSize, input);
+    QCOMPARE(detectionInputSize(image.width(), image.height()), input);
+  }
+
+  void emptyMapGivesNothing()
+  {
+    Map m(64, 32);
+    m.fill(0, 0, 64, 32, 0.2f);  // at the threshold, not above it
+    int accepted = -1;
+    QVERIFY(m.boxes(&accepted).isEmpty());
+    QCOMPARE(accepted, 0);
+  }
+
+  void connectivity()
+  {
+    // Two 4x4 blocks touching only at a corner form one region.
+    Map corner(32, 32);
+    corner.fill(2, 2, 4, 4, 0.9f);
+    corner.fill(6, 6, 4, 4, 0.9f);
+    QCOMPARE(corner.boxes().size(), 1);
+    // Blocks with an empty row between them stay apart.
+    Map apart(64, 64);
+    apart.fill(2, 2, 30, 4, 0.9f);
+    apart.fill(2, 20, 30, 4, 0.9f);
+    QCOMPARE(apart.boxes().size(), 2);
+  }
+
+  void regionAcceptance_data()
+  {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<float>("prob");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("three-pixels-dropped") << 3 << 1 << 0.9f << false;
+    QTest::newRow("two-rows-high-dropped") << 10 << 2 << 0.9f << false;
+    QTest::newRow("mean-0.39-dropped") << 10 << 4 << 0.39f << false;
+    QTest::newRow("mean-0.4-kept") << 10 << 4 << 0.4f << true;
+  }
+  void regionAcceptance()
+  {
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(float, prob);
+    QFETCH(bool, kept);
+    Map m(64, 32);
+    m.fill(10, 10, w, h, prob);
+    QCOMPARE(!m.boxes().isEmpty(), kept);
+  }
+
+  void piecesOfOneLineMerge()
+  {
+    Map m(200, 64);
+    m.fill(10, 20, 40, 10, 0.9f);
+    m.fill(56, 21, 40, 10, 0.5f);  // same line, gap 6 px < 0.8 * height
+    const QList<TextBox> boxes = m.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].pixels, 800);
+    QVERIFY(qAbs(boxes[0].score - 0.7f) < 1e-4f);
+    QVERIFY(boxes[0].left < 10 && boxes[0].right > 96);
+  }
+
+  void readingOrderIsLineByLine()
+  {
+    Map m(300, 120);
+    m.fill(150, 10, 60, 12, 0.6f);  // upper line, right piece
+    m.fill(10, 10, 60, 12, 0.5f);   // upper line, left piece (far: no merge)
+    m.fill(10, 70, 60, 12, 0.99f);  // lower line, highest score
+    const QList<TextBox> boxes = m.boxes();
+    QCOMPARE(boxes.size(), 3);
+    QVERIFY(boxes[0].top < 40 && boxes[0].left < 20);
+    QVERIFY(boxes[1].top < 40 && boxes[1].left > 100);
+    QVERIFY(boxes[2].top > 50);
+  }
+
+  void boxesScaleBackToTheImage()
+  {
+    Map m(64, 32);
+    m.fill(8, 8, 16, 8, 0.9f);
+    int accepted = 0;
+    const QList<TextBox> b =
+        boxesFromProbabilityMap(m.p.data(), m.w, QSize(64, 32), QSize(128, 64), &accepted);
+    QCOMPARE(b.size(), 1);
+    QVERIFY(b[0].right <= 128 && b[0].bottom <= 64);
+    QVERIFY(b[0].left <= 16 && b[0].right >= 48);
+  }
+
+  void resizeNormalizeKeepsChannelOrder()
+  {
+    // One BGRX pixel, stretched: planes hold blue, green, red.
+    const uint32_t px = 0xff102030u;  // r=0x10 g=0x20 b=0x30 in memory order b,g,r,x
+    float out[3 * 4];
+    const float mean[3] = {0, 0, 0};
+    const float sd[3] = {1, 1, 1};
+    resizeNormalize(&px, 1, 0, 0, 1, 1, 2, 2, out, 4, 2, mean, sd);
+    QCOMPARE(out[0] * 255.0f, float(0x30));
+    QCOMPARE(out[4] * 255.0f, float(0x20));
+    QCOMPARE(out[8 + 3] * 255.0f, float(0x10));
+  }
+
+  void ctcDecoding()
+  {
+    // classes: 0 blank, 1 'a', 2 'b', 3 beyond a 3-entry dictionary
+    const std::vector<std::vector<float>> rows{
+        {0.1f, 0.8f, 0.1f, 0}, {0.1f, 0.7f, 0.2f, 0}, {0.9f, 0.05f, 0.05f, 0},
+        {0.1f, 0.6f, 0.3f, 0}, {0, 0, 0.1f, 0.9f},    {0.1f, 0.1f, 0.8f, 0}};
+    std::vector<float> flat;
+    for (const auto& r : rows)
+      flat.insert(flat.end(), r.begin(), r.end());
+    const QList<CtcToken> t = ctcGreedyDecode(flat.data(), 6, 4, 48, 3);
+    QCOMPARE(t.size(), 3);  // a (repeat collapsed), a (after blank), out-of-range skipped, b
+    QCOMPARE(t[0].index, 1);
+    QCOMPARE(t[1].index, 1);
+    QCOMPARE(t[2].index, 2);
+    QCOMPARE(t[0].prob, 0.8f);
+    QCOMPARE(t[0].x, 4.0f);  // centre of step 0 of 8 px
+  }
+
+  void cropAndWindows()
+  {
+    const CropGeometry g = cropGeometry(100, 20);
+    QCOMPARE(g.resizedWidth, 240);
+    QCOMPARE(g.tensorWidth, 320);
+
+    QCOMPARE(lineWindows(100, 20).size(), 1);
+    const QList<LineWindow> w = lineWindows(2000, 20);
+    QCOMPARE(w.size(), 2);
+    QCOMPARE(w[0].offset, 0);
+    QCOMPARE(w[0].width, 1333);
+    QCOMPARE(w[0].keepBefore, 1323.0);
+    QCOMPARE(w[1].offset, 1313);
+    QCOMPARE(w[1].width, 687);
+    QCOMPARE(w[1].keepFrom, 10.0);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstOcrAlgorithms)
+#include "tst_ocralgorithms.moc"

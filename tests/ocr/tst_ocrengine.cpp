@@ -1,0 +1,214 @@
+#include <QtTest>
+
+#include "ocr/ocrengine.h"
+#include "ocr/ocrservice.h"
+#include "testkit/testkit.h"
+
+#include <QFile>
+#include <QFont>
+#include <QPainter>
+#include <QTemporaryDir>
+
+using namespace dravik::ocr;
+
+namespace {
+
+QString squeeze(QString s)
+{
+  s.remove(QRegularExpression(QStringLiteral("\\s")));
+  return s;
+}
+
+// Lines of Chinese, English and digits in two sizes, black on white, as a screenshot has them.
+struct TextPage {
+  QImage image;
+  QStringList texts;
+  QList<QRect> rects;
+};
+
+TextPage makeTextPage()
+{
+  TextPage page;
+  page.image = QImage(1000, 420, QImage::Format_RGB32);
+  page.image.fill(Qt::white);
+  QPainter p(&page.image);
+  p.setPen(Qt::black);
+  const QList<QPair<QString, int>> lines{{QStringLiteral("屏幕截图与文字识别"), 34},
+                                         {QStringLiteral("今天天气很好，温度25度。"), 34},
+                                         {QStringLiteral("The quick brown fox jumps"), 22},
+                                         {QStringLiteral("价格199元，数量42"), 22}};
+  int y = 30;
+  for (const auto& [text, px] : lines) {
+    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+    f.setPixelSize(px);
+    p.setFont(f);
+    const QRect r = p.fontMetrics().boundingRect(text).translated(40, y + p.fontMetrics().ascent());
+    p.drawText(40, y + p.fontMetrics().ascent(), text);
+    page.texts << text;
+    page.rects << r;
+    y += px * 2 + 20;
+  }
+  return page;
+}
+
+}  // namespace
+
+// Recognition with the real models, as installed by scripts/setup.sh.
+class TstOcrEngine : public QObject {
+  Q_OBJECT
+
+  QString m_models;
+
+  void copyModels(const QString& to, bool withConfig)
+  {
+    for (const char* sub : {OcrEngine::kDetectionFolder, OcrEngine::kRecognitionFolder}) {
+      QDir().mkpath(to + "/" + sub);
+      QFile::copy(m_models + "/" + sub + "/inference.onnx", to + "/" + sub + "/inference.onnx");
+    }
+    if (withConfig)
+      QFile::copy(m_models + "/" + OcrEngine::kRecognitionFolder + "/inference.yml",
+                  to + "/" + OcrEngine::kRecognitionFolder + "/inference.yml");
+  }
+
+ private Q_SLOTS:
+  void initTestCase()
+  {
+    dravik::testkit::isolateUserFolders();
+    qunsetenv("DRAVIK_OCR_MODELS");
+    m_models = OcrEngine::findModelDir();
+    if (m_models.isEmpty())
+      QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+  }
+
+  void environmentVariableWinsOnlyWithModels()
+  {
+    QTemporaryDir empty;
+    qputenv("DRAVIK_OCR_MODELS", QFile::encodeName(empty.path()));
+    QCOMPARE(OcrEngine::findModelDir(), QDir::cleanPath(m_models));  // ignored: no models there
+    const QString dotted = m_models + "/../ocr";
+    qputenv("DRAVIK_OCR_MODELS", QFile::encodeName(dotted));
+    QCOMPARE(OcrEngine::findModelDir(), dotted);  // returned as given
+    qunsetenv("DRAVIK_OCR_MODELS");
+  }
+
+  void loadErrors()
+  {
+    QTemporaryDir dir;
+    copyModels(dir.path(), false);
+    QVERIFY(OcrEngine::hasModels(dir.path()));  // the configuration is not part of the search
+    OcrEngine engine;
+    QString error;
+    QVERIFY(!engine.load(dir.path(), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("缺少 OCR 模型文件：")), qPrintable(error));
+    QVERIFY(error.contains("inference.yml"));
+    QVERIFY(!engine.isReady());
+
+    // A corrupt model is an ONNX Runtime error, reported, and the engine stays unloaded.
+    QTemporaryDir bad;
+    copyModels(bad.path(), true);
+    QFile det(bad.path() + "/" + OcrEngine::kDetectionFolder + "/inference.onnx");
+    QVERIFY(det.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    det.write("not a model");
+    det.close();
+    QVERIFY(!engine.load(bad.path(), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("加载 OCR 模型失败：")), qPrintable(error));
+    QCOMPARE(engine.recognize(QImage(50, 50, QImage::Format_RGB32)).error,
+             QStringLiteral("引擎未就绪"));
+  }
+
+  void recognisesRenderedText()
+  {
+    OcrEngine engine;
+    QString error;
+    QVERIFY2(engine.load(m_models, &error), qPrintable(error));
+    QVERIFY(engine.load(QStringLiteral("/nonexistent"), &error));  // loaded once, kept
+
+    QCOMPARE(engine.recognize(QImage(5, 100, QImage::Format_RGB32)).error,
+             QStringLiteral("图像太小"));
+
+    const TextPage page = makeTextPage();
+    const OcrResult r = engine.recognize(page.image);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.lines.size(), page.texts.size());
+    for (int i = 0; i < page.texts.size(); ++i) {
+      QCOMPARE(squeeze(r.lines[i].text), squeeze(page.texts[i]));
+      // The box covers the drawn line.
+      QVERIFY2(r.lines[i].box.adjusted(-2, -2, 2, 2).contains(page.rects[i].adjusted(2, 4, -2, -4)),
+               qPrintable(QStringLiteral("line %1").arg(i)));
+      QVERIFY(r.lines[i].score > 0.8f);
+    }
+    QVERIFY(!r.fullImageFallback);
+    QVERIFY(r.detMs > 0 && r.recMs > 0);
+  }
+
+  void blankImageFallsBackToTheWholeImage()
+  {
+    OcrEngine engine;
+    QVERIFY(engine.load(m_models, nullptr));
+    QImage blank(200, 60, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const OcrResult r = engine.recognize(blank);
+    QVERIFY(r.ok);
+    QVERIFY(r.fullImageFallback);
+    QVERIFY(r.lines.isEmpty());
+  }
+
+  void serviceDeliversInOrderAndOnlyToLiveContexts()
+  {
+    OcrService& service = OcrService::instance();
+    const TextPage page = makeTextPage();
+    QStringList order;
+    QObject keep;
+    auto* gone = new QObject;
+    bool goneCalled = false;
+    service.recognize(page.image, &keep, [&](const OcrResult& r) {
+      QVERIFY(r.ok);
+      order << "first";
+    });
+    service.recognize(page.image, gone, [&](const OcrResult&) { goneCalled = true; });
+    service.recognize(QImage(3, 3, QImage::Format_RGB32), &keep, [&](const OcrResult& r) {
+      QCOMPARE(r.error, QStringLiteral("图像太小"));
+      order << "third";
+    });
+    delete gone;
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 30000);
+    QCOMPARE(order, (QStringList{"first", "third"}));
+    QVERIFY(!goneCalled);
+  }
+
+  void failedLoadIsRetriedWhenModelsAppear()
+  {
+    OcrService service;
+    QTemporaryDir dir;
+    int searches = 0;
+    QString folder;
+    service.setModelDirFinder([&] {
+      ++searches;
+      return folder;
+    });
+    const QImage image(40, 40, QImage::Format_RGB32);
+    const QString notFound =
+        QStringLiteral("找不到 OCR 模型（运行 scripts/fetch_ocr_models.sh 下载到 models/ocr/）");
+    QCOMPARE(service.recognizeSync(image).error, notFound);
+    QCOMPARE(service.recognizeSync(image).error, notFound);
+
+    // A broken install is answered from memory while nothing changes on disk...
+    copyModels(dir.path(), false);
+    folder = dir.path();
+    const QString missing = service.recognizeSync(image).error;
+    QVERIFY(missing.startsWith(QStringLiteral("缺少 OCR 模型文件：")));
+    QCOMPARE(service.recognizeSync(image).error, missing);
+
+    // ...and loaded as soon as it is repaired, without a restart.
+    QVERIFY(QFile::copy(m_models + "/" + OcrEngine::kRecognitionFolder + "/inference.yml",
+                        dir.path() + "/" + OcrEngine::kRecognitionFolder + "/inference.yml"));
+    const OcrResult r = service.recognizeSync(image);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    const int before = searches;
+    QVERIFY(service.recognizeSync(image).ok);
+    QCOMPARE(searches, before);  // loaded: no more searching
+  }
+};
+
+QTEST_MAIN(TstOcrEngine)
+#include "tst_ocrengine.moc"
