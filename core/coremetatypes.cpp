@@ -3,8 +3,10 @@
 #include "core/captureresult.h"
 #include "core/displayinfo.h"
 #include "core/inputeventrecord.h"
+#include "core/keycombo.h"
 #include "core/recordprefs.h"
 #include "core/recordresult.h"
+#include "core/settingsconfig.h"
 
 #include <QMetaType>
 
@@ -17,6 +19,8 @@ void registerCoreMetaTypes()
   qRegisterMetaType<platform::RecordResult>("dravik::platform::RecordResult");
   qRegisterMetaType<platform::InputEventRecord>("dravik::platform::InputEventRecord");
   qRegisterMetaType<record::RecordPrefs>("dravik::record::RecordPrefs");
+  qRegisterMetaType<KeyCombo>("dravik::KeyCombo");
+  qRegisterMetaType<SettingsConfig>("dravik::SettingsConfig");
 }
 
 }  // namespace dravik

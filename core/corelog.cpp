@@ -1,0 +1,7 @@
+#include "core/corelog.h"
+
+namespace dravik {
+
+Q_LOGGING_CATEGORY(lcCore, "dravik.core")
+
+}  // namespace dravik

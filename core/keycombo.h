@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QMetaType>
+#include <QString>
+#include <Qt>
+
+namespace dravik {
+
+// One key combination: a Qt key code plus the Ctrl, Shift, Alt and Meta (Super) flags. The
+// default value is the unset combination (key Qt::Key_unknown). Settings keep it as a compact
+// text ("ctrl+shift+65"); the hotkey field, the overlay and the global hotkey service build
+// combinations from key events and match them with sameAs(), so an unset one never matches.
+struct KeyCombo {
+  int key = Qt::Key_unknown;
+  bool ctrl = false;
+  bool shift = false;
+  bool alt = false;
+  bool meta = false;
+
+  bool isValid() const { return key != Qt::Key_unknown; }
+  bool hasModifier() const { return ctrl || shift || alt || meta; }
+  bool operator==(const KeyCombo& other) const;
+  bool operator!=(const KeyCombo& other) const { return !(*this == other); }
+  bool sameAs(const KeyCombo& other) const;
+
+  QKeySequence toKeySequence() const;
+  // Text shown to users, e.g. "Ctrl+Shift+1", "Super+F2" or "," for a bare comma.
+  QString toDisplayString() const;
+  // Stored text: modifier words then the decimal key code, joined with "+"; empty when unset.
+  QString toConfigString() const;
+  static KeyCombo fromConfigString(const QString& text);
+  static KeyCombo fromKey(int key, Qt::KeyboardModifiers modifiers, quint32 nativeVirtualKey);
+};
+
+// Folds the full-width and CJK punctuation keys that Chinese input methods deliver to the ASCII
+// keys the user meant, so a stored combination matches in every input mode.
+int normalizeKeyCode(int key, quint32 nativeVirtualKey);
+
+}  // namespace dravik
+
+Q_DECLARE_METATYPE(dravik::KeyCombo)

@@ -1,0 +1,163 @@
+#include "core/keycombo.h"
+
+#include <QTest>
+
+using namespace dravik;
+
+namespace {
+
+KeyCombo combo(int key, bool ctrl = false, bool shift = false, bool alt = false, bool meta = false)
+{
+  KeyCombo c;
+  c.key = key;
+  c.ctrl = ctrl;
+  c.shift = shift;
+  c.alt = alt;
+  c.meta = meta;
+  return c;
+}
+
+}  // namespace
+
+class TestKeyCombo : public QObject {
+  Q_OBJECT
+
+private slots:
+  void unsetCombinationIsEmptyEverywhere()
+  {
+    const KeyCombo unset;
+    QVERIFY(!unset.isValid());
+    QVERIFY(unset.toDisplayString().isEmpty());
+    QVERIFY(unset.toConfigString().isEmpty());
+    QVERIFY(unset.toKeySequence().isEmpty());
+    QVERIFY(unset == KeyCombo());
+    QVERIFY(!unset.sameAs(KeyCombo()));
+  }
+
+  void texts_data()
+  {
+    QTest::addColumn<KeyCombo>("combo");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("config");
+    QTest::newRow("ctrl digit") << combo(Qt::Key_1, true) << "Ctrl+1" << "ctrl+49";
+    QTest::newRow("modifier order is fixed")
+        << combo(Qt::Key_1, true, true) << "Ctrl+Shift+1" << "ctrl+shift+49";
+    QTest::newRow("function key") << combo(Qt::Key_F1, false, true, true) << "Shift+Alt+F1"
+                                  << "shift+alt+16777264";
+    QTest::newRow("super shows as this platform's key")
+        << combo(Qt::Key_F2, false, false, false, true) << "Super+F2" << "meta+16777265";
+    QTest::newRow("bare comma") << combo(Qt::Key_Comma) << "," << "44";
+    QTest::newRow("space by name") << combo(Qt::Key_Space, true) << "Ctrl+Space" << "ctrl+32";
+  }
+
+  void texts()
+  {
+    QFETCH(KeyCombo, combo);
+    QFETCH(QString, display);
+    QFETCH(QString, config);
+    QCOMPARE(combo.toDisplayString(), display);
+    QCOMPARE(combo.toConfigString(), config);
+    QCOMPARE(KeyCombo::fromConfigString(config), combo);
+  }
+
+  void keySequenceCarriesModifiers()
+  {
+    const QKeySequence seq = combo(Qt::Key_A, true, false, true).toKeySequence();
+    QCOMPARE(seq.count(), 1);
+    QCOMPARE(seq[0].toCombined(), int(Qt::ControlModifier | Qt::AltModifier) | Qt::Key_A);
+  }
+
+  void parse_data()
+  {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<KeyCombo>("expected");
+    QTest::newRow("empty text") << "" << KeyCombo();
+    QTest::newRow("words are trimmed and lowered")
+        << " CTRL + shift +65" << combo(Qt::Key_A, true, true);
+    QTest::newRow("repeated word") << "ctrl+ctrl+65" << combo(Qt::Key_A, true);
+    QTest::newRow("unknown word voids the whole text") << "cmd+65" << KeyCombo();
+    QTest::newRow("modifier without key") << "ctrl+" << KeyCombo();
+    QTest::newRow("key zero") << "ctrl+0" << KeyCombo();
+    QTest::newRow("negative key") << "ctrl+-5" << KeyCombo();
+    QTest::newRow("key that is not a number") << "ctrl+A" << KeyCombo();
+    QTest::newRow("no modifier words") << "44" << combo(Qt::Key_Comma);
+    QTest::newRow("ideographic full stop folds to period") << "12290" << combo(Qt::Key_Period);
+  }
+
+  void parse()
+  {
+    QFETCH(QString, text);
+    QFETCH(KeyCombo, expected);
+    QCOMPARE(KeyCombo::fromConfigString(text), expected);
+  }
+
+  void fromKeyEvent_data()
+  {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<quint32>("native");
+    QTest::addColumn<KeyCombo>("expected");
+    QTest::newRow("control alone is no combination")
+        << int(Qt::Key_Control) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0u
+        << KeyCombo();
+    QTest::newRow("super alone is no combination")
+        << int(Qt::Key_Super_L) << int(Qt::MetaModifier) << 0u << KeyCombo();
+    QTest::newRow("alt gr alone") << int(Qt::Key_AltGr) << 0 << 0u << KeyCombo();
+    QTest::newRow("keypad bit is ignored")
+        << int(Qt::Key_5) << int(Qt::ControlModifier | Qt::KeypadModifier) << 0u
+        << combo(Qt::Key_5, true);
+    QTest::newRow("ideographic comma on the comma key (windows code)")
+        << 0x3001 << 0 << 188u << combo(Qt::Key_Comma);
+    QTest::newRow("ideographic comma on the comma key (x11 keysym)")
+        << 0x3001 << 0 << 0x2cu << combo(Qt::Key_Comma);
+    QTest::newRow("ideographic comma elsewhere is backslash")
+        << 0x3001 << 0 << 0x5cu << combo(Qt::Key_Backslash);
+    QTest::newRow("all four modifiers")
+        << int(Qt::Key_Z)
+        << int(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier)
+        << 0u << combo(Qt::Key_Z, true, true, true, true);
+  }
+
+  void fromKeyEvent()
+  {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(quint32, native);
+    QFETCH(KeyCombo, expected);
+    QCOMPARE(KeyCombo::fromKey(key, Qt::KeyboardModifiers(modifiers), native), expected);
+  }
+
+  void imeFolding_data()
+  {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("ascii unchanged") << int('a') << int('a');
+    QTest::newRow("beyond the BMP unchanged") << 0x1F600 << 0x1F600;
+    QTest::newRow("left single quote") << 0x2018 << int('\'');
+    QTest::newRow("right double quote") << 0x201D << int('"');
+    QTest::newRow("ideographic space") << 0x3000 << int(' ');
+    QTest::newRow("double angle brackets") << 0x300A << int('<');
+    QTest::newRow("lenticular bracket") << 0x3011 << int(']');
+    QTest::newRow("full-width comma") << 0xFF0C << int(',');
+    QTest::newRow("full-width digit") << 0xFF11 << int('1');
+    QTest::newRow("full-width small letter stays small") << 0xFF41 << int('a');
+    QTest::newRow("cjk ideograph unchanged") << 0x4E2D << 0x4E2D;
+    QTest::newRow("qt function key code unchanged") << int(Qt::Key_F1) << int(Qt::Key_F1);
+  }
+
+  void imeFolding()
+  {
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    QCOMPARE(normalizeKeyCode(key, 0), expected);
+  }
+
+  void sameAsNeedsBothSet()
+  {
+    QVERIFY(combo(Qt::Key_1, true).sameAs(combo(Qt::Key_1, true)));
+    QVERIFY(!combo(Qt::Key_1, true).sameAs(combo(Qt::Key_1, true, true)));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestKeyCombo)
+#include "tst_keycombo.moc"
