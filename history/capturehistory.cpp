@@ -1,0 +1,531 @@
+#include "history/capturehistory.h"
+
+#include "history/historylog.h"
+#include "history/historypaths.h"
+#include "history/historytesthooks.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+
+namespace dravik {
+
+namespace {
+
+struct IndexStamp {
+  qint64 modified = -1;  // ms since the epoch
+  qint64 size = -1;
+  bool operator==(const IndexStamp& o) const { return modified == o.modified && size == o.size; }
+  bool operator!=(const IndexStamp& o) const { return !(*this == o); }
+};
+
+struct IndexCacheEntry {
+  QList<HistoryRecord> records;
+  IndexStamp stamp;
+  // An index that could not be parsed and could not be set aside either: writing over it would
+  // destroy the only copy, so writes are refused while that very file is in place.
+  bool damagedInPlace = false;
+  IndexStamp damagedStamp;
+};
+
+QMutex& indexCacheMutex()
+{
+  static QMutex mutex;
+  return mutex;
+}
+
+QHash<QString, IndexCacheEntry>& indexCache()
+{
+  static QHash<QString, IndexCacheEntry> cache;
+  return cache;
+}
+
+// Serialises the index writers of this process, so that a write and the cache update that
+// follows it are one step, and a repairing read can check that nobody wrote in between.
+// Lock order: indexWriteMutex before indexCacheMutex.
+QMutex& indexWriteMutex()
+{
+  static QMutex mutex;
+  return mutex;
+}
+
+std::function<void()>& beforeRepairSaveHook()
+{
+  static std::function<void()> hook;
+  return hook;
+}
+
+IndexStamp indexFileStamp(const QString& path)
+{
+  QFileInfo info(path);
+  info.setCaching(false);
+  if (!info.exists())
+    return {};
+  return {info.lastModified().toMSecsSinceEpoch(), info.size()};
+}
+
+enum class IndexRead { Missing, Parsed, Damaged };
+
+IndexRead readIndexFile(const QString& path, QList<HistoryRecord>* out)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return IndexRead::Missing;
+  const QByteArray data = file.readAll();
+  if (data.trimmed().isEmpty())
+    return IndexRead::Parsed;
+  QJsonParseError error{};
+  const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
+  if (error.error != QJsonParseError::NoError || !doc.isArray())
+    return IndexRead::Damaged;
+  const QJsonArray array = doc.array();
+  out->reserve(array.size());
+  for (const QJsonValue& v : array)
+    out->append(HistoryRecord::fromJson(v.toObject()));
+  return IndexRead::Parsed;
+}
+
+// Moves an unreadable index out of the way under a new name, so that the next write starts a
+// new index without destroying what may still be recovered by hand. Returns the new path.
+QString setDamagedIndexAside(const QString& path)
+{
+  const QString base = QStringLiteral("%1.damaged-%2")
+                           .arg(path, QDateTime::currentDateTime().toString(
+                                          QStringLiteral("yyyyMMdd-HHmmss")));
+  QString target = base;
+  for (int n = 2; QFileInfo::exists(target) && n < 1000; ++n)
+    target = QStringLiteral("%1-%2").arg(base).arg(n);
+  if (QFile::rename(path, target))
+    return target;
+  return QString();
+}
+
+bool writeIndexLocked(const QString& root, const QString& path,
+                      const QList<HistoryRecord>& records, const IndexStamp* expected)
+{
+  if (!QDir().mkpath(root))
+    return false;
+  {
+    QMutexLocker cacheLock(&indexCacheMutex());
+    IndexCacheEntry& entry = indexCache()[root];
+    if (entry.damagedInPlace) {
+      if (indexFileStamp(path) == entry.damagedStamp) {
+        qCWarning(lcHistory) << "not writing the history index over an unreadable one:" << path;
+        return false;
+      }
+      entry.damagedInPlace = false;
+    }
+  }
+  if (expected && indexFileStamp(path) != *expected)
+    return false;
+
+  QJsonArray array;
+  for (const HistoryRecord& r : records)
+    array.append(r.toJson());
+  const QByteArray data = QJsonDocument(array).toJson(QJsonDocument::Compact);
+
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    return false;
+  // The index holds share links: only the user may read it.
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  if (file.write(data) != data.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  if (!file.commit())
+    return false;
+
+  QMutexLocker cacheLock(&indexCacheMutex());
+  IndexCacheEntry& entry = indexCache()[root];
+  entry.records = records;
+  entry.stamp = indexFileStamp(path);
+  return true;
+}
+
+qint64 nextId(const QList<HistoryRecord>& list)
+{
+  qint64 id = QDateTime::currentMSecsSinceEpoch();
+  for (const HistoryRecord& r : list)
+    id = std::max(id, r.id + 1);
+  return id;
+}
+
+bool writeImageFile(const QImage& image, const QString& path, const char* format, int quality)
+{
+  if (path.isEmpty())
+    return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    return false;
+  if (!image.save(&file, format, quality)) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace
+
+namespace historytest {
+void setBeforeRepairSave(std::function<void()> hook)
+{
+  QMutexLocker lock(&indexCacheMutex());
+  beforeRepairSaveHook() = std::move(hook);
+}
+}  // namespace historytest
+
+CaptureHistory::CaptureHistory(const QString& folder) : m_folder(folder) {}
+
+QString CaptureHistory::indexPath() const
+{
+  return QDir(m_folder).filePath(QStringLiteral("index.json"));
+}
+
+QList<HistoryRecord> CaptureHistory::load() const
+{
+  const QString root = historypaths::libraryRoot(m_folder);
+  const QString path = root + QStringLiteral("/index.json");
+  {
+    QMutexLocker cacheLock(&indexCacheMutex());
+    const IndexStamp stamp = indexFileStamp(path);
+    const IndexCacheEntry& entry = indexCache()[root];
+    if (entry.stamp == stamp && stamp.modified >= 0)
+      return entry.records;
+  }
+
+  QMutexLocker writeLock(&indexWriteMutex());
+  QMutexLocker cacheLock(&indexCacheMutex());
+  IndexStamp stamp = indexFileStamp(path);
+  IndexCacheEntry& entry = indexCache()[root];
+  if (entry.stamp == stamp && stamp.modified >= 0)
+    return entry.records;
+
+  QList<HistoryRecord> list;
+  if (readIndexFile(path, &list) == IndexRead::Damaged) {
+    const QString kept = setDamagedIndexAside(path);
+    if (!kept.isEmpty()) {
+      qCWarning(lcHistory) << "the history index could not be read and was kept as" << kept
+                           << "; the library starts empty";
+      entry.damagedInPlace = false;
+    } else {
+      qCWarning(lcHistory) << "the history index could not be read nor set aside:" << path;
+      entry.damagedInPlace = true;
+      entry.damagedStamp = stamp;
+    }
+    stamp = indexFileStamp(path);
+  }
+
+  bool repaired = false;
+  for (HistoryRecord& r : list) {
+    if (r.uuid.isEmpty()) {
+      r.uuid = HistoryRecord::newUuid();
+      repaired = true;
+    }
+    if (r.modifiedAt < 1) {
+      const qint64 created = r.createdAt.isValid() ? r.createdAt.toMSecsSinceEpoch() : 0;
+      // A record without a creation time would otherwise be "repaired" again on every read.
+      r.modifiedAt = created >= 1 ? created : QDateTime::currentMSecsSinceEpoch();
+      repaired = true;
+    }
+  }
+  entry.records = list;
+  entry.stamp = stamp;
+  const std::function<void()> hook = beforeRepairSaveHook();
+  cacheLock.unlock();
+
+  if (repaired && stamp.modified >= 0) {
+    if (hook)
+      hook();
+    // Only over the very file that was read: a newer index from another writer wins.
+    writeIndexLocked(root, path, list, &stamp);
+  }
+  return list;
+}
+
+bool CaptureHistory::save(const QList<HistoryRecord>& records) const
+{
+  const QString root = historypaths::libraryRoot(m_folder);
+  QMutexLocker writeLock(&indexWriteMutex());
+  return writeIndexLocked(root, root + QStringLiteral("/index.json"), records, nullptr);
+}
+
+QList<HistoryRecord> CaptureHistory::records() const
+{
+  QList<HistoryRecord> list = load();
+  std::stable_sort(list.begin(), list.end(), [](const HistoryRecord& a, const HistoryRecord& b) {
+    const qint64 ta = a.activityTime().toMSecsSinceEpoch();
+    const qint64 tb = b.activityTime().toMSecsSinceEpoch();
+    if (ta != tb)
+      return ta > tb;
+    return a.id > b.id;
+  });
+  return list;
+}
+
+int CaptureHistory::count() const
+{
+  return int(load().size());
+}
+
+HistoryRecord CaptureHistory::addCapture(HistoryRecord record, const QImage& source,
+                                         const QImage& output)
+{
+  if (source.isNull()) {
+    record.id = 0;
+    return record;
+  }
+  QDir().mkpath(m_folder);
+  QList<HistoryRecord> list = load();
+  record.id = nextId(list);
+  record.migrateLegacyUpload();
+  record.createdAt = QDateTime::currentDateTime();
+  if (record.uuid.isEmpty())
+    record.uuid = HistoryRecord::newUuid();
+  record.modifiedAt = record.createdAt.toMSecsSinceEpoch();
+
+  const double dpr = source.devicePixelRatio() > 0 ? source.devicePixelRatio() : 1.0;
+  if (!output.isNull()) {
+    record.outSize = output.size();
+  } else if (!record.outSize.isValid() || record.outSize.isEmpty()) {
+    record.outSize = QSize(qRound(record.rect.width() * dpr), qRound(record.rect.height() * dpr));
+  }
+  record.imageFile = QStringLiteral("%1.png").arg(record.id);
+  record.sourceSize = source.size();
+  record.dpr = dpr;
+
+  QImage plain = source;
+  plain.setDevicePixelRatio(1.0);
+  const QString imageFilePath = historypaths::libraryFile(m_folder, record.imageFile);
+  if (!writeImageFile(plain, imageFilePath, "PNG", -1)) {
+    record.id = 0;
+    return record;
+  }
+  if (!output.isNull())
+    writeThumbnail(record, makeThumbnail(output));
+
+  list.append(record);
+  if (!save(list)) {
+    historypaths::removeLibraryFile(m_folder, imageFilePath);
+    historypaths::removeLibraryFile(m_folder, thumbPath(record));
+    record.id = 0;
+  }
+  return record;
+}
+
+HistoryRecord CaptureHistory::addMedia(HistoryRecord record, const QImage& poster)
+{
+  if (record.isImage() || record.mediaPath.isEmpty()) {
+    record.id = 0;
+    return record;
+  }
+  QDir().mkpath(m_folder);
+  QList<HistoryRecord> list = load();
+  record.id = nextId(list);
+  record.migrateLegacyUpload();
+  if (!record.createdAt.isValid() || record.createdAt.toMSecsSinceEpoch() <= 0)
+    record.createdAt = QDateTime::currentDateTime();
+  if (record.uuid.isEmpty())
+    record.uuid = HistoryRecord::newUuid();
+  record.modifiedAt = QDateTime::currentMSecsSinceEpoch();
+  record.imageFile.clear();
+  record.rect = QRectF();
+  if (!record.outSize.isValid() || record.outSize.isEmpty())
+    record.outSize = record.sourceSize;
+  if (!poster.isNull())
+    writeThumbnail(record, makeThumbnail(poster));
+
+  list.append(record);
+  if (!save(list)) {
+    historypaths::removeLibraryFile(m_folder, thumbPath(record));
+    record.id = 0;
+  }
+  return record;
+}
+
+bool CaptureHistory::hasMediaPath(const QString& path) const
+{
+  if (path.isEmpty())
+    return false;
+  const QList<HistoryRecord> list = load();
+  return std::any_of(list.cbegin(), list.cend(), [&](const HistoryRecord& r) {
+    return r.isMedia() && r.mediaPath == path;
+  });
+}
+
+int CaptureHistory::updateMany(const QList<qint64>& ids, const Mutation& mutation)
+{
+  if (ids.isEmpty())
+    return 0;
+  QList<HistoryRecord> list = load();
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const QSet<qint64> wanted(ids.cbegin(), ids.cend());
+  int changed = 0;
+  for (HistoryRecord& r : list) {
+    if (!wanted.contains(r.id))
+      continue;
+    const QList<HistoryUpload> uploadsBefore = r.uploads;
+    const qint64 modifiedBefore = r.modifiedAt;
+    if (mutation)
+      mutation(r);
+    if (r.uploads != uploadsBefore)
+      r.syncPrimaryUpload();
+    r.modifiedAt = std::max(now, modifiedBefore + 1);
+    ++changed;
+  }
+  if (changed > 0 && !save(list))
+    return 0;
+  return changed;
+}
+
+bool CaptureHistory::update(qint64 id, const Mutation& mutation)
+{
+  return updateMany({id}, mutation) == 1;
+}
+
+bool CaptureHistory::updateByUuid(const QString& uuid, const Mutation& mutation)
+{
+  if (uuid.isEmpty())
+    return false;
+  const QList<HistoryRecord> list = load();
+  for (const HistoryRecord& r : list) {
+    if (r.uuid == uuid)
+      return update(r.id, mutation);
+  }
+  return false;
+}
+
+bool CaptureHistory::updateAnnotations(qint64 id, const QString& annotations,
+                                       const QString& seqCounter, const QStringList& undoHistory,
+                                       int undoIndex, const QString& action, const QImage& image)
+{
+  const bool ok = update(id, [&](HistoryRecord& r) {
+    r.annotations = annotations;
+    r.seqCounter = seqCounter;
+    r.undoHistory = undoHistory;
+    r.undoIndex = undoIndex;
+    r.action = action;
+    if (!image.isNull())
+      r.outSize = image.size();
+  });
+  if (ok && !image.isNull()) {
+    HistoryRecord target;
+    target.id = id;
+    writeThumbnail(target, makeThumbnail(image));
+  }
+  return ok;
+}
+
+bool CaptureHistory::saveEdited(qint64 id, const QImage& image)
+{
+  if (image.isNull())
+    return false;
+  QDir().mkpath(m_folder);
+  const QString name = QStringLiteral("%1_out.png").arg(id);
+  QImage plain = image;
+  plain.setDevicePixelRatio(1.0);
+  if (!writeImageFile(plain, historypaths::libraryFile(m_folder, name), "PNG", -1))
+    return false;
+  HistoryRecord target;
+  target.id = id;
+  writeThumbnail(target, makeThumbnail(image));
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  return update(id, [&](HistoryRecord& r) {
+    r.renderedFile = name;
+    r.outSize = image.size();
+    r.editedAt = now;
+  });
+}
+
+bool CaptureHistory::saveEditedByUuid(const QString& uuid, const QImage& image)
+{
+  if (uuid.isEmpty())
+    return false;
+  const QList<HistoryRecord> list = load();
+  for (const HistoryRecord& r : list) {
+    if (r.uuid == uuid)
+      return saveEdited(r.id, image);
+  }
+  return false;
+}
+
+bool CaptureHistory::touchEdited(const QString& uuid, const QImage& image)
+{
+  if (uuid.isEmpty())
+    return false;
+  const QList<HistoryRecord> list = load();
+  const auto it = std::find_if(list.cbegin(), list.cend(),
+                               [&](const HistoryRecord& r) { return r.uuid == uuid; });
+  if (it == list.cend())
+    return false;
+  if (!image.isNull())
+    writeThumbnail(*it, makeThumbnail(image));
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  return update(it->id, [now](HistoryRecord& r) { r.editedAt = now; });
+}
+
+void CaptureHistory::removeRecordFiles(const HistoryRecord& record, bool withEditProject) const
+{
+  using namespace historypaths;
+  if (!record.imageFile.isEmpty())
+    removeLibraryFile(m_folder, libraryFile(m_folder, record.imageFile));
+  removeLibraryFile(m_folder, thumbPath(record));
+  if (!record.renderedFile.isEmpty())
+    removeLibraryFile(m_folder, libraryFile(m_folder, record.renderedFile));
+  if (record.isMedia() && !record.ownedDir.isEmpty()) {
+    if (isDeletableOwnedDir(m_folder, record.ownedDir))
+      QDir(QDir::cleanPath(record.ownedDir)).removeRecursively();
+    else
+      qCWarning(lcHistory) << "left a folder outside the library in place:" << record.ownedDir;
+  }
+  if (withEditProject && record.isMedia() && !record.uuid.isEmpty())
+    removeLibraryFile(m_folder, editProjectFile(m_folder, record.uuid));
+}
+
+int CaptureHistory::removeMany(const QList<qint64>& ids, QList<qint64>* removedIds)
+{
+  if (ids.isEmpty())
+    return 0;
+  QList<HistoryRecord> list = load();
+  const QSet<qint64> wanted(ids.cbegin(), ids.cend());
+  QList<qint64> removed;
+  for (qsizetype i = list.size() - 1; i >= 0; --i) {
+    const HistoryRecord& r = list.at(i);
+    if (!wanted.contains(r.id))
+      continue;
+    removeRecordFiles(r, true);
+    removed.prepend(r.id);
+    list.removeAt(i);
+  }
+  if (removed.isEmpty() || !save(list))
+    return 0;
+  if (removedIds)
+    *removedIds = removed;
+  return int(removed.size());
+}
+
+bool CaptureHistory::remove(qint64 id)
+{
+  return removeMany({id}) == 1;
+}
+
+void CaptureHistory::clearAll()
+{
+  const QList<HistoryRecord> list = load();
+  for (const HistoryRecord& r : list)
+    removeRecordFiles(r, false);
+  save({});
+}
+
+}  // namespace dravik

@@ -1,0 +1,153 @@
+// Pixel files of the history library: source images, edited renders, thumbnails and icons.
+
+#include "history/capturehistory.h"
+
+#include "history/historypaths.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace dravik {
+
+namespace {
+
+constexpr int kThumbSide = 360;
+constexpr int kThumbQuality = 85;
+
+QImage readImage(const QString& path)
+{
+  if (path.isEmpty())
+    return QImage();
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  return reader.read();
+}
+
+// Written through a temporary file, so that a reader on the thumbnail pool never sees half a file.
+void writeAtomically(const QImage& image, const QString& path, const char* format, int quality)
+{
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    return;
+  if (image.save(&file, format, quality))
+    file.commit();
+  else
+    file.cancelWriting();
+}
+
+}  // namespace
+
+QString CaptureHistory::imagePath(const HistoryRecord& record) const
+{
+  return historypaths::libraryFile(m_folder, record.imageFile);
+}
+
+QString CaptureHistory::renderedPath(const HistoryRecord& record) const
+{
+  return historypaths::libraryFile(m_folder, record.renderedFile);
+}
+
+QString CaptureHistory::thumbPath(const HistoryRecord& record) const
+{
+  return QDir(m_folder).filePath(QStringLiteral("thumbs/%1.jpg").arg(record.id));
+}
+
+QImage CaptureHistory::loadImage(const HistoryRecord& record) const
+{
+  if (record.imageFile.isEmpty())
+    return QImage();
+  QImage image = readImage(imagePath(record));
+  if (!image.isNull())
+    image.setDevicePixelRatio(record.dpr > 0 ? record.dpr : 1.0);
+  return image;
+}
+
+QImage CaptureHistory::loadRendered(const HistoryRecord& record) const
+{
+  if (record.renderedFile.isEmpty())
+    return QImage();
+  return readImage(renderedPath(record));
+}
+
+QImage CaptureHistory::makeThumbnail(const QImage& image)
+{
+  if (image.isNull())
+    return QImage();
+  QImage plain = image;
+  plain.setDevicePixelRatio(1.0);
+  QSize target = plain.size();
+  if (target.width() > kThumbSide || target.height() > kThumbSide)
+    target = target.scaled(kThumbSide, kThumbSide, Qt::KeepAspectRatio);
+  const QImage scaled =
+      target == plain.size()
+          ? plain
+          : plain.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QImage canvas(scaled.size(), QImage::Format_RGB32);
+  canvas.fill(Qt::white);
+  QPainter painter(&canvas);
+  painter.drawImage(0, 0, scaled);
+  painter.end();
+  return canvas;
+}
+
+void CaptureHistory::writeThumbnail(const HistoryRecord& record, const QImage& thumbnail) const
+{
+  if (thumbnail.isNull())
+    return;
+  QDir(m_folder).mkpath(QStringLiteral("thumbs"));
+  writeAtomically(thumbnail, thumbPath(record), "JPG", kThumbQuality);
+}
+
+QImage CaptureHistory::loadThumbnail(const HistoryRecord& record) const
+{
+  const QImage stored = readImage(thumbPath(record));
+  if (!stored.isNull())
+    return stored;
+  if (record.isMedia())
+    return QImage();
+  QImage source = loadImage(record);
+  if (source.isNull())
+    return QImage();
+  const double d = record.dpr > 0 ? record.dpr : 1.0;
+  const QRect pixels = QRect(qRound(record.rect.x() * d), qRound(record.rect.y() * d),
+                             qRound(record.rect.width() * d), qRound(record.rect.height() * d))
+                           .intersected(QRect(QPoint(0, 0), source.size()));
+  source.setDevicePixelRatio(1.0);
+  const QImage crop = pixels.isEmpty() ? source : source.copy(pixels);
+  const QImage thumbnail = makeThumbnail(crop);
+  writeThumbnail(record, thumbnail);
+  return thumbnail;
+}
+
+QString CaptureHistory::appIconPath(const QString& appKey) const
+{
+  const QByteArray hash =
+      QCryptographicHash::hash(appKey.toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
+  return QDir(m_folder).filePath(QStringLiteral("appicons/%1.png").arg(QLatin1String(hash)));
+}
+
+bool CaptureHistory::hasAppIcon(const QString& appKey) const
+{
+  return !appKey.isEmpty() && QFileInfo::exists(appIconPath(appKey));
+}
+
+void CaptureHistory::saveAppIcon(const QString& appKey, const QImage& icon) const
+{
+  if (appKey.isEmpty() || icon.isNull())
+    return;
+  QDir(m_folder).mkpath(QStringLiteral("appicons"));
+  writeAtomically(icon, appIconPath(appKey), "PNG", -1);
+}
+
+QImage CaptureHistory::appIcon(const QString& appKey) const
+{
+  if (appKey.isEmpty())
+    return QImage();
+  return readImage(appIconPath(appKey));
+}
+
+}  // namespace dravik

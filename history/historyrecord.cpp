@@ -1,0 +1,268 @@
+#include "history/historyrecord.h"
+
+#include "history/historyjson.h"
+
+#include <QJsonArray>
+#include <QUuid>
+
+namespace dravik {
+
+using namespace historyjson;
+
+namespace {
+
+qint64 createdMs(const QDateTime& t)
+{
+  return t.isValid() ? t.toMSecsSinceEpoch() : 0;
+}
+
+}  // namespace
+
+QJsonObject HistoryRecord::toJson() const
+{
+  QJsonObject o;
+  o.insert(QStringLiteral("id"), double(id));
+  o.insert(QStringLiteral("createdAt"), double(createdMs(createdAt)));
+  o.insert(QStringLiteral("imageFile"), imageFile);
+  o.insert(QStringLiteral("displayId"), displayId);
+  o.insert(QStringLiteral("sourceW"), sourceSize.width());
+  o.insert(QStringLiteral("sourceH"), sourceSize.height());
+  o.insert(QStringLiteral("dpr"), dpr);
+  o.insert(QStringLiteral("rectX"), rect.x());
+  o.insert(QStringLiteral("rectY"), rect.y());
+  o.insert(QStringLiteral("rectW"), rect.width());
+  o.insert(QStringLiteral("rectH"), rect.height());
+  o.insert(QStringLiteral("annotations"), annotations);
+  o.insert(QStringLiteral("seqCounter"), seqCounter);
+  o.insert(QStringLiteral("undoHistory"), toArray(undoHistory));
+  o.insert(QStringLiteral("undoIndex"), undoIndex);
+  o.insert(QStringLiteral("action"), action);
+  o.insert(QStringLiteral("uuid"), uuid);
+  o.insert(QStringLiteral("modifiedAt"), double(modifiedAt));
+  o.insert(QStringLiteral("deviceId"), deviceId);
+  o.insert(QStringLiteral("tags"), toArray(tags));
+  o.insert(QStringLiteral("favorite"), favorite);
+  o.insert(QStringLiteral("note"), note);
+  o.insert(QStringLiteral("sourceApp"), sourceApp);
+  o.insert(QStringLiteral("sourceTitle"), sourceTitle);
+  o.insert(QStringLiteral("sourceUrl"), sourceUrl);
+  o.insert(QStringLiteral("outW"), outSize.width());
+  o.insert(QStringLiteral("outH"), outSize.height());
+  o.insert(QStringLiteral("savedPath"), savedPath);
+  o.insert(QStringLiteral("cloudObjectId"), cloudObjectId);
+  o.insert(QStringLiteral("shareUrl"), shareUrl);
+  o.insert(QStringLiteral("shareExpiresAt"), double(shareExpiresAt));
+  o.insert(QStringLiteral("ocrText"), ocrText);
+  o.insert(QStringLiteral("ocrState"), ocrState);
+
+  if (!renderedFile.isEmpty())
+    o.insert(QStringLiteral("renderedFile"), renderedFile);
+  if (editedAt > 0)
+    o.insert(QStringLiteral("editedAt"), double(editedAt));
+  if (!uploads.isEmpty()) {
+    QJsonArray array;
+    for (const HistoryUpload& u : uploads)
+      array.append(u.toJson());
+    o.insert(QStringLiteral("uploads"), array);
+  }
+  if (sharePassword)
+    o.insert(QStringLiteral("sharePassword"), true);
+  if (!uploadError.isEmpty()) {
+    o.insert(QStringLiteral("uploadError"), uploadError);
+    o.insert(QStringLiteral("uploadErrorAt"), double(uploadErrorAt));
+    if (!uploadErrorHash.isEmpty())
+      o.insert(QStringLiteral("uploadErrorHash"), uploadErrorHash);
+  }
+  if (!cloudBlock.isEmpty()) {
+    o.insert(QStringLiteral("cloudBlock"), cloudBlock);
+    o.insert(QStringLiteral("cloudBlockReasons"), toArray(cloudBlockReasons));
+    o.insert(QStringLiteral("cloudBlockedAt"), double(cloudBlockedAt));
+  }
+  if (isMedia()) {
+    o.insert(QStringLiteral("kind"), kind);
+    o.insert(QStringLiteral("mediaPath"), mediaPath);
+    o.insert(QStringLiteral("projectPath"), projectPath);
+    o.insert(QStringLiteral("ownedDir"), ownedDir);
+    o.insert(QStringLiteral("durationMs"), double(durationMs));
+    o.insert(QStringLiteral("stepCount"), stepCount);
+  }
+  return o;
+}
+
+HistoryRecord HistoryRecord::fromJson(const QJsonObject& o)
+{
+  HistoryRecord r;
+  r.id = readInt64(o, QStringLiteral("id"));
+  r.createdAt = QDateTime::fromMSecsSinceEpoch(readInt64(o, QStringLiteral("createdAt")));
+  r.imageFile = readString(o, QStringLiteral("imageFile"));
+  r.renderedFile = readString(o, QStringLiteral("renderedFile"));
+  r.editedAt = readInt64(o, QStringLiteral("editedAt"));
+  r.displayId = readInt32(o, QStringLiteral("displayId"));
+  r.sourceSize = QSize(readInt32(o, QStringLiteral("sourceW")),
+                       readInt32(o, QStringLiteral("sourceH")));
+  r.dpr = readDouble(o, QStringLiteral("dpr"), 1.0);
+  r.rect = QRectF(readDouble(o, QStringLiteral("rectX"), 0), readDouble(o, QStringLiteral("rectY"), 0),
+                  readDouble(o, QStringLiteral("rectW"), 0), readDouble(o, QStringLiteral("rectH"), 0));
+  r.annotations = readString(o, QStringLiteral("annotations"), QStringLiteral("[]"));
+  r.seqCounter = readString(o, QStringLiteral("seqCounter"), QStringLiteral("{}"));
+  r.undoHistory = readStringList(o, QStringLiteral("undoHistory"));
+  r.undoIndex = readInt32(o, QStringLiteral("undoIndex"));
+  r.action = readString(o, QStringLiteral("action"), QStringLiteral("copy"));
+  r.uuid = readString(o, QStringLiteral("uuid"));
+  r.modifiedAt = readInt64(o, QStringLiteral("modifiedAt"));
+  r.deviceId = readString(o, QStringLiteral("deviceId"));
+  for (const QString& raw : readStringList(o, QStringLiteral("tags"))) {
+    const QString tag = raw.trimmed();
+    if (!tag.isEmpty() && !r.tags.contains(tag))
+      r.tags.append(tag);
+  }
+  r.favorite = readBool(o, QStringLiteral("favorite"));
+  r.note = readString(o, QStringLiteral("note"));
+  r.sourceApp = readString(o, QStringLiteral("sourceApp"));
+  r.sourceTitle = readString(o, QStringLiteral("sourceTitle"));
+  r.sourceUrl = readString(o, QStringLiteral("sourceUrl"));
+  r.outSize = QSize(readInt32(o, QStringLiteral("outW")), readInt32(o, QStringLiteral("outH")));
+  r.savedPath = readString(o, QStringLiteral("savedPath"));
+  for (const QJsonValue& v : o.value(QStringLiteral("uploads")).toArray()) {
+    HistoryUpload u = HistoryUpload::fromJson(v.toObject());
+    if (!u.objectId.isEmpty())
+      r.uploads.append(u);
+  }
+  r.cloudObjectId = readString(o, QStringLiteral("cloudObjectId"));
+  r.shareUrl = readString(o, QStringLiteral("shareUrl"));
+  r.shareExpiresAt = readInt64(o, QStringLiteral("shareExpiresAt"));
+  r.sharePassword = readBool(o, QStringLiteral("sharePassword"));
+  r.uploadError = readString(o, QStringLiteral("uploadError"));
+  r.uploadErrorAt = readInt64(o, QStringLiteral("uploadErrorAt"));
+  r.uploadErrorHash = readString(o, QStringLiteral("uploadErrorHash"));
+  r.cloudBlock = readString(o, QStringLiteral("cloudBlock"));
+  r.cloudBlockReasons = readStringList(o, QStringLiteral("cloudBlockReasons"));
+  r.cloudBlockedAt = readInt64(o, QStringLiteral("cloudBlockedAt"));
+  r.ocrText = readString(o, QStringLiteral("ocrText"));
+  r.ocrState = readString(o, QStringLiteral("ocrState"));
+  r.kind = readString(o, QStringLiteral("kind"));
+  if (r.kind == QLatin1String("image"))
+    r.kind.clear();
+  r.mediaPath = readString(o, QStringLiteral("mediaPath"));
+  r.projectPath = readString(o, QStringLiteral("projectPath"));
+  r.ownedDir = readString(o, QStringLiteral("ownedDir"));
+  r.durationMs = readInt64(o, QStringLiteral("durationMs"));
+  r.stepCount = readInt32(o, QStringLiteral("stepCount"));
+  // The file's top-level share fields are kept as written; only the legacy upload is added.
+  r.migrateLegacyUpload();
+  return r;
+}
+
+bool HistoryRecord::isImage() const
+{
+  return kind.isEmpty() || kind == QLatin1String("image");
+}
+
+bool HistoryRecord::isPrunable() const
+{
+  return !favorite && tags.isEmpty() && isImage();
+}
+
+QDateTime HistoryRecord::activityTime() const
+{
+  if (editedAt > createdMs(createdAt))
+    return QDateTime::fromMSecsSinceEpoch(editedAt);
+  return createdAt;
+}
+
+void HistoryRecord::migrateLegacyUpload()
+{
+  if (!uploads.isEmpty() || cloudObjectId.isEmpty())
+    return;
+  HistoryUpload u;
+  u.objectId = cloudObjectId;
+  u.shareUrl = shareUrl;
+  u.shareExpiresAt = shareExpiresAt;
+  u.hasPassword = sharePassword;
+  u.block = cloudBlock;
+  u.blockReasons = cloudBlockReasons;
+  u.blockedAt = cloudBlockedAt;
+  u.createdAt = modifiedAt >= 1 ? modifiedAt : QDateTime::currentMSecsSinceEpoch();
+  uploads.append(u);
+}
+
+void HistoryRecord::syncPrimaryUpload()
+{
+  for (auto it = uploads.crbegin(); it != uploads.crend(); ++it) {
+    if (it->state.isEmpty()) {
+      cloudObjectId = it->objectId;
+      shareUrl = it->shareUrl;
+      shareExpiresAt = it->shareExpiresAt;
+      sharePassword = it->hasPassword;
+      cloudBlock = it->block;
+      cloudBlockReasons = it->blockReasons;
+      cloudBlockedAt = it->blockedAt;
+      return;
+    }
+  }
+  cloudObjectId.clear();
+  shareUrl.clear();
+  shareExpiresAt = 0;
+  sharePassword = false;
+  cloudBlock.clear();
+  cloudBlockReasons.clear();
+  cloudBlockedAt = 0;
+}
+
+const HistoryUpload* HistoryRecord::findUpload(const QString& objectId) const
+{
+  for (const HistoryUpload& u : uploads) {
+    if (u.objectId == objectId)
+      return &u;
+  }
+  return nullptr;
+}
+
+HistoryUpload* HistoryRecord::findUploadMutable(const QString& objectId)
+{
+  for (HistoryUpload& u : uploads) {
+    if (u.objectId == objectId)
+      return &u;
+  }
+  return nullptr;
+}
+
+void HistoryRecord::upsertUpload(const HistoryUpload& upload)
+{
+  if (HistoryUpload* existing = findUploadMutable(upload.objectId))
+    *existing = upload;
+  else
+    uploads.append(upload);
+  syncPrimaryUpload();
+}
+
+bool HistoryRecord::removeUpload(const QString& objectId)
+{
+  for (qsizetype i = 0; i < uploads.size(); ++i) {
+    if (uploads.at(i).objectId == objectId) {
+      uploads.removeAt(i);
+      syncPrimaryUpload();
+      return true;
+    }
+  }
+  return false;
+}
+
+const HistoryUpload* HistoryRecord::findLiveUploadByHash(const QString& contentHash,
+                                                         qint64 nowMs) const
+{
+  if (contentHash.isEmpty())
+    return nullptr;
+  for (auto it = uploads.crbegin(); it != uploads.crend(); ++it) {
+    if (it->contentHash == contentHash && it->isLive(nowMs))
+      return &*it;
+  }
+  return nullptr;
+}
+
+QString HistoryRecord::newUuid()
+{
+  return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+}  // namespace dravik
