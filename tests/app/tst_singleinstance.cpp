@@ -1,0 +1,137 @@
+#include <QtTest>
+
+#include "app/singleinstance.h"
+#include "testkit/testkit.h"
+
+#include <QFile>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+
+using dravik::HandOverRequest;
+using dravik::SingleInstance;
+
+// The hand-over between two starts of the program, both ends in one process.
+class TstSingleInstance : public QObject {
+  Q_OBJECT
+  QTemporaryDir m_runtime;
+
+ private Q_SLOTS:
+  void initTestCase()
+  {
+    dravik::testkit::isolateUserFolders();
+    // A private runtime folder keeps this test away from a real running instance.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    qunsetenv("DRAVIK_ALLOW_MULTI");
+  }
+
+  void requestLineIsByteExact()
+  {
+    HandOverRequest r;
+    r.settings = true;
+    r.files = {"C:/a.dravik"};
+    QCOMPARE(r.toLine(),
+             QByteArray("{\"capture\":false,\"files\":[\"C:/a.dravik\"],\"history\":false,"
+                        "\"settings\":true}\n"));
+    const HandOverRequest back = HandOverRequest::fromLine(r.toLine());
+    QCOMPARE(back.files, r.files);
+    QVERIFY(back.settings && !back.capture && !back.history);
+    QVERIFY(HandOverRequest::fromLine("garbage").files.isEmpty());
+  }
+
+  void whoMayHandOver_data()
+  {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("no-options") << QStringList{} << true;
+    QTest::newRow("history-and-capture") << QStringList{"history", "capture"} << true;
+    QTest::newRow("lang-alone") << QStringList{"lang"} << true;
+    QTest::newRow("quit-after-ms-starts-a-full-instance") << QStringList{"quit-after-ms"} << false;
+    QTest::newRow("self-test") << QStringList{"capture", "qa-flows"} << false;
+  }
+  void whoMayHandOver()
+  {
+    QFETCH(QStringList, options);
+    QFETCH(bool, allowed);
+    QCOMPARE(SingleInstance::handOverAllowed(options), allowed);
+    qputenv("DRAVIK_ALLOW_MULTI", "");
+    QVERIFY(!SingleInstance::handOverAllowed(options));
+    qunsetenv("DRAVIK_ALLOW_MULTI");
+  }
+
+  void paths()
+  {
+    QCOMPARE(QFileInfo(SingleInstance::lockFilePath()).absolutePath(), m_runtime.path());
+    QVERIFY(SingleInstance::lockFilePath().endsWith("cn.gremun.dravik.single.lock"));
+  }
+
+  void secondStartHandsOver()
+  {
+    SingleInstance first;
+    QCOMPARE(first.start(true, {}), SingleInstance::Outcome::HoldsLock);
+    QVERIFY(first.listen());
+    QSignalSpy spy(&first, &SingleInstance::requestReceived);
+
+    QTemporaryDir files;
+    const QString real = files.filePath("clip.dravik");
+    QFile f(real);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QDir().mkpath(files.filePath("folder.dravik"));
+
+    HandOverRequest request;
+    request.history = true;
+    request.capture = true;
+    request.files = {real, files.filePath("missing.dravik"), files.filePath("folder.dravik"),
+                     files.filePath("note.txt")};
+    // The sender blocks; run it on another thread while this one serves.
+    SingleInstance::Outcome outcome = SingleInstance::Outcome::NoLock;
+    QThread* sender = QThread::create([&] {
+      SingleInstance second;
+      outcome = second.start(true, request);
+    });
+    sender->start();
+    QTRY_VERIFY(sender->isFinished());
+    delete sender;
+    QCOMPARE(outcome, SingleInstance::Outcome::HandedOver);
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy[0][0].toStringList(), QStringList{QFileInfo(real).absoluteFilePath()});
+    QCOMPARE(spy[0][1].toBool(), true);
+    QCOMPARE(spy[0][2].toBool(), true);
+  }
+
+  void oversizedOrPartialRequestsDoNotHang()
+  {
+    SingleInstance first;
+    QCOMPARE(first.start(true, {}), SingleInstance::Outcome::HoldsLock);
+    QVERIFY(first.listen());
+    QSignalSpy spy(&first, &SingleInstance::requestReceived);
+
+    // No line feed, then the peer goes away: read as far as it got (an empty request).
+    QLocalSocket partial;
+    partial.connectToServer(SingleInstance::serverName());
+    QVERIFY(partial.waitForConnected(1000));
+    partial.write("{\"capture\":tr");
+    partial.waitForBytesWritten(1000);
+    partial.disconnectFromServer();
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy[0][2].toBool(), false);
+
+    // A flood without a line feed is cut at the cap instead of being buffered forever.
+    QLocalSocket flood;
+    flood.connectToServer(SingleInstance::serverName());
+    QVERIFY(flood.waitForConnected(1000));
+    flood.write(QByteArray(SingleInstance::kMaxRequestBytes * 2, 'x'));
+    flood.waitForBytesWritten(2000);
+    QTRY_COMPARE(spy.count(), 2);
+  }
+
+  void startsWithoutLockWhenNotAllowed()
+  {
+    SingleInstance s;
+    QCOMPARE(s.start(false, {}), SingleInstance::Outcome::NoLock);
+    QVERIFY(!s.listen());
+  }
+};
+
+QTEST_GUILESS_MAIN(TstSingleInstance)
+#include "tst_singleinstance.moc"
