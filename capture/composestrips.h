@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace dravik {
+
+// Lays colour strips (rows of B, G, R, A bytes, packed) into an output of height x width
+// pixels whose row y shows canvas row top + y. Strips come in acceptance order and a later
+// strip overwrites an earlier one; strips with a fractional shift are resampled (Catmull-Rom)
+// when resample is set. Rows no strip covers repeat the row above and are counted in
+// filledRows. Returns the number of rows written by strips.
+int composeStrips(const uchar* const* pixels, const int* destRow, const int* rows,
+                  const double* subRow, int count, int top, int height, int width, uchar* out,
+                  bool resample, int* filledRows);
+
+}  // namespace dravik
