@@ -1,0 +1,87 @@
+#include "core/filenaming.h"
+
+#include "core/constants.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace dravik {
+
+namespace {
+
+QString randomToken()
+{
+  static const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+  QString out;
+  out.reserve(6);
+  for (int i = 0; i < 6; ++i)
+    out.append(alphabet.at(int(QRandomGenerator::global()->bounded(alphabet.size()))));
+  return out;
+}
+
+bool isIllegalInFileName(QChar c)
+{
+  // The Windows set: names stay portable when files are copied to other systems.
+  static const QString illegal = QStringLiteral("/\\:*?\"<>|");
+  return c.unicode() < 32 || illegal.contains(c);
+}
+
+}  // namespace
+
+bool directoryEntryExists(const QString& path)
+{
+  // A dangling symbolic link counts: writing through it would create its target elsewhere.
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
+QString expandFilenameTemplate(const QString& templ, const QDateTime& time,
+                               const FilenameContext& context)
+{
+  static const QRegularExpression token(QStringLiteral("\\{\\{([^{}]+)\\}\\}"));
+  const QString pattern = templ.trimmed().isEmpty() ? defaultFilenameTemplate : templ;
+  const QDateTime when = context.useUtc ? time.toUTC() : time;
+
+  QString out;
+  qsizetype last = 0;
+  QRegularExpressionMatchIterator it = token.globalMatch(pattern);
+  while (it.hasNext()) {
+    const QRegularExpressionMatch match = it.next();
+    out += pattern.mid(last, match.capturedStart() - last);
+    const QString inner = match.captured(1);
+    if (inner == QLatin1String("window"))
+      out += context.window;
+    else if (inner == QLatin1String("app"))
+      out += context.app;
+    else if (inner == QLatin1String("index"))
+      out += QString::number(qMax(context.index, 1));
+    else if (inner == QLatin1String("random"))
+      out += randomToken();
+    else
+      out += when.toString(inner);
+    last = match.capturedEnd();
+  }
+  out += pattern.mid(last);
+
+  for (QChar& c : out) {
+    if (isIllegalInFileName(c))
+      c = QLatin1Char('_');
+  }
+  out = out.trimmed();
+  return out.isEmpty() ? QStringLiteral("Dravik") : out;
+}
+
+QString uniqueFileName(const QString& directory, const QString& baseName,
+                       const QString& extension)
+{
+  const QDir dir(directory);
+  QString candidate = dir.filePath(baseName + QLatin1Char('.') + extension);
+  for (int n = 1; directoryEntryExists(candidate); ++n)
+    candidate = dir.filePath(baseName + QLatin1Char('_') + QString::number(n) +
+                             QLatin1Char('.') + extension);
+  return candidate;
+}
+
+}  // namespace dravik

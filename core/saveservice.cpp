@@ -1,0 +1,127 @@
+#include "core/saveservice.h"
+
+#include "core/filenaming.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+namespace dravik {
+
+namespace {
+
+constexpr int kMaxNameAttempts = 1000;
+
+void setError(QString* error, const QString& message)
+{
+  if (error)
+    *error = message;
+}
+
+QImage flattenOnWhite(const QImage& image)
+{
+  QImage opaque(image.size(), QImage::Format_RGB32);
+  opaque.setDevicePixelRatio(image.devicePixelRatio());
+  opaque.fill(Qt::white);
+  QPainter painter(&opaque);
+  painter.drawImage(QRectF(QPointF(0, 0), image.deviceIndependentSize()), image);
+  painter.end();
+  return opaque;
+}
+
+}  // namespace
+
+QString SaveService::save(const QImage& image, const SaveOptions& options, const QDateTime& time,
+                          QString* error)
+{
+  if (image.isNull()) {
+    setError(error, tr("没有可保存的图片"));
+    return QString();
+  }
+  if (options.directory.isEmpty()) {
+    setError(error, tr("未指定保存目录"));
+    return QString();
+  }
+  if (!QDir().mkpath(options.directory)) {
+    setError(error, tr("无法创建目录：%1").arg(options.directory));
+    return QString();
+  }
+
+  QString format = options.imageFormat.toLower();
+  if (format == QLatin1String("jpeg"))
+    format = QStringLiteral("jpg");
+  if (format != QLatin1String("png") && format != QLatin1String("jpg"))
+    format = QStringLiteral("png");
+
+  QString base = expandFilenameTemplate(options.filenameFormat, time, options.context);
+  if (options.retinaSuffix && image.devicePixelRatio() >= 1.5)
+    base += QStringLiteral("@2x");
+
+  const bool jpeg = format == QLatin1String("jpg");
+  const QImage output = jpeg ? flattenOnWhite(image) : image;
+
+  // Create the file exclusively: a file that appears between choosing the name and opening it
+  // is left alone and the next free name is taken.
+  QString path = uniqueFileName(options.directory, base, format);
+  QFile file(path);
+  int attempts = 0;
+  while (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!directoryEntryExists(path) || ++attempts >= kMaxNameAttempts) {
+      setError(error, tr("写入文件失败：%1").arg(path));
+      return QString();
+    }
+    path = uniqueFileName(options.directory, base, format);
+    file.setFileName(path);
+  }
+
+  QImageWriter writer(&file, jpeg ? QByteArray("jpeg") : QByteArray("png"));
+  if (jpeg)
+    writer.setQuality(options.jpegQuality);
+  const bool written = writer.write(output);
+  file.close();
+  if (!written || file.error() != QFileDevice::NoError) {
+    file.remove();
+    setError(error, tr("写入文件失败：%1").arg(path));
+    return QString();
+  }
+  return path;
+}
+
+QImage applyOutputOptions(const QImage& image, const OutputOptions& options)
+{
+  if (image.isNull() || (!options.scaleRetinaTo1x && !options.addImageBorder))
+    return image;
+
+  QImage out = image;
+  const double ratio = image.devicePixelRatio();
+  if (options.scaleRetinaTo1x && ratio > 1.0) {
+    const int width = qMax(1, int(std::lround(image.width() / ratio)));
+    const int height = qMax(1, int(std::lround(image.height() / ratio)));
+    out = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    out.setDevicePixelRatio(1.0);
+  }
+
+  if (options.addImageBorder) {
+    const QImage::Format f = out.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+        f != QImage::Format_ARGB32_Premultiplied)
+      out = out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const double r = out.devicePixelRatio() > 0 ? out.devicePixelRatio() : 1.0;
+    const double w = 1.0 / r;
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(QColor(0, 0, 0, 64));
+    pen.setWidthF(w);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(w / 2, w / 2, out.width() / r - w, out.height() / r - w));
+  }
+  return out;
+}
+
+}  // namespace dravik

@@ -1,0 +1,223 @@
+#include "core/saveservice.h"
+
+#include "testkit/testkit.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace dravik;
+
+namespace {
+
+const QDateTime kTime(QDate(2024, 1, 31), QTime(23, 59, 59));
+
+QImage halfTransparent()
+{
+  QImage image(40, 20, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter(&image).fillRect(0, 0, 20, 20, QColor(0, 0, 255));
+  return image;
+}
+
+SaveOptions optionsIn(const QString& dir, const QString& format = QStringLiteral("png"))
+{
+  SaveOptions o;
+  o.directory = dir;
+  o.filenameFormat = QStringLiteral("N");
+  o.imageFormat = format;
+  return o;
+}
+
+// "<format> <width>x<height>" as ImageMagick sees the file.
+QString identify(const QString& path)
+{
+  int code = -1;
+  const QByteArray out = testkit::runProgram(
+      "identify", {"-format", "%m %wx%h %[channels]", path}, &code);
+  return code == 0 ? QString::fromUtf8(out).trimmed() : QString();
+}
+
+}  // namespace
+
+class TestSaveService : public QObject {
+  Q_OBJECT
+
+private slots:
+  void repeatedSavesNumberTheNames()
+  {
+    QTemporaryDir dir;
+    const SaveOptions o = optionsIn(dir.path());
+    QCOMPARE(SaveService::save(halfTransparent(), o, kTime), dir.filePath("N.png"));
+    QCOMPARE(SaveService::save(halfTransparent(), o, kTime), dir.filePath("N_1.png"));
+    QCOMPARE(SaveService::save(halfTransparent(), o, kTime), dir.filePath("N_2.png"));
+  }
+
+  void templatedNameInNewNestedFolder()
+  {
+    QTemporaryDir dir;
+    SaveOptions o = optionsIn(dir.filePath("a/b"));
+    o.filenameFormat = QString();
+    const QString path = SaveService::save(halfTransparent(), o, kTime);
+    QCOMPARE(path, dir.filePath("a/b/Dravik_20240131_235959.png"));
+  }
+
+  void formats_data()
+  {
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("identified");
+    QTest::newRow("png keeps alpha") << "png" << "png" << "PNG 40x20 srgba";
+    QTest::newRow("upper-case JPEG") << "JPEG" << "jpg" << "JPEG 40x20 srgb";
+    QTest::newRow("jpg") << "jpg" << "jpg" << "JPEG 40x20 srgb";
+    QTest::newRow("unknown format falls back to png") << "bmp" << "png" << "PNG 40x20 srgba";
+  }
+
+  void formats()
+  {
+    QFETCH(QString, requested);
+    QFETCH(QString, suffix);
+    QFETCH(QString, identified);
+    DRAVIK_REQUIRE_PROGRAM("identify");
+    QTemporaryDir dir;
+    const QString path = SaveService::save(halfTransparent(), optionsIn(dir.path(), requested),
+                                           kTime);
+    QCOMPARE(QFileInfo(path).suffix(), suffix);
+    QCOMPARE(identify(path), identified);
+  }
+
+  void jpegTurnsTransparencyWhite()
+  {
+    QTemporaryDir dir;
+    const QString path = SaveService::save(halfTransparent(), optionsIn(dir.path(), "jpg"), kTime);
+    const QImage back(path);
+    QVERIFY(!back.hasAlphaChannel());
+    const QColor clear = back.pixelColor(35, 10);
+    QVERIFY(clear.red() > 245 && clear.green() > 245 && clear.blue() > 245);
+    const QColor blue = back.pixelColor(5, 10);
+    QVERIFY(blue.blue() > 230 && blue.red() < 20);
+    QCOMPARE(QImage(SaveService::save(halfTransparent(), optionsIn(dir.path()), kTime))
+                 .pixelColor(35, 10)
+                 .alpha(),
+             0);
+  }
+
+  void retinaSuffix_data()
+  {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ratio 1.5 is high density") << 1.5 << "N@2x.png";
+    QTest::newRow("ratio 1.25 is not") << 1.25 << "N.png";
+  }
+
+  void retinaSuffix()
+  {
+    QFETCH(double, ratio);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QImage image = halfTransparent();
+    image.setDevicePixelRatio(ratio);
+    SaveOptions o = optionsIn(dir.path());
+    o.retinaSuffix = true;
+    QCOMPARE(QFileInfo(SaveService::save(image, o, kTime)).fileName(), name);
+  }
+
+  void failures_data()
+  {
+    QTest::addColumn<bool>("nullImage");
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("null image") << true << "/tmp" << "没有可保存的图片";
+    QTest::newRow("no folder") << false << "" << "未指定保存目录";
+    QTest::newRow("folder under a file") << false << "FILE/sub" << "无法创建目录：";
+  }
+
+  void failures()
+  {
+    QFETCH(bool, nullImage);
+    QFETCH(QString, directory);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("FILE"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    directory.replace("FILE", dir.filePath("FILE"));
+    QString error;
+    const QString path = SaveService::save(nullImage ? QImage() : halfTransparent(),
+                                           optionsIn(directory), kTime, &error);
+    QVERIFY(path.isEmpty());
+    QVERIFY2(error.startsWith(message), qPrintable(error));
+  }
+
+  void unwritableFolderReportsThePath()
+  {
+    if (::geteuid() == 0)
+      QSKIP("root writes into read-only folders");
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QString error;
+    QVERIFY(SaveService::save(halfTransparent(), optionsIn(dir.path()), kTime, &error).isEmpty());
+    QCOMPARE(error, QStringLiteral("写入文件失败：%1").arg(dir.filePath("N.png")));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  void existingFileIsNeverReplaced()
+  {
+    // A dangling link looks free to an existence check; writing through it would create or
+    // overwrite its target, so it must be treated as taken.
+    QTemporaryDir dir;
+    const QString target = dir.filePath("elsewhere.png");
+    QVERIFY(QFile::link(target, dir.filePath("N.png")));
+    const QString path = SaveService::save(halfTransparent(), optionsIn(dir.path()), kTime);
+    QCOMPARE(path, dir.filePath("N_1.png"));
+    QVERIFY(!QFile::exists(target));
+  }
+
+  void outputOptions_data()
+  {
+    QTest::addColumn<bool>("scale");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("nothing asked") << false << false << QSize(301, 201) << 2.0;
+    QTest::newRow("scale rounds each side half up") << true << false << QSize(151, 101) << 1.0;
+    QTest::newRow("scale then border") << true << true << QSize(151, 101) << 1.0;
+    QTest::newRow("border at high density") << false << true << QSize(301, 201) << 2.0;
+  }
+
+  void outputOptions()
+  {
+    QFETCH(bool, scale);
+    QFETCH(bool, border);
+    QFETCH(QSize, size);
+    QFETCH(double, ratio);
+    QImage image(301, 201, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(2.0);
+    OutputOptions o;
+    o.scaleRetinaTo1x = scale;
+    o.addImageBorder = border;
+    const QImage out = applyOutputOptions(image, o);
+    QCOMPARE(out.size(), size);
+    QCOMPARE(out.devicePixelRatio(), ratio);
+    const int edge = qGray(out.pixel(0, out.height() / 2));
+    const int corner = qGray(out.pixel(out.width() - 1, out.height() - 1));
+    const int inner = qGray(out.pixel(1, out.height() / 2));
+    if (border) {
+      // Black at alpha 64 over white: one device pixel, all four sides.
+      QVERIFY2(edge > 180 && edge < 200, qPrintable(QString::number(edge)));
+      QVERIFY2(corner > 180 && corner < 200, qPrintable(QString::number(corner)));
+      QCOMPARE(inner, 255);
+    } else {
+      QCOMPARE(edge, 255);
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSaveService)
+#include "tst_saveservice.moc"
