@@ -1,0 +1,278 @@
+#include "ui/dialogs/dialogs.h"
+
+#include "ui/dialogs/dialogsheet.h"
+#include "ui/dialogs/floatingdialog.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace dravik::ui::dialogs {
+
+namespace {
+
+struct Services {
+  platform::IWindowController* windowController = nullptr;
+  platform::IFileDialogProvider* provider = nullptr;
+  FileDialogHook hook;
+  int openQtFileDialogs = 0;
+};
+
+Services& services() {
+  static Services s;
+  return s;
+}
+
+QString tr(const char* text) { return QCoreApplication::translate("Dialogs", text); }
+
+// A callback that is dropped once its context object (when one was given) has gone.
+template <typename Fn>
+struct Guarded {
+  Fn fn;
+  bool hadContext = false;
+  QPointer<QObject> context;
+
+  Guarded(Fn f, QObject* ctx) : fn(std::move(f)), hadContext(ctx != nullptr), context(ctx) {}
+  bool live() const { return fn && (!hadContext || context); }
+};
+
+}  // namespace
+
+void setServices(platform::IWindowController* windowController,
+                 platform::IFileDialogProvider* fileDialogProvider) {
+  services().windowController = windowController;
+  services().provider = fileDialogProvider;
+}
+
+DialogCard* present(QWidget* parent, DialogCard* card, QObject* context,
+                    std::function<void(int)> onFinished) {
+  if (!card) return nullptr;
+  if (!parent || !DialogSheet::open(parent, card))
+    FloatingDialog::open(card, services().windowController);
+  auto guarded = std::make_shared<Guarded<std::function<void(int)>>>(std::move(onFinished),
+                                                                      context);
+  QObject::connect(card, &DialogCard::finished, card, [guarded](int result) {
+    if (guarded->live()) guarded->fn(result);
+  });
+  return card;
+}
+
+void message(QWidget* parent, const Theme& theme, Icon icon, const QString& title,
+             const QString& text, std::function<void()> onClose, QObject* context) {
+  auto* card = new DialogCard(theme);
+  card->setIcon(icon);
+  card->setTitle(title);
+  card->setText(text);
+  card->setButtons({{tr("好"), 1, DialogCard::Accept, true}});
+  present(parent, card, context, [onClose = std::move(onClose)](int) {
+    if (onClose) onClose();
+  });
+}
+
+void confirm(QWidget* parent, const Theme& theme, Icon icon, const QString& title,
+             const QString& text, const ConfirmOptions& options,
+             std::function<void(bool)> onAnswer, QObject* context) {
+  auto* card = new DialogCard(theme);
+  card->setIcon(icon);
+  card->setTitle(title);
+  card->setText(text);
+  const QString cancelText = options.cancelText.isEmpty() ? tr("取消") : options.cancelText;
+  const QString confirmText = options.confirmText.isEmpty() ? tr("确定") : options.confirmText;
+  card->setButtons({
+      {cancelText, 2, DialogCard::Cancel, !options.confirmIsDefault},
+      {confirmText, 1, options.destructive ? DialogCard::Destructive : DialogCard::Accept,
+       options.confirmIsDefault},
+  });
+  present(parent, card, context, [onAnswer = std::move(onAnswer)](int result) {
+    if (onAnswer) onAnswer(result == 1);
+  });
+}
+
+void askText(QWidget* parent, const Theme& theme, const QString& title, const QString& label,
+             const QString& initialText,
+             std::function<void(const std::optional<QString>&)> onAnswer, QObject* context) {
+  auto* card = new DialogCard(theme);
+  card->setTitle(title);
+  auto* body = new QWidget;
+  body->setObjectName(QStringLiteral("dlgBody"));
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(8);
+  if (!label.isEmpty()) {
+    auto* text = new QLabel(label, body);
+    text->setObjectName(QStringLiteral("dlgText"));
+    text->setWordWrap(true);
+    layout->addWidget(text);
+  }
+  auto* input = new QLineEdit(initialText, body);
+  input->setObjectName(QStringLiteral("dlgInput"));
+  layout->addWidget(input);
+  card->setContent(body);
+  card->setButtons({{tr("取消"), 2, DialogCard::Cancel, false},
+                    {tr("确定"), 1, DialogCard::Accept, true}});
+  QPointer<QLineEdit> guardedInput(input);
+  present(parent, card, context, [guardedInput, onAnswer = std::move(onAnswer)](int result) {
+    if (!onAnswer) return;
+    if (result == 1 && guardedInput) onAnswer(guardedInput->text());
+    else onAnswer(std::nullopt);
+  });
+  input->selectAll();
+  QTimer::singleShot(0, input, [guardedInput] {
+    if (guardedInput) guardedInput->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+DialogCard* showCustom(QWidget* parent, const Theme& theme, const QString& title,
+                       QWidget* content, const QList<ButtonSpec>& buttons,
+                       std::function<void(int)> onFinished, QObject* context, int width) {
+  auto* card = new DialogCard(theme);
+  card->setTitle(title);
+  if (width > 0) card->setCardWidth(width);
+  card->setContent(content);
+  card->setButtons(buttons);
+  return present(parent, card, context, std::move(onFinished));
+}
+
+DialogCard* presentDialog(QWidget* parent, const Theme& theme, QDialog* dialog,
+                          std::function<void(int)> onFinished, QObject* context, int width) {
+  auto* card = new DialogCard(theme);
+  if (dialog) {
+    dialog->setWindowFlags(Qt::Widget);
+    dialog->setModal(false);
+    card->setWindowTitle(dialog->windowTitle());
+    const int w = width >= 1 ? width : std::max(dialog->sizeHint().width() + 44, 400);
+    card->setCardWidth(w);
+    card->setContent(dialog);
+    QObject::connect(dialog, &QDialog::finished, card,
+                     [card](int result) { card->finish(result); });
+  } else if (width >= 1) {
+    card->setCardWidth(width);
+  }
+  card->setButtons({});
+  return present(parent, card, context, std::move(onFinished));
+}
+
+void chooseFiles(QWidget* parent, const platform::FileDialogRequest& request,
+                 std::function<void(const QList<QString>&)> onChosen, QObject* context) {
+  auto deliver = std::make_shared<Guarded<std::function<void(const QList<QString>&)>>>(
+      std::move(onChosen), context);
+  auto send = [deliver](const QList<QString>& paths) {
+    if (deliver->live()) deliver->fn(paths);
+  };
+  Services& s = services();
+  if (s.hook) {
+    if (std::optional<QList<QString>> answer = s.hook(request)) {
+      send(*answer);
+      return;
+    }
+  }
+  QWidget* window = parent ? parent->window() : nullptr;
+  if (s.provider) {
+    s.provider->open(window ? window->windowHandle() : nullptr, request, send);
+    return;
+  }
+  auto* dialog = new QFileDialog(window, request.title, request.directory, request.filter);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(window ? Qt::WindowModal : Qt::NonModal);
+  switch (request.mode) {
+    case 0:
+      dialog->setFileMode(QFileDialog::ExistingFile);
+      dialog->setAcceptMode(QFileDialog::AcceptOpen);
+      break;
+    case 1:
+      dialog->setFileMode(QFileDialog::ExistingFiles);
+      dialog->setAcceptMode(QFileDialog::AcceptOpen);
+      break;
+    case 2:
+      dialog->setFileMode(QFileDialog::Directory);
+      dialog->setOption(QFileDialog::ShowDirsOnly, true);
+      break;
+    case 3:
+      dialog->setFileMode(QFileDialog::AnyFile);
+      dialog->setAcceptMode(QFileDialog::AcceptSave);
+      if (!request.selectedFile.isEmpty()) dialog->selectFile(request.selectedFile);
+      break;
+    default:
+      break;
+  }
+  ++s.openQtFileDialogs;
+  QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, send](int result) {
+    --services().openQtFileDialogs;
+    send(result == QDialog::Accepted ? dialog->selectedFiles() : QList<QString>());
+  });
+  dialog->open();
+}
+
+namespace {
+std::function<void(const QList<QString>&)> firstPath(std::function<void(const QString&)> fn) {
+  return [fn = std::move(fn)](const QList<QString>& paths) {
+    if (fn) fn(paths.isEmpty() ? QString() : paths.first());
+  };
+}
+}  // namespace
+
+void openFile(QWidget* parent, const QString& title, const QString& directory,
+              const QString& filter, std::function<void(const QString&)> onChosen,
+              QObject* context) {
+  platform::FileDialogRequest request;
+  request.mode = 0;
+  request.title = title;
+  request.directory = directory;
+  request.filter = filter;
+  chooseFiles(parent, request, firstPath(std::move(onChosen)), context);
+}
+
+void openFiles(QWidget* parent, const QString& title, const QString& directory,
+               const QString& filter, std::function<void(const QList<QString>&)> onChosen,
+               QObject* context) {
+  platform::FileDialogRequest request;
+  request.mode = 1;
+  request.title = title;
+  request.directory = directory;
+  request.filter = filter;
+  chooseFiles(parent, request, std::move(onChosen), context);
+}
+
+void pickDirectory(QWidget* parent, const QString& title, const QString& directory,
+                   std::function<void(const QString&)> onChosen, QObject* context) {
+  platform::FileDialogRequest request;
+  request.mode = 2;
+  request.title = title;
+  request.directory = directory;
+  chooseFiles(parent, request, firstPath(std::move(onChosen)), context);
+}
+
+void saveFile(QWidget* parent, const QString& title, const QString& suggestedPath,
+              const QString& filter, std::function<void(const QString&)> onChosen,
+              QObject* context) {
+  platform::FileDialogRequest request;
+  request.mode = 3;
+  request.title = title;
+  request.directory = suggestedPath;
+  request.filter = filter;
+  chooseFiles(parent, request, firstPath(std::move(onChosen)), context);
+}
+
+void setFileDialogHook(FileDialogHook hook) { services().hook = std::move(hook); }
+
+int openFileDialogCount() {
+  const Services& s = services();
+  return (s.provider ? s.provider->openCount() : 0) + s.openQtFileDialogs;
+}
+
+int openCardCount() { return DialogSheet::liveCount() + FloatingDialog::liveCount(); }
+
+void closeFloating() { FloatingDialog::closeAll(); }
+
+DialogCard* activeCard(QWidget* widget) {
+  if (widget) return DialogSheet::cardOnWindow(widget);
+  if (FloatingDialog* top = FloatingDialog::top()) return top->card();
+  return DialogSheet::cardOnWindow(nullptr);
+}
+
+}  // namespace dravik::ui::dialogs

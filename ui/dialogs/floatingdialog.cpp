@@ -1,0 +1,100 @@
+#include "ui/dialogs/floatingdialog.h"
+
+#include "ui/dialogs/dialogcard.h"
+#include "ui/dialogs/dialogregistry.h"
+#include "ui/kit/painthelpers.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#if __has_include("platform/iwindowcontroller.h")
+#include "platform/iwindowcontroller.h"
+#define DRAVIK_HAVE_WINDOW_CONTROLLER 1
+#endif
+
+namespace dravik::ui::dialogs {
+
+FloatingDialog* FloatingDialog::open(DialogCard* card, platform::IWindowController* controller) {
+  if (!card) return nullptr;
+  auto* dialog = new FloatingDialog(card);
+  connect(card, &DialogCard::finished, dialog, [dialog] {
+    dialog->hide();
+    dialog->deleteLater();
+  });
+  DialogRegistry::instance().floating.append(dialog);
+
+  QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+  dialog->move(area.center() - QPoint(dialog->width() / 2, int(dialog->height() * 0.6)));
+  dialog->show();
+  dialog->raise();
+#ifdef DRAVIK_HAVE_WINDOW_CONTROLLER
+  if (controller) controller->activateWindow(dialog->windowHandle());
+#else
+  (void)controller;
+#endif
+  dialog->activateWindow();
+  card->setFocus(Qt::OtherFocusReason);
+  return dialog;
+}
+
+int FloatingDialog::liveCount() {
+  int count = 0;
+  for (const auto& d : std::as_const(DialogRegistry::instance().floating))
+    if (d) ++count;
+  return count;
+}
+
+void FloatingDialog::closeAll() {
+  const auto copy = DialogRegistry::instance().floating;
+  for (const QPointer<FloatingDialog>& d : copy) delete d.data();
+}
+
+FloatingDialog* FloatingDialog::top() {
+  const auto& list = DialogRegistry::instance().floating;
+  for (qsizetype i = list.size() - 1; i >= 0; --i)
+    if (list.at(i)) return list.at(i);
+  return nullptr;
+}
+
+FloatingDialog::FloatingDialog(DialogCard* card) : QWidget(nullptr), m_card(card) {
+  setObjectName(QStringLiteral("floatingDialog"));
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                 Qt::NoDropShadowWindowHint);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAttribute(Qt::WA_DeleteOnClose);
+  card->setParent(this);
+  card->move(28, 24);
+  card->show();
+  card->fitToContents();
+  setFixedSize(card->size() + QSize(56, 52));
+  card->installEventFilter(this);
+}
+
+FloatingDialog::~FloatingDialog() {
+  // The card answers as it dies with this window; keep that answer away from this object.
+  if (m_card) disconnect(m_card, nullptr, this, nullptr);
+  auto& list = DialogRegistry::instance().floating;
+  list.removeAll(QPointer<FloatingDialog>(this));
+  list.removeAll(QPointer<FloatingDialog>());
+}
+
+bool FloatingDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_card && event->type() == QEvent::Resize)
+    setFixedSize(m_card->size() + QSize(56, 52));
+  return false;
+}
+
+void FloatingDialog::paintEvent(QPaintEvent*) {
+  if (!m_card) return;
+  QPainter p(this);
+  const bool dark = m_card->theme().dark;
+  paintSoftShadow(&p, QRectF(m_card->geometry()), 14, 26, 8,
+                  dark ? QColor(0, 0, 0, 150) : QColor(15, 23, 42, 52));
+}
+
+}  // namespace dravik::ui::dialogs

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace dravik::platform {
+class IWindowController;
+}
+
+namespace dravik::ui::dialogs {
+
+class DialogCard;
+
+// A frameless, always-on-top window of its own carrying a dialog card and its soft shadow;
+// used when there is no usable parent window.
+class FloatingDialog : public QWidget {
+  Q_OBJECT
+
+ public:
+  static FloatingDialog* open(DialogCard* card, platform::IWindowController* controller);
+  static FloatingDialog* present(DialogCard* card, platform::IWindowController* controller) {
+    return open(card, controller);
+  }
+  static int liveCount();
+  // Deletes every floating card; each answers its caller with its cancel result.
+  static void closeAll();
+  // The most recently opened floating card that is still alive, or null.
+  static FloatingDialog* top();
+  static FloatingDialog* newest() { return top(); }
+
+  ~FloatingDialog() override;
+
+  DialogCard* card() const { return m_card; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  explicit FloatingDialog(DialogCard* card);
+
+  QPointer<DialogCard> m_card;
+};
+
+}  // namespace dravik::ui::dialogs

@@ -1,0 +1,21 @@
+#pragma once
+
+// Paint helpers shared by menus, dialog hosts, tool bars and previews.
+
+#include "ui/kit/theme.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+
+namespace dravik::ui {
+
+// A soft shadow under a rounded rectangle: twelve stacked layers fading over half the blur
+// distance. Paints nothing for blur <= 0 or a transparent colour.
+void paintSoftShadow(QPainter* painter, const QRectF& rect, double radius, double blur,
+                     double offsetY, const QColor& color);
+
+// The floating tool panel frame: theme toolPanel fill, 0.5-pixel toolPanelBorder outline.
+void paintPanelFrame(QPainter* painter, const QRectF& rect, const Theme& theme);
+
+}  // namespace dravik::ui

@@ -1,0 +1,267 @@
+#include "ui/kit/theme.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QStyleHints>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace dravik::ui {
+
+namespace {
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+// Light and dark values of the 45 slots, in declaration order. Slot 40 (settingsText) is
+// written afterwards as a copy of slot 2 (text).
+constexpr Rgba kLight[Theme::ColorCount] = {
+    {255, 255, 255, 245}, {0, 0, 0, 26},       {44, 44, 44, 255},    {112, 112, 112, 255},
+    {0, 0, 0, 20},        {0, 125, 255, 38},   {0, 125, 255, 255},   {0, 0, 0, 36},
+    {255, 255, 255, 255}, {238, 238, 238, 255}, {0, 0, 0, 26},       {0, 0, 0, 20},
+    {68, 68, 68, 255},    {51, 51, 51, 255},   {102, 102, 102, 255}, {51, 51, 51, 255},
+    {0, 0, 0, 31},        {0, 0, 0, 51},       {255, 255, 255, 255}, {15, 23, 42, 20},
+    {230, 232, 238, 255}, {243, 244, 247, 255}, {238, 239, 243, 255}, {255, 255, 255, 255},
+    {15, 23, 42, 18},     {228, 230, 236, 255}, {15, 23, 42, 28},    {243, 244, 247, 255},
+    {234, 236, 241, 255}, {15, 23, 42, 26},    {27, 29, 34, 255},    {107, 114, 128, 255},
+    {154, 160, 171, 255}, {255, 255, 255, 255}, {15, 23, 42, 48},    {251, 251, 252, 255},
+    {243, 243, 245, 255}, {243, 243, 245, 255}, {0, 0, 0, 0},        {0, 0, 0, 20},
+    {0, 0, 0, 0},         {0, 0, 0, 15},       {255, 255, 255, 255}, {0, 0, 0, 26},
+    {0, 0, 0, 18}};
+
+constexpr Rgba kDark[Theme::ColorCount] = {
+    {42, 42, 42, 245},    {255, 255, 255, 36}, {242, 242, 242, 255}, {168, 168, 168, 255},
+    {255, 255, 255, 26},  {0, 125, 255, 70},   {61, 155, 255, 255},  {255, 255, 255, 40},
+    {47, 47, 47, 255},    {68, 68, 68, 255},   {0, 0, 0, 128},       {255, 255, 255, 26},
+    {224, 224, 224, 255}, {255, 255, 255, 255}, {153, 153, 153, 255}, {255, 255, 255, 255},
+    {255, 255, 255, 71},  {255, 255, 255, 102}, {28, 29, 33, 255},   {255, 255, 255, 20},
+    {20, 21, 24, 255},    {39, 40, 45, 255},   {15, 16, 19, 255},    {27, 28, 32, 255},
+    {255, 255, 255, 18},  {21, 22, 26, 255},   {255, 255, 255, 20},  {38, 39, 44, 255},
+    {47, 48, 54, 255},    {255, 255, 255, 31}, {236, 237, 239, 255}, {154, 160, 171, 255},
+    {107, 112, 122, 255}, {74, 76, 85, 255},   {255, 255, 255, 48},  {28, 28, 30, 255},
+    {38, 38, 41, 255},    {42, 42, 45, 255},   {0, 0, 0, 0},         {255, 255, 255, 26},
+    {0, 0, 0, 0},         {255, 255, 255, 26}, {0, 0, 0, 70},        {255, 255, 255, 28},
+    {255, 255, 255, 22}};
+
+constexpr QColor Theme::*kSlots[Theme::ColorCount] = {
+    &Theme::panel,
+    &Theme::panelBorder,
+    &Theme::text,
+    &Theme::textSecondary,
+    &Theme::hover,
+    &Theme::accentSoft,
+    &Theme::accent,
+    &Theme::controlBorder,
+    &Theme::toolPanel,
+    &Theme::toolPanelBorder,
+    &Theme::shadow,
+    &Theme::toolDivider,
+    &Theme::toolIcon,
+    &Theme::toolIconChecked,
+    &Theme::toolTextMuted,
+    &Theme::toolText,
+    &Theme::toolChecked,
+    &Theme::toolCheckedBorder,
+    &Theme::surface,
+    &Theme::hairline,
+    &Theme::surfaceSunken,
+    &Theme::surfaceRaised,
+    &Theme::backdrop,
+    &Theme::card,
+    &Theme::cardBorder,
+    &Theme::canvas,
+    &Theme::canvasDot,
+    &Theme::control,
+    &Theme::controlHover,
+    &Theme::track,
+    &Theme::studioText,
+    &Theme::studioTextSecondary,
+    &Theme::studioTextDisabled,
+    &Theme::segmentThumb,
+    &Theme::windowBorder,
+    &Theme::settingsBackground,
+    &Theme::settingsSidebar,
+    &Theme::settingsCard,
+    &Theme::transparent,
+    &Theme::settingsSelection,
+    &Theme::settingsText,
+    &Theme::settingsButton,
+    &Theme::settingsInput,
+    &Theme::settingsInputBorder,
+    &Theme::settingsDivider,
+};
+
+Theme buildTheme(bool dark, const Rgba* values) {
+  Theme theme;
+  theme.dark = dark;
+  for (int i = 0; i < Theme::ColorCount; ++i)
+    *theme.slot(i) = QColor(values[i].r, values[i].g, values[i].b, values[i].a);
+  theme.settingsText = theme.text;
+  return theme;
+}
+
+// Asks the XDG desktop portal for its colour-scheme preference: 1 dark, 2 light, 0 none.
+// Returns -1 when no portal answers.
+int portalColorScheme() {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return -1;
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.portal.Desktop"),
+      QStringLiteral("/org/freedesktop/portal/desktop"),
+      QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+  call << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
+  // A missing portal must not stall a window that is being opened.
+  QDBusMessage reply = bus.call(call, QDBus::Block, 300);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return -1;
+  QVariant value = reply.arguments().constFirst();
+  // The portal wraps the value in one or two variants depending on its version.
+  for (int depth = 0; depth < 3 && value.canConvert<QDBusVariant>(); ++depth)
+    value = value.value<QDBusVariant>().variant();
+  bool ok = false;
+  const uint scheme = value.toUInt(&ok);
+  return ok ? int(scheme) : -1;
+}
+
+QImage& brandPicture() {
+  static QImage picture;
+  static std::once_flag once;
+  std::call_once(once, [] { picture.load(QStringLiteral(":/brand/app_icon.png")); });
+  return picture;
+}
+
+}  // namespace
+
+const QColor* Theme::slot(int index) const {
+  if (index < 0 || index >= ColorCount) return nullptr;
+  return &(this->*kSlots[index]);
+}
+
+QColor* Theme::slot(int index) {
+  if (index < 0 || index >= ColorCount) return nullptr;
+  return &(this->*kSlots[index]);
+}
+
+Theme lightTheme() { return buildTheme(false, kLight); }
+
+Theme darkTheme() { return buildTheme(true, kDark); }
+
+bool systemPrefersDark() {
+  const int scheme = portalColorScheme();
+  if (scheme == 1) return true;
+  if (scheme == 2) return false;
+  // No portal preference: judge the desktop palette the platform theme handed to Qt.
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  const QColor window = QGuiApplication::palette().color(QPalette::Window);
+  return window.lightnessF() < 0.5;
+}
+
+Theme themeFromSetting(const QString& setting) {
+  if (setting == QLatin1String("light")) return lightTheme();
+  if (setting == QLatin1String("dark")) return darkTheme();
+  return systemPrefersDark() ? darkTheme() : lightTheme();
+}
+
+QImage appIconImage(int size, bool inset) {
+  QImage image(std::max(0, size), std::max(0, size), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const QImage& brand = brandPicture();
+  if (brand.isNull() || size <= 0) return image;
+  const int margin = inset ? size * 100 / 1024 : 0;
+  const QRectF target(margin, margin, size - 2 * margin, size - 2 * margin);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  QPainterPath clip;
+  const double radius = 0.2237 * target.width();
+  clip.addRoundedRect(target, radius, radius);
+  painter.setClipPath(clip);
+  painter.drawImage(target, brand);
+  return image;
+}
+
+QIcon appIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 64, 128, 256, 512})
+    icon.addPixmap(QPixmap::fromImage(appIconImage(size, false)), QIcon::Normal, QIcon::Off);
+  return icon;
+}
+
+QImage trayStatusImage(int size, double fraction, bool done) {
+  QImage image(std::max(0, size), std::max(0, size), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  if (size <= 0) return image;
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double w = std::max(size * 0.11, 1.5);
+  const double shrink = w / 2 + size * 0.1;
+  const QRectF square = QRectF(0, 0, size, size).adjusted(shrink, shrink, -shrink, -shrink);
+  const double cx = square.center().x();
+  const double cy = square.center().y();
+  const double r = square.width() / 2;
+  if (done) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(52, 199, 89));
+    painter.drawEllipse(square.adjusted(-w / 2, -w / 2, w / 2, w / 2));
+    painter.setPen(QPen(Qt::white, w * 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    const QPointF check[] = {{cx - 0.45 * r, cy + 0.02 * r},
+                             {cx - 0.1 * r, cy + 0.38 * r},
+                             {cx + 0.5 * r, cy - 0.32 * r}};
+    painter.drawPolyline(check, 3);
+    return image;
+  }
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor(128, 128, 128, 120), w, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+  painter.drawEllipse(square);
+  const double clamped = std::max(std::clamp(fraction, 0.0, 1.0), 0.04);
+  const QColor blue(0, 125, 255);
+  painter.setPen(QPen(blue, w, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+  // Qt's arc angles are in 1/16 degree, counter-clockwise; a negative span runs clockwise.
+  painter.drawArc(square, 90 * 16, -int(std::lround(clamped * 360.0 * 16)));
+  painter.setPen(QPen(blue, std::max(w * 0.75, 1.2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawLine(QPointF(cx, cy + 0.38 * r), QPointF(cx, cy - 0.38 * r));
+  const QPointF head[] = {
+      {cx - 0.34 * r, cy - 0.06 * r}, {cx, cy - 0.42 * r}, {cx + 0.34 * r, cy - 0.06 * r}};
+  painter.drawPolyline(head, 3);
+  return image;
+}
+
+QIcon trayProgressIcon(double fraction, bool done) {
+  QIcon icon;
+  for (int size : {16, 32, 64})
+    icon.addPixmap(QPixmap::fromImage(trayStatusImage(size, fraction, done)), QIcon::Normal,
+                   QIcon::Off);
+  return icon;
+}
+
+QString rgbaCss(const QColor& color) {
+  return QStringLiteral("rgba(%1,%2,%3,%4)")
+      .arg(color.red())
+      .arg(color.green())
+      .arg(color.blue())
+      .arg(color.alphaF(), 0, 'f', 3);
+}
+
+QColor withAlpha(QColor color, double alpha) {
+  color.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+  return color;
+}
+
+QColor studioWindowColor(const Theme& theme) { return theme.dark ? theme.backdrop : theme.card; }
+
+QColor studioPanelColor(const Theme& theme) { return theme.dark ? theme.card : theme.backdrop; }
+
+}  // namespace dravik::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/kit/theme.h"
+
+#include <QWidget>
+
+namespace dravik::ui {
+
+// The one-pixel frame drawn around a frameless window; it covers the whole window and lets
+// every mouse event through.
+class WindowBorder : public QWidget {
+ public:
+  WindowBorder(const Theme& theme, QWidget* parent);
+  void setTheme(const Theme& theme);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Theme m_theme;
+};
+
+}  // namespace dravik::ui

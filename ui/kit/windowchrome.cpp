@@ -1,0 +1,89 @@
+#include "ui/kit/windowchrome.h"
+
+#include "ui/kit/windowborder.h"
+#include "ui/kit/windowbuttons.h"
+#include "ui/kit/windowresizegrip.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace dravik::ui {
+
+WindowChrome::WindowChrome(QWidget* window, const Theme& theme, int titleBarHeight,
+                           bool withButtons)
+    : QObject(window), m_window(window), m_titleBarHeight(titleBarHeight) {
+  m_border = new WindowBorder(theme, window);
+  if (withButtons) m_buttons = new WindowButtons(theme, 32, window);
+  // The frameless window has no frame for the window manager to resize by; these edges
+  // stand in for it.
+  const Qt::Edges all[] = {Qt::LeftEdge,
+                           Qt::RightEdge,
+                           Qt::TopEdge,
+                           Qt::BottomEdge,
+                           Qt::TopEdge | Qt::LeftEdge,
+                           Qt::TopEdge | Qt::RightEdge,
+                           Qt::BottomEdge | Qt::LeftEdge,
+                           Qt::BottomEdge | Qt::RightEdge};
+  for (Qt::Edges edges : all) m_grips.append(new WindowResizeGrip(edges, window));
+  window->installEventFilter(this);
+  relayout();
+  scheduleRaise();
+}
+
+WindowChrome* WindowChrome::install(QWidget* window, const Theme& theme, int titleBarHeight) {
+  return new WindowChrome(window, theme, titleBarHeight, true);
+}
+
+void WindowChrome::setTheme(const Theme& theme) {
+  if (m_buttons) m_buttons->setTheme(theme);
+  m_border->setTheme(theme);
+}
+
+void WindowChrome::relayout() {
+  if (!m_window) return;
+  const bool maximized = m_window->isMaximized();
+  m_border->setGeometry(m_window->rect());
+  m_border->setVisible(!maximized);
+  for (WindowResizeGrip* grip : std::as_const(m_grips)) {
+    grip->place(m_window->size(), ResizeEdge);
+    grip->setVisible(!maximized && !m_window->isFullScreen());
+  }
+  if (m_buttons) {
+    const int y = std::max(0, (m_titleBarHeight - m_buttons->height()) / 2);
+    m_buttons->setGeometry(m_window->width() - m_buttons->width(), y, m_buttons->width(),
+                           m_buttons->height());
+  }
+}
+
+void WindowChrome::scheduleRaise() {
+  QPointer<WindowChrome> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (!self) return;
+    self->m_border->raise();
+    if (self->m_buttons) self->m_buttons->raise();
+    for (WindowResizeGrip* grip : std::as_const(self->m_grips)) grip->raise();
+  });
+}
+
+bool WindowChrome::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != m_window) return false;
+  switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Show:
+      relayout();
+      scheduleRaise();
+      break;
+    case QEvent::WindowStateChange:
+      if (m_buttons) m_buttons->setMaximized(m_window->isMaximized());
+      relayout();
+      scheduleRaise();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace dravik::ui

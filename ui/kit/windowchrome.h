@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/kit/theme.h"
+
+#include <QList>
+#include <QObject>
+
+class QWidget;
+
+namespace dravik::ui {
+
+class WindowBorder;
+class WindowButtons;
+class WindowResizeGrip;
+
+// Keeps a frameless window's border, window buttons and resize edges in place and on top of
+// the window's other children. It is the window's child and lives as long as the window.
+class WindowChrome : public QObject {
+ public:
+  // How deep the invisible resize edges reach into the window.
+  static constexpr int ResizeEdge = 5;
+
+  WindowChrome(QWidget* window, const Theme& theme, int titleBarHeight, bool withButtons);
+
+  // The chrome with window buttons, for a window that already has Qt::FramelessWindowHint.
+  static WindowChrome* install(QWidget* window, const Theme& theme, int titleBarHeight);
+
+  void setTheme(const Theme& theme);
+  void relayout();
+
+  QWidget* window() const { return m_window; }
+  WindowBorder* border() const { return m_border; }
+  WindowButtons* buttons() const { return m_buttons; }
+  int titleBarHeight() const { return m_titleBarHeight; }
+  const QList<WindowResizeGrip*>& resizeGrips() const { return m_grips; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void scheduleRaise();
+
+  QWidget* m_window;
+  WindowBorder* m_border = nullptr;
+  WindowButtons* m_buttons = nullptr;
+  int m_titleBarHeight;
+  QList<WindowResizeGrip*> m_grips;
+};
+
+}  // namespace dravik::ui
