@@ -21,9 +21,8 @@ bool transcodePieces(const QList<Piece>& pieces, const QString& outPath, QString
 // Joins whole files, in order, into one (the segments of a paused recording).
 bool joinVideos(const QStringList& paths, const QString& outPath, QString* error);
 
-// Export without re-encoding: copies the video and chosen audio tracks of the kept ranges.
-// Cuts fall on the key frame at or before each range's start. Returns false (and the caller
-// re-encodes) when the source cannot be copied this way.
+// Export without re-encoding. Not offered on this platform: returns false with the reason and
+// touches no file, and the caller re-encodes.
 bool saveOriginalStream(const QString& sourcePath, const QList<QPair<double, double>>& ranges,
                         const QList<int>& audioTracks, const QString& outPath, QString* error);
 

@@ -1,0 +1,28 @@
+#include "platform/linux/ffmpegsupport.h"
+
+extern "C" {
+#include <libavutil/error.h>
+#include <libavutil/log.h>
+}
+
+#include <mutex>
+
+Q_LOGGING_CATEGORY(lcMedia, "dravik.platform.media")
+
+namespace dravik::platform {
+
+void ensureFfmpeg()
+{
+  static std::once_flag once;
+  std::call_once(once, [] { av_log_set_level(AV_LOG_ERROR); });
+}
+
+QString ffmpegError(const char* step, int code)
+{
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return QStringLiteral("FFmpeg：%1失败（%2）")
+      .arg(QString::fromUtf8(step), QString::fromUtf8(text));
+}
+
+}  // namespace dravik::platform

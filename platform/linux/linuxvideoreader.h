@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/ivideoreader.h"
+
+#include <memory>
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct SwsContext;
+
+namespace dravik::platform {
+
+// Decodes a video file with libavformat and libavcodec and converts frames to 32-bit ARGB with
+// libswscale. Seeks land on the key frame before the target and decode forward, so frameAt is
+// exact to the frame.
+class LinuxVideoReader : public IVideoReader {
+public:
+  ~LinuxVideoReader() override;
+  static std::unique_ptr<LinuxVideoReader> open(const QString& path, QString* error);
+
+  VideoInfo info() const override { return m_info; }
+  QImage frameAt(double seconds, const QSize& maxSize) override;
+  bool readFrames(double start, double end, double fps, const QSize& maxSize,
+                  const std::function<bool(const QImage&, double)>& onFrame,
+                  QString* error) override;
+
+private:
+  LinuxVideoReader() = default;
+  bool seek(double seconds);
+  // The next decoded frame and its time in seconds; false at the end or on an error.
+  bool readNext(QImage* image, double* time);
+  QImage convert(const AVFrame* frame);
+
+  AVFormatContext* m_format = nullptr;
+  AVCodecContext* m_codec = nullptr;
+  SwsContext* m_sws = nullptr;
+  AVPacket* m_packet = nullptr;
+  AVFrame* m_frame = nullptr;
+  int m_stream = -1;
+  bool m_flushSent = false;
+  VideoInfo m_info;
+};
+
+// Fits an image into maxSize keeping its aspect ratio; never enlarges.
+QImage fitImage(const QImage& image, const QSize& maxSize);
+
+}  // namespace dravik::platform

@@ -1,0 +1,422 @@
+#include "mediafixtures.h"
+#include "testkit/testkit.h"
+
+#include "platform/factories.h"
+#include "platform/ivideoreader.h"
+#include "platform/ivideowriter.h"
+#include "platform/linux/linuxvideowriter.h"
+#include "platform/videotranscode.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace dravik::platform;
+using namespace dravik::mediatest;
+
+namespace {
+
+// A frame that carries its number the way the ffmpeg fixtures do, over a moving gradient.
+QImage numberedFrame(const QSize& size, int n)
+{
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(QColor::fromHsv((n * 7) % 360, 160, 140));
+  QPainter p(&image);
+  for (int b = 0; b < 10; ++b)
+    p.fillRect(b * 32, 0, 32, 32, (n >> b) & 1 ? Qt::white : Qt::black);
+  p.fillRect((n * 5) % qMax(1, size.width() - 40), size.height() / 2, 40, 40, Qt::yellow);
+  return image;
+}
+
+std::vector<int16_t> sine(double hz, int frames, double amplitude, int64_t offset)
+{
+  std::vector<int16_t> out(size_t(frames) * 2);
+  for (int i = 0; i < frames; ++i) {
+    const auto v = int16_t(std::lround(amplitude * 32767 *
+                                       std::sin(2 * M_PI * hz * double(offset + i) / 48000)));
+    out[size_t(i) * 2] = v;
+    out[size_t(i) * 2 + 1] = v;
+  }
+  return out;
+}
+
+double rate(const QString& ratio)
+{
+  const QStringList parts = ratio.split('/');
+  return parts.size() == 2 && parts[1].toDouble() != 0 ? parts[0].toDouble() / parts[1].toDouble()
+                                                        : 0.0;
+}
+
+}  // namespace
+
+class TestVideoWriter : public QObject {
+  Q_OBJECT
+
+private:
+  QTemporaryDir m_dir;
+  QString m_twoTracks;  // 320x240, 30 fps, 3 s, tones 440 Hz and 1000 Hz
+  QString m_silent;     // 320x240, 30 fps, 2 s, no audio
+  QString file(const QString& name) const { return m_dir.filePath(name); }
+
+  void checkMp4(const QString& path, const QSize& size, double fps, double duration,
+                bool withAudio)
+  {
+    const QJsonObject probed = probe(path);
+    QVERIFY2(!probed.isEmpty(), "ffprobe could not read the file");
+    const QJsonObject video = videoStream(probed);
+    QCOMPARE(video.value("codec_name").toString(), QString("h264"));
+    QCOMPARE(video.value("profile").toString(), QString("Main"));
+    QCOMPARE(video.value("pix_fmt").toString(), QString("yuv420p"));
+    QCOMPARE(video.value("width").toInt(), size.width());
+    QCOMPARE(video.value("height").toInt(), size.height());
+    QCOMPARE(size.width() % 2, 0);
+    QCOMPARE(size.height() % 2, 0);
+    QVERIFY2(std::abs(rate(video.value("avg_frame_rate").toString()) - fps) < 0.01,
+             qPrintable(video.value("avg_frame_rate").toString()));
+    const double probedDuration = probed.value("format").toObject().value("duration").toString().toDouble();
+    QVERIFY2(std::abs(probedDuration - duration) < 0.1, qPrintable(QString::number(probedDuration)));
+    const QList<QJsonObject> audio = audioStreams(probed);
+    QCOMPARE(audio.size(), withAudio ? 1 : 0);
+    if (withAudio) {
+      QCOMPARE(audio[0].value("codec_name").toString(), QString("aac"));
+      QCOMPARE(audio[0].value("sample_rate").toString(), QString("48000"));
+      QCOMPARE(audio[0].value("channels").toInt(), 2);
+    }
+    QString messages;
+    QVERIFY2(decodesCleanly(path, &messages), qPrintable(messages));
+  }
+
+private slots:
+  void initTestCase()
+  {
+    DRAVIK_REQUIRE_PROGRAM("ffmpeg");
+    DRAVIK_REQUIRE_PROGRAM("ffprobe");
+    QVERIFY(m_dir.isValid());
+    m_twoTracks = file("two-tracks.mp4");
+    m_silent = file("silent.mp4");
+    QVERIFY(makeNumberedVideo(m_twoTracks, QSize(320, 240), 30, 3.0, {440, 1000}));
+    QVERIFY(makeNumberedVideo(m_silent, QSize(320, 240), 30, 2.0));
+  }
+
+  void automaticBitrate_data()
+  {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("fps");
+    QTest::addColumn<int>("bitrate");
+    QTest::newRow("1080p30") << QSize(1920, 1080) << 30.0 << 7464960;
+    QTest::newRow("720p30") << QSize(1280, 720) << 30.0 << 3317760;
+    QTest::newRow("small is raised to 1 Mbit/s") << QSize(320, 240) << 30.0 << 1000000;
+    QTest::newRow("4k60 stays under the cap") << QSize(3840, 2160) << 60.0 << 59719680;
+  }
+  void automaticBitrate()
+  {
+    QFETCH(QSize, size);
+    QFETCH(double, fps);
+    QFETCH(int, bitrate);
+    QCOMPARE(LinuxVideoWriter::automaticBitrate(size, fps), bitrate);
+  }
+
+  void writesPlayableMp4_data()
+  {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("fps");
+    QTest::addColumn<double>("expectedFps");
+    QTest::newRow("30 fps") << QSize(320, 240) << 30.0 << 30.0;
+    QTest::newRow("fps 0 means 30") << QSize(640, 360) << 0.0 << 30.0;
+    QTest::newRow("ntsc 29.97") << QSize(352, 288) << 29.97 << 29.97;
+    QTest::newRow("60 fps") << QSize(320, 240) << 60.0 << 60.0;
+  }
+  void writesPlayableMp4()
+  {
+    QFETCH(QSize, size);
+    QFETCH(double, fps);
+    QFETCH(double, expectedFps);
+    const QString path = file(QStringLiteral("plain-%1.mp4").arg(QTest::currentDataTag()));
+    auto writer = createVideoWriter();
+    VideoWriterOptions options;
+    options.path = path;
+    options.size = size;
+    options.fps = fps;
+    QString error;
+    QVERIFY2(writer->open(options, &error), qPrintable(error));
+    const int frames = int(std::lround(expectedFps * 2));
+    for (int i = 0; i < frames; ++i)
+      QVERIFY(writer->writeFrame(numberedFrame(size, i), i / expectedFps));
+    QVERIFY2(writer->finish(&error), qPrintable(error));
+    checkMp4(path, size, expectedFps, 2.0, false);
+
+    // Every frame comes back in order, at its time.
+    auto reader = openVideoReader(path, &error);
+    QVERIFY2(reader, qPrintable(error));
+    for (int n : {0, 1, frames / 2, frames - 1})
+      QCOMPARE(frameNumberOf(reader->frameAt(n / expectedFps, QSize())), n);
+  }
+
+  void pushedAudioReachesTheFile()
+  {
+    const QString path = file("live-audio.mp4");
+    const QSize size(320, 240);
+    auto writer = createVideoWriter();
+    VideoWriterOptions options;
+    options.path = path;
+    options.size = size;
+    options.liveAudio = true;
+    QString error;
+    QVERIFY2(writer->open(options, &error), qPrintable(error));
+    int64_t written = 0;
+    for (int i = 0; i < 60; ++i) {
+      QVERIFY(writer->writeFrame(numberedFrame(size, i), i / 30.0));
+      const auto pcm = sine(1000, 1600, 0.5, written);  // 1/30 s
+      QVERIFY(writer->writeAudio(pcm.data(), 1600));
+      written += 1600;
+    }
+    QVERIFY2(writer->finish(&error), qPrintable(error));
+    checkMp4(path, size, 30.0, 2.0, true);
+    const QByteArray pcm = decodeAudio(path, 0);
+    QVERIFY(toneLevel(pcm, 1000) > 0.3);
+    QVERIFY(toneLevel(pcm, 440) < 0.02);
+  }
+
+  void mixesChosenTracksAndRangesFromAFile()
+  {
+    const QString path = file("mixed.mp4");
+    const QSize size(320, 240);
+    auto writer = createVideoWriter();
+    VideoWriterOptions options;
+    options.path = path;
+    options.size = size;
+    options.audioSource = m_twoTracks;
+    options.audioRanges = {{0.0, 1.0}, {2.0, 3.0}};
+    options.audioTracks = {1};
+    QString error;
+    QVERIFY2(writer->open(options, &error), qPrintable(error));
+    for (int i = 0; i < 60; ++i)
+      QVERIFY(writer->writeFrame(numberedFrame(size, i), i / 30.0));
+    QVERIFY2(writer->finish(&error), qPrintable(error));
+    checkMp4(path, size, 30.0, 2.0, true);
+    const QByteArray pcm = decodeAudio(path, 0);
+    QVERIFY2(std::abs(pcm.size() / 4 - 96000) < 2048, qPrintable(QString::number(pcm.size() / 4)));
+    QVERIFY(toneLevel(pcm, 1000) > 0.05);
+    QVERIFY(toneLevel(pcm, 440) < 0.01);
+  }
+
+  void refusesWhatItCannotWrite()
+  {
+    const QString path = file("refusals.mp4");
+    auto writer = createVideoWriter();
+    VideoWriterOptions options;
+    options.path = path;
+    options.size = QSize(320, 240);
+    QString error;
+    QVERIFY(writer->open(options, &error));
+    // A frame one pixel off is refused before any pixel is read.
+    QVERIFY(!writer->writeFrame(numberedFrame(QSize(321, 240), 0), 0));
+    QVERIFY(!writer->writeFrame(numberedFrame(QSize(320, 239), 0), 0));
+    QVERIFY(!writer->writeFrame(QImage(), 0));
+    const std::vector<int16_t> pcm(200, 0);
+    QVERIFY2(!writer->writeAudio(pcm.data(), 100), "no live audio was asked for");
+    QVERIFY(writer->writeFrame(numberedFrame(QSize(320, 240), 0), -1.0));
+    QVERIFY(writer->finish(&error));
+    QVERIFY(!writer->finish(&error));
+    QCOMPARE(error, QString("写入器没有打开"));
+    writer->abort();
+    QVERIFY2(QFile::exists(path), "abort after finish keeps the finished file");
+  }
+
+  void failedOpenLeavesNoFile_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("zero width") << "zero.mp4" << QSize(0, 240) << "视频尺寸无效";
+    QTest::newRow("odd height") << "odd.mp4" << QSize(320, 241) << "视频尺寸无效";
+    QTest::newRow("missing folder") << "no/such/folder/x.mp4" << QSize(320, 240)
+                                    << "FFmpeg：创建写入器失败";
+  }
+  void failedOpenLeavesNoFile()
+  {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(QString, error);
+    const QString path = file(name);
+    auto writer = createVideoWriter();
+    VideoWriterOptions options;
+    options.path = path;
+    options.size = size;
+    QString text;
+    QVERIFY(!writer->open(options, &text));
+    QVERIFY2(text.startsWith(error), qPrintable(text));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!writer->writeFrame(numberedFrame(QSize(320, 240), 0), 0));
+  }
+
+  void destroyingAnOpenWriterRemovesItsFile()
+  {
+    const QString path = file("dropped.mp4");
+    {
+      auto writer = createVideoWriter();
+      VideoWriterOptions options;
+      options.path = path;
+      options.size = QSize(320, 240);
+      QVERIFY(writer->open(options, nullptr));
+      QVERIFY(writer->writeFrame(numberedFrame(QSize(320, 240), 0), 0));
+      QVERIFY(QFile::exists(path));
+    }
+    QVERIFY(!QFile::exists(path));
+  }
+
+  void readerDescribesFiles()
+  {
+    QString error;
+    auto reader = openVideoReader(m_twoTracks, &error);
+    QVERIFY2(reader, qPrintable(error));
+    VideoInfo info = reader->info();
+    QVERIFY(info.ok);
+    QCOMPARE(info.size, QSize(320, 240));
+    QCOMPARE(info.fps, 30.0);
+    QVERIFY(std::abs(info.duration - 3.0) < 0.1);
+    QVERIFY(info.hasAudio);
+    QCOMPARE(info.audioTrackCount, 2);
+
+    reader = openVideoReader(m_silent, &error);
+    QVERIFY(reader);
+    QVERIFY(!reader->info().hasAudio);
+    QCOMPARE(reader->info().audioTrackCount, 0);
+
+    const QString junk = file("junk.mp4");
+    QFile f(junk);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("this is not a video");
+    f.close();
+    QVERIFY(!openVideoReader(junk, &error));
+    QVERIFY2(error.startsWith("FFmpeg：打开视频失败"), qPrintable(error));
+    QVERIFY(!openVideoReader(file("missing.mp4"), &error));
+  }
+
+  void frameAtIsExact_data()
+  {
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("frame");
+    QTest::newRow("start") << 0.0 << 0;
+    QTest::newRow("on a key frame") << 1.0 << 30;
+    QTest::newRow("between key frames") << 1.7 << 51;
+    QTest::newRow("just before a frame") << 2.0 - 0.001 << 59;
+    QTest::newRow("backwards after a later seek") << 0.5 << 15;
+    QTest::newRow("last frame") << 2.99 << 89;
+  }
+  void frameAtIsExact()
+  {
+    QFETCH(double, seconds);
+    QFETCH(int, frame);
+    static std::unique_ptr<IVideoReader> reader = openVideoReader(m_twoTracks, nullptr);
+    QVERIFY(reader);
+    const QImage image = reader->frameAt(seconds, QSize());
+    QCOMPARE(image.size(), QSize(320, 240));
+    QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(frameNumberOf(image), frame);
+  }
+
+  void frameAtFitsWithoutEnlarging()
+  {
+    auto reader = openVideoReader(m_twoTracks, nullptr);
+    QVERIFY(reader);
+    QCOMPARE(reader->frameAt(0.5, QSize(160, 160)).size(), QSize(160, 120));
+    QCOMPARE(reader->frameAt(0.5, QSize(640, 360)).size(), QSize(320, 240));
+  }
+
+  void readFramesSteps_data()
+  {
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("fps");
+    QTest::addColumn<QList<int>>("frames");
+    QTest::newRow("one second, both ends") << 2.0 << 2.1 << 30.0 << QList<int>{60, 61, 62, 63};
+    QTest::newRow("half rate skips") << 1.0 << 1.2 << 15.0 << QList<int>{30, 32, 34, 36};
+    QTest::newRow("double rate repeats") << 0.0 << 0.1 << 60.0
+                                         << QList<int>{0, 0, 1, 1, 2, 2, 3};
+    QTest::newRow("end before start") << 2.0 << 1.0 << 30.0 << QList<int>{};
+    QTest::newRow("end past the duration") << 2.9 << 9.0 << 30.0 << QList<int>{87, 88, 89, 89};
+  }
+  void readFramesSteps()
+  {
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, fps);
+    QFETCH(QList<int>, frames);
+    auto reader = openVideoReader(m_twoTracks, nullptr);
+    QVERIFY(reader);
+    QList<int> got;
+    QList<double> times;
+    QString error;
+    QVERIFY2(reader->readFrames(start, end, fps, QSize(),
+                                [&](const QImage& image, double t) {
+                                  got.append(frameNumberOf(image));
+                                  times.append(t);
+                                  return true;
+                                },
+                                &error),
+             qPrintable(error));
+    QCOMPARE(got, frames);
+    for (int i = 0; i < times.size(); ++i)
+      QVERIFY(std::abs(times[i] - (start + i / fps)) < 1e-9);
+  }
+
+  void readFramesCountsAWholeSecond()
+  {
+    auto reader = openVideoReader(m_twoTracks, nullptr);
+    int calls = 0;
+    QVERIFY(reader->readFrames(1.0, 2.0, 30.0, QSize(),
+                               [&](const QImage&, double) { return ++calls < 1000; }, nullptr));
+    QCOMPARE(calls, 31);
+    calls = 0;
+    QVERIFY(reader->readFrames(0.0, 3.0, 30.0, QSize(),
+                               [&](const QImage&, double) { return ++calls < 5; }, nullptr));
+    QCOMPARE(calls, 5);
+    QString error;
+    QVERIFY(!reader->readFrames(0.0, 1.0, 0.0, QSize(), {}, &error));
+    QCOMPARE(error, QString("无法定位到起点"));
+  }
+
+  void joinsPiecesInOrder()
+  {
+    const QString out = file("joined.mp4");
+    QString error;
+    QVERIFY2(transcodePieces({{m_twoTracks, 1.0, 2.0}, {m_twoTracks, 0.0, 0.5}}, out, &error),
+             qPrintable(error));
+    checkMp4(out, QSize(320, 240), 30.0, 1.5, true);
+    auto reader = openVideoReader(out, nullptr);
+    QCOMPARE(frameNumberOf(reader->frameAt(0.0, QSize())), 30);
+    QCOMPARE(frameNumberOf(reader->frameAt(0.9, QSize())), 57);
+    QCOMPARE(frameNumberOf(reader->frameAt(1.1, QSize())), 3);
+    QCOMPARE(reader->info().audioTrackCount, 1);
+  }
+
+  void joinWithASilentPieceHasNoAudio()
+  {
+    const QString out = file("joined-silent.mp4");
+    QString error;
+    QVERIFY2(joinVideos({m_twoTracks, m_silent, m_twoTracks}, out, &error), qPrintable(error));
+    checkMp4(out, QSize(320, 240), 30.0, 8.0, false);
+  }
+
+  void transcodeFailuresLeaveNoFile()
+  {
+    const QString out = file("never.mp4");
+    QString error;
+    QVERIFY(!transcodePieces({}, out, &error));
+    QCOMPARE(error, QString("没有要写入的片段"));
+    QVERIFY(!joinVideos({m_silent, file("missing.mp4")}, out, &error));
+    QVERIFY2(error.startsWith("FFmpeg：打开视频失败"), qPrintable(error));
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(!saveOriginalStream(m_silent, {{0.0, 1.0}}, {}, out, &error));
+    QCOMPARE(error, QString("Linux 版暂不支持原画直存"));
+    QVERIFY(!QFile::exists(out));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestVideoWriter)
+#include "tst_videowriter.moc"
