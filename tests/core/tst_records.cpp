@@ -6,6 +6,9 @@
 #include "core/recordprefs.h"
 #include "core/recordresult.h"
 #include "core/videowriteroptions.h"
+#include "core/guidecoverstate.h"
+#include "core/stepdoc.h"
+#include "core/steplistrow.h"
 
 #include <QMetaType>
 #include <QTest>
@@ -75,6 +78,59 @@ private slots:
     QFETCH(QByteArray, name);
     registerCoreMetaTypes();
     QVERIFY(QMetaType::fromName(name).isValid());
+  }
+
+  void stepRecordDefaults()
+  {
+    const steps::StepItem item;
+    QCOMPARE(item.kind, int(steps::StepClick));
+    QCOMPARE(item.click, QPointF(0, 0));
+    QCOMPARE(item.callout, int(steps::CalloutNone));
+    QVERIFY(!item.hidden && !item.sub);
+    QVERIFY(item.isTextBlock() && !item.isCallout());
+
+    const steps::StepDoc doc;
+    QCOMPARE(doc.scope, int(steps::ScopeScreen));
+    QVERIFY(doc.cover.isEmpty());
+    QVERIFY(doc.steps.isEmpty());
+    QVERIFY(!doc.createdAt.isValid());
+
+    const GuideCoverState cover;
+    QCOMPARE(cover.accent, QColor(0, 125, 255));
+    QVERIFY(cover.logo.isNull());
+    QCOMPARE(StepListRow().callout, 0);
+  }
+
+  void calloutNeedsNoImageAndAKind_data()
+  {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<int>("callout");
+    QTest::addColumn<bool>("isCallout");
+    QTest::newRow("text block with tip") << "" << int(steps::CalloutTip) << true;
+    QTest::newRow("plain text block") << "" << 0 << false;
+    QTest::newRow("step with image never a callout") << "step-001.png" << int(steps::CalloutNote)
+                                                     << false;
+  }
+
+  void calloutNeedsNoImageAndAKind()
+  {
+    QFETCH(QString, image);
+    QFETCH(int, callout);
+    QFETCH(bool, isCallout);
+    steps::StepItem item;
+    item.image = image;
+    item.callout = callout;
+    QCOMPARE(item.isCallout(), isCallout);
+  }
+
+  void coverWithOnlyAnAuthorIsNotEmpty()
+  {
+    steps::GuideCover cover;
+    cover.author = QStringLiteral("Lin");
+    QVERIFY(!cover.isEmpty());
+    cover.author.clear();
+    cover.enabled = true;
+    QVERIFY(!cover.isEmpty());
   }
 };
 
