@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QPointF>
+
+namespace dravik {
+
+// Limits applied when a stored document is read, so that a damaged or hostile document cannot
+// make painting run for ever or overflow an integer conversion.
+constexpr double kMaxCoordinate = 1.0e7;
+constexpr double kMaxLength = 1000.0;
+constexpr double kMaxFontSize = 1200.0;
+constexpr double kMaxIntensity = 1000.0;
+constexpr int kMaxSequenceNumber = 99999;
+constexpr int kMaxStrokePoints = 50000;
+
+// The number under key, or the default when the key is missing or not a number.
+double jsonDouble(const QJsonObject& object, const char* key, double defaultValue);
+// As jsonDouble with default 0, but 0 gives the fallback.
+double jsonDoubleNonZero(const QJsonObject& object, const char* key, double fallback);
+// A coordinate: missing gives 0; kept within +-kMaxCoordinate.
+double jsonCoordinate(const QJsonObject& object, const char* key);
+// A boolean, or the fallback when missing or not a JSON boolean.
+bool jsonBool(const QJsonObject& object, const char* key, bool fallback);
+QString jsonString(const QJsonObject& object, const char* key);
+
+double boundedCoordinate(double v);
+double boundedLength(double v);
+double boundedFontSize(double v);
+
+// Appends the points of the object's "points" array (at most kMaxStrokePoints).
+void readPoints(const QJsonObject& object, QList<QPointF>& points);
+void writePoints(QJsonObject& object, const QList<QPointF>& points);
+
+}  // namespace dravik
