@@ -1,0 +1,219 @@
+#include "app/appcontroller.h"
+
+#include "app/hotkeyplan.h"
+#include "core/appversion.h"
+#include "core/settingsstore.h"
+#include "history/capturehistory.h"
+#include "history/historymutex.h"
+#include "history/historypruneoptions.h"
+#include "platform/factories.h"
+#include "platform/iautostart.h"
+#include "platform/iframesource.h"
+#include "platform/iinputmonitor.h"
+#include "platform/iscreenrecorder.h"
+#include "platform/ielementdetector.h"
+#include "platform/iglobalhotkey.h"
+#include "platform/ipermissions.h"
+#include "platform/iscreencapturer.h"
+#include "platform/iupdater.h"
+#include "platform/iwindowcontroller.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcApp, "dravik.app")
+
+namespace dravik {
+
+AppServices::AppServices() = default;
+AppServices::AppServices(AppServices&&) noexcept = default;
+AppServices& AppServices::operator=(AppServices&&) noexcept = default;
+AppServices::~AppServices() = default;
+
+AppController::AppController(SettingsStore* store, AppServices services, QObject* parent)
+    : QObject(parent), m_store(store)
+{
+  m_capturer = services.capturer ? std::move(services.capturer) : platform::createScreenCapturer();
+  m_hotkeys = services.hotkeys ? std::move(services.hotkeys) : platform::createGlobalHotkey();
+  m_windowController = services.windowController ? std::move(services.windowController)
+                                                 : platform::createWindowController();
+  m_autoStart = services.autoStart ? std::move(services.autoStart) : platform::createAutoStart();
+  m_elementDetector = services.elementDetector ? std::move(services.elementDetector)
+                                               : platform::createElementDetector();
+  m_permissions =
+      services.permissions ? std::move(services.permissions) : platform::createPermissions();
+  m_updater = services.updater ? std::move(services.updater) : platform::createUpdater();
+  m_trayEnabled = services.trayEnabled;
+  m_permissionHelpEnabled = services.permissionHelpEnabled;
+
+  if (m_updater) {
+    connect(m_updater.get(), &platform::IUpdater::shutdownRequested, this, &AppController::quit,
+            Qt::QueuedConnection);
+  }
+
+  m_historyDir = services.historyDir.isEmpty()
+                     ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                           QStringLiteral("/history")
+                     : services.historyDir;
+
+  if (m_capturer) {
+    m_capturer->setParent(this);
+    connect(m_capturer.get(), &platform::IScreenCapturer::captured, this,
+            &AppController::onCaptured);
+  }
+  if (m_hotkeys) {
+    m_hotkeys->setParent(this);
+    connect(m_hotkeys.get(), &platform::IGlobalHotkey::activated, this,
+            &AppController::dispatchHotkey);
+  }
+  connect(m_store, &SettingsStore::changed, this, &AppController::applySettings);
+}
+
+AppController::~AppController()
+{
+  closeCaptureSession();
+  // Pending history writes get a moment to finish before the services go.
+  historyWritePool()->waitForDone(3000);
+  // The capturer and hotkeys are also Qt children: release them from the unique pointers
+  // first so that they are deleted exactly once, here, before QObject's child cleanup.
+  m_capturer.reset();
+  m_hotkeys.reset();
+}
+
+QThreadPool* AppController::historyWritePool()
+{
+  static QThreadPool* pool = [] {
+    auto* p = new QThreadPool;
+    p->setMaxThreadCount(1);
+    return p;
+  }();
+  return pool;
+}
+
+QMutex* AppController::historyWriteMutex()
+{
+  return &historyMutex();
+}
+
+SettingsConfig AppController::settings() const
+{
+  return m_store->config();
+}
+
+void AppController::setUpdaterBusy(bool busy)
+{
+  if (m_updater)
+    m_updater->setShutdownAllowed(!busy);
+}
+
+void AppController::start()
+{
+  if (m_trayEnabled) {
+    createTray();
+    m_windowStateTimer = new QTimer(this);
+    m_windowStateTimer->setInterval(400);
+    connect(m_windowStateTimer, &QTimer::timeout, this, &AppController::refreshAppWindowState);
+    m_windowStateTimer->start();
+
+    m_historyPruneTimer = new QTimer(this);
+    m_historyPruneTimer->setInterval(24 * 60 * 60 * 1000);
+    connect(m_historyPruneTimer, &QTimer::timeout, this, [this] { pruneHistory(); });
+    m_historyPruneTimer->start();
+    QTimer::singleShot(8000, this, [this] { pruneHistory(); });
+  }
+  registerHotkeys();
+  if (m_trayEnabled && settings().welcomeShownVersion != appVersion())
+    showWelcome();
+}
+
+void AppController::dispatchHotkey(int id)
+{
+  switch (id) {
+    case 1: startCapture(); break;
+    case 2: pinClipboard(); break;
+    case 3: break;  // stop recording: only while a recording runs
+    case 4: showHistory(); break;
+    case 5: toggleStepRecording(); break;
+    case 6: toggleRecording(); break;
+    case 7: startLongCapture(); break;
+    case 8: showEditHome(); break;
+    case 9: startOcrCapture(); break;
+    default: break;
+  }
+}
+
+void AppController::refreshAppWindowState()
+{
+  bool visible = false;
+  if (!m_captureSessionOpen) {
+    // Grows as the windows of later subsystems are connected.
+    visible = false;
+  }
+  if (visible == m_appWindowsVisible)
+    return;
+  m_appWindowsVisible = visible;
+  if (m_windowController)
+    m_windowController->setAppWindowsVisible(visible);
+}
+
+void AppController::applySettings(const SettingsConfig& config)
+{
+  // Hotkeys are registered again only when one of them changed, so that a conflict notice is
+  // not repeated on every unrelated settings change.
+  bool hotkeysChanged = !m_hotkeysRegistered;
+  for (const HotkeyAction& action : hotkeyActions()) {
+    if (config.*(action.entry) != m_registeredHotkeys.*(action.entry))
+      hotkeysChanged = true;
+  }
+  if (hotkeysChanged)
+    registerHotkeys();
+}
+
+void AppController::pruneHistory(std::function<void(int)> done)
+{
+  const SettingsConfig config = settings();
+  const QString folder = m_historyDir;
+  QPointer<AppController> self(this);
+  historyWritePool()->start([=] {
+    int removed = 0;
+    {
+      QMutexLocker lock(historyWriteMutex());
+      HistoryPruneOptions options;
+      options.days = config.historyRetentionDays;
+      options.maxBytes = qint64(config.historyMaxMegabytes) * 1024 * 1024;
+      removed = CaptureHistory(folder).prune(options);
+    }
+    if (done) {
+      QMetaObject::invokeMethod(
+          self.data(), [self, done, removed] {
+            if (self)
+              done(removed);
+          },
+          Qt::QueuedConnection);
+    }
+  });
+}
+
+void AppController::notAvailable(const char* what)
+{
+  qCInfo(lcApp) << what << "is not available in this build yet";
+}
+
+void AppController::showHistory() { notAvailable("the history window"); }
+void AppController::showSettings() { notAvailable("the settings window"); }
+void AppController::showWelcome() { notAvailable("the welcome window"); }
+void AppController::showEditHome() { notAvailable("the image editor"); }
+void AppController::toggleRecording() { notAvailable("screen recording"); }
+void AppController::toggleStepRecording() { notAvailable("step recording"); }
+
+void AppController::quit()
+{
+  closeCaptureSession();
+  QCoreApplication::quit();
+}
+
+}  // namespace dravik

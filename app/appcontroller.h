@@ -1,0 +1,155 @@
+#pragma once
+
+#include "app/appservices.h"
+#include "core/filenamecontext.h"
+#include "core/settingsconfig.h"
+#include "core/captureresult.h"
+#include "platform/windowinfo.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QMutex;
+class QSystemTrayIcon;
+class QTimer;
+
+namespace dravik {
+
+class SettingsStore;
+struct HistoryRecord;
+
+// The one object that ties the program together: it owns the platform services, registers the
+// global hotkeys, runs the tray menu and the periodic upkeep, and routes every capture, pin and
+// history request to the subsystem that carries it out. Lives on the GUI thread for the life of
+// the process.
+class AppController : public QObject {
+  Q_OBJECT
+ public:
+  AppController(SettingsStore* store, AppServices services, QObject* parent = nullptr);
+  ~AppController() override;
+
+  void start();
+
+  QHash<QString, QString> hotkeyErrors() const { return m_hotkeyErrors; }
+  QString captureHotkeyError() const { return m_hotkeyErrors.value(QStringLiteral("capture")); }
+  QString pinHotkeyError() const { return m_hotkeyErrors.value(QStringLiteral("pin")); }
+  Q_INVOKABLE QString lastSavedPath() const { return m_lastSavedPath; }
+
+  QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
+  QMenu* trayMenu() const { return m_trayMenu; }
+  QString historyDir() const { return m_historyDir; }
+
+  // The process-wide pool on which every write to the capture history runs, one at a time.
+  static QThreadPool* historyWritePool();
+  static QMutex* historyWriteMutex();
+
+  void setUpdaterBusy(bool busy);
+
+ public Q_SLOTS:
+  void startCapture();
+  void startStitchCapture();
+  void pinClipboard();
+  void startLongCapture();
+  void startOcrCapture();
+  void dispatchHotkey(int id);
+  void refreshAppWindowState();
+  void showHistory();
+  void showSettings();
+  void showWelcome();
+  void showEditHome();
+  void toggleRecording();
+  void toggleStepRecording();
+  void quit();
+
+ Q_SIGNALS:
+  void captureSessionClosed();
+  void permissionRequired();
+
+ public:
+  // Copying and saving captures.
+  void copyImage(const QImage& image, const FilenameContext& context);
+  void saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
+                 QWidget* parent);
+  void notifySaved(const QString& path);
+
+  // History.
+  QString recordEditedImage(const QImage& image, const QString& action, QObject* window);
+  void updateHistoryByUuid(const QString& uuid, std::function<void(HistoryRecord&)> mutator);
+  void pruneHistory(std::function<void(int)> done = {});
+
+  void onCaptured(const platform::CaptureResult& result);
+  void closeCaptureSession();
+
+ private:
+  void registerHotkeys();
+  void applySettings(const SettingsConfig& config);
+  void createTray();
+  void retranslateTray();
+  void showTrayNotice(const QString& title, const QString& text, bool warning, int ms);
+  void notAvailable(const char* what);
+  SettingsConfig settings() const;
+
+  QString m_lastSavedPath;
+  SettingsStore* m_store = nullptr;
+  std::unique_ptr<platform::IScreenCapturer> m_capturer;
+  std::unique_ptr<platform::IGlobalHotkey> m_hotkeys;
+  std::unique_ptr<platform::IWindowController> m_windowController;
+  std::unique_ptr<platform::IAutoStart> m_autoStart;
+  std::unique_ptr<platform::IElementDetector> m_elementDetector;
+  QThreadPool m_pool;
+  std::unique_ptr<platform::IPermissions> m_permissions;
+  std::unique_ptr<platform::IUpdater> m_updater;
+
+  QSystemTrayIcon* m_trayIcon = nullptr;
+  QMenu* m_trayMenu = nullptr;
+  QAction* m_captureAction = nullptr;
+  QAction* m_longCaptureAction = nullptr;
+  QAction* m_ocrAction = nullptr;
+  QAction* m_recordAction = nullptr;
+  QAction* m_stepsAction = nullptr;
+  QAction* m_pinClipboardAction = nullptr;
+  QAction* m_closePinsAction = nullptr;
+  QAction* m_pinClickThroughAction = nullptr;
+  QAction* m_historyAction = nullptr;
+  QAction* m_editAction = nullptr;
+  QAction* m_openVideoAction = nullptr;
+  QAction* m_settingsAction = nullptr;
+  QAction* m_guideAction = nullptr;
+  QAction* m_feedbackAction = nullptr;
+  QAction* m_updateAction = nullptr;
+  QAction* m_quitAction = nullptr;
+  QMenu* m_stepRangeMenu = nullptr;
+  QMenu* m_recentGuidesMenu = nullptr;
+
+  QTimer* m_windowStateTimer = nullptr;
+  QTimer* m_historyPruneTimer = nullptr;
+  QTimer* m_historyIndexTimer = nullptr;
+  bool m_trayEnabled = true;
+  bool m_permissionHelpEnabled = true;
+  bool m_appWindowsVisible = false;
+  bool m_captureSessionOpen = false;
+  bool m_captureRequested = false;
+  QElapsedTimer m_captureClock;
+  QList<platform::WindowInfo> m_windowSnapshot;
+  bool m_stitchPending = false;
+  bool m_ocrCapturePending = false;
+  bool m_longCapturePending = false;
+  bool m_recordCapturePending = false;
+  bool m_stepRegionPickPending = false;
+  QString m_historyDir;
+  QString m_lastCaptureUuid;
+  QHash<QString, QString> m_hotkeyErrors;
+  bool m_hotkeysRegistered = false;
+  SettingsConfig m_registeredHotkeys;  // the hotkey part of the settings of the last pass
+};
+
+}  // namespace dravik

@@ -1,0 +1,53 @@
+#include "app/appcontroller.h"
+
+#include "app/hotkeyplan.h"
+#include "core/settingsstore.h"
+#include "platform/iglobalhotkey.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QStringList>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
+
+namespace dravik {
+
+void AppController::registerHotkeys()
+{
+  const SettingsConfig config = settings();
+  m_registeredHotkeys = config;
+  m_hotkeysRegistered = true;
+  m_hotkeyErrors.clear();
+  if (!m_hotkeys)
+    return;
+  m_hotkeys->unregisterAll();
+
+  QStringList failures;
+  const QList<HotkeyPlanRow> plan = planHotkeys(config);
+  for (const HotkeyPlanRow& row : plan) {
+    if (row.skip)
+      continue;
+    const QString display =
+        QCoreApplication::translate("dravik::AppController", row.action.displayName);
+    QString error;
+    if (row.conflictsWith >= 0) {
+      const char* other = plan[row.conflictsWith].action.displayName;
+      error = QCoreApplication::translate("dravik::AppController", "与「%1」冲突")
+                  .arg(QCoreApplication::translate("dravik::AppController", other));
+    } else if (!m_hotkeys->registerHotkey(row.action.id, row.combo, &error)) {
+      qCWarning(lcApp).noquote() << "注册热键失败：" << row.action.name
+                                 << row.combo.toDisplayString() << error;
+    }
+    if (!error.isEmpty()) {
+      m_hotkeyErrors.insert(QString::fromLatin1(row.action.name), error);
+      failures << QStringLiteral("%1：%2").arg(display, error);
+    }
+  }
+  if (!failures.isEmpty()) {
+    showTrayNotice(QCoreApplication::translate("dravik::AppController", "Dravik 快捷键注册失败"),
+                   failures.join(QLatin1Char('\n')), true, 5000);
+  }
+  retranslateTray();
+}
+
+}  // namespace dravik

@@ -1,0 +1,101 @@
+#include "app/appcontroller.h"
+
+#include "core/settingsstore.h"
+#include "platform/iupdater.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace dravik {
+
+void AppController::createTray()
+{
+  m_trayMenu = new QMenu;
+  auto add = [this](void (AppController::*slot)()) {
+    QAction* action = m_trayMenu->addAction(QString());
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+  };
+  m_captureAction = add(&AppController::startCapture);
+  m_longCaptureAction = add(&AppController::startLongCapture);
+  m_ocrAction = add(&AppController::startOcrCapture);
+  m_recordAction = add(&AppController::toggleRecording);
+  m_stepsAction = add(&AppController::toggleStepRecording);
+  m_stepRangeMenu = m_trayMenu->addMenu(QString());
+  m_trayMenu->addSeparator();
+  m_pinClipboardAction = add(&AppController::pinClipboard);
+  m_closePinsAction = m_trayMenu->addAction(QString());
+  m_pinClickThroughAction = m_trayMenu->addAction(QString());
+  m_trayMenu->addSeparator();
+  m_historyAction = add(&AppController::showHistory);
+  m_editAction = add(&AppController::showEditHome);
+  m_openVideoAction = m_trayMenu->addAction(QString());
+  m_recentGuidesMenu = m_trayMenu->addMenu(QString());
+  m_trayMenu->addSeparator();
+  m_settingsAction = add(&AppController::showSettings);
+  m_guideAction = add(&AppController::showWelcome);
+  m_feedbackAction = m_trayMenu->addAction(QString());
+  if (m_updater && m_updater->isEnabled()) {
+    m_updateAction = m_trayMenu->addAction(QString());
+    connect(m_updateAction, &QAction::triggered, this, [this] { m_updater->checkNow(); });
+  }
+  m_trayMenu->addSeparator();
+  m_quitAction = add(&AppController::quit);
+
+  retranslateTray();
+  connect(m_trayMenu, &QMenu::aboutToShow, this, &AppController::retranslateTray);
+
+  m_trayIcon = new QSystemTrayIcon(QApplication::windowIcon(), this);
+  m_trayIcon->setToolTip(QStringLiteral("Dravik"));
+  m_trayIcon->setContextMenu(m_trayMenu);
+  m_trayIcon->show();
+}
+
+void AppController::retranslateTray()
+{
+  if (!m_captureAction)
+    return;
+  const SettingsConfig config = settings();
+  auto setEntry = [](QAction* action, const QString& text, const HotkeySetting* hotkey) {
+    action->setText(text);
+    if (hotkey) {
+      action->setShortcut(hotkey->enabled && hotkey->combo.isValid()
+                              ? hotkey->combo.toKeySequence()
+                              : QKeySequence());
+      action->setShortcutVisibleInContextMenu(true);
+    }
+  };
+  setEntry(m_captureAction, tr("截图"), &config.captureHotkey);
+  setEntry(m_longCaptureAction, tr("长截图"), &config.longCaptureHotkey);
+  setEntry(m_ocrAction, tr("文字识别"), &config.ocrHotkey);
+  setEntry(m_recordAction, tr("录屏"), &config.recordHotkey);
+  setEntry(m_stepsAction, tr("录制指南"), &config.stepRecordHotkey);
+  m_stepRangeMenu->setTitle(tr("指南录制范围"));
+  setEntry(m_pinClipboardAction, tr("贴图剪贴板"), &config.pinClipboardHotkey);
+  setEntry(m_closePinsAction, tr("关闭所有贴图"), nullptr);
+  setEntry(m_pinClickThroughAction, tr("取消贴图点击穿透"), nullptr);
+  setEntry(m_historyAction, tr("截图历史…"), &config.historyHotkey);
+  setEntry(m_editAction, tr("图片编辑…"), &config.editHotkey);
+  setEntry(m_openVideoAction, tr("打开录像…"), nullptr);
+  m_recentGuidesMenu->setTitle(tr("最近的指南"));
+  setEntry(m_settingsAction, tr("设置…"), nullptr);
+  setEntry(m_guideAction, tr("使用指南…"), nullptr);
+  setEntry(m_feedbackAction, tr("发送反馈…"), nullptr);
+  if (m_updateAction)
+    setEntry(m_updateAction, tr("检查更新…"), nullptr);
+  m_quitAction->setText(tr("退出 Dravik"));
+}
+
+void AppController::showTrayNotice(const QString& title, const QString& text, bool warning,
+                                   int ms)
+{
+  if (!m_trayIcon)
+    return;
+  // Notification servers read the body as markup; texts from files or servers must not be.
+  m_trayIcon->showMessage(title.toHtmlEscaped(), text.toHtmlEscaped(),
+                          warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information, ms);
+}
+
+}  // namespace dravik

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace dravik {
+
+namespace platform {
+class IScreenCapturer;
+class IGlobalHotkey;
+class IWindowController;
+class IAutoStart;
+class IElementDetector;
+class IPermissions;
+class IUpdater;
+class IScreenRecorder;
+class IInputMonitor;
+class IFrameSource;
+}  // namespace platform
+
+// The services main hands to the application controller. An empty member is replaced by the
+// platform's default when the controller is built; tests and probes fill in their own.
+struct AppServices {
+  std::unique_ptr<platform::IScreenCapturer> capturer;
+  std::unique_ptr<platform::IGlobalHotkey> hotkeys;
+  std::unique_ptr<platform::IWindowController> windowController;
+  std::unique_ptr<platform::IAutoStart> autoStart;
+  std::unique_ptr<platform::IElementDetector> elementDetector;
+  std::unique_ptr<platform::IPermissions> permissions;
+  std::unique_ptr<platform::IUpdater> updater;
+  bool trayEnabled = true;
+  QString historyDir;
+  bool permissionHelpEnabled = true;
+  std::unique_ptr<platform::IScreenRecorder> recordScreenRecorder;
+  std::unique_ptr<platform::IInputMonitor> recordInputMonitor;
+  QString recordsDir;
+  std::function<QString(const QString& suggestedName, const QString& suffix)>
+      recordSavePathProvider;
+  std::unique_ptr<platform::IInputMonitor> stepInputMonitor;
+  std::unique_ptr<platform::IFrameSource> stepFrameSource;
+  QString stepsDir;
+
+  AppServices();
+  AppServices(AppServices&&) noexcept;
+  AppServices& operator=(AppServices&&) noexcept;
+  ~AppServices();
+};
+
+}  // namespace dravik
