@@ -6,6 +6,7 @@
 #include "imaging/texturefill.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace dravik::erase {
 
@@ -58,7 +59,7 @@ QRect SmartEraser::repaintedRect(int index) const {
 }
 
 void SmartEraser::recompute() {
-  m_result = m_source;
+  restoreResult();
   m_repainted.clear();
   m_stats.clear();
   if (m_source.isNull())
@@ -141,11 +142,35 @@ void SmartEraser::eraseTexture(const EraseRegion& region, RegionMaskStats& recor
   record.maskPixels = mask.count();
 }
 
+void SmartEraser::restoreResult() {
+  // Copying a 4K picture costs tens of milliseconds (more when its pages are fresh), so an
+  // already separate result is put back to the source only where boxes were written, instead
+  // of being dropped and copied again by the next write-back.
+  const bool separate = !m_result.isNull() && m_result.constBits() != m_source.constBits() &&
+                        m_result.size() == m_source.size() &&
+                        m_result.format() == m_source.format();
+  if (!separate || m_regions.isEmpty()) {
+    m_result = m_source;
+    m_written.clear();
+    return;
+  }
+  const int bytesPerPixel = m_source.depth() / 8;
+  for (const QRect& rect : std::as_const(m_written)) {
+    const QRect r = rect & m_source.rect();
+    for (int y = r.top(); y <= r.bottom() && !r.isEmpty(); ++y)
+      std::memcpy(m_result.scanLine(y) + r.left() * bytesPerPixel,
+                  m_source.constScanLine(y) + r.left() * bytesPerPixel,
+                  std::size_t(r.width()) * bytesPerPixel);
+  }
+  m_written.clear();
+}
+
 void SmartEraser::writeBack(const PixelBuffer& buffer, const Mask& mask, const QRect& origin,
                             const QRect& clip) {
   const QRect target = clip & m_result.rect();
   if (target.isEmpty() || mask.width != buffer.width || mask.height != buffer.height)
     return;
+  m_written.append(target);
   for (int y = 0; y < mask.height; ++y) {
     const int py = origin.y() + y;
     if (py < target.top() || py > target.bottom())

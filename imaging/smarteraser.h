@@ -48,6 +48,7 @@ class SmartEraser {
 
  private:
   void recompute();
+  void restoreResult();
   void eraseTexture(const EraseRegion& region, RegionMaskStats& record);
   void eraseBox(const EraseRegion& region, const QRect& search, RegionMaskStats& record);
   void writeBack(const PixelBuffer& buffer, const Mask& mask, const QRect& origin,
@@ -59,6 +60,8 @@ class SmartEraser {
   QList<EraseRegion> m_regions;
   QList<QRect> m_repainted;
   QList<RegionMaskStats> m_stats;
+  // Rects of m_result that write-backs changed since the last recompute.
+  QList<QRect> m_written;
 };
 
 }  // namespace dravik::erase

@@ -6,6 +6,8 @@
 
 using namespace dravik::erase;
 
+Q_DECLARE_METATYPE(QList<EraseRegion>)
+
 namespace {
 
 const QColor kBackground(214, 222, 230);
@@ -67,6 +69,8 @@ class TestSmartEraser : public QObject {
   void devicePixelRatioIsKept();
   void laterBoxWinsWhereBoxesOverlap();
   void regionsOfAnotherRecordType();
+  void changedListMatchesFreshEraser_data();
+  void changedListMatchesFreshEraser();
 };
 
 void TestSmartEraser::flatBackgroundObjectIsErased_data() {
@@ -234,6 +238,37 @@ void TestSmartEraser::regionsOfAnotherRecordType() {
   eraser.setRegions(QList<ForeignRegion>{ForeignRegion{QRect(50, 60, 100, 60), 2}});
   QCOMPARE(eraser.regions().size(), 1);
   QCOMPARE(eraser.regions().first().solver, EraseSolver::Texture);
+}
+
+void TestSmartEraser::changedListMatchesFreshEraser_data() {
+  QTest::addColumn<QList<EraseRegion>>("before");
+  QTest::addColumn<QList<EraseRegion>>("after");
+  const EraseRegion object{QRect(50, 60, 100, 60), EraseSolver::Auto};
+  const EraseRegion moved{QRect(150, 20, 60, 50), EraseSolver::Auto};
+  const EraseRegion textured{QRect(50, 60, 100, 60), EraseSolver::Texture};
+  QTest::newRow("box moved away restores its old place") << QList<EraseRegion>{object}
+                                                        << QList<EraseRegion>{moved};
+  QTest::newRow("all boxes removed") << QList<EraseRegion>{object, moved} << QList<EraseRegion>{};
+  QTest::newRow("solver changed") << QList<EraseRegion>{object} << QList<EraseRegion>{textured};
+  QTest::newRow("box added") << QList<EraseRegion>{moved} << QList<EraseRegion>{moved, object};
+}
+
+void TestSmartEraser::changedListMatchesFreshEraser() {
+  QFETCH(QList<EraseRegion>, before);
+  QFETCH(QList<EraseRegion>, after);
+  const QImage page = pageWithObject();
+  SmartEraser edited(page);
+  edited.setRegions(before);
+  const QImage earlier = edited.result();  // a caller keeping the old result
+  edited.setRegions(after);
+  SmartEraser fresh(page);
+  fresh.setRegions(after);
+  QCOMPARE(edited.result(), fresh.result());
+  QCOMPARE(edited.repainted(), fresh.repainted());
+  // The copy a caller kept is not changed behind its back.
+  SmartEraser reference(page);
+  reference.setRegions(before);
+  QCOMPARE(earlier, reference.result());
 }
 
 QTEST_GUILESS_MAIN(TestSmartEraser)
