@@ -1,5 +1,6 @@
 #include "history/capturehistory.h"
 
+#include "history/historyfileremover.h"
 #include "history/historylog.h"
 #include "history/historypaths.h"
 #include "history/historytesthooks.h"
@@ -18,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace dravik {
 
@@ -263,15 +265,30 @@ bool CaptureHistory::save(const QList<HistoryRecord>& records) const
 
 QList<HistoryRecord> CaptureHistory::records() const
 {
-  QList<HistoryRecord> list = load();
-  std::stable_sort(list.begin(), list.end(), [](const HistoryRecord& a, const HistoryRecord& b) {
-    const qint64 ta = a.activityTime().toMSecsSinceEpoch();
-    const qint64 tb = b.activityTime().toMSecsSinceEpoch();
-    if (ta != tb)
-      return ta > tb;
+  const QList<HistoryRecord> list = load();
+  // Each activity time is worked out once: converting local times is costly in bulk.
+  struct Key {
+    qint64 time;
+    qint64 id;
+    qsizetype index;
+  };
+  std::vector<Key> keys;
+  keys.reserve(size_t(list.size()));
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    const HistoryRecord& r = list.at(i);
+    const qint64 created = r.createdAt.isValid() ? r.createdAt.toMSecsSinceEpoch() : 0;
+    keys.push_back({std::max(created, r.editedAt), r.id, i});
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    if (a.time != b.time)
+      return a.time > b.time;
     return a.id > b.id;
   });
-  return list;
+  QList<HistoryRecord> sorted;
+  sorted.reserve(list.size());
+  for (const Key& k : keys)
+    sorted.append(list.at(k.index));
+  return sorted;
 }
 
 int CaptureHistory::count() const
@@ -317,8 +334,9 @@ HistoryRecord CaptureHistory::addCapture(HistoryRecord record, const QImage& sou
 
   list.append(record);
   if (!save(list)) {
-    historypaths::removeLibraryFile(m_folder, imageFilePath);
-    historypaths::removeLibraryFile(m_folder, thumbPath(record));
+    HistoryFileRemover remover(m_folder);
+    remover.removeFile(imageFilePath);
+    remover.removeFile(thumbPath(record));
     record.id = 0;
   }
   return record;
@@ -348,7 +366,7 @@ HistoryRecord CaptureHistory::addMedia(HistoryRecord record, const QImage& poste
 
   list.append(record);
   if (!save(list)) {
-    historypaths::removeLibraryFile(m_folder, thumbPath(record));
+    HistoryFileRemover(m_folder).removeFile(thumbPath(record));
     record.id = 0;
   }
   return record;
@@ -475,41 +493,48 @@ bool CaptureHistory::touchEdited(const QString& uuid, const QImage& image)
   return update(it->id, [now](HistoryRecord& r) { r.editedAt = now; });
 }
 
-void CaptureHistory::removeRecordFiles(const HistoryRecord& record, bool withEditProject) const
+void CaptureHistory::removeRecordFiles(const HistoryRecord& record, bool withEditProject,
+                                       HistoryFileRemover& remover) const
 {
   using namespace historypaths;
   if (!record.imageFile.isEmpty())
-    removeLibraryFile(m_folder, libraryFile(m_folder, record.imageFile));
-  removeLibraryFile(m_folder, thumbPath(record));
+    remover.removeFile(libraryFile(m_folder, record.imageFile));
+  remover.removeFile(thumbPath(record));
   if (!record.renderedFile.isEmpty())
-    removeLibraryFile(m_folder, libraryFile(m_folder, record.renderedFile));
-  if (record.isMedia() && !record.ownedDir.isEmpty()) {
-    if (isDeletableOwnedDir(m_folder, record.ownedDir))
-      QDir(QDir::cleanPath(record.ownedDir)).removeRecursively();
-    else
-      qCWarning(lcHistory) << "left a folder outside the library in place:" << record.ownedDir;
-  }
+    remover.removeFile(libraryFile(m_folder, record.renderedFile));
+  if (record.isMedia() && !record.ownedDir.isEmpty())
+    remover.removeOwnedDir(record.ownedDir);
   if (withEditProject && record.isMedia() && !record.uuid.isEmpty())
-    removeLibraryFile(m_folder, editProjectFile(m_folder, record.uuid));
+    remover.removeFile(editProjectFile(m_folder, record.uuid));
 }
 
 int CaptureHistory::removeMany(const QList<qint64>& ids, QList<qint64>* removedIds)
 {
   if (ids.isEmpty())
     return 0;
-  QList<HistoryRecord> list = load();
+  const QList<HistoryRecord> list = load();
   const QSet<qint64> wanted(ids.cbegin(), ids.cend());
+  HistoryFileRemover remover(m_folder);
+  QList<HistoryRecord> kept;
+  kept.reserve(list.size());
   QList<qint64> removed;
+  // Files go from the last record to the first; the index keeps the order of the others.
   for (qsizetype i = list.size() - 1; i >= 0; --i) {
     const HistoryRecord& r = list.at(i);
-    if (!wanted.contains(r.id))
-      continue;
-    removeRecordFiles(r, true);
-    removed.prepend(r.id);
-    list.removeAt(i);
+    if (wanted.contains(r.id)) {
+      removeRecordFiles(r, true, remover);
+      removed.append(r.id);
+    }
   }
-  if (removed.isEmpty() || !save(list))
+  if (removed.isEmpty())
     return 0;
+  for (const HistoryRecord& r : list) {
+    if (!wanted.contains(r.id))
+      kept.append(r);
+  }
+  if (!save(kept))
+    return 0;
+  std::reverse(removed.begin(), removed.end());
   if (removedIds)
     *removedIds = removed;
   return int(removed.size());
@@ -523,8 +548,9 @@ bool CaptureHistory::remove(qint64 id)
 void CaptureHistory::clearAll()
 {
   const QList<HistoryRecord> list = load();
+  HistoryFileRemover remover(m_folder);
   for (const HistoryRecord& r : list)
-    removeRecordFiles(r, false);
+    removeRecordFiles(r, false, remover);
   save({});
 }
 

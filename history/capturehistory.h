@@ -12,6 +12,8 @@
 
 namespace dravik {
 
+class HistoryFileRemover;
+
 // The store of one history library folder: "index.json" with the records, each capture's source
 // image ("<id>.png"), its last edited render ("<id>_out.png"), thumbnails ("thumbs/<id>.jpg"),
 // application icons ("appicons/") and the edit projects of media records ("edits/").
@@ -79,7 +81,8 @@ private:
 
   QString renderedPath(const HistoryRecord& record) const;
   qint64 recordBytes(const HistoryRecord& record) const;
-  void removeRecordFiles(const HistoryRecord& record, bool withEditProject) const;
+  void removeRecordFiles(const HistoryRecord& record, bool withEditProject,
+                         HistoryFileRemover& remover) const;
 
   QString m_folder;
 };

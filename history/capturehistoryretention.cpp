@@ -44,18 +44,20 @@ int CaptureHistory::prune(const HistoryPruneOptions& options, QList<qint64>* rem
   QSet<qint64> chosenSet;
 
   if (options.days > 0) {
-    const QDateTime cutoff = QDateTime::currentDateTime().addDays(-options.days);
+    const qint64 cutoff =
+        QDateTime::currentDateTime().addDays(-options.days).toMSecsSinceEpoch();
     for (const HistoryRecord& r : list) {
       if (!r.isPrunable())
         continue;
-      QDateTime created = r.createdAt;
-      if (!created.isValid() || created.toMSecsSinceEpoch() <= 0) {
+      qint64 created = r.createdAt.isValid() ? r.createdAt.toMSecsSinceEpoch() : 0;
+      if (created <= 0) {
         // An index without creation times reads them as 1970; judge such a record by its
         // file instead, and keep it when there is none.
         const QString path = imagePath(r);
-        created = path.isEmpty() ? QDateTime() : QFileInfo(path).lastModified();
-        if (!created.isValid())
+        const QDateTime fileTime = path.isEmpty() ? QDateTime() : QFileInfo(path).lastModified();
+        if (!fileTime.isValid())
           continue;
+        created = fileTime.toMSecsSinceEpoch();
       }
       if (created < cutoff && !chosenSet.contains(r.id)) {
         chosen.append(r.id);

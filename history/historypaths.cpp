@@ -1,7 +1,6 @@
 #include "history/historypaths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -88,17 +87,6 @@ bool isDeletableOwnedDir(const QString& folder, const QString& ownedDir)
   if (QFileInfo(dir).isSymLink())
     return false;
   return realPathInside(allowedRoot, dir);
-}
-
-bool removeLibraryFile(const QString& folder, const QString& path)
-{
-  if (path.isEmpty())
-    return false;
-  const QString root = libraryRoot(folder);
-  const QString cleaned = QDir::cleanPath(path);
-  if (!isStrictlyInside(root, cleaned) || !realPathInside(root, cleaned))
-    return false;
-  return QFile::remove(cleaned) || !QFileInfo::exists(cleaned);
 }
 
 }  // namespace dravik::historypaths

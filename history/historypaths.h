@@ -24,8 +24,4 @@ QString editProjectFile(const QString& folder, const QString& uuid);
 // "steps" or "records" folder beside it, where guides and recordings are kept.
 bool isDeletableOwnedDir(const QString& folder, const QString& ownedDir);
 
-// Deletes a file only when it is a library file whose real location (symbolic links resolved)
-// is still inside the library. Returns whether the file is gone.
-bool removeLibraryFile(const QString& folder, const QString& path);
-
 }  // namespace dravik::historypaths
