@@ -1,0 +1,242 @@
+#include <atspi/atspi.h>
+
+#include "platform/linux/linuxelementdetector.h"
+
+#include "platform/linux/atspinode.h"
+#include "platform/linux/screenmap.h"
+#include "platform/linux/xcbsupport.h"
+#include "platform/screenutils.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace dravik::platform {
+
+namespace {
+
+constexpr int kMinWindowSide = 24;
+
+QList<quint32> cardinals(const QByteArray& data) {
+  QList<quint32> values;
+  for (int i = 0; i + 4 <= data.size(); i += 4) {
+    quint32 v;
+    memcpy(&v, data.constData() + i, 4);
+    values.append(v);
+  }
+  return values;
+}
+
+QString appOfPid(qint64 pid) {
+  if (pid <= 0)
+    return {};
+  const QString target = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+  return target.isEmpty() ? QString() : QFileInfo(target).completeBaseName();
+}
+
+struct X11Window {
+  xcb_window_t id;
+  QRect frame;  // physical
+};
+
+// The windows of the display, topmost first, with everything a window list filters on.
+QList<WindowInfo> listWindows(x11::XcbConnection* conn) {
+  xcb_connection_t* c = conn->get();
+  const xcb_window_t root = conn->root();
+  const qint64 ownPid = getpid();
+  const xcb_atom_t stackingAtom = conn->atom("_NET_CLIENT_LIST_STACKING", true);
+  QList<quint32> order =
+      cardinals(x11::windowProperty(c, root, stackingAtom, XCB_ATOM_WINDOW));
+  const bool managed = !order.isEmpty();
+  if (!managed) {
+    // No window manager: the root's children in stacking order are the top-level windows.
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (tree) {
+      const xcb_window_t* kids = xcb_query_tree_children(tree);
+      for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+        order.append(kids[i]);
+      free(tree);
+    }
+  }
+  const xcb_atom_t pidAtom = conn->atom("_NET_WM_PID");
+  const xcb_atom_t nameAtom = conn->atom("_NET_WM_NAME");
+  const xcb_atom_t utf8Atom = conn->atom("UTF8_STRING");
+  const xcb_atom_t stateAtom = conn->atom("_NET_WM_STATE");
+  const xcb_atom_t hiddenAtom = conn->atom("_NET_WM_STATE_HIDDEN");
+  const xcb_atom_t skipTaskbarAtom = conn->atom("_NET_WM_STATE_SKIP_TASKBAR");
+  const xcb_atom_t typeAtom = conn->atom("_NET_WM_WINDOW_TYPE");
+  const xcb_atom_t normalAtom = conn->atom("_NET_WM_WINDOW_TYPE_NORMAL");
+  const xcb_atom_t dialogAtom = conn->atom("_NET_WM_WINDOW_TYPE_DIALOG");
+  const xcb_atom_t desktopAtom = conn->atom("_NET_WM_DESKTOP");
+  const xcb_atom_t extentsAtom = conn->atom("_NET_FRAME_EXTENTS");
+  const QList<quint32> current =
+      cardinals(x11::windowProperty(c, root, conn->atom("_NET_CURRENT_DESKTOP"),
+                                    XCB_ATOM_CARDINAL, 1));
+
+  QList<WindowInfo> result;
+  for (int i = order.size() - 1; i >= 0; --i) {
+    const xcb_window_t w = order.at(i);
+    xcb_get_window_attributes_reply_t* attrs =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    if (!attrs)
+      continue;
+    const bool viewable = attrs->map_state == XCB_MAP_STATE_VIEWABLE;
+    const bool inputOnly = attrs->_class == XCB_WINDOW_CLASS_INPUT_ONLY;
+    const bool overrideRedirect = attrs->override_redirect;
+    free(attrs);
+    if (!viewable || inputOnly || (!managed && overrideRedirect))
+      continue;
+
+    const QList<quint32> states = cardinals(x11::windowProperty(c, w, stateAtom, XCB_ATOM_ATOM));
+    if (states.contains(hiddenAtom) || states.contains(skipTaskbarAtom))
+      continue;  // minimised, or a tool window without a taskbar entry
+    const QList<quint32> types = cardinals(x11::windowProperty(c, w, typeAtom, XCB_ATOM_ATOM));
+    if (!types.isEmpty() && !types.contains(normalAtom) && !types.contains(dialogAtom))
+      continue;  // docks, toolbars, menus, tooltips, splash screens, the desktop
+    const QList<quint32> hints =
+        cardinals(x11::windowProperty(c, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 9));
+    if (hints.size() >= 2 && (hints.at(0) & 1) && hints.at(1) == 0)
+      continue;  // never takes the focus
+    const QList<quint32> desktop =
+        cardinals(x11::windowProperty(c, w, desktopAtom, XCB_ATOM_CARDINAL, 1));
+    if (!desktop.isEmpty() && !current.isEmpty() && desktop.first() != 0xFFFFFFFFu &&
+        desktop.first() != current.first())
+      continue;  // on another virtual desktop
+    const QList<quint32> pid = cardinals(x11::windowProperty(c, w, pidAtom, XCB_ATOM_CARDINAL, 1));
+    const qint64 windowPid = pid.isEmpty() ? 0 : qint64(pid.first());
+    if (windowPid == ownPid)
+      continue;
+
+    xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    xcb_translate_coordinates_reply_t* pos =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
+    if (!geo || !pos) {
+      free(geo);
+      free(pos);
+      continue;
+    }
+    QRect frame(pos->dst_x, pos->dst_y, geo->width, geo->height);
+    free(geo);
+    free(pos);
+    // The visible frame: the client area grown by the decorations the manager drew around it.
+    const QList<quint32> extents =
+        cardinals(x11::windowProperty(c, w, extentsAtom, XCB_ATOM_CARDINAL, 4));
+    if (extents.size() == 4)
+      frame.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+    if (frame.width() < kMinWindowSide || frame.height() < kMinWindowSide)
+      continue;
+
+    WindowInfo info;
+    info.id = w;
+    info.pid = windowPid;
+    info.rect = physicalToLogical(frame);
+    info.app = appOfPid(windowPid);
+    QByteArray title = x11::windowProperty(c, w, nameAtom, utf8Atom);
+    info.title = title.isEmpty()
+                     ? QString::fromLatin1(
+                           x11::windowProperty(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING))
+                     : QString::fromUtf8(title);
+    info.title.truncate(255);
+    result.append(info);
+  }
+  return result;
+}
+
+bool onGuiThread() {
+  return QCoreApplication::instance() &&
+         QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// The accessibility window of `pid` under a physical point, preferring the one named like the
+// X window.
+std::unique_ptr<AtspiNode> atspiWindowAt(qint64 pid, const QPoint& physical,
+                                         const QString& title) {
+  std::unique_ptr<AtspiNode> best;
+  for (std::unique_ptr<AtspiNode>& w : AtspiNode::windowsOf(pid)) {
+    QRect r;
+    if (!w->bounds(&r) || !r.contains(physical) || !w->isShowing())
+      continue;
+    if (!best || (!title.isEmpty() && w->name() == title))
+      best = std::move(w);
+  }
+  return best;
+}
+
+}  // namespace
+
+QList<WindowInfo> LinuxElementDetector::windows() {
+  if (onGuiThread())
+    ScreenMap::refresh();
+  std::unique_lock<std::mutex> lock;
+  x11::XcbConnection* conn = x11::sharedConnection(&lock);
+  if (!conn)
+    return {};
+  return listWindows(conn);
+}
+
+bool LinuxElementDetector::isAvailable() {
+  std::lock_guard<std::mutex> lock(AtspiNode::lock());
+  return AtspiNode::initialise();
+}
+
+QList<QRectF> LinuxElementDetector::elementsAt(const QPointF& point, qint64 pid) {
+  if (pid <= 0)
+    return {};
+  WindowInfo picked;
+  for (const WindowInfo& w : windows()) {
+    if (w.pid == pid && w.rect.contains(point)) {
+      picked = w;
+      break;
+    }
+  }
+  if (picked.id == 0)
+    return {};
+  const QPoint physical = logicalToPhysical(point);
+  QList<QRect> chain;
+  {
+    std::lock_guard<std::mutex> lock(AtspiNode::lock());
+    if (!AtspiNode::initialise())
+      return {};
+    std::unique_ptr<AtspiNode> window = atspiWindowAt(pid, physical, picked.title);
+    if (!window)
+      return {};
+    chain = walkElementChain(*window, physical);
+  }
+  return logicalElementChain(chain);
+}
+
+ElementDescription LinuxElementDetector::describeAt(const QPointF& point, qint64 pid) {
+  ElementDescription description;
+  // The program under the point, whatever the caller thinks it is.
+  WindowInfo picked;
+  for (const WindowInfo& w : windows()) {
+    if (w.rect.contains(point)) {
+      picked = w;
+      break;
+    }
+  }
+  if (picked.id == 0)
+    return description;
+  Q_UNUSED(pid);
+  const QPoint physical = logicalToPhysical(point);
+  std::lock_guard<std::mutex> lock(AtspiNode::lock());
+  if (!AtspiNode::initialise())
+    return description;
+  std::unique_ptr<AtspiNode> window = atspiWindowAt(picked.pid, physical, picked.title);
+  if (!window)
+    return description;
+  std::unique_ptr<ElementNode> deepest;
+  walkElementChain(*window, physical, {}, &deepest);
+  AtspiNode* element = deepest ? static_cast<AtspiNode*>(deepest.get()) : window.get();
+  description.role = roleWord(element->role());
+  description.name = element->name().trimmed().left(80);
+  description.help = element->description().trimmed().left(120);
+  return description;
+}
+
+}  // namespace dravik::platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/iglobalhotkey.h"
+
+#include <QHash>
+#include <QSet>
+#include <QTimer>
+
+#include <memory>
+
+namespace dravik::platform {
+
+struct HotkeyHookState;
+
+// Global hotkeys on X11: every combination is grabbed on the root window (also with Caps Lock
+// and Num Lock on) over a connection of its own, whose events a key thread reads. The X server
+// hands a grabbed press to us alone, so the focused program never sees it. A one-second
+// supervisor restarts the key thread when its connection was lost and, with
+// DRAVIK_HOTKEY_TRACE set, writes what the key thread saw to the log: modifiers and whether a
+// binding fired, never which key was typed.
+class LinuxGlobalHotkey : public IGlobalHotkey {
+  Q_OBJECT
+public:
+  explicit LinuxGlobalHotkey(QObject* parent = nullptr);
+  ~LinuxGlobalHotkey() override;
+
+  bool registerHotkey(int id, const KeyCombo& combo, QString* error = nullptr) override;
+  void unregisterHotkey(int id) override;
+  void unregisterAll() override;
+
+  // Releases every grab while the key thread keeps running; the supervisor grabs again later.
+  void requestUnhook();
+  bool isHookInstalled() const;
+  // Grabs everything registered again at once.
+  void reinstall();
+
+private:
+  bool startHookThread(QString* error);
+  void stopHookThread();
+  // Rebuilds the bindings and grabs; returns the ids whose grab the server refused.
+  QSet<int> rebuildBindings();
+  void supervisorTick();
+  void deliver(int id);
+
+  std::unique_ptr<HotkeyHookState> m_state;
+  QHash<int, KeyCombo> m_registered;
+  QHash<int, qint64> m_lastFire;
+  QTimer m_supervisor;
+  bool m_restartFailureLogged = false;
+  quint32 m_traceReadIndex = 0;
+  int m_ticksSinceGrab = 0;
+};
+
+}  // namespace dravik::platform

@@ -1,0 +1,98 @@
+#include "platform/linux/linuxwindowcontroller.h"
+
+#include "platform/linux/framelessresizer.h"
+#include "platform/linux/xcbsupport.h"
+
+#include <QGuiApplication>
+
+#include <cstring>
+
+namespace dravik::platform {
+
+namespace {
+
+// Adds EWMH states: through the window manager when the window is mapped, else on the
+// property it reads at map time.
+void addNetWmStates(QWindow* window, const QList<const char*>& names) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    return;
+  std::unique_lock<std::mutex> lock;
+  x11::XcbConnection* conn = x11::sharedConnection(&lock);
+  if (!conn)
+    return;
+  xcb_connection_t* c = conn->get();
+  const xcb_window_t id = xcb_window_t(window->winId());
+  const xcb_atom_t netWmState = conn->atom("_NET_WM_STATE");
+  QList<xcb_atom_t> atoms;
+  for (const char* name : names)
+    atoms.append(conn->atom(name));
+  if (window->isVisible()) {
+    for (xcb_atom_t atom : atoms) {
+      xcb_client_message_event_t msg;
+      memset(&msg, 0, sizeof msg);
+      msg.response_type = XCB_CLIENT_MESSAGE;
+      msg.format = 32;
+      msg.window = id;
+      msg.type = netWmState;
+      msg.data.data32[0] = 1;  // add
+      msg.data.data32[1] = atom;
+      msg.data.data32[3] = 1;  // from an application
+      xcb_send_event(c, 0, conn->root(),
+                     XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                     reinterpret_cast<const char*>(&msg));
+    }
+  } else {
+    QByteArray existing = x11::windowProperty(c, id, netWmState, XCB_ATOM_ATOM);
+    for (xcb_atom_t atom : atoms) {
+      if (!existing.contains(QByteArray(reinterpret_cast<const char*>(&atom), 4)))
+        existing.append(reinterpret_cast<const char*>(&atom), 4);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32,
+                        uint32_t(existing.size() / 4), existing.constData());
+  }
+  xcb_flush(c);
+}
+
+}  // namespace
+
+void LinuxWindowController::prepareWindow(QWindow* window, int style) {
+  if (!window)
+    return;
+  switch (style) {
+    case OverlayStyle:
+    case ToolStyle:
+      window->setFlags(window->flags() | Qt::Tool | Qt::WindowStaysOnTopHint);
+      addNetWmStates(window, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR",
+                              "_NET_WM_STATE_SKIP_PAGER"});
+      break;
+    case NoActivateStyle:
+      window->setFlags(window->flags() | Qt::Tool | Qt::WindowStaysOnTopHint |
+                       Qt::WindowDoesNotAcceptFocus);
+      addNetWmStates(window, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR",
+                              "_NET_WM_STATE_SKIP_PAGER"});
+      break;
+    case FramelessMainStyle:
+      if (!window->findChild<FramelessResizer*>(QString(), Qt::FindDirectChildrenOnly))
+        new FramelessResizer(window);
+      break;
+    default:
+      break;
+  }
+}
+
+void LinuxWindowController::activateWindow(QWindow* window) {
+  if (!window) {
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+      if (w->isVisible()) {
+        window = w;
+        break;
+      }
+    }
+  }
+  if (!window)
+    return;
+  window->raise();
+  window->requestActivate();
+}
+
+}  // namespace dravik::platform

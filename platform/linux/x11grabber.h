@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/linux/xcbsupport.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace dravik::platform {
+
+// Reads rectangles of the root window in physical pixels over a connection of its own, through
+// a MIT-SHM segment when the server offers one (one copy instead of the whole image crossing the
+// socket) and plain GetImage otherwise.
+class X11Grabber {
+public:
+  X11Grabber();
+  ~X11Grabber();
+  X11Grabber(const X11Grabber&) = delete;
+  X11Grabber& operator=(const X11Grabber&) = delete;
+
+  // False when no X server can be reached or its pixel format is not 32-bit little-endian; the
+  // caller then falls back to Qt's own screen grab.
+  bool isUsable() const;
+  bool hasShm() const { return m_shmAvailable; }
+  // Switches SHM off (benchmarks compare the two paths); it cannot be forced on.
+  void setUseShm(bool on) { m_useShm = on; }
+
+  // The pixels of `physical` as premultiplied ARGB32 (opaque); null on failure.
+  QImage grab(const QRect& physical);
+
+private:
+  QImage grabPlain(const QRect& rect);
+  QImage grabShm(const QRect& rect);
+  bool ensureSegment(size_t bytes);
+  void releaseSegment();
+
+  x11::XcbConnection m_connection;
+  bool m_formatOk = false;
+  bool m_shmAvailable = false;
+  bool m_useShm = true;
+  int m_shmId = -1;
+  void* m_shmAddress = nullptr;
+  size_t m_shmSize = 0;
+  quint32 m_shmSeg = 0;
+};
+
+}  // namespace dravik::platform

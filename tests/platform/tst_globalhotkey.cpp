@@ -1,0 +1,262 @@
+#include "platform/linux/hotkeybindingtable.h"
+#include "platform/linux/linuxglobalhotkey.h"
+#include "platform/virtualkeys.h"
+#include "testkit/testkit.h"
+#include "x11testsupport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <X11/keysym.h>
+
+using namespace dravik;
+using namespace dravik::platform;
+
+namespace {
+
+// A focused window that counts every key press and release it receives.
+class KeyCounter : public QWidget {
+public:
+  QList<int> presses;
+  QList<int> releases;
+
+protected:
+  void keyPressEvent(QKeyEvent* e) override { presses.append(e->key()); }
+  void keyReleaseEvent(QKeyEvent* e) override { releases.append(e->key()); }
+};
+
+KeyCombo combo(int key, bool ctrl, bool shift, bool alt = false, bool meta = false) {
+  KeyCombo c;
+  c.key = key;
+  c.ctrl = ctrl;
+  c.shift = shift;
+  c.alt = alt;
+  c.meta = meta;
+  return c;
+}
+
+QStringList g_log;
+void captureLog(QtMsgType, const QMessageLogContext&, const QString& text) {
+  g_log.append(text);
+}
+
+}  // namespace
+
+class TestGlobalHotkey : public QObject {
+  Q_OBJECT
+
+private slots:
+  void bindingLookup_data();
+  void bindingLookup();
+  void virtualKeys_data();
+  void virtualKeys();
+  void rejectsInvalidCombinations_data();
+  void rejectsInvalidCombinations();
+
+  void grabbedHotkeyFiresOnceAndIsSwallowed();
+  void modifiersMustMatchExactly();
+  void comboTakenByAnotherProgramIsRefused();
+  void unhookAndReinstall();
+  void traceNeverNamesTheKey();
+
+private:
+  void showFocusedCounter(KeyCounter& w);
+};
+
+// Each row: a sequence of key events (vk, mask, down) and the expected fired ids and swallow
+// flags, against bindings {1: Ctrl+Shift+A}, {2: Ctrl+F1}.
+void TestGlobalHotkey::bindingLookup_data() {
+  QTest::addColumn<QList<QList<int>>>("events");
+  QTest::addColumn<QList<int>>("fired");
+  QTest::addColumn<QList<bool>>("swallowed");
+  QTest::newRow("match fires and swallows, key-up swallowed too")
+      << QList<QList<int>>{{'A', 3, 1}, {'A', 3, 0}} << QList<int>{1, 0}
+      << QList<bool>{true, true};
+  QTest::newRow("auto-repeat swallowed without firing again")
+      << QList<QList<int>>{{'A', 3, 1}, {'A', 3, 1}, {'A', 3, 1}, {'A', 3, 0}}
+      << QList<int>{1, 0, 0, 0} << QList<bool>{true, true, true, true};
+  QTest::newRow("mask must match exactly: Ctrl+A passes")
+      << QList<QList<int>>{{'A', 1, 1}, {'A', 1, 0}} << QList<int>{0, 0}
+      << QList<bool>{false, false};
+  QTest::newRow("modifiers released before the key: key-up still swallowed")
+      << QList<QList<int>>{{'A', 3, 1}, {'A', 0, 0}} << QList<int>{1, 0}
+      << QList<bool>{true, true};
+  QTest::newRow("key-up of a key never pressed passes")
+      << QList<QList<int>>{{'B', 0, 0}} << QList<int>{0} << QList<bool>{false};
+  QTest::newRow("second binding")
+      << QList<QList<int>>{{0x70, 1, 1}, {0x70, 1, 0}} << QList<int>{2, 0}
+      << QList<bool>{true, true};
+}
+
+void TestGlobalHotkey::bindingLookup() {
+  QFETCH(QList<QList<int>>, events);
+  QFETCH(QList<int>, fired);
+  QFETCH(QList<bool>, swallowed);
+  HotkeyBindingTable table;
+  table.setBindings({{1, 'A', 3}, {2, 0x70, 1}});
+  for (int i = 0; i < events.size(); ++i) {
+    int id = -1;
+    const bool swallow =
+        table.lookup(uint32_t(events[i][0]), uint32_t(events[i][1]), events[i][2] != 0, &id);
+    QCOMPARE(id, fired[i]);
+    QCOMPARE(swallow, swallowed[i]);
+  }
+  QVERIFY(table.held().isEmpty());
+}
+
+void TestGlobalHotkey::virtualKeys_data() {
+  QTest::addColumn<int>("qtKey");
+  QTest::addColumn<int>("vk");
+  QTest::newRow("letter") << int(Qt::Key_Q) << 81;
+  QTest::newRow("digit") << int(Qt::Key_7) << 55;
+  QTest::newRow("F12") << int(Qt::Key_F12) << 0x7B;
+  QTest::newRow("plus shares the equal key") << int(Qt::Key_Plus) << 187;
+  QTest::newRow("page down") << int(Qt::Key_PageDown) << 34;
+  QTest::newRow("Print is not supported") << int(Qt::Key_Print) << 0;
+  QTest::newRow("Pause is not supported") << int(Qt::Key_Pause) << 0;
+  QTest::newRow("a modifier is not a key") << int(Qt::Key_Control) << 0;
+}
+
+void TestGlobalHotkey::virtualKeys() {
+  QFETCH(int, qtKey);
+  QFETCH(int, vk);
+  QCOMPARE(qtKeyToVirtualKey(qtKey), vk);
+}
+
+void TestGlobalHotkey::rejectsInvalidCombinations_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("error");
+  QTest::newRow("unset combination") << int(Qt::Key_unknown) << QStringLiteral("按键组合无效");
+  QTest::newRow("unsupported key") << int(Qt::Key_Pause) << QStringLiteral("不支持的按键");
+}
+
+void TestGlobalHotkey::rejectsInvalidCombinations() {
+  QFETCH(int, key);
+  QFETCH(QString, error);
+  LinuxGlobalHotkey hotkey;
+  QString text;
+  QVERIFY(!hotkey.registerHotkey(1, combo(key, true, false), &text));
+  QCOMPARE(text, error);
+}
+
+void TestGlobalHotkey::showFocusedCounter(KeyCounter& w) {
+  w.setWindowTitle(QStringLiteral("hotkey target"));
+  w.resize(200, 120);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  w.activateWindow();
+  QTRY_VERIFY(w.isActiveWindow());
+}
+
+void TestGlobalHotkey::grabbedHotkeyFiresOnceAndIsSwallowed() {
+  DRAVIK_REQUIRE_X11();
+  KeyCounter target;
+  showFocusedCounter(target);
+  LinuxGlobalHotkey hotkey;
+  QSignalSpy spy(&hotkey, &IGlobalHotkey::activated);
+  QString error;
+  QVERIFY2(hotkey.registerHotkey(1, combo(Qt::Key_A, true, true), &error), qPrintable(error));
+
+  testsupport::typeChord({"Control_L", "Shift_L", "a"});
+  QTRY_COMPARE(spy.count(), 1);
+  QTest::qWait(200);
+  QCOMPARE(spy.count(), 1);
+  QCOMPARE(spy.at(0).at(0).toInt(), 1);
+  // The focused window saw the modifiers but neither the press nor the release of A.
+  QVERIFY(!target.presses.contains(Qt::Key_A));
+  QVERIFY(!target.releases.contains(Qt::Key_A));
+  QVERIFY(target.presses.contains(Qt::Key_Control));
+
+  // With Caps Lock on, the state carries the Lock bit; the combination still fires.
+  testsupport::typeChord({"Caps_Lock"});
+  testsupport::typeChord({"Control_L", "Shift_L", "a"});
+  QTRY_COMPARE(spy.count(), 2);
+  testsupport::typeChord({"Caps_Lock"});
+}
+
+void TestGlobalHotkey::modifiersMustMatchExactly() {
+  DRAVIK_REQUIRE_X11();
+  KeyCounter target;
+  showFocusedCounter(target);
+  LinuxGlobalHotkey hotkey;
+  QSignalSpy spy(&hotkey, &IGlobalHotkey::activated);
+  QVERIFY(hotkey.registerHotkey(4, combo(Qt::Key_A, true, true)));
+  testsupport::typeChord({"Control_L", "a"});
+  QTRY_VERIFY(target.presses.contains(Qt::Key_A));
+  QCOMPARE(spy.count(), 0);
+}
+
+void TestGlobalHotkey::comboTakenByAnotherProgramIsRefused() {
+  DRAVIK_REQUIRE_X11();
+  // Another client grabs Ctrl+Alt+K first.
+  xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+  QVERIFY(!xcb_connection_has_error(other));
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(other)).data;
+  xcb_key_symbols_t* syms = xcb_key_symbols_alloc(other);
+  xcb_keycode_t* codes = xcb_key_symbols_get_keycode(syms, XK_k);
+  QVERIFY(codes);
+  QVERIFY(!xcb_request_check(other, xcb_grab_key_checked(
+                                        other, 1, screen->root,
+                                        XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1, codes[0],
+                                        XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+  free(codes);
+  xcb_key_symbols_free(syms);
+
+  LinuxGlobalHotkey hotkey;
+  QString error;
+  QVERIFY(!hotkey.registerHotkey(2, combo(Qt::Key_K, true, false, true), &error));
+  QCOMPARE(error, QStringLiteral("该组合键已被其他程序占用"));
+  // A free combination still registers.
+  QVERIFY(hotkey.registerHotkey(3, combo(Qt::Key_L, true, false, true)));
+  xcb_disconnect(other);
+}
+
+void TestGlobalHotkey::unhookAndReinstall() {
+  DRAVIK_REQUIRE_X11();
+  KeyCounter target;
+  showFocusedCounter(target);
+  LinuxGlobalHotkey hotkey;
+  QSignalSpy spy(&hotkey, &IGlobalHotkey::activated);
+  QVERIFY(hotkey.registerHotkey(5, combo(Qt::Key_F7, true, false)));
+  QVERIFY(hotkey.isHookInstalled());
+  hotkey.requestUnhook();
+  QVERIFY(!hotkey.isHookInstalled());
+  testsupport::typeChord({"Control_L", "F7"});
+  QTRY_VERIFY(target.presses.contains(Qt::Key_F7));
+  QCOMPARE(spy.count(), 0);
+  hotkey.reinstall();
+  QVERIFY(hotkey.isHookInstalled());
+  testsupport::typeChord({"Control_L", "F7"});
+  QTRY_COMPARE(spy.count(), 1);
+}
+
+void TestGlobalHotkey::traceNeverNamesTheKey() {
+  DRAVIK_REQUIRE_X11();
+  qputenv("DRAVIK_HOTKEY_TRACE", "1");
+  g_log.clear();
+  QtMessageHandler previous = qInstallMessageHandler(captureLog);
+  {
+    LinuxGlobalHotkey hotkey;
+    QSignalSpy spy(&hotkey, &IGlobalHotkey::activated);
+    QVERIFY(hotkey.registerHotkey(6, combo(Qt::Key_J, true, true)));
+    testsupport::typeChord({"Control_L", "Shift_L", "j"});
+    QTRY_COMPARE(spy.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(g_log.join('\n').contains(QStringLiteral("hotkey-trace")), 3000);
+  }
+  qInstallMessageHandler(previous);
+  qunsetenv("DRAVIK_HOTKEY_TRACE");
+  const QString log = g_log.join('\n');
+  QVERIFY2(log.contains(QStringLiteral("hotkey-trace mods=0x3 down=1 fire=6 swallow=1")),
+           qPrintable(log));
+  QVERIFY(log.contains(QStringLiteral("热键追踪已开启")));
+  QVERIFY2(!log.contains(QStringLiteral("vk=")), qPrintable(log));
+}
+
+DRAVIK_X11_TEST_MAIN(TestGlobalHotkey)
+#include "tst_globalhotkey.moc"
