@@ -266,13 +266,13 @@ std::optional<QRectF> TextShape::boundingRect() const { return QRectF(x, y, w, h
 void TextShape::transformRotate90(double height)
 {
   setCentre(rotate90Map(height)(centre()));
-  rotation += M_PI / 2;
+  rotation = std::remainder(rotation + M_PI / 2, 2 * M_PI);
 }
 
 void TextShape::transformRotate90CCW(double width)
 {
   setCentre(rotate90CCWMap(width)(centre()));
-  rotation -= M_PI / 2;
+  rotation = std::remainder(rotation - M_PI / 2, 2 * M_PI);
 }
 
 void TextShape::transformFlipH(double width)

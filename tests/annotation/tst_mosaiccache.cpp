@@ -1,0 +1,149 @@
+#include <QtTest>
+
+#include "annotation/mosaiccache.h"
+#include "annotation/mosaicshape.h"
+#include "annotation/shapepaintcontext.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace dravik;
+
+namespace {
+
+// Columns of distinct greys, so that every pixelation block has a known average.
+QImage stripes(int w, int h)
+{
+  QImage img(w, h, QImage::Format_ARGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      img.setPixel(x, y, qRgb((x * 10) % 256, (y * 10) % 256, 100));
+  return img;
+}
+
+}  // namespace
+
+// Pixelated and blurred patches, their tiles, and the pixels the mosaic painter lays down.
+class TstMosaicCache : public QObject
+{
+  Q_OBJECT
+private Q_SLOTS:
+  void outsideRequestsGiveNothingAndAddNoTile()
+  {
+    MosaicCache cache(stripes(40, 40));
+    const MosaicPatch p = cache.pixelated(QRect(100, 100, 10, 10), 4);
+    QVERIFY(p.image.isNull());
+    QCOMPARE(p.topLeft, QPoint(0, 0));
+    QCOMPARE(cache.tileCount(), 0);
+  }
+
+  void tilesAreReusedAndKeptMostRecentFirst()
+  {
+    MosaicCache cache(stripes(400, 400));
+    const MosaicPatch first = cache.pixelated(QRect(100, 100, 10, 10), 5);
+    const MosaicPatch inside = cache.pixelated(QRect(110, 110, 10, 10), 5);
+    QCOMPARE(inside.topLeft, first.topLeft);
+    QCOMPARE(inside.image.cacheKey(), first.image.cacheKey());
+    QCOMPARE(cache.tileCount(), 1);
+    cache.pixelated(QRect(100, 100, 10, 10), 6);
+    cache.blurred(QRect(100, 100, 10, 10), 5);
+    QCOMPARE(cache.tileCount(), 3);
+    for (int i = 0; i < 7; ++i)
+      cache.pixelated(QRect(300, 10 + i * 50, 5, 5), 3 + i);
+    QCOMPARE(cache.tileCount(), 6);
+  }
+
+  void pixelationSnapsToTheImageGrid()
+  {
+    MosaicCache cache(stripes(95, 40));
+    const MosaicPatch p = cache.pixelated(QRect(40, 10, 11, 5), 10);
+    QCOMPARE(p.topLeft, QPoint(0, 0));
+    QCOMPARE(p.image.width(), 95);
+    // On a width that the block divides, each block is one colour: columns 20 and 29 agree,
+    // 29 and 30 differ.
+    MosaicCache even(stripes(200, 40));
+    const MosaicPatch e = even.pixelated(QRect(100, 10, 5, 5), 10);
+    QCOMPARE(e.topLeft, QPoint(30, 0));
+    QCOMPARE(e.image.pixel(50 - 30, 5), e.image.pixel(59 - 30, 5));
+    QVERIFY(e.image.pixel(59 - 30, 5) != e.image.pixel(60 - 30, 5));
+    // A box that moves shows the same blocks: another request on the same grid agrees.
+    MosaicCache other(stripes(200, 40));
+    const MosaicPatch q = other.pixelated(QRect(120, 20, 5, 5), 10);
+    QCOMPARE(q.image.pixel(125 - q.topLeft.x(), 25 - q.topLeft.y()),
+             e.image.pixel(125 - e.topLeft.x(), 25 - e.topLeft.y()));
+    const MosaicPatch q95 = other.pixelated(QRect(70, 20, 5, 5), 10);
+    QVERIFY(!q95.image.isNull());
+  }
+
+  void sizesBelowOneCountAsOne()
+  {
+    QImage src = stripes(20, 20);
+    src.setDevicePixelRatio(2);
+    MosaicCache cache(src);
+    QCOMPARE(cache.toDevicePixels(0.2), 1);
+    QCOMPARE(cache.toDevicePixels(15), 30);
+    QCOMPARE(cache.logicalSize(), QSizeF(10, 10));
+    const MosaicPatch zero = cache.pixelated(QRect(0, 0, 5, 5), 0);
+    const MosaicPatch one = cache.pixelated(QRect(0, 0, 5, 5), 1);
+    QCOMPARE(zero.image.cacheKey(), one.image.cacheKey());
+    QCOMPARE(zero.image.devicePixelRatio(), 2.0);
+  }
+
+  void blurRepeatsEdgesAndMatchesTheWholeImage()
+  {
+    QImage flat(30, 30, QImage::Format_ARGB32);
+    flat.fill(qRgb(200, 50, 10));
+    const QImage blurred = MosaicCache::boxBlur(flat, 4);
+    QCOMPARE(blurred.pixel(0, 0), qRgb(200, 50, 10));  // no darkening at the border
+    // A line of one pixel is left as it is in every pass.
+    QImage dot(1, 1, QImage::Format_ARGB32);
+    dot.setPixel(0, 0, qRgb(9, 99, 199));
+    QCOMPARE(MosaicCache::boxBlur(dot, 5).pixel(0, 0), qRgb(9, 99, 199));
+    MosaicCache cache(stripes(200, 200));
+    const MosaicPatch tile = cache.blurred(QRect(80, 80, 20, 20), 3);
+    const QImage& whole = cache.blurredImage(3);
+    for (int y = 80; y < 100; y += 7)
+      for (int x = 80; x < 100; x += 7)
+        QCOMPARE(tile.image.pixel(x - tile.topLeft.x(), y - tile.topLeft.y()), whole.pixel(x, y));
+  }
+
+  void painterAsksForTheBoxGrownByOnePixel()
+  {
+    // Offset (100, 50), ratio 1, box (110, 60, 20, 20): region (9, 9, 22, 22) of the source.
+    QImage src = stripes(60, 60);
+    MosaicCache cache(src);
+    ShapePaintContext context;
+    context.mosaicCache = &cache;
+    context.offset = QPointF(100, 50);
+    QImage target(200, 200, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::white);
+    QPainter p(&target);
+    QPainterPath path;
+    path.addRect(QRectF(110, 60, 20, 20));
+    paintMosaicArea(p, context, path, MosaicPixelate, 4);
+    p.end();
+    // The patch comes from the source under the box: block (8..11, 8..11) in source pixels.
+    const MosaicPatch expected = cache.pixelated(QRect(9, 9, 22, 22), 4);
+    const QRgb block = expected.image.pixel(12 - expected.topLeft.x(), 12 - expected.topLeft.y());
+    QCOMPARE(target.pixel(112, 62), block);
+    QCOMPARE(target.pixel(99, 62), qRgb(255, 255, 255));
+    QCOMPARE(cache.tileCount(), 1);
+  }
+
+  void withoutACacheTheAreaIsTranslucentGrey()
+  {
+    QImage target(20, 20, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    QPainter p(&target);
+    QPainterPath path;
+    path.addRect(QRectF(0, 0, 20, 20));
+    paintMosaicArea(p, ShapePaintContext(), path, MosaicPixelate, 15);
+    p.end();
+    const QColor c = target.pixelColor(10, 10);
+    QCOMPARE(c.alpha(), 76);
+    QVERIFY(qAbs(c.red() - 128) <= 1);
+  }
+};
+
+QTEST_MAIN(TstMosaicCache)
+#include "tst_mosaiccache.moc"
