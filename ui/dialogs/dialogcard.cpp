@@ -76,6 +76,8 @@ DialogCard::DialogCard(const Theme& theme, QWidget* parent) : QWidget(parent), m
   m_root = new QVBoxLayout(this);
   m_root->setContentsMargins(22, 20, 22, 18);
   m_root->setSpacing(14);
+  // The hosts cut a card that is taller than its window; the layout must not forbid that.
+  m_root->setSizeConstraint(QLayout::SetNoConstraint);
 
   m_head = new QWidget(this);
   m_head->setObjectName(QStringLiteral("dlgHead"));

@@ -84,9 +84,9 @@ void DialogSheet::relayout() {
   if (!m_window) return;
   setGeometry(m_window->rect());
   if (m_card) {
+    // A cap rather than a one-off resize: the card fits itself again as it is shown.
+    m_card->setMaximumHeight(std::max(120, height() - 40));
     m_card->fitToContents();
-    const int maxHeight = std::max(120, height() - 40);
-    if (m_card->height() > maxHeight) m_card->resize(m_card->width(), maxHeight);
   }
   placeCard();
 }

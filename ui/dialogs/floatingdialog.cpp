@@ -29,8 +29,13 @@ FloatingDialog* FloatingDialog::open(DialogCard* card, platform::IWindowControll
   QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
   if (!screen) screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
-  dialog->move(area.center() - QPoint(dialog->width() / 2, int(dialog->height() * 0.6)));
+  auto place = [dialog, area] {
+    dialog->move(area.center() - QPoint(dialog->width() / 2, int(dialog->height() * 0.6)));
+  };
+  place();
   dialog->show();
+  // Showing can still settle the card's height (wrapped text); keep the placement rule.
+  place();
   dialog->raise();
 #ifdef DRAVIK_HAVE_WINDOW_CONTROLLER
   if (controller) controller->activateWindow(dialog->windowHandle());
@@ -70,6 +75,9 @@ FloatingDialog::FloatingDialog(DialogCard* card) : QWidget(nullptr), m_card(card
   card->setParent(this);
   card->move(28, 24);
   card->show();
+  // Style-sheet fonts arrive with polishing; fit after them so the window does not change
+  // size again as it is shown.
+  card->ensurePolished();
   card->fitToContents();
   setFixedSize(card->size() + QSize(56, 52));
   card->installEventFilter(this);

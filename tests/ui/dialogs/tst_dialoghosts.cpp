@@ -1,0 +1,327 @@
+#include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/dialogsheet.h"
+#include "ui/dialogs/floatingdialog.h"
+
+#include "testkit/testkit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace dravik::ui;
+using namespace dravik::ui::dialogs;
+
+namespace {
+
+struct Window {
+  QWidget widget;
+  explicit Window(const QSize& size = QSize(800, 600)) {
+    widget.resize(size);
+    widget.show();
+  }
+};
+
+void press(QWidget* target, int key) { QTest::keyClick(target, Qt::Key(key)); }
+
+// A dialog whose preferred width is fixed.
+class SizedDialog : public QDialog {
+ public:
+  explicit SizedDialog(int width) : m_width(width) { setWindowTitle("包装对话框"); }
+  QSize sizeHint() const override { return {m_width, 120}; }
+
+ private:
+  int m_width;
+};
+
+}  // namespace
+
+class TstDialogHosts : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() {
+    closeFloating();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(openCardCount(), 0);
+    setFileDialogHook({});
+  }
+
+  void messageWithoutUsableWindowFloats_data() {
+    QTest::addColumn<int>("parentKind");  // 0 none, 1 minimised, 2 hidden
+    QTest::newRow("no parent") << 0;
+    QTest::newRow("minimised parent") << 1;
+    QTest::newRow("hidden parent") << 2;
+  }
+  void messageWithoutUsableWindowFloats() {
+    QFETCH(int, parentKind);
+    QWidget parent;
+    parent.resize(400, 300);
+    if (parentKind == 1) parent.showMinimized();
+    int closed = 0;
+    message(parentKind ? &parent : nullptr, lightTheme(), Icon::Info, "标题", "内容",
+            [&] { ++closed; });
+    QCOMPARE(FloatingDialog::liveCount(), 1);
+    QCOMPARE(DialogSheet::liveCount(), 0);
+    DialogCard* card = activeCard();
+    QVERIFY(card);
+    QCOMPARE(card->title(), QStringLiteral("标题"));
+    press(card, Qt::Key_Escape);
+    QCOMPARE(closed, 1);
+  }
+
+  void confirmAnswers_data() {
+    QTest::addColumn<bool>("destructive");
+    QTest::addColumn<bool>("confirmIsDefault");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("enter confirms by default") << false << true << int(Qt::Key_Return) << true;
+    QTest::newRow("escape cancels") << false << true << int(Qt::Key_Escape) << false;
+    QTest::newRow("destructive, cancel default: enter answers false")
+        << true << false << int(Qt::Key_Return) << false;
+  }
+  void confirmAnswers() {
+    QFETCH(bool, destructive);
+    QFETCH(bool, confirmIsDefault);
+    QFETCH(int, key);
+    QFETCH(bool, answer);
+    Window w;
+    ConfirmOptions options;
+    options.destructive = destructive;
+    options.confirmIsDefault = confirmIsDefault;
+    QList<bool> answers;
+    confirm(&w.widget, lightTheme(), Icon::Question, "删除？", "无法撤销", options,
+            [&](bool ok) { answers.append(ok); });
+    DialogCard* card = activeCard(&w.widget);
+    QVERIFY(card);
+    QCOMPARE(card->buttons().size(), 2);
+    QCOMPARE(card->buttons().at(0).result, 2);
+    QCOMPARE(card->buttons().at(1).role, destructive ? int(DialogCard::Destructive)
+                                                     : int(DialogCard::Accept));
+    press(card, key);
+    QCOMPARE(answers, QList<bool>{answer});
+  }
+
+  void confirmCaptions() {
+    Window w;
+    confirm(&w.widget, lightTheme(), Icon::None, "t", "", {}, {});
+    QCOMPARE(activeCard(&w.widget)->buttons().at(1).text, QStringLiteral("确定"));
+    QCOMPARE(activeCard(&w.widget)->buttons().at(0).text, QStringLiteral("取消"));
+    activeCard(&w.widget)->finish(2);
+    ConfirmOptions options;
+    options.confirmText = "删除";
+    confirm(&w.widget, lightTheme(), Icon::None, "t", "", options, {});
+    QTRY_COMPARE(activeCard(&w.widget)->buttons().at(1).text, QStringLiteral("删除"));
+  }
+
+  void askTextAnswers_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("hasValue");
+    QTest::newRow("enter answers the text") << "名称" << " 新名字 " << int(Qt::Key_Return) << true;
+    QTest::newRow("emptied field answers empty text") << "" << "" << int(Qt::Key_Enter) << true;
+    QTest::newRow("escape answers no value") << "名称" << "abc" << int(Qt::Key_Escape) << false;
+  }
+  void askTextAnswers() {
+    QFETCH(QString, label);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(bool, hasValue);
+    Window w;
+    QList<std::optional<QString>> answers;
+    askText(&w.widget, darkTheme(), "重命名", label, "旧名字",
+            [&](const std::optional<QString>& v) { answers.append(v); });
+    DialogCard* card = activeCard(&w.widget);
+    QVERIFY(card);
+    QWidget* body = card->findChild<QWidget*>("dlgBody");
+    QVERIFY(body);
+    QCOMPARE(body->findChild<QLabel*>("dlgText") != nullptr, !label.isEmpty());
+    auto* input = card->findChild<QLineEdit*>("dlgInput");
+    QVERIFY(input);
+    QCOMPARE(input->selectedText(), QStringLiteral("旧名字"));
+    input->setText(typed);
+    press(input, key);
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(answers.first().has_value(), hasValue);
+    if (hasValue) QCOMPARE(*answers.first(), typed);
+  }
+
+  void deletedContextDropsTheAnswer() {
+    Window w;
+    auto* context = new QObject;
+    int calls = 0;
+    message(&w.widget, lightTheme(), Icon::Info, "t", "x", [&] { ++calls; }, context);
+    delete context;
+    DialogCard* card = activeCard(&w.widget);
+    press(card, Qt::Key_Return);
+    QCOMPARE(calls, 0);
+    QTRY_COMPARE(openCardCount(), 0);
+  }
+
+  void sheetsQueuePerWindow() {
+    Window w;
+    auto* focus = new QLineEdit(&w.widget);
+    focus->show();
+    focus->setFocus();
+    QList<int> order;
+    message(&w.widget, lightTheme(), Icon::Info, "一", "", [&] { order.append(1); });
+    message(&w.widget, lightTheme(), Icon::Info, "二", "", [&] { order.append(2); });
+    QCOMPARE(DialogSheet::liveCount(), 1);
+    QCOMPARE(openCardCount(), 1);  // the queued sheet does not count
+    DialogCard* first = activeCard(&w.widget);
+    QCOMPARE(first->title(), QStringLiteral("一"));
+    first->finish(1);
+    QCOMPARE(w.widget.focusWidget(), focus);
+    QTRY_COMPARE(DialogSheet::liveCount(), 1);
+    QTRY_VERIFY(activeCard(&w.widget) && activeCard(&w.widget)->title() == QStringLiteral("二"));
+    activeCard(&w.widget)->finish(1);
+    QTRY_COMPARE(openCardCount(), 0);
+    QCOMPARE(order, (QList<int>{1, 2}));
+  }
+
+  void sheetPlacesCard_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("cardHeight");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("short window caps the card at y 20") << QSize(800, 300) << 400
+                                                         << QRect(200, 20, 400, 260);
+    QTest::newRow("tall window: 38 % of the free height") << QSize(800, 1000) << 200
+                                                           << QRect(200, 304, 400, 200);
+    QTest::newRow("never above 20") << QSize(600, 260) << 250 << QRect(100, 20, 400, 220);
+  }
+  void sheetPlacesCard() {
+    QFETCH(QSize, window);
+    QFETCH(int, cardHeight);
+    QFETCH(QRect, expected);
+    Window w(window);
+    auto* filler = new QWidget;
+    filler->setFixedHeight(cardHeight - 20 - 18 - 14 - 36);
+    auto* card = new DialogCard(lightTheme());
+    card->setContent(filler);
+    card->setButtons({{"好", 1, DialogCard::Accept, true}});
+    present(&w.widget, card, nullptr, {});
+    QCOMPARE(card->geometry(), expected);
+    auto* sheet = qobject_cast<DialogSheet*>(card->parentWidget());
+    QVERIFY(sheet);
+    QCOMPARE(sheet->geometry(), w.widget.rect());
+    w.widget.resize(window + QSize(200, 0));
+    QCOMPARE(sheet->geometry(), w.widget.rect());
+    QCOMPARE(card->x(), expected.x() + 100);
+    card->finish(1);
+  }
+
+  void clicksOnDimmedAreaAreSwallowed() {
+    Window w;
+    int windowClicks = 0;
+    auto* button = new QPushButton("x", &w.widget);
+    button->setGeometry(0, 0, 100, 40);
+    button->show();
+    connect(button, &QPushButton::clicked, [&] { ++windowClicks; });
+    message(&w.widget, lightTheme(), Icon::Info, "t", "x");
+    auto* sheet = w.widget.findChild<DialogSheet*>();
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(windowClicks, 0);
+    QCOMPARE(openCardCount(), 1);
+    activeCard(&w.widget)->finish(1);
+  }
+
+  void presentDialogWidth_data() {
+    QTest::addColumn<int>("hint");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("narrow dialog gets 400") << 300 << 0 << 400;
+    QTest::newRow("wide dialog gets hint + 44") << 500 << 0 << 544;
+    QTest::newRow("explicit width wins") << 500 << 333 << 333;
+  }
+  void presentDialogWidth() {
+    QFETCH(int, hint);
+    QFETCH(int, width);
+    QFETCH(int, expected);
+    Window w;
+    auto* dialog = new SizedDialog(hint);
+    int result = -1;
+    DialogCard* card = presentDialog(&w.widget, lightTheme(), dialog, [&](int r) { result = r; },
+                                     nullptr, width);
+    QCOMPARE(card->width(), expected);
+    QCOMPARE(card->windowTitle(), QStringLiteral("包装对话框"));
+    dialog->accept();
+    QCOMPARE(result, int(QDialog::Accepted));
+  }
+
+  // Every card answers exactly once, also when it goes away without a user's answer.
+  void unansweredCardsStillAnswer_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("closeAll at shutdown") << 0;
+    QTest::newRow("floating window closed") << 1;
+    QTest::newRow("parent window destroyed") << 2;
+    QTest::newRow("queued sheet's window destroyed") << 3;
+  }
+  void unansweredCardsStillAnswer() {
+    QFETCH(int, how);
+    auto* window = new Window;
+    QList<bool> answers;
+    auto record = [&](bool ok) { answers.append(ok); };
+    QWidget* parent = how >= 2 ? &window->widget : nullptr;
+    confirm(parent, lightTheme(), Icon::Warning, "t", "x", {}, record);
+    if (how == 3) confirm(parent, lightTheme(), Icon::Warning, "t2", "x", {}, record);
+    switch (how) {
+      case 0: closeFloating(); break;
+      case 1: FloatingDialog::top()->close(); break;
+      default: delete window; window = nullptr; break;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(answers, how == 3 ? (QList<bool>{false, false}) : QList<bool>{false});
+    delete window;
+  }
+
+  void floatingCardPlacedOnScreen() {
+    message(nullptr, lightTheme(), Icon::Info, "t", "x");
+    FloatingDialog* f = FloatingDialog::top();
+    QVERIFY(f);
+    QCOMPARE(f->size(), f->card()->size() + QSize(56, 52));
+    QCOMPARE(f->card()->pos(), QPoint(28, 24));
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    QCOMPARE(f->pos(), area.center() - QPoint(f->width() / 2, int(f->height() * 0.6)));
+  }
+
+  void fileHookAnswersSynchronously() {
+    QList<QString> seen;
+    dravik::platform::FileDialogRequest last;
+    setFileDialogHook([&](const dravik::platform::FileDialogRequest& r) {
+      last = r;
+      return r.mode == 3 ? std::optional<QList<QString>>() : QList<QString>{"/tmp/a.png"};
+    });
+    openFile(nullptr, "打开", "/tmp", "图片 (*.png)", [&](const QString& p) { seen.append(p); });
+    QCOMPARE(seen, QList<QString>{"/tmp/a.png"});
+    QCOMPARE(last.mode, 0);
+    QCOMPARE(openFileDialogCount(), 0);
+    // A hook without an answer lets the Qt dialog open; saving passes the suggested path.
+    QString saved = "unset";
+    saveFile(nullptr, "保存", "/tmp/shot.png", "PNG (*.png)", [&](const QString& p) { saved = p; });
+    QCOMPARE(last.directory, QStringLiteral("/tmp/shot.png"));
+    QCOMPARE(openFileDialogCount(), 1);
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::topLevelWidgets().isEmpty()
+                                                  ? nullptr
+                                                  : [] {
+                                                      for (QWidget* w : QApplication::topLevelWidgets())
+                                                        if (qobject_cast<QFileDialog*>(w) && w->isVisible())
+                                                          return w;
+                                                      return static_cast<QWidget*>(nullptr);
+                                                    }());
+    QVERIFY(dialog);
+    dialog->reject();
+    QCOMPARE(openFileDialogCount(), 0);
+    QCOMPARE(saved, QString());
+  }
+};
+
+QTEST_MAIN(TstDialogHosts)
+#include "tst_dialoghosts.moc"

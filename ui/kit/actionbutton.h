@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/kit/iconref.h"
+#include "ui/kit/theme.h"
+
+#include <QToolButton>
+
+namespace dravik::ui {
+
+// The general text and icon button of the studio windows: four looks, an optional drop-down
+// chevron and an optional pill shape.
+class ActionButton : public QToolButton {
+ public:
+  enum Variant : int { Ghost = 0, Secondary = 1, Outline = 2, Primary = 3 };
+
+  ActionButton(const QString& text, const IconRef& icon, int variant, const Theme& theme,
+               QWidget* parent = nullptr);
+
+  void setIconOnly(bool iconOnly);
+  void setChevron(bool chevron);
+  void setPill(bool pill);
+  void setIcon(const IconRef& icon);
+  void setTheme(const Theme& theme);
+
+  bool isIconOnly() const { return m_iconOnly; }
+  bool hasChevron() const { return m_chevron; }
+  bool isPill() const { return m_pill; }
+  IconRef iconRef() const { return m_icon; }
+  int variant() const { return m_variant; }
+  // Half the shorter side for a pill, else 10.
+  double cornerRadius() const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  IconRef m_icon;
+  int m_variant;
+  Theme m_theme;
+  bool m_iconOnly = false;
+  bool m_chevron = false;
+  bool m_pill = false;
+};
+
+}  // namespace dravik::ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/kit/theme.h"
+
+#include <QImage>
+#include <QToolButton>
+
+namespace dravik::ui {
+
+// A checkable tile with a caption and an optional picture above it.
+class Chip : public QToolButton {
+ public:
+  explicit Chip(const QString& text, QWidget* parent = nullptr);
+  void setImage(const QImage& image);
+  void setTheme(const Theme& theme);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Theme m_theme;
+  QImage m_image;
+};
+
+}  // namespace dravik::ui
