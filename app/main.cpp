@@ -1,5 +1,9 @@
+#include "core/appversion.h"
+#include "core/filelogger.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDebug>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
@@ -9,6 +13,9 @@ int main(int argc, char* argv[])
   QApplication::setApplicationVersion(QStringLiteral(DRAVIK_VERSION));
   QApplication::setOrganizationName(QStringLiteral("Dravik"));
   QApplication::setOrganizationDomain(QStringLiteral("gremun.cn"));
+
+  const QString logPath = dravik::installFileLogger();
+  qInfo().noquote() << QStringLiteral("Dravik %1 启动（日志：%2）").arg(dravik::appVersion(), logPath);
 
   QCommandLineParser parser;
   parser.addHelpOption();
