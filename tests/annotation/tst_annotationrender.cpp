@@ -253,6 +253,61 @@ private Q_SLOTS:
     QCOMPARE(out.pixel(45, 45), qRgb(255, 255, 255));
   }
 
+  // With the eraser built in, a box over an object on a flat background paints the background.
+  void smartEraseRemovesTheObject_data()
+  {
+    QTest::addColumn<double>("dpr");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 2") << 2.0;
+  }
+  void smartEraseRemovesTheObject()
+  {
+    if (!eraserAvailable())
+      QSKIP("the smart eraser is not part of this build");
+    QFETCH(double, dpr);
+    QImage img(int(120 * dpr), int(80 * dpr), QImage::Format_ARGB32);
+    img.fill(qRgb(90, 140, 200));
+    {
+      QPainter p(&img);
+      p.scale(dpr, dpr);
+      p.fillRect(QRectF(50, 30, 16, 14), QColor(250, 220, 20));
+    }
+    img.setDevicePixelRatio(dpr);
+    AnnotationEditor e;
+    e.restore(QStringLiteral(R"([{"type":"smart_erase","x":44,"y":24,"w":28,"h":26}])"),
+              QString(), {}, 0);
+    const QImage out = renderAnnotatedCrop(img, QRectF(0, 0, 120, 80), &e);
+    const QColor c = out.pixelColor(int(58 * dpr), int(37 * dpr));
+    QVERIFY2(qAbs(c.red() - 90) < 12 && qAbs(c.green() - 140) < 12 && qAbs(c.blue() - 200) < 12,
+             qPrintable(c.name()));
+    QCOMPARE(out.pixel(int(10 * dpr), int(10 * dpr)), qRgb(90, 140, 200));
+
+    // A long-lived eraser handed in a context, while the box is pending, shows the placeholder.
+    EraserPtr eraser = makeEraser(img, e.smartEraseRegions(dpr, QPoint(0, 0)));
+    SmartEraseShape box;
+    box.x = 44, box.y = 24, box.w = 28, box.h = 26;
+    box.pending = true;
+    ShapePaintContext context;
+    context.smartEraser = eraser.get();
+    QImage target = img.copy();
+    target.setDevicePixelRatio(1.0);
+    {
+      QPainter p(&target);
+      p.scale(dpr, dpr);
+      box.paint(p, context);
+    }
+    QVERIFY(target.pixelColor(int(58 * dpr), int(37 * dpr)).red() > 200);  // yellow tinted
+    box.pending = false;
+    target = img.copy();
+    target.setDevicePixelRatio(1.0);
+    {
+      QPainter p(&target);
+      p.scale(dpr, dpr);
+      box.paint(p, context);
+    }
+    QVERIFY(qAbs(target.pixelColor(int(58 * dpr), int(37 * dpr)).red() - 90) < 12);
+  }
+
   void smartEraseBoxUsesThePixelOffset()
   {
     SmartEraseShape s;
