@@ -1,0 +1,393 @@
+#include "platform/linux/linuxscreenrecorder.h"
+
+#include "platform/factories.h"
+#include "platform/hostclock.h"
+#include "platform/ivideowriter.h"
+#include "platform/linux/audiocapture.h"
+#include "platform/linux/pulsedevices.h"
+#include "platform/linux/x11grabber.h"
+#include "platform/screenutils.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dravik::platform {
+
+namespace {
+
+constexpr int kMaxQueuedFrames = 12;
+// Sound is written this far behind the present, so that packets still in flight from the
+// capture threads land before their part of the time line is handed to the encoder.
+constexpr double kAudioHoldBackMs = 150.0;
+
+QString translated(const char* text)
+{
+  return QCoreApplication::translate("LinuxScreenRecorder", text);
+}
+
+}  // namespace
+
+LinuxScreenRecorder::LinuxScreenRecorder(QObject* parent) : IScreenRecorder(parent)
+{
+  m_frameTimer.setTimerType(Qt::PreciseTimer);
+  connect(&m_frameTimer, &QTimer::timeout, this, &LinuxScreenRecorder::onFrameTick);
+  m_levelTimer.setInterval(100);
+  connect(&m_levelTimer, &QTimer::timeout, this, &LinuxScreenRecorder::onLevelTick);
+}
+
+LinuxScreenRecorder::~LinuxScreenRecorder()
+{
+  m_frameTimer.stop();
+  m_levelTimer.stop();
+  stopCaptures();
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stopRequested = true;
+  }
+  m_cv.notify_all();
+  // The finishing thread uses the writer and the writer thread; wait for it before either goes.
+  joinFinaliser();
+  if (m_writerThread.joinable())
+    m_writerThread.join();
+  if (m_writer)
+    m_writer->abort();
+}
+
+void LinuxScreenRecorder::joinFinaliser()
+{
+  if (m_finaliser.joinable())
+    m_finaliser.join();
+}
+
+QImage LinuxScreenRecorder::grab(const QRect& rect)
+{
+  if (m_grab)
+    return m_grab(m_screen, rect);
+  if (!m_grabber)
+    m_grabber = std::make_unique<X11Grabber>();
+  if (m_grabber->isUsable()) {
+    const QPointF logicalTopLeft = QPointF(m_screen->geometry().topLeft() + rect.topLeft());
+    const QPoint topLeft = logicalToPhysical(logicalTopLeft);
+    const QSize size(int(std::lround(rect.width() * m_pixelRatio)),
+                     int(std::lround(rect.height() * m_pixelRatio)));
+    const QImage image = m_grabber->grab(QRect(topLeft, size));
+    if (!image.isNull())
+      return image;
+  }
+  return m_screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
+}
+
+bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
+{
+  if (m_recording)
+    return false;
+  // A previous recording's finishing thread still holds the writer and the flags.
+  joinFinaliser();
+  auto fail = [&](const QString& text) {
+    if (error)
+      *error = text;
+    return false;
+  };
+
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (options.display > 0 && options.display <= screens.size())
+    screen = screens.at(options.display - 1);
+  if (!screen)
+    return fail(translated("找不到要录制的显示器"));
+
+  m_options = options;
+  m_screen = screen;
+  m_pixelRatio = screen->devicePixelRatio();
+  const QRect whole(QPoint(0, 0), screen->geometry().size());
+  m_rect = (options.region.isEmpty() ? whole : options.region).intersected(whole);
+  if (m_rect.isEmpty())
+    return fail(translated("录制区域无效"));
+
+  const QImage probe = grab(m_rect);
+  if (probe.isNull())
+    return fail(translated("抓取屏幕失败"));
+  m_outputSize = QSize(probe.width() & ~1, probe.height() & ~1);
+  if (m_outputSize.width() < 16 || m_outputSize.height() < 16)
+    return fail(translated("录制区域太小"));
+
+  // The X server cannot leave single windows out of a grab; the program's own windows are
+  // kept out of the recorded region by the recording controller instead.
+  m_hiddenWindows.clear();
+  for (QWindow* window : options.excludeWindows)
+    if (window)
+      m_hiddenWindows.append(window);
+
+  m_systemActive = false;
+  m_micActive = false;
+  m_micPeak = 0.0f;
+  m_mixer.reset();
+
+  if (options.microphone) {
+    m_micCapture = std::make_unique<AudioCapture>();
+    QString micError;
+    const bool ok = m_micCapture->start(
+        AudioCapture::Microphone,
+        [this](const float* samples, int frames, double hostMs) {
+          float peak = 0.0f;
+          for (int i = 0; i < frames * 2; ++i)
+            peak = std::max(peak, std::abs(samples[i]));
+          float old = m_micPeak.load();
+          while (peak > old && !m_micPeak.compare_exchange_weak(old, peak)) {
+          }
+          m_mixer.push(1, samples, frames, hostMs);
+        },
+        &micError);
+    if (!ok) {
+      m_micCapture.reset();
+      m_hiddenWindows.clear();
+      return fail(translated("无法录制麦克风：%1").arg(micError));
+    }
+    m_micActive = true;
+  }
+  if (options.systemAudio) {
+    m_systemCapture = std::make_unique<AudioCapture>();
+    if (m_systemCapture->start(
+            AudioCapture::SystemSound,
+            [this](const float* samples, int frames, double hostMs) {
+              m_mixer.push(0, samples, frames, hostMs);
+            },
+            nullptr))
+      m_systemActive = true;
+    else
+      m_systemCapture.reset();
+  }
+
+  const int fps = options.fps >= 1 ? options.fps : 30;
+  m_writer = createVideoWriter();
+  VideoWriterOptions writerOptions;
+  writerOptions.path = options.path;
+  writerOptions.size = m_outputSize;
+  writerOptions.fps = double(fps);
+  writerOptions.liveAudio = m_systemActive || m_micActive;
+  QString writerError;
+  if (!m_writer->open(writerOptions, &writerError)) {
+    stopCaptures();
+    m_hiddenWindows.clear();
+    m_writer.reset();
+    return fail(writerError);
+  }
+
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stopRequested = false;
+    m_writeFailed = false;
+    m_queue.clear();
+  }
+  m_paused = false;
+  m_firstFrameSeen = false;
+  m_startedSent = false;
+  m_pausedTotal = 0.0;
+  m_lastFrameSeconds = 0.0;
+  m_pauses.clear();
+  m_framesTaken = 0;
+  m_framesDropped = 0;
+
+  m_writerThread = std::thread([this] { writerLoop(); });
+  m_recording = true;
+  if (m_micActive)
+    m_levelTimer.start();
+  m_frameTimer.start(std::max(1, int(std::lround(1000.0 / fps))));
+  return true;
+}
+
+void LinuxScreenRecorder::onFrameTick()
+{
+  if (!m_recording || m_paused || !m_screen)
+    return;
+  const double now = hostTimeMs();
+  QImage image = grab(m_rect);
+  if (image.isNull())
+    return;
+  if (image.format() != QImage::Format_RGB32)
+    image = image.convertToFormat(QImage::Format_RGB32);
+  if (m_options.withCursor)
+    drawCursorInto(image, QPointF(m_screen->geometry().topLeft() + m_rect.topLeft()),
+                   m_pixelRatio);
+  if (image.size() != m_outputSize)
+    image = image.copy(QRect(QPoint(0, 0), m_outputSize));
+  if (!m_firstFrameSeen) {
+    m_firstFrameSeen = true;
+    m_firstFrameHost = now;
+    m_mixer.startVideo(now);
+  }
+  const double seconds = std::max(0.0, (now - m_firstFrameHost - m_pausedTotal) / 1000.0);
+  m_lastFrameSeconds = seconds;
+  ++m_framesTaken;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (int(m_queue.size()) < kMaxQueuedFrames)
+      m_queue.push_back({image, seconds});
+    else
+      ++m_framesDropped;
+  }
+  m_cv.notify_one();
+  if (!m_startedSent) {
+    m_startedSent = true;
+    emit started();
+  }
+}
+
+void LinuxScreenRecorder::writerLoop()
+{
+  const bool audioWanted = m_systemActive || m_micActive;
+  for (;;) {
+    FrameItem item;
+    bool haveFrame = false;
+    bool stopNoted = false;
+    {
+      std::unique_lock<std::mutex> lock(m_mutex);
+      if (m_queue.empty() && !m_stopRequested)
+        m_cv.wait_for(lock, std::chrono::milliseconds(20));
+      if (!m_queue.empty()) {
+        item = std::move(m_queue.front());
+        m_queue.pop_front();
+        haveFrame = true;
+      } else {
+        stopNoted = m_stopRequested;
+      }
+    }
+    if (haveFrame && !m_writer->writeFrame(item.image, item.seconds)) {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_writeFailed = true;
+    }
+    if (stopNoted)
+      break;
+    drainAudio(hostTimeMs(), kAudioHoldBackMs, audioWanted);
+  }
+  drainAudio(m_stopTime, 0.0, audioWanted);
+}
+
+void LinuxScreenRecorder::drainAudio(double hostMs, double holdBackMs, bool audioWanted)
+{
+  if (!audioWanted)
+    return;
+  const std::vector<int16_t> pcm = m_mixer.pull(hostMs, holdBackMs);
+  if (pcm.empty())
+    return;
+  if (!m_writer->writeAudio(pcm.data(), int(pcm.size() / 2))) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_writeFailed = true;
+  }
+}
+
+void LinuxScreenRecorder::pause()
+{
+  if (!m_recording || m_paused)
+    return;
+  m_paused = true;
+  m_pauseStart = hostTimeMs();
+  m_mixer.pause(m_pauseStart);
+}
+
+void LinuxScreenRecorder::resume()
+{
+  if (!m_recording || !m_paused)
+    return;
+  const double now = hostTimeMs();
+  m_pausedTotal += now - m_pauseStart;
+  m_pauses.append({m_pauseStart, now});
+  m_mixer.resume(now);
+  m_paused = false;
+}
+
+void LinuxScreenRecorder::onLevelTick()
+{
+  const float peak = m_micPeak.exchange(0.0f);
+  const double db = peak > 0.00001f ? 20.0 * std::log10(double(peak)) : -100.0;
+  emit micLevel(std::clamp((db + 50.0) / 50.0, 0.0, 1.0));
+}
+
+void LinuxScreenRecorder::setMicMuted(bool muted)
+{
+  m_mixer.setSourceMuted(1, muted);
+}
+
+bool LinuxScreenRecorder::hasMicrophone()
+{
+  return hasDefaultMicrophone();
+}
+
+void LinuxScreenRecorder::requestMicrophoneAccess(std::function<void(bool)> callback)
+{
+  if (callback)
+    callback(hasMicrophone());
+}
+
+void LinuxScreenRecorder::stopCaptures()
+{
+  if (m_micCapture)
+    m_micCapture->stop();
+  if (m_systemCapture)
+    m_systemCapture->stop();
+  m_micCapture.reset();
+  m_systemCapture.reset();
+}
+
+void LinuxScreenRecorder::stop()
+{
+  if (!m_recording)
+    return;
+  if (m_paused)
+    resume();
+  m_recording = false;
+  m_frameTimer.stop();
+  m_levelTimer.stop();
+  m_stopTime = hostTimeMs();
+  stopCaptures();
+  m_hiddenWindows.clear();
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stopRequested = true;
+  }
+  m_cv.notify_all();
+
+  RecordResult result;
+  result.path = m_options.path;
+  result.size = m_outputSize;
+  const int fps = m_options.fps >= 1 ? m_options.fps : 30;
+  result.duration = m_lastFrameSeconds + 1.0 / fps;
+  result.startTime = m_firstFrameHost;
+  result.systemAudio = m_systemActive;
+  result.microphone = m_micActive;
+  result.devicePixelRatio = m_pixelRatio;
+  result.pauses = m_pauses;
+  m_finaliser = std::thread([this, result] { finalise(result); });
+}
+
+void LinuxScreenRecorder::finalise(RecordResult result)
+{
+  if (m_writerThread.joinable())
+    m_writerThread.join();
+  bool good = false;
+  QString error;
+  if (m_writer) {
+    const bool finished = m_writer->finish(&error);
+    bool writeFailed = false;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      writeFailed = m_writeFailed;
+    }
+    good = finished && !writeFailed && m_firstFrameSeen;
+  }
+  m_writer.reset();
+  result.ok = good;
+  if (!good)
+    result.error = !error.isEmpty() ? error : translated("写入视频失败");
+  // Queued to the recorder's thread; the destructor joins this thread first, so the recorder
+  // is alive when the call is posted, and Qt drops the call if the recorder goes before it runs.
+  QMetaObject::invokeMethod(this, [this, result] { emit finished(result); },
+                            Qt::QueuedConnection);
+}
+
+}  // namespace dravik::platform

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/recordoptions.h"
+#include "core/recordresult.h"
+#include "platform/iscreenrecorder.h"
+#include "platform/linux/recordingmixer.h"
+
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QTimer>
+#include <QWindow>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class QScreen;
+
+namespace dravik::platform {
+
+class AudioCapture;
+class IVideoWriter;
+class X11Grabber;
+
+// Records a rectangle of one display: frames are grabbed on the GUI thread by a precise timer,
+// queued (at most 12; a frame that finds the queue full is dropped) to a writer thread, and
+// sound from the system monitor and the microphone is placed on the recording's time line by
+// the recording mixer. stop returns at once; a finishing thread completes the file and the
+// outcome is emitted once. The destructor waits for that thread, so it never outlives us.
+class LinuxScreenRecorder : public IScreenRecorder {
+  Q_OBJECT
+public:
+  // Grabs a rectangle of a display (logical coordinates relative to the display) in device
+  // pixels; null on failure. Tests and benchmarks may replace the X11 grab.
+  using GrabFunction = std::function<QImage(QScreen* screen, const QRect& rect)>;
+
+  explicit LinuxScreenRecorder(QObject* parent = nullptr);
+  ~LinuxScreenRecorder() override;
+
+  bool start(const RecordOptions& options, QString* error) override;
+  void stop() override;
+  bool isRecording() const override { return m_recording; }
+  void pause() override;
+  void resume() override;
+  bool isPaused() const override { return m_paused; }
+  void setMicMuted(bool muted) override;
+  bool hasMicrophone() override;
+  void requestMicrophoneAccess(std::function<void(bool)> callback) override;
+
+  void setGrabFunction(GrabFunction grab) { m_grab = std::move(grab); }
+  // Frames taken by the timer, and of those the ones dropped because the queue was full.
+  int framesTaken() const { return m_framesTaken; }
+  int framesDropped() const { return m_framesDropped; }
+  int timerIntervalMs() const { return m_frameTimer.interval(); }
+
+private:
+  struct FrameItem {
+    QImage image;
+    double seconds = 0.0;
+  };
+
+  void onFrameTick();
+  void onLevelTick();
+  void writerLoop();
+  void drainAudio(double hostMs, double holdBackMs, bool audioWanted);
+  void finalise(RecordResult result);
+  QImage grab(const QRect& rect);
+  void stopCaptures();
+  void joinFinaliser();
+
+  QTimer m_frameTimer;
+  RecordOptions m_options;
+  QScreen* m_screen = nullptr;
+  QRect m_rect;
+  QSize m_outputSize;
+  double m_pixelRatio = 1.0;
+  std::unique_ptr<IVideoWriter> m_writer;
+  RecordingMixer m_mixer;
+  std::unique_ptr<AudioCapture> m_systemCapture;
+  std::unique_ptr<AudioCapture> m_micCapture;
+  bool m_systemActive = false;
+  bool m_micActive = false;
+  std::atomic<float> m_micPeak{0.0f};
+  QTimer m_levelTimer;
+  double m_stopTime = 0.0;
+  bool m_recording = false;
+  bool m_paused = false;
+  bool m_firstFrameSeen = false;
+  bool m_startedSent = false;
+  QList<QPointer<QWindow>> m_hiddenWindows;
+  double m_firstFrameHost = 0.0;
+  double m_pauseStart = 0.0;
+  double m_pausedTotal = 0.0;
+  double m_lastFrameSeconds = 0.0;
+  QList<QPair<double, double>> m_pauses;
+  std::mutex m_mutex;
+  std::condition_variable m_cv;
+  std::deque<FrameItem> m_queue;
+  bool m_stopRequested = false;
+  bool m_writeFailed = false;
+  std::thread m_writerThread;
+  std::thread m_finaliser;
+  GrabFunction m_grab;
+  std::unique_ptr<X11Grabber> m_grabber;
+  int m_framesTaken = 0;
+  int m_framesDropped = 0;
+};
+
+}  // namespace dravik::platform
