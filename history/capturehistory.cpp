@@ -35,6 +35,9 @@ struct IndexStamp {
 struct IndexCacheEntry {
   QList<HistoryRecord> records;
   IndexStamp stamp;
+  // The compact JSON of each record as last written, parallel to records; empty after a read
+  // (filled by the next write). Lets a write reuse the text of every record it did not change.
+  QList<QByteArray> written;
   // An index that could not be parsed and could not be set aside either: writing over it would
   // destroy the only copy, so writes are refused while that very file is in place.
   bool damagedInPlace = false;
@@ -132,10 +135,41 @@ bool writeIndexLocked(const QString& root, const QString& path,
   if (expected && indexFileStamp(path) != *expected)
     return false;
 
-  QJsonArray array;
-  for (const HistoryRecord& r : records)
-    array.append(r.toJson());
-  const QByteArray data = QJsonDocument(array).toJson(QJsonDocument::Compact);
+  QHash<qint64, qsizetype> known;
+  QList<HistoryRecord> knownRecords;
+  QList<QByteArray> knownText;
+  {
+    QMutexLocker cacheLock(&indexCacheMutex());
+    const IndexCacheEntry& entry = indexCache()[root];
+    if (entry.written.size() == entry.records.size()) {
+      knownRecords = entry.records;
+      knownText = entry.written;
+    }
+  }
+  known.reserve(knownRecords.size());
+  for (qsizetype i = 0; i < knownRecords.size(); ++i)
+    known.insert(knownRecords.at(i).id, i);
+
+  QList<QByteArray> parts;
+  parts.reserve(records.size());
+  qsizetype total = 2;
+  for (const HistoryRecord& r : records) {
+    const auto it = known.constFind(r.id);
+    if (it != known.constEnd() && knownRecords.at(*it) == r)
+      parts.append(knownText.at(*it));
+    else
+      parts.append(QJsonDocument(r.toJson()).toJson(QJsonDocument::Compact));
+    total += parts.last().size() + 1;
+  }
+  QByteArray data;
+  data.reserve(total);
+  data.append('[');
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (i > 0)
+      data.append(',');
+    data.append(parts.at(i));
+  }
+  data.append(']');
 
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
@@ -152,6 +186,7 @@ bool writeIndexLocked(const QString& root, const QString& path,
   QMutexLocker cacheLock(&indexCacheMutex());
   IndexCacheEntry& entry = indexCache()[root];
   entry.records = records;
+  entry.written = parts;
   entry.stamp = indexFileStamp(path);
   return true;
 }
@@ -243,6 +278,7 @@ QList<HistoryRecord> CaptureHistory::load() const
     }
   }
   entry.records = list;
+  entry.written.clear();
   entry.stamp = stamp;
   const std::function<void()> hook = beforeRepairSaveHook();
   cacheLock.unlock();

@@ -260,6 +260,33 @@ const HistoryUpload* HistoryRecord::findLiveUploadByHash(const QString& contentH
   return nullptr;
 }
 
+bool HistoryRecord::operator==(const HistoryRecord& o) const
+{
+  // QRectF's own comparison is fuzzy; two rectangles written differently must not compare equal.
+  const auto sameRect = [](const QRectF& a, const QRectF& b) {
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+  };
+  const auto sameTime = [](const QDateTime& a, const QDateTime& b) {
+    return a.isValid() == b.isValid() && (!a.isValid() || a == b);
+  };
+  return id == o.id && sameTime(createdAt, o.createdAt) && imageFile == o.imageFile &&
+         renderedFile == o.renderedFile && editedAt == o.editedAt && displayId == o.displayId &&
+         sourceSize == o.sourceSize && dpr == o.dpr && sameRect(rect, o.rect) &&
+         annotations == o.annotations && seqCounter == o.seqCounter &&
+         undoHistory == o.undoHistory && undoIndex == o.undoIndex && action == o.action &&
+         uuid == o.uuid && modifiedAt == o.modifiedAt && deviceId == o.deviceId &&
+         tags == o.tags && favorite == o.favorite && note == o.note && sourceApp == o.sourceApp &&
+         sourceTitle == o.sourceTitle && sourceUrl == o.sourceUrl && outSize == o.outSize &&
+         savedPath == o.savedPath && uploads == o.uploads && cloudObjectId == o.cloudObjectId &&
+         shareUrl == o.shareUrl && shareExpiresAt == o.shareExpiresAt &&
+         sharePassword == o.sharePassword && uploadError == o.uploadError &&
+         uploadErrorAt == o.uploadErrorAt && uploadErrorHash == o.uploadErrorHash &&
+         cloudBlock == o.cloudBlock && cloudBlockReasons == o.cloudBlockReasons &&
+         cloudBlockedAt == o.cloudBlockedAt && ocrText == o.ocrText && ocrState == o.ocrState &&
+         kind == o.kind && mediaPath == o.mediaPath && projectPath == o.projectPath &&
+         ownedDir == o.ownedDir && durationMs == o.durationMs && stepCount == o.stepCount;
+}
+
 QString HistoryRecord::newUuid()
 {
   return QUuid::createUuid().toString(QUuid::WithoutBraces);

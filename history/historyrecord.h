@@ -84,6 +84,10 @@ struct HistoryRecord {
   bool removeUpload(const QString& objectId);
   const HistoryUpload* findLiveUploadByHash(const QString& contentHash, qint64 nowMs) const;
 
+  // Every field equal (numbers exactly, times as instants): the record would be written the same.
+  bool operator==(const HistoryRecord& other) const;
+  bool operator!=(const HistoryRecord& other) const { return !(*this == other); }
+
   // A new random identity: 36 lower-case characters with hyphens, no braces.
   static QString newUuid();
 };

@@ -114,13 +114,22 @@ int main(int argc, char** argv)
     img.fill(Qt::darkCyan);
     return img;
   }();
-  constexpr int kAdds = 20;
-  t.restart();
-  for (int i = 0; i < kAdds; ++i) {
+  const auto addOne = [&] {
     QMutexLocker lock(&dravik::historyMutex());
     HistoryRecord r;
     r.rect = QRectF(0, 0, 640, 400);
     history.addCapture(r, source, source);
+  };
+  // The first write after reading the index serialises every record; later writes reuse the
+  // text of the records they did not change.
+  t.restart();
+  addOne();
+  report("addCapture, first write after a cold load", msSince(t));
+
+  constexpr int kAdds = 20;
+  t.restart();
+  for (int i = 0; i < kAdds; ++i) {
+    addOne();
   }
   report("addCapture (640x400, with thumbnail)", msSince(t), kAdds);
 

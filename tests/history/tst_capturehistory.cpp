@@ -120,6 +120,27 @@ private slots:
     QVERIFY(QJsonDocument::fromJson(bytes).isArray());
   }
 
+  void writtenIndexMatchesAFullSerialisation()
+  {
+    // Writes reuse the text of unchanged records; the file must still be exactly the list.
+    const QString lib = newLibrary();
+    QVERIFY(writeIndex(lib, {imageRecord(1, 1000), imageRecord(2, 2000), imageRecord(3, 3000)}));
+    CaptureHistory h(lib);
+    QVERIFY(h.update(2, [](HistoryRecord& r) { r.note = QStringLiteral("first"); }));
+    QVERIFY(h.update(2, [](HistoryRecord& r) { r.rect = QRectF(0, 0, 1e-12, 1); }));
+    QVERIFY(h.update(3, [](HistoryRecord& r) { r.tags = {QStringLiteral("t")}; }));
+    QVERIFY(h.addCapture(captureRecord(), solidImage(2, 2), QImage()).id != 0);
+    QVERIFY(h.remove(1));
+    QJsonArray expected;
+    const QJsonArray onDisk = QJsonDocument::fromJson(readFile(h.indexPath())).array();
+    for (const QJsonValue& v : onDisk)
+      expected.append(HistoryRecord::fromJson(v.toObject()).toJson());
+    QCOMPARE(readFile(h.indexPath()), QJsonDocument(expected).toJson(QJsonDocument::Compact));
+    QCOMPARE(onDisk.size(), 3);
+    QCOMPARE(onDisk.at(0).toObject().value("note").toString(), QStringLiteral("first"));
+    QCOMPARE(onDisk.at(0).toObject().value("rectW").toDouble(), 1e-12);
+  }
+
   void oldIndexIsRepairedOnceByTheFirstRead()
   {
     const QString lib = newLibrary();

@@ -190,6 +190,30 @@ private slots:
     QCOMPARE(back.toJson(), r.toJson());
   }
 
+  void everyFieldTakesPartInEquality_data() { roundTripsEveryField_data(); }
+  void everyFieldTakesPartInEquality()
+  {
+    QFETCH(int, index);
+    HistoryRecord changed;
+    fieldCases().at(index).set(changed);
+    QVERIFY(changed != HistoryRecord());
+    QVERIFY(changed == HistoryRecord(changed));
+  }
+
+  void equalityIsExactForNumbers()
+  {
+    HistoryRecord a;
+    a.rect = QRectF(0, 0, 100, 100);
+    HistoryRecord b = a;
+    b.rect = QRectF(0, 0, 100.0000000001, 100);
+    QVERIFY(a != b);
+    b = a;
+    HistoryUpload u;
+    u.objectId = QStringLiteral("o");
+    b.uploads = {u};
+    QVERIFY(a != b);
+  }
+
   void allFieldsAtOnceRoundTrip()
   {
     HistoryRecord r;
