@@ -169,9 +169,14 @@ void patchMatch(PyramidLevel& level, int iterations, XorShift32& random) {
     level.matchX.assign(std::size_t(w) * h, -1);
     level.matchY.assign(std::size_t(w) * h, -1);
   }
+  // Every candidate of the search asks whether it is a source; one byte per pixel answers that
+  // faster than the four table lookups.
+  std::vector<std::uint8_t> isSource(std::size_t(w) * h, 0);
+  for (int s : sources)
+    isSource[std::size_t(s)] = 1;
   auto validSource = [&](int sx, int sy) {
     return sx >= kHalfPatch && sx < w - kHalfPatch && sy >= kHalfPatch && sy < h - kHalfPatch &&
-           integral.patchCount(sx, sy) == 0;
+           isSource[std::size_t(sy) * w + sx];
   };
   for (int t : targets) {
     const std::size_t ti = std::size_t(t);
@@ -190,8 +195,16 @@ void patchMatch(PyramidLevel& level, int iterations, XorShift32& random) {
   recomputeCosts();
   const int r0 = std::max(w, h) / 2;
 
-  std::vector<int> sums(std::size_t(w) * h * 3);
-  std::vector<int> votes(std::size_t(w) * h);
+  // Votes only land on hole pixels: number them so the sums stay as small as the hole.
+  std::vector<int> holeIndex(std::size_t(w) * h, -1);
+  std::vector<int> holePixels;
+  for (std::size_t p = 0; p < level.mask.data.size(); ++p)
+    if (level.mask.data[p]) {
+      holeIndex[p] = int(holePixels.size());
+      holePixels.push_back(int(p));
+    }
+  std::vector<int> sums(holePixels.size() * 3);
+  std::vector<int> votes(holePixels.size());
   for (int k = 0; k < iterations; ++k) {
     const bool forward = k % 2 == 0;
     const int count = int(targets.size());
@@ -236,22 +249,22 @@ void patchMatch(PyramidLevel& level, int iterations, XorShift32& random) {
       const int my = level.matchY[std::size_t(t)];
       for (int dy = -kHalfPatch; dy <= kHalfPatch; ++dy)
         for (int dx = -kHalfPatch; dx <= kHalfPatch; ++dx) {
-          if (!level.mask.at(x + dx, y + dy))
+          const int k = holeIndex[std::size_t(y + dy) * w + (x + dx)];
+          if (k < 0)
             continue;
-          const std::size_t p = std::size_t(y + dy) * w + (x + dx);
           const std::uint8_t* s = level.image.pixel(mx + dx, my + dy);
           for (int c = 0; c < 3; ++c)
-            sums[p * 3 + std::size_t(c)] += s[c];
-          ++votes[p];
+            sums[std::size_t(k) * 3 + std::size_t(c)] += s[c];
+          ++votes[std::size_t(k)];
         }
     }
-    for (std::size_t p = 0; p < votes.size(); ++p) {
-      const int n = votes[p];
-      if (n <= 0 || !level.mask.data[p])
+    for (std::size_t k = 0; k < holePixels.size(); ++k) {
+      const int n = votes[k];
+      if (n <= 0)
         continue;
-      std::uint8_t* out = level.image.data.data() + p * 3;
+      std::uint8_t* out = level.image.data.data() + std::size_t(holePixels[k]) * 3;
       for (int c = 0; c < 3; ++c)
-        out[c] = std::uint8_t((sums[p * 3 + std::size_t(c)] + n / 2) / n);
+        out[c] = std::uint8_t((sums[k * 3 + std::size_t(c)] + n / 2) / n);
     }
     recomputeCosts();
   }

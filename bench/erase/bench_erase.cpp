@@ -18,6 +18,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -101,28 +102,35 @@ void runSolvers(const QImage& screenshot, int runs) {
   const QList<QSize> boxes{QSize(200, 200), QSize(600, 400)};
   const Scene scenes[] = {{"flat window", QPoint(970, 1070)},
                           {"patterned area", QPoint(2860, 1070)}};
-  std::printf("%-15s %-8s %-9s %9s %9s  %-7s %s\n", "scene", "box", "solver", "erase ms",
-              "total ms", "budget", "path");
+  std::printf("%-15s %-8s %-9s %-8s %9s %-7s %9s %-7s\n", "scene", "box", "solver", "path",
+              "warm ms", "budget", "cold ms", "budget");
   for (const Scene& scene : scenes)
     for (const QSize& size : boxes)
       for (EraseSolver solver : {EraseSolver::Auto, EraseSolver::Smooth, EraseSolver::Texture,
                                  EraseSolver::WholeBox}) {
         const QRect box(scene.centre - QPoint(size.width() / 2, size.height() / 2), size);
-        bool textured = false;
-        double eraseMs = 0;
-        // Total: what a caller pays from a fresh picture (conversion, erase, first write).
-        const double totalMs = medianMs(runs, [&] {
-          SmartEraser eraser(screenshot);
-          QElapsedTimer timer;
-          timer.start();
-          eraser.setRegions({EraseRegion{box, solver}});
-          eraseMs = double(timer.nsecsElapsed()) / 1e6;
-          textured = eraser.stats().first().textured;
+        const QList<EraseRegion> regions{EraseRegion{box, solver}};
+        // Warm: the user moves or adds a box on a picture whose eraser already exists; every
+        // call recomputes because the list alternates with a box one pixel over.
+        SmartEraser warm(screenshot);
+        warm.setRegions({EraseRegion{box.translated(1, 0), solver}});
+        bool flip = false;
+        const double warmMs = medianMs(runs, [&] {
+          flip = !flip;
+          warm.setRegions(flip ? regions : QList<EraseRegion>{EraseRegion{box.translated(1, 0),
+                                                                           solver}});
         });
-        std::printf("%-15s %-8s %-9s %9.1f %9.1f  %-7s %s\n", scene.name,
+        const bool textured = warm.stats().first().textured;
+        // Cold: the first box on a fresh picture, with the eraser's format conversion and the
+        // first copy of the 4K result into newly mapped memory.
+        const double coldMs = medianMs(runs, [&] {
+          SmartEraser eraser(screenshot);
+          eraser.setRegions(regions);
+        });
+        std::printf("%-15s %-8s %-9s %-8s %9.1f %-7s %9.1f %-7s\n", scene.name,
                     qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())),
-                    solverName(solver), eraseMs, totalMs, verdict(totalMs),
-                    textured ? "texture" : "smooth");
+                    solverName(solver), textured ? "texture" : "smooth", warmMs, verdict(warmMs),
+                    coldMs, verdict(coldMs));
       }
 }
 
@@ -132,7 +140,7 @@ void runStages(const QImage& screenshot, int runs) {
   const QImage& source = holder.source();
   std::printf("\nstages (median ms):\n");
   std::printf("%-15s %-8s %8s %8s %8s %8s %8s %8s %8s\n", "scene", "box", "copy", "regmask",
-              "harmonic", "copyTex", "subject", "texture", "write");
+              "harmonic", "copyTex", "subject", "texture", "copy4K");
   const Scene scenes[] = {{"flat window", QPoint(970, 1070)},
                           {"patterned area", QPoint(2860, 1070)}};
   for (const Scene& scene : scenes)
@@ -172,7 +180,7 @@ void runStages(const QImage& screenshot, int runs) {
         PixelBuffer work = textureBuffer;
         textureFill(work, subjectMask);
       });
-      // Writing back detaches the 4K result from the source once (a full copy of the picture).
+      // The first write-back separates the 4K result from the source (a full copy).
       const double writeMs = medianMs(runs, [&] {
         QImage result = source;
         result.bits();
@@ -207,8 +215,12 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
   const QImage screenshot = makeScreenshot();
-  std::printf("smart erase on a %dx%d picture, median of %d runs, budget %.0f ms\n\n",
+  std::printf("smart erase on a %dx%d picture, median of %d runs, budget %.0f ms\n",
               screenshot.width(), screenshot.height(), runs, kBudgetMs);
+  double load[3] = {0, 0, 0};
+  if (getloadavg(load, 3) > 0)
+    std::printf("machine load average %.1f\n", load[0]);
+  std::printf("\n");
 
   std::printf("== all cores (%d available)\n", QThread::idealThreadCount());
   runSolvers(screenshot, runs);
