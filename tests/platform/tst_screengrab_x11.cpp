@@ -1,0 +1,166 @@
+#include "platform/linux/linuxscreencapturer.h"
+#include "platform/linux/screenmap.h"
+#include "platform/linux/x11grabber.h"
+#include "platform/screenutils.h"
+#include "testkit/testkit.h"
+#include "x11testsupport.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+using namespace dravik;
+using namespace dravik::platform;
+
+namespace {
+
+// Left half red, right half blue; a solid green 16 × 16 pointer with its hotspot in the middle.
+class ColourWindow : public QWidget {
+public:
+  ColourWindow() {
+    setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    QPixmap cursor(16, 16);
+    cursor.fill(Qt::green);
+    setCursor(QCursor(cursor, 8, 8));
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(QRect(0, 0, width() / 2, height()), QColor(255, 0, 0));
+    p.fillRect(QRect(width() / 2, 0, width() - width() / 2, height()), QColor(0, 0, 255));
+  }
+};
+
+QRgb pixelAt(const CaptureResult& result, const QPoint& global) {
+  for (const CapturedDisplay& d : result.displays) {
+    if (d.geometry.contains(global)) {
+      const QPoint local = ((global - d.geometry.topLeft()) * d.devicePixelRatio);
+      return d.image.pixel(local) & 0xffffff;
+    }
+  }
+  return 0xdeadbe;
+}
+
+CaptureResult grabNow(LinuxScreenCapturer& capturer, bool withCursor) {
+  QSignalSpy spy(&capturer, &IScreenCapturer::captured);
+  CaptureOptions options;
+  options.withCursor = withCursor;
+  capturer.grab(options);
+  // Never emitted from inside grab.
+  if (spy.count() != 0)
+    return {};
+  if (!spy.wait(5000))
+    return {};
+  return spy.at(0).at(0).value<CaptureResult>();
+}
+
+}  // namespace
+
+class TestScreenGrabX11 : public QObject {
+  Q_OBJECT
+
+private slots:
+  void knownColoursAndPointer_data();
+  void knownColoursAndPointer();
+  void everyDisplayInScreenOrder();
+  void shmAndPlainPathsAgree();
+};
+
+void TestScreenGrabX11::knownColoursAndPointer_data() {
+  QTest::addColumn<QPoint>("windowPos");
+  QTest::newRow("first display") << QPoint(100, 100);
+  QTest::newRow("second display, when there is one") << QPoint(2000, 300);
+}
+
+void TestScreenGrabX11::knownColoursAndPointer() {
+  DRAVIK_REQUIRE_X11();
+  QFETCH(QPoint, windowPos);
+  const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+  if (!desktop.contains(windowPos + QPoint(400, 200)))
+    QSKIP("the display has no second monitor");
+  ColourWindow window;
+  window.setGeometry(QRect(windowPos, QSize(400, 200)));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QPoint pointer = windowPos + QPoint(100, 100);
+  const QPoint physicalPointer = logicalToPhysical(pointer);
+  testsupport::movePointer(physicalPointer.x(), physicalPointer.y());
+  QTRY_COMPARE(QCursor::pos(), pointer);
+  QTest::qWait(200);
+
+  QPoint hotspot;
+  const QImage cursor = cursorImage(&hotspot);
+  // Qt scales a pointer pixmap by the screen's ratio; the hotspot stays in the middle.
+  QVERIFY(!cursor.isNull());
+  QCOMPARE(cursor.width(), cursor.height());
+  QCOMPARE(hotspot, QPoint(cursor.width() / 2, cursor.height() / 2));
+
+  LinuxScreenCapturer capturer;
+  const CaptureResult plain = grabNow(capturer, false);
+  QVERIFY2(plain.ok(), qPrintable(plain.error));
+  QCOMPARE(pixelAt(plain, windowPos + QPoint(20, 20)), QRgb(0xff0000));
+  QCOMPARE(pixelAt(plain, windowPos + QPoint(380, 180)), QRgb(0x0000ff));
+  QCOMPARE(pixelAt(plain, pointer), QRgb(0xff0000));
+
+  const CaptureResult withCursor = grabNow(capturer, true);
+  QVERIFY(withCursor.ok());
+  // In device pixels: the hotspot sits on the pointer and the pointer keeps its own size.
+  const CapturedDisplay* display = nullptr;
+  for (const CapturedDisplay& d : withCursor.displays)
+    if (d.geometry.contains(pointer))
+      display = &d;
+  QVERIFY(display);
+  const QPoint at = (pointer - display->geometry.topLeft()) * display->devicePixelRatio;
+  const QPoint corner = at - hotspot;
+  auto device = [&](const QPoint& p) { return display->image.pixel(p) & 0xffffff; };
+  QCOMPARE(device(at), QRgb(0x00ff00));
+  QCOMPARE(device(corner), QRgb(0x00ff00));
+  QCOMPARE(device(corner + QPoint(cursor.width() - 1, cursor.height() - 1)), QRgb(0x00ff00));
+  QCOMPARE(device(corner - QPoint(1, 1)), QRgb(0xff0000));
+  QCOMPARE(device(corner + QPoint(cursor.width(), cursor.height())), QRgb(0xff0000));
+}
+
+void TestScreenGrabX11::everyDisplayInScreenOrder() {
+  DRAVIK_REQUIRE_X11();
+  LinuxScreenCapturer capturer;
+  const CaptureResult result = grabNow(capturer, false);
+  QVERIFY(result.ok());
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  QCOMPARE(result.displays.size(), screens.size());
+  for (int i = 0; i < screens.size(); ++i) {
+    const CapturedDisplay& d = result.displays.at(i);
+    QCOMPARE(d.id, i + 1);
+    QCOMPARE(d.name, screens.at(i)->name());
+    QCOMPARE(d.geometry, screens.at(i)->geometry());
+    QCOMPARE(d.primary, screens.at(i) == QGuiApplication::primaryScreen());
+    QCOMPARE(d.image.size(), d.geometry.size() * d.devicePixelRatio);
+    QCOMPARE(d.image.format(), QImage::Format_ARGB32_Premultiplied);
+  }
+}
+
+void TestScreenGrabX11::shmAndPlainPathsAgree() {
+  DRAVIK_REQUIRE_X11();
+  ColourWindow window;
+  window.setGeometry(QRect(QPoint(50, 60), QSize(300, 100)));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(100);
+  X11Grabber grabber;
+  QVERIFY(grabber.isUsable());
+  if (!grabber.hasShm())
+    QSKIP("the X server offers no MIT-SHM");
+  const QRect area(0, 0, 640, 480);
+  const QImage shm = grabber.grab(area);
+  grabber.setUseShm(false);
+  const QImage plain = grabber.grab(area);
+  QVERIFY(!shm.isNull());
+  QCOMPARE(testkit::maxChannelDifference(shm, plain), 0);
+  QCOMPARE(plain.pixel(60, 70) & 0xffffff, QRgb(0xff0000));
+}
+
+DRAVIK_X11_TEST_MAIN(TestScreenGrabX11)
+#include "tst_screengrab_x11.moc"
