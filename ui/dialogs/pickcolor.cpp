@@ -1,0 +1,50 @@
+#include "ui/dialogs/pickcolor.h"
+
+#include "ui/dialogs/dialogs.h"
+#include "ui/kit/shellpanel.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace dravik::ui::dialogs {
+
+QString colorText(const QColor& color) {
+  if (color.alphaF() < 0.995) return color.name(QColor::HexArgb).toUpper();
+  return color.name(QColor::HexRgb).toUpper();
+}
+
+// The card's content is a colour field with a live preview until the tool bars' colour board
+// takes its place.
+void pickColor(QWidget* parent, const Theme& theme, const QString& current,
+               std::function<void(const QString&)> onPicked, QObject* context) {
+  const QColor start = QColor::isValidColorName(current) ? QColor(current) : QColor(Qt::black);
+  auto* body = new QWidget;
+  body->setObjectName(QStringLiteral("dlgBody"));
+  auto* row = new QHBoxLayout(body);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(10);
+  auto* preview = new ShellPanel(start, theme.cardBorder, -1, body);
+  preview->setFixedSize(34, 34);
+  auto* field = new QLineEdit(colorText(start), body);
+  field->setObjectName(QStringLiteral("dlgInput"));
+  row->addWidget(preview);
+  row->addWidget(field, 1);
+  QObject::connect(field, &QLineEdit::textChanged, preview, [preview](const QString& text) {
+    if (QColor::isValidColorName(text.trimmed())) preview->setFill(QColor(text.trimmed()));
+  });
+  QPointer<QLineEdit> guarded(field);
+  const QList<ButtonSpec> buttons = {
+      {QCoreApplication::translate("Dialogs", "取消"), 2, DialogCard::Cancel, false},
+      {QCoreApplication::translate("Dialogs", "使用"), 1, DialogCard::Accept, true}};
+  showCustom(parent, theme, QString(), body, buttons,
+             [guarded, start, onPicked = std::move(onPicked)](int result) {
+               if (result != 1 || !onPicked || !guarded) return;
+               const QString typed = guarded->text().trimmed();
+               onPicked(colorText(QColor::isValidColorName(typed) ? QColor(typed) : start));
+             },
+             context, 312);
+}
+
+}  // namespace dravik::ui::dialogs

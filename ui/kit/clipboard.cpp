@@ -1,0 +1,56 @@
+#include "ui/kit/clipboard.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QThread>
+
+namespace dravik::ui {
+
+bool writeClipboardVerified(const std::function<void()>& write,
+                            const std::function<bool()>& check) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    write();
+    if (check()) return true;
+    // Let the clipboard owner hand-over run (X11 answers through the event loop), but hold
+    // the user's input back until the write is settled.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::ExcludeSocketNotifiers);
+    QThread::msleep(25);
+  }
+  return false;
+}
+
+bool copyTextToClipboard(const QString& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  return writeClipboardVerified([&] { clipboard->setText(text, QClipboard::Clipboard); },
+                                [&] { return clipboard->text(QClipboard::Clipboard) == text; });
+}
+
+bool copyImageToClipboard(const QImage& image) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  return writeClipboardVerified([&] { clipboard->setImage(image, QClipboard::Clipboard); },
+                                [&] {
+                                  const QImage back = clipboard->image(QClipboard::Clipboard);
+                                  return !back.isNull() && back.size() == image.size();
+                                });
+}
+
+bool copyImageAndUrlsToClipboard(const QList<QUrl>& urls, const QImage& image) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  return writeClipboardVerified(
+      [&] {
+        auto* data = new QMimeData;
+        data->setUrls(urls);
+        if (!image.isNull()) data->setImageData(image);
+        clipboard->setMimeData(data, QClipboard::Clipboard);
+      },
+      [&] {
+        const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
+        if (!data || data->urls() != urls) return false;
+        return image.isNull() || data->hasImage();
+      });
+}
+
+}  // namespace dravik::ui

@@ -1,0 +1,100 @@
+#include "ui/kit/hotkeyedit.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace dravik::ui {
+
+HotkeyEdit::HotkeyEdit(QWidget* parent) : QPushButton(parent) {
+  setCheckable(false);
+  setMinimumWidth(130);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QPushButton::clicked, this, [this] { setCapturing(true); });
+  refreshText();
+}
+
+void HotkeyEdit::setCombo(const KeyCombo& combo) {
+  m_combo = combo;
+  refreshText();
+}
+
+void HotkeyEdit::setRequireModifier(bool require) { m_requireModifier = require; }
+
+void HotkeyEdit::setCapturing(bool capturing) {
+  m_capturing = capturing;
+  refreshText();
+}
+
+void HotkeyEdit::refreshText() {
+  if (m_capturing)
+    setText(QCoreApplication::translate("HotkeyEdit", "请按下新的快捷键…"));
+  else if (m_combo.isValid())
+    setText(m_combo.toDisplayString());
+  else
+    setText(QCoreApplication::translate("HotkeyEdit", "未设置"));
+}
+
+bool HotkeyEdit::event(QEvent* event) {
+  if (m_capturing && event->type() == QEvent::ShortcutOverride) {
+    // While recording, every key belongs to the field, not to a window shortcut.
+    event->accept();
+    return true;
+  }
+  return QPushButton::event(event);
+}
+
+bool HotkeyEdit::focusNextPrevChild(bool next) {
+  if (m_capturing) return false;
+  return QPushButton::focusNextPrevChild(next);
+}
+
+void HotkeyEdit::keyPressEvent(QKeyEvent* event) {
+  if (!m_capturing) {
+    QPushButton::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  const int key = event->key();
+  const Qt::KeyboardModifiers mods =
+      event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier |
+                            Qt::MetaModifier);
+  if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
+    setCapturing(false);
+    return;
+  }
+  if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && mods == Qt::NoModifier) {
+    m_combo = KeyCombo();
+    setCapturing(false);
+    emit comboChanged(m_combo);
+    return;
+  }
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_CapsLock:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case 0:
+    case Qt::Key_unknown:
+      return;
+    default:
+      break;
+  }
+  const KeyCombo combo = KeyCombo::fromKey(key, event->modifiers(), event->nativeVirtualKey());
+  if (!combo.isValid()) return;
+  const bool functionKey = combo.key >= Qt::Key_F1 && combo.key <= Qt::Key_F35;
+  if (m_requireModifier && !combo.hasModifier() && !functionKey) return;
+  m_combo = combo;
+  setCapturing(false);
+  emit comboChanged(m_combo);
+}
+
+void HotkeyEdit::focusOutEvent(QFocusEvent* event) {
+  if (m_capturing) setCapturing(false);
+  QPushButton::focusOutEvent(event);
+}
+
+}  // namespace dravik::ui
