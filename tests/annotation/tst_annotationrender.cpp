@@ -31,12 +31,6 @@ QImage fixture(int w, int h, double dpr)
   return img;
 }
 
-QString goldenDocument()
-{
-  QFile f(QFINDTESTDATA("data/golden.json"));
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 }  // namespace
 
 // Painting stored documents onto crops of their image.
@@ -345,18 +339,22 @@ private Q_SLOTS:
       p.fillRect(QRectF(420, 80, 60, 60), QColor(20, 120, 60));
     }
     img.setDevicePixelRatio(dpr);
+    QFile showcase(QFINDTESTDATA("data/showcase.json"));
+    QVERIFY(showcase.open(QIODevice::ReadOnly));
     AnnotationEditor e;
-    e.restore(goldenDocument(), QString(), {}, 0);
+    e.restore(QString::fromUtf8(showcase.readAll()), QString(), {}, 0);
+    QCOMPARE(int(e.shapes().size()), 20);
     const QImage out = renderAnnotatedCrop(img, QRectF(0, 0, w, h), &e);
     QCOMPARE(out.size(), img.size());
     QCOMPARE(out.devicePixelRatio(), dpr);
     const QString dir = qEnvironmentVariable("DRAVIK_ANNOTATION_SHOTS", QDir::tempPath());
     const QString path = QDir(dir).filePath(QStringLiteral("annotation-all-kinds-dpr%1.png").arg(dpr));
     QVERIFY(out.save(path));
-    // Spot checks: the red rectangle edge, the dimmed surroundings, the mosaic box.
+    // Spot checks: the red rectangle edge, the dimmed surroundings, the lit spotlight.
     const auto at = [&](double x, double y) { return out.pixelColor(int(x * dpr), int(y * dpr)); };
-    QVERIFY(at(10, 45).red() > 2 * at(10, 45).green() + 10);  // red edge, dimmed
-    QVERIFY(at(700, 480).lightness() < 120);  // outside the spotlight: darkened
+    QVERIFY(at(20, 60).red() > 2 * at(20, 60).green() + 10);
+    QVERIFY(at(740, 500).lightness() < img.pixelColor(int(740 * dpr), int(500 * dpr)).lightness());
+    QCOMPARE(at(570, 200).rgb(), img.pixelColor(int(570 * dpr), int(200 * dpr)).rgb());
   }
 };
 
