@@ -62,7 +62,7 @@ QByteArray windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t p
   QByteArray data;
   if (reply && reply->type != XCB_ATOM_NONE) {
     data = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
-                      xcb_get_property_value_length(reply) * (reply->format / 8));
+                      xcb_get_property_value_length(reply));
   }
   free(reply);
   return data;

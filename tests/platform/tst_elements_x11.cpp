@@ -1,0 +1,149 @@
+#include "platform/linux/linuxelementdetector.h"
+#include "testkit/testkit.h"
+#include "x11testsupport.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace dravik;
+using namespace dravik::platform;
+
+namespace {
+
+int number(const QString& text, const QString& pattern) {
+  const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+WindowInfo findByTitle(LinuxElementDetector& detector, const QString& title) {
+  for (const WindowInfo& w : detector.windows())
+    if (w.title == title)
+      return w;
+  return {};
+}
+
+}  // namespace
+
+class TestElementsX11 : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void windowListFindsOtherProgram();
+  void ownWindowsAreLeftOut();
+  void minimisedWindowIsLeftOut();
+  void elementsUnderPointThroughAccessibility();
+
+private:
+  std::unique_ptr<QProcess> m_helper;
+  const QString m_title = QStringLiteral("Dravik element test 窗口");
+  const QRect m_geometry{300, 200, 400, 300};
+};
+
+void TestElementsX11::initTestCase() {
+  if (!testkit::hasX11())
+    return;
+  m_helper = testsupport::startHelperWindow(m_title, m_geometry);
+  QVERIFY(m_helper);
+}
+
+void TestElementsX11::cleanupTestCase() {
+  if (m_helper) {
+    m_helper->kill();
+    m_helper->waitForFinished();
+  }
+}
+
+void TestElementsX11::windowListFindsOtherProgram() {
+  DRAVIK_REQUIRE_X11();
+  DRAVIK_REQUIRE_PROGRAM("xwininfo");
+  DRAVIK_REQUIRE_PROGRAM("xprop");
+  LinuxElementDetector detector;
+  WindowInfo info;
+  QTRY_VERIFY((info = findByTitle(detector, m_title)).id != 0);
+  QCOMPARE(info.pid, m_helper->processId());
+  QCOMPARE(info.app, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+
+  // The frame bounds as the X tools report them: the client area plus the frame extents.
+  const QString id = QString::number(info.id);
+  const QString geometry = QString::fromLocal8Bit(testkit::runProgram("xwininfo", {"-id", id}));
+  const QString extents =
+      QString::fromLocal8Bit(testkit::runProgram("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
+  const QRegularExpressionMatch e =
+      QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
+  int l = 0, r = 0, t = 0, b = 0;
+  if (e.hasMatch()) {
+    l = e.captured(1).toInt();
+    r = e.captured(2).toInt();
+    t = e.captured(3).toInt();
+    b = e.captured(4).toInt();
+  }
+  const QRect client(number(geometry, QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)")),
+                     number(geometry, QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)")),
+                     number(geometry, QStringLiteral("Width:\\s+(\\d+)")),
+                     number(geometry, QStringLiteral("Height:\\s+(\\d+)")));
+  QCOMPARE(client.size(), m_geometry.size());
+  QCOMPARE(info.rect, QRectF(client.adjusted(-l, -t, r, b)));
+}
+
+void TestElementsX11::ownWindowsAreLeftOut() {
+  DRAVIK_REQUIRE_X11();
+  QWidget own;
+  own.setWindowTitle(QStringLiteral("own window"));
+  own.resize(200, 200);
+  own.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&own));
+  LinuxElementDetector detector;
+  QTest::qWait(200);
+  QCOMPARE(findByTitle(detector, own.windowTitle()).id, 0u);
+  for (const WindowInfo& w : detector.windows())
+    QVERIFY(w.pid != QCoreApplication::applicationPid());
+}
+
+void TestElementsX11::minimisedWindowIsLeftOut() {
+  DRAVIK_REQUIRE_X11();
+  DRAVIK_REQUIRE_PROGRAM("xdotool");
+  LinuxElementDetector detector;
+  auto helper = testsupport::startHelperWindow(QStringLiteral("to be minimised"),
+                                               QRect(100, 600, 300, 200));
+  QVERIFY(helper);
+  WindowInfo info;
+  QTRY_VERIFY((info = findByTitle(detector, QStringLiteral("to be minimised"))).id != 0);
+  testkit::runProgram("xdotool", {"windowminimize", "--sync", QString::number(info.id)});
+  QTRY_COMPARE(findByTitle(detector, QStringLiteral("to be minimised")).id, 0u);
+  helper->kill();
+  helper->waitForFinished();
+}
+
+void TestElementsX11::elementsUnderPointThroughAccessibility() {
+  DRAVIK_REQUIRE_X11();
+  LinuxElementDetector detector;
+  if (!detector.isAvailable())
+    QSKIP("no accessibility bus (run through scripts/test.sh)");
+  WindowInfo info;
+  QTRY_VERIFY((info = findByTitle(detector, m_title)).id != 0);
+  // The button fills the lower half of the helper's client area.
+  const QPointF overButton = info.rect.center() + QPointF(0, info.rect.height() / 4);
+  QList<QRectF> chain;
+  QTRY_VERIFY_WITH_TIMEOUT(!(chain = detector.elementsAt(overButton, info.pid)).isEmpty(), 5000);
+  QVERIFY2(chain.size() >= 2, qPrintable(QString::number(chain.size())));
+  // Outermost first: each rectangle holds the point, and the innermost is the button, as wide
+  // as the window's client area and half as high.
+  for (const QRectF& r : chain)
+    QVERIFY(r.contains(overButton));
+  const QRectF button = chain.last();
+  QCOMPARE(button.width(), qreal(m_geometry.width()));
+  QCOMPARE(button.height(), qreal(m_geometry.height() / 2));
+
+  const ElementDescription d = detector.describeAt(overButton, info.pid);
+  QCOMPARE(d.role, QStringLiteral("Button"));
+  QCOMPARE(d.name, QStringLiteral("保存 Save"));
+
+  // Another process id has no elements here.
+  QVERIFY(detector.elementsAt(overButton, info.pid + 100000).isEmpty());
+}
+
+DRAVIK_X11_TEST_MAIN(TestElementsX11)
+#include "tst_elements_x11.moc"
