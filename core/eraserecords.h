@@ -22,13 +22,17 @@ struct PixelBuffer {
 
   PixelBuffer() = default;
   PixelBuffer(int w, int h)
-      : width(w), height(h),
-        data(w > 0 && h > 0 ? std::size_t(w) * std::size_t(h) * 3 : 0, std::uint8_t(0)) {}
+      : width(w),
+        height(h),
+        data(w > 0 && h > 0 ? std::size_t(w) * std::size_t(h) * 3 : 0, std::uint8_t(0))
+  {
+  }
 
   bool isEmpty() const { return width <= 0 || height <= 0; }
   QSize size() const { return QSize(width, height); }
   std::uint8_t* pixel(int x, int y) { return data.data() + (std::size_t(y) * width + x) * 3; }
-  const std::uint8_t* pixel(int x, int y) const {
+  const std::uint8_t* pixel(int x, int y) const
+  {
     return data.data() + (std::size_t(y) * width + x) * 3;
   }
 };
@@ -42,47 +46,52 @@ struct Mask {
 
   Mask() = default;
   Mask(int w, int h)
-      : width(w), height(h),
-        data(w > 0 && h > 0 ? std::size_t(w) * std::size_t(h) : 0, std::uint8_t(0)) {}
+      : width(w),
+        height(h),
+        data(w > 0 && h > 0 ? std::size_t(w) * std::size_t(h) : 0, std::uint8_t(0))
+  {
+  }
 
   bool isEmpty() const { return width <= 0 || height <= 0; }
   QSize size() const { return QSize(width, height); }
 
-  void set(int x, int y, std::uint8_t value = 255) {
-    if (x >= 0 && y >= 0 && x < width && y < height)
-      data[std::size_t(y) * width + x] = value;
+  void set(int x, int y, std::uint8_t value = 255)
+  {
+    if (x >= 0 && y >= 0 && x < width && y < height) data[std::size_t(y) * width + x] = value;
   }
-  std::uint8_t at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height)
-      return 0;
+  std::uint8_t at(int x, int y) const
+  {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     return data[std::size_t(y) * width + x];
   }
-  int count() const {
+  int count() const
+  {
     return int(std::count_if(data.begin(), data.end(), [](std::uint8_t v) { return v != 0; }));
   }
-  bool any() const {
+  bool any() const
+  {
     return std::any_of(data.begin(), data.end(), [](std::uint8_t v) { return v != 0; });
   }
 
-  QRect boundingRect() const {
+  QRect boundingRect() const
+  {
     int left = width, top = height, right = -1, bottom = -1;
     for (int y = 0; y < height; ++y) {
       const std::uint8_t* row = data.data() + std::size_t(y) * width;
       for (int x = 0; x < width; ++x) {
-        if (!row[x])
-          continue;
+        if (!row[x]) continue;
         left = std::min(left, x);
         right = std::max(right, x);
         top = std::min(top, y);
         bottom = std::max(bottom, y);
       }
     }
-    if (right < 0)
-      return QRect();
+    if (right < 0) return QRect();
     return QRect(QPoint(left, top), QPoint(right, bottom));
   }
 
-  void fillRect(const QRect& rect) {
+  void fillRect(const QRect& rect)
+  {
     const QRect r = rect & QRect(0, 0, width, height);
     for (int y = r.top(); y <= r.bottom() && !r.isEmpty(); ++y)
       std::fill_n(data.begin() + std::ptrdiff_t(std::size_t(y) * width + r.left()), r.width(),
@@ -90,9 +99,9 @@ struct Mask {
   }
 
   // Square dilation, separated into a row pass and a column pass.
-  void dilate(int radius) {
-    if (radius < 1 || isEmpty() || !any())
-      return;
+  void dilate(int radius)
+  {
+    if (radius < 1 || isEmpty() || !any()) return;
     std::vector<std::uint8_t> rows(data.size(), 0);
     for (int y = 0; y < height; ++y) {
       const std::uint8_t* src = data.data() + std::size_t(y) * width;
@@ -100,33 +109,26 @@ struct Mask {
       // Distance to the last selected pixel on the left, then the next one on the right.
       int last = -1;
       for (int x = 0; x < width; ++x) {
-        if (src[x])
-          last = x;
-        if (last >= 0 && x - last <= radius)
-          dst[x] = src[last];
+        if (src[x]) last = x;
+        if (last >= 0 && x - last <= radius) dst[x] = src[last];
       }
       last = -1;
       for (int x = width - 1; x >= 0; --x) {
-        if (src[x])
-          last = x;
-        if (!dst[x] && last >= 0 && last - x <= radius)
-          dst[x] = src[last];
+        if (src[x]) last = x;
+        if (!dst[x] && last >= 0 && last - x <= radius) dst[x] = src[last];
       }
     }
     for (int x = 0; x < width; ++x) {
       int last = -1;
       for (int y = 0; y < height; ++y) {
         const std::uint8_t v = rows[std::size_t(y) * width + x];
-        if (v)
-          last = y;
+        if (v) last = y;
         data[std::size_t(y) * width + x] = (last >= 0 && y - last <= radius) ? 255 : 0;
       }
       last = -1;
       for (int y = height - 1; y >= 0; --y) {
-        if (rows[std::size_t(y) * width + x])
-          last = y;
-        if (last >= 0 && last - y <= radius)
-          data[std::size_t(y) * width + x] = 255;
+        if (rows[std::size_t(y) * width + x]) last = y;
+        if (last >= 0 && last - y <= radius) data[std::size_t(y) * width + x] = 255;
       }
     }
   }

@@ -13,9 +13,12 @@ constexpr float kEpsilon = 0.0001f;
 FlowGraph::FlowGraph(int nodeCount)
     : m_head(std::size_t(std::max(0, nodeCount)), -1),
       m_level(std::size_t(std::max(0, nodeCount)), -1),
-      m_current(std::size_t(std::max(0, nodeCount)), -1) {}
+      m_current(std::size_t(std::max(0, nodeCount)), -1)
+{
+}
 
-void FlowGraph::addEdge(int u, int v, float capacity, float reverseCapacity) {
+void FlowGraph::addEdge(int u, int v, float capacity, float reverseCapacity)
+{
   const int e = int(m_to.size());
   m_to.push_back(v);
   m_capacity.push_back(capacity);
@@ -27,7 +30,8 @@ void FlowGraph::addEdge(int u, int v, float capacity, float reverseCapacity) {
   m_head[std::size_t(v)] = e + 1;
 }
 
-bool FlowGraph::buildLevels(int source, int sink) {
+bool FlowGraph::buildLevels(int source, int sink)
+{
   std::fill(m_level.begin(), m_level.end(), -1);
   std::vector<int> queue;
   queue.reserve(m_level.size());
@@ -46,10 +50,10 @@ bool FlowGraph::buildLevels(int source, int sink) {
   return m_level[std::size_t(sink)] >= 0;
 }
 
-double FlowGraph::maxFlow(int source, int sink) {
+double FlowGraph::maxFlow(int source, int sink)
+{
   const int n = nodeCount();
-  if (source < 0 || sink < 0 || source >= n || sink >= n || source == sink)
-    return 0.0;
+  if (source < 0 || sink < 0 || source >= n || sink >= n || source == sink) return 0.0;
   double total = 0.0;
   std::vector<int> path;
   while (buildLevels(source, sink)) {
@@ -59,8 +63,7 @@ double FlowGraph::maxFlow(int source, int sink) {
     for (;;) {
       if (v == sink) {
         float bottleneck = std::numeric_limits<float>::max();
-        for (int e : path)
-          bottleneck = std::min(bottleneck, m_capacity[std::size_t(e)]);
+        for (int e : path) bottleneck = std::min(bottleneck, m_capacity[std::size_t(e)]);
         for (int e : path) {
           m_capacity[std::size_t(e)] -= bottleneck;
           m_capacity[std::size_t(e ^ 1)] += bottleneck;
@@ -71,17 +74,16 @@ double FlowGraph::maxFlow(int source, int sink) {
         continue;
       }
       int& e = m_current[std::size_t(v)];
-      while (e >= 0 && !(m_capacity[std::size_t(e)] > kEpsilon &&
-                         m_level[std::size_t(m_to[std::size_t(e)])] ==
-                             m_level[std::size_t(v)] + 1))
+      while (e >= 0 &&
+             !(m_capacity[std::size_t(e)] > kEpsilon &&
+               m_level[std::size_t(m_to[std::size_t(e)])] == m_level[std::size_t(v)] + 1))
         e = m_next[std::size_t(e)];
       if (e >= 0) {
         path.push_back(e);
         v = m_to[std::size_t(e)];
         continue;
       }
-      if (path.empty())
-        break;
+      if (path.empty()) break;
       const int back = path.back();
       path.pop_back();
       v = m_to[std::size_t(back ^ 1)];
@@ -92,10 +94,10 @@ double FlowGraph::maxFlow(int source, int sink) {
   return total;
 }
 
-std::vector<std::uint8_t> FlowGraph::sourceSide(int source) const {
+std::vector<std::uint8_t> FlowGraph::sourceSide(int source) const
+{
   std::vector<std::uint8_t> side(m_head.size(), 0);
-  if (source < 0 || source >= nodeCount())
-    return side;
+  if (source < 0 || source >= nodeCount()) return side;
   std::vector<int> queue{source};
   side[std::size_t(source)] = 1;
   for (std::size_t read = 0; read < queue.size(); ++read) {

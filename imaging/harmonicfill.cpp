@@ -5,15 +5,15 @@
 
 namespace dravik::erase {
 
-void harmonicFill(PixelBuffer& buffer, const Mask& mask, int iterations) {
+void harmonicFill(PixelBuffer& buffer, const Mask& mask, int iterations)
+{
   if (buffer.isEmpty() || mask.isEmpty() || mask.width != buffer.width ||
       mask.height != buffer.height || !mask.any())
     return;
   FloatImage image(buffer.width, buffer.height);
   std::copy(buffer.data.begin(), buffer.data.end(), image.data.begin());
   const std::vector<std::uint8_t>& hole = mask.data;
-  if (std::all_of(hole.begin(), hole.end(), [](std::uint8_t v) { return v != 0; }))
-    return;
+  if (std::all_of(hole.begin(), hole.end(), [](std::uint8_t v) { return v != 0; })) return;
   solveHarmonic(image, hole, std::max(1, iterations), {0.0f, 0.0f, 0.0f});
   for (std::size_t i = 0; i < buffer.data.size(); ++i) {
     const long v = std::lround(image.data[i]);
@@ -22,7 +22,8 @@ void harmonicFill(PixelBuffer& buffer, const Mask& mask, int iterations) {
 }
 
 void solveHarmonic(FloatImage& image, const std::vector<std::uint8_t>& hole, int iterations,
-                   const std::array<float, 3>& fallback) {
+                   const std::array<float, 3>& fallback)
+{
   const int w = image.width;
   const int h = image.height;
   const std::size_t pixels = std::size_t(w) * std::size_t(h);
@@ -30,23 +31,18 @@ void solveHarmonic(FloatImage& image, const std::vector<std::uint8_t>& hole, int
   double sum[3] = {0, 0, 0};
   std::size_t known = 0;
   for (std::size_t i = 0; i < pixels; ++i) {
-    if (hole[i])
-      continue;
-    for (int c = 0; c < 3; ++c)
-      sum[c] += image.data[i * 3 + std::size_t(c)];
+    if (hole[i]) continue;
+    for (int c = 0; c < 3; ++c) sum[c] += image.data[i * 3 + std::size_t(c)];
     ++known;
   }
   std::array<float, 3> mean = fallback;
   if (known > 0)
-    for (int c = 0; c < 3; ++c)
-      mean[std::size_t(c)] = float(sum[c] / double(known));
-  if (known == pixels)
-    return;
+    for (int c = 0; c < 3; ++c) mean[std::size_t(c)] = float(sum[c] / double(known));
+  if (known == pixels) return;
 
   if (w < 5 || h < 5 || known == 0) {
     for (std::size_t i = 0; i < pixels; ++i)
-      if (hole[i])
-        std::copy(mean.begin(), mean.end(), image.data.begin() + std::ptrdiff_t(i * 3));
+      if (hole[i]) std::copy(mean.begin(), mean.end(), image.data.begin() + std::ptrdiff_t(i * 3));
     relaxHarmonic(image, hole, std::max(160, 20 * iterations));
     return;
   }
@@ -64,21 +60,18 @@ void solveHarmonic(FloatImage& image, const std::vector<std::uint8_t>& hole, int
         for (int dx = 0; dx < 2; ++dx) {
           const int x = 2 * cx + dx;
           const int y = 2 * cy + dy;
-          if (x >= w || y >= h)
-            continue;
+          if (x >= w || y >= h) continue;
           if (hole[std::size_t(y) * w + x]) {
             allKnown = false;
             break;
           }
           const float* p = image.pixel(x, y);
-          for (int c = 0; c < 3; ++c)
-            acc[c] += p[c];
+          for (int c = 0; c < 3; ++c) acc[c] += p[c];
           ++inside;
         }
       float* out = coarse.pixel(cx, cy);
       if (allKnown && inside > 0) {
-        for (int c = 0; c < 3; ++c)
-          out[c] = acc[c] / float(inside);
+        for (int c = 0; c < 3; ++c) out[c] = acc[c] / float(inside);
         coarseHole[std::size_t(cy) * cw + cx] = 0;
       } else {
         std::copy(mean.begin(), mean.end(), out);
@@ -93,8 +86,7 @@ void solveHarmonic(FloatImage& image, const std::vector<std::uint8_t>& hole, int
     const int y1 = std::min(ch - 1, y0 + 1);
     const float ty = fy - float(y0);
     for (int x = 0; x < w; ++x) {
-      if (!hole[std::size_t(y) * w + x])
-        continue;
+      if (!hole[std::size_t(y) * w + x]) continue;
       const float fx = std::clamp((float(x) + 0.5f) * 0.5f - 0.5f, 0.0f, float(cw - 1));
       const int x0 = int(fx);
       const int x1 = std::min(cw - 1, x0 + 1);
@@ -105,41 +97,37 @@ void solveHarmonic(FloatImage& image, const std::vector<std::uint8_t>& hole, int
       const float* c11 = coarse.pixel(x1, y1);
       float* out = image.pixel(x, y);
       for (int c = 0; c < 3; ++c)
-        out[c] = (1 - ty) * ((1 - tx) * c00[c] + tx * c10[c]) +
-                 ty * ((1 - tx) * c01[c] + tx * c11[c]);
+        out[c] =
+            (1 - ty) * ((1 - tx) * c00[c] + tx * c10[c]) + ty * ((1 - tx) * c01[c] + tx * c11[c]);
     }
   }
   relaxHarmonic(image, hole, iterations);
 }
 
-void relaxHarmonic(FloatImage& image, const std::vector<std::uint8_t>& hole, int sweeps) {
+void relaxHarmonic(FloatImage& image, const std::vector<std::uint8_t>& hole, int sweeps)
+{
   const int w = image.width;
   const int h = image.height;
   for (int sweep = 0; sweep < sweeps; ++sweep) {
     for (int parity = 0; parity < 2; ++parity) {
       for (int y = 0; y < h; ++y) {
         for (int x = (y + parity) % 2; x < w; x += 2) {
-          if (!hole[std::size_t(y) * w + x])
-            continue;
+          if (!hole[std::size_t(y) * w + x]) continue;
           float acc[3] = {0, 0, 0};
           int n = 0;
           auto take = [&](int nx, int ny) {
-            if (nx < 0 || ny < 0 || nx >= w || ny >= h)
-              return;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h) return;
             const float* p = image.pixel(nx, ny);
-            for (int c = 0; c < 3; ++c)
-              acc[c] += p[c];
+            for (int c = 0; c < 3; ++c) acc[c] += p[c];
             ++n;
           };
           take(x - 1, y);
           take(x + 1, y);
           take(x, y - 1);
           take(x, y + 1);
-          if (n == 0)
-            continue;
+          if (n == 0) continue;
           float* out = image.pixel(x, y);
-          for (int c = 0; c < 3; ++c)
-            out[c] = acc[c] / float(n);
+          for (int c = 0; c < 3; ++c) out[c] = acc[c] / float(n);
         }
       }
     }

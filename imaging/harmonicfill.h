@@ -20,12 +20,11 @@ struct FloatImage {
 
   FloatImage() = default;
   FloatImage(int w, int h)
-      : width(w), height(h),
-        data(w > 0 && h > 0 ? std::size_t(w) * std::size_t(h) * 3 : 0, 0.0f) {}
-  float* pixel(int x, int y) { return data.data() + (std::size_t(y) * width + x) * 3; }
-  const float* pixel(int x, int y) const {
-    return data.data() + (std::size_t(y) * width + x) * 3;
+      : width(w), height(h), data(w > 0 && h > 0 ? std::size_t(w) * std::size_t(h) * 3 : 0, 0.0f)
+  {
   }
+  float* pixel(int x, int y) { return data.data() + (std::size_t(y) * width + x) * 3; }
+  const float* pixel(int x, int y) const { return data.data() + (std::size_t(y) * width + x) * 3; }
 };
 
 // Fills the buffer's selected pixels in place; unselected pixels keep their exact values.

@@ -8,20 +8,26 @@ namespace dravik::erase {
 
 namespace {
 
-int clampInt(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
+int clampInt(int v, int lo, int hi)
+{
+  return std::max(lo, std::min(hi, v));
+}
 
-int smallerSide(const QRect& box) { return std::min(box.width(), box.height()); }
+int smallerSide(const QRect& box)
+{
+  return std::min(box.width(), box.height());
+}
 
 using Rgb = std::array<std::uint8_t, 3>;
 
 // Value at index n / 2 of the sorted values, found through a histogram of bytes.
-int histogramMedian(const std::array<int, 256>& histogram, int n) {
+int histogramMedian(const std::array<int, 256>& histogram, int n)
+{
   const int wanted = n / 2;
   int seen = 0;
   for (int v = 0; v < 256; ++v) {
     seen += histogram[std::size_t(v)];
-    if (seen > wanted)
-      return v;
+    if (seen > wanted) return v;
   }
   return 0;
 }
@@ -38,12 +44,11 @@ struct RingSide {
 
 }  // namespace
 
-PixelBuffer toPixelBuffer(const QImage& image, const QRect& rect) {
-  if (image.isNull() || rect.isEmpty())
-    return PixelBuffer();
+PixelBuffer toPixelBuffer(const QImage& image, const QRect& rect)
+{
+  if (image.isNull() || rect.isEmpty()) return PixelBuffer();
   QImage source = image;
-  if (source.depth() != 32)
-    source = source.convertToFormat(QImage::Format_ARGB32);
+  if (source.depth() != 32) source = source.convertToFormat(QImage::Format_ARGB32);
   PixelBuffer buffer(rect.width(), rect.height());
   const int maxX = source.width() - 1;
   const int maxY = source.height() - 1;
@@ -62,22 +67,29 @@ PixelBuffer toPixelBuffer(const QImage& image, const QRect& rect) {
   return buffer;
 }
 
-int innerBand(const QRect& box) {
+int innerBand(const QRect& box)
+{
   return clampInt(int(std::lround(0.12 * smallerSide(box))), 3, 16);
 }
 
-int ringBand(const QRect& box) {
+int ringBand(const QRect& box)
+{
   return clampInt(int(std::lround(0.08 * smallerSide(box))), 2, 8);
 }
 
-int outerBand(const QRect& box) { return innerBand(box) + 32; }
+int outerBand(const QRect& box)
+{
+  return innerBand(box) + 32;
+}
 
-QRect searchRect(const QRect& box) {
+QRect searchRect(const QRect& box)
+{
   const int m = outerBand(box) + ringBand(box) + 2;
   return box.adjusted(-m, -m, m, m);
 }
 
-Mask wholeBoxMask(const QSize& size, const QRect& rect) {
+Mask wholeBoxMask(const QSize& size, const QRect& rect)
+{
   Mask mask(size.width(), size.height());
   const int band = innerBand(rect);
   mask.fillRect(rect.adjusted(-band, -band, band, band));
@@ -85,13 +97,12 @@ Mask wholeBoxMask(const QSize& size, const QRect& rect) {
 }
 
 Mask buildRegionMask(const PixelBuffer& buffer, const QRect& rect, RegionMaskStats* stats,
-                     PixelBuffer* background, PixelBuffer* estimate) {
+                     PixelBuffer* background, PixelBuffer* estimate)
+{
   Mask mask(buffer.width, buffer.height);
-  if (buffer.isEmpty() || rect.isEmpty())
-    return mask;
+  if (buffer.isEmpty() || rect.isEmpty()) return mask;
   const QRect r = rect & QRect(0, 0, buffer.width, buffer.height);
-  if (r.isEmpty())
-    return mask;
+  if (r.isEmpty()) return mask;
 
   const int w = r.width();
   const int h = r.height();
@@ -109,8 +120,7 @@ Mask buildRegionMask(const PixelBuffer& buffer, const QRect& rect, RegionMaskSta
   int pooled = 0;
   for (int s = 0; s < 4; ++s) {
     RingSide& side = sides[std::size_t(s)];
-    if (!side.available)
-      continue;
+    if (!side.available) continue;
     const bool horizontal = s < 2;
     side.positions = horizontal ? w : h;
     side.depth = depth;
@@ -119,10 +129,22 @@ Mask buildRegionMask(const PixelBuffer& buffer, const QRect& rect, RegionMaskSta
       for (int d = 0; d < depth; ++d) {
         int x = 0, y = 0;
         switch (s) {
-          case 0: x = r.left() + p; y = r.top() - inner - depth + d; break;
-          case 1: x = r.left() + p; y = r.bottom() + inner + 1 + d; break;
-          case 2: x = r.left() - inner - depth + d; y = r.top() + p; break;
-          default: x = r.right() + inner + 1 + d; y = r.top() + p; break;
+          case 0:
+            x = r.left() + p;
+            y = r.top() - inner - depth + d;
+            break;
+          case 1:
+            x = r.left() + p;
+            y = r.bottom() + inner + 1 + d;
+            break;
+          case 2:
+            x = r.left() - inner - depth + d;
+            y = r.top() + p;
+            break;
+          default:
+            x = r.right() + inner + 1 + d;
+            y = r.top() + p;
+            break;
         }
         const std::uint8_t* px = buffer.pixel(x, y);
         Rgb& out = side.pixels[std::size_t(p) * depth + d];
@@ -138,15 +160,15 @@ Mask buildRegionMask(const PixelBuffer& buffer, const QRect& rect, RegionMaskSta
   Rgb median{0, 0, 0};
   if (pooled > 0)
     for (int c = 0; c < 3; ++c)
-      median[std::size_t(c)] = std::uint8_t(histogramMedian(channelHistogram[std::size_t(c)], pooled));
+      median[std::size_t(c)] =
+          std::uint8_t(histogramMedian(channelHistogram[std::size_t(c)], pooled));
 
   // Side colours: the ring pixel nearest to the median at each position, unless even that one is
   // far off (an object reaching into the ring), in which case the median stands in.
   std::array<int, 256> spreadHistogram{};
   int spreadCount = 0;
   for (RingSide& side : sides) {
-    if (!side.available)
-      continue;
+    if (!side.available) continue;
     side.colour.resize(std::size_t(side.positions));
     for (int p = 0; p < side.positions; ++p) {
       const Rgb* column = side.pixels.data() + std::size_t(p) * side.depth;
@@ -185,18 +207,13 @@ Mask buildRegionMask(const PixelBuffer& buffer, const QRect& rect, RegionMaskSta
         double sum[3] = {0, 0, 0};
         double weights = 0;
         auto add = [&](const Rgb& colour, double weight) {
-          for (int c = 0; c < 3; ++c)
-            sum[c] += weight * colour[std::size_t(c)];
+          for (int c = 0; c < 3; ++c) sum[c] += weight * colour[std::size_t(c)];
           weights += weight;
         };
-        if (top.available)
-          add(top.colour[std::size_t(i)], 1.0 / (j + 1));
-        if (bottom.available)
-          add(bottom.colour[std::size_t(i)], 1.0 / (h - j));
-        if (left.available)
-          add(left.colour[std::size_t(j)], 1.0 / (i + 1));
-        if (right.available)
-          add(right.colour[std::size_t(j)], 1.0 / (w - i));
+        if (top.available) add(top.colour[std::size_t(i)], 1.0 / (j + 1));
+        if (bottom.available) add(bottom.colour[std::size_t(i)], 1.0 / (h - j));
+        if (left.available) add(left.colour[std::size_t(j)], 1.0 / (i + 1));
+        if (right.available) add(right.colour[std::size_t(j)], 1.0 / (w - i));
         if (weights > 0)
           for (int c = 0; c < 3; ++c)
             out[c] = std::uint8_t(clampInt(int(std::lround(sum[c] / weights)), 0, 255));
@@ -215,12 +232,10 @@ Mask buildRegionMask(const PixelBuffer& buffer, const QRect& rect, RegionMaskSta
         colour = &top.colour[std::size_t(i)];
       else if (left.available)
         colour = &left.colour[std::size_t(j)];
-      if (colour)
-        std::copy(colour->begin(), colour->end(), out);
+      if (colour) std::copy(colour->begin(), colour->end(), out);
     }
   }
-  if (estimate)
-    *estimate = predicted;
+  if (estimate) *estimate = predicted;
 
   auto differs = [&](int x, int y) {
     return colorDistance(buffer.pixel(x, y), predicted.pixel(x, y)) > threshold;
@@ -257,8 +272,7 @@ Mask buildRegionMask(const PixelBuffer& buffer, const QRect& rect, RegionMaskSta
     *background = buffer;
     for (int y = 0; y < buffer.height; ++y)
       for (int x = 0; x < buffer.width; ++x) {
-        if (mask.at(x, y))
-          continue;
+        if (mask.at(x, y)) continue;
         const std::uint8_t* e = predicted.pixel(x, y);
         if (colorDistance(buffer.pixel(x, y), e) > 12)
           std::copy(e, e + 3, background->pixel(x, y));
@@ -268,36 +282,32 @@ Mask buildRegionMask(const PixelBuffer& buffer, const QRect& rect, RegionMaskSta
 }
 
 void markDeviations(const PixelBuffer& buffer, const PixelBuffer& reference, Mask& mask,
-                    const QRect& rect, int tolerance) {
-  if (buffer.isEmpty() || reference.isEmpty())
-    return;
+                    const QRect& rect, int tolerance)
+{
+  if (buffer.isEmpty() || reference.isEmpty()) return;
   // A reference of another size would be read out of bounds.
-  if (reference.width != buffer.width || reference.height != buffer.height)
-    return;
+  if (reference.width != buffer.width || reference.height != buffer.height) return;
   const QRect r = rect & QRect(0, 0, buffer.width, buffer.height);
   for (int y = r.top(); y <= r.bottom() && !r.isEmpty(); ++y)
     for (int x = r.left(); x <= r.right(); ++x)
-      if (colorDistance(buffer.pixel(x, y), reference.pixel(x, y)) > tolerance)
-        mask.set(x, y);
+      if (colorDistance(buffer.pixel(x, y), reference.pixel(x, y)) > tolerance) mask.set(x, y);
 }
 
 void growMask(Mask& mask, const QSize& size, const QRect& area,
-              const std::function<bool(int, int)>& predicate) {
+              const std::function<bool(int, int)>& predicate)
+{
   if (mask.isEmpty() || size.isEmpty() || mask.width != size.width() ||
       mask.height != size.height())
     return;
   const QRect g = area & QRect(QPoint(0, 0), size);
-  if (g.isEmpty())
-    return;
+  if (g.isEmpty()) return;
   const int width = size.width();
   std::vector<std::uint8_t> visited(std::size_t(width) * size.height(), 0);
   std::vector<int> queue;
   auto offer = [&](int x, int y) {
-    if (!g.contains(x, y))
-      return;
+    if (!g.contains(x, y)) return;
     const std::size_t index = std::size_t(y) * width + x;
-    if (mask.data[index] || visited[index])
-      return;
+    if (mask.data[index] || visited[index]) return;
     visited[index] = 1;
     queue.push_back(int(index));
   };
@@ -309,14 +319,12 @@ void growMask(Mask& mask, const QSize& size, const QRect& area,
   };
   for (int y = g.top(); y <= g.bottom(); ++y)
     for (int x = g.left(); x <= g.right(); ++x)
-      if (mask.data[std::size_t(y) * width + x])
-        offerNeighbours(x, y);
+      if (mask.data[std::size_t(y) * width + x]) offerNeighbours(x, y);
   for (std::size_t read = 0; read < queue.size(); ++read) {
     const int index = queue[read];
     const int x = index % width;
     const int y = index / width;
-    if (mask.data[std::size_t(index)] || !predicate(x, y))
-      continue;
+    if (mask.data[std::size_t(index)] || !predicate(x, y)) continue;
     mask.data[std::size_t(index)] = 255;
     offerNeighbours(x, y);
   }

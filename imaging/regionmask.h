@@ -14,7 +14,8 @@
 namespace dravik::erase {
 
 // Largest of the three absolute channel differences: the colour distance of smart erase.
-inline int colorDistance(const std::uint8_t* a, const std::uint8_t* b) {
+inline int colorDistance(const std::uint8_t* a, const std::uint8_t* b)
+{
   const int dr = a[0] > b[0] ? a[0] - b[0] : b[0] - a[0];
   const int dg = a[1] > b[1] ? a[1] - b[1] : b[1] - a[1];
   const int db = a[2] > b[2] ? a[2] - b[2] : b[2] - a[2];

@@ -15,7 +15,8 @@ namespace {
 // Ring spread from which a box is treated as textured rather than smooth.
 constexpr double kTexturedSpread = 8.0;
 
-EraseSolver normalizedSolver(EraseSolver solver) {
+EraseSolver normalizedSolver(EraseSolver solver)
+{
   switch (solver) {
     case EraseSolver::Auto:
     case EraseSolver::Smooth:
@@ -28,9 +29,9 @@ EraseSolver normalizedSolver(EraseSolver solver) {
 
 }  // namespace
 
-SmartEraser::SmartEraser(QImage image) {
-  if (image.isNull())
-    return;
+SmartEraser::SmartEraser(QImage image)
+{
+  if (image.isNull()) return;
   const double ratio = image.devicePixelRatio();
   m_devicePixelRatio = ratio > 0 ? ratio : 1.0;
   m_source = image.convertToFormat(QImage::Format_ARGB32);
@@ -38,32 +39,32 @@ SmartEraser::SmartEraser(QImage image) {
   m_result = m_source;
 }
 
-void SmartEraser::setRegions(const QList<EraseRegion>& regions) {
-  if (regions == m_regions)
-    return;
+void SmartEraser::setRegions(const QList<EraseRegion>& regions)
+{
+  if (regions == m_regions) return;
   m_regions = regions;
   recompute();
 }
 
-QRect SmartEraser::repaintedRect(const QRect& rect) const {
+QRect SmartEraser::repaintedRect(const QRect& rect) const
+{
   for (int i = 0; i < m_regions.size(); ++i)
-    if (m_regions.at(i).rect == rect)
-      return repaintedRect(i);
+    if (m_regions.at(i).rect == rect) return repaintedRect(i);
   return QRect();
 }
 
-QRect SmartEraser::repaintedRect(int index) const {
-  if (index < 0 || index >= m_repainted.size())
-    return QRect();
+QRect SmartEraser::repaintedRect(int index) const
+{
+  if (index < 0 || index >= m_repainted.size()) return QRect();
   return m_repainted.at(index);
 }
 
-void SmartEraser::recompute() {
+void SmartEraser::recompute()
+{
   restoreResult();
   m_repainted.clear();
   m_stats.clear();
-  if (m_source.isNull())
-    return;
+  if (m_source.isNull()) return;
   const QRect imageRect = m_source.rect();
   for (const EraseRegion& region : std::as_const(m_regions)) {
     const QRect box = region.rect;
@@ -79,8 +80,8 @@ void SmartEraser::recompute() {
   }
 }
 
-void SmartEraser::eraseBox(const EraseRegion& region, const QRect& search,
-                              RegionMaskStats& record) {
+void SmartEraser::eraseBox(const EraseRegion& region, const QRect& search, RegionMaskStats& record)
+{
   const EraseSolver solver = normalizedSolver(region.solver);
   const QRect box = region.rect;
   const QRect local = box.translated(-search.topLeft());
@@ -89,9 +90,9 @@ void SmartEraser::eraseBox(const EraseRegion& region, const QRect& search,
   Mask mask = buildRegionMask(buffer, local, &record, &background, nullptr);
 
   const bool whole = solver == EraseSolver::WholeBox;
-  const bool textured = solver == EraseSolver::Texture ||
-                        ((solver == EraseSolver::Auto || whole) &&
-                         record.ringSpread >= kTexturedSpread);
+  const bool textured =
+      solver == EraseSolver::Texture ||
+      ((solver == EraseSolver::Auto || whole) && record.ringSpread >= kTexturedSpread);
   if (textured) {
     eraseTexture(region, record);
     return;
@@ -112,7 +113,8 @@ void SmartEraser::eraseBox(const EraseRegion& region, const QRect& search,
   writeBack(background, mask, search, box);
 }
 
-void SmartEraser::eraseTexture(const EraseRegion& region, RegionMaskStats& record) {
+void SmartEraser::eraseTexture(const EraseRegion& region, RegionMaskStats& record)
+{
   const bool whole = normalizedSolver(region.solver) == EraseSolver::WholeBox;
   const QRect box = region.rect;
   const int pad = std::clamp(std::max(box.width(), box.height()) / 2, 24, 160);
@@ -127,13 +129,11 @@ void SmartEraser::eraseTexture(const EraseRegion& region, RegionMaskStats& recor
     mask.fillRect(local);
   else
     mask = buildSubjectMask(buffer, local, &subject);
-  if (subject.ok)
-    mask.dilate(std::max(4, 2 * subject.cellSize));
+  if (subject.ok) mask.dilate(std::max(4, 2 * subject.cellSize));
   const QRect inside = local & QRect(0, 0, mask.width, mask.height);
   for (int y = 0; y < mask.height; ++y)
     for (int x = 0; x < mask.width; ++x)
-      if (!inside.contains(x, y))
-        mask.set(x, y, 0);
+      if (!inside.contains(x, y)) mask.set(x, y, 0);
   textureFill(buffer, mask);
   writeBack(buffer, mask, texture, box);
 
@@ -142,7 +142,8 @@ void SmartEraser::eraseTexture(const EraseRegion& region, RegionMaskStats& recor
   record.maskPixels = mask.count();
 }
 
-void SmartEraser::restoreResult() {
+void SmartEraser::restoreResult()
+{
   // Copying a 4K picture costs tens of milliseconds (more when its pages are fresh), so an
   // already separate result is put back to the source only where boxes were written, instead
   // of being dropped and copied again by the next write-back.
@@ -166,23 +167,20 @@ void SmartEraser::restoreResult() {
 }
 
 void SmartEraser::writeBack(const PixelBuffer& buffer, const Mask& mask, const QRect& origin,
-                            const QRect& clip) {
+                            const QRect& clip)
+{
   const QRect target = clip & m_result.rect();
-  if (target.isEmpty() || mask.width != buffer.width || mask.height != buffer.height)
-    return;
+  if (target.isEmpty() || mask.width != buffer.width || mask.height != buffer.height) return;
   m_written.append(target);
   for (int y = 0; y < mask.height; ++y) {
     const int py = origin.y() + y;
-    if (py < target.top() || py > target.bottom())
-      continue;
+    if (py < target.top() || py > target.bottom()) continue;
     QRgb* line = nullptr;
     for (int x = 0; x < mask.width; ++x) {
       const int px = origin.x() + x;
-      if (!mask.data[std::size_t(y) * mask.width + x] || px < target.left() ||
-          px > target.right())
+      if (!mask.data[std::size_t(y) * mask.width + x] || px < target.left() || px > target.right())
         continue;
-      if (!line)
-        line = reinterpret_cast<QRgb*>(m_result.scanLine(py));
+      if (!line) line = reinterpret_cast<QRgb*>(m_result.scanLine(py));
       const std::uint8_t* p = buffer.pixel(x, y);
       line[px] = qRgb(p[0], p[1], p[2]);
     }

@@ -26,7 +26,8 @@ class SmartEraser {
   // Takes any region record with a `rect` and an int-like `solver`, such as the annotation
   // model's, so that callers need not copy their list by hand.
   template <typename Region>
-  void setRegions(const QList<Region>& regions) {
+  void setRegions(const QList<Region>& regions)
+  {
     QList<EraseRegion> converted;
     converted.reserve(regions.size());
     for (const Region& region : regions)

@@ -15,13 +15,18 @@ constexpr int kCostLimit = 1 << 30;
 // already shaped the fill, and each pass costs a patch search per target.
 constexpr int kLargeHole = 120000;
 
-int roundHalfAway(float v) { return int(std::lround(v)); }
+int roundHalfAway(float v)
+{
+  return int(std::lround(v));
+}
 
 }  // namespace
 
 MaskIntegral::MaskIntegral(const Mask& mask)
-    : m_width(mask.width), m_height(mask.height),
-      m_sums(std::size_t(mask.width + 1) * std::size_t(mask.height + 1), 0) {
+    : m_width(mask.width),
+      m_height(mask.height),
+      m_sums(std::size_t(mask.width + 1) * std::size_t(mask.height + 1), 0)
+{
   for (int y = 0; y < m_height; ++y) {
     int row = 0;
     for (int x = 0; x < m_width; ++x) {
@@ -31,11 +36,13 @@ MaskIntegral::MaskIntegral(const Mask& mask)
   }
 }
 
-int MaskIntegral::patchCount(int x, int y) const {
+int MaskIntegral::patchCount(int x, int y) const
+{
   return at(x + 4, y + 4) - at(x - 3, y + 4) - at(x + 4, y - 3) + at(x - 3, y - 3);
 }
 
-PyramidLevel downsampleLevel(const PyramidLevel& fine) {
+PyramidLevel downsampleLevel(const PyramidLevel& fine)
+{
   const int w = fine.image.width;
   const int h = fine.image.height;
   const int cw = (w + 1) / 2;
@@ -57,8 +64,7 @@ PyramidLevel downsampleLevel(const PyramidLevel& fine) {
           const bool hole = fine.mask.at(x, y) != 0;
           for (int c = 0; c < 3; ++c) {
             all[c] += p[c];
-            if (!hole)
-              known[c] += p[c];
+            if (!hole) known[c] += p[c];
           }
           if (hole)
             selected = true;
@@ -68,26 +74,24 @@ PyramidLevel downsampleLevel(const PyramidLevel& fine) {
       std::uint8_t* out = coarse.image.pixel(cx, cy);
       for (int c = 0; c < 3; ++c)
         out[c] = std::uint8_t(knownCount > 0 ? known[c] / knownCount : all[c] / 4);
-      if (selected)
-        coarse.mask.set(cx, cy);
+      if (selected) coarse.mask.set(cx, cy);
     }
   }
   return coarse;
 }
 
-void upsampleImage(const PyramidLevel& coarse, PyramidLevel& fine) {
+void upsampleImage(const PyramidLevel& coarse, PyramidLevel& fine)
+{
   const int cw = coarse.image.width;
   const int ch = coarse.image.height;
-  if (cw <= 0 || ch <= 0)
-    return;
+  if (cw <= 0 || ch <= 0) return;
   for (int y = 0; y < fine.image.height; ++y) {
     const float fy = (float(y) + 0.5f) / 2.0f - 0.5f;
     const int y0 = std::clamp(int(std::floor(fy)), 0, ch - 1);
     const int y1 = std::min(y0 + 1, ch - 1);
     const float ty = std::clamp(fy - float(y0), 0.0f, 1.0f);
     for (int x = 0; x < fine.image.width; ++x) {
-      if (!fine.mask.at(x, y))
-        continue;
+      if (!fine.mask.at(x, y)) continue;
       const float fx = (float(x) + 0.5f) / 2.0f - 0.5f;
       const int x0 = std::clamp(int(std::floor(fx)), 0, cw - 1);
       const int x1 = std::min(x0 + 1, cw - 1);
@@ -98,37 +102,37 @@ void upsampleImage(const PyramidLevel& coarse, PyramidLevel& fine) {
       const std::uint8_t* c11 = coarse.image.pixel(x1, y1);
       std::uint8_t* out = fine.image.pixel(x, y);
       for (int c = 0; c < 3; ++c) {
-        const float v = (1 - ty) * ((1 - tx) * c00[c] + tx * c10[c]) +
-                        ty * ((1 - tx) * c01[c] + tx * c11[c]);
+        const float v =
+            (1 - ty) * ((1 - tx) * c00[c] + tx * c10[c]) + ty * ((1 - tx) * c01[c] + tx * c11[c]);
         out[c] = std::uint8_t(std::clamp(roundHalfAway(v), 0, 255));
       }
     }
   }
 }
 
-void upsampleMatches(const PyramidLevel& coarse, PyramidLevel& fine) {
+void upsampleMatches(const PyramidLevel& coarse, PyramidLevel& fine)
+{
   const int w = fine.image.width;
   const int h = fine.image.height;
   fine.matchX.assign(std::size_t(std::max(0, w)) * std::size_t(std::max(0, h)), -1);
   fine.matchY.assign(fine.matchX.size(), -1);
   const int cw = coarse.image.width;
   const int ch = coarse.image.height;
-  if (cw <= 0 || ch <= 0 || coarse.matchX.size() != std::size_t(cw) * std::size_t(ch))
-    return;
+  if (cw <= 0 || ch <= 0 || coarse.matchX.size() != std::size_t(cw) * std::size_t(ch)) return;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const int cx = std::min(x / 2, cw - 1);
       const int cy = std::min(y / 2, ch - 1);
       const std::size_t c = std::size_t(cy) * cw + cx;
-      if (coarse.matchX[c] < 0)
-        continue;
+      if (coarse.matchX[c] < 0) continue;
       const std::size_t f = std::size_t(y) * w + x;
       fine.matchX[f] = 2 * coarse.matchX[c] + x % 2;
       fine.matchY[f] = 2 * coarse.matchY[c] + y % 2;
     }
 }
 
-int patchDistance(const PyramidLevel& level, int tx, int ty, int sx, int sy, int limit) {
+int patchDistance(const PyramidLevel& level, int tx, int ty, int sx, int sy, int limit)
+{
   const PixelBuffer& image = level.image;
   int sum = 0;
   for (int dy = -kHalfPatch; dy <= kHalfPatch; ++dy) {
@@ -138,17 +142,16 @@ int patchDistance(const PyramidLevel& level, int tx, int ty, int sx, int sy, int
       const int d = int(t[i]) - int(s[i]);
       sum += d * d;
     }
-    if (sum >= limit)
-      return sum;
+    if (sum >= limit) return sum;
   }
   return sum;
 }
 
-void patchMatch(PyramidLevel& level, int iterations, XorShift32& random) {
+void patchMatch(PyramidLevel& level, int iterations, XorShift32& random)
+{
   const int w = level.image.width;
   const int h = level.image.height;
-  if (w < 9 || h < 9)
-    return;
+  if (w < 9 || h < 9) return;
   const MaskIntegral integral(level.mask);
   std::vector<int> targets;
   std::vector<int> sources;
@@ -163,8 +166,7 @@ void patchMatch(PyramidLevel& level, int iterations, XorShift32& random) {
         sources.push_back(index);
       }
     }
-  if (targets.empty() || sources.empty())
-    return;
+  if (targets.empty() || sources.empty()) return;
   if (level.matchX.size() != std::size_t(w) * h || level.matchY.size() != level.matchX.size()) {
     level.matchX.assign(std::size_t(w) * h, -1);
     level.matchY.assign(std::size_t(w) * h, -1);
@@ -172,16 +174,14 @@ void patchMatch(PyramidLevel& level, int iterations, XorShift32& random) {
   // Every candidate of the search asks whether it is a source; one byte per pixel answers that
   // faster than the four table lookups.
   std::vector<std::uint8_t> isSource(std::size_t(w) * h, 0);
-  for (int s : sources)
-    isSource[std::size_t(s)] = 1;
+  for (int s : sources) isSource[std::size_t(s)] = 1;
   auto validSource = [&](int sx, int sy) {
     return sx >= kHalfPatch && sx < w - kHalfPatch && sy >= kHalfPatch && sy < h - kHalfPatch &&
            isSource[std::size_t(sy) * w + sx];
   };
   for (int t : targets) {
     const std::size_t ti = std::size_t(t);
-    if (level.matchX[ti] >= 0 && validSource(level.matchX[ti], level.matchY[ti]))
-      continue;
+    if (level.matchX[ti] >= 0 && validSource(level.matchX[ti], level.matchY[ti])) continue;
     const int e = sources[std::size_t(random.below(int(sources.size())))];
     level.matchX[ti] = e % w;
     level.matchY[ti] = e / w;
@@ -214,8 +214,7 @@ void patchMatch(PyramidLevel& level, int iterations, XorShift32& random) {
       const int x = t % w;
       const int y = t / w;
       auto tryCandidate = [&](int cx, int cy) {
-        if (!validSource(cx, cy) || (cx == level.matchX[ti] && cy == level.matchY[ti]))
-          return;
+        if (!validSource(cx, cy) || (cx == level.matchX[ti] && cy == level.matchY[ti])) return;
         const int d = patchDistance(level, x, y, cx, cy, cost[ti]);
         if (d < cost[ti]) {
           level.matchX[ti] = cx;
@@ -250,18 +249,15 @@ void patchMatch(PyramidLevel& level, int iterations, XorShift32& random) {
       for (int dy = -kHalfPatch; dy <= kHalfPatch; ++dy)
         for (int dx = -kHalfPatch; dx <= kHalfPatch; ++dx) {
           const int k = holeIndex[std::size_t(y + dy) * w + (x + dx)];
-          if (k < 0)
-            continue;
+          if (k < 0) continue;
           const std::uint8_t* s = level.image.pixel(mx + dx, my + dy);
-          for (int c = 0; c < 3; ++c)
-            sums[std::size_t(k) * 3 + std::size_t(c)] += s[c];
+          for (int c = 0; c < 3; ++c) sums[std::size_t(k) * 3 + std::size_t(c)] += s[c];
           ++votes[std::size_t(k)];
         }
     }
     for (std::size_t k = 0; k < holePixels.size(); ++k) {
       const int n = votes[k];
-      if (n <= 0)
-        continue;
+      if (n <= 0) continue;
       std::uint8_t* out = level.image.data.data() + std::size_t(holePixels[k]) * 3;
       for (int c = 0; c < 3; ++c)
         out[c] = std::uint8_t((sums[k * 3 + std::size_t(c)] + n / 2) / n);
@@ -270,12 +266,11 @@ void patchMatch(PyramidLevel& level, int iterations, XorShift32& random) {
   }
 }
 
-void textureFill(PixelBuffer& buffer, const Mask& mask) {
-  if (buffer.isEmpty() || mask.isEmpty() || !mask.any())
-    return;
+void textureFill(PixelBuffer& buffer, const Mask& mask)
+{
+  if (buffer.isEmpty() || mask.isEmpty() || !mask.any()) return;
   // A mask of another geometry would select the wrong pixels, or read past the buffer.
-  if (mask.width != buffer.width || mask.height != buffer.height)
-    return;
+  if (mask.width != buffer.width || mask.height != buffer.height) return;
   const QRect hole = mask.boundingRect();
   int a = std::max(1, std::min(hole.width(), hole.height()));
   int b = std::min(buffer.width, buffer.height);

@@ -38,7 +38,8 @@ class MaskIntegral {
 // 32-bit xorshift; the same seed for every fill keeps results reproducible.
 struct XorShift32 {
   std::uint32_t state = 0x9E3779B9u;
-  std::uint32_t next() {
+  std::uint32_t next()
+  {
     state ^= state << 13;
     state ^= state >> 17;
     state ^= state << 5;

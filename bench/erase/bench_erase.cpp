@@ -18,8 +18,8 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -31,7 +31,8 @@ constexpr double kBudgetMs = 100.0;
 
 // A 3840 x 2160 desktop: a flat window with text lines on the left, a patterned photo area on
 // the right, and an object to erase centred at each scene's point.
-QImage makeScreenshot() {
+QImage makeScreenshot()
+{
   QImage image(3840, 2160, QImage::Format_RGB32);
   image.fill(QColor(236, 239, 243));
   QPainter painter(&image);
@@ -69,7 +70,8 @@ QImage makeScreenshot() {
   return image;
 }
 
-double medianMs(int runs, const std::function<void()>& work) {
+double medianMs(int runs, const std::function<void()>& work)
+{
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
     QElapsedTimer timer;
@@ -81,24 +83,33 @@ double medianMs(int runs, const std::function<void()>& work) {
   return times[times.size() / 2];
 }
 
-const char* solverName(EraseSolver solver) {
+const char* solverName(EraseSolver solver)
+{
   switch (solver) {
-    case EraseSolver::Auto: return "auto";
-    case EraseSolver::Smooth: return "smooth";
-    case EraseSolver::Texture: return "texture";
-    case EraseSolver::WholeBox: return "wholeBox";
+    case EraseSolver::Auto:
+      return "auto";
+    case EraseSolver::Smooth:
+      return "smooth";
+    case EraseSolver::Texture:
+      return "texture";
+    case EraseSolver::WholeBox:
+      return "wholeBox";
   }
   return "?";
 }
 
-const char* verdict(double ms) { return ms <= kBudgetMs ? "within" : "OVER"; }
+const char* verdict(double ms)
+{
+  return ms <= kBudgetMs ? "within" : "OVER";
+}
 
 struct Scene {
   const char* name;
   QPoint centre;
 };
 
-void runSolvers(const QImage& screenshot, int runs) {
+void runSolvers(const QImage& screenshot, int runs)
+{
   const QList<QSize> boxes{QSize(200, 200), QSize(600, 400)};
   const Scene scenes[] = {{"flat window", QPoint(970, 1070)},
                           {"patterned area", QPoint(2860, 1070)}};
@@ -106,8 +117,8 @@ void runSolvers(const QImage& screenshot, int runs) {
               "warm ms", "budget", "cold ms", "budget");
   for (const Scene& scene : scenes)
     for (const QSize& size : boxes)
-      for (EraseSolver solver : {EraseSolver::Auto, EraseSolver::Smooth, EraseSolver::Texture,
-                                 EraseSolver::WholeBox}) {
+      for (EraseSolver solver :
+           {EraseSolver::Auto, EraseSolver::Smooth, EraseSolver::Texture, EraseSolver::WholeBox}) {
         const QRect box(scene.centre - QPoint(size.width() / 2, size.height() / 2), size);
         const QList<EraseRegion> regions{EraseRegion{box, solver}};
         // Warm: the user moves or adds a box on a picture whose eraser already exists; every
@@ -117,8 +128,8 @@ void runSolvers(const QImage& screenshot, int runs) {
         bool flip = false;
         const double warmMs = medianMs(runs, [&] {
           flip = !flip;
-          warm.setRegions(flip ? regions : QList<EraseRegion>{EraseRegion{box.translated(1, 0),
-                                                                           solver}});
+          warm.setRegions(flip ? regions
+                               : QList<EraseRegion>{EraseRegion{box.translated(1, 0), solver}});
         });
         const bool textured = warm.stats().first().textured;
         // Cold: the first box on a fresh picture, with the eraser's format conversion and the
@@ -135,7 +146,8 @@ void runSolvers(const QImage& screenshot, int runs) {
 }
 
 // The stages of one box, timed separately, to show where the time goes.
-void runStages(const QImage& screenshot, int runs) {
+void runStages(const QImage& screenshot, int runs)
+{
   const SmartEraser holder(screenshot);
   const QImage& source = holder.source();
   std::printf("\nstages (median ms):\n");
@@ -153,9 +165,8 @@ void runStages(const QImage& screenshot, int runs) {
       PixelBuffer background;
       RegionMaskStats stats;
       Mask mask;
-      const double regionMs = medianMs(runs, [&] {
-        mask = buildRegionMask(buffer, local, &stats, &background, nullptr);
-      });
+      const double regionMs = medianMs(
+          runs, [&] { mask = buildRegionMask(buffer, local, &stats, &background, nullptr); });
       const double harmonicMs = medianMs(runs, [&] {
         PixelBuffer reference = background;
         harmonicFill(reference, wholeBoxMask(buffer.size(), local), 8);
@@ -173,8 +184,7 @@ void runStages(const QImage& screenshot, int runs) {
       Mask subjectMask;
       const double subjectMs = medianMs(runs, [&] {
         subjectMask = buildSubjectMask(textureBuffer, textureLocal, &subject);
-        if (subject.ok)
-          subjectMask.dilate(std::max(4, 2 * subject.cellSize));
+        if (subject.ok) subjectMask.dilate(std::max(4, 2 * subject.cellSize));
       });
       const double textureMs = medianMs(runs, [&] {
         PixelBuffer work = textureBuffer;
@@ -186,24 +196,23 @@ void runStages(const QImage& screenshot, int runs) {
         result.bits();
       });
       std::printf("%-15s %-8s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f\n", scene.name,
-                  qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())),
-                  copyMs, regionMs, harmonicMs, copyTextureMs, subjectMs, textureMs, writeMs);
+                  qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())), copyMs,
+                  regionMs, harmonicMs, copyTextureMs, subjectMs, textureMs, writeMs);
     }
 }
 
-bool pinToOneCore() {
+bool pinToOneCore()
+{
   cpu_set_t set;
   CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof(set), &set) != 0)
-    return false;
+  if (sched_getaffinity(0, sizeof(set), &set) != 0) return false;
   int first = -1;
   for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
     if (CPU_ISSET(cpu, &set)) {
       first = cpu;
       break;
     }
-  if (first < 0)
-    return false;
+  if (first < 0) return false;
   CPU_ZERO(&set);
   CPU_SET(first, &set);
   return sched_setaffinity(0, sizeof(set), &set) == 0;
@@ -211,15 +220,15 @@ bool pinToOneCore() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
   QGuiApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
   const QImage screenshot = makeScreenshot();
   std::printf("smart erase on a %dx%d picture, median of %d runs, budget %.0f ms\n",
               screenshot.width(), screenshot.height(), runs, kBudgetMs);
   double load[3] = {0, 0, 0};
-  if (getloadavg(load, 3) > 0)
-    std::printf("machine load average %.1f\n", load[0]);
+  if (getloadavg(load, 3) > 0) std::printf("machine load average %.1f\n", load[0]);
   std::printf("\n");
 
   std::printf("== all cores (%d available)\n", QThread::idealThreadCount());

@@ -14,7 +14,8 @@ class TestEditRecords : public QObject {
   void eraseRecordDefaults();
 };
 
-void TestEditRecords::backgroundDefaults() {
+void TestEditRecords::backgroundDefaults()
+{
   const edit::BackgroundSettings s;
   QCOMPARE(s.type, edit::BackgroundType::Transparent);
   QCOMPARE(s.color, QStringLiteral("#FFFFFF"));
@@ -35,7 +36,8 @@ void TestEditRecords::backgroundDefaults() {
   QCOMPARE(int(edit::BackgroundPosition::Custom), 9);
 }
 
-void TestEditRecords::backgroundCopiesAreIndependent() {
+void TestEditRecords::backgroundCopiesAreIndependent()
+{
   edit::BackgroundSettings a;
   a.genColors << QStringLiteral("#112233");
   a.genParams.insert(QStringLiteral("speed"), 2.0);
@@ -46,7 +48,8 @@ void TestEditRecords::backgroundCopiesAreIndependent() {
   QCOMPARE(a.genParams.value(QStringLiteral("speed")), 2.0);
 }
 
-void TestEditRecords::eraseRecordDefaults() {
+void TestEditRecords::eraseRecordDefaults()
+{
   const erase::RegionMaskStats stats;
   QVERIFY(!stats.wholeBox);
   QCOMPARE(stats.ringSpread, 0.0);

@@ -7,7 +7,8 @@ using namespace dravik::erase;
 
 namespace {
 
-PixelBuffer gradient(int w, int h) {
+PixelBuffer gradient(int w, int h)
+{
   PixelBuffer buffer(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -19,11 +20,11 @@ PixelBuffer gradient(int w, int h) {
   return buffer;
 }
 
-PixelBuffer noise(int w, int h, quint32 seed) {
+PixelBuffer noise(int w, int h, quint32 seed)
+{
   PixelBuffer buffer(w, h);
   QRandomGenerator random(seed);
-  for (std::uint8_t& v : buffer.data)
-    v = std::uint8_t(random.bounded(256));
+  for (std::uint8_t& v : buffer.data) v = std::uint8_t(random.bounded(256));
   return buffer;
 }
 
@@ -43,7 +44,8 @@ class TestHarmonicFill : public QObject {
   void relaxationLeavesKnownPixels();
 };
 
-void TestHarmonicFill::singleHoleTakesNeighbourMean() {
+void TestHarmonicFill::singleHoleTakesNeighbourMean()
+{
   PixelBuffer buffer(9, 9);
   std::fill(buffer.data.begin(), buffer.data.end(), std::uint8_t(50));
   const std::uint8_t neighbours[4][3] = {{10, 0, 255}, {20, 3, 255}, {31, 0, 0}, {40, 0, 0}};
@@ -59,14 +61,16 @@ void TestHarmonicFill::singleHoleTakesNeighbourMean() {
   QCOMPARE(int(buffer.pixel(4, 4)[2]), 128);
 }
 
-void TestHarmonicFill::gradientIsReproduced_data() {
+void TestHarmonicFill::gradientIsReproduced_data()
+{
   QTest::addColumn<QRect>("hole");
   QTest::newRow("square hole in the middle") << QRect(30, 20, 40, 40);
   QTest::newRow("wide hole") << QRect(5, 40, 90, 12);
   QTest::newRow("tall hole") << QRect(45, 5, 10, 70);
 }
 
-void TestHarmonicFill::gradientIsReproduced() {
+void TestHarmonicFill::gradientIsReproduced()
+{
   QFETCH(QRect, hole);
   const PixelBuffer expected = gradient(100, 80);
   PixelBuffer buffer = expected;
@@ -82,7 +86,8 @@ void TestHarmonicFill::gradientIsReproduced() {
   QVERIFY2(worst <= 2, qPrintable(QStringLiteral("largest error %1").arg(worst)));
 }
 
-void TestHarmonicFill::unusableMasksChangeNothing_data() {
+void TestHarmonicFill::unusableMasksChangeNothing_data()
+{
   QTest::addColumn<QSize>("maskSize");
   QTest::addColumn<QRect>("selected");
   QTest::newRow("selects nothing") << QSize(20, 20) << QRect();
@@ -91,7 +96,8 @@ void TestHarmonicFill::unusableMasksChangeNothing_data() {
   QTest::newRow("empty mask") << QSize(0, 0) << QRect();
 }
 
-void TestHarmonicFill::unusableMasksChangeNothing() {
+void TestHarmonicFill::unusableMasksChangeNothing()
+{
   QFETCH(QSize, maskSize);
   QFETCH(QRect, selected);
   const PixelBuffer original = noise(20, 20, 7);
@@ -105,13 +111,13 @@ void TestHarmonicFill::unusableMasksChangeNothing() {
   QVERIFY(empty.data.empty());
 }
 
-void TestHarmonicFill::knownPixelsKeepTheirBytes() {
+void TestHarmonicFill::knownPixelsKeepTheirBytes()
+{
   const PixelBuffer original = noise(64, 48, 11);
   PixelBuffer buffer = original;
   Mask mask(64, 48);
   QRandomGenerator random(3);
-  for (std::uint8_t& v : mask.data)
-    v = random.bounded(3) == 0 ? 255 : 0;
+  for (std::uint8_t& v : mask.data) v = random.bounded(3) == 0 ? 255 : 0;
   harmonicFill(buffer, mask, 8);
   for (std::size_t p = 0; p < mask.data.size(); ++p)
     if (!mask.data[p])
@@ -119,7 +125,8 @@ void TestHarmonicFill::knownPixelsKeepTheirBytes() {
         QCOMPARE(buffer.data[p * 3 + std::size_t(c)], original.data[p * 3 + std::size_t(c)]);
 }
 
-void TestHarmonicFill::narrowBufferUsesKnownMean() {
+void TestHarmonicFill::narrowBufferUsesKnownMean()
+{
   // Three columns: the hole in the middle meets 10 on the left and 30 on the right.
   PixelBuffer buffer(3, 4);
   for (int y = 0; y < 4; ++y) {
@@ -129,11 +136,11 @@ void TestHarmonicFill::narrowBufferUsesKnownMean() {
   Mask mask(3, 4);
   mask.fillRect(QRect(1, 0, 1, 4));
   harmonicFill(buffer, mask, 8);
-  for (int y = 0; y < 4; ++y)
-    QCOMPARE(int(buffer.pixel(1, y)[0]), 20);
+  for (int y = 0; y < 4; ++y) QCOMPARE(int(buffer.pixel(1, y)[0]), 20);
 }
 
-void TestHarmonicFill::relaxationLeavesKnownPixels() {
+void TestHarmonicFill::relaxationLeavesKnownPixels()
+{
   FloatImage image(1, 1);
   image.data = {5.0f, 6.0f, 7.0f};
   relaxHarmonic(image, {255}, 10);

@@ -7,7 +7,8 @@ using namespace dravik::erase;
 
 namespace {
 
-PixelBuffer flatBuffer(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+PixelBuffer flatBuffer(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
   PixelBuffer buffer(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -19,8 +20,8 @@ PixelBuffer flatBuffer(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_
   return buffer;
 }
 
-void paint(PixelBuffer& buffer, const QRect& rect, std::uint8_t r, std::uint8_t g,
-           std::uint8_t b) {
+void paint(PixelBuffer& buffer, const QRect& rect, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
   for (int y = rect.top(); y <= rect.bottom(); ++y)
     for (int x = rect.left(); x <= rect.right(); ++x) {
       std::uint8_t* p = buffer.pixel(x, y);
@@ -57,7 +58,8 @@ class TestRegionMask : public QObject {
   void markDeviationsSelectsOnlyInsideRect();
 };
 
-void TestRegionMask::bandSizes_data() {
+void TestRegionMask::bandSizes_data()
+{
   QTest::addColumn<QRect>("box");
   QTest::addColumn<int>("inner");
   QTest::addColumn<int>("ring");
@@ -68,10 +70,12 @@ void TestRegionMask::bandSizes_data() {
   QTest::newRow("40 px") << QRect(0, 0, 40, 90) << 5 << 3 << 37 << 42;
   QTest::newRow("100 px, smaller side decides") << QRect(5, 5, 400, 100) << 12 << 8 << 44 << 54;
   QTest::newRow("133 px reaches the upper clamps") << QRect(0, 0, 133, 133) << 16 << 8 << 48 << 58;
-  QTest::newRow("huge box keeps the upper clamps") << QRect(0, 0, 3000, 2000) << 16 << 8 << 48 << 58;
+  QTest::newRow("huge box keeps the upper clamps")
+      << QRect(0, 0, 3000, 2000) << 16 << 8 << 48 << 58;
 }
 
-void TestRegionMask::bandSizes() {
+void TestRegionMask::bandSizes()
+{
   QFETCH(QRect, box);
   QFETCH(int, inner);
   QFETCH(int, ring);
@@ -83,11 +87,11 @@ void TestRegionMask::bandSizes() {
   QCOMPARE(searchRect(box), box.adjusted(-margin, -margin, margin, margin));
 }
 
-void TestRegionMask::toPixelBufferRepeatsEdges() {
+void TestRegionMask::toPixelBufferRepeatsEdges()
+{
   QImage image(4, 3, QImage::Format_ARGB32);
   for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 4; ++x)
-      image.setPixel(x, y, qRgba(x * 10, y * 10, 7, 99));
+    for (int x = 0; x < 4; ++x) image.setPixel(x, y, qRgba(x * 10, y * 10, 7, 99));
   const PixelBuffer buffer = toPixelBuffer(image, QRect(2, -1, 5, 2));
   QCOMPARE(buffer.width, 5);
   QCOMPARE(buffer.height, 2);
@@ -108,7 +112,8 @@ void TestRegionMask::toPixelBufferRepeatsEdges() {
   QCOMPARE(int(fromRgb.pixel(3, 2)[1]), 20);
 }
 
-void TestRegionMask::toPixelBufferOfNothingIsEmpty() {
+void TestRegionMask::toPixelBufferOfNothingIsEmpty()
+{
   QVERIFY(toPixelBuffer(QImage(), QRect(0, 0, 4, 4)).isEmpty());
   QImage image(4, 4, QImage::Format_ARGB32);
   image.fill(Qt::white);
@@ -116,7 +121,8 @@ void TestRegionMask::toPixelBufferOfNothingIsEmpty() {
   QVERIFY(toPixelBuffer(image, QRect(0, 0, 0, 3)).data.empty());
 }
 
-void TestRegionMask::maskOperations() {
+void TestRegionMask::maskOperations()
+{
   Mask mask(6, 5);
   QVERIFY(!mask.any());
   QVERIFY(mask.boundingRect().isEmpty());
@@ -138,36 +144,38 @@ void TestRegionMask::maskOperations() {
   QVERIFY(Mask(0, 4).data.empty());
 }
 
-void TestRegionMask::dilation_data() {
+void TestRegionMask::dilation_data()
+{
   QTest::addColumn<QList<QPoint>>("selected");
   QTest::addColumn<int>("radius");
   QTest::addColumn<QRect>("expectedBounds");
   QTest::addColumn<int>("expectedCount");
-  QTest::newRow("radius 0 changes nothing") << QList<QPoint>{{5, 5}} << 0 << QRect(5, 5, 1, 1) << 1;
-  QTest::newRow("one pixel grows into a square") << QList<QPoint>{{5, 5}} << 2 << QRect(3, 3, 5, 5)
-                                                << 25;
+  QTest::newRow("radius 0 changes nothing")
+      << QList<QPoint>{{5, 5}} << 0 << QRect(5, 5, 1, 1) << 1;
+  QTest::newRow("one pixel grows into a square")
+      << QList<QPoint>{{5, 5}} << 2 << QRect(3, 3, 5, 5) << 25;
   QTest::newRow("clipped at the corner") << QList<QPoint>{{0, 0}} << 3 << QRect(0, 0, 4, 4) << 16;
-  QTest::newRow("two pixels merge") << QList<QPoint>{{2, 5}, {6, 5}} << 1 << QRect(1, 4, 7, 3)
-                                    << 18;
+  QTest::newRow("two pixels merge")
+      << QList<QPoint>{{2, 5}, {6, 5}} << 1 << QRect(1, 4, 7, 3) << 18;
   QTest::newRow("nothing selected stays empty") << QList<QPoint>{} << 3 << QRect() << 0;
 }
 
-void TestRegionMask::dilation() {
+void TestRegionMask::dilation()
+{
   QFETCH(QList<QPoint>, selected);
   QFETCH(int, radius);
   QFETCH(QRect, expectedBounds);
   QFETCH(int, expectedCount);
   Mask mask(12, 10);
-  for (const QPoint& p : selected)
-    mask.set(p.x(), p.y());
+  for (const QPoint& p : selected) mask.set(p.x(), p.y());
   mask.dilate(radius);
   QCOMPARE(mask.boundingRect(), expectedBounds);
   QCOMPARE(mask.count(), expectedCount);
-  for (std::uint8_t v : mask.data)
-    QVERIFY(v == 0 || v == 255);
+  for (std::uint8_t v : mask.data) QVERIFY(v == 0 || v == 255);
 }
 
-void TestRegionMask::growthStopsAtFailingPixels() {
+void TestRegionMask::growthStopsAtFailingPixels()
+{
   // A corridor of acceptable pixels on row 2, broken at x = 6; growth is also held to the area.
   Mask mask(10, 5);
   mask.set(1, 2);
@@ -181,7 +189,8 @@ void TestRegionMask::growthStopsAtFailingPixels() {
   QCOMPARE(held.boundingRect(), QRect(1, 0, 3, 5));
 }
 
-void TestRegionMask::growthIgnoresMismatchedSize() {
+void TestRegionMask::growthIgnoresMismatchedSize()
+{
   Mask mask(10, 5);
   mask.set(1, 2);
   growMask(mask, QSize(10, 6), QRect(0, 0, 10, 5), [](int, int) { return true; });
@@ -190,7 +199,8 @@ void TestRegionMask::growthIgnoresMismatchedSize() {
   QCOMPARE(mask.count(), 1);
 }
 
-void TestRegionMask::boxOutsideBufferWritesNothing() {
+void TestRegionMask::boxOutsideBufferWritesNothing()
+{
   const PixelBuffer buffer = flatBuffer(50, 40, 10, 20, 30);
   RegionMaskStats stats;
   stats.threshold = 77;
@@ -205,7 +215,8 @@ void TestRegionMask::boxOutsideBufferWritesNothing() {
   QCOMPARE(estimate.width, 2);
 }
 
-void TestRegionMask::flatBackgroundSelectsWholeBox() {
+void TestRegionMask::flatBackgroundSelectsWholeBox()
+{
   const PixelBuffer buffer = flatBuffer(120, 100, 200, 210, 220);
   const QRect box(40, 30, 40, 30);
   RegionMaskStats stats;
@@ -219,7 +230,8 @@ void TestRegionMask::flatBackgroundSelectsWholeBox() {
   QCOMPARE(stats.maskPixels, mask.count());
 }
 
-void TestRegionMask::smallObjectSelectsItsPixels() {
+void TestRegionMask::smallObjectSelectsItsPixels()
+{
   PixelBuffer buffer = flatBuffer(160, 140, 240, 240, 240);
   const QRect box(40, 40, 80, 60);
   const QRect object(70, 60, 10, 8);
@@ -238,7 +250,8 @@ void TestRegionMask::smallObjectSelectsItsPixels() {
   QCOMPARE(int(estimate.pixel(75, 64)[0]), 240);
 }
 
-void TestRegionMask::largeObjectSelectsWholeBox() {
+void TestRegionMask::largeObjectSelectsWholeBox()
+{
   PixelBuffer buffer = flatBuffer(160, 140, 240, 240, 240);
   const QRect box(40, 40, 80, 60);
   paint(buffer, QRect(40, 40, 80, 21), 0, 0, 0);  // 21 of 60 rows: 35 %
@@ -254,7 +267,8 @@ void TestRegionMask::largeObjectSelectsWholeBox() {
   QVERIFY(!partial.wholeBox);
 }
 
-void TestRegionMask::noRingSideLeavesPredictionAtBuffer() {
+void TestRegionMask::noRingSideLeavesPredictionAtBuffer()
+{
   PixelBuffer buffer = flatBuffer(40, 40, 100, 100, 100);
   paint(buffer, QRect(15, 15, 4, 4), 0, 0, 0);
   RegionMaskStats stats;
@@ -268,14 +282,16 @@ void TestRegionMask::noRingSideLeavesPredictionAtBuffer() {
   QCOMPARE(mask.boundingRect(), box.adjusted(-band, -band, band, band) & QRect(0, 0, 40, 40));
 }
 
-void TestRegionMask::sideColourFarFromMedianIsReplaced_data() {
+void TestRegionMask::sideColourFarFromMedianIsReplaced_data()
+{
   QTest::addColumn<int>("offset");
   QTest::addColumn<int>("expected");
   QTest::newRow("48 from the median stays") << 48 << 148;
   QTest::newRow("49 from the median becomes the median") << 49 << 100;
 }
 
-void TestRegionMask::sideColourFarFromMedianIsReplaced() {
+void TestRegionMask::sideColourFarFromMedianIsReplaced()
+{
   QFETCH(int, offset);
   QFETCH(int, expected);
   // Box 20 x 20 at (20, 20): inner band 3, ring band 2, so the top ring is rows 15 and 16.
@@ -289,7 +305,8 @@ void TestRegionMask::sideColourFarFromMedianIsReplaced() {
   QCOMPARE(int(estimate.pixel(26, 5)[0]), 100);
 }
 
-void TestRegionMask::busyRingRaisesThreshold() {
+void TestRegionMask::busyRingRaisesThreshold()
+{
   // A fine checkerboard: each ring position holds both colours, 60 apart.
   PixelBuffer buffer(60, 60);
   for (int y = 0; y < 60; ++y)
@@ -303,7 +320,8 @@ void TestRegionMask::busyRingRaisesThreshold() {
   QCOMPARE(stats.threshold, 96);
 }
 
-void TestRegionMask::backgroundCopyDropsStrayPixels() {
+void TestRegionMask::backgroundCopyDropsStrayPixels()
+{
   PixelBuffer buffer = flatBuffer(200, 160, 50, 60, 70);
   const QRect box(80, 60, 40, 40);
   paint(buffer, QRect(95, 75, 10, 10), 250, 250, 250);
@@ -317,7 +335,8 @@ void TestRegionMask::backgroundCopyDropsStrayPixels() {
   QCOMPARE(int(background.pixel(100, 80)[0]), 250);
 }
 
-void TestRegionMask::markDeviationsSelectsOnlyInsideRect() {
+void TestRegionMask::markDeviationsSelectsOnlyInsideRect()
+{
   const PixelBuffer reference = flatBuffer(20, 20, 100, 100, 100);
   PixelBuffer buffer = reference;
   paint(buffer, QRect(0, 0, 20, 20), 111, 100, 100);

@@ -13,7 +13,8 @@ namespace {
 const QColor kBackground(214, 222, 230);
 
 // A flat page with a dark object drawn in the middle of the box (40..160, 50..130).
-QImage pageWithObject() {
+QImage pageWithObject()
+{
   QImage image(240, 200, QImage::Format_ARGB32);
   image.fill(kBackground);
   QPainter painter(&image);
@@ -27,25 +28,25 @@ QImage pageWithObject() {
 }
 
 // Largest channel difference from the colour over the pixels of the rect.
-int maxDifferenceFrom(const QImage& image, const QRect& rect, const QColor& colour) {
+int maxDifferenceFrom(const QImage& image, const QRect& rect, const QColor& colour)
+{
   int worst = 0;
   for (int y = rect.top(); y <= rect.bottom(); ++y)
     for (int x = rect.left(); x <= rect.right(); ++x) {
       const QRgb p = image.pixel(x, y);
       worst = std::max({worst, std::abs(qRed(p) - colour.red()),
-                        std::abs(qGreen(p) - colour.green()),
-                        std::abs(qBlue(p) - colour.blue())});
+                        std::abs(qGreen(p) - colour.green()), std::abs(qBlue(p) - colour.blue())});
     }
   return worst;
 }
 
 // Number of pixels that differ between two images of equal size outside the rect.
-int changedOutside(const QImage& a, const QImage& b, const QRect& rect) {
+int changedOutside(const QImage& a, const QImage& b, const QRect& rect)
+{
   int changed = 0;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x)
-      if (!rect.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
-        ++changed;
+      if (!rect.contains(x, y) && a.pixel(x, y) != b.pixel(x, y)) ++changed;
   return changed;
 }
 
@@ -73,7 +74,8 @@ class TestSmartEraser : public QObject {
   void changedListMatchesFreshEraser();
 };
 
-void TestSmartEraser::flatBackgroundObjectIsErased_data() {
+void TestSmartEraser::flatBackgroundObjectIsErased_data()
+{
   QTest::addColumn<int>("solver");
   QTest::addColumn<bool>("textured");
   QTest::newRow("auto picks the smooth fill on a flat ring") << int(EraseSolver::Auto) << false;
@@ -83,7 +85,8 @@ void TestSmartEraser::flatBackgroundObjectIsErased_data() {
   QTest::newRow("unknown solver behaves as smooth") << 42 << false;
 }
 
-void TestSmartEraser::flatBackgroundObjectIsErased() {
+void TestSmartEraser::flatBackgroundObjectIsErased()
+{
   QFETCH(int, solver);
   QFETCH(bool, textured);
   const QImage page = pageWithObject();
@@ -101,7 +104,8 @@ void TestSmartEraser::flatBackgroundObjectIsErased() {
   QVERIFY(maxDifferenceFrom(page, box, kBackground) > 100);
 }
 
-void TestSmartEraser::nullPictureStaysNull() {
+void TestSmartEraser::nullPictureStaysNull()
+{
   SmartEraser eraser{QImage()};
   eraser.setRegions({EraseRegion{QRect(0, 0, 10, 10), EraseSolver::Auto}});
   QVERIFY(eraser.result().isNull());
@@ -111,7 +115,8 @@ void TestSmartEraser::nullPictureStaysNull() {
   QVERIFY(eraser.repaintedRect(0).isEmpty());
 }
 
-void TestSmartEraser::emptyBoxChangesNothing() {
+void TestSmartEraser::emptyBoxChangesNothing()
+{
   const QImage page = pageWithObject();
   SmartEraser eraser(page);
   eraser.setRegions({EraseRegion{QRect(70, 70, 0, 20), EraseSolver::Auto}});
@@ -123,7 +128,8 @@ void TestSmartEraser::emptyBoxChangesNothing() {
   QCOMPARE(eraser.result(), page);
 }
 
-void TestSmartEraser::boxOutsidePictureChangesNothing() {
+void TestSmartEraser::boxOutsidePictureChangesNothing()
+{
   const QImage page = pageWithObject();
   SmartEraser eraser(page);
   const QRect box(page.width() + 5, 20, 30, 30);
@@ -132,7 +138,8 @@ void TestSmartEraser::boxOutsidePictureChangesNothing() {
   QCOMPARE(eraser.result(), page);
 }
 
-void TestSmartEraser::boxCrossingEdgeChangesOnlyInside() {
+void TestSmartEraser::boxCrossingEdgeChangesOnlyInside()
+{
   QImage page(120, 100, QImage::Format_ARGB32);
   page.fill(kBackground);
   QPainter(&page).fillRect(QRect(100, 30, 20, 20), Qt::black);
@@ -144,7 +151,8 @@ void TestSmartEraser::boxCrossingEdgeChangesOnlyInside() {
   QVERIFY(maxDifferenceFrom(eraser.result(), box & page.rect(), kBackground) <= 3);
 }
 
-void TestSmartEraser::equalListIsNotRecomputed() {
+void TestSmartEraser::equalListIsNotRecomputed()
+{
   SmartEraser eraser(pageWithObject());
   const QList<EraseRegion> regions{EraseRegion{QRect(50, 60, 100, 60), EraseSolver::Auto}};
   eraser.setRegions(regions);
@@ -153,7 +161,8 @@ void TestSmartEraser::equalListIsNotRecomputed() {
   QCOMPARE(eraser.result().cacheKey(), key);
 }
 
-void TestSmartEraser::solverChangeRecomputes() {
+void TestSmartEraser::solverChangeRecomputes()
+{
   SmartEraser eraser(pageWithObject());
   eraser.setRegions({EraseRegion{QRect(50, 60, 100, 60), EraseSolver::Auto}});
   const qint64 key = eraser.result().cacheKey();
@@ -162,10 +171,12 @@ void TestSmartEraser::solverChangeRecomputes() {
   QVERIFY(eraser.stats().first().textured);
 }
 
-void TestSmartEraser::repaintedRectAnswersFirstEqualRect() {
+void TestSmartEraser::repaintedRectAnswersFirstEqualRect()
+{
   SmartEraser eraser(pageWithObject());
   const QRect box(50, 60, 100, 60);
-  eraser.setRegions({EraseRegion{box, EraseSolver::Smooth}, EraseRegion{box, EraseSolver::Texture}});
+  eraser.setRegions(
+      {EraseRegion{box, EraseSolver::Smooth}, EraseRegion{box, EraseSolver::Texture}});
   QCOMPARE(eraser.repaintedRect(box), eraser.repaintedRect(0));
   QVERIFY(eraser.repaintedRect(0) != eraser.repaintedRect(1));
   QVERIFY(eraser.repaintedRect(QRect(1, 2, 3, 4)).isEmpty());
@@ -173,20 +184,22 @@ void TestSmartEraser::repaintedRectAnswersFirstEqualRect() {
   QVERIFY(eraser.repaintedRect(-1).isEmpty());
 }
 
-void TestSmartEraser::texturePathRepaintsGrownBox() {
+void TestSmartEraser::texturePathRepaintsGrownBox()
+{
   const QImage page = pageWithObject();
   SmartEraser eraser(page);
   const QList<EraseRegion> regions{
-      EraseRegion{QRect(100, 80, 30, 20), EraseSolver::Texture},   // pad clamps up to 24
-      EraseRegion{QRect(50, 60, 100, 60), EraseSolver::Texture},   // pad 50
-      EraseRegion{QRect(10, 10, 20, 20), EraseSolver::Texture}};   // clipped at the corner
+      EraseRegion{QRect(100, 80, 30, 20), EraseSolver::Texture},  // pad clamps up to 24
+      EraseRegion{QRect(50, 60, 100, 60), EraseSolver::Texture},  // pad 50
+      EraseRegion{QRect(10, 10, 20, 20), EraseSolver::Texture}};  // clipped at the corner
   eraser.setRegions(regions);
   QCOMPARE(eraser.repaintedRect(0), QRect(76, 56, 78, 68));
   QCOMPARE(eraser.repaintedRect(1), QRect(0, 10, 200, 160));
   QCOMPARE(eraser.repaintedRect(2), QRect(0, 0, 54, 54));
 }
 
-void TestSmartEraser::uniformPictureStatistics() {
+void TestSmartEraser::uniformPictureStatistics()
+{
   QImage page(160, 160, QImage::Format_ARGB32);
   page.fill(QColor(90, 120, 30));
   SmartEraser eraser(page);
@@ -200,7 +213,8 @@ void TestSmartEraser::uniformPictureStatistics() {
   QCOMPARE(eraser.result(), page);
 }
 
-void TestSmartEraser::devicePixelRatioIsKept() {
+void TestSmartEraser::devicePixelRatioIsKept()
+{
   QImage page = pageWithObject();
   page.setDevicePixelRatio(2.0);
   SmartEraser eraser(page);
@@ -215,20 +229,23 @@ void TestSmartEraser::devicePixelRatioIsKept() {
   QCOMPARE(other.source().format(), QImage::Format_ARGB32);
 }
 
-void TestSmartEraser::laterBoxWinsWhereBoxesOverlap() {
+void TestSmartEraser::laterBoxWinsWhereBoxesOverlap()
+{
   // Two boxes over one object: each box is computed from the original picture, so the second
   // box alone decides the pixels of the overlap.
   const QImage page = pageWithObject();
   const QRect first(50, 60, 100, 60);
   const QRect second(80, 80, 40, 30);
   SmartEraser both(page);
-  both.setRegions({EraseRegion{first, EraseSolver::Smooth}, EraseRegion{second, EraseSolver::Smooth}});
+  both.setRegions(
+      {EraseRegion{first, EraseSolver::Smooth}, EraseRegion{second, EraseSolver::Smooth}});
   SmartEraser alone(page);
   alone.setRegions({EraseRegion{second, EraseSolver::Smooth}});
   QCOMPARE(both.result().copy(second), alone.result().copy(second));
 }
 
-void TestSmartEraser::regionsOfAnotherRecordType() {
+void TestSmartEraser::regionsOfAnotherRecordType()
+{
   struct ForeignRegion {
     QRect rect;
     int solver = 0;
@@ -240,20 +257,22 @@ void TestSmartEraser::regionsOfAnotherRecordType() {
   QCOMPARE(eraser.regions().first().solver, EraseSolver::Texture);
 }
 
-void TestSmartEraser::changedListMatchesFreshEraser_data() {
+void TestSmartEraser::changedListMatchesFreshEraser_data()
+{
   QTest::addColumn<QList<EraseRegion>>("before");
   QTest::addColumn<QList<EraseRegion>>("after");
   const EraseRegion object{QRect(50, 60, 100, 60), EraseSolver::Auto};
   const EraseRegion moved{QRect(150, 20, 60, 50), EraseSolver::Auto};
   const EraseRegion textured{QRect(50, 60, 100, 60), EraseSolver::Texture};
-  QTest::newRow("box moved away restores its old place") << QList<EraseRegion>{object}
-                                                        << QList<EraseRegion>{moved};
+  QTest::newRow("box moved away restores its old place")
+      << QList<EraseRegion>{object} << QList<EraseRegion>{moved};
   QTest::newRow("all boxes removed") << QList<EraseRegion>{object, moved} << QList<EraseRegion>{};
   QTest::newRow("solver changed") << QList<EraseRegion>{object} << QList<EraseRegion>{textured};
   QTest::newRow("box added") << QList<EraseRegion>{moved} << QList<EraseRegion>{moved, object};
 }
 
-void TestSmartEraser::changedListMatchesFreshEraser() {
+void TestSmartEraser::changedListMatchesFreshEraser()
+{
   QFETCH(QList<EraseRegion>, before);
   QFETCH(QList<EraseRegion>, after);
   const QImage page = pageWithObject();

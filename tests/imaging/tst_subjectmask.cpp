@@ -16,21 +16,21 @@ struct Edge {
 
 // Smallest cut over every split of the nodes with the source on one side and the sink on the
 // other.
-double bruteForceMinCut(int nodes, const std::vector<Edge>& edges, int source, int sink) {
+double bruteForceMinCut(int nodes, const std::vector<Edge>& edges, int source, int sink)
+{
   double best = std::numeric_limits<double>::max();
   for (int bits = 0; bits < (1 << nodes); ++bits) {
-    if (!(bits & (1 << source)) || (bits & (1 << sink)))
-      continue;
+    if (!(bits & (1 << source)) || (bits & (1 << sink))) continue;
     double cut = 0;
     for (const Edge& e : edges)
-      if ((bits & (1 << e.u)) && !(bits & (1 << e.v)))
-        cut += e.capacity;
+      if ((bits & (1 << e.u)) && !(bits & (1 << e.v))) cut += e.capacity;
     best = std::min(best, cut);
   }
   return best;
 }
 
-PixelBuffer discOnTwoColours(int size, const QPoint& centre, int radius) {
+PixelBuffer discOnTwoColours(int size, const QPoint& centre, int radius)
+{
   PixelBuffer buffer(size, size);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
@@ -38,11 +38,17 @@ PixelBuffer discOnTwoColours(int size, const QPoint& centre, int radius) {
       const int dx = x - centre.x();
       const int dy = y - centre.y();
       if (dx * dx + dy * dy <= radius * radius) {
-        p[0] = 230; p[1] = 40; p[2] = 40;
+        p[0] = 230;
+        p[1] = 40;
+        p[2] = 40;
       } else if (x < size / 2) {
-        p[0] = 40; p[1] = 90; p[2] = 200;
+        p[0] = 40;
+        p[1] = 90;
+        p[2] = 200;
       } else {
-        p[0] = 240; p[1] = 235; p[2] = 200;
+        p[0] = 240;
+        p[1] = 235;
+        p[2] = 200;
       }
     }
   return buffer;
@@ -67,7 +73,8 @@ class TestSubjectMask : public QObject {
   void colourModelPrefersItsSamples();
 };
 
-void TestSubjectMask::maxFlowMatchesBruteForceCut_data() {
+void TestSubjectMask::maxFlowMatchesBruteForceCut_data()
+{
   QTest::addColumn<int>("seed");
   QTest::addColumn<int>("nodes");
   QTest::addColumn<int>("edgeCount");
@@ -78,7 +85,8 @@ void TestSubjectMask::maxFlowMatchesBruteForceCut_data() {
   QTest::newRow("sparse graph, sink unreachable") << 99 << 6 << 2;
 }
 
-void TestSubjectMask::maxFlowMatchesBruteForceCut() {
+void TestSubjectMask::maxFlowMatchesBruteForceCut()
+{
   QFETCH(int, seed);
   QFETCH(int, nodes);
   QFETCH(int, edgeCount);
@@ -90,15 +98,13 @@ void TestSubjectMask::maxFlowMatchesBruteForceCut() {
   for (int i = 0; i < edgeCount; ++i) {
     const int u = random.bounded(nodes);
     int v = random.bounded(nodes);
-    if (v == u)
-      v = (v + 1) % nodes;
+    if (v == u) v = (v + 1) % nodes;
     const float capacity = float(random.bounded(100)) / 4.0f;
     // Half of the edges also carry a reverse capacity, as the smoothness links do.
     const float reverse = random.bounded(2) ? float(random.bounded(100)) / 4.0f : 0.0f;
     graph.addEdge(u, v, capacity, reverse);
     edges.push_back({u, v, capacity});
-    if (reverse > 0)
-      edges.push_back({v, u, reverse});
+    if (reverse > 0) edges.push_back({v, u, reverse});
   }
   const double expected = bruteForceMinCut(nodes, edges, source, sink);
   const double flow = graph.maxFlow(source, sink);
@@ -111,12 +117,12 @@ void TestSubjectMask::maxFlowMatchesBruteForceCut() {
   QCOMPARE(int(side[std::size_t(sink)]), 0);
   double cut = 0;
   for (const Edge& e : edges)
-    if (side[std::size_t(e.u)] && !side[std::size_t(e.v)])
-      cut += e.capacity;
+    if (side[std::size_t(e.u)] && !side[std::size_t(e.v)]) cut += e.capacity;
   QVERIFY(std::abs(cut - expected) < 1e-3);
 }
 
-void TestSubjectMask::discIsSeparatedFromTwoColourBackground() {
+void TestSubjectMask::discIsSeparatedFromTwoColourBackground()
+{
   const QPoint centre(100, 100);
   const int radius = 28;
   const PixelBuffer buffer = discOnTwoColours(200, centre, radius);
@@ -151,7 +157,8 @@ void TestSubjectMask::discIsSeparatedFromTwoColourBackground() {
   QCOMPARE(stats.coverage, double(discSelected + backgroundSelected) / (90.0 * 90.0));
 }
 
-void TestSubjectMask::boxTooSmallSelectsWholeBox_data() {
+void TestSubjectMask::boxTooSmallSelectsWholeBox_data()
+{
   QTest::addColumn<QRect>("box");
   QTest::addColumn<QRect>("selected");
   QTest::newRow("narrower than 8") << QRect(50, 50, 7, 30) << QRect(50, 50, 7, 30);
@@ -160,7 +167,8 @@ void TestSubjectMask::boxTooSmallSelectsWholeBox_data() {
       << QRect(-2, -2, 104, 104) << QRect(0, 0, 100, 100);
 }
 
-void TestSubjectMask::boxTooSmallSelectsWholeBox() {
+void TestSubjectMask::boxTooSmallSelectsWholeBox()
+{
   QFETCH(QRect, box);
   QFETCH(QRect, selected);
   const PixelBuffer buffer = discOnTwoColours(100, QPoint(50, 50), 10);
@@ -175,7 +183,8 @@ void TestSubjectMask::boxTooSmallSelectsWholeBox() {
   QCOMPARE(stats.iterations, 0);
 }
 
-void TestSubjectMask::gridCellSize_data() {
+void TestSubjectMask::gridCellSize_data()
+{
   QTest::addColumn<QSize>("boxSize");
   QTest::addColumn<int>("cellSize");
   QTest::newRow("112 wide uses single pixels") << QSize(112, 40) << 1;
@@ -183,18 +192,20 @@ void TestSubjectMask::gridCellSize_data() {
   QTest::newRow("300 high uses 3-pixel cells") << QSize(20, 300) << 3;
 }
 
-void TestSubjectMask::gridCellSize() {
+void TestSubjectMask::gridCellSize()
+{
   QFETCH(QSize, boxSize);
   QFETCH(int, cellSize);
   const PixelBuffer buffer = discOnTwoColours(400, QPoint(200, 200), 12);
   SubjectMaskStats stats;
-  buildSubjectMask(buffer, QRect(QPoint(200 - boxSize.width() / 2, 200 - boxSize.height() / 2),
-                                 boxSize),
+  buildSubjectMask(buffer,
+                   QRect(QPoint(200 - boxSize.width() / 2, 200 - boxSize.height() / 2), boxSize),
                    &stats);
   QCOMPARE(stats.cellSize, cellSize);
 }
 
-void TestSubjectMask::plainBoxFallsBackToWholeBox() {
+void TestSubjectMask::plainBoxFallsBackToWholeBox()
+{
   PixelBuffer buffer(120, 120);
   std::fill(buffer.data.begin(), buffer.data.end(), std::uint8_t(128));
   const QRect box(30, 30, 60, 60);
@@ -209,23 +220,24 @@ void TestSubjectMask::plainBoxFallsBackToWholeBox() {
   QCOMPARE(mask.count(), 60 * 60);
 }
 
-void TestSubjectMask::smallComponents_data() {
+void TestSubjectMask::smallComponents_data()
+{
   QTest::addColumn<QRect>("subject");
   QTest::addColumn<QRect>("spot");
   QTest::addColumn<int>("spotValue");
   QTest::addColumn<int>("expectedSpotValue");
   // A 40 x 40 plane: minSubject 16, minHole 16 below.
-  QTest::newRow("small fragment is dropped") << QRect(5, 5, 20, 20) << QRect(30, 30, 3, 5) << 255
-                                             << 0;
-  QTest::newRow("fragment at the limit stays") << QRect(5, 5, 20, 20) << QRect(30, 30, 4, 4)
-                                               << 255 << 255;
-  QTest::newRow("hole inside the subject is filled") << QRect(5, 5, 20, 20)
-                                                     << QRect(10, 10, 3, 3) << 0 << 255;
-  QTest::newRow("notch on the border stays") << QRect(0, 0, 20, 20) << QRect(0, 5, 3, 3) << 0
-                                             << 0;
+  QTest::newRow("small fragment is dropped")
+      << QRect(5, 5, 20, 20) << QRect(30, 30, 3, 5) << 255 << 0;
+  QTest::newRow("fragment at the limit stays")
+      << QRect(5, 5, 20, 20) << QRect(30, 30, 4, 4) << 255 << 255;
+  QTest::newRow("hole inside the subject is filled")
+      << QRect(5, 5, 20, 20) << QRect(10, 10, 3, 3) << 0 << 255;
+  QTest::newRow("notch on the border stays") << QRect(0, 0, 20, 20) << QRect(0, 5, 3, 3) << 0 << 0;
 }
 
-void TestSubjectMask::smallComponents() {
+void TestSubjectMask::smallComponents()
+{
   QFETCH(QRect, subject);
   QFETCH(QRect, spot);
   QFETCH(int, spotValue);
@@ -246,7 +258,8 @@ void TestSubjectMask::smallComponents() {
   QCOMPARE(int(plane[std::size_t((subject.top() + 1) * 40 + subject.right() - 1)]), 255);
 }
 
-void TestSubjectMask::colourModelPrefersItsSamples() {
+void TestSubjectMask::colourModelPrefersItsSamples()
+{
   std::vector<Colour> samples;
   for (int i = 0; i < 60; ++i) {
     samples.push_back({float(20 + i % 5), 30.0f, 200.0f});

@@ -9,7 +9,8 @@ using namespace dravik::erase;
 namespace {
 
 // A pattern with a period of 12 x 8 pixels: diagonal stripes over a check.
-PixelBuffer periodicTexture(int w, int h) {
+PixelBuffer periodicTexture(int w, int h)
+{
   PixelBuffer buffer(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -23,7 +24,8 @@ PixelBuffer periodicTexture(int w, int h) {
   return buffer;
 }
 
-double meanError(const PixelBuffer& a, const PixelBuffer& b, const Mask& mask) {
+double meanError(const PixelBuffer& a, const PixelBuffer& b, const Mask& mask)
+{
   double sum = 0;
   int n = 0;
   for (std::size_t p = 0; p < mask.data.size(); ++p)
@@ -35,10 +37,10 @@ double meanError(const PixelBuffer& a, const PixelBuffer& b, const Mask& mask) {
   return n ? sum / n : 0.0;
 }
 
-void blank(PixelBuffer& buffer, const Mask& mask) {
+void blank(PixelBuffer& buffer, const Mask& mask)
+{
   for (std::size_t p = 0; p < mask.data.size(); ++p)
-    if (mask.data[p])
-      std::fill_n(buffer.data.begin() + std::ptrdiff_t(p * 3), 3, std::uint8_t(0));
+    if (mask.data[p]) std::fill_n(buffer.data.begin() + std::ptrdiff_t(p * 3), 3, std::uint8_t(0));
 }
 
 }  // namespace
@@ -58,7 +60,8 @@ class TestTextureFill : public QObject {
   void downsamplingPrefersKnownPixels();
 };
 
-void TestTextureFill::periodicTextureIsContinued_data() {
+void TestTextureFill::periodicTextureIsContinued_data()
+{
   QTest::addColumn<QSize>("bufferSize");
   QTest::addColumn<QRect>("hole");
   QTest::newRow("small hole, one level") << QSize(120, 100) << QRect(50, 40, 20, 20);
@@ -67,7 +70,8 @@ void TestTextureFill::periodicTextureIsContinued_data() {
   QTest::newRow("irregular hole") << QSize(160, 140) << QRect(40, 30, 70, 45);
 }
 
-void TestTextureFill::periodicTextureIsContinued() {
+void TestTextureFill::periodicTextureIsContinued()
+{
   QFETCH(QSize, bufferSize);
   QFETCH(QRect, hole);
   const PixelBuffer expected = periodicTexture(bufferSize.width(), bufferSize.height());
@@ -87,13 +91,15 @@ void TestTextureFill::periodicTextureIsContinued() {
   const double smoothError = meanError(smooth, expected, mask);
   // The smooth fill averages the pattern away (around 40 per channel here); the texture fill
   // carries it on.
-  QVERIFY2(textureError < 12.0, qPrintable(QStringLiteral("texture error %1, smooth error %2")
-                                              .arg(textureError)
-                                              .arg(smoothError)));
+  QVERIFY2(
+      textureError < 12.0,
+      qPrintable(
+          QStringLiteral("texture error %1, smooth error %2").arg(textureError).arg(smoothError)));
   QVERIFY(smoothError > 3 * textureError);
 }
 
-void TestTextureFill::runsAreReproducible() {
+void TestTextureFill::runsAreReproducible()
+{
   PixelBuffer first = periodicTexture(150, 120);
   QRandomGenerator random(5);
   for (std::uint8_t& v : first.data)
@@ -106,7 +112,8 @@ void TestTextureFill::runsAreReproducible() {
   QVERIFY(first.data == second.data);
 }
 
-void TestTextureFill::nothingToFillChangesNothing_data() {
+void TestTextureFill::nothingToFillChangesNothing_data()
+{
   QTest::addColumn<QSize>("maskSize");
   QTest::addColumn<QRect>("selected");
   QTest::newRow("mask selects nothing") << QSize(60, 60) << QRect();
@@ -114,7 +121,8 @@ void TestTextureFill::nothingToFillChangesNothing_data() {
   QTest::newRow("mask of another size") << QSize(60, 61) << QRect(10, 10, 20, 20);
 }
 
-void TestTextureFill::nothingToFillChangesNothing() {
+void TestTextureFill::nothingToFillChangesNothing()
+{
   QFETCH(QSize, maskSize);
   QFETCH(QRect, selected);
   const PixelBuffer original = periodicTexture(60, 60);
@@ -128,7 +136,8 @@ void TestTextureFill::nothingToFillChangesNothing() {
   QVERIFY(empty.data.empty());
 }
 
-void TestTextureFill::unselectedPixelsNeverChange() {
+void TestTextureFill::unselectedPixelsNeverChange()
+{
   const PixelBuffer original = periodicTexture(130, 110);
   PixelBuffer buffer = original;
   Mask mask(130, 110);
@@ -143,7 +152,8 @@ void TestTextureFill::unselectedPixelsNeverChange() {
   QVERIFY(meanError(buffer, original, mask) < 20.0);
 }
 
-void TestTextureFill::wholeBufferHoleHasNoSource() {
+void TestTextureFill::wholeBufferHoleHasNoSource()
+{
   // One level (the buffer is under 56 pixels): no patch can be copied and the harmonic seed
   // has no known pixel, so the buffer comes back as it was.
   const PixelBuffer original = periodicTexture(40, 40);
@@ -154,29 +164,28 @@ void TestTextureFill::wholeBufferHoleHasNoSource() {
   QVERIFY(buffer.data == original.data);
 }
 
-void TestTextureFill::maskIntegralCountsPatches() {
+void TestTextureFill::maskIntegralCountsPatches()
+{
   Mask mask(20, 16);
   QRandomGenerator random(9);
-  for (std::uint8_t& v : mask.data)
-    v = random.bounded(4) == 0 ? 255 : 0;
+  for (std::uint8_t& v : mask.data) v = random.bounded(4) == 0 ? 255 : 0;
   const MaskIntegral integral(mask);
   for (int y = 3; y <= 16 - 4; ++y)
     for (int x = 3; x <= 20 - 4; ++x) {
       int expected = 0;
       for (int dy = -3; dy <= 3; ++dy)
-        for (int dx = -3; dx <= 3; ++dx)
-          expected += mask.at(x + dx, y + dy) ? 1 : 0;
+        for (int dx = -3; dx <= 3; ++dx) expected += mask.at(x + dx, y + dy) ? 1 : 0;
       QCOMPARE(integral.patchCount(x, y), expected);
     }
 }
 
-void TestTextureFill::downsamplingPrefersKnownPixels() {
+void TestTextureFill::downsamplingPrefersKnownPixels()
+{
   PyramidLevel fine;
   fine.image = PixelBuffer(3, 2);
   fine.mask = Mask(3, 2);
   const std::uint8_t values[6] = {10, 200, 30, 21, 200, 50};
-  for (int i = 0; i < 6; ++i)
-    std::fill_n(fine.image.data.begin() + i * 3, 3, values[i]);
+  for (int i = 0; i < 6; ++i) std::fill_n(fine.image.data.begin() + i * 3, 3, values[i]);
   fine.mask.set(1, 0);
   fine.mask.set(1, 1);
   fine.mask.set(2, 0);
