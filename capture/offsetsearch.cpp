@@ -33,6 +33,15 @@ constexpr float kReliableConfidence = 0.35f;
 constexpr int kAgreeRows = 3;
 constexpr int kMaxSubRowColumns = 96;
 constexpr int kMaxSubRowSamples = 192;
+constexpr uint32_t kErrorScale = 256;
+
+// The fine score ignores the worst third of the rows so that a moving part cannot spoil it;
+// in a band that is mostly blank rows that leaves several neighbouring placements at the same
+// score. The error over all rows then tells the true placement from its neighbours.
+bool betterFine(float score, double full, float bestScore, double bestFull)
+{
+    return score < bestScore || (score == bestScore && full < bestFull);
+}
 
 bool byScoreThenValue(const std::pair<float, int>& a, const std::pair<float, int>& b)
 {
@@ -137,7 +146,10 @@ float OffsetSearch::fineScore(const StitchCanvas& canvas, const FrameSignature& 
         uint32_t sum = 0;
         for (int x = 0; x < width; ++x)
             sum += uint32_t(std::abs(int(f[x]) - int(c[x])));
-        rowErrors.push_back(sum / uint32_t(width));
+        // Kept in 1/256 grey levels: whole levels would make a placement one row off score
+        // the same 0 as the true one wherever rows change by less than a level per cell
+        // (wide frames, smooth photos), and the tie would then go to the wrong row.
+        rowErrors.push_back(uint32_t(uint64_t(sum) * kErrorScale / uint32_t(width)));
     }
     std::sort(rowErrors.begin(), rowErrors.end());
     const size_t n = rowErrors.size();
@@ -145,7 +157,11 @@ float OffsetSearch::fineScore(const StitchCanvas& canvas, const FrameSignature& 
     uint64_t total = 0;
     for (size_t i = 0; i < k; ++i)
         total += rowErrors[i];
-    return float(double(total) / double(k));
+    uint64_t all = total;
+    for (size_t i = k; i < n; ++i)
+        all += rowErrors[i];
+    lastFullError = double(all) / double(n) / kErrorScale;
+    return float(double(total) / double(k) / kErrorScale);
 }
 
 AnchorEstimate OffsetSearch::locateBand(const FrameSignature& frame, const StitchCanvas& canvas,
@@ -223,6 +239,7 @@ AnchorEstimate OffsetSearch::locateBand(const FrameSignature& frame, const Stitc
 
     bool haveBest = false;
     float bestScore = 0.0f;
+    double bestFull = 0.0;
     int bestRow = 0;
     const size_t refined = std::min<size_t>(kRefined, bandCandidates.size());
     for (size_t i = 0; i < refined; ++i) {
@@ -232,9 +249,10 @@ AnchorEstimate OffsetSearch::locateBand(const FrameSignature& frame, const Stitc
             if (!inBounds(r))
                 continue;
             const float f = fineScore(canvas, frame, pos, r, height, 32);
-            if (f >= 0.0f && (!haveBest || f < bestScore)) {
+            if (f >= 0.0f && (!haveBest || betterFine(f, lastFullError, bestScore, bestFull))) {
                 haveBest = true;
                 bestScore = f;
+                bestFull = lastFullError;
                 bestRow = r;
             }
         }
@@ -347,11 +365,13 @@ void OffsetSearch::checkSlices(const FrameSignature& frame, const StitchCanvas& 
                             [&](const std::pair<float, int>& c) { return c.second == median; });
             if (!hasMedian)
                 sliceCandidates.emplace_back(1.0e9f, median);
+            double bestFull = 0.0;
             for (const auto& cand : sliceCandidates) {
                 const float f = fineScore(canvas, frame, s, s + cand.second, len, 16);
-                if (f >= 0.0f && (!scored || f < bestScore)) {
+                if (f >= 0.0f && (!scored || betterFine(f, lastFullError, bestScore, bestFull))) {
                     scored = true;
                     bestScore = f;
+                    bestFull = lastFullError;
                     bestOffset = cand.second;
                 }
             }
@@ -483,6 +503,24 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
         }
     }
 
+    // The three regions pick the most textured band they hold; when the view's blank part is
+    // the one still on the canvas, all three bands lie in newly scrolled-in rows and nothing
+    // can match. Only then, look for a band among the rows that the expected motion keeps on
+    // the canvas, under the same acceptance tests.
+    if (!anchors[0].found && !anchors[1].found && !anchors[2].found) {
+        const int expected = predicted + (hasStep ? lastStep : 0);
+        const int ovTop = std::max(canvas.top - expected, 0);
+        const int ovEnd = std::min(canvas.top + canvas.rows - expected, H);
+        for (int h : kBandHeights) {
+            const int pos = chooseBand(frame, ovTop, ovEnd, h);
+            if (pos < 0)
+                continue;
+            anchors[0] = locateBand(frame, canvas, window, pos, h);
+            if (anchors[0].found)
+                break;
+        }
+    }
+
     // Vote: the offset with the largest summed weight of bands within 3 rows.
     int winner = -1;
     double bestSupport = 0.0;
@@ -523,15 +561,24 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
         if (s.texture >= kFlatTexture && s.confidence >= kReliableConfidence)
             reliable.emplace_back(s.offset, s.confidence);
     std::sort(reliable.begin(), reliable.end());
+    // Neighbouring offsets share their support, so one stray slice a row off ties with the
+    // majority; the tie goes to the offset with more confidence of its own.
     int consensus = median;
     double best = -1.0;
+    double bestOwn = -1.0;
     for (const auto& p : reliable) {
         double support = 0.0;
-        for (const auto& q : reliable)
+        double own = 0.0;
+        for (const auto& q : reliable) {
             if (std::abs(q.first - p.first) <= 1)
                 support += q.second;
-        if (support > best + 1e-9) {
+            if (q.first == p.first)
+                own += q.second;
+        }
+        const bool tie = std::fabs(support - best) <= 1e-9;
+        if (support > best + 1e-9 || (tie && own > bestOwn + 1e-9)) {
             best = support;
+            bestOwn = own;
             consensus = p.first;
         }
     }
@@ -539,6 +586,15 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
     for (SliceCheck& s : estimate.slices) {
         if (s.inferred)
             s.offset = consensus;
+        // A slice whose rows on the canvas are blank fits several offsets equally well; when
+        // it fits the consensus as well as its own pick, it follows the page instead of
+        // tearing a row out of it (or being dropped as a moving part).
+        if (!s.inferred && s.offset != consensus && s.score >= 0.0f) {
+            const float atConsensus =
+                fineScore(canvas, frame, s.sliceTop, s.sliceTop + consensus, s.sliceRows, 16);
+            if (atConsensus >= 0.0f && atConsensus <= s.score)
+                s.offset = consensus;
+        }
         if (s.inferred)
             s.sliceClass = SliceAgreeing;
         else if (s.texture < kFlatTexture)

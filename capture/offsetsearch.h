@@ -74,6 +74,8 @@ struct OffsetSearch
     std::vector<std::pair<float, int>> sliceCandidates;
     std::vector<std::pair<float, int>> bandCandidates;
     std::vector<uint32_t> rowErrors;
+    // Mean error over all rows of the last fineScore call, for breaking ties between scores.
+    double lastFullError = 0.0;
 
     void reset();
     OffsetEstimate findOffset(const FrameSignature& frame, const StitchCanvas& canvas,

@@ -116,11 +116,14 @@ double phaseCorrelate(const std::vector<float>& a, const std::vector<float>& b)
     const double l = magnitude((peak + big - 1) % big);
     const double c = magnitude(peak);
     const double r = magnitude((peak + 1) % big);
-    const double denom = l - 2.0 * c + r;
+    // The peak of a phase correlation is a sampled sinc, not a parabola: a parabola through
+    // it pulls every fraction towards the whole sample (a quarter reads as 0.05). For a sinc
+    // peak the fraction is the larger neighbour's share of it and that neighbour.
     double delta = 0.0;
-    if (std::fabs(denom) > 1e-9)
-        delta = std::clamp(0.5 * (l - r) / denom, -1.0, 1.0);
-    return shift + delta;
+    const double side = std::max(l, r);
+    if (side + c > 1e-9)
+        delta = (r >= l ? 1.0 : -1.0) * side / (side + c);
+    return shift + std::clamp(delta, -1.0, 1.0);
 }
 
 }  // namespace dravik

@@ -1,6 +1,7 @@
 #include "capture/stitchmatcher.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dravik {
 
@@ -10,6 +11,32 @@ namespace {
 constexpr size_t kMaxRuns = 64;
 constexpr int kTrimReachRows = 4;
 constexpr int kTrimRearmRows = 8;
+// Same threshold as the colour composition: smaller shifts are taken as whole rows.
+const double kMinShift = double(0.05f);
+
+// Catmull-Rom resampling of the signature's rows at row + shift, ends repeated.
+void resampleRows(const FrameSignature& sig, double shift, std::vector<uint8_t>& out)
+{
+    out.resize(sig.luma.size());
+    const int cols = sig.cols;
+    for (int r = 0; r < sig.rows; ++r) {
+        const double pos = r + shift;
+        const int i0 = int(std::floor(pos));
+        const double t = pos - i0;
+        const double t2 = t * t, t3 = t2 * t;
+        const double w[4] = {-0.5 * t3 + t2 - 0.5 * t, 1.5 * t3 - 2.5 * t2 + 1.0,
+                             -1.5 * t3 + 2.0 * t2 + 0.5 * t, 0.5 * t3 - 0.5 * t2};
+        const uint8_t* line[4];
+        for (int k = 0; k < 4; ++k)
+            line[k] = sig.luma.data() + size_t(std::clamp(i0 - 1 + k, 0, sig.rows - 1)) * size_t(cols);
+        uint8_t* dst = out.data() + size_t(r) * size_t(cols);
+        for (int c = 0; c < cols; ++c) {
+            const double v = w[0] * line[0][c] + w[1] * line[1][c] + w[2] * line[2][c] +
+                             w[3] * line[3][c] + 0.5;
+            dst[c] = uint8_t(std::clamp(int(std::floor(v)), 0, 255));
+        }
+    }
+}
 }  // namespace
 
 int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y, int w, int h)
@@ -153,8 +180,17 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
             hi = std::max(hi, r.destRow + r.rows);
         }
         canvas.ensureRange(lo, hi);
+        // The colour strips are resampled by the sub-row shift when composed; the grey rows get
+        // the same treatment so that the canvas shows what the image will show. Written as
+        // measured, every later frame would inherit this frame's fractional error and the
+        // offsets would drift by up to a row per frame.
+        const uint8_t* luma = signature.luma.data();
+        if (std::fabs(estimate.subRow) >= kMinShift) {
+            resampleRows(signature, estimate.subRow, resampled);
+            luma = resampled.data();
+        }
         for (const RowRun& r : runs) {
-            canvas.writeRows(signature.luma.data(), r.srcRow, r.srcRow + r.rows, r.destRow);
+            canvas.writeRows(luma, r.srcRow, r.srcRow + r.rows, r.destRow);
             addedRows += r.rows;
         }
     }

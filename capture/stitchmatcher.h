@@ -70,6 +70,8 @@ struct StitchMatcher
 
 private:
     std::vector<RowRun> collectRuns(const OffsetEstimate& estimate) const;
+    // Scratch for the grey rows of a frame resampled by its sub-row shift.
+    std::vector<uint8_t> resampled;
     void applyScrollBackTrim(FrameMatch& out, int offset);
 };
 

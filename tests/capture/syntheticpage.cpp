@@ -99,12 +99,21 @@ QImage makeFrame(const QImage& page, const FrameLayout& layout, double scrollY, 
             std::copy(a, a + page.width(), out);
             continue;
         }
-        const int y1 = std::clamp(whole + r + 1, 0, page.height() - 1);
-        const QRgb* b = reinterpret_cast<const QRgb*>(page.constScanLine(y1));
+        // Cubic (Catmull-Rom) resampling between rows, as smooth-scrolling renderers do.
+        const double w[4] = {-0.5 * t * t * t + t * t - 0.5 * t, 1.5 * t * t * t - 2.5 * t * t + 1.0,
+                             -1.5 * t * t * t + 2.0 * t * t + 0.5 * t, 0.5 * t * t * t - 0.5 * t * t};
+        const QRgb* rowsAround[4];
+        for (int k = 0; k < 4; ++k)
+            rowsAround[k] = reinterpret_cast<const QRgb*>(
+                page.constScanLine(std::clamp(whole + r - 1 + k, 0, page.height() - 1)));
         for (int x = 0; x < page.width(); ++x) {
-            auto mix = [&](int ca, int cb) { return int(std::lround(ca * (1.0 - t) + cb * t)); };
-            out[x] = qRgb(mix(qRed(a[x]), qRed(b[x])), mix(qGreen(a[x]), qGreen(b[x])),
-                          mix(qBlue(a[x]), qBlue(b[x])));
+            auto channel = [&](int (*get)(QRgb)) {
+                double v = 0.0;
+                for (int k = 0; k < 4; ++k)
+                    v += w[k] * get(rowsAround[k][x]);
+                return std::clamp(int(std::lround(v)), 0, 255);
+            };
+            out[x] = qRgb(channel(qRed), channel(qGreen), channel(qBlue));
         }
     }
 
