@@ -22,6 +22,7 @@ packages=(
   libsodium-dev
   # test display, window manager, validators
   xvfb xauth xfonts-base x11-utils x11-xserver-utils xdotool xclip xcompmgr openbox
+  desktop-file-utils
   imagemagick gifsicle poppler-utils unzip
   # fonts: CJK user interface texts
   fonts-wqy-microhei fonts-dejavu-core
