@@ -1,48 +1,9 @@
 #include "history/capturehistory.h"
-#include "history/historyannotationrenderer.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include "annotation/annotationeditor.h"
+#include "annotation/annotationrender.h"
 
 namespace dravik {
-
-namespace {
-
-QMutex& rendererMutex()
-{
-  static QMutex mutex;
-  return mutex;
-}
-
-HistoryAnnotationRenderer& installedRenderer()
-{
-  static HistoryAnnotationRenderer renderer;
-  return renderer;
-}
-
-}  // namespace
-
-void setHistoryAnnotationRenderer(HistoryAnnotationRenderer renderer)
-{
-  QMutexLocker lock(&rendererMutex());
-  installedRenderer() = std::move(renderer);
-}
-
-QImage historyPlainCrop(const QImage& source, const QRectF& logicalRect)
-{
-  if (source.isNull())
-    return QImage();
-  const double dpr = source.devicePixelRatio() > 0 ? source.devicePixelRatio() : 1.0;
-  const QRect pixels =
-      QRect(qRound(logicalRect.x() * dpr), qRound(logicalRect.y() * dpr),
-            qRound(logicalRect.width() * dpr), qRound(logicalRect.height() * dpr))
-          .intersected(QRect(QPoint(0, 0), source.size()));
-  if (pixels.isEmpty())
-    return QImage();
-  QImage crop = source.copy(pixels).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  crop.setDevicePixelRatio(dpr);
-  return crop;
-}
 
 QImage renderHistoryRecord(const CaptureHistory& history, const HistoryRecord& record)
 {
@@ -57,14 +18,9 @@ QImage renderHistoryRecord(const CaptureHistory& history, const HistoryRecord& r
     const double dpr = source.devicePixelRatio() > 0 ? source.devicePixelRatio() : 1.0;
     rect = QRectF(QPointF(0, 0), QSizeF(source.size()) / dpr);
   }
-  HistoryAnnotationRenderer renderer;
-  {
-    QMutexLocker lock(&rendererMutex());
-    renderer = installedRenderer();
-  }
-  if (renderer)
-    return renderer(source, rect, record.annotations, record.seqCounter);
-  return historyPlainCrop(source, rect);
+  AnnotationEditor editor;
+  editor.restore(record.annotations, record.seqCounter, {}, 0);
+  return renderAnnotatedCrop(source, rect, &editor);
 }
 
 }  // namespace dravik

@@ -2,7 +2,6 @@
 // their files, images, thumbnails and icons, hostile index entries and concurrent writers.
 
 #include "history/capturehistory.h"
-#include "history/historyannotationrenderer.h"
 #include "history/historymutex.h"
 #include "history/historytesthooks.h"
 #include "historytestutil.h"
@@ -742,20 +741,14 @@ private slots:
     HistoryRecord part = h.addCapture(captureRecord(QRectF(5, 5, 10, 10)), source, QImage());
     QCOMPARE(dravik::renderHistoryRecord(h, part).size(), QSize(20, 20));
 
-    // The annotation painter sees the source, the rectangle and the document.
-    QString seen;
-    dravik::setHistoryAnnotationRenderer(
-        [&](const QImage& src, const QRectF& rect, const QString& doc, const QString&) {
-          seen = doc;
-          QImage out = dravik::historyPlainCrop(src, rect);
-          out.fill(Qt::green);
-          return out;
-        });
-    QVERIFY(h.updateAnnotations(part.id, "[{\"type\":\"rect\"}]", "{}", {}, 0, "copy", QImage()));
+    // The record's shapes are painted on the captured part; without shapes it is the plain crop.
+    const QImage plain = dravik::renderHistoryRecord(h, part);
+    QVERIFY(h.updateAnnotations(part.id, R"([{"type":"rect","x":6,"y":6,"w":6,"h":6}])", "{}",
+                                {}, 0, "copy", QImage()));
     part = h.records().at(0);
-    QCOMPARE(dravik::renderHistoryRecord(h, part).pixelColor(3, 3), QColor(Qt::green));
-    QCOMPARE(seen, QStringLiteral("[{\"type\":\"rect\"}]"));
-    dravik::setHistoryAnnotationRenderer({});
+    const QImage annotated = dravik::renderHistoryRecord(h, part);
+    QCOMPARE(annotated.size(), plain.size());
+    QVERIFY(dravik::testkit::maxChannelDifference(annotated, plain) > 64);
 
     // An edited render wins over the annotations.
     QVERIFY(h.saveEdited(part.id, solidImage(7, 7, Qt::yellow)));
