@@ -36,14 +36,11 @@ bool AnnotationEditor::hasSmartErase() const
 
 void AnnotationEditor::setTool(ToolType tool)
 {
-  if (m_tool == ToolWatermark && tool != ToolWatermark)
-    pushSnapshot();
+  if (m_tool == ToolWatermark && tool != ToolWatermark) pushSnapshot();
   m_tool = tool;
   m_hoveredShape = nullptr;
-  if (m_pickedShape && m_pickedShape->type != tool)
-    m_pickedShape = nullptr;
-  if (tool == ToolWatermark)
-    syncWatermarkSettings();
+  if (m_pickedShape && m_pickedShape->type != tool) m_pickedShape = nullptr;
+  if (tool == ToolWatermark) syncWatermarkSettings();
 }
 
 void AnnotationEditor::setScale(double scale)
@@ -53,7 +50,10 @@ void AnnotationEditor::setScale(double scale)
   m_fontSize = m_baseFontSize * m_scale;
 }
 
-void AnnotationEditor::setPickSlop(double v) { m_pickSlop = std::max(0.0, v); }
+void AnnotationEditor::setPickSlop(double v)
+{
+  m_pickSlop = std::max(0.0, v);
+}
 
 void AnnotationEditor::setColor(const QString& color)
 {
@@ -62,17 +62,14 @@ void AnnotationEditor::setColor(const QString& color)
     m_selectedShape->color = color;
     pushSnapshot();
   }
-  if (m_tool == ToolWatermark)
-    refreshWatermark(true);
+  if (m_tool == ToolWatermark) refreshWatermark(true);
 }
 
 void AnnotationEditor::previewColor(const QString& color)
 {
   m_color = color;
-  if (m_selectedShape)
-    m_selectedShape->color = color;
-  if (m_tool == ToolWatermark)
-    refreshWatermark(false);
+  if (m_selectedShape) m_selectedShape->color = color;
+  if (m_tool == ToolWatermark) refreshWatermark(false);
 }
 
 void AnnotationEditor::setThickness(double t)
@@ -89,23 +86,20 @@ void AnnotationEditor::previewThickness(double t)
 {
   m_baseThickness = t;
   m_thickness = t * m_scale;
-  if (m_selectedShape)
-    m_selectedShape->thickness = m_thickness;
+  if (m_selectedShape) m_selectedShape->thickness = m_thickness;
 }
 
 void AnnotationEditor::setFontSize(double s)
 {
   auto sizeOfSelected = [this]() -> double {
-    if (const auto* text = dynamic_cast<const TextShape*>(m_selectedShape))
-      return text->fontSize;
+    if (const auto* text = dynamic_cast<const TextShape*>(m_selectedShape)) return text->fontSize;
     if (const auto* badge = dynamic_cast<const SequenceShape*>(m_selectedShape))
       return badge->fontSize;
     return 0;
   };
   const double before = sizeOfSelected();
   previewFontSize(s);
-  if (sizeOfSelected() != before)
-    pushSnapshot();
+  if (sizeOfSelected() != before) pushSnapshot();
 }
 
 void AnnotationEditor::previewFontSize(double s)
@@ -118,8 +112,7 @@ void AnnotationEditor::previewFontSize(double s)
       text->relayout();
     }
   } else if (auto* badge = dynamic_cast<SequenceShape*>(m_selectedShape)) {
-    if (badge->fontSize != m_fontSize)
-      badge->fontSize = m_fontSize;
+    if (badge->fontSize != m_fontSize) badge->fontSize = m_fontSize;
   }
 }
 
@@ -132,8 +125,7 @@ void AnnotationEditor::setFontFamily(const QString& family)
       pushSnapshot();
     }
   }
-  if (m_tool == ToolWatermark)
-    refreshWatermark(true);
+  if (m_tool == ToolWatermark) refreshWatermark(true);
 }
 
 void AnnotationEditor::setTextStyle(TextStyle style)
@@ -190,11 +182,9 @@ void AnnotationEditor::setMosaicIntensity(double v)
 {
   m_mosaicIntensity = v;
   if (auto* box = dynamic_cast<MosaicShape*>(m_selectedShape)) {
-    if (box->mosaicMode == MosaicPixelate)
-      box->mosaicIntensity = v;
+    if (box->mosaicMode == MosaicPixelate) box->mosaicIntensity = v;
   } else if (auto* brush = dynamic_cast<MosaicPathShape*>(m_selectedShape)) {
-    if (brush->mosaicMode == MosaicPixelate)
-      brush->mosaicIntensity = v;
+    if (brush->mosaicMode == MosaicPixelate) brush->mosaicIntensity = v;
   }
 }
 
@@ -202,11 +192,9 @@ void AnnotationEditor::setBlurIntensity(double v)
 {
   m_blurIntensity = v;
   if (auto* box = dynamic_cast<MosaicShape*>(m_selectedShape)) {
-    if (box->mosaicMode == MosaicBlur)
-      box->mosaicIntensity = v;
+    if (box->mosaicMode == MosaicBlur) box->mosaicIntensity = v;
   } else if (auto* brush = dynamic_cast<MosaicPathShape*>(m_selectedShape)) {
-    if (brush->mosaicMode == MosaicBlur)
-      brush->mosaicIntensity = v;
+    if (brush->mosaicMode == MosaicBlur) brush->mosaicIntensity = v;
   }
 }
 
@@ -292,8 +280,7 @@ void AnnotationEditor::setWatermarkFontSize(double size, bool withSnapshot)
 WatermarkShape* AnnotationEditor::findWatermark() const
 {
   for (const auto& s : m_shapes) {
-    if (auto* w = dynamic_cast<WatermarkShape*>(s.get()))
-      return w;
+    if (auto* w = dynamic_cast<WatermarkShape*>(s.get())) return w;
   }
   return nullptr;
 }
@@ -305,8 +292,7 @@ void AnnotationEditor::refreshWatermark(bool withSnapshot)
     if (w) {
       forgetShape(w);
       takeAt(indexOf(w));
-      if (withSnapshot)
-        pushSnapshot();
+      if (withSnapshot) pushSnapshot();
     }
     return;
   }
@@ -315,8 +301,7 @@ void AnnotationEditor::refreshWatermark(bool withSnapshot)
     w = fresh.get();
     m_shapes.push_back(std::move(fresh));
   }
-  if (w->text != m_watermarkText)
-    w->stamp = QDateTime::currentMSecsSinceEpoch();
+  if (w->text != m_watermarkText) w->stamp = QDateTime::currentMSecsSinceEpoch();
   w->text = m_watermarkText;
   w->mode = m_watermarkMode;
   w->opacity = m_watermarkOpacity;
@@ -324,20 +309,17 @@ void AnnotationEditor::refreshWatermark(bool withSnapshot)
   w->fontFamily = m_fontFamily;
   w->color = m_color;
   w->selected = false;
-  if (withSnapshot)
-    pushSnapshot();
+  if (withSnapshot) pushSnapshot();
 }
 
 void AnnotationEditor::syncWatermarkSettings()
 {
   const WatermarkShape* w = findWatermark();
-  if (!w)
-    return;
+  if (!w) return;
   m_watermarkText = w->text;
   m_watermarkMode = w->mode;
   m_watermarkOpacity = w->opacity;
-  if (m_scale > 0)
-    m_watermarkFontSize = w->fontSize / m_scale;
+  if (m_scale > 0) m_watermarkFontSize = w->fontSize / m_scale;
 }
 
 int AnnotationEditor::nextSequenceNumber(NumberType type) const
@@ -353,8 +335,7 @@ SequenceShape* AnnotationEditor::selectedSequence() const
 
 int AnnotationEditor::currentSequenceNumber() const
 {
-  if (const SequenceShape* badge = selectedSequence())
-    return badge->seqNumber;
+  if (const SequenceShape* badge = selectedSequence()) return badge->seqNumber;
   return nextSequenceNumber(m_numberType);
 }
 
@@ -363,8 +344,7 @@ bool AnnotationEditor::setSequenceNumber(int n)
   n = std::clamp(n, 1, 999);
   SequenceShape* badge = selectedSequence();
   if (!badge) {
-    if (nextSequenceNumber(m_numberType) == n)
-      return false;
+    if (nextSequenceNumber(m_numberType) == n) return false;
     m_sequenceCounters[m_numberType] = n;
     return true;
   }
@@ -372,7 +352,8 @@ bool AnnotationEditor::setSequenceNumber(int n)
   QList<SequenceShape*> later;
   for (const auto& s : m_shapes) {
     auto* other = dynamic_cast<SequenceShape*>(s.get());
-    if (other && other != badge && other->numberType == badge->numberType && other->seqNumber > old)
+    if (other && other != badge && other->numberType == badge->numberType &&
+        other->seqNumber > old)
       later.append(other);
   }
   std::stable_sort(later.begin(), later.end(), [](const SequenceShape* a, const SequenceShape* b) {
@@ -388,8 +369,7 @@ bool AnnotationEditor::setSequenceNumber(int n)
       changed = true;
     }
   }
-  if (changed)
-    recomputeCounters();
+  if (changed) recomputeCounters();
   return changed;
 }
 
@@ -439,8 +419,7 @@ void AnnotationEditor::adoptShapeOptions(const BaseShape& s)
   m_color = s.color;
   if (s.type != ToolMosaic && s.type != ToolMosaicPen && s.type != ToolSpotlight) {
     m_thickness = s.thickness;
-    if (m_scale > 0)
-      m_baseThickness = s.thickness / m_scale;
+    if (m_scale > 0) m_baseThickness = s.thickness / m_scale;
   }
   if (const auto* arrow = dynamic_cast<const ArrowShape*>(&s)) {
     m_arrowStyle = arrow->arrowStyle;

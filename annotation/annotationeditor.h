@@ -29,9 +29,8 @@ class WatermarkShape;
 // logical image coordinates, option changes and painting to it. Every finished gesture is one
 // undo step. Shape pointers handed out stay valid until the shape is removed or revision()
 // changes.
-class AnnotationEditor
-{
-public:
+class AnnotationEditor {
+ public:
   using ShapeList = std::vector<std::unique_ptr<BaseShape>>;
 
   AnnotationEditor();
@@ -166,7 +165,7 @@ public:
   // debug checks.
   QString checkInvariants() const;
 
-private:
+ private:
   bool isStrokeTool() const;
   bool isKindFilteredTool() const;
   bool isPickingTool() const;

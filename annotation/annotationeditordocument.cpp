@@ -52,8 +52,7 @@ void AnnotationEditor::pushSnapshot()
   const QString text = toJson();
   if (m_undoIndex >= 0 && m_undoIndex < m_undoStack.size() && m_undoStack[m_undoIndex] == text)
     return;
-  while (m_undoStack.size() > m_undoIndex + 1)
-    m_undoStack.removeLast();
+  while (m_undoStack.size() > m_undoIndex + 1) m_undoStack.removeLast();
   m_undoStack.append(text);
   m_undoIndex += 1;
   while (m_undoStack.size() > kMaxUndo) {
@@ -65,16 +64,14 @@ void AnnotationEditor::pushSnapshot()
 
 void AnnotationEditor::undo()
 {
-  if (m_undoIndex <= 0)
-    return;
+  if (m_undoIndex <= 0) return;
   m_undoIndex -= 1;
   restoreSnapshot(m_undoStack[m_undoIndex]);
 }
 
 void AnnotationEditor::redo()
 {
-  if (m_undoIndex + 1 >= m_undoStack.size())
-    return;
+  if (m_undoIndex + 1 >= m_undoStack.size()) return;
   m_undoIndex += 1;
   restoreSnapshot(m_undoStack[m_undoIndex]);
 }
@@ -82,8 +79,7 @@ void AnnotationEditor::redo()
 QString AnnotationEditor::toJson() const
 {
   QJsonArray array;
-  for (const auto& s : m_shapes)
-    array.append(s->toJson());
+  for (const auto& s : m_shapes) array.append(s->toJson());
   return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
@@ -139,9 +135,8 @@ void AnnotationEditor::restore(const QString& shapesJson, const QString& counter
     const NumberType type = numberTypeFromName(it.key(), NumberArabic);
     const QJsonValue v = it.value();
     const int n = v.isDouble()
-                      ? static_cast<int>(std::clamp<double>(std::trunc(v.toDouble()),
-                                                            -kMaxSequenceNumber,
-                                                            kMaxSequenceNumber))
+                      ? static_cast<int>(std::clamp<double>(
+                            std::trunc(v.toDouble()), -kMaxSequenceNumber, kMaxSequenceNumber))
                       : 1;
     m_sequenceCounters[type] = n;
   }
@@ -163,8 +158,7 @@ void AnnotationEditor::restore(const QString& shapesJson, const QString& counter
 
 void AnnotationEditor::translateAll(double dx, double dy)
 {
-  for (const auto& s : m_shapes)
-    s->moveBy(dx, dy);
+  for (const auto& s : m_shapes) s->moveBy(dx, dy);
 }
 
 // A crop is one user operation and so one undo step: kept shapes move and the others go
@@ -173,8 +167,7 @@ int AnnotationEditor::cropTo(const QRectF& r)
 {
   QList<BaseShape*> kept, removed;
   for (const auto& s : m_shapes) {
-    if (dynamic_cast<WatermarkShape*>(s.get()))
-      continue;
+    if (dynamic_cast<WatermarkShape*>(s.get())) continue;
     const QList<QPointF> hs = s->handles();
     const bool handleInside =
         std::any_of(hs.begin(), hs.end(), [&](const QPointF& p) { return r.contains(p); });
@@ -184,8 +177,7 @@ int AnnotationEditor::cropTo(const QRectF& r)
     else
       removed.append(s.get());
   }
-  for (BaseShape* s : kept)
-    s->moveBy(-r.x(), -r.y());
+  for (BaseShape* s : kept) s->moveBy(-r.x(), -r.y());
   for (BaseShape* s : removed) {
     forgetShape(s);
     std::unique_ptr<BaseShape> gone = takeAt(indexOf(s));
@@ -198,26 +190,22 @@ int AnnotationEditor::cropTo(const QRectF& r)
 
 void AnnotationEditor::rotateAllCW(double height)
 {
-  for (const auto& s : m_shapes)
-    s->transformRotate90(height);
+  for (const auto& s : m_shapes) s->transformRotate90(height);
 }
 
 void AnnotationEditor::rotateAllCCW(double width)
 {
-  for (const auto& s : m_shapes)
-    s->transformRotate90CCW(width);
+  for (const auto& s : m_shapes) s->transformRotate90CCW(width);
 }
 
 void AnnotationEditor::flipAllH(double width)
 {
-  for (const auto& s : m_shapes)
-    s->transformFlipH(width);
+  for (const auto& s : m_shapes) s->transformFlipH(width);
 }
 
 void AnnotationEditor::scaleAll(double f)
 {
-  if (!(f > 0) || f == 1)
-    return;
+  if (!(f > 0) || f == 1) return;
   for (const auto& owned : m_shapes) {
     BaseShape* s = owned.get();
     s->thickness *= f;
@@ -249,8 +237,7 @@ void AnnotationEditor::scaleAll(double f)
       b->cx *= f, b->cy *= f, b->ex *= f, b->ey *= f;
       b->fontSize *= f, b->textOffX *= f, b->textOffY *= f;
     } else if (auto* p = dynamic_cast<PathShape*>(s)) {
-      for (QPointF& pt : p->points)
-        pt *= f;
+      for (QPointF& pt : p->points) pt *= f;
     } else if (auto* w = dynamic_cast<WatermarkShape*>(s)) {
       w->fontSize *= f;
     }
@@ -263,8 +250,7 @@ QRectF AnnotationEditor::shapesBounds() const
   bool any = false;
   for (const auto& s : m_shapes) {
     const std::optional<QRectF> b = s->boundingRect();
-    if (!b)
-      continue;
+    if (!b) continue;
     const double m = std::max(s->thickness, 0.0) / 2 + 24;
     const QRectF grown = b->normalized().adjusted(-m, -m, m, m);
     result = any ? result.united(grown) : grown;
@@ -281,14 +267,12 @@ void AnnotationEditor::paintShapes(QPainter& painter, const ShapePaintContext& c
   }
   QList<SpotlightShape*> spotlights;
   for (const auto& s : m_shapes) {
-    if (auto* spot = dynamic_cast<SpotlightShape*>(s.get()))
-      spotlights.append(spot);
+    if (auto* spot = dynamic_cast<SpotlightShape*>(s.get())) spotlights.append(spot);
   }
   ShapePaintContext withSpotlights = context;
   withSpotlights.spotlights = &spotlights;
   for (const auto& s : m_shapes) {
-    if (s->type == ToolMosaic || s->type == ToolMosaicPen || s->type == ToolSmartErase)
-      continue;
+    if (s->type == ToolMosaic || s->type == ToolMosaicPen || s->type == ToolSmartErase) continue;
     s->paint(painter, withSpotlights);
   }
   const BaseShape* hovered = m_hoveredShape;
@@ -305,21 +289,17 @@ void AnnotationEditor::paintShapes(QPainter& painter, const ShapePaintContext& c
 bool AnnotationEditor::paintShapeHoverGlow(QPainter& painter, const BaseShape& shape,
                                            const ShapePaintContext& context) const
 {
-  if (dynamic_cast<const SpotlightShape*>(&shape))
-    return false;
+  if (dynamic_cast<const SpotlightShape*>(&shape)) return false;
   const std::optional<QRectF> bounds = shape.boundingRect();
-  if (!bounds)
-    return false;
+  if (!bounds) return false;
   const QTransform t = painter.deviceTransform();
   const double d = std::hypot(t.m11(), t.m12());
-  if (!(d > 0))
-    return false;
+  if (!(d > 0)) return false;
   const double s = std::min(d, 1.0);
   const double grow = 7 + std::max(4.0, 1.5 * shape.thickness);
   const QRectF g = bounds->adjusted(-grow, -grow, grow, grow);
   const double fw = std::ceil(g.width() * s), fh = std::ceil(g.height() * s);
-  if (!(fw > 0) || !(fh > 0) || fw * fh > kMaxGlowPixels)
-    return false;
+  if (!(fw > 0) || !(fh > 0) || fw * fh > kMaxGlowPixels) return false;
   const QSize size(static_cast<int>(fw), static_cast<int>(fh));
 
   QImage a(size, QImage::Format_ARGB32_Premultiplied);
@@ -384,29 +364,23 @@ QList<SmartEraseRegion> AnnotationEditor::smartEraseRegions(double scale,
 
 void AnnotationEditor::forgetShape(const BaseShape* shape)
 {
-  if (m_selectedShape == shape)
-    m_selectedShape = nullptr;
-  if (m_hoveredShape == shape)
-    m_hoveredShape = nullptr;
-  if (m_pickedShape == shape)
-    m_pickedShape = nullptr;
-  if (m_activatedShape == shape)
-    m_activatedShape = nullptr;
+  if (m_selectedShape == shape) m_selectedShape = nullptr;
+  if (m_hoveredShape == shape) m_hoveredShape = nullptr;
+  if (m_pickedShape == shape) m_pickedShape = nullptr;
+  if (m_activatedShape == shape) m_activatedShape = nullptr;
 }
 
 int AnnotationEditor::indexOf(const BaseShape* shape) const
 {
   for (size_t i = 0; i < m_shapes.size(); ++i) {
-    if (m_shapes[i].get() == shape)
-      return int(i);
+    if (m_shapes[i].get() == shape) return int(i);
   }
   return -1;
 }
 
 std::unique_ptr<BaseShape> AnnotationEditor::takeAt(int index)
 {
-  if (index < 0 || index >= int(m_shapes.size()))
-    return nullptr;
+  if (index < 0 || index >= int(m_shapes.size())) return nullptr;
   std::unique_ptr<BaseShape> owned = std::move(m_shapes[index]);
   m_shapes.erase(m_shapes.begin() + index);
   return owned;
@@ -419,13 +393,10 @@ QString AnnotationEditor::checkInvariants() const
   if (m_undoIndex < 0 || m_undoIndex >= m_undoStack.size())
     return QStringLiteral("undo index %1 outside the history").arg(m_undoIndex);
   QSet<const BaseShape*> present;
-  for (const auto& s : m_shapes)
-    present.insert(s.get());
-  const BaseShape* pointers[] = {m_selectedShape, m_hoveredShape, m_pickedShape,
-                                 m_activatedShape};
+  for (const auto& s : m_shapes) present.insert(s.get());
+  const BaseShape* pointers[] = {m_selectedShape, m_hoveredShape, m_pickedShape, m_activatedShape};
   for (const BaseShape* p : pointers) {
-    if (p && !present.contains(p))
-      return QStringLiteral("a shape pointer outlives its shape");
+    if (p && !present.contains(p)) return QStringLiteral("a shape pointer outlives its shape");
   }
   for (const auto& s : m_shapes) {
     if (s->selected && s.get() != m_selectedShape)

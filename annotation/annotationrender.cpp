@@ -17,7 +17,10 @@ double ratioOf(const QImage& image)
   return d > 0 ? d : 1.0;
 }
 
-int roundEdge(double v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e9, 1.0e9))); }
+int roundEdge(double v)
+{
+  return static_cast<int>(std::lround(std::clamp(v, -1.0e9, 1.0e9)));
+}
 }  // namespace
 
 QRect pixelRectIn(const QImage& image, const QRectF& r)
@@ -34,11 +37,9 @@ QRect pixelRectIn(const QImage& image, const QRectF& r)
 QImage renderAnnotatedCrop(const QImage& source, const QRectF& logicalRect,
                            const AnnotationEditor* editor)
 {
-  if (source.isNull())
-    return QImage();
+  if (source.isNull()) return QImage();
   const QRect px = pixelRectIn(source, logicalRect);
-  if (px.isEmpty())
-    return QImage();
+  if (px.isEmpty()) return QImage();
   const double dpr = ratioOf(source);
   QImage crop = source.copy(px).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   crop.setDevicePixelRatio(1.0);

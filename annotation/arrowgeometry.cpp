@@ -6,17 +6,24 @@
 namespace dravik {
 namespace {
 
-double dot(const QPointF& a, const QPointF& b) { return a.x() * b.x() + a.y() * b.y(); }
-double len(const QPointF& v) { return std::hypot(v.x(), v.y()); }
-QPointF normalOf(const QPointF& u) { return QPointF(-u.y(), u.x()); }
+double dot(const QPointF& a, const QPointF& b)
+{
+  return a.x() * b.x() + a.y() * b.y();
+}
+double len(const QPointF& v)
+{
+  return std::hypot(v.x(), v.y());
+}
+QPointF normalOf(const QPointF& u)
+{
+  return QPointF(-u.y(), u.x());
+}
 
 QPointF shaftTangent(double t, const QPointF& p0, const QPointF& c, const QPointF& p2)
 {
   QPointF v = 2 * (1 - t) * (c - p0) + 2 * t * (p2 - c);
-  if (len(v) < 1e-6)
-    v = p2 - p0;
-  if (len(v) < 1e-6)
-    return QPointF(1, 0);
+  if (len(v) < 1e-6) v = p2 - p0;
+  if (len(v) < 1e-6) return QPointF(1, 0);
   return v / len(v);
 }
 
@@ -39,8 +46,7 @@ QPointF clampedCurveOffset(const QPointF& s, const QPointF& e, const QPointF& of
 {
   const QPointF d = e - s;
   const double l = len(d);
-  if (l < 1e-6)
-    return off;
+  if (l < 1e-6) return off;
   const QPointF u = d / l;
   const QPointF n = normalOf(u);
   const double along = std::clamp(dot(off, u), -l / 4, l / 4);
@@ -68,8 +74,7 @@ double quadArcLength(const QPointF& p0, const QPointF& c, const QPointF& p2, int
 double quadParamAtLength(const QPointF& p0, const QPointF& c, const QPointF& p2, double s,
                          int steps)
 {
-  if (s <= 0)
-    return 0;
+  if (s <= 0) return 0;
   double acc = 0;
   QPointF prev = p0;
   for (int i = 1; i <= steps; ++i) {
@@ -88,8 +93,7 @@ double quadParamAtLength(const QPointF& p0, const QPointF& c, const QPointF& p2,
 QPointF quadTangent(double t, const QPointF& p0, const QPointF& c, const QPointF& p2)
 {
   const QPointF v = 2 * (1 - t) * (c - p0) + 2 * t * (p2 - c);
-  if (len(v) >= 1e-6)
-    return v / len(v);
+  if (len(v) >= 1e-6) return v / len(v);
   return t >= 0.5 ? quadEndDirection(p0, p2, c) : quadStartDirection(p0, p2, c);
 }
 
@@ -97,13 +101,10 @@ QPointF quadEndDirection(const QPointF& p0, const QPointF& p2, const QPointF& c)
 {
   const double chord = pointDistance(p2, p0);
   const double threshold = std::max(0.001, 0.001 * chord);
-  if (pointDistance(p2, c) >= threshold)
-    return (p2 - c) / pointDistance(p2, c);
+  if (pointDistance(p2, c) >= threshold) return (p2 - c) / pointDistance(p2, c);
   const QPointF q = quadPoint(0.8, p0, c, p2);
-  if (pointDistance(p2, q) > 1e-6)
-    return (p2 - q) / pointDistance(p2, q);
-  if (chord > 1e-6)
-    return (p2 - p0) / chord;
+  if (pointDistance(p2, q) > 1e-6) return (p2 - q) / pointDistance(p2, q);
+  if (chord > 1e-6) return (p2 - p0) / chord;
   return QPointF(1, 0);
 }
 
@@ -111,13 +112,10 @@ QPointF quadStartDirection(const QPointF& p0, const QPointF& p2, const QPointF& 
 {
   const double chord = pointDistance(p2, p0);
   const double threshold = std::max(0.001, 0.001 * chord);
-  if (pointDistance(c, p0) >= threshold)
-    return (c - p0) / pointDistance(c, p0);
+  if (pointDistance(c, p0) >= threshold) return (c - p0) / pointDistance(c, p0);
   const QPointF q = quadPoint(0.2, p0, c, p2);
-  if (pointDistance(q, p0) > 1e-6)
-    return (q - p0) / pointDistance(q, p0);
-  if (chord > 1e-6)
-    return (p2 - p0) / chord;
+  if (pointDistance(q, p0) > 1e-6) return (q - p0) / pointDistance(q, p0);
+  if (chord > 1e-6) return (p2 - p0) / chord;
   return QPointF(1, 0);
 }
 
@@ -178,8 +176,7 @@ QPointF arrowHeadDirection(const QPointF& tip, const QPointF& n, const QPointF& 
 {
   const QPointF d = tip - n;
   if (len(d) < std::max(1e-6, 0.35 * headLength)) {
-    if (len(t) <= 1e-6)
-      return QPointF(1, 0);
+    if (len(t) <= 1e-6) return QPointF(1, 0);
     return t / len(t);
   }
   return d / len(d);
@@ -199,11 +196,11 @@ ArrowHeadPoints arrowHeadPoints(const QPointF& tip, const QPointF& n, const QPoi
   return h;
 }
 
-QList<QPointF> curvedShaftPolygon(const QPointF& p0, const QPointF& c, const QPointF& p2, double t0,
-                                  double t1, double w0, double w1, int steps, double capRadius)
+QList<QPointF> curvedShaftPolygon(const QPointF& p0, const QPointF& c, const QPointF& p2,
+                                  double t0, double t1, double w0, double w1, int steps,
+                                  double capRadius)
 {
-  if (!(t1 > t0))
-    return {};
+  if (!(t1 > t0)) return {};
   QList<QPointF> left, right;
   for (int i = 0; i <= steps; ++i) {
     const double f = steps <= 0 ? 0 : double(i) / steps;
@@ -215,8 +212,7 @@ QList<QPointF> curvedShaftPolygon(const QPointF& p0, const QPointF& c, const QPo
     right.append(p - n * h);
   }
   QList<QPointF> result = left;
-  for (int i = right.size() - 1; i >= 0; --i)
-    result.append(right[i]);
+  for (int i = right.size() - 1; i >= 0; --i) result.append(right[i]);
   if (capRadius > 0.05) {
     const QPointF p = quadPoint(t0, p0, c, p2);
     const QPointF t = shaftTangent(t0, p0, c, p2);
@@ -231,17 +227,18 @@ QList<QPointF> curvedShaftPolygon(const QPointF& p0, const QPointF& c, const QPo
 
 void snapShaftNeck(QList<QPointF>& polygon, int steps, const QPointF& a, const QPointF& b)
 {
-  if (polygon.size() > steps + 1)
-    snapPair(polygon, steps, steps + 1, a, b);
+  if (polygon.size() > steps + 1) snapPair(polygon, steps, steps + 1, a, b);
 }
 
 void snapShaftTail(QList<QPointF>& polygon, int steps, const QPointF& a, const QPointF& b)
 {
-  if (polygon.size() > 2 * steps + 1)
-    snapPair(polygon, 0, 2 * steps + 1, a, b);
+  if (polygon.size() > 2 * steps + 1) snapPair(polygon, 0, 2 * steps + 1, a, b);
 }
 
-double pointDistance(const QPointF& p, const QPointF& q) { return len(p - q); }
+double pointDistance(const QPointF& p, const QPointF& q)
+{
+  return len(p - q);
+}
 
 double pointSegmentDistanceSq(const QPointF& p, const QPointF& a, const QPointF& b)
 {
@@ -259,11 +256,9 @@ double pointSegmentDistanceSq(const QPointF& p, const QPointF& a, const QPointF&
 QPainterPath polygonPath(const QList<QPointF>& points)
 {
   QPainterPath path;
-  if (points.isEmpty())
-    return path;
+  if (points.isEmpty()) return path;
   path.moveTo(points.first());
-  for (int i = 1; i < points.size(); ++i)
-    path.lineTo(points[i]);
+  for (int i = 1; i < points.size(); ++i) path.lineTo(points[i]);
   path.closeSubpath();
   return path;
 }
@@ -283,8 +278,7 @@ QPainterPath arrowHeadPath(const ArrowHeadPoints& h)
 QPainterPath roundTailCap(const QPointF& s, const QPointF& u, const QPointF& n, double r)
 {
   QPainterPath path;
-  if (r <= 0.05)
-    return path;
+  if (r <= 0.05) return path;
   const double k = 0.5522847498 * r;
   const QPointF right = s - n * r;
   const QPointF back = s - u * r;

@@ -40,8 +40,9 @@ QPointF arrowHeadDirection(const QPointF& tip, const QPointF& neckCentre, const 
                            double headLength);
 ArrowHeadPoints arrowHeadPoints(const QPointF& tip, const QPointF& neckCentre,
                                 const QPointF& direction, const ArrowHeadMetrics& metrics);
-QList<QPointF> curvedShaftPolygon(const QPointF& p0, const QPointF& c, const QPointF& p2, double t0,
-                                  double t1, double w0, double w1, int steps, double capRadius);
+QList<QPointF> curvedShaftPolygon(const QPointF& p0, const QPointF& c, const QPointF& p2,
+                                  double t0, double t1, double w0, double w1, int steps,
+                                  double capRadius);
 void snapShaftNeck(QList<QPointF>& polygon, int steps, const QPointF& a, const QPointF& b);
 void snapShaftTail(QList<QPointF>& polygon, int steps, const QPointF& a, const QPointF& b);
 double pointDistance(const QPointF& p, const QPointF& q);

@@ -24,8 +24,7 @@ void fillArrowPaths(QPainter& painter, const QColor& color, const QList<QPainter
   pen.setCapStyle(Qt::FlatCap);
   painter.setPen(pen);
   painter.setBrush(color);
-  for (const QPainterPath& path : paths)
-    painter.drawPath(path);
+  for (const QPainterPath& path : paths) painter.drawPath(path);
 }
 
 void outlineArrowPath(QPainter& painter, const QColor& color, double thickness,
@@ -63,9 +62,15 @@ QPointF ArrowShape::effectiveOffset() const
                             QPointF(ctrlOffX, ctrlOffY));
 }
 
-QPointF ArrowShape::curveHandle() const { return midpoint() + effectiveOffset(); }
+QPointF ArrowShape::curveHandle() const
+{
+  return midpoint() + effectiveOffset();
+}
 
-QPointF ArrowShape::quadControl() const { return midpoint() + 2 * effectiveOffset(); }
+QPointF ArrowShape::quadControl() const
+{
+  return midpoint() + 2 * effectiveOffset();
+}
 
 bool ArrowShape::isCurved() const
 {
@@ -84,8 +89,7 @@ void ArrowShape::paint(QPainter& painter, const ShapePaintContext&) const
   const QPointF s(startX, startY), e(endX, endY);
   const double l = pointDistance(s, e);
   const bool curved = isCurved();
-  if (l < 1 && !curved)
-    return;
+  if (l < 1 && !curved) return;
   if (curved)
     paintCurved(painter);
   else
@@ -136,8 +140,7 @@ void ArrowShape::paintStraight(QPainter& painter) const
     QPainterPath path = polygonPath({tailL, neckL, neckR, tailR})
                             .united(polygonPath({neckL, barbL, e, barbR, neckR}));
     const QPainterPath cap = roundTailCap(s, u, n, m.tailWidth / 2);
-    if (!cap.isEmpty())
-      path = path.united(cap);
+    if (!cap.isEmpty()) path = path.united(cap);
     if (arrowStyle == ArrowWedgeOutline)
       outlineArrowPath(painter, c, t, path);
     else
@@ -153,8 +156,7 @@ void ArrowShape::paintCurved(QPainter& painter) const
   const QPointF p0(startX, startY), p2(endX, endY);
   const QPointF ctrl = quadControl();
   const double arc = quadArcLength(p0, ctrl, p2, kCurveSteps);
-  if (arc < 1)
-    return;
+  if (arc < 1) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   if (arrowStyle == ArrowLineOnly) {
@@ -215,8 +217,7 @@ bool ArrowShape::hitTest(double x, double y) const
     }
     return best < kHitToleranceSq;
   }
-  if (startX == endX && startY == endY)
-    return false;
+  if (startX == endX && startY == endY) return false;
   return pointSegmentDistanceSq(p, s, e) < kHitToleranceSq;
 }
 
@@ -270,9 +271,18 @@ void ArrowShape::mapPoints(const PointMap& map)
   ctrlOffY = off.y();
 }
 
-void ArrowShape::transformRotate90(double height) { mapPoints(rotate90Map(height)); }
-void ArrowShape::transformRotate90CCW(double width) { mapPoints(rotate90CCWMap(width)); }
-void ArrowShape::transformFlipH(double width) { mapPoints(flipHMap(width)); }
+void ArrowShape::transformRotate90(double height)
+{
+  mapPoints(rotate90Map(height));
+}
+void ArrowShape::transformRotate90CCW(double width)
+{
+  mapPoints(rotate90CCWMap(width));
+}
+void ArrowShape::transformFlipH(double width)
+{
+  mapPoints(flipHMap(width));
+}
 
 QJsonObject ArrowShape::toJson() const
 {

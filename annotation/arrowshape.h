@@ -7,9 +7,8 @@ namespace dravik {
 
 // An arrow from a start point (tail) to an end point (tip) in one of the five head styles,
 // bent into a quadratic curve by its middle handle.
-class ArrowShape : public BaseShape
-{
-public:
+class ArrowShape : public BaseShape {
+ public:
   ArrowShape();
   void paint(QPainter& painter, const ShapePaintContext& context) const override;
   bool hitTest(double x, double y) const override;
@@ -36,7 +35,7 @@ public:
   double ctrlOffX = 0;
   double ctrlOffY = 0;
 
-private:
+ private:
   void paintStraight(QPainter& painter) const;
   void paintCurved(QPainter& painter) const;
   void mapPoints(const PointMap& map);

@@ -15,11 +15,17 @@ BaseShape::BaseShape(ToolType shapeType)
 
 BaseShape::~BaseShape() = default;
 
-QList<QPointF> BaseShape::handles() const { return {}; }
+QList<QPointF> BaseShape::handles() const
+{
+  return {};
+}
 
 void BaseShape::moveHandle(int, double, double) {}
 
-std::optional<QRectF> BaseShape::boundingRect() const { return pointsBounds(handles()); }
+std::optional<QRectF> BaseShape::boundingRect() const
+{
+  return pointsBounds(handles());
+}
 
 void BaseShape::updateHover(double, double) {}
 
@@ -28,22 +34,19 @@ void BaseShape::updateHover(double, double) {}
 void BaseShape::transformRotate90(double height)
 {
   const QList<QPointF> points = handles();
-  for (int i = 0; i < points.size(); ++i)
-    moveHandle(i, height - points[i].y(), points[i].x());
+  for (int i = 0; i < points.size(); ++i) moveHandle(i, height - points[i].y(), points[i].x());
 }
 
 void BaseShape::transformRotate90CCW(double width)
 {
   const QList<QPointF> points = handles();
-  for (int i = 0; i < points.size(); ++i)
-    moveHandle(i, points[i].y(), width - points[i].x());
+  for (int i = 0; i < points.size(); ++i) moveHandle(i, points[i].y(), width - points[i].x());
 }
 
 void BaseShape::transformFlipH(double width)
 {
   const QList<QPointF> points = handles();
-  for (int i = 0; i < points.size(); ++i)
-    moveHandle(i, width - points[i].x(), points[i].y());
+  for (int i = 0; i < points.size(); ++i) moveHandle(i, width - points[i].x(), points[i].y());
 }
 
 QJsonObject BaseShape::writeJsonBase() const
@@ -62,18 +65,15 @@ QJsonObject BaseShape::writeJsonBase() const
 void BaseShape::readJsonBase(const QJsonObject& o)
 {
   const QString readId = o.value(QStringLiteral("id")).toString();
-  if (!readId.isEmpty())
-    id = readId;
+  if (!readId.isEmpty()) id = readId;
   const QString readColor = o.value(QStringLiteral("color")).toString();
-  if (!readColor.isEmpty())
-    color = readColor;
+  if (!readColor.isEmpty()) color = readColor;
   thickness = boundedLength(jsonDoubleNonZero(o, "thickness", 3.0));
   opacity = jsonDoubleNonZero(o, "opacity", 1.0);
   const QString op = o.value(QStringLiteral("compositeOperation")).toString();
   compositeOperation = op.isEmpty() ? QStringLiteral("source-over") : op;
   const QString style = o.value(QStringLiteral("arrowStyle")).toString();
-  if (!style.isEmpty())
-    arrowStyle = arrowStyleFromName(style, ArrowStandard);
+  if (!style.isEmpty()) arrowStyle = arrowStyleFromName(style, ArrowStandard);
 }
 
 }  // namespace dravik

@@ -19,9 +19,8 @@ namespace dravik {
 // which the editor, the painters and the document format treat any kind alike. Coordinates are
 // logical pixels of the annotated image. Shapes are owned by one editor and copied only through
 // their JSON form.
-class BaseShape
-{
-public:
+class BaseShape {
+ public:
   virtual ~BaseShape();
   BaseShape(const BaseShape&) = delete;
   BaseShape& operator=(const BaseShape&) = delete;
@@ -54,7 +53,7 @@ public:
   QString compositeOperation;
   ArrowStyle arrowStyle = ArrowStandard;
 
-protected:
+ protected:
   explicit BaseShape(ToolType type);
 };
 

@@ -38,14 +38,12 @@ void CircleShape::paint(QPainter& painter, const ShapePaintContext&) const
 bool CircleShape::hitTest(double px, double py) const
 {
   const QRectF r = box();
-  if (r.width() <= 1 || r.height() <= 1)
-    return false;
+  if (r.width() <= 1 || r.height() <= 1) return false;
   const QPointF corners[] = {r.topLeft(), QPointF(r.left() + r.width(), r.top()),
                              QPointF(r.left() + r.width(), r.top() + r.height()),
                              QPointF(r.left(), r.top() + r.height())};
   for (const QPointF& c : corners) {
-    if (std::abs(px - c.x()) < 14 && std::abs(py - c.y()) < 14)
-      return true;
+    if (std::abs(px - c.x()) < 14 && std::abs(py - c.y()) < 14) return true;
   }
   const double rx = r.width() / 2, ry = r.height() / 2;
   const QPointF c = r.center();
@@ -70,7 +68,10 @@ void CircleShape::moveBy(double dx, double dy)
   endY += dy;
 }
 
-QList<QPointF> CircleShape::handles() const { return {QPointF(startX, startY), QPointF(endX, endY)}; }
+QList<QPointF> CircleShape::handles() const
+{
+  return {QPointF(startX, startY), QPointF(endX, endY)};
+}
 
 void CircleShape::moveHandle(int index, double px, double py)
 {

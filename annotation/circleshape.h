@@ -5,9 +5,8 @@
 namespace dravik {
 
 // An outlined ellipse inside the box of its two drag corners (kept as dragged).
-class CircleShape : public BaseShape
-{
-public:
+class CircleShape : public BaseShape {
+ public:
   CircleShape();
   void paint(QPainter& painter, const ShapePaintContext& context) const override;
   bool hitTest(double px, double py) const override;

@@ -14,9 +14,15 @@ QList<erase::EraseRegion> toEraseRegions(const QList<SmartEraseRegion>& regions)
 }
 }  // namespace
 
-void EraserDeleter::operator()(erase::SmartEraser* eraser) const { delete eraser; }
+void EraserDeleter::operator()(erase::SmartEraser* eraser) const
+{
+  delete eraser;
+}
 
-bool eraserAvailable() { return true; }
+bool eraserAvailable()
+{
+  return true;
+}
 
 EraserPtr makeEraser(const QImage& image, const QList<SmartEraseRegion>& regions)
 {
@@ -30,7 +36,10 @@ void setEraserRegions(erase::SmartEraser& eraser, const QList<SmartEraseRegion>&
   eraser.setRegions(toEraseRegions(regions));
 }
 
-QImage eraserResult(const erase::SmartEraser& eraser) { return eraser.result(); }
+QImage eraserResult(const erase::SmartEraser& eraser)
+{
+  return eraser.result();
+}
 
 double eraserDevicePixelRatio(const erase::SmartEraser& eraser)
 {

@@ -7,16 +7,31 @@ namespace dravik {
 
 void EraserDeleter::operator()(erase::SmartEraser*) const {}
 
-bool eraserAvailable() { return false; }
+bool eraserAvailable()
+{
+  return false;
+}
 
-EraserPtr makeEraser(const QImage&, const QList<SmartEraseRegion>&) { return EraserPtr(); }
+EraserPtr makeEraser(const QImage&, const QList<SmartEraseRegion>&)
+{
+  return EraserPtr();
+}
 
 void setEraserRegions(erase::SmartEraser&, const QList<SmartEraseRegion>&) {}
 
-QImage eraserResult(const erase::SmartEraser&) { return QImage(); }
+QImage eraserResult(const erase::SmartEraser&)
+{
+  return QImage();
+}
 
-double eraserDevicePixelRatio(const erase::SmartEraser&) { return 1.0; }
+double eraserDevicePixelRatio(const erase::SmartEraser&)
+{
+  return 1.0;
+}
 
-QRect eraserRepaintedRect(const erase::SmartEraser&, const QRect&) { return QRect(); }
+QRect eraserRepaintedRect(const erase::SmartEraser&, const QRect&)
+{
+  return QRect();
+}
 
 }  // namespace dravik

@@ -46,7 +46,10 @@ void LineShape::moveBy(double dx, double dy)
   y2 += dy;
 }
 
-QList<QPointF> LineShape::handles() const { return {QPointF(x1, y1), QPointF(x2, y2)}; }
+QList<QPointF> LineShape::handles() const
+{
+  return {QPointF(x1, y1), QPointF(x2, y2)};
+}
 
 void LineShape::moveHandle(int index, double px, double py)
 {

@@ -5,9 +5,8 @@
 namespace dravik {
 
 // A straight line from (x1, y1) to (x2, y2).
-class LineShape : public BaseShape
-{
-public:
+class LineShape : public BaseShape {
+ public:
   LineShape();
   void paint(QPainter& painter, const ShapePaintContext& context) const override;
   bool hitTest(double px, double py) const override;

@@ -16,8 +16,7 @@ QPointF boundaryPointToward(double cx, double cy, double rx, double ry, double d
                             bool round)
 {
   const double len = std::sqrt(dx * dx + dy * dy);
-  if (len < 0.000001 || rx <= 0 || ry <= 0)
-    return QPointF(cx, cy);
+  if (len < 0.000001 || rx <= 0 || ry <= 0) return QPointF(cx, cy);
   const double ux = dx / len, uy = dy / len;
   double s = 0;
   if (round) {
@@ -53,8 +52,7 @@ QPointF MagnifierShape::lensCenter() const
 {
   const QRectF s = sourceRect();
   const QPointF c = s.center();
-  if (hasOffset)
-    return c + QPointF(offX, offY);
+  if (hasOffset) return c + QPointF(offX, offY);
   const QSizeF size = lensSize();
   const double w = size.width(), h = size.height();
   const double gap = 16;
@@ -65,8 +63,7 @@ QPointF MagnifierShape::lensCenter() const
       QPointF(c.x(), s.top() - gap - h / 2),
   };
   const QRectF b = currentRenderRect();
-  if (b.isEmpty())
-    return candidates[0];
+  if (b.isEmpty()) return candidates[0];
   const double bRight = b.left() + b.width(), bBottom = b.top() + b.height();
   for (const QPointF& p : candidates) {
     if (p.x() - w / 2 >= b.left() && p.x() + w / 2 <= bRight && p.y() - h / 2 >= b.top() &&
@@ -90,8 +87,7 @@ bool MagnifierShape::hitsLens(double x, double y, double t) const
   const QPointF l = lensCenter();
   const QSizeF size = lensSize();
   const double hw = size.width() / 2 + t, hh = size.height() / 2 + t;
-  if (isRound)
-    return std::pow((x - l.x()) / hw, 2) + std::pow((y - l.y()) / hh, 2) <= 1;
+  if (isRound) return std::pow((x - l.x()) / hw, 2) + std::pow((y - l.y()) / hh, 2) <= 1;
   return std::abs(x - l.x()) <= hw && std::abs(y - l.y()) <= hh;
 }
 
@@ -110,8 +106,7 @@ bool MagnifierShape::hitsSource(double x, double y, double t) const
 void MagnifierShape::paint(QPainter& painter, const ShapePaintContext& context) const
 {
   const QRectF s = sourceRect();
-  if (s.width() < 1 || s.height() < 1)
-    return;
+  if (s.width() < 1 || s.height() < 1) return;
   const QRectF l = lensRect();
   const QPointF lc = l.center();
   painter.save();
@@ -152,8 +147,7 @@ void MagnifierShape::paint(QPainter& painter, const ShapePaintContext& context) 
   pen.setCapStyle(Qt::RoundCap);
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
-  if (!overlap)
-    painter.drawLine(p1, p2);
+  if (!overlap) painter.drawLine(p1, p2);
   if (isRound)
     painter.drawEllipse(l);
   else
@@ -226,27 +220,27 @@ void MagnifierShape::moveHandle(int index, double px, double py)
   const QRectF s = sourceRect();
   const double l = s.left(), t = s.top(), r = s.left() + s.width(), b = s.top() + s.height();
   switch (index) {
-  case 0:
-    ax = px, ay = py, bx = r, by = b;
-    break;
-  case 1:
-    ax = l, ay = py, bx = px, by = b;
-    break;
-  case 2:
-    ax = l, ay = t, bx = px, by = py;
-    break;
-  case 3:
-    ax = px, ay = t, bx = r, by = py;
-    break;
-  case 4: {
-    const QPointF c = s.center();
-    offX = px - c.x();
-    offY = py - c.y();
-    hasOffset = true;
-    break;
-  }
-  default:
-    break;
+    case 0:
+      ax = px, ay = py, bx = r, by = b;
+      break;
+    case 1:
+      ax = l, ay = py, bx = px, by = b;
+      break;
+    case 2:
+      ax = l, ay = t, bx = px, by = py;
+      break;
+    case 3:
+      ax = px, ay = t, bx = r, by = py;
+      break;
+    case 4: {
+      const QPointF c = s.center();
+      offX = px - c.x();
+      offY = py - c.y();
+      hasOffset = true;
+      break;
+    }
+    default:
+      break;
   }
 }
 

@@ -9,9 +9,8 @@ namespace dravik {
 
 // An enlarged copy of a source area shown in a lens beside it. The lens places itself on the
 // first free side inside the current render rect until the user moves it.
-class MagnifierShape : public BaseShape
-{
-public:
+class MagnifierShape : public BaseShape {
+ public:
   MagnifierShape();
   void paint(QPainter& painter, const ShapePaintContext& context) const override;
   bool hitTest(double x, double y) const override;

@@ -25,8 +25,7 @@ void MarkerRectShape::paint(QPainter& painter, const ShapePaintContext&) const
     painter.fillRect(box, c);
   });
   painter.restore();
-  if (selected)
-    paintRectHandles(painter, handles());
+  if (selected) paintRectHandles(painter, handles());
 }
 
 bool MarkerRectShape::hitTest(double px, double py) const
@@ -48,19 +47,28 @@ void MarkerRectShape::moveBy(double dx, double dy)
   y += dy;
 }
 
-QList<QPointF> MarkerRectShape::handles() const { return cornerHandles(x, y, w, h); }
+QList<QPointF> MarkerRectShape::handles() const
+{
+  return cornerHandles(x, y, w, h);
+}
 
 void MarkerRectShape::moveHandle(int index, double px, double py)
 {
   moveRectHandle(*this, index, QPointF(px, py));
 }
 
-void MarkerRectShape::transformRotate90(double height) { mapRect(x, y, w, h, rotate90Map(height)); }
+void MarkerRectShape::transformRotate90(double height)
+{
+  mapRect(x, y, w, h, rotate90Map(height));
+}
 void MarkerRectShape::transformRotate90CCW(double width)
 {
   mapRect(x, y, w, h, rotate90CCWMap(width));
 }
-void MarkerRectShape::transformFlipH(double width) { mapRect(x, y, w, h, flipHMap(width)); }
+void MarkerRectShape::transformFlipH(double width)
+{
+  mapRect(x, y, w, h, flipHMap(width));
+}
 
 QJsonObject MarkerRectShape::toJson() const
 {

@@ -5,9 +5,8 @@
 namespace dravik {
 
 // A highlighter box: a filled rectangle, painted in multiply mode when it is a highlighter.
-class MarkerRectShape : public BaseShape
-{
-public:
+class MarkerRectShape : public BaseShape {
+ public:
   MarkerRectShape();
   void paint(QPainter& painter, const ShapePaintContext& context) const override;
   bool hitTest(double px, double py) const override;

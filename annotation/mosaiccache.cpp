@@ -12,14 +12,17 @@ constexpr int kMaxTiles = 6;
 constexpr int kMaxWholeImages = 8;
 constexpr int kTileMargin = 64;
 
-int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int floorDiv(int a, int b)
+{
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 QImage pixelate(const QImage& part, int size)
 {
   const int w = part.width(), h = part.height();
-  const QImage small = part.scaled(std::max(1, (w + size - 1) / size),
-                                   std::max(1, (h + size - 1) / size), Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation);
+  const QImage small =
+      part.scaled(std::max(1, (w + size - 1) / size), std::max(1, (h + size - 1) / size),
+                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return small.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
@@ -27,8 +30,7 @@ QImage pixelate(const QImage& part, int size)
 void boxBlurLine(const quint32* in, quint32* out, int n, int stride, int r)
 {
   if (r < 1 || n <= 1) {
-    for (int i = 0; i < n; ++i)
-      out[i * stride] = in[i * stride];
+    for (int i = 0; i < n; ++i) out[i * stride] = in[i * stride];
     return;
   }
   const qint64 w = 2 * r + 1;
@@ -88,13 +90,11 @@ MosaicPatch MosaicCache::request(const QRect& rect, int size, bool blur)
 {
   const QRect bounds(0, 0, m_source.width(), m_source.height());
   const QRect r = rect.intersected(bounds);
-  if (r.isEmpty())
-    return MosaicPatch();
+  if (r.isEmpty()) return MosaicPatch();
   for (int i = 0; i < m_tiles.size(); ++i) {
     const MosaicTile& tile = m_tiles[i];
     if (tile.blur == blur && tile.size == size && tile.rect.contains(r)) {
-      if (i > 0)
-        m_tiles.move(i, 0);
+      if (i > 0) m_tiles.move(i, 0);
       return MosaicPatch{m_tiles.first().image, m_tiles.first().rect.topLeft()};
     }
   }
@@ -119,8 +119,7 @@ MosaicPatch MosaicCache::request(const QRect& rect, int size, bool blur)
   }
   tile.rect = tileRect;
   tile.image.setDevicePixelRatio(m_source.devicePixelRatio());
-  if (m_tiles.size() >= kMaxTiles)
-    m_tiles.removeLast();
+  if (m_tiles.size() >= kMaxTiles) m_tiles.removeLast();
   m_tiles.prepend(tile);
   return MosaicPatch{tile.image, tile.rect.topLeft()};
 }
@@ -129,10 +128,8 @@ const QImage& MosaicCache::pixelatedImage(int blockSize)
 {
   const int size = std::max(1, blockSize);
   auto it = m_pixelations.constFind(size);
-  if (it != m_pixelations.constEnd())
-    return *it;
-  if (m_pixelations.size() >= kMaxWholeImages)
-    m_pixelations.clear();
+  if (it != m_pixelations.constEnd()) return *it;
+  if (m_pixelations.size() >= kMaxWholeImages) m_pixelations.clear();
   QImage result;
   if (!m_source.isNull()) {
     result = pixelate(m_source, size);
@@ -145,10 +142,8 @@ const QImage& MosaicCache::blurredImage(int radius)
 {
   const int r = std::max(1, radius);
   auto it = m_blurs.constFind(r);
-  if (it != m_blurs.constEnd())
-    return *it;
-  if (m_blurs.size() >= kMaxWholeImages)
-    m_blurs.clear();
+  if (it != m_blurs.constEnd()) return *it;
+  if (m_blurs.size() >= kMaxWholeImages) m_blurs.clear();
   return *m_blurs.insert(r, boxBlur(m_source, r));
 }
 
@@ -157,8 +152,7 @@ QImage MosaicCache::boxBlur(const QImage& image, int radius)
   QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   result.setDevicePixelRatio(image.devicePixelRatio());
   const int w = result.width(), h = result.height();
-  if (w == 0 || h == 0 || radius <= 0)
-    return result;
+  if (w == 0 || h == 0 || radius <= 0) return result;
   QImage scratch(w, h, QImage::Format_ARGB32_Premultiplied);
   // Both images share size and format, so one column stride serves both.
   const int stride = result.bytesPerLine() / 4;
@@ -169,8 +163,7 @@ QImage MosaicCache::boxBlur(const QImage& image, int radius)
     }
     const quint32* in = reinterpret_cast<const quint32*>(scratch.constBits());
     quint32* out = reinterpret_cast<quint32*>(result.bits());
-    for (int x = 0; x < w; ++x)
-      boxBlurLine(in + x, out + x, h, stride, radius);
+    for (int x = 0; x < w; ++x) boxBlurLine(in + x, out + x, h, stride, radius);
   }
   return result;
 }

@@ -18,9 +18,8 @@ struct MosaicPatch {
 // Pixelated and blurred patches of one source image for device-pixel rects. Mosaic shapes are
 // repainted on every pointer move while dragged, so patches come from a few generously sized
 // tiles kept in most-recently-used order. Used by one thread; never shared or copied.
-class MosaicCache
-{
-public:
+class MosaicCache {
+ public:
   explicit MosaicCache(QImage source);
   MosaicCache(const MosaicCache&) = delete;
   MosaicCache& operator=(const MosaicCache&) = delete;
@@ -40,7 +39,7 @@ public:
   // premultiplied with the input's devicePixelRatio.
   static QImage boxBlur(const QImage& image, int radius);
 
-private:
+ private:
   struct MosaicTile {
     bool blur = false;
     int size = 0;

@@ -8,12 +8,14 @@
 
 namespace dravik {
 
-MosaicPathShape::MosaicPathShape() : PathShape(ToolMosaicPen) { thickness = 5.0; }
+MosaicPathShape::MosaicPathShape() : PathShape(ToolMosaicPen)
+{
+  thickness = 5.0;
+}
 
 void MosaicPathShape::paint(QPainter& painter, const ShapePaintContext& context) const
 {
-  if (points.size() < 2)
-    return;
+  if (points.size() < 2) return;
   QPainterPathStroker stroker;
   stroker.setWidth(std::max(1.0, thickness));
   stroker.setCapStyle(Qt::RoundCap);

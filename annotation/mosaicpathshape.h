@@ -5,9 +5,8 @@
 namespace dravik {
 
 // A brush stroke whose area, thickness wide, is pixelated or blurred.
-class MosaicPathShape : public PathShape
-{
-public:
+class MosaicPathShape : public PathShape {
+ public:
   MosaicPathShape();
   void paint(QPainter& painter, const ShapePaintContext& context) const override;
   QJsonObject toJson() const override;

@@ -45,13 +45,11 @@ MosaicShape::MosaicShape() : BaseShape(ToolMosaic) {}
 
 void MosaicShape::paint(QPainter& painter, const ShapePaintContext& context) const
 {
-  if (!(w > 0 && h > 0))
-    return;
+  if (!(w > 0 && h > 0)) return;
   QPainterPath path;
   path.addRect(QRectF(x, y, w, h));
   paintMosaicArea(painter, context, path, mosaicMode, mosaicIntensity);
-  if (selected)
-    paintCornerBrackets(painter, QRectF(x, y, w, h));
+  if (selected) paintCornerBrackets(painter, QRectF(x, y, w, h));
 }
 
 bool MosaicShape::hitTest(double px, double py) const
@@ -73,16 +71,28 @@ void MosaicShape::moveBy(double dx, double dy)
   y += dy;
 }
 
-QList<QPointF> MosaicShape::handles() const { return cornerHandles(x, y, w, h); }
+QList<QPointF> MosaicShape::handles() const
+{
+  return cornerHandles(x, y, w, h);
+}
 
 void MosaicShape::moveHandle(int index, double px, double py)
 {
   moveRectHandle(*this, index, QPointF(px, py));
 }
 
-void MosaicShape::transformRotate90(double height) { mapRect(x, y, w, h, rotate90Map(height)); }
-void MosaicShape::transformRotate90CCW(double width) { mapRect(x, y, w, h, rotate90CCWMap(width)); }
-void MosaicShape::transformFlipH(double width) { mapRect(x, y, w, h, flipHMap(width)); }
+void MosaicShape::transformRotate90(double height)
+{
+  mapRect(x, y, w, h, rotate90Map(height));
+}
+void MosaicShape::transformRotate90CCW(double width)
+{
+  mapRect(x, y, w, h, rotate90CCWMap(width));
+}
+void MosaicShape::transformFlipH(double width)
+{
+  mapRect(x, y, w, h, flipHMap(width));
+}
 
 QJsonObject MosaicShape::toJson() const
 {

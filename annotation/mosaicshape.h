@@ -7,9 +7,8 @@
 namespace dravik {
 
 // A box whose content is pixelated or blurred.
-class MosaicShape : public BaseShape
-{
-public:
+class MosaicShape : public BaseShape {
+ public:
   MosaicShape();
   void paint(QPainter& painter, const ShapePaintContext& context) const override;
   bool hitTest(double px, double py) const override;

@@ -18,20 +18,16 @@ QPainterPath PathShape::smoothPath() const
 {
   QPainterPath path;
   const int n = points.size();
-  if (n == 0)
-    return path;
+  if (n == 0) return path;
   path.moveTo(points[0]);
-  for (int i = 1; i + 1 < n; ++i)
-    path.quadTo(points[i], (points[i] + points[i + 1]) / 2);
-  if (n > 1)
-    path.lineTo(points[n - 1]);
+  for (int i = 1; i + 1 < n; ++i) path.quadTo(points[i], (points[i] + points[i + 1]) / 2);
+  if (n > 1) path.lineTo(points[n - 1]);
   return path;
 }
 
 void PathShape::paint(QPainter& painter, const ShapePaintContext&) const
 {
-  if (points.size() < 2)
-    return;
+  if (points.size() < 2) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setBrush(Qt::NoBrush);
@@ -46,36 +42,31 @@ void PathShape::paint(QPainter& painter, const ShapePaintContext&) const
 bool PathShape::hitTest(double px, double py) const
 {
   const double tol = std::max(thickness / 2 + 4, 6.0);
-  if (points.isEmpty())
-    return false;
+  if (points.isEmpty()) return false;
   if (points.size() == 1)
     return std::abs(px - points[0].x()) <= tol && std::abs(py - points[0].y()) <= tol;
   const QPointF p(px, py);
   for (int i = 0; i + 1 < points.size(); ++i) {
-    if (pointSegmentDistanceSq(p, points[i], points[i + 1]) <= tol * tol)
-      return true;
+    if (pointSegmentDistanceSq(p, points[i], points[i + 1]) <= tol * tol) return true;
   }
   return false;
 }
 
 void PathShape::setDragPoints(double x1, double y1, double x2, double y2)
 {
-  if (points.isEmpty())
-    points.append(QPointF(x1, y1));
+  if (points.isEmpty()) points.append(QPointF(x1, y1));
   points.append(QPointF(x2, y2));
 }
 
 void PathShape::moveBy(double dx, double dy)
 {
-  for (QPointF& p : points)
-    p += QPointF(dx, dy);
+  for (QPointF& p : points) p += QPointF(dx, dy);
 }
 
 std::optional<QRectF> PathShape::boundingRect() const
 {
   const std::optional<QRectF> b = pointsBounds(points);
-  if (!b)
-    return std::nullopt;
+  if (!b) return std::nullopt;
   const double m = thickness / 2;
   return b->adjusted(-m, -m, m, m);
 }
@@ -83,22 +74,19 @@ std::optional<QRectF> PathShape::boundingRect() const
 void PathShape::transformRotate90(double height)
 {
   const PointMap map = rotate90Map(height);
-  for (QPointF& p : points)
-    p = map(p);
+  for (QPointF& p : points) p = map(p);
 }
 
 void PathShape::transformRotate90CCW(double width)
 {
   const PointMap map = rotate90CCWMap(width);
-  for (QPointF& p : points)
-    p = map(p);
+  for (QPointF& p : points) p = map(p);
 }
 
 void PathShape::transformFlipH(double width)
 {
   const PointMap map = flipHMap(width);
-  for (QPointF& p : points)
-    p = map(p);
+  for (QPointF& p : points) p = map(p);
 }
 
 QJsonObject PathShape::toJson() const

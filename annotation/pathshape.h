@@ -9,9 +9,8 @@ namespace dravik {
 // A freehand stroke: the pen, the freehand highlighter and, derived, the mosaic brush.
 // It has no handles; the document transforms map every point so that strokes follow the image
 // like every other kind.
-class PathShape : public BaseShape
-{
-public:
+class PathShape : public BaseShape {
+ public:
   explicit PathShape(ToolType type);
   void paint(QPainter& painter, const ShapePaintContext& context) const override;
   bool hitTest(double px, double py) const override;

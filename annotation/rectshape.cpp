@@ -28,8 +28,7 @@ void RectShape::paint(QPainter& painter, const ShapePaintContext&) const
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(x, y, w, h));
   painter.restore();
-  if (selected)
-    paintRectHandles(painter, handles());
+  if (selected) paintRectHandles(painter, handles());
 }
 
 bool RectShape::hitTest(double px, double py) const
@@ -51,16 +50,28 @@ void RectShape::moveBy(double dx, double dy)
   y += dy;
 }
 
-QList<QPointF> RectShape::handles() const { return cornerHandles(x, y, w, h); }
+QList<QPointF> RectShape::handles() const
+{
+  return cornerHandles(x, y, w, h);
+}
 
 void RectShape::moveHandle(int index, double px, double py)
 {
   moveRectHandle(*this, index, QPointF(px, py));
 }
 
-void RectShape::transformRotate90(double height) { mapRect(x, y, w, h, rotate90Map(height)); }
-void RectShape::transformRotate90CCW(double width) { mapRect(x, y, w, h, rotate90CCWMap(width)); }
-void RectShape::transformFlipH(double width) { mapRect(x, y, w, h, flipHMap(width)); }
+void RectShape::transformRotate90(double height)
+{
+  mapRect(x, y, w, h, rotate90Map(height));
+}
+void RectShape::transformRotate90CCW(double width)
+{
+  mapRect(x, y, w, h, rotate90CCWMap(width));
+}
+void RectShape::transformFlipH(double width)
+{
+  mapRect(x, y, w, h, flipHMap(width));
+}
 
 QJsonObject RectShape::toJson() const
 {

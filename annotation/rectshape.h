@@ -5,9 +5,8 @@
 namespace dravik {
 
 // An outlined rectangle, kept normalised.
-class RectShape : public BaseShape
-{
-public:
+class RectShape : public BaseShape {
+ public:
   RectShape();
   void paint(QPainter& painter, const ShapePaintContext& context) const override;
   bool hitTest(double px, double py) const override;

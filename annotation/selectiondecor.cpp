@@ -32,8 +32,14 @@ QPen dashedIfAsked(QPen pen, bool dashed)
 }
 }  // namespace
 
-double handleRadius() { return 12 * handleScale; }
-double handleDotRadius() { return 6 * handleScale; }
+double handleRadius()
+{
+  return 12 * handleScale;
+}
+double handleDotRadius()
+{
+  return 6 * handleScale;
+}
 
 QPen roundPen(const QColor& color, double width)
 {
@@ -52,7 +58,8 @@ void strokeWithHalo(QPainter& painter, const QPainterPath& path, bool dashed, do
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setBrush(Qt::NoBrush);
   for (const HaloRow& row : kHalo) {
-    painter.setPen(dashedIfAsked(roundPen(QColor(0, 0, 0, row.alpha), (w + row.spread) * s), dashed));
+    painter.setPen(
+        dashedIfAsked(roundPen(QColor(0, 0, 0, row.alpha), (w + row.spread) * s), dashed));
     painter.drawPath(path);
   }
   painter.setPen(dashedIfAsked(roundPen(color, w * s), dashed));
@@ -120,26 +127,26 @@ void paintCornerBracket(QPainter& painter, double x, double y, int corner, doubl
   const double w = width > 0 ? width : 5.0;
   QPainterPath path;
   switch (corner) {
-  case 0:
-    path.moveTo(x + arm, y);
-    path.lineTo(x, y);
-    path.lineTo(x, y + v);
-    break;
-  case 1:
-    path.moveTo(x - arm, y);
-    path.lineTo(x, y);
-    path.lineTo(x, y + v);
-    break;
-  case 2:
-    path.moveTo(x - arm, y);
-    path.lineTo(x, y);
-    path.lineTo(x, y - v);
-    break;
-  default:
-    path.moveTo(x + arm, y);
-    path.lineTo(x, y);
-    path.lineTo(x, y - v);
-    break;
+    case 0:
+      path.moveTo(x + arm, y);
+      path.lineTo(x, y);
+      path.lineTo(x, y + v);
+      break;
+    case 1:
+      path.moveTo(x - arm, y);
+      path.lineTo(x, y);
+      path.lineTo(x, y + v);
+      break;
+    case 2:
+      path.moveTo(x - arm, y);
+      path.lineTo(x, y);
+      path.lineTo(x, y - v);
+      break;
+    default:
+      path.moveTo(x + arm, y);
+      path.lineTo(x, y);
+      path.lineTo(x, y - v);
+      break;
   }
   strokeWithHalo(painter, path, false, w, color);
 }

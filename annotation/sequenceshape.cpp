@@ -34,8 +34,7 @@ QString romanOf(int n)
                 {90, "XC"},  {50, "L"},   {40, "XL"}, {10, "X"},   {9, "IX"},
                 {5, "V"},    {4, "IV"},   {1, "I"}};
   QString text;
-  if (n <= 0)
-    return text;
+  if (n <= 0) return text;
   for (const auto& row : kRoman) {
     while (n >= row.value) {
       text += QLatin1String(row.symbol);
@@ -47,27 +46,23 @@ QString romanOf(int n)
 
 const QStringList& chineseDigits()
 {
-  static const QStringList digits{
-      QStringLiteral("零"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
-      QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("七"),
-      QStringLiteral("八"), QStringLiteral("九"), QStringLiteral("十")};
+  static const QStringList digits{QStringLiteral("零"), QStringLiteral("一"), QStringLiteral("二"),
+                                  QStringLiteral("三"), QStringLiteral("四"), QStringLiteral("五"),
+                                  QStringLiteral("六"), QStringLiteral("七"), QStringLiteral("八"),
+                                  QStringLiteral("九"), QStringLiteral("十")};
   return digits;
 }
 
 QString chineseOf(int n)
 {
   // Below zero and from 100 the digit words stop; decimal keeps the badge readable.
-  if (n < 0 || n >= 100)
-    return QString::number(n);
+  if (n < 0 || n >= 100) return QString::number(n);
   const QStringList& d = chineseDigits();
   const QString ten = QStringLiteral("十");
-  if (n <= 10)
-    return d[n];
-  if (n < 20)
-    return ten + d[n % 10];
+  if (n <= 10) return d[n];
+  if (n < 20) return ten + d[n % 10];
   QString text = d[n / 10] + ten;
-  if (n % 10 != 0)
-    text += d[n % 10];
+  if (n % 10 != 0) text += d[n % 10];
   return text;
 }
 
@@ -78,34 +73,42 @@ SequenceShape::SequenceShape() : BaseShape(ToolSequence) {}
 QString SequenceShape::numberText(int n, int type)
 {
   switch (type) {
-  case NumberUpperLetter:
-    return lettersOf(n);
-  case NumberLowerLetter:
-    return lettersOf(n).toLower();
-  case NumberChinese:
-    return chineseOf(n);
-  case NumberRomanUpper:
-    return romanOf(n);
-  case NumberRomanLower:
-    return romanOf(n).toLower();
-  default:
-    return QString::number(n);
+    case NumberUpperLetter:
+      return lettersOf(n);
+    case NumberLowerLetter:
+      return lettersOf(n).toLower();
+    case NumberChinese:
+      return chineseOf(n);
+    case NumberRomanUpper:
+      return romanOf(n);
+    case NumberRomanLower:
+      return romanOf(n).toLower();
+    default:
+      return QString::number(n);
   }
 }
 
 QString SequenceShape::label() const
 {
   QString text = numberText(seqNumber, numberType);
-  if (!seqText.isEmpty())
-    text += QStringLiteral(". ") + seqText;
+  if (!seqText.isEmpty()) text += QStringLiteral(". ") + seqText;
   return text;
 }
 
-double SequenceShape::radius() const { return std::max(4.0, fontSize * 0.6); }
+double SequenceShape::radius() const
+{
+  return std::max(4.0, fontSize * 0.6);
+}
 
-double SequenceShape::textX() const { return cx + radius() + 6.0 + textOffX; }
+double SequenceShape::textX() const
+{
+  return cx + radius() + 6.0 + textOffX;
+}
 
-double SequenceShape::textBaselineY() const { return cy + fontSize * 0.39 + textOffY; }
+double SequenceShape::textBaselineY() const
+{
+  return cy + fontSize * 0.39 + textOffY;
+}
 
 QPointF SequenceShape::captionHandlePos() const
 {
@@ -183,8 +186,8 @@ void SequenceShape::paint(QPainter& painter, const ShapePaintContext&) const
 
   if (selected) {
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 255, 255, 235), 4.0, Qt::SolidLine, Qt::SquareCap,
-                        Qt::BevelJoin));
+    painter.setPen(
+        QPen(QColor(255, 255, 255, 235), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawEllipse(QPointF(cx, cy), r + 4, r + 4);
     painter.setPen(QPen(QColor(0, 125, 255), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawEllipse(QPointF(cx, cy), r + 4, r + 4);
@@ -196,8 +199,7 @@ void SequenceShape::paint(QPainter& painter, const ShapePaintContext&) const
       const QPointF c = captionHandlePos();
       paintHandle(painter, c.x(), c.y(), handleDotRadius());
     }
-    if (arrowShown())
-      paintHandle(painter, ex, ey, handleDotRadius());
+    if (arrowShown()) paintHandle(painter, ex, ey, handleDotRadius());
   }
 }
 
@@ -228,8 +230,7 @@ void SequenceShape::moveBy(double dx, double dy)
 QList<QPointF> SequenceShape::handles() const
 {
   QList<QPointF> list{QPointF(cx, cy), QPointF(ex, ey)};
-  if (!seqText.isEmpty())
-    list.append(captionHandlePos());
+  if (!seqText.isEmpty()) list.append(captionHandlePos());
   return list;
 }
 
@@ -251,8 +252,7 @@ std::optional<QRectF> SequenceShape::boundingRect() const
 {
   const double half = radius() + 5;
   QRectF r(cx - half, cy - half, 2 * half, 2 * half);
-  if (hasArrow && std::hypot(ex - cx, ey - cy) > half)
-    r = r.united(QRectF(ex - 4, ey - 4, 8, 8));
+  if (hasArrow && std::hypot(ex - cx, ey - cy) > half) r = r.united(QRectF(ex - 4, ey - 4, 8, 8));
   if (!seqText.isEmpty()) {
     const QFontMetricsF fm(badgeFont(fontSize));
     r = r.united(QRectF(textX(), textBaselineY() - fm.ascent(), fm.horizontalAdvance(seqText),

@@ -8,9 +8,8 @@ namespace dravik {
 
 // A numbered step badge: a filled disc with its number, an optional arrow from the rim to a
 // point and an optional caption beside it. A new badge shows 1, has no arrow and a 28 px font.
-class SequenceShape : public BaseShape
-{
-public:
+class SequenceShape : public BaseShape {
+ public:
   SequenceShape();
   void paint(QPainter& painter, const ShapePaintContext& context) const override;
   bool hitTest(double x, double y) const override;
@@ -43,7 +42,7 @@ public:
   // Runtime only: an inline editor shows the caption, so the shape does not draw it.
   bool editing = false;
 
-private:
+ private:
   bool arrowShown() const;
 };
 

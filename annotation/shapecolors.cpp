@@ -20,8 +20,7 @@ QString generateShapeId()
 
 bool parseHexDigits(QStringView digits, int* value)
 {
-  if (digits.isEmpty() || digits.size() > 7)
-    return false;
+  if (digits.isEmpty() || digits.size() > 7) return false;
   int v = 0;
   for (QChar c : digits) {
     const char16_t u = c.unicode();
@@ -43,23 +42,19 @@ bool parseHexDigits(QStringView digits, int* value)
 QColor colorFromHex(const QString& text)
 {
   QStringView hex(text);
-  if (hex.startsWith(QLatin1Char('#')))
-    hex = hex.mid(1);
+  if (hex.startsWith(QLatin1Char('#'))) hex = hex.mid(1);
   QString expanded;
   if (hex.size() == 3) {
-    for (QChar c : hex)
-      expanded += QString(2, c);
+    for (QChar c : hex) expanded += QString(2, c);
     hex = QStringView(expanded);
   }
   int alpha = 255;
   if (hex.size() == 8) {
-    if (!parseHexDigits(hex.mid(0, 2), &alpha))
-      alpha = 0;
+    if (!parseHexDigits(hex.mid(0, 2), &alpha)) alpha = 0;
     hex = hex.mid(2);
   }
   int v = 0;
-  if (hex.size() != 6 || !parseHexDigits(hex, &v))
-    return QColor(0, 0, 0, 255);
+  if (hex.size() != 6 || !parseHexDigits(hex, &v)) return QColor(0, 0, 0, 255);
   return QColor((v >> 16) & 255, (v >> 8) & 255, v & 255, alpha);
 }
 
@@ -75,15 +70,13 @@ QColor outlineColorFor(const QString& fill)
 {
   const QColor c = colorFromHex(fill);
   const double l = 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
-  if (l >= 220)
-    return QColor(0, 0, 0, 255);
+  if (l >= 220) return QColor(0, 0, 0, 255);
   return lightenColor(fill, l <= 40 ? 0.85 : 0.7);
 }
 
 std::optional<QRectF> pointsBounds(const QList<QPointF>& points)
 {
-  if (points.isEmpty())
-    return std::nullopt;
+  if (points.isEmpty()) return std::nullopt;
   double minX = points.first().x(), maxX = minX;
   double minY = points.first().y(), maxY = minY;
   for (const QPointF& p : points) {

@@ -55,16 +55,14 @@ QList<QPointF> cornerHandles(double x, double y, double w, double h)
 void moveRectHandle(BaseShape& shape, int index, const QPointF& p)
 {
   const QList<QPointF> corners = shape.handles();
-  if (corners.size() < 4 || index < 0 || index > 3)
-    return;
+  if (corners.size() < 4 || index < 0 || index > 3) return;
   const QPointF opposite = corners[(index + 2) % 4];
   shape.setDragPoints(p.x(), p.y(), opposite.x(), opposite.y());
 }
 
 void paintRectHandles(QPainter& painter, const QList<QPointF>& handles)
 {
-  if (handles.size() < 3)
-    return;
+  if (handles.size() < 3) return;
   paintCornerBrackets(painter, QRectF(handles[0], handles[2]));
 }
 

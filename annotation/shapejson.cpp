@@ -10,8 +10,7 @@ namespace dravik {
 double jsonDouble(const QJsonObject& o, const char* key, double defaultValue)
 {
   const QJsonValue v = o.value(QLatin1String(key));
-  if (!v.isDouble())
-    return defaultValue;
+  if (!v.isDouble()) return defaultValue;
   const double d = v.toDouble();
   return std::isfinite(d) ? d : defaultValue;
 }
@@ -22,9 +21,18 @@ double jsonDoubleNonZero(const QJsonObject& o, const char* key, double fallback)
   return v == 0 ? fallback : v;
 }
 
-double boundedCoordinate(double v) { return std::clamp(v, -kMaxCoordinate, kMaxCoordinate); }
-double boundedLength(double v) { return std::clamp(v, -kMaxLength, kMaxLength); }
-double boundedFontSize(double v) { return std::clamp(v, 1.0, kMaxFontSize); }
+double boundedCoordinate(double v)
+{
+  return std::clamp(v, -kMaxCoordinate, kMaxCoordinate);
+}
+double boundedLength(double v)
+{
+  return std::clamp(v, -kMaxLength, kMaxLength);
+}
+double boundedFontSize(double v)
+{
+  return std::clamp(v, 1.0, kMaxFontSize);
+}
 
 double jsonCoordinate(const QJsonObject& o, const char* key)
 {

@@ -33,15 +33,14 @@ QRectF currentRenderRect();
 void setCurrentRenderRect(const QRectF& rect);
 
 // Installs a render rect for a scope and puts the previous one back at its end.
-class RenderRectGuard
-{
-public:
+class RenderRectGuard {
+ public:
   explicit RenderRectGuard(const QRectF& rect);
   ~RenderRectGuard();
   RenderRectGuard(const RenderRectGuard&) = delete;
   RenderRectGuard& operator=(const RenderRectGuard&) = delete;
 
-private:
+ private:
   QRectF m_previous;
 };
 

@@ -30,8 +30,7 @@ QRect SmartEraseShape::pixelRect(double scale) const
 void SmartEraseShape::paint(QPainter& painter, const ShapePaintContext& context) const
 {
   const QRectF r(x, y, w, h);
-  if (w <= 0 || h <= 0)
-    return;
+  if (w <= 0 || h <= 0) return;
   erase::SmartEraser* eraser = context.smartEraser;
   const double dpr = eraser ? eraserDevicePixelRatio(*eraser) : 1.0;
   const QPointF o = context.offset;
@@ -93,19 +92,28 @@ void SmartEraseShape::moveBy(double dx, double dy)
   y += dy;
 }
 
-QList<QPointF> SmartEraseShape::handles() const { return cornerHandles(x, y, w, h); }
+QList<QPointF> SmartEraseShape::handles() const
+{
+  return cornerHandles(x, y, w, h);
+}
 
 void SmartEraseShape::moveHandle(int index, double px, double py)
 {
   moveRectHandle(*this, index, QPointF(px, py));
 }
 
-void SmartEraseShape::transformRotate90(double height) { mapRect(x, y, w, h, rotate90Map(height)); }
+void SmartEraseShape::transformRotate90(double height)
+{
+  mapRect(x, y, w, h, rotate90Map(height));
+}
 void SmartEraseShape::transformRotate90CCW(double width)
 {
   mapRect(x, y, w, h, rotate90CCWMap(width));
 }
-void SmartEraseShape::transformFlipH(double width) { mapRect(x, y, w, h, flipHMap(width)); }
+void SmartEraseShape::transformFlipH(double width)
+{
+  mapRect(x, y, w, h, flipHMap(width));
+}
 
 QJsonObject SmartEraseShape::toJson() const
 {

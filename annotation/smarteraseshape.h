@@ -7,9 +7,8 @@
 namespace dravik {
 
 // A box whose content is replaced by the smart eraser's result.
-class SmartEraseShape : public BaseShape
-{
-public:
+class SmartEraseShape : public BaseShape {
+ public:
   SmartEraseShape();
   void paint(QPainter& painter, const ShapePaintContext& context) const override;
   bool hitTest(double px, double py) const override;

@@ -14,8 +14,7 @@ namespace dravik {
 void paintSpotlightDim(QPainter& painter, const QList<SpotlightShape*>& spotlights)
 {
   QRectF area = currentRenderRect();
-  if (area.isEmpty())
-    area = QRectF(-100000, -100000, 200000, 200000);
+  if (area.isEmpty()) area = QRectF(-100000, -100000, 200000, 200000);
   QPainterPath holes;
   double dim = 0;
   for (const SpotlightShape* s : spotlights) {
@@ -28,7 +27,8 @@ void paintSpotlightDim(QPainter& painter, const QList<SpotlightShape*>& spotligh
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0, 0, 0, static_cast<int>(std::lround(std::clamp(dim, 0.0, 1.0) * 255))));
+  painter.setBrush(
+      QColor(0, 0, 0, static_cast<int>(std::lround(std::clamp(dim, 0.0, 1.0) * 255))));
   painter.drawPath(path);
   painter.restore();
 }
@@ -49,8 +49,7 @@ void SpotlightShape::paint(QPainter& painter, const ShapePaintContext& context) 
 {
   const QList<SpotlightShape*>* all = context.spotlights;
   if (all && !all->isEmpty()) {
-    if (all->first() == this)
-      paintSpotlightDim(painter, *all);
+    if (all->first() == this) paintSpotlightDim(painter, *all);
   } else {
     paintSpotlightDim(painter, {const_cast<SpotlightShape*>(this)});
   }
@@ -62,8 +61,7 @@ void SpotlightShape::paint(QPainter& painter, const ShapePaintContext& context) 
 
 bool SpotlightShape::hitTest(double px, double py) const
 {
-  if (!isRound)
-    return hitsRectEdge(x, y, w, h, px, py, 10);
+  if (!isRound) return hitsRectEdge(x, y, w, h, px, py, 10);
   const double cx = x + w / 2, cy = y + h / 2;
   const double rx = std::max(1.0, w / 2), ry = std::max(1.0, h / 2);
   const double d = std::sqrt(std::pow((px - cx) / rx, 2) + std::pow((py - cy) / ry, 2));
@@ -84,19 +82,28 @@ void SpotlightShape::moveBy(double dx, double dy)
   y += dy;
 }
 
-QList<QPointF> SpotlightShape::handles() const { return cornerHandles(x, y, w, h); }
+QList<QPointF> SpotlightShape::handles() const
+{
+  return cornerHandles(x, y, w, h);
+}
 
 void SpotlightShape::moveHandle(int index, double px, double py)
 {
   moveRectHandle(*this, index, QPointF(px, py));
 }
 
-void SpotlightShape::transformRotate90(double height) { mapRect(x, y, w, h, rotate90Map(height)); }
+void SpotlightShape::transformRotate90(double height)
+{
+  mapRect(x, y, w, h, rotate90Map(height));
+}
 void SpotlightShape::transformRotate90CCW(double width)
 {
   mapRect(x, y, w, h, rotate90CCWMap(width));
 }
-void SpotlightShape::transformFlipH(double width) { mapRect(x, y, w, h, flipHMap(width)); }
+void SpotlightShape::transformFlipH(double width)
+{
+  mapRect(x, y, w, h, flipHMap(width));
+}
 
 QJsonObject SpotlightShape::toJson() const
 {

@@ -7,9 +7,8 @@
 namespace dravik {
 
 // A box or ellipse that stays bright while everything outside all spotlights is darkened.
-class SpotlightShape : public BaseShape
-{
-public:
+class SpotlightShape : public BaseShape {
+ public:
   SpotlightShape();
   void paint(QPainter& painter, const ShapePaintContext& context) const override;
   bool hitTest(double px, double py) const override;

@@ -37,18 +37,23 @@ void squareHandle(QPainter& painter, const QPointF& c, double r, double d)
 
 }  // namespace
 
-TextShape::TextShape() : BaseShape(ToolText) { thickness = 1.0; }
+TextShape::TextShape() : BaseShape(ToolText)
+{
+  thickness = 1.0;
+}
 
 QFont TextShape::font() const
 {
   QFont f;
-  if (!fontFamily.isEmpty())
-    f.setFamily(fontFamily);
+  if (!fontFamily.isEmpty()) f.setFamily(fontFamily);
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(std::min(fontSize, 100000.0)))));
   return f;
 }
 
-QStringList TextShape::lines() const { return text.split(QLatin1Char('\n')); }
+QStringList TextShape::lines() const
+{
+  return text.split(QLatin1Char('\n'));
+}
 
 double TextShape::textWidth() const
 {
@@ -59,9 +64,15 @@ double TextShape::textWidth() const
   return std::max(fontSize, widest);
 }
 
-double TextShape::contentWidth() const { return textWidth() + 2 * padX; }
+double TextShape::contentWidth() const
+{
+  return textWidth() + 2 * padX;
+}
 
-double TextShape::textTop() const { return -h / 2 + padY; }
+double TextShape::textTop() const
+{
+  return -h / 2 + padY;
+}
 
 double TextShape::firstBaselineOffset() const
 {
@@ -72,8 +83,7 @@ double TextShape::firstBaselineOffset() const
   int first = -1, last = -1;
   for (int i = 0; i < all.size(); ++i) {
     if (!all[i].isEmpty()) {
-      if (first < 0)
-        first = i;
+      if (first < 0) first = i;
       last = i;
     }
   }
@@ -81,8 +91,7 @@ double TextShape::firstBaselineOffset() const
     double inkTop = 0, inkBottom = 0;
     bool any = false;
     for (int i = first; i <= last; ++i) {
-      if (all[i].isEmpty())
-        continue;
+      if (all[i].isEmpty()) continue;
       const QRectF r = fm.tightBoundingRect(all[i]).translated(0, (i - first) * lh);
       if (!any) {
         inkTop = r.top();
@@ -96,8 +105,7 @@ double TextShape::firstBaselineOffset() const
     return ((last - first + 1) * lh - (inkBottom - inkTop)) / 2 - inkTop;
   }
   const double ascent = fm.ascent(), descent = fm.descent();
-  if (ascent > 0 && ascent + descent > 0)
-    return (lh - (ascent + descent)) / 2 + ascent;
+  if (ascent > 0 && ascent + descent > 0) return (lh - (ascent + descent)) / 2 + ascent;
   return lh * 0.875;
 }
 
@@ -116,14 +124,12 @@ void TextShape::setPadScale(double scale)
 
 void TextShape::paint(QPainter& painter, const ShapePaintContext&) const
 {
-  if (text.isEmpty() && !editing && !selected)
-    return;
+  if (text.isEmpty() && !editing && !selected) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.translate(centre());
-  if (rotation != 0)
-    painter.rotate(rotation * 180 / M_PI);
+  if (rotation != 0) painter.rotate(rotation * 180 / M_PI);
 
   const QStringList all = lines();
   const double lh = fontSize * 1.2;
@@ -167,8 +173,7 @@ void TextShape::paint(QPainter& painter, const ShapePaintContext&) const
       painter.setPen(outline);
       painter.setBrush(Qt::NoBrush);
       for (int i = 0; i < all.size(); ++i) {
-        if (all[i].isEmpty())
-          continue;
+        if (all[i].isEmpty()) continue;
         QPainterPath glyphs;
         glyphs.addText(QPointF(left, textTop() + i * lh + offset), f, all[i]);
         painter.drawPath(glyphs);
@@ -177,8 +182,7 @@ void TextShape::paint(QPainter& painter, const ShapePaintContext&) const
     painter.setFont(f);
     painter.setPen(colorFromHex(color));
     for (int i = 0; i < all.size(); ++i) {
-      if (!all[i].isEmpty())
-        painter.drawText(QPointF(left, textTop() + i * lh + offset), all[i]);
+      if (!all[i].isEmpty()) painter.drawText(QPointF(left, textTop() + i * lh + offset), all[i]);
     }
   }
   painter.restore();
@@ -247,8 +251,7 @@ void TextShape::moveHandle(int index, double px, double py)
   } else if (index == 3) {
     const QPointF anchor = centreNow + QPointF(-hw * c + hh * s, -hw * s - hh * c);
     const double diag = std::sqrt(w * w + h * h);
-    if (!(diag > 0))
-      return;
+    if (!(diag > 0)) return;
     const QPointF v = p - anchor;
     const double ratio = std::clamp(std::hypot(v.x(), v.y()) / diag, 0.5, 2.0);
     const double newSize = std::clamp(fontSize * ratio, 8.0, 1200.0);
@@ -261,7 +264,10 @@ void TextShape::moveHandle(int index, double px, double py)
   }
 }
 
-std::optional<QRectF> TextShape::boundingRect() const { return QRectF(x, y, w, h); }
+std::optional<QRectF> TextShape::boundingRect() const
+{
+  return QRectF(x, y, w, h);
+}
 
 void TextShape::transformRotate90(double height)
 {

@@ -9,9 +9,8 @@ namespace dravik {
 
 // A box of plain multi-line text that can be rotated, widened from its side handles and scaled
 // from its corner handle, in one of four looks.
-class TextShape : public BaseShape
-{
-public:
+class TextShape : public BaseShape {
+ public:
   TextShape();
   void paint(QPainter& painter, const ShapePaintContext& context) const override;
   bool hitTest(double px, double py) const override;
@@ -51,7 +50,7 @@ public:
   double padX = 12.0;
   double padY = 8.0;
 
-private:
+ private:
   QPointF centre() const { return QPointF(x + w / 2, y + h / 2); }
   void setCentre(const QPointF& c);
   QPointF toPlane(const QPointF& local) const;

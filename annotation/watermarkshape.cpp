@@ -23,7 +23,10 @@ const QStringList& tokenFields()
   return fields;
 }
 
-QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int v)
+{
+  return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
 
 QString formatPattern(const QString& pattern, const QDateTime& t)
 {
@@ -130,23 +133,23 @@ WatermarkShape::WatermarkShape()
   opacity = 0.3;
 }
 
-QString WatermarkShape::displayText() const { return expandWatermarkTokens(text, stamp); }
+QString WatermarkShape::displayText() const
+{
+  return expandWatermarkTokens(text, stamp);
+}
 
 void WatermarkShape::paint(QPainter& painter, const ShapePaintContext&) const
 {
   const QRectF area = currentRenderRect();
   const QString s = displayText();
-  if (area.isEmpty() || s.isEmpty())
-    return;
+  if (area.isEmpty() || s.isEmpty()) return;
   const double f = std::max(4.0, fontSize);
   QFont font = painter.font();
-  if (!fontFamily.isEmpty())
-    font = QFont(fontFamily);
+  if (!fontFamily.isEmpty()) font = QFont(fontFamily);
   font.setPixelSize(std::max(4, static_cast<int>(std::lround(std::min(f, 100000.0)))));
   const QRectF ink = QFontMetricsF(font).tightBoundingRect(s);
   const double tw = ink.width(), th = ink.height();
-  if (!(tw > 0) || !(th > 0))
-    return;
+  if (!(tw > 0) || !(th > 0)) return;
   QColor c = colorFromHex(color);
   c.setAlpha(static_cast<int>(std::lround(c.alpha() * std::clamp(opacity, 0.0, 1.0))));
 
@@ -190,7 +193,10 @@ void WatermarkShape::paint(QPainter& painter, const ShapePaintContext&) const
   painter.restore();
 }
 
-bool WatermarkShape::hitTest(double, double) const { return false; }
+bool WatermarkShape::hitTest(double, double) const
+{
+  return false;
+}
 
 void WatermarkShape::setDragPoints(double, double, double, double) {}
 

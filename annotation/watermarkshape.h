@@ -8,9 +8,8 @@ namespace dravik {
 
 // A line of text stamped over the output: tiled diagonally or placed once. It takes its area
 // from the current render rect at paint time and is never placed or selected by the pointer.
-class WatermarkShape : public BaseShape
-{
-public:
+class WatermarkShape : public BaseShape {
+ public:
   WatermarkShape();
   void paint(QPainter& painter, const ShapePaintContext& context) const override;
   bool hitTest(double x, double y) const override;

@@ -4,13 +4,12 @@ namespace dravik {
 
 // Turns fractional wheel steps into whole ones for handlers that act per whole step; a change
 // of direction drops the remainder.
-class WheelAccumulator
-{
-public:
+class WheelAccumulator {
+ public:
   int add(double steps);
   double remainder() const { return m_remainder; }
 
-private:
+ private:
   double m_remainder = 0;
 };
 

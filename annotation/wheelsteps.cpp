@@ -14,8 +14,7 @@ std::atomic<bool> g_invertWheel{false};
 
 double stepsOf(const QWheelEvent& event, bool dominantAxis)
 {
-  if (event.phase() == Qt::ScrollMomentum)
-    return 0;
+  if (event.phase() == Qt::ScrollMomentum) return 0;
   const bool usePixels = !isNullDelta(event.pixelDelta());
   const QPoint d = usePixels ? event.pixelDelta() : event.angleDelta();
   const double unit = usePixels ? 30.0 : 120.0;
@@ -32,14 +31,19 @@ double stepsOf(const QWheelEvent& event, bool dominantAxis)
 double wheelSign(const QWheelEvent& event)
 {
   double sign = event.inverted() ? -1.0 : 1.0;
-  if (invertWheel())
-    sign = -sign;
+  if (invertWheel()) sign = -sign;
   return sign;
 }
 
-double wheelVerticalSteps(const QWheelEvent& event) { return stepsOf(event, false); }
+double wheelVerticalSteps(const QWheelEvent& event)
+{
+  return stepsOf(event, false);
+}
 
-double wheelSteps(const QWheelEvent& event) { return stepsOf(event, true); }
+double wheelSteps(const QWheelEvent& event)
+{
+  return stepsOf(event, true);
+}
 
 double wheelDeltaY(const QWheelEvent& event)
 {
@@ -49,15 +53,23 @@ double wheelDeltaY(const QWheelEvent& event)
 
 double nativeZoomSteps(const QNativeGestureEvent& event)
 {
-  if (event.gestureType() != Qt::ZoomNativeGesture)
-    return 0;
+  if (event.gestureType() != Qt::ZoomNativeGesture) return 0;
   return event.value() / 0.03;
 }
 
-void setInvertWheel(bool invert) { g_invertWheel.store(invert, std::memory_order_relaxed); }
+void setInvertWheel(bool invert)
+{
+  g_invertWheel.store(invert, std::memory_order_relaxed);
+}
 
-bool invertWheel() { return g_invertWheel.load(std::memory_order_relaxed); }
+bool invertWheel()
+{
+  return g_invertWheel.load(std::memory_order_relaxed);
+}
 
-bool isNullDelta(const QPoint& delta) { return delta.x() == 0 && delta.y() == 0; }
+bool isNullDelta(const QPoint& delta)
+{
+  return delta.x() == 0 && delta.y() == 0;
+}
 
 }  // namespace dravik

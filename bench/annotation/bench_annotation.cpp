@@ -60,18 +60,14 @@ QString document()
     const double x = rnd(0, kWidth - 400), y = rnd(0, kHeight - 300);
     QJsonObject o{{"type", kind}, {"color", "#F93442"}, {"thickness", rnd(2, 10)}};
     if (kind == "rect" || kind == "mosaic" || kind == "spotlight" || kind == "smart_erase") {
-      if (kind == "mosaic" && mosaics++ >= 12)
-        continue;
-      if (kind == "spotlight" && spotlights++ >= 6)
-        continue;
-      if (kind == "smart_erase" && i > 14)
-        continue;  // the eraser's own benchmark measures it
+      if (kind == "mosaic" && mosaics++ >= 12) continue;
+      if (kind == "spotlight" && spotlights++ >= 6) continue;
+      if (kind == "smart_erase" && i > 14) continue;  // the eraser's own benchmark measures it
       o.insert("x", x), o.insert("y", y), o.insert("w", rnd(80, 400)), o.insert("h", rnd(60, 300));
       if (kind == "mosaic")
         o.insert("mosaicMode", mosaics % 2 ? "blur" : "mosaic"),
             o.insert("mosaicIntensity", mosaics % 2 ? 12 : 15);
-      if (kind == "spotlight")
-        o.insert("isRound", spotlights % 2 == 0), o.insert("dim", 0.5);
+      if (kind == "spotlight") o.insert("isRound", spotlights % 2 == 0), o.insert("dim", 0.5);
     } else if (kind == "circle" || kind == "arrow") {
       o.insert("startX", x), o.insert("startY", y);
       o.insert("endX", x + rnd(50, 400)), o.insert("endY", y + rnd(50, 300));
@@ -81,16 +77,13 @@ QString document()
       o.insert("x1", x), o.insert("y1", y), o.insert("x2", x + rnd(50, 400)),
           o.insert("y2", y + rnd(-100, 300));
     } else if (kind == "pen" || kind == "marker" || kind == "mosaic_pen") {
-      if (kind == "mosaic_pen" && brushes++ >= 12)
-        continue;
+      if (kind == "mosaic_pen" && brushes++ >= 12) continue;
       QJsonArray pts;
       for (int k = 0; k < 60; ++k)
         pts.append(QJsonObject{{"x", x + k * 5}, {"y", y + 30 * std::sin(k / 6.0)}});
       o.insert("points", pts);
-      if (kind == "marker")
-        o.insert("compositeOperation", "multiply"), o.insert("thickness", 16);
-      if (kind == "mosaic_pen")
-        o.insert("thickness", 24);
+      if (kind == "marker") o.insert("compositeOperation", "multiply"), o.insert("thickness", 16);
+      if (kind == "mosaic_pen") o.insert("thickness", 24);
     } else if (kind == "sequence") {
       o.insert("cx", x), o.insert("cy", y), o.insert("ex", x + 80), o.insert("ey", y + 60),
           o.insert("hasArrow", true), o.insert("seqNumber", i), o.insert("seqText", "step");
@@ -100,8 +93,7 @@ QString document()
     } else if (kind == "magnifier") {
       o.insert("ax", x), o.insert("ay", y), o.insert("bx", x + 80), o.insert("by", y + 60);
     } else if (kind == "watermark") {
-      if (i > 14)
-        continue;  // one watermark per document
+      if (i > 14) continue;  // one watermark per document
       o.insert("text", "CONFIDENTIAL {{yyyy-MM-dd}}"), o.insert("mode", "tile");
     }
     array.append(o);
@@ -119,8 +111,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   dravik::AnnotationEditor editor;
   editor.restore(document(), QStringLiteral("{}"), {}, 0);
@@ -136,8 +127,7 @@ int main(int argc, char** argv)
       t.start();
       const QImage out = dravik::renderAnnotatedCrop(image, all, &editor);
       oneShot.push_back(t.nsecsElapsed() / 1e6);
-      if (out.isNull())
-        return 1;
+      if (out.isNull()) return 1;
     }
     std::vector<double> plain;
     for (int i = 0; i < kRuns; ++i) {
@@ -165,13 +155,14 @@ int main(int argc, char** argv)
       p.end();
       repaint.push_back(t.nsecsElapsed() / 1e6);
     }
-    std::printf("render 200 shapes onto %dx%d (device %dx%d, dpr %.0f): "
-                "one-shot renderAnnotatedCrop median %.1f ms (min %.1f), "
-                "repaint with a kept mosaic cache median %.1f ms (min %.1f); "
-                "the crop alone, no shapes, median %.1f ms\n",
-                kWidth, kHeight, image.width(), image.height(), dpr, median(oneShot),
-                *std::min_element(oneShot.begin(), oneShot.end()), median(repaint),
-                *std::min_element(repaint.begin(), repaint.end()), median(plain));
+    std::printf(
+        "render 200 shapes onto %dx%d (device %dx%d, dpr %.0f): "
+        "one-shot renderAnnotatedCrop median %.1f ms (min %.1f), "
+        "repaint with a kept mosaic cache median %.1f ms (min %.1f); "
+        "the crop alone, no shapes, median %.1f ms\n",
+        kWidth, kHeight, image.width(), image.height(), dpr, median(oneShot),
+        *std::min_element(oneShot.begin(), oneShot.end()), median(repaint),
+        *std::min_element(repaint.begin(), repaint.end()), median(plain));
   }
   return 0;
 }

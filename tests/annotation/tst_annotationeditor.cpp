@@ -71,10 +71,9 @@ void verifyInvariants(const AnnotationEditor& e)
 }  // namespace
 
 // The editing model: options, pointer gestures, undo and whole-document operations.
-class TstAnnotationEditor : public QObject
-{
+class TstAnnotationEditor : public QObject {
   Q_OBJECT
-private Q_SLOTS:
+ private Q_SLOTS:
   void newEditor()
   {
     AnnotationEditor e;
@@ -198,8 +197,7 @@ private Q_SLOTS:
   {
     AnnotationEditor e;
     e.setTool(ToolSequence);
-    for (int i = 0; i < 4; ++i)
-      QVERIFY(click(e, {50.0 + 100 * i, 50}));
+    for (int i = 0; i < 4; ++i) QVERIFY(click(e, {50.0 + 100 * i, 50}));
     QCOMPARE(e.nextSequenceNumber(NumberArabic), 5);
     QCOMPARE(e.undoHistory().size(), 5);
     e.select(shapeAt<SequenceShape>(e, 1));
@@ -221,13 +219,11 @@ private Q_SLOTS:
   {
     AnnotationEditor e;
     e.setTool(ToolSequence);
-    for (int i = 0; i < 3; ++i)
-      click(e, {50.0 + 100 * i, 50});
+    for (int i = 0; i < 3; ++i) click(e, {50.0 + 100 * i, 50});
     SequenceShape* second = nullptr;
     for (const auto& s : e.shapes()) {
       auto* b = dynamic_cast<SequenceShape*>(s.get());
-      if (b->seqNumber == 2)
-        second = b;
+      if (b->seqNumber == 2) second = b;
     }
     e.removeShape(second);
     QVERIFY(e.takeChanged());
@@ -482,13 +478,11 @@ private Q_SLOTS:
   {
     AnnotationEditor e;
     e.setTool(ToolRect);
-    for (int i = 0; i < 30; ++i)
-      drag(e, {10.0 + 50 * i, 10}, {25.0 + 50 * i, 40});
+    for (int i = 0; i < 30; ++i) drag(e, {10.0 + 50 * i, 10}, {25.0 + 50 * i, 40});
     QCOMPARE(e.undoHistory().size(), 30);
     QVERIFY(e.undoHistory().first() != QStringLiteral("[]"));
     QCOMPARE(QJsonDocument::fromJson(e.undoHistory().first().toUtf8()).array().size(), 1);
-    for (int i = 0; i < 29; ++i)
-      e.undo();
+    for (int i = 0; i < 29; ++i) e.undo();
     QCOMPARE(int(e.shapes().size()), 1);
     e.undo();
     QCOMPARE(int(e.shapes().size()), 1);
@@ -499,8 +493,7 @@ private Q_SLOTS:
   {
     AnnotationEditor e;
     e.setTool(ToolRect);
-    for (int i = 0; i < 3; ++i)
-      drag(e, {10.0 + 50 * i, 10}, {40.0 + 50 * i, 40});
+    for (int i = 0; i < 3; ++i) drag(e, {10.0 + 50 * i, 10}, {40.0 + 50 * i, 40});
     e.undo();
     e.undo();
     QVERIFY(e.canRedo());
@@ -560,14 +553,12 @@ private Q_SLOTS:
     QFETCH(int, index);
     QFETCH(int, expected);
     QStringList history;
-    for (int i = 0; i < size; ++i)
-      history << QStringLiteral("[]");
+    for (int i = 0; i < size; ++i) history << QStringLiteral("[]");
     AnnotationEditor e;
     const QString doc = QStringLiteral(R"([{"type":"rect","id":"a","x":1,"y":2,"w":3,"h":4}])");
     e.restore(doc, QString(), history, index);
     QCOMPARE(e.undoIndex(), expected);
-    if (size == 0)
-      QCOMPARE(e.undoHistory(), QStringList{e.toJson()});
+    if (size == 0) QCOMPARE(e.undoHistory(), QStringList{e.toJson()});
   }
 
   void restoreCounters()
@@ -592,7 +583,7 @@ private Q_SLOTS:
     auto* crossing = drag(e, {0, 0}, {300, 300});  // handles all outside, body crosses
     drag(e, {500, 500}, {600, 600});               // wholly outside
     e.setTool(ToolSequence);
-    click(e, {550, 50});  // badge 1, outside
+    click(e, {550, 50});   // badge 1, outside
     click(e, {150, 150});  // badge 2, inside
     e.setTool(ToolPen);
     auto* stroke = dynamic_cast<PathShape*>(drag(e, {120, 120}, {180, 130}));
@@ -606,8 +597,7 @@ private Q_SLOTS:
     QCOMPARE(stroke->points.first(), QPointF(20, 20));
     SequenceShape* badge = nullptr;
     for (const auto& s : e.shapes())
-      if (auto* b = dynamic_cast<SequenceShape*>(s.get()))
-        badge = b;
+      if (auto* b = dynamic_cast<SequenceShape*>(s.get())) badge = b;
     QCOMPARE(badge->seqNumber, 1);
     QCOMPARE(QPointF(badge->cx, badge->cy), QPointF(50, 50));
     e.undo();
@@ -690,8 +680,7 @@ private Q_SLOTS:
         const QJsonObject ox = x[i].toObject(), oy = y[i].toObject();
         for (const QString& k : ox.keys()) {
           if (ox[k].isDouble()) {
-            if (qAbs(ox[k].toDouble() - oy[k].toDouble()) > 1e-6)
-              return k;
+            if (qAbs(ox[k].toDouble() - oy[k].toDouble()) > 1e-6) return k;
           } else if (ox[k] != oy[k]) {
             return k;
           }
@@ -700,8 +689,7 @@ private Q_SLOTS:
       return QString();
     };
     QCOMPARE(near(e.toJson(), doc), QString());
-    for (int i = 0; i < 4; ++i)
-      e.rotateAllCW(1000);
+    for (int i = 0; i < 4; ++i) e.rotateAllCW(1000);
     QCOMPARE(near(e.toJson(), doc), QString());
     e.rotateAllCW(1000);
     e.rotateAllCCW(1000);
@@ -755,7 +743,8 @@ private Q_SLOTS:
   void pixelEffectsPaintUnderDrawings()
   {
     AnnotationEditor e;
-    e.restore(QStringLiteral(R"([{"type":"rect","x":10,"y":10,"w":20,"h":20,"thickness":6,"color":"#FF0000"},
+    e.restore(QStringLiteral(
+                  R"([{"type":"rect","x":10,"y":10,"w":20,"h":20,"thickness":6,"color":"#FF0000"},
                                  {"type":"mosaic","x":0,"y":0,"w":40,"h":40}])"),
               QString(), {}, 0);
     QImage img(40, 40, QImage::Format_ARGB32_Premultiplied);

@@ -34,22 +34,21 @@ QImage fixture(int w, int h, double dpr)
 }  // namespace
 
 // Painting stored documents onto crops of their image.
-class TstAnnotationRender : public QObject
-{
+class TstAnnotationRender : public QObject {
   Q_OBJECT
-private Q_SLOTS:
+ private Q_SLOTS:
   void pixelRects_data()
   {
     QTest::addColumn<double>("dpr");
     QTest::addColumn<QRectF>("logical");
     QTest::addColumn<QRect>("expected");
-    QTest::newRow("halves round away from zero") << 2.0 << QRectF(10.25, 0, 5, 5)
-                                                 << QRect(21, 0, 10, 10);
-    QTest::newRow("partly outside is clipped") << 1.0 << QRectF(-10, -10, 30, 30)
-                                               << QRect(0, 0, 20, 20);
+    QTest::newRow("halves round away from zero")
+        << 2.0 << QRectF(10.25, 0, 5, 5) << QRect(21, 0, 10, 10);
+    QTest::newRow("partly outside is clipped")
+        << 1.0 << QRectF(-10, -10, 30, 30) << QRect(0, 0, 20, 20);
     QTest::newRow("zero ratio counts as one") << 0.0 << QRectF(1, 1, 4, 4) << QRect(1, 1, 4, 4);
-    QTest::newRow("reversed rect is normalised") << 1.0 << QRectF(30, 30, -10, -10)
-                                                 << QRect(20, 20, 10, 10);
+    QTest::newRow("reversed rect is normalised")
+        << 1.0 << QRectF(30, 30, -10, -10) << QRect(20, 20, 10, 10);
   }
   void pixelRects()
   {
@@ -152,8 +151,7 @@ private Q_SLOTS:
     auto dark = [&](const QRect& r) {
       for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-          if (qRed(crop.pixel(x, y)) < 100)
-            return true;
+          if (qRed(crop.pixel(x, y)) < 100) return true;
       return false;
     };
     // Anchored at the crop's own top-left corner, not the image's.
@@ -213,8 +211,9 @@ private Q_SLOTS:
     QFETCH(double, dpr);
     const QImage img = fixture(int(64 * dpr), int(64 * dpr), dpr);
     AnnotationEditor e;
-    e.restore(QStringLiteral(R"([{"type":"mosaic","x":8,"y":8,"w":32,"h":32,"mosaicIntensity":8}])"),
-              QString(), {}, 0);
+    e.restore(
+        QStringLiteral(R"([{"type":"mosaic","x":8,"y":8,"w":32,"h":32,"mosaicIntensity":8}])"),
+        QString(), {}, 0);
     const QImage out = renderAnnotatedCrop(img, QRectF(0, 0, 64, 64), &e);
     MosaicCache reference{QImage(img)};
     const QImage& whole = reference.pixelatedImage(reference.toDevicePixels(8));
@@ -235,8 +234,8 @@ private Q_SLOTS:
     QImage img(60, 60, QImage::Format_ARGB32);
     img.fill(Qt::white);
     AnnotationEditor e;
-    e.restore(QStringLiteral(R"([{"type":"smart_erase","x":10,"y":10,"w":20,"h":20}])"),
-              QString(), {}, 0);
+    e.restore(QStringLiteral(R"([{"type":"smart_erase","x":10,"y":10,"w":20,"h":20}])"), QString(),
+              {}, 0);
     const QImage out = renderAnnotatedCrop(img, QRectF(0, 0, 60, 60), &e);
     if (eraserAvailable()) {
       QCOMPARE(out.pixel(20, 20), qRgb(255, 255, 255));  // a white image erases to white
@@ -256,8 +255,7 @@ private Q_SLOTS:
   }
   void smartEraseRemovesTheObject()
   {
-    if (!eraserAvailable())
-      QSKIP("the smart eraser is not part of this build");
+    if (!eraserAvailable()) QSKIP("the smart eraser is not part of this build");
     QFETCH(double, dpr);
     QImage img(int(120 * dpr), int(80 * dpr), QImage::Format_ARGB32);
     img.fill(qRgb(90, 140, 200));
@@ -268,8 +266,8 @@ private Q_SLOTS:
     }
     img.setDevicePixelRatio(dpr);
     AnnotationEditor e;
-    e.restore(QStringLiteral(R"([{"type":"smart_erase","x":44,"y":24,"w":28,"h":26}])"),
-              QString(), {}, 0);
+    e.restore(QStringLiteral(R"([{"type":"smart_erase","x":44,"y":24,"w":28,"h":26}])"), QString(),
+              {}, 0);
     const QImage out = renderAnnotatedCrop(img, QRectF(0, 0, 120, 80), &e);
     const QColor c = out.pixelColor(int(58 * dpr), int(37 * dpr));
     QVERIFY2(qAbs(c.red() - 90) < 12 && qAbs(c.green() - 140) < 12 && qAbs(c.blue() - 200) < 12,
@@ -335,7 +333,11 @@ private Q_SLOTS:
       f.setPixelSize(14);
       p.setFont(f);
       for (int y = 20; y < h; y += 22)
-        p.drawText(QPointF(10, y), QStringLiteral("Dravik test image 截图标注 line %1 — 0123456789 abcdefghijklmnopqrstuvwxyz").arg(y));
+        p.drawText(
+            QPointF(10, y),
+            QStringLiteral(
+                "Dravik test image 截图标注 line %1 — 0123456789 abcdefghijklmnopqrstuvwxyz")
+                .arg(y));
       p.fillRect(QRectF(420, 80, 60, 60), QColor(20, 120, 60));
     }
     img.setDevicePixelRatio(dpr);
@@ -348,7 +350,8 @@ private Q_SLOTS:
     QCOMPARE(out.size(), img.size());
     QCOMPARE(out.devicePixelRatio(), dpr);
     const QString dir = qEnvironmentVariable("DRAVIK_ANNOTATION_SHOTS", QDir::tempPath());
-    const QString path = QDir(dir).filePath(QStringLiteral("annotation-all-kinds-dpr%1.png").arg(dpr));
+    const QString path =
+        QDir(dir).filePath(QStringLiteral("annotation-all-kinds-dpr%1.png").arg(dpr));
     QVERIFY(out.save(path));
     // Spot checks: the red rectangle edge, the dimmed surroundings, the lit spotlight.
     const auto at = [&](double x, double y) { return out.pixelColor(int(x * dpr), int(y * dpr)); };

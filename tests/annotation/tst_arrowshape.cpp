@@ -9,10 +9,9 @@
 using namespace dravik;
 
 // Arrow geometry and the arrow shape: curve offsets, head sizes, hit bands and transforms.
-class TstArrowShape : public QObject
-{
+class TstArrowShape : public QObject {
   Q_OBJECT
-private Q_SLOTS:
+ private Q_SLOTS:
   void curveOffsetIsClampedAlongTheChordOnly()
   {
     QCOMPARE(clampedCurveOffset({0, 0}, {40, 0}, {30, 0}), QPointF(10, 0));
@@ -145,8 +144,7 @@ private Q_SLOTS:
     a.thickness = 6;
     a.color = QStringLiteral("#0000FF");
     a.setDragPoints(20, 100, 180, 100);
-    if (curved)
-      a.moveHandle(1, 100, 70);
+    if (curved) a.moveHandle(1, 100, 70);
     QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -157,8 +155,7 @@ private Q_SLOTS:
     for (int x = 160; x < 178; ++x) {
       for (int y = 90; y < 111; ++y) {
         const QColor c = img.pixelColor(x, y);
-        if (c.blue() > 200 && c.red() < 80)
-          ++blue;
+        if (c.blue() > 200 && c.red() < 80) ++blue;
       }
     }
     QVERIFY2(blue > 5, qPrintable(QString::number(blue)));

@@ -16,18 +16,16 @@ QImage stripes(int w, int h)
 {
   QImage img(w, h, QImage::Format_ARGB32);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      img.setPixel(x, y, qRgb((x * 10) % 256, (y * 10) % 256, 100));
+    for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb((x * 10) % 256, (y * 10) % 256, 100));
   return img;
 }
 
 }  // namespace
 
 // Pixelated and blurred patches, their tiles, and the pixels the mosaic painter lays down.
-class TstMosaicCache : public QObject
-{
+class TstMosaicCache : public QObject {
   Q_OBJECT
-private Q_SLOTS:
+ private Q_SLOTS:
   void outsideRequestsGiveNothingAndAddNoTile()
   {
     MosaicCache cache(stripes(40, 40));
@@ -48,8 +46,7 @@ private Q_SLOTS:
     cache.pixelated(QRect(100, 100, 10, 10), 6);
     cache.blurred(QRect(100, 100, 10, 10), 5);
     QCOMPARE(cache.tileCount(), 3);
-    for (int i = 0; i < 7; ++i)
-      cache.pixelated(QRect(300, 10 + i * 50, 5, 5), 3 + i);
+    for (int i = 0; i < 7; ++i) cache.pixelated(QRect(300, 10 + i * 50, 5, 5), 3 + i);
     QCOMPARE(cache.tileCount(), 6);
   }
 

@@ -25,7 +25,10 @@ using namespace dravik;
 
 namespace {
 
-QJsonObject parse(const char* json) { return QJsonDocument::fromJson(json).object(); }
+QJsonObject parse(const char* json)
+{
+  return QJsonDocument::fromJson(json).object();
+}
 
 template <typename T>
 T* as(const std::unique_ptr<BaseShape>& s)
@@ -33,14 +36,13 @@ T* as(const std::unique_ptr<BaseShape>& s)
   return dynamic_cast<T*>(s.get());
 }
 
-const QStringList kCommonKeys{"type",    "id",    "color", "thickness", "opacity",
-                              "compositeOperation", "arrowStyle"};
+const QStringList kCommonKeys{
+    "type", "id", "color", "thickness", "opacity", "compositeOperation", "arrowStyle"};
 
 QByteArray goldenBytes()
 {
   QFile f(QFINDTESTDATA("data/golden.json"));
-  if (!f.open(QIODevice::ReadOnly))
-    return {};
+  if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll();
 }
 
@@ -48,10 +50,9 @@ QByteArray goldenBytes()
 
 // The annotation document format: every kind written and read back, the read defaults, and
 // the bounds that keep a damaged document harmless.
-class TstShapeDocument : public QObject
-{
+class TstShapeDocument : public QObject {
   Q_OBJECT
-private Q_SLOTS:
+ private Q_SLOTS:
   void everyKindRoundTrips_data()
   {
     QTest::addColumn<QByteArray>("json");
@@ -62,8 +63,7 @@ private Q_SLOTS:
     for (const QJsonValue& v : array) {
       const QJsonObject o = v.toObject();
       QStringList own = o.keys();
-      for (const QString& k : kCommonKeys)
-        own.removeAll(k);
+      for (const QString& k : kCommonKeys) own.removeAll(k);
       QTest::newRow(qPrintable(o.value("id").toString()))
           << QJsonDocument(o).toJson(QJsonDocument::Compact) << own;
     }
@@ -188,15 +188,17 @@ private Q_SLOTS:
     QCOMPARE(as<MagnifierShape>(lens)->zoom, 2.0);
     QCOMPARE(as<MagnifierShape>(lens)->dash, 7.0);
     QVERIFY(as<MagnifierShape>(lens)->isRound);
-    auto text = shapeFromJson(
-        parse(R"({"type":"text","w":0,"h":0,"padX":0,"padY":0,"fontSize":0})"));
+    auto text =
+        shapeFromJson(parse(R"({"type":"text","w":0,"h":0,"padX":0,"padY":0,"fontSize":0})"));
     auto* t = as<TextShape>(text);
     QCOMPARE(QList<double>({t->w, t->h, t->padX, t->padY, t->fontSize}),
              QList<double>({20, 30, 12, 8, 28}));
-    auto blur = shapeFromJson(parse(R"({"type":"mosaic","mosaicMode":"Blur","mosaicIntensity":0})"));
+    auto blur =
+        shapeFromJson(parse(R"({"type":"mosaic","mosaicMode":"Blur","mosaicIntensity":0})"));
     QCOMPARE(as<MosaicShape>(blur)->mosaicMode, MosaicPixelate);
     QCOMPARE(as<MosaicShape>(blur)->mosaicIntensity, 15.0);
-    QCOMPARE(as<SmartEraseShape>(shapeFromJson(parse(R"({"type":"smart_erase","eraseSolver":"whole"})")))
+    QCOMPARE(as<SmartEraseShape>(
+                 shapeFromJson(parse(R"({"type":"smart_erase","eraseSolver":"whole"})")))
                  ->eraseSolver,
              EraseAuto);
     auto brush = shapeFromJson(parse(R"({"type":"mosaic_pen"})"));
@@ -245,15 +247,28 @@ private Q_SLOTS:
     for (int i = 0; i < 80000; ++i)
       points.append(QJsonObject{{"x", i % 300}, {"y", (i * 7) % 200}});
     QJsonArray doc{
-        QJsonObject{{"type", "sequence"}, {"seqNumber", 4e9}, {"numberType", "roman_upper"},
-                    {"fontSize", 1e12}, {"cx", 1e300}, {"cy", 50}},
+        QJsonObject{{"type", "sequence"},
+                    {"seqNumber", 4e9},
+                    {"numberType", "roman_upper"},
+                    {"fontSize", 1e12},
+                    {"cx", 1e300},
+                    {"cy", 50}},
         QJsonObject{{"type", "text"}, {"text", "x"}, {"fontSize", 1e9}, {"x", 10}, {"y", 10}},
-        QJsonObject{{"type", "mosaic"}, {"x", 0}, {"y", 0}, {"w", 100}, {"h", 100},
+        QJsonObject{{"type", "mosaic"},
+                    {"x", 0},
+                    {"y", 0},
+                    {"w", 100},
+                    {"h", 100},
                     {"mosaicIntensity", 1e300}},
         QJsonObject{{"type", "watermark"}, {"text", "w"}, {"fontSize", 1e15}, {"stamp", 1e300}},
         QJsonObject{{"type", "pen"}, {"points", points}},
-        QJsonObject{{"type", "magnifier"}, {"ax", 0}, {"ay", 0}, {"bx", 1e308}, {"by", 1e308},
-                    {"dash", 1e-300}, {"thickness", 1e300}},
+        QJsonObject{{"type", "magnifier"},
+                    {"ax", 0},
+                    {"ay", 0},
+                    {"bx", 1e308},
+                    {"by", 1e308},
+                    {"dash", 1e-300},
+                    {"thickness", 1e300}},
     };
     AnnotationEditor editor;
     editor.restore(QString::fromUtf8(QJsonDocument(doc).toJson()), QString(), {}, 0);

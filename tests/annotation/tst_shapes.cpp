@@ -34,10 +34,9 @@ qint64 stampAt(int y, int mo, int d, int h, int mi)
 }  // namespace
 
 // Hit tests, handles, transforms and painting of the individual shape kinds.
-class TstShapes : public QObject
-{
+class TstShapes : public QObject {
   Q_OBJECT
-private Q_SLOTS:
+ private Q_SLOTS:
   void rectangleIsHitNearItsEdgesOnly_data()
   {
     QTest::addColumn<QPointF>("p");
@@ -338,11 +337,9 @@ private Q_SLOTS:
     QVERIFY(!t.hitTest(200, 100 - 11));
     t.moveHandle(3, 1e6, 1e6);
     QCOMPARE(t.fontSize, 56.0);  // at most twice per event
-    for (int i = 0; i < 10; ++i)
-      t.moveHandle(3, 1e7, 1e7);
+    for (int i = 0; i < 10; ++i) t.moveHandle(3, 1e7, 1e7);
     QCOMPARE(t.fontSize, 1200.0);
-    for (int i = 0; i < 20; ++i)
-      t.moveHandle(3, t.x, t.y);
+    for (int i = 0; i < 20; ++i) t.moveHandle(3, t.x, t.y);
     QCOMPARE(t.fontSize, 8.0);
   }
 
@@ -418,8 +415,7 @@ private Q_SLOTS:
     auto inkIn = [&](const QRect& r) {
       for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-          if (img.pixelColor(x, y).red() < 128)
-            return true;
+          if (img.pixelColor(x, y).red() < 128) return true;
       return false;
     };
     QVERIFY(inkIn(QRect(100, 50, 100, 50)));

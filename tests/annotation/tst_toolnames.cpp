@@ -6,10 +6,9 @@
 using namespace dravik;
 
 // The stable names under which tools and options are stored, and the colour helpers.
-class TstToolNames : public QObject
-{
+class TstToolNames : public QObject {
   Q_OBJECT
-private Q_SLOTS:
+ private Q_SLOTS:
   void everyToolNameRoundTrips()
   {
     for (int v = 0; v <= 26; ++v) {
@@ -63,15 +62,24 @@ private Q_SLOTS:
   {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("black short form lightens") << "#000" << "#474747";
-    QTest::newRow("white darkens, 178.5 rounds up") << "#FFFFFF" << "#b3b3b3";
-    QTest::newRow("no hash") << "F93442" << "#ae242e";
-    QTest::newRow("dark blue lightens") << "#123456" << "#546d85";
-    QTest::newRow("luminance exactly 60 darkens") << "#3C3C3C" << "#2a2a2a";
-    QTest::newRow("eight digits read by first six") << "#FFFFFF80" << "#b3b3b3";
-    QTest::newRow("too short stays") << "#ab" << "#ab";
-    QTest::newRow("non-hex stays") << "#12G456" << "#12G456";
-    QTest::newRow("sign is not a digit") << "#-1FFFF" << "#-1FFFF";
+    QTest::newRow("black short form lightens") << "#000"
+                                               << "#474747";
+    QTest::newRow("white darkens, 178.5 rounds up") << "#FFFFFF"
+                                                    << "#b3b3b3";
+    QTest::newRow("no hash") << "F93442"
+                             << "#ae242e";
+    QTest::newRow("dark blue lightens") << "#123456"
+                                        << "#546d85";
+    QTest::newRow("luminance exactly 60 darkens") << "#3C3C3C"
+                                                  << "#2a2a2a";
+    QTest::newRow("eight digits read by first six") << "#FFFFFF80"
+                                                    << "#b3b3b3";
+    QTest::newRow("too short stays") << "#ab"
+                                     << "#ab";
+    QTest::newRow("non-hex stays") << "#12G456"
+                                   << "#12G456";
+    QTest::newRow("sign is not a digit") << "#-1FFFF"
+                                         << "#-1FFFF";
   }
   void contrastShade()
   {
@@ -128,8 +136,7 @@ private Q_SLOTS:
   void idsAndBounds()
   {
     const QRegularExpression pattern(QStringLiteral("^[0-9a-z]{7}$"));
-    for (int i = 0; i < 50; ++i)
-      QVERIFY(pattern.match(generateShapeId()).hasMatch());
+    for (int i = 0; i < 50; ++i) QVERIFY(pattern.match(generateShapeId()).hasMatch());
     QVERIFY(!pointsBounds({}).has_value());
     QCOMPARE(*pointsBounds({QPointF(3, 4)}), QRectF(3, 4, 0, 0));
   }

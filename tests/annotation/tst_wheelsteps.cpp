@@ -25,10 +25,9 @@ QNativeGestureEvent gesture(Qt::NativeGestureType type, double value)
 }  // namespace
 
 // Wheel, touchpad and pinch events turned into steps, and the whole-step accumulator.
-class TstWheelSteps : public QObject
-{
+class TstWheelSteps : public QObject {
   Q_OBJECT
-private Q_SLOTS:
+ private Q_SLOTS:
   void cleanup() { setInvertWheel(false); }
 
   void notchAndInversion()
