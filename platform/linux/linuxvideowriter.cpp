@@ -21,9 +21,6 @@ namespace dravik::platform {
 namespace {
 
 constexpr int kAudioRate = 48000;
-// Video time stamps are kept in 1/90000 s, fine enough for any frame rate a caller passes
-// and for the uneven frame times of a live recording.
-constexpr AVRational kVideoTimeBase{1, 90000};
 
 }  // namespace
 
@@ -86,7 +83,9 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   m_video->width = m_size.width();
   m_video->height = m_size.height();
   m_video->pix_fmt = AV_PIX_FMT_YUV420P;
-  m_video->time_base = kVideoTimeBase;
+  // Time stamps count frame slots: a live recording's uneven frame times are put on the grid
+  // of the nominal rate, so players and tools that assume a constant rate see one.
+  m_video->time_base = av_inv_q(rate);
   m_video->framerate = rate;
   m_video->sample_aspect_ratio = AVRational{1, 1};
   m_video->bit_rate = options.bitrate >= 1 ? options.bitrate : automaticBitrate(m_size, m_fps);
@@ -103,7 +102,7 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   if (!m_videoStream)
     return fail(ffmpegError("添加视频流", AVERROR(ENOMEM)));
   avcodec_parameters_from_context(m_videoStream->codecpar, m_video);
-  m_videoStream->time_base = kVideoTimeBase;
+  m_videoStream->time_base = m_video->time_base;
   m_videoStream->avg_frame_rate = rate;
   m_videoStream->r_frame_rate = rate;
   m_videoStream->sample_aspect_ratio = AVRational{1, 1};
@@ -240,13 +239,14 @@ bool LinuxVideoWriter::writeFrame(const QImage& image, double seconds)
   const int strides[1] = {int(source.bytesPerLine())};
   sws_scale(m_sws, planes, strides, 0, m_size.height(), m_videoFrame->data,
             m_videoFrame->linesize);
-  int64_t pts = std::llround(std::max(0.0, seconds) * kVideoTimeBase.den);
-  // The muxer needs strictly rising times; two frames stamped alike keep their order.
+  int64_t pts = std::llround(std::max(0.0, seconds) / av_q2d(m_video->time_base));
+  // The muxer needs strictly rising times; a frame that lands on a taken slot (timer jitter)
+  // moves to the next one, so frames keep their order and none is lost.
   if (pts <= m_lastVideoPts)
     pts = m_lastVideoPts + 1;
   m_lastVideoPts = pts;
   m_videoFrame->pts = pts;
-  m_videoFrame->pkt_duration = std::llround(kVideoTimeBase.den / m_fps);
+  m_videoFrame->pkt_duration = 1;
   if (!sendVideo(m_videoFrame))
     return false;
   if (m_audioMode == 2)

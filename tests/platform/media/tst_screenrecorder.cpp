@@ -1,0 +1,310 @@
+#include "mediafixtures.h"
+#include "testkit/testkit.h"
+
+#include "platform/factories.h"
+#include "platform/iscreenrecorder.h"
+#include "platform/ivideoreader.h"
+#include "platform/linux/audiocapture.h"
+#include "platform/linux/linuxscreenrecorder.h"
+#include "platform/linux/pulsedevices.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <atomic>
+
+using namespace dravik::platform;
+using namespace dravik::mediatest;
+
+namespace {
+
+// A window whose yellow block moves a few pixels every 15 ms, so consecutive frames differ.
+class MovingWindow : public QWidget {
+public:
+  MovingWindow()
+  {
+    setWindowFlag(Qt::FramelessWindowHint);
+    setGeometry(100, 100, 400, 300);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+      m_x = (m_x + 3) % 360;
+      update();
+    });
+    m_timer.start(15);
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override
+  {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(30, 60, 120));
+    p.fillRect(m_x, 120, 40, 40, Qt::yellow);
+  }
+
+private:
+  QTimer m_timer;
+  int m_x = 0;
+};
+
+RecordResult waitForResult(LinuxScreenRecorder& recorder, QSignalSpy& spy)
+{
+  if (spy.isEmpty())
+    spy.wait(15000);
+  return spy.isEmpty() ? RecordResult() : spy.first().first().value<RecordResult>();
+}
+
+}  // namespace
+
+class TestScreenRecorder : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_dir;
+  QString m_toneWav;
+
+private slots:
+  void initTestCase()
+  {
+    DRAVIK_REQUIRE_X11();
+    DRAVIK_REQUIRE_PROGRAM("ffprobe");
+    QVERIFY(m_dir.isValid());
+    qRegisterMetaType<RecordResult>();
+    m_toneWav = m_dir.filePath("tone.wav");
+    int code = -1;
+    dravik::testkit::runProgram(
+        "ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                   "sine=frequency=1500:sample_rate=48000:duration=5", "-ac", "2", m_toneWav},
+        &code);
+    QCOMPARE(code, 0);
+  }
+
+  void recordsAMovingWindowWithSystemSound()
+  {
+    MovingWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const bool sound = pulseServerReachable();
+
+    // An idle null sink's monitor starts delivering only after a second or two; a listener
+    // that is already running keeps it awake, as a real device would be. The tone runs before
+    // the recording starts, so the whole recording should carry it.
+    AudioCapture warmUp;
+    std::atomic<int> packets{0};
+    QProcess tone;
+    if (sound) {
+      QVERIFY(warmUp.start(AudioCapture::SystemSound,
+                           [&](const float*, int, double) { ++packets; }, nullptr));
+      QTRY_VERIFY_WITH_TIMEOUT(packets > 0, 4000);
+      tone.start("paplay", {m_toneWav});
+      QVERIFY(tone.waitForStarted());
+      QTest::qWait(300);
+    }
+    const QString path = m_dir.filePath("moving.mp4");
+    LinuxScreenRecorder recorder;
+    QSignalSpy started(&recorder, &IScreenRecorder::started);
+    QSignalSpy finished(&recorder, &IScreenRecorder::finished);
+    RecordOptions options;
+    options.region = QRect(window.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft(),
+                           QSize(401, 301));
+    options.systemAudio = true;
+    options.withCursor = true;
+    options.path = path;
+    QString error;
+    QVERIFY2(recorder.start(options, &error), qPrintable(error));
+    QVERIFY(recorder.isRecording());
+    QVERIFY(!recorder.start(options, &error));
+
+    QTest::qWait(2000);
+    recorder.stop();
+    QVERIFY(!recorder.isRecording());
+    const RecordResult result = waitForResult(recorder, finished);
+    tone.kill();
+    tone.waitForFinished();
+    QCOMPARE(started.count(), 1);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.path, path);
+    QCOMPARE(result.size, QSize(400, 300));
+    QCOMPARE(result.systemAudio, sound);
+    QVERIFY(!result.microphone);
+    QVERIFY(result.duration > 1.8 && result.duration < 2.3);
+    QVERIFY(result.startTime > 0);
+
+    const QJsonObject probed = probe(path);
+    const QJsonObject video = videoStream(probed);
+    QCOMPARE(video.value("codec_name").toString(), QString("h264"));
+    QCOMPARE(video.value("profile").toString(), QString("Main"));
+    QCOMPARE(video.value("width").toInt(), 400);
+    QCOMPARE(video.value("height").toInt(), 300);
+    const double duration = probed.value("format").toObject().value("duration").toString().toDouble();
+    QVERIFY2(duration > 1.7 && duration < 2.4, qPrintable(QString::number(duration)));
+    QString messages;
+    QVERIFY2(decodesCleanly(path, &messages), qPrintable(messages));
+    if (sound) {
+      const QList<QJsonObject> audio = audioStreams(probed);
+      QCOMPARE(audio.size(), 1);
+      QCOMPARE(audio[0].value("codec_name").toString(), QString("aac"));
+      QCOMPARE(audio[0].value("sample_rate").toString(), QString("48000"));
+      QCOMPARE(audio[0].value("channels").toInt(), 2);
+      const double level = toneLevel(decodeAudio(path, 0), 1500);
+      QVERIFY2(level > 0.03, qPrintable(QString::number(level)));
+    }
+    auto reader = openVideoReader(path, nullptr);
+    QVERIFY(reader);
+    const QImage early = reader->frameAt(0.2, QSize());
+    const QImage late = reader->frameAt(1.5, QSize());
+    QVERIFY(!early.isNull() && !late.isNull());
+    QVERIFY2(dravik::testkit::maxChannelDifference(early, late) > 100, "the block moved");
+    QTest::qWait(200);
+    QCOMPARE(finished.count(), 1);
+  }
+
+  void regionRules_data()
+  {
+    QTest::addColumn<QRect>("region");
+    QTest::addColumn<int>("display");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("wholly outside") << QRect(-500, -500, 100, 100) << 0 << "录制区域无效" << QSize();
+    QTest::newRow("15 pixels wide") << QRect(10, 10, 15, 100) << 0 << "录制区域太小" << QSize();
+    QTest::newRow("16 by 16 records") << QRect(10, 10, 16, 16) << 0 << "" << QSize(16, 16);
+    QTest::newRow("odd size rounds down") << QRect(10, 10, 101, 57) << 0 << "" << QSize(100, 56);
+    QTest::newRow("partly outside is cut")
+        << QRect(-40, -40, 140, 100) << 0 << "" << QSize(100, 60);
+    QTest::newRow("display beyond the list is the primary")
+        << QRect(0, 0, 64, 64) << 9 << "" << QSize(64, 64);
+  }
+  void regionRules()
+  {
+    QFETCH(QRect, region);
+    QFETCH(int, display);
+    QFETCH(QString, error);
+    QFETCH(QSize, size);
+    LinuxScreenRecorder recorder;
+    QSignalSpy finished(&recorder, &IScreenRecorder::finished);
+    RecordOptions options;
+    options.region = region;
+    options.display = display;
+    options.path = m_dir.filePath(QStringLiteral("region-%1.mp4").arg(QTest::currentDataTag()));
+    QString text;
+    const bool ok = recorder.start(options, &text);
+    QCOMPARE(ok, error.isEmpty());
+    QCOMPARE(text, error);
+    if (!ok) {
+      QVERIFY(!QFile::exists(options.path));
+      return;
+    }
+    QTest::qWait(300);
+    recorder.stop();
+    const RecordResult result = waitForResult(recorder, finished);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.size, size);
+  }
+
+  void frameRates_data()
+  {
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("0 means 30") << 0 << 33;
+    QTest::newRow("60") << 60 << 17;
+  }
+  void frameRates()
+  {
+    QFETCH(int, fps);
+    QFETCH(int, interval);
+    LinuxScreenRecorder recorder;
+    RecordOptions options;
+    options.region = QRect(0, 0, 64, 64);
+    options.fps = fps;
+    options.path = m_dir.filePath(QStringLiteral("rate-%1.mp4").arg(fps));
+    QVERIFY(recorder.start(options, nullptr));
+    QCOMPARE(recorder.timerIntervalMs(), interval);
+    recorder.stop();
+  }
+
+  void pausesLeaveNoGap()
+  {
+    LinuxScreenRecorder recorder;
+    QSignalSpy finished(&recorder, &IScreenRecorder::finished);
+    RecordOptions options;
+    options.region = QRect(0, 0, 128, 96);
+    options.path = m_dir.filePath("paused.mp4");
+    QVERIFY(recorder.start(options, nullptr));
+    QTest::qWait(600);
+    recorder.pause();
+    QVERIFY(recorder.isPaused());
+    QTest::qWait(1000);
+    recorder.resume();
+    QTest::qWait(600);
+    recorder.pause();
+    // Stopping while paused closes the open pause first.
+    recorder.stop();
+    const RecordResult result = waitForResult(recorder, finished);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.pauses.size(), 2);
+    QVERIFY(std::abs(result.pauses[0].second - result.pauses[0].first - 1000) < 150);
+    QVERIFY2(result.duration > 1.0 && result.duration < 1.5, qPrintable(QString::number(result.duration)));
+    const double probed = probe(options.path).value("format").toObject().value("duration").toString().toDouble();
+    QVERIFY2(probed < 1.6, qPrintable(QString::number(probed)));
+  }
+
+  void microphoneFailureStopsTheStart()
+  {
+    const QByteArray saved = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/dravik-test-socket");
+    LinuxScreenRecorder recorder;
+    RecordOptions options;
+    options.region = QRect(0, 0, 64, 64);
+    options.microphone = true;
+    options.systemAudio = true;
+    options.path = m_dir.filePath("no-mic.mp4");
+    QString error;
+    const bool ok = recorder.start(options, &error);
+    bool hasMic = recorder.hasMicrophone();
+    bool answered = true;
+    recorder.requestMicrophoneAccess([&](bool granted) { answered = granted; });
+    if (saved.isEmpty())
+      qunsetenv("PULSE_SERVER");
+    else
+      qputenv("PULSE_SERVER", saved);
+    QVERIFY(!ok);
+    QCOMPARE(error, QString("无法录制麦克风：没有可用的麦克风"));
+    QVERIFY(!QFile::exists(options.path));
+    QVERIFY(!hasMic);
+    QVERIFY(!answered);
+  }
+
+  void destroyingRightAfterStopWaitsForTheFile()
+  {
+    const QString path = m_dir.filePath("destroyed.mp4");
+    {
+      auto recorder = createScreenRecorder();
+      RecordOptions options;
+      options.region = QRect(0, 0, 320, 240);
+      options.path = path;
+      QVERIFY(recorder->start(options, nullptr));
+      QTest::qWait(400);
+      recorder->stop();
+    }
+    QVERIFY(QFile::exists(path));
+    QString messages;
+    QVERIFY2(decodesCleanly(path, &messages), qPrintable(messages));
+  }
+};
+
+// Without a display the tests skip themselves; the offscreen platform lets them get that far.
+int main(int argc, char** argv)
+{
+  if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  TestScreenRecorder test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+#include "tst_screenrecorder.moc"
