@@ -5,6 +5,7 @@
 #include "annotation/eraserbridge.h"
 #include "annotation/mosaiccache.h"
 #include "annotation/rectshape.h"
+#include "annotation/selectiondecor.h"
 #include "annotation/shapepaintcontext.h"
 #include "annotation/smarteraseshape.h"
 #include "annotation/spotlightshape.h"
@@ -136,6 +137,60 @@ class TstAnnotationRender : public QObject {
     QCOMPARE(workerAfter, QRectF(5, 5, 5, 5));
     QCOMPARE(currentRenderRect(), QRectF(0, 0, 640, 480));
     setCurrentRenderRect(QRectF());
+  }
+
+  // The selection decorations' scale is per thread too: a render on a worker draws at 1.0
+  // while the editor canvas on the GUI thread has set its zoom.
+  void handleScaleIsPerThread()
+  {
+    handleScale = 0.5;
+    double seen = 0;
+    QThread* worker = QThread::create([&] { seen = handleScale; });
+    worker->start();
+    worker->wait();
+    delete worker;
+    QCOMPARE(seen, 1.0);
+    QCOMPARE(handleDotRadius(), 3.0);
+    handleScale = 1.0;
+  }
+
+  // Renders of stored documents on several threads at once, while the GUI thread keeps moving
+  // its own render rect, each place their watermark and spotlight dimming in their own crop.
+  void concurrentRendersKeepTheirOwnRect()
+  {
+    QImage img(400, 200, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    AnnotationEditor e;
+    e.restore(QStringLiteral(R"([
+      {"type":"spotlight","x":250,"y":20,"w":60,"h":40,"dim":0.5},
+      {"type":"watermark","text":"CORNER","mode":"br","fontSize":20,"opacity":1,"color":"#000000","stamp":0}])"),
+              QString(), {}, 0);
+    const QList<QRectF> crops{QRectF(0, 0, 200, 100), QRectF(200, 100, 200, 100),
+                              QRectF(100, 50, 250, 150)};
+    QList<QImage> reference;
+    for (const QRectF& c : crops) reference.append(renderAnnotatedCrop(img, c, &e));
+    std::atomic<int> mismatches{0};
+    QList<QThread*> workers;
+    for (int k = 0; k < crops.size(); ++k) {
+      workers.append(QThread::create([&, k] {
+        for (int i = 0; i < 15; ++i) {
+          if (renderAnnotatedCrop(img, crops[k], &e) != reference[k]) ++mismatches;
+        }
+      }));
+      workers.last()->start();
+    }
+    int flips = 0;
+    while (
+        std::any_of(workers.begin(), workers.end(), [](QThread* t) { return t->isRunning(); })) {
+      setCurrentRenderRect(QRectF(0, 0, 10 + flips % 50, 10));
+      ++flips;
+    }
+    for (QThread* t : workers) {
+      t->wait();
+      delete t;
+    }
+    setCurrentRenderRect(QRectF());
+    QCOMPARE(mismatches.load(), 0);
   }
 
   void watermarkCoversTheCropOnly()
