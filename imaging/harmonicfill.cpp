@@ -108,11 +108,44 @@ void relaxHarmonic(FloatImage& image, const std::vector<std::uint8_t>& hole, int
 {
   const int w = image.width;
   const int h = image.height;
+  if (w <= 0 || h <= 0) return;
+  // Rows are scanned only over their hole span: in smart erase the hole is often a small part
+  // of the buffer, and every sweep would otherwise walk all of it.
+  std::vector<int> first(std::size_t(h), w);
+  std::vector<int> last(std::size_t(h), -1);
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = hole.data() + std::size_t(y) * w;
+    for (int x = 0; x < w; ++x)
+      if (row[x]) {
+        first[std::size_t(y)] = std::min(first[std::size_t(y)], x);
+        last[std::size_t(y)] = x;
+      }
+  }
+  const std::size_t stride = std::size_t(w) * 3;
   for (int sweep = 0; sweep < sweeps; ++sweep) {
     for (int parity = 0; parity < 2; ++parity) {
       for (int y = 0; y < h; ++y) {
-        for (int x = (y + parity) % 2; x < w; x += 2) {
-          if (!hole[std::size_t(y) * w + x]) continue;
+        const int lo = first[std::size_t(y)];
+        const int hi = last[std::size_t(y)];
+        if (hi < 0) continue;
+        int x = (y + parity) % 2;
+        if (x < lo) x += (lo - x + 1) / 2 * 2;
+        const std::uint8_t* row = hole.data() + std::size_t(y) * w;
+        const bool innerRow = y > 0 && y < h - 1;
+        for (; x <= hi; x += 2) {
+          if (!row[x]) continue;
+          float* out = image.pixel(x, y);
+          if (innerRow && x > 0 && x < w - 1) {
+            // All four neighbours exist: the same sums in the same order, and a division by
+            // four, which is exact as a multiplication by a quarter.
+            const float* left = out - 3;
+            const float* right = out + 3;
+            const float* up = out - stride;
+            const float* down = out + stride;
+            for (int c = 0; c < 3; ++c)
+              out[c] = (((left[c] + right[c]) + up[c]) + down[c]) * 0.25f;
+            continue;
+          }
           float acc[3] = {0, 0, 0};
           int n = 0;
           auto take = [&](int nx, int ny) {
@@ -126,7 +159,6 @@ void relaxHarmonic(FloatImage& image, const std::vector<std::uint8_t>& hole, int
           take(x, y - 1);
           take(x, y + 1);
           if (n == 0) continue;
-          float* out = image.pixel(x, y);
           for (int c = 0; c < 3; ++c) out[c] = acc[c] / float(n);
         }
       }

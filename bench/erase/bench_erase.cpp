@@ -145,6 +145,31 @@ void runSolvers(const QImage& screenshot, int runs)
       }
 }
 
+// Where a cold erase spends its time: converting the picture when the eraser is made, and
+// separating the 4K result from the source at the first write-back.
+void runColdSplit(const QImage& screenshot, int runs)
+{
+  const QRect box(870, 970, 200, 200);
+  std::vector<double> make, first, again;
+  for (int i = 0; i < runs; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    SmartEraser eraser(screenshot);
+    make.push_back(double(timer.nsecsElapsed()) / 1e6);
+    timer.restart();
+    eraser.setRegions({EraseRegion{box, EraseSolver::Smooth}});
+    first.push_back(double(timer.nsecsElapsed()) / 1e6);
+    timer.restart();
+    eraser.setRegions({EraseRegion{box.translated(1, 0), EraseSolver::Smooth}});
+    again.push_back(double(timer.nsecsElapsed()) / 1e6);
+  }
+  for (auto* v : {&make, &first, &again}) std::sort(v->begin(), v->end());
+  std::printf(
+      "\ncold split, flat 200x200 smooth (median ms): make eraser %.1f, first erase %.1f, "
+      "next erase %.1f\n",
+      make[make.size() / 2], first[first.size() / 2], again[again.size() / 2]);
+}
+
 // The stages of one box, timed separately, to show where the time goes.
 void runStages(const QImage& screenshot, int runs)
 {
@@ -233,6 +258,7 @@ int main(int argc, char** argv)
 
   std::printf("== all cores (%d available)\n", QThread::idealThreadCount());
   runSolvers(screenshot, runs);
+  runColdSplit(screenshot, runs);
   runStages(screenshot, runs);
 
   if (!pinToOneCore()) {
@@ -241,6 +267,7 @@ int main(int argc, char** argv)
   }
   std::printf("\n== pinned to one core\n");
   runSolvers(screenshot, runs);
+  runColdSplit(screenshot, runs);
   runStages(screenshot, runs);
   return 0;
 }
