@@ -40,8 +40,7 @@ QString IAccountService::browserLoginCode() const
 
 void IAccountService::accessToken(TokenCallback callback)
 {
-  if (callback)
-    callback(false, QByteArray(), QStringLiteral("unauthorized"));
+  if (callback) callback(false, QByteArray(), QStringLiteral("unauthorized"));
 }
 
 }  // namespace dravik::account

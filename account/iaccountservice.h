@@ -17,8 +17,9 @@ namespace dravik::account {
 class IAccountService : public QObject {
   Q_OBJECT
 
-public:
-  using TokenCallback = std::function<void(bool ok, const QByteArray& token, const QString& error)>;
+ public:
+  using TokenCallback =
+      std::function<void(bool ok, const QByteArray& token, const QString& error)>;
 
   explicit IAccountService(QObject* parent = nullptr);
 
@@ -38,7 +39,7 @@ public:
   // Answers with a valid access token, or (false, empty, error word).
   virtual void accessToken(TokenCallback callback);
 
-signals:
+ signals:
   void changed();
   void operationFinished(dravik::account::AccountOutcome outcome);
 };

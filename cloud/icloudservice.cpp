@@ -14,8 +14,7 @@ ICloudService::ICloudService(QObject* parent) : QObject(parent)
   qRegisterMetaType<ShareUpdateResult>("dravik::cloud::ShareUpdateResult");
 }
 
-void ICloudService::uploadFile(const QString& path, const QString& name,
-                               const QList<QByteArray>&)
+void ICloudService::uploadFile(const QString& path, const QString& name, const QList<QByteArray>&)
 {
   uploadFile(path, name);
 }

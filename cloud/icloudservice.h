@@ -19,7 +19,7 @@ namespace dravik::cloud {
 class ICloudService : public QObject {
   Q_OBJECT
 
-public:
+ public:
   explicit ICloudService(QObject* parent = nullptr);
 
   virtual bool isBusy() const = 0;
@@ -38,7 +38,7 @@ public:
   virtual void refreshItems() = 0;
   virtual void removeItem(const QString& objectId) = 0;
 
-signals:
+ signals:
   void progress(double fraction);
   void uploadStarted(QString name);
   void uploadFinished(dravik::cloud::UploadResult result);

@@ -40,8 +40,7 @@ QString installFileLogger()
   }
   QtMessageHandler previous = qInstallMessageHandler(fileLogMessageHandler);
   // A second installation must not chain the handler to itself.
-  if (previous != fileLogMessageHandler)
-    s.previous = previous;
+  if (previous != fileLogMessageHandler) s.previous = previous;
   return logFilePath();
 }
 
@@ -55,16 +54,16 @@ QString logFilePath()
 QString logLevelTag(QtMsgType type)
 {
   switch (type) {
-  case QtDebugMsg:
-    return QStringLiteral("DEBUG");
-  case QtWarningMsg:
-    return QStringLiteral("WARN ");
-  case QtCriticalMsg:
-    return QStringLiteral("ERROR");
-  case QtFatalMsg:
-    return QStringLiteral("FATAL");
-  case QtInfoMsg:
-    return QStringLiteral("INFO ");
+    case QtDebugMsg:
+      return QStringLiteral("DEBUG");
+    case QtWarningMsg:
+      return QStringLiteral("WARN ");
+    case QtCriticalMsg:
+      return QStringLiteral("ERROR");
+    case QtFatalMsg:
+      return QStringLiteral("FATAL");
+    case QtInfoMsg:
+      return QStringLiteral("INFO ");
   }
   return QStringLiteral("?????");
 }
@@ -94,27 +93,22 @@ void fileLogMessageHandler(QtMsgType type, const QMessageLogContext& context,
       }
     }
   }
-  if (previous)
-    previous(type, context, message);
+  if (previous) previous(type, context, message);
 }
 
 QByteArray readLogTail(qint64 maxBytes)
 {
   const QString path = logFilePath();
-  if (path.isEmpty())
-    return QByteArray();
+  if (path.isEmpty()) return QByteArray();
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return QByteArray();
+  if (!file.open(QIODevice::ReadOnly)) return QByteArray();
   const qint64 size = file.size();
   const bool longer = size > maxBytes;
-  if (longer)
-    file.seek(size - qMax<qint64>(maxBytes, 0));
+  if (longer) file.seek(size - qMax<qint64>(maxBytes, 0));
   QByteArray bytes = file.readAll();
   if (longer) {
     const int lineFeed = bytes.indexOf('\n');
-    if (lineFeed < 0)
-      return QByteArray();
+    if (lineFeed < 0) return QByteArray();
     bytes.remove(0, lineFeed + 1);
   }
   return bytes;

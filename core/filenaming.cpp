@@ -66,21 +66,19 @@ QString expandFilenameTemplate(const QString& templ, const QDateTime& time,
   out += pattern.mid(last);
 
   for (QChar& c : out) {
-    if (isIllegalInFileName(c))
-      c = QLatin1Char('_');
+    if (isIllegalInFileName(c)) c = QLatin1Char('_');
   }
   out = out.trimmed();
   return out.isEmpty() ? QStringLiteral("Dravik") : out;
 }
 
-QString uniqueFileName(const QString& directory, const QString& baseName,
-                       const QString& extension)
+QString uniqueFileName(const QString& directory, const QString& baseName, const QString& extension)
 {
   const QDir dir(directory);
   QString candidate = dir.filePath(baseName + QLatin1Char('.') + extension);
   for (int n = 1; directoryEntryExists(candidate); ++n)
-    candidate = dir.filePath(baseName + QLatin1Char('_') + QString::number(n) +
-                             QLatin1Char('.') + extension);
+    candidate = dir.filePath(baseName + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') +
+                             extension);
   return candidate;
 }
 

@@ -14,19 +14,19 @@ constexpr quint32 kNativeCommaKeysym = 0x2c;
 bool isPureModifierKey(int key)
 {
   switch (key) {
-  case Qt::Key_Shift:
-  case Qt::Key_Control:
-  case Qt::Key_Meta:
-  case Qt::Key_Alt:
-  case Qt::Key_CapsLock:
-  case Qt::Key_AltGr:
-  case Qt::Key_unknown:
-  // X11 reports the Super keys by their own codes rather than as Key_Meta.
-  case Qt::Key_Super_L:
-  case Qt::Key_Super_R:
-    return true;
-  default:
-    return false;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_CapsLock:
+    case Qt::Key_AltGr:
+    case Qt::Key_unknown:
+    // X11 reports the Super keys by their own codes rather than as Key_Meta.
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -45,50 +45,35 @@ bool KeyCombo::sameAs(const KeyCombo& other) const
 
 QKeySequence KeyCombo::toKeySequence() const
 {
-  if (!isValid())
-    return QKeySequence();
+  if (!isValid()) return QKeySequence();
   Qt::KeyboardModifiers mods;
-  if (ctrl)
-    mods |= Qt::ControlModifier;
-  if (shift)
-    mods |= Qt::ShiftModifier;
-  if (alt)
-    mods |= Qt::AltModifier;
-  if (meta)
-    mods |= Qt::MetaModifier;
+  if (ctrl) mods |= Qt::ControlModifier;
+  if (shift) mods |= Qt::ShiftModifier;
+  if (alt) mods |= Qt::AltModifier;
+  if (meta) mods |= Qt::MetaModifier;
   return QKeySequence(QKeyCombination(mods, Qt::Key(key)));
 }
 
 QString KeyCombo::toDisplayString() const
 {
-  if (!isValid())
-    return QString();
+  if (!isValid()) return QString();
   QStringList parts;
-  if (ctrl)
-    parts << QStringLiteral("Ctrl");
-  if (shift)
-    parts << QStringLiteral("Shift");
-  if (alt)
-    parts << QStringLiteral("Alt");
-  if (meta)
-    parts << QStringLiteral("Super");
+  if (ctrl) parts << QStringLiteral("Ctrl");
+  if (shift) parts << QStringLiteral("Shift");
+  if (alt) parts << QStringLiteral("Alt");
+  if (meta) parts << QStringLiteral("Super");
   parts << QKeySequence(key).toString(QKeySequence::PortableText);
   return parts.join(QLatin1Char('+'));
 }
 
 QString KeyCombo::toConfigString() const
 {
-  if (!isValid())
-    return QString();
+  if (!isValid()) return QString();
   QStringList parts;
-  if (ctrl)
-    parts << QStringLiteral("ctrl");
-  if (shift)
-    parts << QStringLiteral("shift");
-  if (alt)
-    parts << QStringLiteral("alt");
-  if (meta)
-    parts << QStringLiteral("meta");
+  if (ctrl) parts << QStringLiteral("ctrl");
+  if (shift) parts << QStringLiteral("shift");
+  if (alt) parts << QStringLiteral("alt");
+  if (meta) parts << QStringLiteral("meta");
   parts << QString::number(key);
   return parts.join(QLatin1Char('+'));
 }
@@ -96,8 +81,7 @@ QString KeyCombo::toConfigString() const
 KeyCombo KeyCombo::fromConfigString(const QString& text)
 {
   const QStringList parts = text.split(QLatin1Char('+'), Qt::SkipEmptyParts, Qt::CaseSensitive);
-  if (parts.isEmpty())
-    return KeyCombo();
+  if (parts.isEmpty()) return KeyCombo();
   KeyCombo combo;
   for (int i = 0; i < parts.size() - 1; ++i) {
     const QString word = parts.at(i).trimmed().toLower();
@@ -114,16 +98,14 @@ KeyCombo KeyCombo::fromConfigString(const QString& text)
   }
   bool ok = false;
   const int number = parts.last().toInt(&ok);
-  if (!ok || number < 1)
-    return KeyCombo();
+  if (!ok || number < 1) return KeyCombo();
   combo.key = normalizeKeyCode(number, 0);
   return combo;
 }
 
 KeyCombo KeyCombo::fromKey(int key, Qt::KeyboardModifiers modifiers, quint32 nativeVirtualKey)
 {
-  if (isPureModifierKey(key))
-    return KeyCombo();
+  if (isPureModifierKey(key)) return KeyCombo();
   KeyCombo combo;
   combo.key = normalizeKeyCode(key, nativeVirtualKey);
   combo.shift = modifiers.testFlag(Qt::ShiftModifier);
@@ -135,36 +117,34 @@ KeyCombo KeyCombo::fromKey(int key, Qt::KeyboardModifiers modifiers, quint32 nat
 
 int normalizeKeyCode(int key, quint32 nativeVirtualKey)
 {
-  if (key <= 127 || key > 0xFFFF)
-    return key;
+  if (key <= 127 || key > 0xFFFF) return key;
   switch (key) {
-  case 0x3001:
-    return (nativeVirtualKey == kNativeCommaVk || nativeVirtualKey == kNativeCommaKeysym) ? ','
-                                                                                          : '\\';
-  case 0x2018:
-  case 0x2019:
-    return '\'';
-  case 0x201C:
-  case 0x201D:
-    return '"';
-  case 0x3000:
-    return ' ';
-  case 0x3002:
-    return '.';
-  case 0x300A:
-    return '<';
-  case 0x300B:
-    return '>';
-  case 0x3010:
-    return '[';
-  case 0x3011:
-    return ']';
-  default:
-    break;
+    case 0x3001:
+      return (nativeVirtualKey == kNativeCommaVk || nativeVirtualKey == kNativeCommaKeysym) ? ','
+                                                                                            : '\\';
+    case 0x2018:
+    case 0x2019:
+      return '\'';
+    case 0x201C:
+    case 0x201D:
+      return '"';
+    case 0x3000:
+      return ' ';
+    case 0x3002:
+      return '.';
+    case 0x300A:
+      return '<';
+    case 0x300B:
+      return '>';
+    case 0x3010:
+      return '[';
+    case 0x3011:
+      return ']';
+    default:
+      break;
   }
   const QString folded = QString(QChar(char16_t(key))).normalized(QString::NormalizationForm_KC);
-  if (folded.size() == 1 && folded.at(0).unicode() < 128)
-    return folded.at(0).unicode();
+  if (folded.size() == 1 && folded.at(0).unicode() < 128) return folded.at(0).unicode();
   return key;
 }
 

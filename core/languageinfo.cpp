@@ -23,8 +23,7 @@ const QList<LanguageInfo>& supportedLanguages()
 const LanguageInfo* findLanguage(const QString& code)
 {
   for (const LanguageInfo& row : supportedLanguages()) {
-    if (code == QLatin1String(row.code))
-      return &row;
+    if (code == QLatin1String(row.code)) return &row;
   }
   return nullptr;
 }
@@ -32,19 +31,16 @@ const LanguageInfo* findLanguage(const QString& code)
 QStringList languageCodes()
 {
   QStringList codes;
-  for (const LanguageInfo& row : supportedLanguages())
-    codes << QString::fromLatin1(row.code);
+  for (const LanguageInfo& row : supportedLanguages()) codes << QString::fromLatin1(row.code);
   return codes;
 }
 
 QString resolveLanguage(const QString& setting, const QStringList& uiLanguages)
 {
-  if (findLanguage(setting))
-    return setting;
+  if (findLanguage(setting)) return setting;
   for (const QString& tag : uiLanguages) {
     const QString code = matchUiLanguage(tag);
-    if (!code.isEmpty())
-      return code;
+    if (!code.isEmpty()) return code;
   }
   return QStringLiteral("en");
 }
@@ -62,10 +58,8 @@ QString matchUiLanguage(const QString& uiLanguage)
          tag.contains(QLatin1String("-hk")) || tag.contains(QLatin1String("-mo")));
     return traditional ? QStringLiteral("zh-Hant") : QStringLiteral("zh");
   }
-  if (primary == QLatin1String("pt"))
-    return QStringLiteral("pt-BR");
-  if (findLanguage(primary))
-    return primary;
+  if (primary == QLatin1String("pt")) return QStringLiteral("pt-BR");
+  if (findLanguage(primary)) return primary;
   return QString();
 }
 

@@ -18,8 +18,7 @@ constexpr int kMaxNameAttempts = 1000;
 
 void setError(QString* error, const QString& message)
 {
-  if (error)
-    *error = message;
+  if (error) *error = message;
 }
 
 QImage flattenOnWhite(const QImage& image)
@@ -52,14 +51,12 @@ QString SaveService::save(const QImage& image, const SaveOptions& options, const
   }
 
   QString format = options.imageFormat.toLower();
-  if (format == QLatin1String("jpeg"))
-    format = QStringLiteral("jpg");
+  if (format == QLatin1String("jpeg")) format = QStringLiteral("jpg");
   if (format != QLatin1String("png") && format != QLatin1String("jpg"))
     format = QStringLiteral("png");
 
   QString base = expandFilenameTemplate(options.filenameFormat, time, options.context);
-  if (options.retinaSuffix && image.devicePixelRatio() >= 1.5)
-    base += QStringLiteral("@2x");
+  if (options.retinaSuffix && image.devicePixelRatio() >= 1.5) base += QStringLiteral("@2x");
 
   const bool jpeg = format == QLatin1String("jpg");
   const QImage output = jpeg ? flattenOnWhite(image) : image;
@@ -79,8 +76,7 @@ QString SaveService::save(const QImage& image, const SaveOptions& options, const
   }
 
   QImageWriter writer(&file, jpeg ? QByteArray("jpeg") : QByteArray("png"));
-  if (jpeg)
-    writer.setQuality(options.jpegQuality);
+  if (jpeg) writer.setQuality(options.jpegQuality);
   const bool written = writer.write(output);
   file.close();
   if (!written || file.error() != QFileDevice::NoError) {
@@ -93,8 +89,7 @@ QString SaveService::save(const QImage& image, const SaveOptions& options, const
 
 QImage applyOutputOptions(const QImage& image, const OutputOptions& options)
 {
-  if (image.isNull() || (!options.scaleRetinaTo1x && !options.addImageBorder))
-    return image;
+  if (image.isNull() || (!options.scaleRetinaTo1x && !options.addImageBorder)) return image;
 
   QImage out = image;
   const double ratio = image.devicePixelRatio();

@@ -14,7 +14,7 @@ namespace dravik {
 class SaveService {
   Q_DECLARE_TR_FUNCTIONS(SaveService)
 
-public:
+ public:
   // Returns the full path of the new file, or an empty string with *error set on failure.
   // An existing file is never replaced, not even one that appears while the name is chosen.
   static QString save(const QImage& image, const SaveOptions& options, const QDateTime& time,

@@ -51,8 +51,7 @@ QJsonObject hotkeyToJson(const HotkeySetting& setting)
 // True for a JSON number that is a whole value inside the int range.
 bool readInt(const QJsonValue& value, int* out)
 {
-  if (!value.isDouble())
-    return false;
+  if (!value.isDouble()) return false;
   const double number = value.toDouble();
   if (!std::isfinite(number) || std::floor(number) != number ||
       number < double(std::numeric_limits<int>::min()) ||
@@ -65,8 +64,7 @@ bool readInt(const QJsonValue& value, int* out)
 void readBool(const QJsonObject& object, const char* key, bool* field)
 {
   const QJsonValue value = object.value(QLatin1String(key));
-  if (value.isBool())
-    *field = value.toBool();
+  if (value.isBool()) *field = value.toBool();
 }
 
 void readIntField(const QJsonObject& object, const char* key, int* field)
@@ -77,23 +75,20 @@ void readIntField(const QJsonObject& object, const char* key, int* field)
 void readString(const QJsonObject& object, const char* key, QString* field)
 {
   const QJsonValue value = object.value(QLatin1String(key));
-  if (value.isString())
-    *field = value.toString();
+  if (value.isString()) *field = value.toString();
 }
 
 void readChoice(const QJsonObject& object, const char* key, const QStringList& allowed,
                 QString* field)
 {
   const QString value = object.value(QLatin1String(key)).toString();
-  if (allowed.contains(value))
-    *field = value;
+  if (allowed.contains(value)) *field = value;
 }
 
 void keepIfIn(std::initializer_list<int> allowed, int fallback, int* field)
 {
   for (int value : allowed) {
-    if (*field == value)
-      return;
+    if (*field == value) return;
   }
   *field = fallback;
 }
@@ -105,12 +100,10 @@ HotkeySetting readHotkey(const QJsonValue& value, const HotkeySetting& fallback,
                          bool requireModifier)
 {
   const QJsonObject object = value.toObject();
-  if (object.isEmpty())
-    return fallback;
+  if (object.isEmpty()) return fallback;
   HotkeySetting setting = fallback;
   const QJsonValue enabled = object.value(QLatin1String("enabled"));
-  if (enabled.isBool())
-    setting.enabled = enabled.toBool();
+  if (enabled.isBool()) setting.enabled = enabled.toBool();
   const QJsonValue comboValue = object.value(QLatin1String("combo"));
   const QString text = comboValue.toString();
   if (comboValue.isString() && text.trimmed().isEmpty()) {
@@ -118,8 +111,7 @@ HotkeySetting readHotkey(const QJsonValue& value, const HotkeySetting& fallback,
     return setting;
   }
   const KeyCombo combo = KeyCombo::fromConfigString(text);
-  if (combo.isValid() && (!requireModifier || combo.hasModifier()))
-    setting.combo = combo;
+  if (combo.isValid() && (!requireModifier || combo.hasModifier())) setting.combo = combo;
   return setting;
 }
 
@@ -134,8 +126,7 @@ void addPaletteColor(const QJsonValue& value, QStringList* palette)
 
 bool isExactly(const KeyCombo& combo, int key, bool ctrl, bool alt)
 {
-  return combo.key == key && combo.ctrl == ctrl && combo.alt == alt && !combo.shift &&
-         !combo.meta;
+  return combo.key == key && combo.ctrl == ctrl && combo.alt == alt && !combo.shift && !combo.meta;
 }
 
 bool isCtrlKey(const HotkeySetting& setting, int key)
@@ -156,8 +147,7 @@ SettingsConfig SettingsConfig::defaults()
 {
   SettingsConfig config;
   config.paletteColors.clear();
-  for (const QString& color : defaultPalette())
-    config.paletteColors << color.toUpper();
+  for (const QString& color : defaultPalette()) config.paletteColors << color.toUpper();
   config.captureHotkey = binding(true, ctrlKey(Qt::Key_1));
   config.pinClipboardHotkey = binding(true, ctrlKey(Qt::Key_2));
   const HotkeySetting off = binding(false, KeyCombo());
@@ -281,8 +271,7 @@ SettingsConfig SettingsConfig::fromJson(const QJsonObject& o, bool* migrated)
   SettingsConfig c = d;
 
   int stored = 0;
-  if (!readInt(o.value(QLatin1String("configSchemaVersion")), &stored))
-    stored = 0;
+  if (!readInt(o.value(QLatin1String("configSchemaVersion")), &stored)) stored = 0;
 
   readBool(o, "autoStart", &c.autoStart);
   readBool(o, "autoDetectWindow", &c.autoDetectWindow);
@@ -320,7 +309,8 @@ SettingsConfig SettingsConfig::fromJson(const QJsonObject& o, bool* migrated)
   readString(o, "welcomeShownVersion", &c.welcomeShownVersion);
   readString(o, "savePath", &c.savePath);
 
-  readChoice(o, "theme", {QStringLiteral("system"), QStringLiteral("light"), QStringLiteral("dark")},
+  readChoice(o, "theme",
+             {QStringLiteral("system"), QStringLiteral("light"), QStringLiteral("dark")},
              &c.theme);
   readChoice(o, "language", QStringList{QStringLiteral("system")} + languageCodes(), &c.language);
   readChoice(o, "colorFormat", {QStringLiteral("hex"), QStringLiteral("rgb")}, &c.colorFormat);
@@ -339,8 +329,7 @@ SettingsConfig SettingsConfig::fromJson(const QJsonObject& o, bool* migrated)
   const QString format = o.value(QLatin1String("filenameFormat")).toString();
   c.filenameFormat = format.trimmed().isEmpty() ? d.filenameFormat : format;
 
-  if (c.filenameCounter < 0)
-    c.filenameCounter = 0;
+  if (c.filenameCounter < 0) c.filenameCounter = 0;
 
   c.paletteColors.clear();
   if (o.contains(QLatin1String("paletteColors"))) {
@@ -378,47 +367,31 @@ SettingsConfig SettingsConfig::fromJson(const QJsonObject& o, bool* migrated)
   c.builtin.nextHistory = local("nextHistory", d.builtin.nextHistory);
 
   // Older forms, oldest first.
-  if (stored < 3 && c.language == QLatin1String("zh"))
-    c.language = QStringLiteral("system");
-  if (stored < 4)
-    c.historyRetentionDays = 0;
-  if (stored < 5)
-    c.historyOcrIndex = true;
+  if (stored < 3 && c.language == QLatin1String("zh")) c.language = QStringLiteral("system");
+  if (stored < 4) c.historyRetentionDays = 0;
+  if (stored < 5) c.historyOcrIndex = true;
   if (stored < 6) {
-    if (isCtrlKey(c.captureHotkey, Qt::Key_1))
-      c.captureHotkey = d.captureHotkey;
-    if (isCtrlKey(c.pinClipboardHotkey, Qt::Key_2))
-      c.pinClipboardHotkey = d.pinClipboardHotkey;
-    if (isCtrlKey(c.historyHotkey, Qt::Key_3))
-      c.historyHotkey = d.historyHotkey;
-    if (isCtrlKey(c.stepRecordHotkey, Qt::Key_4))
-      c.stepRecordHotkey = d.stepRecordHotkey;
+    if (isCtrlKey(c.captureHotkey, Qt::Key_1)) c.captureHotkey = d.captureHotkey;
+    if (isCtrlKey(c.pinClipboardHotkey, Qt::Key_2)) c.pinClipboardHotkey = d.pinClipboardHotkey;
+    if (isCtrlKey(c.historyHotkey, Qt::Key_3)) c.historyHotkey = d.historyHotkey;
+    if (isCtrlKey(c.stepRecordHotkey, Qt::Key_4)) c.stepRecordHotkey = d.stepRecordHotkey;
     if (isCtrlKey(c.recordStopHotkey, Qt::Key_5) || !c.recordStopHotkey.combo.isValid())
       c.recordStopHotkey = d.recordStopHotkey;
   }
   if (stored < 7) {
-    if (isCtrlAltKey(c.captureHotkey, Qt::Key_A))
-      c.captureHotkey = d.captureHotkey;
-    if (isCtrlAltKey(c.longCaptureHotkey, Qt::Key_L))
-      c.longCaptureHotkey = d.longCaptureHotkey;
-    if (isCtrlAltKey(c.recordHotkey, Qt::Key_R))
-      c.recordHotkey = d.recordHotkey;
-    if (isCtrlAltKey(c.stepRecordHotkey, Qt::Key_S))
-      c.stepRecordHotkey = d.stepRecordHotkey;
-    if (isCtrlAltKey(c.pinClipboardHotkey, Qt::Key_P))
-      c.pinClipboardHotkey = d.pinClipboardHotkey;
-    if (isCtrlAltKey(c.historyHotkey, Qt::Key_H))
-      c.historyHotkey = d.historyHotkey;
-    if (isCtrlAltKey(c.editHotkey, Qt::Key_E))
-      c.editHotkey = d.editHotkey;
+    if (isCtrlAltKey(c.captureHotkey, Qt::Key_A)) c.captureHotkey = d.captureHotkey;
+    if (isCtrlAltKey(c.longCaptureHotkey, Qt::Key_L)) c.longCaptureHotkey = d.longCaptureHotkey;
+    if (isCtrlAltKey(c.recordHotkey, Qt::Key_R)) c.recordHotkey = d.recordHotkey;
+    if (isCtrlAltKey(c.stepRecordHotkey, Qt::Key_S)) c.stepRecordHotkey = d.stepRecordHotkey;
+    if (isCtrlAltKey(c.pinClipboardHotkey, Qt::Key_P)) c.pinClipboardHotkey = d.pinClipboardHotkey;
+    if (isCtrlAltKey(c.historyHotkey, Qt::Key_H)) c.historyHotkey = d.historyHotkey;
+    if (isCtrlAltKey(c.editHotkey, Qt::Key_E)) c.editHotkey = d.editHotkey;
   }
-  if (stored < 8 && c.savePath.trimmed().isEmpty())
-    c.saveToSpecifiedPath = false;
+  if (stored < 8 && c.savePath.trimmed().isEmpty()) c.saveToSpecifiedPath = false;
   if (stored < 9) {
     const HotkeySetting off = binding(false, KeyCombo());
     auto dropCtrlDigit = [&off](HotkeySetting* setting, int key) {
-      if (setting->enabled && isCtrlKey(*setting, key))
-        *setting = off;
+      if (setting->enabled && isCtrlKey(*setting, key)) *setting = off;
     };
     dropCtrlDigit(&c.longCaptureHotkey, Qt::Key_2);
     dropCtrlDigit(&c.recordHotkey, Qt::Key_3);
@@ -429,8 +402,7 @@ SettingsConfig SettingsConfig::fromJson(const QJsonObject& o, bool* migrated)
       c.pinClipboardHotkey = d.pinClipboardHotkey;
   }
 
-  if (migrated)
-    *migrated = stored < kSchemaVersion;
+  if (migrated) *migrated = stored < kSchemaVersion;
   c.configSchemaVersion = kSchemaVersion;
   return c;
 }

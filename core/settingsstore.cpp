@@ -20,9 +20,8 @@ const QString kApplication = QStringLiteral("Dravik");
 
 SettingsStore::SettingsStore(const QString& iniPath, QObject* parent)
     : QObject(parent),
-      m_settings(iniPath.isEmpty()
-                     ? std::make_unique<QSettings>(kOrganization, kApplication)
-                     : std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
+      m_settings(iniPath.isEmpty() ? std::make_unique<QSettings>(kOrganization, kApplication)
+                                   : std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
 {
   load();
 }
@@ -43,14 +42,12 @@ void SettingsStore::load()
   if (!readable) {
     // Keep what the user had before the defaults overwrite it, so it can still be recovered.
     m_settings->setValue(QLatin1String(kUnreadableKey), text);
-    qCWarning(lcCore).noquote()
-        << QStringLiteral("设置无法读取，已恢复默认值；原内容保存在 %1（%2）")
-               .arg(QLatin1String(kUnreadableKey), error.errorString());
+    const QString note = QStringLiteral("设置无法读取，已恢复默认值；原内容保存在 %1（%2）");
+    qCWarning(lcCore).noquote() << note.arg(QLatin1String(kUnreadableKey), error.errorString());
   }
   bool migrated = false;
   m_config = SettingsConfig::fromJson(document.object(), &migrated);
-  if (migrated || !readable)
-    save();
+  if (migrated || !readable) save();
 }
 
 void SettingsStore::save()
@@ -64,8 +61,7 @@ void SettingsStore::update(const SettingsConfig& next)
 {
   SettingsConfig copy = next;
   copy.configSchemaVersion = SettingsConfig::kSchemaVersion;
-  if (copy == m_config)
-    return;
+  if (copy == m_config) return;
   m_config = copy;
   save();
   emit changed(m_config);
@@ -79,11 +75,9 @@ void SettingsStore::resetToDefaults()
 QString SettingsStore::effectiveSaveDirectory() const
 {
   const QString folder = m_config.savePath.trimmed();
-  if (!folder.isEmpty())
-    return folder;
+  if (!folder.isEmpty()) return folder;
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  if (!pictures.isEmpty())
-    return pictures;
+  if (!pictures.isEmpty()) return pictures;
   return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
 }
 

@@ -17,7 +17,7 @@ namespace dravik {
 class SettingsStore : public QObject {
   Q_OBJECT
 
-public:
+ public:
   // Key under which unreadable stored text is kept before the defaults replace it.
   static constexpr char kUnreadableKey[] = "settings_config_unreadable";
 
@@ -31,10 +31,10 @@ public:
   // The configured save folder (trimmed) or, when none, Pictures, else the home folder.
   QString effectiveSaveDirectory() const;
 
-signals:
+ signals:
   void changed(dravik::SettingsConfig config);
 
-private:
+ private:
   void load();
   void save();
 

@@ -19,12 +19,10 @@ QString TranslationManager::apply(const QString& setting)
 {
   // Qt 6.4 gives the tags with dashes; matching also accepts underscores.
   const QString code = resolveLanguage(setting, QLocale::system().uiLanguages());
-  if (code == m_current)
-    return m_current;
+  if (code == m_current) return m_current;
   remove();
   const LanguageInfo* row = findLanguage(code);
-  if (!row)
-    return m_current;
+  if (!row) return m_current;
   if (row->appQm &&
       m_appTranslator.load(QStringLiteral(":/i18n/%1.qm").arg(QLatin1String(row->appQm))))
     QCoreApplication::installTranslator(&m_appTranslator);
@@ -52,8 +50,7 @@ QString TranslationManager::qtTranslationsDir(const QString& fileName)
                                programDir + QStringLiteral("/translations"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
   for (const QString& folder : candidates) {
-    if (QFileInfo::exists(QDir(folder).filePath(fileName)))
-      return folder;
+    if (QFileInfo::exists(QDir(folder).filePath(fileName))) return folder;
   }
   return QString();
 }

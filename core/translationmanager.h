@@ -8,7 +8,7 @@ namespace dravik {
 // Installs the program's translation and Qt's own for the language a setting resolves to, and
 // makes that language's locale the default. At most one language is installed at a time.
 class TranslationManager {
-public:
+ public:
   TranslationManager() = default;
   ~TranslationManager();
   TranslationManager(const TranslationManager&) = delete;
@@ -22,7 +22,7 @@ public:
   // The folder holding Qt's translation file, or empty when none has it.
   static QString qtTranslationsDir(const QString& fileName);
 
-private:
+ private:
   QTranslator m_appTranslator;
   QTranslator m_qtTranslator;
   QString m_current;

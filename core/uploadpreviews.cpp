@@ -20,8 +20,7 @@ QByteArray encodeJpeg(const QImage& image, int quality)
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "jpeg");
   writer.setQuality(quality);
-  if (!writer.write(image))
-    return QByteArray();
+  if (!writer.write(image)) return QByteArray();
   return bytes;
 }
 
@@ -29,8 +28,7 @@ QByteArray encodeJpeg(const QImage& image, int quality)
 
 QByteArray jpegPreview(const QImage& image)
 {
-  if (image.isNull())
-    return QByteArray();
+  if (image.isNull()) return QByteArray();
   QImage work = image;
   if (work.width() > kMaxSide || work.height() > kMaxSide)
     work = work.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -45,8 +43,7 @@ QByteArray jpegPreview(const QImage& image)
   }
   for (int quality : {80, 65, 50, 35}) {
     const QByteArray bytes = encodeJpeg(work, quality);
-    if (!bytes.isEmpty() && bytes.size() <= kMaxBytes)
-      return bytes;
+    if (!bytes.isEmpty() && bytes.size() <= kMaxBytes) return bytes;
   }
   return QByteArray();
 }
@@ -67,20 +64,16 @@ QList<QByteArray> gifPreviewJpegs(const QString& path, int count)
   int taken = 0;
   int nextAllowed = 0;
   while (taken < count) {
-    if (!reader.canRead())
-      break;
+    if (!reader.canRead()) break;
     const QImage frame = reader.read();
-    if (frame.isNull())
-      break;
+    if (frame.isNull()) break;
     const int target = n == 1 ? 0 : taken * (n - 1) / qMax(count - 1, 1);
     if (index >= target && index >= nextAllowed) {
       const QByteArray preview = jpegPreview(frame);
-      if (!preview.isEmpty())
-        previews.append(preview);
+      if (!preview.isEmpty()) previews.append(preview);
       ++taken;
       nextAllowed = index + 1;
-      if (n == 1)
-        break;
+      if (n == 1) break;
     }
     ++index;
   }
@@ -90,16 +83,14 @@ QList<QByteArray> gifPreviewJpegs(const QString& path, int count)
 QList<QByteArray> sampleJpegs(const QList<QImage>& images, int count)
 {
   QList<QByteArray> previews;
-  if (images.isEmpty())
-    return previews;
+  if (images.isEmpty()) return previews;
   count = qBound(1, count, kMaxPreviews);
   const int n = int(images.size());
   const int m = qMin(count, n);
   for (int i = 0; i < m; ++i) {
     const int index = m == 1 ? 0 : (n - 1) * i / (m - 1);
     const QByteArray preview = jpegPreview(images.at(index));
-    if (!preview.isEmpty())
-      previews.append(preview);
+    if (!preview.isEmpty()) previews.append(preview);
   }
   return previews;
 }

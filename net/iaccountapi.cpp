@@ -6,8 +6,7 @@ namespace {
 
 void answerNotSupported(const IAccountApi::Callback& done)
 {
-  if (!done)
-    return;
+  if (!done) return;
   AccountReply reply;
   reply.error = QStringLiteral("not_supported");
   done(reply);

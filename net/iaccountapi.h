@@ -14,7 +14,7 @@ namespace dravik::net {
 // callback. The browser sign-in and avatar calls have a default that answers at once with
 // "not_supported", so substitute back ends need not implement them.
 class IAccountApi {
-public:
+ public:
   using Callback = std::function<void(const AccountReply&)>;
 
   IAccountApi() = default;

@@ -11,7 +11,7 @@ namespace {
 
 // Implements only what the interface leaves abstract.
 class MinimalAccountService : public IAccountService {
-public:
+ public:
   bool isSignedIn() const override { return false; }
   QString email() const override { return QString(); }
   void requestCode(const QString&) override {}
@@ -26,7 +26,7 @@ public:
 class TestAccountServiceDefaults : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void defaultRecords()
   {
     const AccountOutcome outcome;

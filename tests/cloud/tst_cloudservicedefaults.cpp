@@ -8,7 +8,7 @@ using namespace dravik::cloud;
 namespace {
 
 class MinimalCloudService : public ICloudService {
-public:
+ public:
   bool isBusy() const override { return false; }
   void uploadImage(const QImage&, const QString&) override {}
   void uploadFile(const QString& path, const QString& name) override
@@ -31,7 +31,7 @@ public:
 class TestCloudServiceDefaults : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void defaultRecords()
   {
     const UploadResult upload;

@@ -39,8 +39,7 @@ QByteArray greyGif(const QList<int>& greys)
   gif.append(char(0xF7));  // global table of 256 entries
   gif.append(char(0));
   gif.append(char(0));
-  for (int i = 0; i < 256; ++i)
-    gif.append(3, char(i));
+  for (int i = 0; i < 256; ++i) gif.append(3, char(i));
   for (int grey : greys) {
     gif.append("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8);  // 0.1 s per frame
     gif.append(char(0x2C));
@@ -51,8 +50,7 @@ QByteArray greyGif(const QList<int>& greys)
     gif.append(char(0));
     gif.append(char(8));  // minimum code size
     QList<int> codes{256};
-    for (int i = 0; i < 64; ++i)
-      codes.append(grey);
+    for (int i = 0; i < 64; ++i) codes.append(grey);
     codes.append(257);
     QByteArray data;
     quint32 bits = 0;
@@ -66,8 +64,7 @@ QByteArray greyGif(const QList<int>& greys)
         used -= 8;
       }
     }
-    if (used > 0)
-      data.append(char(bits & 0xff));
+    if (used > 0) data.append(char(bits & 0xff));
     for (qsizetype at = 0; at < data.size(); at += 255) {
       const QByteArray block = data.mid(at, 255);
       gif.append(char(block.size()));
@@ -89,7 +86,7 @@ int greyOf(const QByteArray& jpeg)
 class TestFeedbackPreviews : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void clientInfoDescribesThisPlatform()
   {
     QCoreApplication::setApplicationVersion("0.1.5");
@@ -106,8 +103,10 @@ private slots:
 
   void title()
   {
-    const QJsonObject info{{"app_version", "0.1.5"}, {"os", "Debian GNU/Linux 12 (bookworm)"},
-                           {"arch", "x86_64"}, {"lang", "zh_CN"}};
+    const QJsonObject info{{"app_version", "0.1.5"},
+                           {"os", "Debian GNU/Linux 12 (bookworm)"},
+                           {"arch", "x86_64"},
+                           {"lang", "zh_CN"}};
     QCOMPARE(feedbackTitle(info),
              QStringLiteral("Dravik 0.1.5 · Debian GNU/Linux 12 (bookworm) · x86_64 · zh_CN"));
     QCOMPARE(feedbackTitle(QJsonObject{{"arch", "arm64"}}),
@@ -145,8 +144,7 @@ private slots:
     QFETCH(int, count);
     QFETCH(QList<int>, picked);
     QList<QImage> images;
-    for (int i = 0; i < size; ++i)
-      images.append(solid(i * 10));
+    for (int i = 0; i < size; ++i) images.append(solid(i * 10));
     const QList<QByteArray> previews = sampleJpegs(images, count);
     QCOMPARE(previews.size(), picked.size());
     for (int i = 0; i < picked.size(); ++i)
@@ -172,8 +170,7 @@ private slots:
     QTemporaryDir dir;
     const QString path = dir.filePath("anim.gif");
     QList<int> greys;
-    for (int i = 0; i < frames; ++i)
-      greys.append(i * 2);
+    for (int i = 0; i < frames; ++i) greys.append(i * 2);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(greyGif(greys));

@@ -29,10 +29,10 @@ void writeFile(const QString& path, const QByteArray& bytes)
 class TestFileLogger : public QObject {
   Q_OBJECT
 
-private:
+ private:
   QString m_path;
 
-private slots:
+ private slots:
   void initTestCase()
   {
     testkit::isolateUserFolders();
@@ -78,8 +78,8 @@ private slots:
     qInfo("二行目\nsecond line");
     const QList<QByteArray> lines = readAll(m_path).split('\n');
     QCOMPARE(lines.size(), 4);  // three physical lines and the empty rest after the last break
-    const QRegularExpression first(QStringLiteral(
-        R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[WARN \] disk almost full$)"));
+    const QRegularExpression first(
+        QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[WARN \] disk almost full$)"));
     QVERIFY2(first.match(QString::fromUtf8(lines[0])).hasMatch(), lines[0].constData());
     const QRegularExpression info(QStringLiteral(R"(^\S+ \S+ \[INFO \] 二行目$)"));
     QVERIFY2(info.match(QString::fromUtf8(lines[1])).hasMatch(), lines[1].constData());

@@ -25,7 +25,7 @@ FilenameContext withWindow(const QString& window)
 class TestFilenaming : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void expand_data()
   {
     QTest::addColumn<QString>("templ");

@@ -22,7 +22,7 @@ KeyCombo combo(int key, bool ctrl = false, bool shift = false, bool alt = false,
 class TestKeyCombo : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void unsetCombinationIsEmptyEverywhere()
   {
     const KeyCombo unset;
@@ -39,15 +39,19 @@ private slots:
     QTest::addColumn<KeyCombo>("combo");
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("config");
-    QTest::newRow("ctrl digit") << combo(Qt::Key_1, true) << "Ctrl+1" << "ctrl+49";
-    QTest::newRow("modifier order is fixed")
-        << combo(Qt::Key_1, true, true) << "Ctrl+Shift+1" << "ctrl+shift+49";
+    QTest::newRow("ctrl digit") << combo(Qt::Key_1, true) << "Ctrl+1"
+                                << "ctrl+49";
+    QTest::newRow("modifier order is fixed") << combo(Qt::Key_1, true, true) << "Ctrl+Shift+1"
+                                             << "ctrl+shift+49";
     QTest::newRow("function key") << combo(Qt::Key_F1, false, true, true) << "Shift+Alt+F1"
                                   << "shift+alt+16777264";
     QTest::newRow("super shows as this platform's key")
-        << combo(Qt::Key_F2, false, false, false, true) << "Super+F2" << "meta+16777265";
-    QTest::newRow("bare comma") << combo(Qt::Key_Comma) << "," << "44";
-    QTest::newRow("space by name") << combo(Qt::Key_Space, true) << "Ctrl+Space" << "ctrl+32";
+        << combo(Qt::Key_F2, false, false, false, true) << "Super+F2"
+        << "meta+16777265";
+    QTest::newRow("bare comma") << combo(Qt::Key_Comma) << ","
+                                << "44";
+    QTest::newRow("space by name") << combo(Qt::Key_Space, true) << "Ctrl+Space"
+                                   << "ctrl+32";
   }
 
   void texts()
@@ -114,8 +118,8 @@ private slots:
         << 0x3001 << 0 << 0x5cu << combo(Qt::Key_Backslash);
     QTest::newRow("all four modifiers")
         << int(Qt::Key_Z)
-        << int(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier)
-        << 0u << combo(Qt::Key_Z, true, true, true, true);
+        << int(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier) << 0u
+        << combo(Qt::Key_Z, true, true, true, true);
   }
 
   void fromKeyEvent()

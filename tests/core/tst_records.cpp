@@ -1,14 +1,14 @@
 #include "core/captureoptions.h"
 #include "core/captureresult.h"
 #include "core/coremetatypes.h"
+#include "core/guidecoverstate.h"
 #include "core/inputeventrecord.h"
 #include "core/recordoptions.h"
 #include "core/recordprefs.h"
 #include "core/recordresult.h"
-#include "core/videowriteroptions.h"
-#include "core/guidecoverstate.h"
 #include "core/stepdoc.h"
 #include "core/steplistrow.h"
+#include "core/videowriteroptions.h"
 
 #include <QMetaType>
 #include <QTest>
@@ -18,7 +18,7 @@ using namespace dravik;
 class TestRecords : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void defaultsDescribeNoGrabAndWholePrimaryDisplay()
   {
     const platform::DisplayInfo display;
@@ -108,8 +108,8 @@ private slots:
     QTest::addColumn<bool>("isCallout");
     QTest::newRow("text block with tip") << "" << int(steps::CalloutTip) << true;
     QTest::newRow("plain text block") << "" << 0 << false;
-    QTest::newRow("step with image never a callout") << "step-001.png" << int(steps::CalloutNote)
-                                                     << false;
+    QTest::newRow("step with image never a callout")
+        << "step-001.png" << int(steps::CalloutNote) << false;
   }
 
   void calloutNeedsNoImageAndAKind()

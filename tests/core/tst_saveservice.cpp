@@ -38,8 +38,8 @@ SaveOptions optionsIn(const QString& dir, const QString& format = QStringLiteral
 QString identify(const QString& path)
 {
   int code = -1;
-  const QByteArray out = testkit::runProgram(
-      "identify", {"-format", "%m %wx%h %[channels]", path}, &code);
+  const QByteArray out =
+      testkit::runProgram("identify", {"-format", "%m %wx%h %[channels]", path}, &code);
   return code == 0 ? QString::fromUtf8(out).trimmed() : QString();
 }
 
@@ -48,7 +48,7 @@ QString identify(const QString& path)
 class TestSaveService : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void repeatedSavesNumberTheNames()
   {
     QTemporaryDir dir;
@@ -72,10 +72,18 @@ private slots:
     QTest::addColumn<QString>("requested");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("identified");
-    QTest::newRow("png keeps alpha") << "png" << "png" << "PNG 40x20 srgba";
-    QTest::newRow("upper-case JPEG") << "JPEG" << "jpg" << "JPEG 40x20 srgb";
-    QTest::newRow("jpg") << "jpg" << "jpg" << "JPEG 40x20 srgb";
-    QTest::newRow("unknown format falls back to png") << "bmp" << "png" << "PNG 40x20 srgba";
+    QTest::newRow("png keeps alpha") << "png"
+                                     << "png"
+                                     << "PNG 40x20 srgba";
+    QTest::newRow("upper-case JPEG") << "JPEG"
+                                     << "jpg"
+                                     << "JPEG 40x20 srgb";
+    QTest::newRow("jpg") << "jpg"
+                         << "jpg"
+                         << "JPEG 40x20 srgb";
+    QTest::newRow("unknown format falls back to png") << "bmp"
+                                                      << "png"
+                                                      << "PNG 40x20 srgba";
   }
 
   void formats()
@@ -85,8 +93,8 @@ private slots:
     QFETCH(QString, identified);
     DRAVIK_REQUIRE_PROGRAM("identify");
     QTemporaryDir dir;
-    const QString path = SaveService::save(halfTransparent(), optionsIn(dir.path(), requested),
-                                           kTime);
+    const QString path =
+        SaveService::save(halfTransparent(), optionsIn(dir.path(), requested), kTime);
     QCOMPARE(QFileInfo(path).suffix(), suffix);
     QCOMPARE(identify(path), identified);
   }
@@ -132,9 +140,12 @@ private slots:
     QTest::addColumn<bool>("nullImage");
     QTest::addColumn<QString>("directory");
     QTest::addColumn<QString>("message");
-    QTest::newRow("null image") << true << "/tmp" << "没有可保存的图片";
-    QTest::newRow("no folder") << false << "" << "未指定保存目录";
-    QTest::newRow("folder under a file") << false << "FILE/sub" << "无法创建目录：";
+    QTest::newRow("null image") << true << "/tmp"
+                                << "没有可保存的图片";
+    QTest::newRow("no folder") << false << ""
+                               << "未指定保存目录";
+    QTest::newRow("folder under a file") << false << "FILE/sub"
+                                         << "无法创建目录：";
   }
 
   void failures()
@@ -156,8 +167,7 @@ private slots:
 
   void unwritableFolderReportsThePath()
   {
-    if (::geteuid() == 0)
-      QSKIP("root writes into read-only folders");
+    if (::geteuid() == 0) QSKIP("root writes into read-only folders");
     QTemporaryDir dir;
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     QString error;

@@ -47,7 +47,7 @@ Q_DECLARE_METATYPE(Check)
 class TestSettingsConfig : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void defaultsDifferFromBareRecordOnlyInBindingsAndPalette()
   {
     const SettingsConfig bare;
@@ -201,8 +201,9 @@ private slots:
         [](const SettingsConfig& c) { return c.pinInitialOpacity == 1.0; });
     row("negative counter", "'filenameCounter':-5",
         [](const SettingsConfig& c) { return c.filenameCounter == 0; });
-    row("template of blanks", "'filenameFormat':'   '",
-        [](const SettingsConfig& c) { return c.filenameFormat == "Dravik_{{yyyyMMdd}}_{{HHmmss}}"; });
+    row("template of blanks", "'filenameFormat':'   '", [](const SettingsConfig& c) {
+      return c.filenameFormat == "Dravik_{{yyyyMMdd}}_{{HHmmss}}";
+    });
     row("template keeps its blanks", "'filenameFormat':' a_{{index}} '",
         [](const SettingsConfig& c) { return c.filenameFormat == " a_{{index}} "; });
     row("palette: case folded, duplicates, names and short codes dropped",
@@ -210,15 +211,15 @@ private slots:
         [](const SettingsConfig& c) { return c.paletteColors == QStringList{"#ABCDEF"}; });
     row("palette null is empty", "'paletteColors':null",
         [](const SettingsConfig& c) { return c.paletteColors.isEmpty(); });
-    row("legacy colours follow the defaults",
-        "'customColors':['#111111','#222222','#f93442']", [](const SettingsConfig& c) {
+    row("legacy colours follow the defaults", "'customColors':['#111111','#222222','#f93442']",
+        [](const SettingsConfig& c) {
           return c.paletteColors == upperDefaults() + QStringList{"#111111", "#222222"};
         });
     row("legacy colours ignored when the palette exists",
         "'paletteColors':[],'customColors':['#111111']",
         [](const SettingsConfig& c) { return c.paletteColors.isEmpty(); });
-    row("disabled hotkey without combo keeps its combination",
-        "'captureHotkey':{'enabled':false}", [](const SettingsConfig& c) {
+    row("disabled hotkey without combo keeps its combination", "'captureHotkey':{'enabled':false}",
+        [](const SettingsConfig& c) {
           return c.captureHotkey == setting(false, combo(Qt::Key_1, true));
         });
     row("global hotkey without modifier keeps the default",
@@ -230,15 +231,14 @@ private slots:
           return c.captureHotkey == setting(true, combo(Qt::Key_1, true));
         });
     row("global hotkey explicitly cleared stays cleared",
-        "'captureHotkey':{'enabled':true,'combo':''}", [](const SettingsConfig& c) {
-          return c.captureHotkey == setting(true, KeyCombo());
-        });
+        "'captureHotkey':{'enabled':true,'combo':''}",
+        [](const SettingsConfig& c) { return c.captureHotkey == setting(true, KeyCombo()); });
     row("step key accepts a bare key", "'stepKeyTrigger':{'enabled':true,'combo':'16777271'}",
         [](const SettingsConfig& c) {
           return c.stepKeyTrigger == setting(true, combo(Qt::Key_F8));
         });
-    row("overlay binding accepts a bare key",
-        "'builtin':{'pin':{'combo':'80'}}", [](const SettingsConfig& c) {
+    row("overlay binding accepts a bare key", "'builtin':{'pin':{'combo':'80'}}",
+        [](const SettingsConfig& c) {
           return c.builtin.pin == setting(true, combo(Qt::Key_P)) &&
                  c.builtin.copySelection == setting(true, combo(Qt::Key_C, true));
         });
@@ -305,25 +305,22 @@ private slots:
           return c.historyHotkey == SettingsConfig::defaults().historyHotkey;
         });
     row("v5: ctrl+shift+3 history kept", 5,
-        "'historyHotkey':{'enabled':true,'combo':'ctrl+shift+51'}",
-        [](const SettingsConfig& c) {
+        "'historyHotkey':{'enabled':true,'combo':'ctrl+shift+51'}", [](const SettingsConfig& c) {
           return c.historyHotkey == setting(true, combo(Qt::Key_3, true, true));
         });
     row("v5: unset record-stop takes its default", 5,
         "'recordStopHotkey':{'enabled':true,'combo':''}", [](const SettingsConfig& c) {
           return c.recordStopHotkey == SettingsConfig::defaults().recordStopHotkey;
         });
-    row("v5: ctrl+5 record-stop reset", 5,
-        "'recordStopHotkey':{'enabled':true,'combo':'ctrl+53'}", [](const SettingsConfig& c) {
+    row("v5: ctrl+5 record-stop reset", 5, "'recordStopHotkey':{'enabled':true,'combo':'ctrl+53'}",
+        [](const SettingsConfig& c) {
           return c.recordStopHotkey == SettingsConfig::defaults().recordStopHotkey;
         });
     row("v6: ctrl+alt+a capture reset", 6,
-        "'captureHotkey':{'enabled':true,'combo':'ctrl+alt+65'}",
-        [](const SettingsConfig& c) {
+        "'captureHotkey':{'enabled':true,'combo':'ctrl+alt+65'}", [](const SettingsConfig& c) {
           return c.captureHotkey == setting(true, combo(Qt::Key_1, true));
         });
-    row("v7: ctrl+alt+a capture kept", 7,
-        "'captureHotkey':{'enabled':true,'combo':'ctrl+alt+65'}",
+    row("v7: ctrl+alt+a capture kept", 7, "'captureHotkey':{'enabled':true,'combo':'ctrl+alt+65'}",
         [](const SettingsConfig& c) {
           return c.captureHotkey == setting(true, combo(Qt::Key_A, true, false, true));
         });

@@ -37,11 +37,11 @@ QJsonObject storedObject(const QString& ini)
 class TestSettingsStore : public QObject {
   Q_OBJECT
 
-private:
+ private:
   QTemporaryDir m_dir;
   QString iniPath(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 
-private slots:
+ private slots:
   void initTestCase()
   {
     testkit::isolateUserFolders();
@@ -132,7 +132,8 @@ private slots:
     QFETCH(QString, text);
     const QString ini = iniPath("corrupt.ini");
     writeStoredText(ini, text);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("settings_config_unreadable")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("settings_config_unreadable")));
     SettingsStore store(ini);
     SettingsConfig expected = SettingsConfig::defaults();
     expected.historyRetentionDays = 0;

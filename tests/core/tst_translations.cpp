@@ -11,11 +11,11 @@ using namespace dravik;
 class TestTranslations : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void tableOrderAndLookup()
   {
-    QCOMPARE(languageCodes(),
-             QStringList({"zh", "zh-Hant", "en", "ja", "ko", "de", "fr", "es", "pt-BR", "ru", "it"}));
+    QCOMPARE(languageCodes(), QStringList({"zh", "zh-Hant", "en", "ja", "ko", "de", "fr", "es",
+                                           "pt-BR", "ru", "it"}));
     QVERIFY(findLanguage("pt-BR"));
     QVERIFY(!findLanguage("pt-br"));
     QVERIFY(!findLanguage("system"));
@@ -38,15 +38,18 @@ private slots:
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QStringList>("ui");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("simplified chinese first") << "system" << QStringList{"zh-Hans-CN", "en-US"} << "zh";
+    QTest::newRow("simplified chinese first")
+        << "system" << QStringList{"zh-Hans-CN", "en-US"} << "zh";
     QTest::newRow("taiwan") << "system" << QStringList{"zh-TW"} << "zh-Hant";
     QTest::newRow("hong kong") << "system" << QStringList{"zh-HK"} << "zh-Hant";
     QTest::newRow("macau with underscore") << "system" << QStringList{"zh_MO"} << "zh-Hant";
     QTest::newRow("traditional script") << "system" << QStringList{"zh-Hant-SG"} << "zh-Hant";
-    QTest::newRow("simplified script wins over region") << "system" << QStringList{"zh-Hans-HK"} << "zh";
+    QTest::newRow("simplified script wins over region")
+        << "system" << QStringList{"zh-Hans-HK"} << "zh";
     QTest::newRow("any portuguese") << "system" << QStringList{"pt-PT"} << "pt-BR";
     QTest::newRow("british english") << "system" << QStringList{"en-GB"} << "en";
-    QTest::newRow("first supported of several") << "system" << QStringList{"nl-NL", "de-DE"} << "de";
+    QTest::newRow("first supported of several")
+        << "system" << QStringList{"nl-NL", "de-DE"} << "de";
     QTest::newRow("nothing supported") << "system" << QStringList{"nl-NL"} << "en";
     QTest::newRow("no languages") << "system" << QStringList{} << "en";
     QTest::newRow("explicit code wins") << "pt-BR" << QStringList{"ja-JP"} << "pt-BR";

@@ -7,7 +7,7 @@ using namespace dravik::net;
 namespace {
 
 class MinimalAccountApi : public IAccountApi {
-public:
+ public:
   void requestCode(const QString&, Callback) override {}
   void verify(const QString&, const QString&, const QString&, Callback) override {}
   void refresh(const QByteArray&, Callback) override {}
@@ -21,7 +21,7 @@ public:
 class TestAccountApiDefaults : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void optionalCallsAnswerAtOnceNotSupported_data()
   {
     QTest::addColumn<int>("call");
