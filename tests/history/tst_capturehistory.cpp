@@ -102,6 +102,32 @@ private slots:
     QCOMPARE(absolute.records().at(0).uuid, added.uuid);
   }
 
+  void secondStoreUsesTheCacheWhileTheFileIsUnchanged()
+  {
+    const QString lib = newLibrary();
+    CaptureHistory writer(lib);
+    QVERIFY(writer.addCapture(captureRecord(), solidImage(4, 4), QImage()).id != 0);
+    // Same size and time, other bytes: only a re-parse could notice them.
+    const QString index = writer.indexPath();
+    const qint64 size = QFileInfo(index).size();
+    const QDateTime mtime = QFileInfo(index).lastModified();
+    {
+      QFile f(index);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.write(QByteArray(int(size), ' ')) == size);
+      QVERIFY(f.flush());
+      QVERIFY(f.setFileTime(mtime, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(CaptureHistory(lib).count(), 1);
+    // Once the stamp moves, the file is read again (and blanks read as an empty library).
+    {
+      QFile f(index);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.setFileTime(mtime.addSecs(-5), QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(CaptureHistory(lib).count(), 0);
+  }
+
   void writtenIndexIsCompactAndPrivate()
   {
     const QString lib = newLibrary();

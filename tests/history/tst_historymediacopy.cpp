@@ -3,6 +3,7 @@
 #include "history/historymediacopy.h"
 #include "historytestutil.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +24,12 @@ class TestHistoryMediaCopy : public QObject {
   }
 
 private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_tmp.isValid());
+  }
+
   void refusals_data()
   {
     QTest::addColumn<QString>("kind");
