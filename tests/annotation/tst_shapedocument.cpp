@@ -269,10 +269,18 @@ class TstShapeDocument : public QObject {
                     {"by", 1e308},
                     {"dash", 1e-300},
                     {"thickness", 1e300}},
+        QJsonObject{{"type", "magnifier"},
+                    {"ax", -1e308},
+                    {"ay", -1e308},
+                    {"bx", 1e308},
+                    {"by", 1e308},
+                    {"isRound", false},
+                    {"thickness", 1}},
+        QJsonObject{{"type", "arrow"}, {"startX", -1e308}, {"endX", 1e308}, {"ctrlOffY", 1e308}},
     };
     AnnotationEditor editor;
     editor.restore(QString::fromUtf8(QJsonDocument(doc).toJson()), QString(), {}, 0);
-    QCOMPARE(int(editor.shapes().size()), 6);
+    QCOMPARE(int(editor.shapes().size()), 8);
     auto* badge = dynamic_cast<SequenceShape*>(editor.shapes()[0].get());
     QCOMPARE(badge->seqNumber, 99999);
     QVERIFY(badge->fontSize <= 1200);
