@@ -138,10 +138,17 @@ int patchDistance(const PyramidLevel& level, int tx, int ty, int sx, int sy, int
   for (int dy = -kHalfPatch; dy <= kHalfPatch; ++dy) {
     const std::uint8_t* t = image.pixel(tx - kHalfPatch, ty + dy);
     const std::uint8_t* s = image.pixel(sx - kHalfPatch, sy + dy);
-    for (int i = 0; i < 21; ++i) {
+    // A row is 21 bytes: a 16-byte run the compiler turns into vector code, then five more.
+    int row = 0;
+    for (int i = 0; i < 16; ++i) {
       const int d = int(t[i]) - int(s[i]);
-      sum += d * d;
+      row += d * d;
     }
+    for (int i = 16; i < 21; ++i) {
+      const int d = int(t[i]) - int(s[i]);
+      row += d * d;
+    }
+    sum += row;
     if (sum >= limit) return sum;
   }
   return sum;
