@@ -193,11 +193,14 @@ void patchMatch(PyramidLevel& level, int iterations, XorShift32& random)
     level.matchX[ti] = e % w;
     level.matchY[ti] = e / w;
   }
-  std::vector<int> cost(std::size_t(w) * h, 0);
+  // One cost per target, in target-list order.
+  std::vector<int> cost(targets.size(), 0);
   auto recomputeCosts = [&]() {
-    for (int t : targets)
-      cost[std::size_t(t)] = patchDistance(level, t % w, t / w, level.matchX[std::size_t(t)],
-                                           level.matchY[std::size_t(t)], kCostLimit);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      const std::size_t t = std::size_t(targets[i]);
+      cost[i] = patchDistance(level, int(t) % w, int(t) / w, level.matchX[t], level.matchY[t],
+                              kCostLimit);
+    }
   };
   recomputeCosts();
   const int r0 = std::max(w, h) / 2;
@@ -216,17 +219,19 @@ void patchMatch(PyramidLevel& level, int iterations, XorShift32& random)
     const bool forward = k % 2 == 0;
     const int count = int(targets.size());
     for (int step = 0; step < count; ++step) {
-      const int t = targets[std::size_t(forward ? step : count - 1 - step)];
+      const std::size_t index = std::size_t(forward ? step : count - 1 - step);
+      const int t = targets[index];
       const std::size_t ti = std::size_t(t);
+      int& bestCost = cost[index];
       const int x = t % w;
       const int y = t / w;
       auto tryCandidate = [&](int cx, int cy) {
         if (!validSource(cx, cy) || (cx == level.matchX[ti] && cy == level.matchY[ti])) return;
-        const int d = patchDistance(level, x, y, cx, cy, cost[ti]);
-        if (d < cost[ti]) {
+        const int d = patchDistance(level, x, y, cx, cy, bestCost);
+        if (d < bestCost) {
           level.matchX[ti] = cx;
           level.matchY[ti] = cy;
-          cost[ti] = d;
+          bestCost = d;
         }
       };
       const int nx = forward ? x - 1 : x + 1;
