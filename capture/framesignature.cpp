@@ -36,28 +36,29 @@ void buildFrameSignature(const uchar* rgba, int frameWidth, int x, int y, int w,
     out.activityPrefix.assign(size_t(h) + 1, 0);
 
     const size_t stride = size_t(frameWidth) * 4;
+    // Weighted channel sum per pixel first (a loop the compiler vectorises), then per cell:
+    // the rounded mean of (77 R + 150 G + 29 B) / 256 over the cell's pixels.
+    std::vector<uint32_t> weighted(static_cast<size_t>(w));
     for (int r = 0; r < h; ++r) {
         const uchar* line = rgba + size_t(y + r) * stride + size_t(x) * 4;
+        for (int px = 0; px < w; ++px) {
+            const uchar* p = line + size_t(px) * 4;
+            weighted[size_t(px)] = 77u * p[0] + 150u * p[1] + 29u * p[2];
+        }
         uint8_t* dst = out.luma.data() + size_t(r) * size_t(cols);
         if (cellWidth == 1) {
-            for (int c = 0; c < cols; ++c) {
-                const uchar* p = line + size_t(c) * 4;
-                dst[c] = uint8_t((77u * p[0] + 150u * p[1] + 29u * p[2] + 128u) >> 8);
-            }
+            for (int c = 0; c < cols; ++c)
+                dst[c] = uint8_t((weighted[size_t(c)] + 128u) >> 8);
             continue;
         }
         for (int c = 0; c < cols; ++c) {
             const int begin = c * cellWidth;
             const int end = std::min(begin + cellWidth, w);
-            uint32_t sr = 0, sg = 0, sb = 0;
-            for (int px = begin; px < end; ++px) {
-                const uchar* p = line + size_t(px) * 4;
-                sr += p[0];
-                sg += p[1];
-                sb += p[2];
-            }
+            uint32_t sum = 0;
+            for (int px = begin; px < end; ++px)
+                sum += weighted[size_t(px)];
             const uint32_t n = uint32_t(end - begin);
-            dst[c] = uint8_t((77u * sr + 150u * sg + 29u * sb + 128u * n) / (256u * n));
+            dst[c] = uint8_t((sum + 128u * n) / (256u * n));
         }
     }
 

@@ -5,6 +5,7 @@
 #include "capture/stitchmatcher.h"
 
 #include <QCoreApplication>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <new>
@@ -18,10 +19,39 @@ constexpr int kMinRegionHeight = 16;
 // from vanishing, cheap enough for a 250 ms preview timer.
 constexpr int kPreviewSamples = 3;
 
-// Converts to packed RGBA8888; a null result for a non-null input means memory ran out.
-QImage toPackedRgba(const QImage& image, bool* outOfMemory)
+// Screen grabs arrive as 32-bit (A)RGB; for those the conversion is a byte shuffle, which Qt's
+// generic converter does several times slower than the whole frame match takes. The scratch
+// image is reused from frame to frame so that a capture does not fault in fresh pages for
+// every frame.
+QImage shuffleToRgba(const QImage& image, QImage& scratch)
 {
-    QImage converted = image.convertToFormat(QImage::Format_RGBA8888);
+    if (scratch.size() != image.size() || scratch.format() != QImage::Format_RGBA8888 ||
+        !scratch.isDetached())
+        scratch = QImage(image.size(), QImage::Format_RGBA8888);
+    if (scratch.isNull())
+        return scratch;
+    const quint32 alpha = image.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const quint32* src = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        quint32* dst = reinterpret_cast<quint32*>(scratch.scanLine(y));
+        // 0xAARRGGBB in memory B, G, R, A becomes R, G, B, A: swap the red and blue bytes.
+        for (int x = 0; x < width; ++x) {
+            const quint32 p = src[x];
+            dst[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16) | alpha;
+        }
+    }
+    return scratch;
+}
+
+// Converts to packed RGBA8888; a null result for a non-null input means memory ran out.
+QImage toPackedRgba(const QImage& image, QImage& scratch, bool* outOfMemory)
+{
+    const bool shuffle = QSysInfo::ByteOrder == QSysInfo::LittleEndian &&
+                         (image.format() == QImage::Format_RGB32 ||
+                          image.format() == QImage::Format_ARGB32);
+    QImage converted = shuffle ? shuffleToRgba(image, scratch)
+                               : image.convertToFormat(QImage::Format_RGBA8888);
     *outOfMemory = converted.isNull();
     if (converted.isNull() || converted.bytesPerLine() != qsizetype(converted.width()) * 4)
         return QImage();
@@ -41,6 +71,7 @@ struct LongCaptureStitcher::State
     int lastFilledRows = 0;
     qint64 collectedBytes = 0;
     Problem problem = Problem::None;
+    QImage rgbaScratch;
 };
 
 LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
@@ -77,7 +108,7 @@ bool LongCaptureStitcher::start(const QImage& firstFrame, const QRectF& region)
         return false;
     try {
         bool outOfMemory = false;
-        const QImage frame = toPackedRgba(firstFrame, &outOfMemory);
+        const QImage frame = toPackedRgba(firstFrame, m_state->rgbaScratch, &outOfMemory);
         if (frame.isNull()) {
             if (outOfMemory)
                 setProblem(Problem::OutOfMemory);
@@ -128,7 +159,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     }
     try {
         bool outOfMemory = false;
-        const QImage rgba = toPackedRgba(frame, &outOfMemory);
+        const QImage rgba = toPackedRgba(frame, s.rgbaScratch, &outOfMemory);
         if (rgba.isNull()) {
             if (outOfMemory)
                 setProblem(Problem::OutOfMemory);

@@ -323,6 +323,17 @@ void TestLongCaptureStitcher::startAndIntake()
     QCOMPARE(stitcher.frameLog().first().addedRows, 0);
     QCOMPARE(stitcher.stitchedHeight(), 30);
 
+    // Every grab format keeps its colours: opaque 32-bit, with alpha, premultiplied.
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                  QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+        QImage grab(64, 64, format);
+        grab.fill(QColor(10, 200, 30, format == QImage::Format_ARGB32 ? 128 : 255));
+        QVERIFY(stitcher.start(grab, QRectF(8, 8, 32, 32)));
+        const QImage composed = stitcher.compose();
+        QCOMPARE(composed.pixel(5, 5),
+                 qRgba(10, 200, 30, format == QImage::Format_ARGB32 ? 128 : 255));
+    }
+
     stitcher.reset();
     QVERIFY(!stitcher.isStarted());
     QVERIFY(stitcher.compose().isNull());
