@@ -75,8 +75,7 @@ IndexStamp indexFileStamp(const QString& path)
 {
   QFileInfo info(path);
   info.setCaching(false);
-  if (!info.exists())
-    return {};
+  if (!info.exists()) return {};
   return {info.lastModified().toMSecsSinceEpoch(), info.size()};
 }
 
@@ -85,19 +84,15 @@ enum class IndexRead { Missing, Parsed, Damaged };
 IndexRead readIndexFile(const QString& path, QList<HistoryRecord>* out)
 {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return IndexRead::Missing;
+  if (!file.open(QIODevice::ReadOnly)) return IndexRead::Missing;
   const QByteArray data = file.readAll();
-  if (data.trimmed().isEmpty())
-    return IndexRead::Parsed;
+  if (data.trimmed().isEmpty()) return IndexRead::Parsed;
   QJsonParseError error{};
   const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
-  if (error.error != QJsonParseError::NoError || !doc.isArray())
-    return IndexRead::Damaged;
+  if (error.error != QJsonParseError::NoError || !doc.isArray()) return IndexRead::Damaged;
   const QJsonArray array = doc.array();
   out->reserve(array.size());
-  for (const QJsonValue& v : array)
-    out->append(HistoryRecord::fromJson(v.toObject()));
+  for (const QJsonValue& v : array) out->append(HistoryRecord::fromJson(v.toObject()));
   return IndexRead::Parsed;
 }
 
@@ -105,22 +100,20 @@ IndexRead readIndexFile(const QString& path, QList<HistoryRecord>* out)
 // new index without destroying what may still be recovered by hand. Returns the new path.
 QString setDamagedIndexAside(const QString& path)
 {
-  const QString base = QStringLiteral("%1.damaged-%2")
-                           .arg(path, QDateTime::currentDateTime().toString(
-                                          QStringLiteral("yyyyMMdd-HHmmss")));
+  const QString base =
+      QStringLiteral("%1.damaged-%2")
+          .arg(path, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
   QString target = base;
   for (int n = 2; QFileInfo::exists(target) && n < 1000; ++n)
     target = QStringLiteral("%1-%2").arg(base).arg(n);
-  if (QFile::rename(path, target))
-    return target;
+  if (QFile::rename(path, target)) return target;
   return QString();
 }
 
 bool writeIndexLocked(const QString& root, const QString& path,
                       const QList<HistoryRecord>& records, const IndexStamp* expected)
 {
-  if (!QDir().mkpath(root))
-    return false;
+  if (!QDir().mkpath(root)) return false;
   {
     QMutexLocker cacheLock(&indexCacheMutex());
     IndexCacheEntry& entry = indexCache()[root];
@@ -132,8 +125,7 @@ bool writeIndexLocked(const QString& root, const QString& path,
       entry.damagedInPlace = false;
     }
   }
-  if (expected && indexFileStamp(path) != *expected)
-    return false;
+  if (expected && indexFileStamp(path) != *expected) return false;
 
   QHash<qint64, qsizetype> known;
   QList<HistoryRecord> knownRecords;
@@ -147,8 +139,7 @@ bool writeIndexLocked(const QString& root, const QString& path,
     }
   }
   known.reserve(knownRecords.size());
-  for (qsizetype i = 0; i < knownRecords.size(); ++i)
-    known.insert(knownRecords.at(i).id, i);
+  for (qsizetype i = 0; i < knownRecords.size(); ++i) known.insert(knownRecords.at(i).id, i);
 
   QList<QByteArray> parts;
   parts.reserve(records.size());
@@ -165,23 +156,20 @@ bool writeIndexLocked(const QString& root, const QString& path,
   data.reserve(total);
   data.append('[');
   for (qsizetype i = 0; i < parts.size(); ++i) {
-    if (i > 0)
-      data.append(',');
+    if (i > 0) data.append(',');
     data.append(parts.at(i));
   }
   data.append(']');
 
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return false;
+  if (!file.open(QIODevice::WriteOnly)) return false;
   // The index holds share links: only the user may read it.
   file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   if (file.write(data) != data.size()) {
     file.cancelWriting();
     return false;
   }
-  if (!file.commit())
-    return false;
+  if (!file.commit()) return false;
 
   QMutexLocker cacheLock(&indexCacheMutex());
   IndexCacheEntry& entry = indexCache()[root];
@@ -194,18 +182,15 @@ bool writeIndexLocked(const QString& root, const QString& path,
 qint64 nextId(const QList<HistoryRecord>& list)
 {
   qint64 id = QDateTime::currentMSecsSinceEpoch();
-  for (const HistoryRecord& r : list)
-    id = std::max(id, r.id + 1);
+  for (const HistoryRecord& r : list) id = std::max(id, r.id + 1);
   return id;
 }
 
 bool writeImageFile(const QImage& image, const QString& path, const char* format, int quality)
 {
-  if (path.isEmpty())
-    return false;
+  if (path.isEmpty()) return false;
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return false;
+  if (!file.open(QIODevice::WriteOnly)) return false;
   if (!image.save(&file, format, quality)) {
     file.cancelWriting();
     return false;
@@ -238,16 +223,14 @@ QList<HistoryRecord> CaptureHistory::load() const
     QMutexLocker cacheLock(&indexCacheMutex());
     const IndexStamp stamp = indexFileStamp(path);
     const IndexCacheEntry& entry = indexCache()[root];
-    if (entry.stamp == stamp && stamp.modified >= 0)
-      return entry.records;
+    if (entry.stamp == stamp && stamp.modified >= 0) return entry.records;
   }
 
   QMutexLocker writeLock(&indexWriteMutex());
   QMutexLocker cacheLock(&indexCacheMutex());
   IndexStamp stamp = indexFileStamp(path);
   IndexCacheEntry& entry = indexCache()[root];
-  if (entry.stamp == stamp && stamp.modified >= 0)
-    return entry.records;
+  if (entry.stamp == stamp && stamp.modified >= 0) return entry.records;
 
   QList<HistoryRecord> list;
   if (readIndexFile(path, &list) == IndexRead::Damaged) {
@@ -284,8 +267,7 @@ QList<HistoryRecord> CaptureHistory::load() const
   cacheLock.unlock();
 
   if (repaired && stamp.modified >= 0) {
-    if (hook)
-      hook();
+    if (hook) hook();
     // Only over the very file that was read: a newer index from another writer wins.
     writeIndexLocked(root, path, list, &stamp);
   }
@@ -316,14 +298,12 @@ QList<HistoryRecord> CaptureHistory::records() const
     keys.push_back({std::max(created, r.editedAt), r.id, i});
   }
   std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-    if (a.time != b.time)
-      return a.time > b.time;
+    if (a.time != b.time) return a.time > b.time;
     return a.id > b.id;
   });
   QList<HistoryRecord> sorted;
   sorted.reserve(list.size());
-  for (const Key& k : keys)
-    sorted.append(list.at(k.index));
+  for (const Key& k : keys) sorted.append(list.at(k.index));
   return sorted;
 }
 
@@ -344,8 +324,7 @@ HistoryRecord CaptureHistory::addCapture(HistoryRecord record, const QImage& sou
   record.id = nextId(list);
   record.migrateLegacyUpload();
   record.createdAt = QDateTime::currentDateTime();
-  if (record.uuid.isEmpty())
-    record.uuid = HistoryRecord::newUuid();
+  if (record.uuid.isEmpty()) record.uuid = HistoryRecord::newUuid();
   record.modifiedAt = record.createdAt.toMSecsSinceEpoch();
 
   const double dpr = source.devicePixelRatio() > 0 ? source.devicePixelRatio() : 1.0;
@@ -365,8 +344,7 @@ HistoryRecord CaptureHistory::addCapture(HistoryRecord record, const QImage& sou
     record.id = 0;
     return record;
   }
-  if (!output.isNull())
-    writeThumbnail(record, makeThumbnail(output));
+  if (!output.isNull()) writeThumbnail(record, makeThumbnail(output));
 
   list.append(record);
   if (!save(list)) {
@@ -390,15 +368,12 @@ HistoryRecord CaptureHistory::addMedia(HistoryRecord record, const QImage& poste
   record.migrateLegacyUpload();
   if (!record.createdAt.isValid() || record.createdAt.toMSecsSinceEpoch() <= 0)
     record.createdAt = QDateTime::currentDateTime();
-  if (record.uuid.isEmpty())
-    record.uuid = HistoryRecord::newUuid();
+  if (record.uuid.isEmpty()) record.uuid = HistoryRecord::newUuid();
   record.modifiedAt = QDateTime::currentMSecsSinceEpoch();
   record.imageFile.clear();
   record.rect = QRectF();
-  if (!record.outSize.isValid() || record.outSize.isEmpty())
-    record.outSize = record.sourceSize;
-  if (!poster.isNull())
-    writeThumbnail(record, makeThumbnail(poster));
+  if (!record.outSize.isValid() || record.outSize.isEmpty()) record.outSize = record.sourceSize;
+  if (!poster.isNull()) writeThumbnail(record, makeThumbnail(poster));
 
   list.append(record);
   if (!save(list)) {
@@ -410,36 +385,29 @@ HistoryRecord CaptureHistory::addMedia(HistoryRecord record, const QImage& poste
 
 bool CaptureHistory::hasMediaPath(const QString& path) const
 {
-  if (path.isEmpty())
-    return false;
+  if (path.isEmpty()) return false;
   const QList<HistoryRecord> list = load();
-  return std::any_of(list.cbegin(), list.cend(), [&](const HistoryRecord& r) {
-    return r.isMedia() && r.mediaPath == path;
-  });
+  return std::any_of(list.cbegin(), list.cend(),
+                     [&](const HistoryRecord& r) { return r.isMedia() && r.mediaPath == path; });
 }
 
 int CaptureHistory::updateMany(const QList<qint64>& ids, const Mutation& mutation)
 {
-  if (ids.isEmpty())
-    return 0;
+  if (ids.isEmpty()) return 0;
   QList<HistoryRecord> list = load();
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   const QSet<qint64> wanted(ids.cbegin(), ids.cend());
   int changed = 0;
   for (HistoryRecord& r : list) {
-    if (!wanted.contains(r.id))
-      continue;
+    if (!wanted.contains(r.id)) continue;
     const QList<HistoryUpload> uploadsBefore = r.uploads;
     const qint64 modifiedBefore = r.modifiedAt;
-    if (mutation)
-      mutation(r);
-    if (r.uploads != uploadsBefore)
-      r.syncPrimaryUpload();
+    if (mutation) mutation(r);
+    if (r.uploads != uploadsBefore) r.syncPrimaryUpload();
     r.modifiedAt = std::max(now, modifiedBefore + 1);
     ++changed;
   }
-  if (changed > 0 && !save(list))
-    return 0;
+  if (changed > 0 && !save(list)) return 0;
   return changed;
 }
 
@@ -450,12 +418,10 @@ bool CaptureHistory::update(qint64 id, const Mutation& mutation)
 
 bool CaptureHistory::updateByUuid(const QString& uuid, const Mutation& mutation)
 {
-  if (uuid.isEmpty())
-    return false;
+  if (uuid.isEmpty()) return false;
   const QList<HistoryRecord> list = load();
   for (const HistoryRecord& r : list) {
-    if (r.uuid == uuid)
-      return update(r.id, mutation);
+    if (r.uuid == uuid) return update(r.id, mutation);
   }
   return false;
 }
@@ -470,8 +436,7 @@ bool CaptureHistory::updateAnnotations(qint64 id, const QString& annotations,
     r.undoHistory = undoHistory;
     r.undoIndex = undoIndex;
     r.action = action;
-    if (!image.isNull())
-      r.outSize = image.size();
+    if (!image.isNull()) r.outSize = image.size();
   });
   if (ok && !image.isNull()) {
     HistoryRecord target;
@@ -483,14 +448,12 @@ bool CaptureHistory::updateAnnotations(qint64 id, const QString& annotations,
 
 bool CaptureHistory::saveEdited(qint64 id, const QImage& image)
 {
-  if (image.isNull())
-    return false;
+  if (image.isNull()) return false;
   QDir().mkpath(m_folder);
   const QString name = QStringLiteral("%1_out.png").arg(id);
   QImage plain = image;
   plain.setDevicePixelRatio(1.0);
-  if (!writeImageFile(plain, historypaths::libraryFile(m_folder, name), "PNG", -1))
-    return false;
+  if (!writeImageFile(plain, historypaths::libraryFile(m_folder, name), "PNG", -1)) return false;
   HistoryRecord target;
   target.id = id;
   writeThumbnail(target, makeThumbnail(image));
@@ -504,27 +467,22 @@ bool CaptureHistory::saveEdited(qint64 id, const QImage& image)
 
 bool CaptureHistory::saveEditedByUuid(const QString& uuid, const QImage& image)
 {
-  if (uuid.isEmpty())
-    return false;
+  if (uuid.isEmpty()) return false;
   const QList<HistoryRecord> list = load();
   for (const HistoryRecord& r : list) {
-    if (r.uuid == uuid)
-      return saveEdited(r.id, image);
+    if (r.uuid == uuid) return saveEdited(r.id, image);
   }
   return false;
 }
 
 bool CaptureHistory::touchEdited(const QString& uuid, const QImage& image)
 {
-  if (uuid.isEmpty())
-    return false;
+  if (uuid.isEmpty()) return false;
   const QList<HistoryRecord> list = load();
   const auto it = std::find_if(list.cbegin(), list.cend(),
                                [&](const HistoryRecord& r) { return r.uuid == uuid; });
-  if (it == list.cend())
-    return false;
-  if (!image.isNull())
-    writeThumbnail(*it, makeThumbnail(image));
+  if (it == list.cend()) return false;
+  if (!image.isNull()) writeThumbnail(*it, makeThumbnail(image));
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   return update(it->id, [now](HistoryRecord& r) { r.editedAt = now; });
 }
@@ -533,21 +491,18 @@ void CaptureHistory::removeRecordFiles(const HistoryRecord& record, bool withEdi
                                        HistoryFileRemover& remover) const
 {
   using namespace historypaths;
-  if (!record.imageFile.isEmpty())
-    remover.removeFile(libraryFile(m_folder, record.imageFile));
+  if (!record.imageFile.isEmpty()) remover.removeFile(libraryFile(m_folder, record.imageFile));
   remover.removeFile(thumbPath(record));
   if (!record.renderedFile.isEmpty())
     remover.removeFile(libraryFile(m_folder, record.renderedFile));
-  if (record.isMedia() && !record.ownedDir.isEmpty())
-    remover.removeOwnedDir(record.ownedDir);
+  if (record.isMedia() && !record.ownedDir.isEmpty()) remover.removeOwnedDir(record.ownedDir);
   if (withEditProject && record.isMedia() && !record.uuid.isEmpty())
     remover.removeFile(editProjectFile(m_folder, record.uuid));
 }
 
 int CaptureHistory::removeMany(const QList<qint64>& ids, QList<qint64>* removedIds)
 {
-  if (ids.isEmpty())
-    return 0;
+  if (ids.isEmpty()) return 0;
   const QList<HistoryRecord> list = load();
   const QSet<qint64> wanted(ids.cbegin(), ids.cend());
   HistoryFileRemover remover(m_folder);
@@ -562,17 +517,13 @@ int CaptureHistory::removeMany(const QList<qint64>& ids, QList<qint64>* removedI
       removed.append(r.id);
     }
   }
-  if (removed.isEmpty())
-    return 0;
+  if (removed.isEmpty()) return 0;
   for (const HistoryRecord& r : list) {
-    if (!wanted.contains(r.id))
-      kept.append(r);
+    if (!wanted.contains(r.id)) kept.append(r);
   }
-  if (!save(kept))
-    return 0;
+  if (!save(kept)) return 0;
   std::reverse(removed.begin(), removed.end());
-  if (removedIds)
-    *removedIds = removed;
+  if (removedIds) *removedIds = removed;
   return int(removed.size());
 }
 
@@ -585,8 +536,7 @@ void CaptureHistory::clearAll()
 {
   const QList<HistoryRecord> list = load();
   HistoryFileRemover remover(m_folder);
-  for (const HistoryRecord& r : list)
-    removeRecordFiles(r, false, remover);
+  for (const HistoryRecord& r : list) removeRecordFiles(r, false, remover);
   save({});
 }
 

@@ -24,7 +24,7 @@ class HistoryFileRemover;
 // atomically. A change is not atomic across load and save: callers that change the library hold
 // historyMutex() around the call.
 class CaptureHistory {
-public:
+ public:
   using Mutation = std::function<void(HistoryRecord&)>;
 
   explicit CaptureHistory(const QString& folder);
@@ -75,7 +75,7 @@ public:
   QList<QPair<QString, int>> tagCounts() const;
   qint64 totalBytes() const;
 
-private:
+ private:
   QList<HistoryRecord> load() const;
   bool save(const QList<HistoryRecord>& records) const;
 

@@ -20,8 +20,7 @@ constexpr int kThumbQuality = 85;
 
 QImage readImage(const QString& path)
 {
-  if (path.isEmpty())
-    return QImage();
+  if (path.isEmpty()) return QImage();
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
   return reader.read();
@@ -31,8 +30,7 @@ QImage readImage(const QString& path)
 void writeAtomically(const QImage& image, const QString& path, const char* format, int quality)
 {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return;
+  if (!file.open(QIODevice::WriteOnly)) return;
   if (image.save(&file, format, quality))
     file.commit();
   else
@@ -58,34 +56,29 @@ QString CaptureHistory::thumbPath(const HistoryRecord& record) const
 
 QImage CaptureHistory::loadImage(const HistoryRecord& record) const
 {
-  if (record.imageFile.isEmpty())
-    return QImage();
+  if (record.imageFile.isEmpty()) return QImage();
   QImage image = readImage(imagePath(record));
-  if (!image.isNull())
-    image.setDevicePixelRatio(record.dpr > 0 ? record.dpr : 1.0);
+  if (!image.isNull()) image.setDevicePixelRatio(record.dpr > 0 ? record.dpr : 1.0);
   return image;
 }
 
 QImage CaptureHistory::loadRendered(const HistoryRecord& record) const
 {
-  if (record.renderedFile.isEmpty())
-    return QImage();
+  if (record.renderedFile.isEmpty()) return QImage();
   return readImage(renderedPath(record));
 }
 
 QImage CaptureHistory::makeThumbnail(const QImage& image)
 {
-  if (image.isNull())
-    return QImage();
+  if (image.isNull()) return QImage();
   QImage plain = image;
   plain.setDevicePixelRatio(1.0);
   QSize target = plain.size();
   if (target.width() > kThumbSide || target.height() > kThumbSide)
     target = target.scaled(kThumbSide, kThumbSide, Qt::KeepAspectRatio);
-  const QImage scaled =
-      target == plain.size()
-          ? plain
-          : plain.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  const QImage scaled = target == plain.size()
+                            ? plain
+                            : plain.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   QImage canvas(scaled.size(), QImage::Format_RGB32);
   canvas.fill(Qt::white);
   QPainter painter(&canvas);
@@ -96,8 +89,7 @@ QImage CaptureHistory::makeThumbnail(const QImage& image)
 
 void CaptureHistory::writeThumbnail(const HistoryRecord& record, const QImage& thumbnail) const
 {
-  if (thumbnail.isNull())
-    return;
+  if (thumbnail.isNull()) return;
   QDir(m_folder).mkpath(QStringLiteral("thumbs"));
   writeAtomically(thumbnail, thumbPath(record), "JPG", kThumbQuality);
 }
@@ -105,13 +97,10 @@ void CaptureHistory::writeThumbnail(const HistoryRecord& record, const QImage& t
 QImage CaptureHistory::loadThumbnail(const HistoryRecord& record) const
 {
   const QImage stored = readImage(thumbPath(record));
-  if (!stored.isNull())
-    return stored;
-  if (record.isMedia())
-    return QImage();
+  if (!stored.isNull()) return stored;
+  if (record.isMedia()) return QImage();
   QImage source = loadImage(record);
-  if (source.isNull())
-    return QImage();
+  if (source.isNull()) return QImage();
   const double d = record.dpr > 0 ? record.dpr : 1.0;
   const QRect pixels = QRect(qRound(record.rect.x() * d), qRound(record.rect.y() * d),
                              qRound(record.rect.width() * d), qRound(record.rect.height() * d))
@@ -137,16 +126,14 @@ bool CaptureHistory::hasAppIcon(const QString& appKey) const
 
 void CaptureHistory::saveAppIcon(const QString& appKey, const QImage& icon) const
 {
-  if (appKey.isEmpty() || icon.isNull())
-    return;
+  if (appKey.isEmpty() || icon.isNull()) return;
   QDir(m_folder).mkpath(QStringLiteral("appicons"));
   writeAtomically(icon, appIconPath(appKey), "PNG", -1);
 }
 
 QImage CaptureHistory::appIcon(const QString& appKey) const
 {
-  if (appKey.isEmpty())
-    return QImage();
+  if (appKey.isEmpty()) return QImage();
   return readImage(appIconPath(appKey));
 }
 

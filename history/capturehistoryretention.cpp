@@ -17,8 +17,7 @@ namespace {
 
 qint64 fileBytes(const QString& path)
 {
-  if (path.isEmpty())
-    return 0;
+  if (path.isEmpty()) return 0;
   const QFileInfo info(path);
   return info.exists() ? info.size() : 0;
 }
@@ -28,35 +27,29 @@ qint64 fileBytes(const QString& path)
 qint64 CaptureHistory::recordBytes(const HistoryRecord& record) const
 {
   qint64 bytes = fileBytes(thumbPath(record));
-  if (!record.imageFile.isEmpty())
-    bytes += fileBytes(imagePath(record));
-  if (!record.renderedFile.isEmpty())
-    bytes += fileBytes(renderedPath(record));
+  if (!record.imageFile.isEmpty()) bytes += fileBytes(imagePath(record));
+  if (!record.renderedFile.isEmpty()) bytes += fileBytes(renderedPath(record));
   return bytes;
 }
 
 int CaptureHistory::prune(const HistoryPruneOptions& options, QList<qint64>* removedIds)
 {
-  if (options.days <= 0 && options.maxBytes <= 0)
-    return 0;
+  if (options.days <= 0 && options.maxBytes <= 0) return 0;
   const QList<HistoryRecord> list = load();
   QList<qint64> chosen;
   QSet<qint64> chosenSet;
 
   if (options.days > 0) {
-    const qint64 cutoff =
-        QDateTime::currentDateTime().addDays(-options.days).toMSecsSinceEpoch();
+    const qint64 cutoff = QDateTime::currentDateTime().addDays(-options.days).toMSecsSinceEpoch();
     for (const HistoryRecord& r : list) {
-      if (!r.isPrunable())
-        continue;
+      if (!r.isPrunable()) continue;
       qint64 created = r.createdAt.isValid() ? r.createdAt.toMSecsSinceEpoch() : 0;
       if (created <= 0) {
         // An index without creation times reads them as 1970; judge such a record by its
         // file instead, and keep it when there is none.
         const QString path = imagePath(r);
         const QDateTime fileTime = path.isEmpty() ? QDateTime() : QFileInfo(path).lastModified();
-        if (!fileTime.isValid())
-          continue;
+        if (!fileTime.isValid()) continue;
         created = fileTime.toMSecsSinceEpoch();
       }
       if (created < cutoff && !chosenSet.contains(r.id)) {
@@ -70,8 +63,7 @@ int CaptureHistory::prune(const HistoryPruneOptions& options, QList<qint64>* rem
     qint64 total = 0;
     QHash<qint64, qint64> sizes;
     for (const HistoryRecord& r : list) {
-      if (chosenSet.contains(r.id))
-        continue;
+      if (chosenSet.contains(r.id)) continue;
       const qint64 bytes = recordBytes(r);
       sizes.insert(r.id, bytes);
       total += bytes;
@@ -80,18 +72,15 @@ int CaptureHistory::prune(const HistoryPruneOptions& options, QList<qint64>* rem
     std::stable_sort(oldestFirst.begin(), oldestFirst.end(),
                      [](const HistoryRecord& a, const HistoryRecord& b) { return a.id < b.id; });
     for (const HistoryRecord& r : oldestFirst) {
-      if (total <= options.maxBytes)
-        break;
-      if (!r.isPrunable() || chosenSet.contains(r.id))
-        continue;
+      if (total <= options.maxBytes) break;
+      if (!r.isPrunable() || chosenSet.contains(r.id)) continue;
       chosen.append(r.id);
       chosenSet.insert(r.id);
       total -= sizes.value(r.id);
     }
   }
 
-  if (chosen.isEmpty())
-    return 0;
+  if (chosen.isEmpty()) return 0;
   QList<qint64> removed;
   const int count = removeMany(chosen, &removed);
   if (count > 0 && removedIds) {
@@ -99,8 +88,7 @@ int CaptureHistory::prune(const HistoryPruneOptions& options, QList<qint64>* rem
     const QSet<qint64> gone(removed.cbegin(), removed.cend());
     QList<qint64> ordered;
     for (qint64 id : chosen) {
-      if (gone.contains(id))
-        ordered.append(id);
+      if (gone.contains(id)) ordered.append(id);
     }
     *removedIds = ordered;
   }
@@ -113,11 +101,9 @@ int CaptureHistory::renameTag(const QString& oldTag, const QString& newTag)
   const QList<HistoryRecord> list = load();
   QList<qint64> ids;
   for (const HistoryRecord& r : list) {
-    if (r.tags.contains(oldTag, Qt::CaseInsensitive))
-      ids.append(r.id);
+    if (r.tags.contains(oldTag, Qt::CaseInsensitive)) ids.append(r.id);
   }
-  if (ids.isEmpty())
-    return 0;
+  if (ids.isEmpty()) return 0;
   return updateMany(ids, [&](HistoryRecord& r) {
     QStringList renamed;
     bool replaced = false;
@@ -131,8 +117,7 @@ int CaptureHistory::renameTag(const QString& oldTag, const QString& newTag)
     }
     QStringList unique;
     for (const QString& tag : std::as_const(renamed)) {
-      if (!unique.contains(tag, Qt::CaseInsensitive))
-        unique.append(tag);
+      if (!unique.contains(tag, Qt::CaseInsensitive)) unique.append(tag);
     }
     r.tags = unique;
   });
@@ -152,8 +137,7 @@ QList<QPair<QString, int>> CaptureHistory::tagCounts() const
     for (const QString& tag : r.tags) {
       const QString key = tag.toCaseFolded();
       Group& g = groups[key];
-      if (g.records == 0 && g.spellings.isEmpty())
-        order.append(key);
+      if (g.records == 0 && g.spellings.isEmpty()) order.append(key);
       const qsizetype at = g.spellings.indexOf(tag);
       if (at < 0) {
         g.spellings.append(tag);
@@ -175,8 +159,7 @@ QList<QPair<QString, int>> CaptureHistory::tagCounts() const
     out.append({g.spellings.at(best - g.spellingCounts.cbegin()), g.records});
   }
   std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-    if (a.second != b.second)
-      return a.second > b.second;
+    if (a.second != b.second) return a.second > b.second;
     return QString::localeAwareCompare(a.first, b.first) < 0;
   });
   return out;
@@ -185,8 +168,7 @@ QList<QPair<QString, int>> CaptureHistory::tagCounts() const
 qint64 CaptureHistory::totalBytes() const
 {
   qint64 total = 0;
-  for (const HistoryRecord& r : load())
-    total += recordBytes(r);
+  for (const HistoryRecord& r : load()) total += recordBytes(r);
   return total;
 }
 

@@ -17,8 +17,7 @@ HistoryFileRemover::HistoryFileRemover(const QString& folder)
 QString HistoryFileRemover::canonicalDir(const QString& dir)
 {
   const auto it = m_canonicalDirs.constFind(dir);
-  if (it != m_canonicalDirs.constEnd())
-    return *it;
+  if (it != m_canonicalDirs.constEnd()) return *it;
   const QString canonical = QFileInfo(dir).canonicalFilePath();
   m_canonicalDirs.insert(dir, canonical);
   return canonical;
@@ -26,11 +25,9 @@ QString HistoryFileRemover::canonicalDir(const QString& dir)
 
 bool HistoryFileRemover::removeFile(const QString& path)
 {
-  if (path.isEmpty())
-    return false;
+  if (path.isEmpty()) return false;
   const QString cleaned = QDir::cleanPath(path);
-  if (!cleaned.startsWith(m_root + QLatin1Char('/')))
-    return false;
+  if (!cleaned.startsWith(m_root + QLatin1Char('/'))) return false;
   const QFileInfo info(cleaned);
   const QString canonicalRoot = canonicalDir(m_root);
   const QString canonicalParent = canonicalDir(info.absolutePath());

@@ -9,7 +9,7 @@ namespace dravik {
 // the resolved real paths of the folders it has seen, so that removing thousands of records does
 // not resolve the same folders again for every file.
 class HistoryFileRemover {
-public:
+ public:
   explicit HistoryFileRemover(const QString& folder);
 
   // A file of the library (symbolic links inside are removed, never followed).
@@ -17,7 +17,7 @@ public:
   // A folder that belongs to a media record; anything else is left in place and logged.
   bool removeOwnedDir(const QString& dir);
 
-private:
+ private:
   QString canonicalDir(const QString& dir);
 
   QString m_folder;

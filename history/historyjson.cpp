@@ -10,11 +10,9 @@ namespace {
 template <typename T>
 T truncated(const QJsonValue& value, T fallback)
 {
-  if (!value.isDouble())
-    return fallback;
+  if (!value.isDouble()) return fallback;
   const double d = std::trunc(value.toDouble());
-  if (!std::isfinite(d))
-    return fallback;
+  if (!std::isfinite(d)) return fallback;
   // Compare in double: the limits of a 64-bit integer are not all representable, and a cast of
   // an out-of-range double is undefined.
   if (d <= static_cast<double>(std::numeric_limits<T>::min()))
@@ -39,8 +37,7 @@ int readInt32(const QJsonObject& object, const QString& key, int fallback)
 double readDouble(const QJsonObject& object, const QString& key, double fallback)
 {
   const QJsonValue value = object.value(key);
-  if (!value.isDouble() || !std::isfinite(value.toDouble()))
-    return fallback;
+  if (!value.isDouble() || !std::isfinite(value.toDouble())) return fallback;
   return value.toDouble();
 }
 
@@ -60,16 +57,14 @@ QStringList readStringList(const QJsonObject& object, const QString& key)
   QStringList out;
   const QJsonArray array = object.value(key).toArray();
   out.reserve(array.size());
-  for (const QJsonValue& v : array)
-    out.append(v.isString() ? v.toString() : QString());
+  for (const QJsonValue& v : array) out.append(v.isString() ? v.toString() : QString());
   return out;
 }
 
 QJsonArray toArray(const QStringList& list)
 {
   QJsonArray array;
-  for (const QString& s : list)
-    array.append(s);
+  for (const QString& s : list) array.append(s);
   return array;
 }
 

@@ -12,8 +12,7 @@ bool sameFile(const QString& a, const QString& b)
 {
   const QFileInfo fa(a);
   const QFileInfo fb(b);
-  if (fa.exists() && fb.exists())
-    return fa.canonicalFilePath() == fb.canonicalFilePath();
+  if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
   return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
@@ -48,10 +47,8 @@ HistoryMediaCopyResult copyHistoryMedia(const HistoryRecord& record, const QStri
   QByteArray chunk;
   while (!in.atEnd()) {
     chunk = in.read(1 << 20);
-    if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-      break;
-    if (out.write(chunk) != chunk.size())
-      break;
+    if (chunk.isEmpty() && in.error() != QFileDevice::NoError) break;
+    if (out.write(chunk) != chunk.size()) break;
   }
   if (!in.atEnd() || !out.commit()) {
     out.cancelWriting();

@@ -11,8 +11,7 @@ namespace {
 // Strictly below root in the lexical sense; both must be cleaned absolute paths.
 bool isStrictlyInside(const QString& root, const QString& path)
 {
-  if (root.isEmpty() || path.isEmpty())
-    return false;
+  if (root.isEmpty() || path.isEmpty()) return false;
   const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
   return path.size() > prefix.size() && path.startsWith(prefix);
 }
@@ -21,14 +20,13 @@ bool isStrictlyInside(const QString& root, const QString& path)
 bool realPathInside(const QString& root, const QString& path)
 {
   const QFileInfo info(path);
-  if (!info.exists() && !info.isSymLink())
-    return true;
+  if (!info.exists() && !info.isSymLink()) return true;
   const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
   // A symbolic link is judged by where it sits (removing it never touches its target).
   const QString canonicalPath =
-      info.isSymLink() ? QFileInfo(info.absolutePath()).canonicalFilePath() + QLatin1Char('/') +
-                             info.fileName()
-                       : info.canonicalFilePath();
+      info.isSymLink()
+          ? QFileInfo(info.absolutePath()).canonicalFilePath() + QLatin1Char('/') + info.fileName()
+          : info.canonicalFilePath();
   return !canonicalRoot.isEmpty() && isStrictlyInside(canonicalRoot, canonicalPath);
 }
 
@@ -58,8 +56,7 @@ QString editProjectFile(const QString& folder, const QString& uuid)
 
 bool isDeletableOwnedDir(const QString& folder, const QString& ownedDir)
 {
-  if (ownedDir.isEmpty() || !QDir::isAbsolutePath(ownedDir))
-    return false;
+  if (ownedDir.isEmpty() || !QDir::isAbsolutePath(ownedDir)) return false;
   const QString root = libraryRoot(folder);
   const QString dir = QDir::cleanPath(ownedDir);
   QString allowedRoot;
@@ -68,8 +65,7 @@ bool isDeletableOwnedDir(const QString& folder, const QString& ownedDir)
     static const QStringList reserved{QStringLiteral("thumbs"), QStringLiteral("appicons"),
                                       QStringLiteral("edits")};
     const QString first = dir.mid(root.size() + 1).section(QLatin1Char('/'), 0, 0);
-    if (reserved.contains(first))
-      return false;
+    if (reserved.contains(first)) return false;
     allowedRoot = root;
   } else {
     const QString parent = QFileInfo(root).path();
@@ -81,11 +77,9 @@ bool isDeletableOwnedDir(const QString& folder, const QString& ownedDir)
       }
     }
   }
-  if (allowedRoot.isEmpty())
-    return false;
+  if (allowedRoot.isEmpty()) return false;
   // Removing a folder through a symbolic link would empty the link's target.
-  if (QFileInfo(dir).isSymLink())
-    return false;
+  if (QFileInfo(dir).isSymLink()) return false;
   return realPathInside(allowedRoot, dir);
 }
 

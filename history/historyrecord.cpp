@@ -55,23 +55,18 @@ QJsonObject HistoryRecord::toJson() const
   o.insert(QStringLiteral("ocrText"), ocrText);
   o.insert(QStringLiteral("ocrState"), ocrState);
 
-  if (!renderedFile.isEmpty())
-    o.insert(QStringLiteral("renderedFile"), renderedFile);
-  if (editedAt > 0)
-    o.insert(QStringLiteral("editedAt"), double(editedAt));
+  if (!renderedFile.isEmpty()) o.insert(QStringLiteral("renderedFile"), renderedFile);
+  if (editedAt > 0) o.insert(QStringLiteral("editedAt"), double(editedAt));
   if (!uploads.isEmpty()) {
     QJsonArray array;
-    for (const HistoryUpload& u : uploads)
-      array.append(u.toJson());
+    for (const HistoryUpload& u : uploads) array.append(u.toJson());
     o.insert(QStringLiteral("uploads"), array);
   }
-  if (sharePassword)
-    o.insert(QStringLiteral("sharePassword"), true);
+  if (sharePassword) o.insert(QStringLiteral("sharePassword"), true);
   if (!uploadError.isEmpty()) {
     o.insert(QStringLiteral("uploadError"), uploadError);
     o.insert(QStringLiteral("uploadErrorAt"), double(uploadErrorAt));
-    if (!uploadErrorHash.isEmpty())
-      o.insert(QStringLiteral("uploadErrorHash"), uploadErrorHash);
+    if (!uploadErrorHash.isEmpty()) o.insert(QStringLiteral("uploadErrorHash"), uploadErrorHash);
   }
   if (!cloudBlock.isEmpty()) {
     o.insert(QStringLiteral("cloudBlock"), cloudBlock);
@@ -98,11 +93,12 @@ HistoryRecord HistoryRecord::fromJson(const QJsonObject& o)
   r.renderedFile = readString(o, QStringLiteral("renderedFile"));
   r.editedAt = readInt64(o, QStringLiteral("editedAt"));
   r.displayId = readInt32(o, QStringLiteral("displayId"));
-  r.sourceSize = QSize(readInt32(o, QStringLiteral("sourceW")),
-                       readInt32(o, QStringLiteral("sourceH")));
+  r.sourceSize =
+      QSize(readInt32(o, QStringLiteral("sourceW")), readInt32(o, QStringLiteral("sourceH")));
   r.dpr = readDouble(o, QStringLiteral("dpr"), 1.0);
-  r.rect = QRectF(readDouble(o, QStringLiteral("rectX"), 0), readDouble(o, QStringLiteral("rectY"), 0),
-                  readDouble(o, QStringLiteral("rectW"), 0), readDouble(o, QStringLiteral("rectH"), 0));
+  r.rect =
+      QRectF(readDouble(o, QStringLiteral("rectX"), 0), readDouble(o, QStringLiteral("rectY"), 0),
+             readDouble(o, QStringLiteral("rectW"), 0), readDouble(o, QStringLiteral("rectH"), 0));
   r.annotations = readString(o, QStringLiteral("annotations"), QStringLiteral("[]"));
   r.seqCounter = readString(o, QStringLiteral("seqCounter"), QStringLiteral("{}"));
   r.undoHistory = readStringList(o, QStringLiteral("undoHistory"));
@@ -113,8 +109,7 @@ HistoryRecord HistoryRecord::fromJson(const QJsonObject& o)
   r.deviceId = readString(o, QStringLiteral("deviceId"));
   for (const QString& raw : readStringList(o, QStringLiteral("tags"))) {
     const QString tag = raw.trimmed();
-    if (!tag.isEmpty() && !r.tags.contains(tag))
-      r.tags.append(tag);
+    if (!tag.isEmpty() && !r.tags.contains(tag)) r.tags.append(tag);
   }
   r.favorite = readBool(o, QStringLiteral("favorite"));
   r.note = readString(o, QStringLiteral("note"));
@@ -125,8 +120,7 @@ HistoryRecord HistoryRecord::fromJson(const QJsonObject& o)
   r.savedPath = readString(o, QStringLiteral("savedPath"));
   for (const QJsonValue& v : o.value(QStringLiteral("uploads")).toArray()) {
     HistoryUpload u = HistoryUpload::fromJson(v.toObject());
-    if (!u.objectId.isEmpty())
-      r.uploads.append(u);
+    if (!u.objectId.isEmpty()) r.uploads.append(u);
   }
   r.cloudObjectId = readString(o, QStringLiteral("cloudObjectId"));
   r.shareUrl = readString(o, QStringLiteral("shareUrl"));
@@ -141,8 +135,7 @@ HistoryRecord HistoryRecord::fromJson(const QJsonObject& o)
   r.ocrText = readString(o, QStringLiteral("ocrText"));
   r.ocrState = readString(o, QStringLiteral("ocrState"));
   r.kind = readString(o, QStringLiteral("kind"));
-  if (r.kind == QLatin1String("image"))
-    r.kind.clear();
+  if (r.kind == QLatin1String("image")) r.kind.clear();
   r.mediaPath = readString(o, QStringLiteral("mediaPath"));
   r.projectPath = readString(o, QStringLiteral("projectPath"));
   r.ownedDir = readString(o, QStringLiteral("ownedDir"));
@@ -165,15 +158,13 @@ bool HistoryRecord::isPrunable() const
 
 QDateTime HistoryRecord::activityTime() const
 {
-  if (editedAt > createdMs(createdAt))
-    return QDateTime::fromMSecsSinceEpoch(editedAt);
+  if (editedAt > createdMs(createdAt)) return QDateTime::fromMSecsSinceEpoch(editedAt);
   return createdAt;
 }
 
 void HistoryRecord::migrateLegacyUpload()
 {
-  if (!uploads.isEmpty() || cloudObjectId.isEmpty())
-    return;
+  if (!uploads.isEmpty() || cloudObjectId.isEmpty()) return;
   HistoryUpload u;
   u.objectId = cloudObjectId;
   u.shareUrl = shareUrl;
@@ -212,8 +203,7 @@ void HistoryRecord::syncPrimaryUpload()
 const HistoryUpload* HistoryRecord::findUpload(const QString& objectId) const
 {
   for (const HistoryUpload& u : uploads) {
-    if (u.objectId == objectId)
-      return &u;
+    if (u.objectId == objectId) return &u;
   }
   return nullptr;
 }
@@ -221,8 +211,7 @@ const HistoryUpload* HistoryRecord::findUpload(const QString& objectId) const
 HistoryUpload* HistoryRecord::findUploadMutable(const QString& objectId)
 {
   for (HistoryUpload& u : uploads) {
-    if (u.objectId == objectId)
-      return &u;
+    if (u.objectId == objectId) return &u;
   }
   return nullptr;
 }
@@ -251,11 +240,9 @@ bool HistoryRecord::removeUpload(const QString& objectId)
 const HistoryUpload* HistoryRecord::findLiveUploadByHash(const QString& contentHash,
                                                          qint64 nowMs) const
 {
-  if (contentHash.isEmpty())
-    return nullptr;
+  if (contentHash.isEmpty()) return nullptr;
   for (auto it = uploads.crbegin(); it != uploads.crend(); ++it) {
-    if (it->contentHash == contentHash && it->isLive(nowMs))
-      return &*it;
+    if (it->contentHash == contentHash && it->isLive(nowMs)) return &*it;
   }
   return nullptr;
 }

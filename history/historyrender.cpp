@@ -8,11 +8,9 @@ namespace dravik {
 QImage renderHistoryRecord(const CaptureHistory& history, const HistoryRecord& record)
 {
   const QImage rendered = history.loadRendered(record);
-  if (!rendered.isNull())
-    return rendered;
+  if (!rendered.isNull()) return rendered;
   const QImage source = history.loadImage(record);
-  if (source.isNull())
-    return QImage();
+  if (source.isNull()) return QImage();
   QRectF rect = record.rect;
   if (rect.isEmpty()) {
     const double dpr = source.devicePixelRatio() > 0 ? source.devicePixelRatio() : 1.0;

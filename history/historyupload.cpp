@@ -17,12 +17,9 @@ QJsonObject HistoryUpload::toJson() const
   o.insert(QStringLiteral("createdAt"), double(createdAt));
   o.insert(QStringLiteral("size"), double(size));
   o.insert(QStringLiteral("name"), name);
-  if (hasPassword)
-    o.insert(QStringLiteral("hasPassword"), true);
-  if (!contentHash.isEmpty())
-    o.insert(QStringLiteral("contentHash"), contentHash);
-  if (!state.isEmpty())
-    o.insert(QStringLiteral("state"), state);
+  if (hasPassword) o.insert(QStringLiteral("hasPassword"), true);
+  if (!contentHash.isEmpty()) o.insert(QStringLiteral("contentHash"), contentHash);
+  if (!state.isEmpty()) o.insert(QStringLiteral("state"), state);
   if (!block.isEmpty()) {
     o.insert(QStringLiteral("block"), block);
     o.insert(QStringLiteral("blockReasons"), toArray(blockReasons));

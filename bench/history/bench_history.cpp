@@ -45,8 +45,7 @@ bool buildLibrary(const QString& folder, int count)
   for (int i = 0; i < count; ++i) {
     HistoryRecord r;
     r.id = now - qint64(count - i) * 60000;
-    r.createdAt = QDateTime::fromMSecsSinceEpoch(i < count / 2 ? now - 60LL * 86400000 + i
-                                                               : r.id);
+    r.createdAt = QDateTime::fromMSecsSinceEpoch(i < count / 2 ? now - 60LL * 86400000 + i : r.id);
     r.modifiedAt = r.createdAt.toMSecsSinceEpoch();
     r.uuid = HistoryRecord::newUuid();
     r.imageFile = QStringLiteral("%1.png").arg(r.id);
@@ -58,16 +57,13 @@ bool buildLibrary(const QString& folder, int count)
     r.sourceTitle = QStringLiteral("Window title number %1").arg(i);
     r.ocrText = QStringLiteral("some recognised text of the capture %1").arg(i);
     r.favorite = i % 10 == 0;
-    if (i % 10 == 5)
-      r.tags = {QStringLiteral("tag%1").arg(i % 7)};
+    if (i % 10 == 5) r.tags = {QStringLiteral("tag%1").arg(i % 7)};
     array.append(r.toJson());
     QFile f(QDir(folder).filePath(r.imageFile));
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-      return false;
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return false;
   }
   QFile index(QDir(folder).filePath("index.json"));
-  if (!index.open(QIODevice::WriteOnly))
-    return false;
+  if (!index.open(QIODevice::WriteOnly)) return false;
   const QByteArray json = QJsonDocument(array).toJson(QJsonDocument::Compact);
   std::printf("index.json: %d records, %.1f MiB\n", count, json.size() / 1048576.0);
   return index.write(json) == json.size();
@@ -100,13 +96,11 @@ int main(int argc, char** argv)
 
   constexpr int kReads = 20;
   t.restart();
-  for (int i = 0; i < kReads; ++i)
-    history.count();
+  for (int i = 0; i < kReads; ++i) history.count();
   report("load, cached", msSince(t), kReads);
 
   t.restart();
-  for (int i = 0; i < kReads; ++i)
-    history.records();
+  for (int i = 0; i < kReads; ++i) history.records();
   report("records() sorted", msSince(t), kReads);
 
   const QImage source = [] {

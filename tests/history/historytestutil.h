@@ -18,16 +18,14 @@ inline bool writeRawIndex(const QString& folder, const QByteArray& bytes)
 {
   QDir().mkpath(folder);
   QFile f(QDir(folder).filePath(QStringLiteral("index.json")));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    return false;
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   return f.write(bytes) == bytes.size();
 }
 
 inline bool writeIndex(const QString& folder, const QList<dravik::HistoryRecord>& records)
 {
   QJsonArray a;
-  for (const dravik::HistoryRecord& r : records)
-    a.append(r.toJson());
+  for (const dravik::HistoryRecord& r : records) a.append(r.toJson());
   return writeRawIndex(folder, QJsonDocument(a).toJson(QJsonDocument::Compact));
 }
 
@@ -41,8 +39,7 @@ inline bool makeFile(const QString& path, qint64 bytes)
 {
   QDir().mkpath(QFileInfo(path).path());
   QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    return false;
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   return f.write(QByteArray(int(bytes), 'x')) == bytes;
 }
 

@@ -29,8 +29,7 @@ QStringList filesUnder(const QString& folder)
 {
   QStringList out;
   QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-  while (it.hasNext())
-    out.append(QDir(folder).relativeFilePath(it.next()));
+  while (it.hasNext()) out.append(QDir(folder).relativeFilePath(it.next()));
   out.sort();
   return out;
 }
@@ -64,7 +63,7 @@ class TestCaptureHistory : public QObject {
     return m_tmp->filePath(QStringLiteral("lib%1/history").arg(++m_counter));
   }
 
-private slots:
+ private slots:
   void initTestCase()
   {
     QStandardPaths::setTestModeEnabled(true);
@@ -271,8 +270,7 @@ private slots:
     HistoryRecord sameTimeLargeId = imageRecord(40, 2000);
     QVERIFY(writeIndex(lib, {olderEditedLater, newer, sameTimeSmallId, sameTimeLargeId}));
     QList<qint64> ids;
-    for (const HistoryRecord& r : CaptureHistory(lib).records())
-      ids.append(r.id);
+    for (const HistoryRecord& r : CaptureHistory(lib).records()) ids.append(r.id);
     QCOMPARE(ids, (QList<qint64>{10, 20, 40, 30}));
   }
 
@@ -307,9 +305,8 @@ private slots:
     QCOMPARE(r.dpr, 2.0);
     QCOMPARE(r.outSize, QSize(20, 10));
     QCOMPARE(r.uuid.size(), 36);
-    QCOMPARE(filesUnder(lib),
-             (QStringList{QStringLiteral("%1.png").arg(r.id), "index.json",
-                          QStringLiteral("thumbs/%1.jpg").arg(r.id)}));
+    QCOMPARE(filesUnder(lib), (QStringList{QStringLiteral("%1.png").arg(r.id), "index.json",
+                                           QStringLiteral("thumbs/%1.jpg").arg(r.id)}));
     const QImage stored(h.imagePath(r));
     QCOMPARE(stored.size(), QSize(40, 20));
     QCOMPARE(h.loadImage(r).devicePixelRatio(), 2.0);
@@ -360,9 +357,12 @@ private slots:
   {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("mediaPath");
-    QTest::newRow("video without a media path") << "video" << "";
-    QTest::newRow("kind image") << "image" << "/v/a.mp4";
-    QTest::newRow("empty kind") << "" << "/v/a.mp4";
+    QTest::newRow("video without a media path") << "video"
+                                                << "";
+    QTest::newRow("kind image") << "image"
+                                << "/v/a.mp4";
+    QTest::newRow("empty kind") << ""
+                                << "/v/a.mp4";
   }
   void addMediaRefusesImagesAndRecordsWithoutMedia()
   {
@@ -528,9 +528,8 @@ private slots:
     QList<qint64> removed;
     QCOMPARE(h.removeMany({video.id, 424242, image.id}, &removed), 2);
     QCOMPARE(removed, (QList<qint64>{image.id, video.id}));
-    QCOMPARE(filesUnder(lib),
-             (QStringList{QStringLiteral("%1.png").arg(keep.id), "index.json",
-                          QStringLiteral("thumbs/%1.jpg").arg(keep.id)}));
+    QCOMPARE(filesUnder(lib), (QStringList{QStringLiteral("%1.png").arg(keep.id), "index.json",
+                                           QStringLiteral("thumbs/%1.jpg").arg(keep.id)}));
     QVERIFY(!QFileInfo::exists(recording));
     QVERIFY(QFileInfo::exists(mediaElsewhere));
     QCOMPARE(h.count(), 1);
@@ -566,8 +565,8 @@ private slots:
     QVERIFY(makeFile(edits, 3));
     h.clearAll();
     QCOMPARE(h.count(), 0);
-    QCOMPARE(filesUnder(lib), (QStringList{QStringLiteral("edits/%1.json").arg(guide.uuid),
-                                           "index.json"}));
+    QCOMPARE(filesUnder(lib),
+             (QStringList{QStringLiteral("edits/%1.json").arg(guide.uuid), "index.json"}));
     QVERIFY(!QFileInfo::exists(g.ownedDir));
   }
 
@@ -586,14 +585,14 @@ private slots:
     QVERIFY(QFile::link(outside + "/dir", base + "/app/steps/linked"));
 
     const QStringList ownedDirs{
-        outside + "/dir",              // absolute, elsewhere
-        lib + "/../../outside/dir",    // climbs out of the library
-        base + "/app",                 // the folder above the library
-        lib,                           // the library itself
-        lib + "/thumbs",               // the library's own folder
-        base + "/app/steps",           // the guides folder itself
-        base + "/app/steps/linked",    // a link that leads out
-        "../outside/dir",              // relative
+        outside + "/dir",            // absolute, elsewhere
+        lib + "/../../outside/dir",  // climbs out of the library
+        base + "/app",               // the folder above the library
+        lib,                         // the library itself
+        lib + "/thumbs",             // the library's own folder
+        base + "/app/steps",         // the guides folder itself
+        base + "/app/steps/linked",  // a link that leads out
+        "../outside/dir",            // relative
     };
     QList<HistoryRecord> records;
     qint64 id = 1;
@@ -608,8 +607,9 @@ private slots:
       r.modifiedAt = 1000;
       records.append(r);
     }
-    for (const QString& name : {QStringLiteral("../../outside/victim.png"), outside + "/victim.png",
-                                QStringLiteral("thumbs/../../../outside/victim.png")}) {
+    for (const QString& name :
+         {QStringLiteral("../../outside/victim.png"), outside + "/victim.png",
+          QStringLiteral("thumbs/../../../outside/victim.png")}) {
       HistoryRecord r = imageRecord(id++, 1000);
       r.imageFile = name;
       r.renderedFile = name;
@@ -627,8 +627,7 @@ private slots:
     QCOMPARE(h.totalBytes(), 0);
     QCOMPARE(h.prune({1, 1}), 3);
     QList<qint64> all;
-    for (const HistoryRecord& r : h.records())
-      all.append(r.id);
+    for (const HistoryRecord& r : h.records()) all.append(r.id);
     QCOMPARE(h.removeMany(all), int(ownedDirs.size()));
     QVERIFY(writeIndex(lib, records));
     h.clearAll();
@@ -683,10 +682,10 @@ private slots:
     QTest::addColumn<QRectF>("rect");
     QTest::addColumn<QSize>("thumb");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("rect at ratio 2 is pixels 20,20 100x40") << QRectF(10, 10, 50, 20)
-                                                            << QSize(100, 40) << QColor(Qt::blue);
-    QTest::newRow("rect outside: whole source") << QRectF(500, 500, 10, 10) << QSize(200, 160)
-                                                << QColor(Qt::red);
+    QTest::newRow("rect at ratio 2 is pixels 20,20 100x40")
+        << QRectF(10, 10, 50, 20) << QSize(100, 40) << QColor(Qt::blue);
+    QTest::newRow("rect outside: whole source")
+        << QRectF(500, 500, 10, 10) << QSize(200, 160) << QColor(Qt::red);
   }
   void thumbnailIsMadeFromTheCapturedPart()
   {
@@ -745,7 +744,8 @@ private slots:
     h.saveAppIcon(QStringLiteral("Firefox"), solidImage(16, 16, Qt::red));
     h.saveAppIcon(QStringLiteral("firefox"), solidImage(32, 32, Qt::blue));
     QVERIFY(h.appIconPath("Firefox") != h.appIconPath("firefox"));
-    QVERIFY(QFileInfo(h.appIconPath("Firefox")).fileName()
+    QVERIFY(QFileInfo(h.appIconPath("Firefox"))
+                .fileName()
                 .contains(QRegularExpression("^[0-9a-f]{20}\\.png$")));
     QVERIFY(h.hasAppIcon("Firefox"));
     QCOMPARE(h.appIcon("Firefox").size(), QSize(16, 16));
@@ -769,8 +769,8 @@ private slots:
 
     // The record's shapes are painted on the captured part; without shapes it is the plain crop.
     const QImage plain = dravik::renderHistoryRecord(h, part);
-    QVERIFY(h.updateAnnotations(part.id, R"([{"type":"rect","x":6,"y":6,"w":6,"h":6}])", "{}",
-                                {}, 0, "copy", QImage()));
+    QVERIFY(h.updateAnnotations(part.id, R"([{"type":"rect","x":6,"y":6,"w":6,"h":6}])", "{}", {},
+                                0, "copy", QImage()));
     part = h.records().at(0);
     const QImage annotated = dravik::renderHistoryRecord(h, part);
     QCOMPARE(annotated.size(), plain.size());
@@ -809,8 +809,8 @@ private slots:
     delete b;
     QVERIFY(!idsA.contains(0));
     QVERIFY(!idsB.contains(0));
-    const QSet<qint64> expected = QSet<qint64>(idsA.cbegin(), idsA.cend()) +
-                                  QSet<qint64>(idsB.cbegin(), idsB.cend());
+    const QSet<qint64> expected =
+        QSet<qint64>(idsA.cbegin(), idsA.cend()) + QSet<qint64>(idsB.cbegin(), idsB.cend());
     QCOMPARE(expected.size(), 2 * kPerThread);
     // A fresh read of the file, not the cache, holds every record.
     QJsonArray onDisk = QJsonDocument::fromJson(readFile(CaptureHistory(lib).indexPath())).array();

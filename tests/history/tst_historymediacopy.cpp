@@ -23,7 +23,7 @@ class TestHistoryMediaCopy : public QObject {
     return r;
   }
 
-private slots:
+ private slots:
   void initTestCase()
   {
     QStandardPaths::setTestModeEnabled(true);
@@ -45,8 +45,7 @@ private slots:
     QFETCH(bool, fileExists);
     QFETCH(QString, error);
     const QString src = m_tmp.filePath(QStringLiteral("src-%1.gif").arg(QTest::currentDataTag()));
-    if (fileExists)
-      QVERIFY(makeFile(src, 10));
+    if (fileExists) QVERIFY(makeFile(src, 10));
     const QString dest = m_tmp.filePath("refused-dest.gif");
     const auto result = dravik::copyHistoryMedia(media(kind, src), dest);
     QVERIFY(!result.ok);
@@ -77,8 +76,7 @@ private slots:
     const QString src = m_tmp.filePath("own.gif");
     QVERIFY(makeFile(src, 100));
     QDir().mkpath(m_tmp.filePath("out"));
-    const auto result =
-        dravik::copyHistoryMedia(media("gif", src), spelling.arg(m_tmp.path()));
+    const auto result = dravik::copyHistoryMedia(media("gif", src), spelling.arg(m_tmp.path()));
     QVERIFY(!result.ok);
     QCOMPARE(result.error, QStringLiteral("same_file"));
     QCOMPARE(QFileInfo(src).size(), 100);

@@ -40,15 +40,15 @@ HistoryUpload sampleUpload(const QString& id, const QString& state = QString())
 QVariant uploadsVariant(const QList<HistoryUpload>& list)
 {
   QJsonArray a;
-  for (const HistoryUpload& u : list)
-    a.append(u.toJson());
+  for (const HistoryUpload& u : list) a.append(u.toJson());
   return QVariant(a);
 }
 
 const QList<FieldCase>& fieldCases()
 {
   static const QList<FieldCase> cases{
-      {"id", [](HistoryRecord& r) { r.id = 1734150000123; }, [](auto& r) { return QVariant(r.id); }},
+      {"id", [](HistoryRecord& r) { r.id = 1734150000123; },
+       [](auto& r) { return QVariant(r.id); }},
       {"createdAt",
        [](HistoryRecord& r) { r.createdAt = QDateTime::fromMSecsSinceEpoch(1734150000999); },
        [](auto& r) { return QVariant(r.createdAt.toMSecsSinceEpoch()); }},
@@ -65,23 +65,31 @@ const QList<FieldCase>& fieldCases()
       {"dpr", [](HistoryRecord& r) { r.dpr = 1.25; }, [](auto& r) { return QVariant(r.dpr); }},
       {"rect", [](HistoryRecord& r) { r.rect = QRectF(10.5, 20.25, 100.5, 50.75); },
        [](auto& r) { return QVariant(r.rect); }},
-      {"annotations", [](HistoryRecord& r) { r.annotations = QStringLiteral("[{\"type\":\"rect\"}]"); },
+      {"annotations",
+       [](HistoryRecord& r) { r.annotations = QStringLiteral("[{\"type\":\"rect\"}]"); },
        [](auto& r) { return QVariant(r.annotations); }},
       {"seqCounter", [](HistoryRecord& r) { r.seqCounter = QStringLiteral("{\"sequence\":4}"); },
        [](auto& r) { return QVariant(r.seqCounter); }},
-      {"undoHistory", [](HistoryRecord& r) { r.undoHistory = {QStringLiteral("[]"), QStringLiteral("[{}]")}; },
+      {"undoHistory",
+       [](HistoryRecord& r) {
+         r.undoHistory = {QStringLiteral("[]"), QStringLiteral("[{}]")};
+       },
        [](auto& r) { return QVariant(r.undoHistory); }},
       {"undoIndex", [](HistoryRecord& r) { r.undoIndex = 1; },
        [](auto& r) { return QVariant(r.undoIndex); }},
       {"action", [](HistoryRecord& r) { r.action = QStringLiteral("pin"); },
        [](auto& r) { return QVariant(r.action); }},
-      {"uuid", [](HistoryRecord& r) { r.uuid = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"); },
+      {"uuid",
+       [](HistoryRecord& r) { r.uuid = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"); },
        [](auto& r) { return QVariant(r.uuid); }},
       {"modifiedAt", [](HistoryRecord& r) { r.modifiedAt = 1734150002000; },
        [](auto& r) { return QVariant(r.modifiedAt); }},
       {"deviceId", [](HistoryRecord& r) { r.deviceId = QStringLiteral("dev-1"); },
        [](auto& r) { return QVariant(r.deviceId); }},
-      {"tags", [](HistoryRecord& r) { r.tags = {QStringLiteral("工作"), QStringLiteral("Work")}; },
+      {"tags",
+       [](HistoryRecord& r) {
+         r.tags = {QStringLiteral("工作"), QStringLiteral("Work")};
+       },
        [](auto& r) { return QVariant(r.tags); }},
       {"favorite", [](HistoryRecord& r) { r.favorite = true; },
        [](auto& r) { return QVariant(r.favorite); }},
@@ -91,53 +99,88 @@ const QList<FieldCase>& fieldCases()
        [](auto& r) { return QVariant(r.sourceApp); }},
       {"sourceTitle", [](HistoryRecord& r) { r.sourceTitle = QStringLiteral("A page"); },
        [](auto& r) { return QVariant(r.sourceTitle); }},
-      {"sourceUrl", [](HistoryRecord& r) { r.sourceUrl = QStringLiteral("https://example.org/?q=1"); },
+      {"sourceUrl",
+       [](HistoryRecord& r) { r.sourceUrl = QStringLiteral("https://example.org/?q=1"); },
        [](auto& r) { return QVariant(r.sourceUrl); }},
       {"outSize", [](HistoryRecord& r) { r.outSize = QSize(201, 100); },
        [](auto& r) { return QVariant(r.outSize); }},
-      {"savedPath", [](HistoryRecord& r) { r.savedPath = QStringLiteral("/home/u/Pictures/a.png"); },
+      {"savedPath",
+       [](HistoryRecord& r) { r.savedPath = QStringLiteral("/home/u/Pictures/a.png"); },
        [](auto& r) { return QVariant(r.savedPath); }},
       {"uploads",
-       [](HistoryRecord& r) { r.uploads = {sampleUpload(QStringLiteral("a")), sampleUpload(QStringLiteral("b"), QStringLiteral("revoked"))}; },
+       [](HistoryRecord& r) {
+         r.uploads = {sampleUpload(QStringLiteral("a")),
+                      sampleUpload(QStringLiteral("b"), QStringLiteral("revoked"))};
+       },
        [](auto& r) { return uploadsVariant(r.uploads); }},
-      {"cloudObjectId", [](HistoryRecord& r) {
+      {"cloudObjectId",
+       [](HistoryRecord& r) {
          r.cloudObjectId = QStringLiteral("obj");
          r.uploads = {sampleUpload(QStringLiteral("obj"))};  // keeps the legacy migration out
        },
        [](auto& r) { return QVariant(r.cloudObjectId); }},
-      {"shareUrl", [](HistoryRecord& r) { r.shareUrl = QStringLiteral("https://share.example/s/x"); },
+      {"shareUrl",
+       [](HistoryRecord& r) { r.shareUrl = QStringLiteral("https://share.example/s/x"); },
        [](auto& r) { return QVariant(r.shareUrl); }},
       {"shareExpiresAt", [](HistoryRecord& r) { r.shareExpiresAt = 1900000000000; },
        [](auto& r) { return QVariant(r.shareExpiresAt); }},
       {"sharePassword", [](HistoryRecord& r) { r.sharePassword = true; },
        [](auto& r) { return QVariant(r.sharePassword); }},
-      {"uploadError", [](HistoryRecord& r) {
+      {"uploadError",
+       [](HistoryRecord& r) {
          r.uploadError = QStringLiteral("network");
          r.uploadErrorAt = 1734150003000;
          r.uploadErrorHash = QStringLiteral("h1");
        },
-       [](auto& r) { return QVariant(QStringList{r.uploadError, QString::number(r.uploadErrorAt), r.uploadErrorHash}); }},
-      {"cloudBlock", [](HistoryRecord& r) {
+       [](auto& r) {
+         return QVariant(
+             QStringList{r.uploadError, QString::number(r.uploadErrorAt), r.uploadErrorHash});
+       }},
+      {"cloudBlock",
+       [](HistoryRecord& r) {
          r.cloudBlock = QStringLiteral("removed");
          r.cloudBlockReasons = {QStringLiteral("spam")};
          r.cloudBlockedAt = 1734150004000;
        },
-       [](auto& r) { return QVariant(QStringList{r.cloudBlock, r.cloudBlockReasons.join(','), QString::number(r.cloudBlockedAt)}); }},
+       [](auto& r) {
+         return QVariant(QStringList{r.cloudBlock, r.cloudBlockReasons.join(','),
+                                     QString::number(r.cloudBlockedAt)});
+       }},
       {"ocrText", [](HistoryRecord& r) { r.ocrText = QStringLiteral("识别的文字"); },
        [](auto& r) { return QVariant(r.ocrText); }},
       {"ocrState", [](HistoryRecord& r) { r.ocrState = QStringLiteral("done"); },
        [](auto& r) { return QVariant(r.ocrState); }},
       {"kind", [](HistoryRecord& r) { r.kind = QStringLiteral("gif"); },
        [](auto& r) { return QVariant(r.kind); }},
-      {"mediaPath", [](HistoryRecord& r) { r.kind = QStringLiteral("video"); r.mediaPath = QStringLiteral("/v/a.mp4"); },
+      {"mediaPath",
+       [](HistoryRecord& r) {
+         r.kind = QStringLiteral("video");
+         r.mediaPath = QStringLiteral("/v/a.mp4");
+       },
        [](auto& r) { return QVariant(r.mediaPath); }},
-      {"projectPath", [](HistoryRecord& r) { r.kind = QStringLiteral("video"); r.projectPath = QStringLiteral("/v/recording.dravik"); },
+      {"projectPath",
+       [](HistoryRecord& r) {
+         r.kind = QStringLiteral("video");
+         r.projectPath = QStringLiteral("/v/recording.dravik");
+       },
        [](auto& r) { return QVariant(r.projectPath); }},
-      {"ownedDir", [](HistoryRecord& r) { r.kind = QStringLiteral("steps"); r.ownedDir = QStringLiteral("/d/steps/g1"); },
+      {"ownedDir",
+       [](HistoryRecord& r) {
+         r.kind = QStringLiteral("steps");
+         r.ownedDir = QStringLiteral("/d/steps/g1");
+       },
        [](auto& r) { return QVariant(r.ownedDir); }},
-      {"durationMs", [](HistoryRecord& r) { r.kind = QStringLiteral("video"); r.durationMs = 65432; },
+      {"durationMs",
+       [](HistoryRecord& r) {
+         r.kind = QStringLiteral("video");
+         r.durationMs = 65432;
+       },
        [](auto& r) { return QVariant(r.durationMs); }},
-      {"stepCount", [](HistoryRecord& r) { r.kind = QStringLiteral("steps"); r.stepCount = 12; },
+      {"stepCount",
+       [](HistoryRecord& r) {
+         r.kind = QStringLiteral("steps");
+         r.stepCount = 12;
+       },
        [](auto& r) { return QVariant(r.stepCount); }},
   };
   return cases;
@@ -155,7 +198,7 @@ HistoryRecord throughIndex(const HistoryRecord& r)
 class TestHistoryRecord : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void defaults()
   {
     const HistoryRecord r;
@@ -175,8 +218,7 @@ private slots:
   void roundTripsEveryField_data()
   {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < fieldCases().size(); ++i)
-      QTest::newRow(fieldCases().at(i).name) << i;
+    for (int i = 0; i < fieldCases().size(); ++i) QTest::newRow(fieldCases().at(i).name) << i;
   }
   void roundTripsEveryField()
   {
@@ -217,20 +259,18 @@ private slots:
   void allFieldsAtOnceRoundTrip()
   {
     HistoryRecord r;
-    for (const FieldCase& c : fieldCases())
-      c.set(r);
+    for (const FieldCase& c : fieldCases()) c.set(r);
     const HistoryRecord back = throughIndex(r);
-    for (const FieldCase& c : fieldCases())
-      QCOMPARE(c.get(back), c.get(r));
+    for (const FieldCase& c : fieldCases()) QCOMPARE(c.get(back), c.get(r));
   }
 
   void optionalKeysAreLeftOut_data()
   {
     QTest::addColumn<QString>("key");
-    for (const char* key : {"kind", "mediaPath", "projectPath", "ownedDir", "durationMs",
-                            "stepCount", "renderedFile", "editedAt", "sharePassword", "uploads",
-                            "uploadError", "uploadErrorAt", "uploadErrorHash", "cloudBlock",
-                            "cloudBlockReasons", "cloudBlockedAt"})
+    for (const char* key :
+         {"kind", "mediaPath", "projectPath", "ownedDir", "durationMs", "stepCount",
+          "renderedFile", "editedAt", "sharePassword", "uploads", "uploadError", "uploadErrorAt",
+          "uploadErrorHash", "cloudBlock", "cloudBlockReasons", "cloudBlockedAt"})
       QTest::newRow(key) << QString::fromLatin1(key);
   }
   void optionalKeysAreLeftOut()
@@ -246,12 +286,39 @@ private slots:
   void alwaysWrittenKeys()
   {
     const QJsonObject o = HistoryRecord().toJson();
-    for (const char* key : {"id", "createdAt", "imageFile", "displayId", "sourceW", "sourceH",
-                            "dpr", "rectX", "rectY", "rectW", "rectH", "annotations",
-                            "seqCounter", "undoHistory", "undoIndex", "action", "uuid",
-                            "modifiedAt", "deviceId", "tags", "favorite", "note", "sourceApp",
-                            "sourceTitle", "sourceUrl", "outW", "outH", "savedPath",
-                            "cloudObjectId", "shareUrl", "shareExpiresAt", "ocrText", "ocrState"})
+    for (const char* key : {"id",
+                            "createdAt",
+                            "imageFile",
+                            "displayId",
+                            "sourceW",
+                            "sourceH",
+                            "dpr",
+                            "rectX",
+                            "rectY",
+                            "rectW",
+                            "rectH",
+                            "annotations",
+                            "seqCounter",
+                            "undoHistory",
+                            "undoIndex",
+                            "action",
+                            "uuid",
+                            "modifiedAt",
+                            "deviceId",
+                            "tags",
+                            "favorite",
+                            "note",
+                            "sourceApp",
+                            "sourceTitle",
+                            "sourceUrl",
+                            "outW",
+                            "outH",
+                            "savedPath",
+                            "cloudObjectId",
+                            "shareUrl",
+                            "shareExpiresAt",
+                            "ocrText",
+                            "ocrState"})
       QVERIFY2(o.contains(QLatin1String(key)), key);
     QCOMPARE(o.value("sourceW").toInt(), -1);
   }
@@ -274,8 +341,12 @@ private slots:
 
   void wrongTypesReadAsMissing()
   {
-    const QJsonObject o{{"id", "12"},     {"dpr", "2"},          {"annotations", 3},
-                        {"favorite", "true"}, {"undoIndex", QJsonValue()}, {"modifiedAt", 1e300},
+    const QJsonObject o{{"id", "12"},
+                        {"dpr", "2"},
+                        {"annotations", 3},
+                        {"favorite", "true"},
+                        {"undoIndex", QJsonValue()},
+                        {"modifiedAt", 1e300},
                         {"tags", "a"}};
     const HistoryRecord r = HistoryRecord::fromJson(o);
     QCOMPARE(r.id, 0);
@@ -324,7 +395,8 @@ private slots:
     HistoryUpload u;
     u.objectId = QStringLiteral("o");
     const QJsonObject o = u.toJson();
-    for (const char* key : {"hasPassword", "contentHash", "state", "block", "blockReasons", "blockedAt"})
+    for (const char* key :
+         {"hasPassword", "contentHash", "state", "block", "blockReasons", "blockedAt"})
       QVERIFY2(!o.contains(QLatin1String(key)), key);
     for (const char* key : {"objectId", "shareUrl", "shareExpiresAt", "createdAt", "size", "name"})
       QVERIFY2(o.contains(QLatin1String(key)), key);
@@ -344,10 +416,11 @@ private slots:
     QFETCH(qint64, modifiedAt);
     QFETCH(bool, createdFromModified);
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
-    QJsonObject o{{"cloudObjectId", "legacy"}, {"shareUrl", "https://x/s/legacy"},
-                  {"shareExpiresAt", 1900000000000.0}, {"sharePassword", true}};
-    if (modifiedAt)
-      o.insert("modifiedAt", double(modifiedAt));
+    QJsonObject o{{"cloudObjectId", "legacy"},
+                  {"shareUrl", "https://x/s/legacy"},
+                  {"shareExpiresAt", 1900000000000.0},
+                  {"sharePassword", true}};
+    if (modifiedAt) o.insert("modifiedAt", double(modifiedAt));
     const HistoryRecord r = HistoryRecord::fromJson(o);
     QCOMPARE(r.uploads.size(), 1);
     const HistoryUpload& u = r.uploads.at(0);

@@ -23,8 +23,7 @@ qint64 daysAgo(int days)
 QList<qint64> idsOf(const QList<HistoryRecord>& records)
 {
   QList<qint64> ids;
-  for (const HistoryRecord& r : records)
-    ids.append(r.id);
+  for (const HistoryRecord& r : records) ids.append(r.id);
   std::sort(ids.begin(), ids.end());
   return ids;
 }
@@ -47,7 +46,7 @@ class TestHistoryRetention : public QObject {
     return r;
   }
 
-private slots:
+ private slots:
   void initTestCase()
   {
     QStandardPaths::setTestModeEnabled(true);
@@ -200,12 +199,18 @@ private slots:
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("b to c") << "b" << "c" << QStringList{"a", "c"};
-    QTest::newRow("b to empty deletes") << "b" << "" << QStringList{"a"};
-    QTest::newRow("b to blanks deletes") << "b" << "   " << QStringList{"a"};
-    QTest::newRow("A to b merges") << "A" << "b" << QStringList{"b"};
-    QTest::newRow("new name is trimmed") << "a" << "  z " << QStringList{"z", "B"};
-    QTest::newRow("case change") << "B" << "bee" << QStringList{"a", "bee"};
+    QTest::newRow("b to c") << "b"
+                            << "c" << QStringList{"a", "c"};
+    QTest::newRow("b to empty deletes") << "b"
+                                        << "" << QStringList{"a"};
+    QTest::newRow("b to blanks deletes") << "b"
+                                         << "   " << QStringList{"a"};
+    QTest::newRow("A to b merges") << "A"
+                                   << "b" << QStringList{"b"};
+    QTest::newRow("new name is trimmed") << "a"
+                                         << "  z " << QStringList{"z", "B"};
+    QTest::newRow("case change") << "B"
+                                 << "bee" << QStringList{"a", "bee"};
   }
   void renameTag()
   {
