@@ -525,11 +525,17 @@ class TestCaptureHistory : public QObject {
     const HistoryRecord video = h.addMedia(v, solidImage(16, 9));
     QVERIFY(makeFile(QDir(lib).filePath(QStringLiteral("edits/%1.json").arg(video.uuid)), 5));
 
+    // Application icons are shared by every record of the application and stay.
+    h.saveAppIcon(QStringLiteral("editor"), solidImage(16, 16));
+    const QString icon = QDir(lib).relativeFilePath(h.appIconPath(QStringLiteral("editor")));
+
     QList<qint64> removed;
     QCOMPARE(h.removeMany({video.id, 424242, image.id}, &removed), 2);
     QCOMPARE(removed, (QList<qint64>{image.id, video.id}));
-    QCOMPARE(filesUnder(lib), (QStringList{QStringLiteral("%1.png").arg(keep.id), "index.json",
-                                           QStringLiteral("thumbs/%1.jpg").arg(keep.id)}));
+    QStringList expected{QStringLiteral("%1.png").arg(keep.id), icon, "index.json",
+                         QStringLiteral("thumbs/%1.jpg").arg(keep.id)};
+    expected.sort();
+    QCOMPARE(filesUnder(lib), expected);
     QVERIFY(!QFileInfo::exists(recording));
     QVERIFY(QFileInfo::exists(mediaElsewhere));
     QCOMPARE(h.count(), 1);
