@@ -259,6 +259,16 @@ AnchorEstimate OffsetSearch::locateBand(const FrameSignature& frame, const Stitc
     }
     if (!haveBest || bestScore > kMaxBandScore)
         return none;
+    // The band was chosen for its texture, but only its rows that lie on the canvas were
+    // compared; when those are blank, a perfect score says nothing about where it belongs.
+    {
+        const int i0 = std::max(canvas.top - bestRow, 0);
+        const int i1 = std::min(canvas.top + canvas.rows - bestRow, height);
+        const uint64_t activity = frame.activityPrefix[size_t(pos + i1)] -
+                                  frame.activityPrefix[size_t(pos + i0)];
+        if (double(activity) / (double(std::max(frame.cols, 1)) * std::max(i1 - i0, 1)) < 3.0)
+            return none;
+    }
 
     // A repeated pattern (list rows, table stripes) matches in several places: demand that the
     // best placement is clearly better than any other one more than 24 rows away.
@@ -267,6 +277,13 @@ AnchorEstimate OffsetSearch::locateBand(const FrameSignature& frame, const Stitc
         if (std::abs(cand.second - bestRow) > kPickSpacing) {
             const double rival = std::max(double(cand.first), 1e-6);
             distinctness = (rival - bestScore) / rival;
+            // Two placements with the same score, even a perfect 0 (blank rows match blank
+            // rows anywhere), are not told apart by it; the error over all rows decides.
+            if (cand.first == bestScore &&
+                fineScore(canvas, frame, pos, cand.second, height, 32) >= 0.0f) {
+                const double rivalFull = std::max(lastFullError, 1e-6);
+                distinctness = (rivalFull - bestFull) / rivalFull;
+            }
             break;
         }
     }

@@ -251,6 +251,7 @@ void TestLongCaptureStitcher::subRowScrolling_data()
     QTest::newRow("half rows") << steps(0, 2000, 100.5);
     QTest::newRow("quarter rows") << steps(0, 2000, 77.25);
     QTest::newRow("mixed fractions") << QList<double>{0, 90.3, 181.7, 250.0, 333.9, 420.45, 515.6};
+    QTest::newRow("steps of 90.3") << steps(0, 1000, 90.3);
 }
 
 // A smooth-scrolling view shows rows between two page rows; every frame must be placed to
@@ -265,11 +266,10 @@ void TestLongCaptureStitcher::subRowScrolling()
     const QList<Placement> found = placements(page, s);
     for (int i = 1; i < scrolls.size(); ++i) {
         QVERIFY2(found[i - 1].status >= 0, qPrintable(QStringLiteral("frame %1").arg(i)));
-        // The parabolic peak fit of phase correlation pulls fractions towards whole rows
-        // (a quarter row reads as almost none), so a frame may sit up to about a row off the
-        // page grid; a frame matched at the wrong place would be many rows off.
+        // Phase correlation reads small fractions short (a quarter row may read as none), so a
+        // frame may sit up to that far off the page grid; never a whole row.
         const double placed = found[i - 1].offset - found[i - 1].subRow;
-        QVERIFY2(std::fabs(placed - scrolls[i]) <= 1.5,
+        QVERIFY2(std::fabs(placed - scrolls[i]) < 0.8,
                  qPrintable(QStringLiteral("frame %1 at %2, found %3").arg(i).arg(scrolls[i])
                                 .arg(placed)));
     }
