@@ -2,6 +2,7 @@
 
 #include "core/corelog.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QSettings>
@@ -16,11 +17,19 @@ const QString kConfigKey = QStringLiteral("settings_config");
 const QString kOrganization = QStringLiteral("gremun.cn");
 const QString kApplication = QStringLiteral("Dravik");
 
+// The organisation the application object names, so that the default-constructed QSettings of
+// other parts of the program meet the same store.
+QString organization()
+{
+  const QString name = QCoreApplication::organizationName();
+  return name.isEmpty() ? kOrganization : name;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(const QString& iniPath, QObject* parent)
     : QObject(parent),
-      m_settings(iniPath.isEmpty() ? std::make_unique<QSettings>(kOrganization, kApplication)
+      m_settings(iniPath.isEmpty() ? std::make_unique<QSettings>(organization(), kApplication)
                                    : std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
 {
   load();

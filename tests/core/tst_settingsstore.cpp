@@ -39,12 +39,13 @@ class TestSettingsStore : public QObject {
 
  private:
   QTemporaryDir m_dir;
+  QString m_home;
   QString iniPath(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 
  private slots:
   void initTestCase()
   {
-    testkit::isolateUserFolders();
+    m_home = testkit::isolateUserFolders();
     QVERIFY(m_dir.isValid());
   }
 
@@ -82,6 +83,22 @@ class TestSettingsStore : public QObject {
     SettingsStore again(ini);
     QVERIFY(again.config() == wanted);
     QVERIFY(!again.config().captureHotkey.combo.isValid());
+  }
+
+  void nativeStoreIsTheOneOtherPartsSee()
+  {
+    QCoreApplication::setOrganizationName("gremun.cn");
+    QCoreApplication::setApplicationName("Dravik");
+    {
+      SettingsStore store;
+      SettingsConfig next = store.config();
+      next.theme = QStringLiteral("light");
+      store.update(next);
+    }
+    const QString text = QSettings().value(QStringLiteral("settings_config")).toString();
+    QCOMPARE(QJsonDocument::fromJson(text.toUtf8()).object().value("theme").toString(),
+             QStringLiteral("light"));
+    QVERIFY(QSettings().fileName().startsWith(m_home));
   }
 
   void updateWithoutRealChangeIsSilent()
