@@ -1,6 +1,7 @@
 #include "core/settingsstore.h"
 
 #include "core/corelog.h"
+#include "core/coremetatypes.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -32,6 +33,8 @@ SettingsStore::SettingsStore(const QString& iniPath, QObject* parent)
       m_settings(iniPath.isEmpty() ? std::make_unique<QSettings>(organization(), kApplication)
                                    : std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
 {
+  // The store exists from start-up to exit, before any queued signal carries a record.
+  registerCoreMetaTypes();
   load();
 }
 
