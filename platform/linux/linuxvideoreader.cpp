@@ -30,6 +30,7 @@ LinuxVideoReader::~LinuxVideoReader()
 {
   sws_freeContext(m_sws);
   av_frame_free(&m_frame);
+  av_frame_free(&m_kept);
   av_packet_free(&m_packet);
   avcodec_free_context(&m_codec);
   avformat_close_input(&m_format);
@@ -79,6 +80,7 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
     return fail(ffmpegError("设置解码输出格式", rc));
   reader->m_packet = av_packet_alloc();
   reader->m_frame = av_frame_alloc();
+  reader->m_kept = av_frame_alloc();
 
   VideoInfo& info = reader->m_info;
   info.size = QSize(stream->codecpar->width, stream->codecpar->height);
@@ -127,8 +129,9 @@ QImage LinuxVideoReader::convert(const AVFrame* frame)
   return image;
 }
 
-bool LinuxVideoReader::readNext(QImage* image, double* time)
+bool LinuxVideoReader::decodeNext(double* time)
 {
+  av_frame_unref(m_frame);
   for (int attempt = 0; attempt < kMaxAttempts;) {
     int rc = avcodec_receive_frame(m_codec, m_frame);
     if (rc == AVERROR(EAGAIN)) {
@@ -149,6 +152,11 @@ bool LinuxVideoReader::readNext(QImage* image, double* time)
     }
     if (rc < 0)
       return false;
+    if (m_frame->width < 1 || m_frame->height < 1) {
+      av_frame_unref(m_frame);
+      ++attempt;
+      continue;
+    }
     AVStream* stream = m_format->streams[m_stream];
     int64_t pts = m_frame->best_effort_timestamp;
     if (pts == AV_NOPTS_VALUE)
@@ -156,13 +164,20 @@ bool LinuxVideoReader::readNext(QImage* image, double* time)
     if (stream->start_time != AV_NOPTS_VALUE && stream->start_time > 0)
       pts -= stream->start_time;
     *time = double(pts) * av_q2d(stream->time_base);
+    return true;
+  }
+  return false;
+}
+
+bool LinuxVideoReader::readNext(QImage* image, double* time)
+{
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    if (!decodeNext(time))
+      return false;
     *image = convert(m_frame);
     av_frame_unref(m_frame);
-    if (image->isNull()) {
-      ++attempt;
-      continue;
-    }
-    return true;
+    if (!image->isNull())
+      return true;
   }
   return false;
 }
@@ -171,19 +186,28 @@ QImage LinuxVideoReader::frameAt(double seconds, const QSize& maxSize)
 {
   if (!seek(seconds))
     return {};
-  QImage result;
+  // Frames between the key frame and the target are decoded but not converted; only the one
+  // that is shown becomes an image.
+  bool haveResult = false;
+  av_frame_unref(m_kept);
   for (int i = 0; i < kMaxFramesAfterSeek; ++i) {
-    QImage image;
     double time = 0;
-    if (!readNext(&image, &time))
+    if (!decodeNext(&time))
       break;
     if (time > seconds + 0.0001) {
-      if (result.isNull())
-        result = image;
+      if (!haveResult) {
+        av_frame_move_ref(m_kept, m_frame);
+        haveResult = true;
+      }
       break;
     }
-    result = image;
+    av_frame_unref(m_kept);
+    av_frame_move_ref(m_kept, m_frame);
+    haveResult = true;
   }
+  const QImage result = haveResult ? convert(m_kept) : QImage();
+  av_frame_unref(m_kept);
+  av_frame_unref(m_frame);
   return fitImage(result, maxSize);
 }
 

@@ -31,6 +31,8 @@ private:
   bool seek(double seconds);
   // The next decoded frame and its time in seconds; false at the end or on an error.
   bool readNext(QImage* image, double* time);
+  // The same without converting the picture, which stays in m_frame until the next call.
+  bool decodeNext(double* time);
   QImage convert(const AVFrame* frame);
 
   AVFormatContext* m_format = nullptr;
@@ -38,6 +40,7 @@ private:
   SwsContext* m_sws = nullptr;
   AVPacket* m_packet = nullptr;
   AVFrame* m_frame = nullptr;
+  AVFrame* m_kept = nullptr;
   int m_stream = -1;
   bool m_flushSent = false;
   VideoInfo m_info;

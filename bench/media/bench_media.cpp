@@ -1,0 +1,195 @@
+// Prints media figures of this machine: encode frames per second of the video writer against the
+// ffmpeg command line with the same settings on the same frames, the latency of exact frameAt
+// seeks, and how many frames the screen recorder drops at 30 and 60 fps.
+
+#include "platform/factories.h"
+#include "platform/iscreenrecorder.h"
+#include "platform/ivideoreader.h"
+#include "platform/ivideowriter.h"
+#include "platform/linux/linuxscreenrecorder.h"
+#include "platform/linux/linuxvideowriter.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace dravik::platform;
+
+namespace {
+
+// Screen-like content: text lines scrolling over a gradient, different in every frame.
+QImage syntheticFrame(const QSize& size, int n)
+{
+  QImage image(size, QImage::Format_RGB32);
+  QPainter p(&image);
+  QLinearGradient g(0, 0, size.width(), size.height());
+  g.setColorAt(0, QColor::fromHsv((n * 3) % 360, 90, 230));
+  g.setColorAt(1, QColor(250, 250, 250));
+  p.fillRect(image.rect(), g);
+  QFont font;
+  font.setPixelSize(std::max(12, size.height() / 60));
+  p.setFont(font);
+  p.setPen(Qt::black);
+  const int line = font.pixelSize() + 6;
+  for (int y = -(n * 4) % line; y < size.height(); y += line)
+    p.drawText(20, y, QStringLiteral("Line %1 — the quick brown fox jumps over the lazy dog 0123456789")
+                          .arg((y + n * 4) / line));
+  return image;
+}
+
+double elapsedSeconds(const QElapsedTimer& t)
+{
+  return double(t.nsecsElapsed()) / 1e9;
+}
+
+void benchEncode(const QSize& size, int frames, const QString& dir)
+{
+  std::vector<QImage> images;
+  images.reserve(size_t(frames));
+  for (int i = 0; i < frames; ++i)
+    images.push_back(syntheticFrame(size, i));
+
+  const QString ours = dir + "/ours.mp4";
+  auto writer = createVideoWriter();
+  VideoWriterOptions options;
+  options.path = ours;
+  options.size = size;
+  options.fps = 30;
+  QElapsedTimer timer;
+  timer.start();
+  QString error;
+  if (!writer->open(options, &error)) {
+    std::printf("  writer failed: %s\n", qPrintable(error));
+    return;
+  }
+  for (int i = 0; i < frames; ++i)
+    writer->writeFrame(images[size_t(i)], i / 30.0);
+  writer->finish(&error);
+  const double oursSeconds = elapsedSeconds(timer);
+
+  // The same frames as raw BGRA for the command line, outside the timed part.
+  const QString raw = dir + "/frames.bgra";
+  QFile file(raw);
+  file.open(QIODevice::WriteOnly);
+  for (const QImage& image : images)
+    file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+  file.close();
+  const int bitrate = LinuxVideoWriter::automaticBitrate(size, 30);
+  const QStringList args{"-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "bgra", "-s",
+                         QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), "-r",
+                         "30", "-i", raw, "-c:v", "libx264", "-preset", "veryfast", "-profile:v",
+                         "main", "-pix_fmt", "yuv420p", "-b:v", QString::number(bitrate), "-g",
+                         "60", dir + "/cli.mp4"};
+  QProcess cli;
+  timer.restart();
+  cli.start("ffmpeg", args);
+  cli.waitForFinished(-1);
+  const double cliSeconds = elapsedSeconds(timer);
+  QFile::remove(raw);
+
+  const double oursFps = frames / oursSeconds;
+  const double cliFps = frames / cliSeconds;
+  std::printf("  %dx%d, %d frames: writer %.1f fps, ffmpeg CLI %.1f fps, ratio %.2f "
+              "(sizes %lld vs %lld bytes)\n",
+              size.width(), size.height(), frames, oursFps, cliFps, oursFps / cliFps,
+              QFile(ours).size(), QFile(dir + "/cli.mp4").size());
+}
+
+void benchFrameAt(const QString& dir)
+{
+  const QSize size(1920, 1080);
+  const QString path = dir + "/seek.mp4";
+  auto writer = createVideoWriter();
+  VideoWriterOptions options;
+  options.path = path;
+  options.size = size;
+  options.fps = 30;
+  writer->open(options, nullptr);
+  for (int i = 0; i < 300; ++i)
+    writer->writeFrame(syntheticFrame(size, i), i / 30.0);
+  writer->finish(nullptr);
+
+  auto reader = openVideoReader(path, nullptr);
+  if (!reader) {
+    std::printf("  reader failed\n");
+    return;
+  }
+  QRandomGenerator random(7);
+  std::vector<double> ms;
+  for (int i = 0; i < 40; ++i) {
+    const double t = random.bounded(9.9);
+    QElapsedTimer timer;
+    timer.start();
+    const QImage image = reader->frameAt(t, QSize());
+    ms.push_back(elapsedSeconds(timer) * 1000);
+    if (image.isNull())
+      std::printf("  null frame at %.2f\n", t);
+  }
+  std::sort(ms.begin(), ms.end());
+  double sum = 0;
+  for (double v : ms)
+    sum += v;
+  std::printf("  frameAt on 1080p, key frame every 2 s, 40 random times: median %.1f ms, "
+              "mean %.1f ms, max %.1f ms\n",
+              ms[ms.size() / 2], sum / double(ms.size()), ms.back());
+}
+
+void benchRecorder(int fps, const QString& dir)
+{
+  LinuxScreenRecorder recorder;
+  RecordOptions options;
+  options.fps = fps;
+  options.path = dir + QStringLiteral("/rec%1.mp4").arg(fps);
+  QString error;
+  if (!recorder.start(options, &error)) {
+    std::printf("  %d fps: cannot record: %s\n", fps, qPrintable(error));
+    return;
+  }
+  QEventLoop loop;
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  loop.exec();
+  recorder.stop();
+  const int taken = recorder.framesTaken();
+  const int dropped = recorder.framesDropped();
+  QObject::connect(&recorder, &IScreenRecorder::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+  loop.exec();
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  std::printf("  %d fps, %dx%d for 5 s: %d frames expected, %d taken, %d dropped by the queue\n",
+              fps, screen.width(), screen.height(), fps * 5, taken, dropped);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  const bool display = !qEnvironmentVariableIsEmpty("DISPLAY");
+  if (!display)
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir dir;
+  std::printf("Video writer encode speed (libx264 veryfast, Main, automatic bit rate):\n");
+  benchEncode(QSize(1920, 1080), 150, dir.path());
+  benchEncode(QSize(3840, 2160), 60, dir.path());
+  std::printf("Exact seeking:\n");
+  benchFrameAt(dir.path());
+  std::printf("Screen recorder:\n");
+  if (!display) {
+    std::printf("  skipped: needs an X display\n");
+    return 0;
+  }
+  benchRecorder(30, dir.path());
+  benchRecorder(60, dir.path());
+  return 0;
+}
