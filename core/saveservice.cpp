@@ -41,12 +41,14 @@ QString SaveService::save(const QImage& image, const SaveOptions& options, const
     setError(error, tr("没有可保存的图片"));
     return QString();
   }
-  if (options.directory.isEmpty()) {
+  // Blanks around a folder typed or pasted into the settings are never part of the name.
+  const QString directory = options.directory.trimmed();
+  if (directory.isEmpty()) {
     setError(error, tr("未指定保存目录"));
     return QString();
   }
-  if (!QDir().mkpath(options.directory)) {
-    setError(error, tr("无法创建目录：%1").arg(options.directory));
+  if (!QDir().mkpath(directory)) {
+    setError(error, tr("无法创建目录：%1").arg(directory));
     return QString();
   }
 
@@ -63,7 +65,7 @@ QString SaveService::save(const QImage& image, const SaveOptions& options, const
 
   // Create the file exclusively: a file that appears between choosing the name and opening it
   // is left alone and the next free name is taken.
-  QString path = uniqueFileName(options.directory, base, format);
+  QString path = uniqueFileName(directory, base, format);
   QFile file(path);
   int attempts = 0;
   while (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -71,7 +73,7 @@ QString SaveService::save(const QImage& image, const SaveOptions& options, const
       setError(error, tr("写入文件失败：%1").arg(path));
       return QString();
     }
-    path = uniqueFileName(options.directory, base, format);
+    path = uniqueFileName(directory, base, format);
     file.setFileName(path);
   }
 

@@ -67,6 +67,17 @@ class TestSaveService : public QObject {
     QCOMPARE(path, dir.filePath("a/b/Dravik_20240131_235959.png"));
   }
 
+  void blanksAroundTheFolderAreIgnored()
+  {
+    QTemporaryDir dir;
+    const QString path =
+        SaveService::save(halfTransparent(), optionsIn("  " + dir.path() + " \t"), kTime);
+    QCOMPARE(path, dir.filePath("N.png"));
+    QString error;
+    QVERIFY(SaveService::save(halfTransparent(), optionsIn("   "), kTime, &error).isEmpty());
+    QCOMPARE(error, QStringLiteral("未指定保存目录"));
+  }
+
   void formats_data()
   {
     QTest::addColumn<QString>("requested");
