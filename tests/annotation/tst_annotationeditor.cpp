@@ -74,6 +74,9 @@ void verifyInvariants(const AnnotationEditor& e)
 class TstAnnotationEditor : public QObject {
   Q_OBJECT
  private Q_SLOTS:
+  // Debug builds check the model's invariants after every operation and warn when one breaks.
+  void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("invariant"))); }
+
   void newEditor()
   {
     AnnotationEditor e;
