@@ -8,6 +8,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace dravik {
@@ -18,6 +19,10 @@ constexpr int kMinRegionHeight = 16;
 // Samples per preview pixel along each axis when shrinking: enough to keep thin text lines
 // from vanishing, cheap enough for a 250 ms preview timer.
 constexpr int kPreviewSamples = 3;
+// A bar that stays put must be at least this tall to be told from chance, and the rows left
+// above it must still be enough for matching.
+constexpr int kMinStaticRows = 8;
+constexpr int kMinMatchRows = 192;
 
 // Screen grabs arrive as 32-bit (A)RGB; for those the conversion is a byte shuffle, which Qt's
 // generic converter does several times slower than the whole frame match takes. The scratch
@@ -72,6 +77,9 @@ struct LongCaptureStitcher::State
     qint64 collectedBytes = 0;
     Problem problem = Problem::None;
     QImage rgbaScratch;
+    QRect regionDevice;
+    QImage firstRgba;
+    int staticFooterRows = 0;
 };
 
 LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
@@ -127,6 +135,10 @@ bool LongCaptureStitcher::start(const QImage& firstFrame, const QRectF& region)
         s.started = true;
         s.stitchMatcher.begin(frame.constBits(), frame.width(), frame.height(), device.x(),
                               device.y(), device.width(), device.height());
+        s.regionDevice = device;
+        // Kept (a copy: the conversion buffer is reused) until a frame that differs from it
+        // shows whether the selection ends in a bar that stays put while the page scrolls.
+        s.firstRgba = frame.copy();
         if (!collectStrip(frame.constBits(), 0, device.height(), 0, 0.0))
             setProblem(Problem::OutOfMemory);
         return true;
@@ -165,6 +177,8 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
                 setProblem(Problem::OutOfMemory);
             return;
         }
+        if (!s.firstRgba.isNull())
+            excludeStaticFooter(rgba);
         FrameMatch match;
         s.stitchMatcher.matchFrame(match, rgba.constBits());
         FrameLogEntry entry;
@@ -183,6 +197,63 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     } catch (const std::bad_alloc&) {
         setProblem(Problem::OutOfMemory);
     }
+}
+
+// A sticky footer (a toolbar, a cookie bar, a chat box) keeps its place at the bottom of the
+// selection while the page scrolls under it. Matched as content it would be stitched into the
+// middle of the page on every step and hide the rows behind it, and after a frame or two no
+// frame would fit any more. The first frame that differs from the first one tells: rows at the
+// bottom that are unchanged, textured, and sit under rows that did change are such a bar, and
+// the capture goes on with the selection ending above it.
+void LongCaptureStitcher::excludeStaticFooter(const QImage& rgba)
+{
+    State& s = *m_state;
+    const QRect r = s.regionDevice;
+    const QImage first = s.firstRgba;
+    const size_t rowBytes = size_t(r.width()) * 4;
+    auto regionRow = [&](const QImage& image, int row) {
+        return image.constBits() + size_t(r.y() + row) * size_t(image.bytesPerLine()) +
+               size_t(r.x()) * 4;
+    };
+    auto sameRow = [&](int row) {
+        return std::memcmp(regionRow(rgba, row), regionRow(first, row), rowBytes) == 0;
+    };
+    int unchanged = 0;
+    while (unchanged < r.height() && sameRow(r.height() - 1 - unchanged))
+        ++unchanged;
+    if (unchanged == r.height())
+        return;  // nothing moved yet: wait for a frame that did
+    s.firstRgba = QImage();
+
+    const int maxFooter = r.height() / 4;
+    const int kept = r.height() - unchanged;
+    if (unchanged < kMinStaticRows || unchanged > maxFooter || kept < kMinMatchRows)
+        return;
+    // Blank rows that happen to be equal are page background, not a bar.
+    const FrameSignature& sig = s.stitchMatcher.signature;
+    const uint64_t activity = sig.activityPrefix[size_t(r.height())] -
+                              sig.activityPrefix[size_t(kept + 1)];
+    if (activity == 0)
+        return;
+    // The rows just above the block must have changed somewhere: then the page moved under a
+    // bar that did not.
+    bool movedAbove = false;
+    for (int row = std::max(kept - 16, 0); row < kept && !movedAbove; ++row)
+        movedAbove = !sameRow(row);
+    if (!movedAbove)
+        return;
+
+    s.staticFooterRows = unchanged;
+    s.regionDevice.setHeight(kept);
+    s.regionDeviceSize = s.regionDevice.size();
+    s.stitchMatcher.begin(first.constBits(), first.width(), first.height(), r.x(), r.y(),
+                          r.width(), kept);
+    Strip& firstStrip = s.collectedStrips.front();
+    firstStrip.stripPixels.resize(size_t(kept) * rowBytes);
+    s.collectedBytes -= qint64(firstStrip.rowCount - kept) * qint64(rowBytes);
+    firstStrip.rowCount = kept;
+    qCInfo(lcStitch) << "long capture: the bottom" << unchanged
+                     << "rows of the selection stay put while the page scrolls; left out";
 }
 
 bool LongCaptureStitcher::collectStrip(const uchar* rgba, int srcRow, int rows, int destRow,
@@ -333,6 +404,11 @@ QImage LongCaptureStitcher::composePreview(const QSize& maxSize) const
     } catch (const std::bad_alloc&) {
         return QImage();
     }
+}
+
+int LongCaptureStitcher::staticFooterRows() const
+{
+    return m_state->staticFooterRows;
 }
 
 int LongCaptureStitcher::frameCount() const

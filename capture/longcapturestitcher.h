@@ -60,6 +60,9 @@ public:
     QImage composePreview(const QSize& maxSize) const;
     void reset();
 
+    // Rows at the bottom of the selection left out because they stayed put while the page
+    // scrolled (a sticky footer); 0 when there was none.
+    int staticFooterRows() const;
     int frameCount() const;
     int filledRows() const;
     int stitchedHeight() const;
@@ -80,6 +83,7 @@ public:
 private:
     struct State;
     bool collectStrip(const uchar* rgba, int srcRow, int rows, int destRow, double subRow);
+    void excludeStaticFooter(const QImage& rgba);
     bool withinLimit() const;
     void setProblem(Problem problem);
 

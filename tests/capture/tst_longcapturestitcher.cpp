@@ -120,6 +120,8 @@ private slots:
     void scrolling();
     void subRowScrolling_data();
     void subRowScrolling();
+    void stickyBarsInsideTheSelection_data();
+    void stickyBarsInsideTheSelection();
     void startAndIntake();
     void sizeLimitStopsAndKeepsTheResult();
     void allocationFailureIsReported();
@@ -285,6 +287,48 @@ void TestLongCaptureStitcher::subRowScrolling()
     // a mean difference several times larger than this.
     QVERIFY2(testkit::meanChannelDifference(masked(image, {}), expected) < 7.0,
              qPrintable(QString::number(testkit::meanChannelDifference(masked(image, {}), expected))));
+}
+
+void TestLongCaptureStitcher::stickyBarsInsideTheSelection_data()
+{
+    QTest::addColumn<int>("header");
+    QTest::addColumn<int>("footer");
+    QTest::addColumn<int>("step");
+    QTest::newRow("header and footer") << 56 << 40 << 150;
+    QTest::newRow("footer only") << 0 << 40 << 170;
+    QTest::newRow("header only") << 56 << 0 << 150;
+}
+
+// The selection covers a page's sticky bars: the header stays once at the top of the result,
+// the footer is left out, and the page between them is stitched without gaps or repeats.
+void TestLongCaptureStitcher::stickyBarsInsideTheSelection()
+{
+    QFETCH(int, header);
+    QFETCH(int, footer);
+    QFETCH(int, step);
+    Scenario s;
+    s.layout.viewportHeight = 600;
+    s.layout.headerHeight = header;
+    s.layout.footerHeight = footer;
+    s.scrolls = steps(0, 1800, step);
+    const QImage page = makePage(s.page);
+
+    LongCaptureStitcher stitcher;
+    const QImage image = stitch(stitcher, page, s);
+    QCOMPARE(stitcher.staticFooterRows(), footer);
+    for (const auto& entry : stitcher.frameLog())
+        QVERIFY(entry.frameMatched);
+
+    const int content = 600 - header - footer;
+    const int last = int(s.scrolls.last());
+    QImage expected(page.width(), header + last + content, QImage::Format_ARGB32);
+    {
+        QPainter p(&expected);
+        p.drawImage(0, 0, makeFrame(page, s.layout, 0, 0), 0, 0, page.width(), header);
+        p.drawImage(0, header, page, 0, 0, page.width(), last + content);
+    }
+    QCOMPARE(image.size(), expected.size());
+    QCOMPARE(testkit::maxChannelDifference(masked(image, {}), expected), 0);
 }
 
 void TestLongCaptureStitcher::startAndIntake()
