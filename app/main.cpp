@@ -1,25 +1,166 @@
+#include "app/appcontroller.h"
+#include "app/appservices.h"
+#include "app/commandline.h"
+#include "app/singleinstance.h"
 #include "core/appversion.h"
 #include "core/filelogger.h"
+#include "core/languageinfo.h"
+#include "core/settingsstore.h"
+#include "core/translationmanager.h"
+#include "ui/kit/theme.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDebug>
+#include <QDir>
+#include <QLocale>
+#include <QScreen>
 #include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+
+using namespace dravik;
+
+namespace {
+
+// The maker's internet domain: the platform settings store, the log and the data folders all
+// derive from it.
+const char kMakerDomain[] = "gremun.cn";
+
+void runLanguageProbe(TranslationManager& translations)
+{
+  QTextStream out(stdout);
+  QStringList codes{QStringLiteral("system")};
+  codes << languageCodes();
+  for (const QString& code : codes) {
+    const QString resolved = translations.apply(code);
+    const QLocale locale;
+    out << "setting=" << code << " -> " << resolved << " | app: "
+        << QCoreApplication::translate("dravik::AppController", "设置…")
+        << " | qt: " << QCoreApplication::translate("QPlatformTheme", "Cancel")
+        << " | locale: " << locale.name() << '\n';
+  }
+}
+
+// Saves the visible top-level window of that object name as a PNG and ends the process.
+void grabWindowAndExit(const QString& objectName, const QString& png)
+{
+  int result = 1;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() != objectName || !widget->isVisible())
+      continue;
+    QScreen* screen = widget->screen();
+    if (!screen)
+      continue;
+    const QPixmap shot = screen->grabWindow(widget->winId());
+    result = shot.save(png) ? 0 : 1;
+  }
+  QCoreApplication::exit(result);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dravik"));
-  QApplication::setApplicationVersion(QStringLiteral(DRAVIK_VERSION));
-  QApplication::setOrganizationName(QStringLiteral("Dravik"));
-  QApplication::setOrganizationDomain(QStringLiteral("gremun.cn"));
+  QApplication::setApplicationVersion(appVersion());
+  QApplication::setOrganizationName(QString::fromLatin1(kMakerDomain));
+  QApplication::setOrganizationDomain(QString::fromLatin1(kMakerDomain));
+  QApplication::setWindowIcon(ui::appIcon());
 
-  const QString logPath = dravik::installFileLogger();
-  qInfo().noquote() << QStringLiteral("Dravik %1 启动（日志：%2）").arg(dravik::appVersion(), logPath);
+  const QString logPath = installFileLogger();
+  qInfo().noquote() << QStringLiteral("Dravik %1 启动（日志：%2）").arg(appVersion(), logPath);
 
-  QCommandLineParser parser;
-  parser.addHelpOption();
-  parser.addVersionOption();
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+
+  CommandLine commandLine;
+  QCommandLineParser& parser = commandLine.parser();
   parser.process(app);
-  return 0;
+
+  // Self-tests, QA flows and probes belong to later parts of the program; they are accepted
+  // on the command line and say so instead of silently doing nothing.
+  for (const QString& flow : CommandLine::flowOptions()) {
+    if (parser.isSet(flow)) {
+      std::fprintf(stderr, "--%s: not available in this build\n", qPrintable(flow));
+      return 1;
+    }
+  }
+
+  SingleInstance single;
+  const bool allowed = SingleInstance::handOverAllowed(parser.optionNames());
+  HandOverRequest request;
+  request.capture = parser.isSet(QStringLiteral("capture"));
+  request.history = parser.isSet(QStringLiteral("history"));
+  request.settings = parser.isSet(QStringLiteral("settings"));
+  request.files = parser.positionalArguments();
+  if (single.start(allowed, request) == SingleInstance::Outcome::HandedOver)
+    return 0;
+
+  SettingsStore store;
+  TranslationManager translations;
+  const QString lang = parser.value(QStringLiteral("lang"));
+  translations.apply(lang.isEmpty() ? store.config().language : lang);
+
+  if (parser.isSet(QStringLiteral("language-probe"))) {
+    runLanguageProbe(translations);
+    return 0;
+  }
+
+  AppServices services;
+  if (parser.isSet(QStringLiteral("fake-capture")))
+    qWarning() << "--fake-capture: the synthetic capturer is not available in this build";
+
+  int code = 0;
+  {
+    AppController controller(&store, std::move(services));
+    controller.start();
+    single.listen();
+
+    QObject::connect(&single, &SingleInstance::requestReceived, &controller,
+                     [&controller](const QStringList& recordings, bool history, bool capture) {
+                       bool handled = !recordings.isEmpty();
+                       if (history) {
+                         controller.showHistory();
+                         handled = true;
+                       }
+                       if (capture) {
+                         controller.startCapture();
+                         handled = true;
+                       }
+                       if (!handled)
+                         controller.showSettings();
+                     });
+    QObject::connect(&store, &SettingsStore::changed, &controller,
+                     [&translations](const SettingsConfig& config) {
+                       translations.apply(config.language);
+                     });
+
+    if (parser.isSet(QStringLiteral("history")))
+      QTimer::singleShot(0, &controller, &AppController::showHistory);
+    if (parser.isSet(QStringLiteral("settings")))
+      QTimer::singleShot(0, &controller, &AppController::showSettings);
+    if (parser.isSet(QStringLiteral("grab-settings"))) {
+      const QString png = parser.value(QStringLiteral("grab-settings"));
+      QTimer::singleShot(0, &controller, &AppController::showSettings);
+      QTimer::singleShot(1200, &app, [png] { grabWindowAndExit(QStringLiteral("settingsWindow"), png); });
+    }
+    if (parser.isSet(QStringLiteral("capture")))
+      QTimer::singleShot(0, &controller, &AppController::startCapture);
+    if (parser.isSet(QStringLiteral("grab-welcome"))) {
+      const QString png = parser.value(QStringLiteral("grab-welcome"));
+      QTimer::singleShot(0, &controller, &AppController::showWelcome);
+      QTimer::singleShot(1200, &app, [png] { grabWindowAndExit(QStringLiteral("welcomeWindow"), png); });
+    }
+    if (parser.isSet(QStringLiteral("quit-after-ms"))) {
+      const int ms = parser.value(QStringLiteral("quit-after-ms")).toInt();
+      QTimer::singleShot(ms, &app, &QCoreApplication::quit);
+    }
+
+    code = QApplication::exec();
+  }
+  translations.remove();
+  return code;
 }

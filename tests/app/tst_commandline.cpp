@@ -15,6 +15,31 @@ class TstCommandLine : public QObject {
     QCOMPARE(code, 0);
     QVERIFY2(out.contains(DRAVIK_VERSION), out.constData());
   }
+
+  void helpListsTheOptionsInOrder()
+  {
+    int code = -1;
+    const QString out =
+        QString::fromUtf8(dravik::testkit::runProgram(DRAVIK_EXE, {"--help"}, &code));
+    QCOMPARE(code, 0);
+    const QStringList order{"--long-own-probe <dir>", "--grab-settings <png>", "--record-mode <mode>",
+                            "--quit-after-ms <ms>", "--capture", "--qa-flows <dir>",
+                            "--step-texts <json>", "--lang <code>"};
+    qsizetype at = 0;
+    for (const QString& option : order) {
+      const qsizetype next = out.indexOf(option, at);
+      QVERIFY2(next >= 0, qPrintable(option));
+      at = next;
+    }
+    QVERIFY(out.contains(QStringLiteral("Dravik 截图 / 标注 / 贴图工具")));
+  }
+
+  void unknownOptionFails()
+  {
+    int code = -1;
+    dravik::testkit::runProgram(DRAVIK_EXE, {"--no-such-option"}, &code);
+    QCOMPARE(code, 1);
+  }
 };
 
 QTEST_GUILESS_MAIN(TstCommandLine)
