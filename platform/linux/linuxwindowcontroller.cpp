@@ -4,6 +4,7 @@
 #include "platform/linux/xcbsupport.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <cstring>
 
@@ -11,8 +12,29 @@ namespace dravik::platform {
 
 namespace {
 
+void addNetWmStates(QWindow* window, const QList<const char*>& names);
+
+// Qt rewrites _NET_WM_STATE from its own flags when it maps a window, so states set on a hidden
+// window are lost: ask the window manager again once the window is shown. Each request adds a
+// state, so asking twice (the manager may see the request before it manages the window) is
+// harmless.
+void addNetWmStatesWhenShown(QWindow* window, const QList<const char*>& names) {
+  auto* guard = new QObject(window);
+  QObject::connect(window, &QWindow::visibleChanged, guard, [window, names, guard](bool visible) {
+    if (!visible)
+      return;
+    for (int delay : {50, 400}) {
+      QTimer::singleShot(delay, window, [window, names] {
+        if (window->isVisible())
+          addNetWmStates(window, names);
+      });
+    }
+    guard->deleteLater();
+  });
+}
+
 // Adds EWMH states: through the window manager when the window is mapped, else on the
-// property it reads at map time.
+// property it reads at map time and again once it is shown.
 void addNetWmStates(QWindow* window, const QList<const char*>& names) {
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     return;
@@ -49,6 +71,10 @@ void addNetWmStates(QWindow* window, const QList<const char*>& names) {
     }
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32,
                         uint32_t(existing.size() / 4), existing.constData());
+    xcb_flush(c);
+    lock.unlock();
+    addNetWmStatesWhenShown(window, names);
+    return;
   }
   xcb_flush(c);
 }

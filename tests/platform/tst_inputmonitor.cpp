@@ -117,7 +117,9 @@ void TestInputMonitor::logsCtrlQAndClicks() {
   testsupport::clickButton(1);
   testsupport::movePointer(2100, 150);
   testsupport::clickButton(3);
+  testsupport::clickButton(5);  // one wheel step
   QTRY_VERIFY(spy.count() >= 8);
+  QTest::qWait(100);
   const QList<InputEventRecord> kept = monitor.stop();
   QVERIFY(!monitor.isRunning());
 
@@ -151,9 +153,11 @@ void TestInputMonitor::logsCtrlQAndClicks() {
   QCOMPARE(QPointF(right.x, right.y), QPointF(2100, 150));
   QVERIFY(right.time >= left.time);
 
-  // The kept list also has the pointer moves, in order.
+  // The kept list also has the pointer moves and the wheel step, which is never emitted.
   QVERIFY(kinds(kept).contains(InputEventRecord::MouseMove));
-  QCOMPARE(kept.size(), emitted.size() + kinds(kept).count(InputEventRecord::MouseMove));
+  QCOMPARE(kinds(kept).count(InputEventRecord::Wheel), 1);
+  QCOMPARE(kinds(kept).last(), int(InputEventRecord::Wheel));
+  QCOMPARE(kept.size(), emitted.size() + kinds(kept).count(InputEventRecord::MouseMove) + 1);
 }
 
 void TestInputMonitor::clicksOnlyWithoutKeys() {

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
 using namespace dravik;
 using namespace dravik::platform;
 
@@ -68,6 +70,7 @@ private slots:
   void knownColoursAndPointer();
   void everyDisplayInScreenOrder();
   void shmAndPlainPathsAgree();
+  void wallpaperFromRootPixmap();
 };
 
 void TestScreenGrabX11::knownColoursAndPointer_data() {
@@ -160,6 +163,38 @@ void TestScreenGrabX11::shmAndPlainPathsAgree() {
   QVERIFY(!shm.isNull());
   QCOMPARE(testkit::maxChannelDifference(shm, plain), 0);
   QCOMPARE(plain.pixel(60, 70) & 0xffffff, QRgb(0xff0000));
+}
+
+void TestScreenGrabX11::wallpaperFromRootPixmap() {
+  DRAVIK_REQUIRE_X11();
+  // What desktop setters do: a pixmap with the picture, published on the root window.
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  QVERIFY(!xcb_connection_has_error(c));
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const xcb_pixmap_t pixmap = xcb_generate_id(c);
+  xcb_create_pixmap(c, screen->root_depth, pixmap, screen->root, 1920, 1080);
+  const xcb_gcontext_t gc = xcb_generate_id(c);
+  const uint32_t colour = 0x00336699;
+  xcb_create_gc(c, gc, pixmap, XCB_GC_FOREGROUND, &colour);
+  const xcb_rectangle_t all{0, 0, 1920, 1080};
+  xcb_poly_fill_rectangle(c, pixmap, gc, 1, &all);
+  const char name[] = "_XROOTPMAP_ID";
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+  QVERIFY(atom);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, atom->atom, XCB_ATOM_PIXMAP, 32, 1,
+                      &pixmap);
+  free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+
+  const QImage thumb = wallpaperImage(QString(), 480);
+  const QImage full = wallpaperImage(QStringLiteral("any screen"), 0);
+  xcb_delete_property(c, screen->root, atom->atom);
+  free(atom);
+  xcb_free_pixmap(c, pixmap);
+  xcb_disconnect(c);
+  QCOMPARE(thumb.size(), QSize(480, 270));
+  QCOMPARE(thumb.pixel(100, 100) & 0xffffff, QRgb(0x336699));
+  QCOMPARE(full.size(), QSize(1920, 1080));
 }
 
 DRAVIK_X11_TEST_MAIN(TestScreenGrabX11)

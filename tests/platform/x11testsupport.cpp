@@ -60,6 +60,14 @@ void clickButton(int button) {
   XSync(d, False);
 }
 
+void pressButton(int button, bool down) {
+  Display* d = display();
+  if (!d)
+    return;
+  XTestFakeButtonEvent(d, unsigned(button), down ? True : False, CurrentTime);
+  XSync(d, False);
+}
+
 void flushInput() {
   if (Display* d = display())
     XSync(d, False);

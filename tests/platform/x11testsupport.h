@@ -19,6 +19,7 @@ void typeChord(const QStringList& keysyms);
 void pressKey(const QString& keysym, bool down);
 void movePointer(int x, int y);
 void clickButton(int button);  // X numbering: 1 left, 2 middle, 3 right
+void pressButton(int button, bool down);
 void flushInput();
 
 // A second process of this test executable that shows a window titled `title` at `geometry`
