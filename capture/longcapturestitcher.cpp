@@ -30,56 +30,54 @@ constexpr int kMinMatchRows = 192;
 // every frame.
 QImage shuffleToRgba(const QImage& image, QImage& scratch)
 {
-    if (scratch.size() != image.size() || scratch.format() != QImage::Format_RGBA8888 ||
-        !scratch.isDetached())
-        scratch = QImage(image.size(), QImage::Format_RGBA8888);
-    if (scratch.isNull())
-        return scratch;
-    const quint32 alpha = image.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        const quint32* src = reinterpret_cast<const quint32*>(image.constScanLine(y));
-        quint32* dst = reinterpret_cast<quint32*>(scratch.scanLine(y));
-        // 0xAARRGGBB in memory B, G, R, A becomes R, G, B, A: swap the red and blue bytes.
-        for (int x = 0; x < width; ++x) {
-            const quint32 p = src[x];
-            dst[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16) | alpha;
-        }
+  if (scratch.size() != image.size() || scratch.format() != QImage::Format_RGBA8888 ||
+      !scratch.isDetached())
+    scratch = QImage(image.size(), QImage::Format_RGBA8888);
+  if (scratch.isNull()) return scratch;
+  const quint32 alpha = image.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
+  const int width = image.width();
+  for (int y = 0; y < image.height(); ++y) {
+    const quint32* src = reinterpret_cast<const quint32*>(image.constScanLine(y));
+    quint32* dst = reinterpret_cast<quint32*>(scratch.scanLine(y));
+    // 0xAARRGGBB in memory B, G, R, A becomes R, G, B, A: swap the red and blue bytes.
+    for (int x = 0; x < width; ++x) {
+      const quint32 p = src[x];
+      dst[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16) | alpha;
     }
-    return scratch;
+  }
+  return scratch;
 }
 
 // Converts to packed RGBA8888; a null result for a non-null input means memory ran out.
 QImage toPackedRgba(const QImage& image, QImage& scratch, bool* outOfMemory)
 {
-    const bool shuffle = QSysInfo::ByteOrder == QSysInfo::LittleEndian &&
-                         (image.format() == QImage::Format_RGB32 ||
-                          image.format() == QImage::Format_ARGB32);
-    QImage converted = shuffle ? shuffleToRgba(image, scratch)
-                               : image.convertToFormat(QImage::Format_RGBA8888);
-    *outOfMemory = converted.isNull();
-    if (converted.isNull() || converted.bytesPerLine() != qsizetype(converted.width()) * 4)
-        return QImage();
-    return converted;
+  const bool shuffle =
+      QSysInfo::ByteOrder == QSysInfo::LittleEndian &&
+      (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32);
+  QImage converted =
+      shuffle ? shuffleToRgba(image, scratch) : image.convertToFormat(QImage::Format_RGBA8888);
+  *outOfMemory = converted.isNull();
+  if (converted.isNull() || converted.bytesPerLine() != qsizetype(converted.width()) * 4)
+    return QImage();
+  return converted;
 }
 }  // namespace
 
-struct LongCaptureStitcher::State
-{
-    StitchMatcher stitchMatcher;
-    std::vector<Strip> collectedStrips;
-    QList<FrameLogEntry> frameEntries;
-    QSize frameSize;
-    QSize regionDeviceSize;
-    double framePixelRatio = 1.0;
-    bool started = false;
-    int lastFilledRows = 0;
-    qint64 collectedBytes = 0;
-    Problem problem = Problem::None;
-    QImage rgbaScratch;
-    QRect regionDevice;
-    QImage firstRgba;
-    int staticFooterRows = 0;
+struct LongCaptureStitcher::State {
+  StitchMatcher stitchMatcher;
+  std::vector<Strip> collectedStrips;
+  QList<FrameLogEntry> frameEntries;
+  QSize frameSize;
+  QSize regionDeviceSize;
+  double framePixelRatio = 1.0;
+  bool started = false;
+  int lastFilledRows = 0;
+  qint64 collectedBytes = 0;
+  Problem problem = Problem::None;
+  QImage rgbaScratch;
+  QRect regionDevice;
+  QImage firstRgba;
+  int staticFooterRows = 0;
 };
 
 LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
@@ -88,115 +86,109 @@ LongCaptureStitcher::~LongCaptureStitcher() = default;
 
 void LongCaptureStitcher::reset()
 {
-    m_state = std::make_unique<State>();
+  m_state = std::make_unique<State>();
 }
 
 void LongCaptureStitcher::setMemoryLimit(qint64 bytes)
 {
-    m_memoryLimit = std::max<qint64>(bytes, 0);
+  m_memoryLimit = std::max<qint64>(bytes, 0);
 }
 
 void LongCaptureStitcher::setProblem(Problem problem)
 {
-    State& s = *m_state;
-    if (s.problem != Problem::None)
-        return;
-    s.problem = problem;
-    if (problem == Problem::SizeLimit)
-        qCInfo(lcStitch) << "long capture reached its size limit at" << stitchedHeight()
-                         << "rows; later frames are ignored";
-    else if (problem == Problem::OutOfMemory)
-        qCWarning(lcStitch) << "long capture ran out of memory at" << stitchedHeight() << "rows";
+  State& s = *m_state;
+  if (s.problem != Problem::None) return;
+  s.problem = problem;
+  if (problem == Problem::SizeLimit)
+    qCInfo(lcStitch) << "long capture reached its size limit at" << stitchedHeight()
+                     << "rows; later frames are ignored";
+  else if (problem == Problem::OutOfMemory)
+    qCWarning(lcStitch) << "long capture ran out of memory at" << stitchedHeight() << "rows";
 }
 
 bool LongCaptureStitcher::start(const QImage& firstFrame, const QRectF& region)
 {
-    reset();
-    if (firstFrame.isNull() || region.width() <= 0 || region.height() <= 0)
-        return false;
-    try {
-        bool outOfMemory = false;
-        const QImage frame = toPackedRgba(firstFrame, m_state->rgbaScratch, &outOfMemory);
-        if (frame.isNull()) {
-            if (outOfMemory)
-                setProblem(Problem::OutOfMemory);
-            return false;
-        }
-        State& s = *m_state;
-        const double ratio = firstFrame.devicePixelRatio() > 0 ? firstFrame.devicePixelRatio() : 1.0;
-        const QRect device = QRect(qRound(region.left() * ratio), qRound(region.top() * ratio),
-                                   qRound(region.width() * ratio), qRound(region.height() * ratio))
-                                 .intersected(frame.rect());
-        if (device.width() < kMinRegionWidth || device.height() < kMinRegionHeight)
-            return false;
-        s.framePixelRatio = ratio;
-        s.frameSize = frame.size();
-        s.regionDeviceSize = device.size();
-        s.started = true;
-        s.stitchMatcher.begin(frame.constBits(), frame.width(), frame.height(), device.x(),
-                              device.y(), device.width(), device.height());
-        s.regionDevice = device;
-        // Kept (a copy: the conversion buffer is reused) until a frame that differs from it
-        // shows whether the selection ends in a bar that stays put while the page scrolls.
-        s.firstRgba = frame.copy();
-        if (!collectStrip(frame.constBits(), 0, device.height(), 0, 0.0))
-            setProblem(Problem::OutOfMemory);
-        return true;
-    } catch (const std::bad_alloc&) {
-        reset();
-        setProblem(Problem::OutOfMemory);
-        return false;
+  reset();
+  if (firstFrame.isNull() || region.width() <= 0 || region.height() <= 0) return false;
+  try {
+    bool outOfMemory = false;
+    const QImage frame = toPackedRgba(firstFrame, m_state->rgbaScratch, &outOfMemory);
+    if (frame.isNull()) {
+      if (outOfMemory) setProblem(Problem::OutOfMemory);
+      return false;
     }
+    State& s = *m_state;
+    const double ratio = firstFrame.devicePixelRatio() > 0 ? firstFrame.devicePixelRatio() : 1.0;
+    const QRect device = QRect(qRound(region.left() * ratio), qRound(region.top() * ratio),
+                               qRound(region.width() * ratio), qRound(region.height() * ratio))
+                             .intersected(frame.rect());
+    if (device.width() < kMinRegionWidth || device.height() < kMinRegionHeight) return false;
+    s.framePixelRatio = ratio;
+    s.frameSize = frame.size();
+    s.regionDeviceSize = device.size();
+    s.started = true;
+    s.stitchMatcher.begin(frame.constBits(), frame.width(), frame.height(), device.x(), device.y(),
+                          device.width(), device.height());
+    s.regionDevice = device;
+    // Kept (a copy: the conversion buffer is reused) until a frame that differs from it
+    // shows whether the selection ends in a bar that stays put while the page scrolls.
+    s.firstRgba = frame.copy();
+    if (!collectStrip(frame.constBits(), 0, device.height(), 0, 0.0))
+      setProblem(Problem::OutOfMemory);
+    return true;
+  } catch (const std::bad_alloc&) {
+    reset();
+    setProblem(Problem::OutOfMemory);
+    return false;
+  }
 }
 
 bool LongCaptureStitcher::withinLimit() const
 {
-    const State& s = *m_state;
-    const qint64 rowBytes = qint64(s.regionDeviceSize.width()) * 4;
-    const qint64 frameBytes = rowBytes * s.regionDeviceSize.height();
-    // Judged before matching, against the most a frame can add, so that a frame is taken whole
-    // or not at all and the grey canvas never runs ahead of the colour strips.
-    const qint64 heightAfter = qint64(s.stitchMatcher.canvas.rows) + s.regionDeviceSize.height();
-    return s.collectedBytes + frameBytes <= m_memoryLimit && heightAfter * rowBytes <= m_memoryLimit;
+  const State& s = *m_state;
+  const qint64 rowBytes = qint64(s.regionDeviceSize.width()) * 4;
+  const qint64 frameBytes = rowBytes * s.regionDeviceSize.height();
+  // Judged before matching, against the most a frame can add, so that a frame is taken whole
+  // or not at all and the grey canvas never runs ahead of the colour strips.
+  const qint64 heightAfter = qint64(s.stitchMatcher.canvas.rows) + s.regionDeviceSize.height();
+  return s.collectedBytes + frameBytes <= m_memoryLimit && heightAfter * rowBytes <= m_memoryLimit;
 }
 
 void LongCaptureStitcher::addFrame(const QImage& frame)
 {
-    State& s = *m_state;
-    if (!s.started || s.problem != Problem::None || frame.isNull() || frame.size() != s.frameSize)
-        return;
-    if (!withinLimit()) {
-        setProblem(Problem::SizeLimit);
-        return;
+  State& s = *m_state;
+  if (!s.started || s.problem != Problem::None || frame.isNull() || frame.size() != s.frameSize)
+    return;
+  if (!withinLimit()) {
+    setProblem(Problem::SizeLimit);
+    return;
+  }
+  try {
+    bool outOfMemory = false;
+    const QImage rgba = toPackedRgba(frame, s.rgbaScratch, &outOfMemory);
+    if (rgba.isNull()) {
+      if (outOfMemory) setProblem(Problem::OutOfMemory);
+      return;
     }
-    try {
-        bool outOfMemory = false;
-        const QImage rgba = toPackedRgba(frame, s.rgbaScratch, &outOfMemory);
-        if (rgba.isNull()) {
-            if (outOfMemory)
-                setProblem(Problem::OutOfMemory);
-            return;
-        }
-        if (!s.firstRgba.isNull())
-            excludeStaticFooter(rgba);
-        FrameMatch match;
-        s.stitchMatcher.matchFrame(match, rgba.constBits());
-        FrameLogEntry entry;
-        entry.frameMatched = match.status >= 0;
-        entry.addedRows = match.addedRows;
-        entry.trimmedRows = match.trimmedRows;
-        entry.matchScore = match.score;
-        entry.heightAfter = s.stitchMatcher.canvas.rows;
-        s.frameEntries.append(entry);
-        for (const RowRun& run : match.runs) {
-            if (!collectStrip(rgba.constBits(), run.srcRow, run.rows, run.destRow, run.subRow)) {
-                setProblem(Problem::OutOfMemory);
-                return;
-            }
-        }
-    } catch (const std::bad_alloc&) {
+    if (!s.firstRgba.isNull()) excludeStaticFooter(rgba);
+    FrameMatch match;
+    s.stitchMatcher.matchFrame(match, rgba.constBits());
+    FrameLogEntry entry;
+    entry.frameMatched = match.status >= 0;
+    entry.addedRows = match.addedRows;
+    entry.trimmedRows = match.trimmedRows;
+    entry.matchScore = match.score;
+    entry.heightAfter = s.stitchMatcher.canvas.rows;
+    s.frameEntries.append(entry);
+    for (const RowRun& run : match.runs) {
+      if (!collectStrip(rgba.constBits(), run.srcRow, run.rows, run.destRow, run.subRow)) {
         setProblem(Problem::OutOfMemory);
+        return;
+      }
     }
+  } catch (const std::bad_alloc&) {
+    setProblem(Problem::OutOfMemory);
+  }
 }
 
 // A sticky footer (a toolbar, a cookie bar, a chat box) keeps its place at the bottom of the
@@ -207,274 +199,259 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
 // the capture goes on with the selection ending above it.
 void LongCaptureStitcher::excludeStaticFooter(const QImage& rgba)
 {
-    State& s = *m_state;
-    const QRect r = s.regionDevice;
-    const QImage first = s.firstRgba;
-    const size_t rowBytes = size_t(r.width()) * 4;
-    auto regionRow = [&](const QImage& image, int row) {
-        return image.constBits() + size_t(r.y() + row) * size_t(image.bytesPerLine()) +
-               size_t(r.x()) * 4;
-    };
-    auto sameRow = [&](int row) {
-        return std::memcmp(regionRow(rgba, row), regionRow(first, row), rowBytes) == 0;
-    };
-    int unchanged = 0;
-    while (unchanged < r.height() && sameRow(r.height() - 1 - unchanged))
-        ++unchanged;
-    if (unchanged == r.height())
-        return;  // nothing moved yet: wait for a frame that did
-    s.firstRgba = QImage();
+  State& s = *m_state;
+  const QRect r = s.regionDevice;
+  const QImage first = s.firstRgba;
+  const size_t rowBytes = size_t(r.width()) * 4;
+  auto regionRow = [&](const QImage& image, int row) {
+    return image.constBits() + size_t(r.y() + row) * size_t(image.bytesPerLine()) +
+           size_t(r.x()) * 4;
+  };
+  auto sameRow = [&](int row) {
+    return std::memcmp(regionRow(rgba, row), regionRow(first, row), rowBytes) == 0;
+  };
+  int unchanged = 0;
+  while (unchanged < r.height() && sameRow(r.height() - 1 - unchanged)) ++unchanged;
+  if (unchanged == r.height()) return;  // nothing moved yet: wait for a frame that did
+  s.firstRgba = QImage();
 
-    const int maxFooter = r.height() / 4;
-    const int kept = r.height() - unchanged;
-    if (unchanged < kMinStaticRows || unchanged > maxFooter || kept < kMinMatchRows)
-        return;
-    // Blank rows that happen to be equal are page background, not a bar.
-    const FrameSignature& sig = s.stitchMatcher.signature;
-    const uint64_t activity = sig.activityPrefix[size_t(r.height())] -
-                              sig.activityPrefix[size_t(kept + 1)];
-    if (activity == 0)
-        return;
-    // The rows just above the block must have changed somewhere: then the page moved under a
-    // bar that did not.
-    bool movedAbove = false;
-    for (int row = std::max(kept - 16, 0); row < kept && !movedAbove; ++row)
-        movedAbove = !sameRow(row);
-    if (!movedAbove)
-        return;
+  const int maxFooter = r.height() / 4;
+  const int kept = r.height() - unchanged;
+  if (unchanged < kMinStaticRows || unchanged > maxFooter || kept < kMinMatchRows) return;
+  // Blank rows that happen to be equal are page background, not a bar.
+  const FrameSignature& sig = s.stitchMatcher.signature;
+  const uint64_t activity =
+      sig.activityPrefix[size_t(r.height())] - sig.activityPrefix[size_t(kept + 1)];
+  if (activity == 0) return;
+  // The rows just above the block must have changed somewhere: then the page moved under a
+  // bar that did not.
+  bool movedAbove = false;
+  for (int row = std::max(kept - 16, 0); row < kept && !movedAbove; ++row)
+    movedAbove = !sameRow(row);
+  if (!movedAbove) return;
 
-    s.staticFooterRows = unchanged;
-    s.regionDevice.setHeight(kept);
-    s.regionDeviceSize = s.regionDevice.size();
-    s.stitchMatcher.begin(first.constBits(), first.width(), first.height(), r.x(), r.y(),
-                          r.width(), kept);
-    Strip& firstStrip = s.collectedStrips.front();
-    firstStrip.stripPixels.resize(size_t(kept) * rowBytes);
-    s.collectedBytes -= qint64(firstStrip.rowCount - kept) * qint64(rowBytes);
-    firstStrip.rowCount = kept;
-    qCInfo(lcStitch) << "long capture: the bottom" << unchanged
-                     << "rows of the selection stay put while the page scrolls; left out";
+  s.staticFooterRows = unchanged;
+  s.regionDevice.setHeight(kept);
+  s.regionDeviceSize = s.regionDevice.size();
+  s.stitchMatcher.begin(first.constBits(), first.width(), first.height(), r.x(), r.y(), r.width(),
+                        kept);
+  Strip& firstStrip = s.collectedStrips.front();
+  firstStrip.stripPixels.resize(size_t(kept) * rowBytes);
+  s.collectedBytes -= qint64(firstStrip.rowCount - kept) * qint64(rowBytes);
+  firstStrip.rowCount = kept;
+  qCInfo(lcStitch) << "long capture: the bottom" << unchanged
+                   << "rows of the selection stay put while the page scrolls; left out";
 }
 
 bool LongCaptureStitcher::collectStrip(const uchar* rgba, int srcRow, int rows, int destRow,
                                        double subRow)
 {
-    State& s = *m_state;
-    const int width = s.regionDeviceSize.width();
-    if (rows <= 0 || width <= 0)
-        return true;
-    try {
-        Strip strip;
-        strip.stripPixels.assign(size_t(rows) * size_t(width) * 4, 0);
-        strip.destRow = destRow;
-        strip.rowCount = rows;
-        strip.subRow = subRow;
-        s.stitchMatcher.copyRegionRows(rgba, srcRow, rows, strip.stripPixels.data());
-        s.collectedStrips.push_back(std::move(strip));
-        s.collectedBytes += qint64(rows) * width * 4;
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+  State& s = *m_state;
+  const int width = s.regionDeviceSize.width();
+  if (rows <= 0 || width <= 0) return true;
+  try {
+    Strip strip;
+    strip.stripPixels.assign(size_t(rows) * size_t(width) * 4, 0);
+    strip.destRow = destRow;
+    strip.rowCount = rows;
+    strip.subRow = subRow;
+    s.stitchMatcher.copyRegionRows(rgba, srcRow, rows, strip.stripPixels.data());
+    s.collectedStrips.push_back(std::move(strip));
+    s.collectedBytes += qint64(rows) * width * 4;
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 QImage LongCaptureStitcher::compose()
 {
-    State& s = *m_state;
-    if (!s.started || s.collectedStrips.empty())
-        return QImage();
-    const int width = s.regionDeviceSize.width();
-    const int height = s.stitchMatcher.canvas.rows;
-    const int top = s.stitchMatcher.canvas.top;
-    if (width < 1 || height <= 0)
-        return QImage();
+  State& s = *m_state;
+  if (!s.started || s.collectedStrips.empty()) return QImage();
+  const int width = s.regionDeviceSize.width();
+  const int height = s.stitchMatcher.canvas.rows;
+  const int top = s.stitchMatcher.canvas.top;
+  if (width < 1 || height <= 0) return QImage();
 
-    try {
-        const size_t count = s.collectedStrips.size();
-        std::vector<const uchar*> pixels(count);
-        std::vector<int> destRows(count), rowCounts(count);
-        std::vector<double> subRows(count);
-        for (size_t i = 0; i < count; ++i) {
-            const Strip& strip = s.collectedStrips[i];
-            pixels[i] = strip.stripPixels.data();
-            destRows[i] = strip.destRow;
-            rowCounts[i] = strip.rowCount;
-            subRows[i] = strip.subRow;
-        }
-        // Composed straight into the image: a separate buffer and a deep copy would double the
-        // peak memory of a long capture at the moment it is finished.
-        QImage image(width, height, QImage::Format_ARGB32);
-        if (image.isNull()) {
-            setProblem(Problem::OutOfMemory);
-            return QImage();
-        }
-        image.fill(Qt::transparent);
-        int filled = 0;
-        composeStrips(pixels.data(), destRows.data(), rowCounts.data(), subRows.data(),
-                      int(count), top, height, width, image.bits(), true, &filled);
-        s.lastFilledRows = filled;
-        image.setDevicePixelRatio(s.framePixelRatio);
-        return image;
-    } catch (const std::bad_alloc&) {
-        setProblem(Problem::OutOfMemory);
-        return QImage();
+  try {
+    const size_t count = s.collectedStrips.size();
+    std::vector<const uchar*> pixels(count);
+    std::vector<int> destRows(count), rowCounts(count);
+    std::vector<double> subRows(count);
+    for (size_t i = 0; i < count; ++i) {
+      const Strip& strip = s.collectedStrips[i];
+      pixels[i] = strip.stripPixels.data();
+      destRows[i] = strip.destRow;
+      rowCounts[i] = strip.rowCount;
+      subRows[i] = strip.subRow;
     }
+    // Composed straight into the image: a separate buffer and a deep copy would double the
+    // peak memory of a long capture at the moment it is finished.
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull()) {
+      setProblem(Problem::OutOfMemory);
+      return QImage();
+    }
+    image.fill(Qt::transparent);
+    int filled = 0;
+    composeStrips(pixels.data(), destRows.data(), rowCounts.data(), subRows.data(), int(count),
+                  top, height, width, image.bits(), true, &filled);
+    s.lastFilledRows = filled;
+    image.setDevicePixelRatio(s.framePixelRatio);
+    return image;
+  } catch (const std::bad_alloc&) {
+    setProblem(Problem::OutOfMemory);
+    return QImage();
+  }
 }
 
 QImage LongCaptureStitcher::composePreview(const QSize& maxSize) const
 {
-    const State& s = *m_state;
-    const int width = s.regionDeviceSize.width();
-    const int height = s.stitchMatcher.canvas.rows;
-    const int top = s.stitchMatcher.canvas.top;
-    if (!s.started || s.collectedStrips.empty() || width < 1 || height <= 0 ||
-        maxSize.width() < 1 || maxSize.height() < 1)
-        return QImage();
+  const State& s = *m_state;
+  const int width = s.regionDeviceSize.width();
+  const int height = s.stitchMatcher.canvas.rows;
+  const int top = s.stitchMatcher.canvas.top;
+  if (!s.started || s.collectedStrips.empty() || width < 1 || height <= 0 || maxSize.width() < 1 ||
+      maxSize.height() < 1)
+    return QImage();
 
-    const double scale = std::min({1.0, double(maxSize.width()) / width,
-                                   double(maxSize.height()) / height});
-    const int pw = std::max(1, qRound(width * scale));
-    const int ph = std::max(1, qRound(height * scale));
-    try {
-        // Which strip row shows each canvas row, with the same rules as the full composition:
-        // the last strip wins and uncovered rows repeat the row above.
-        std::vector<const uchar*> source(size_t(height), nullptr);
-        const size_t rowBytes = size_t(width) * 4;
-        for (const Strip& strip : s.collectedStrips) {
-            const int dy = strip.destRow - top;
-            if (dy < 0 || strip.rowCount < 1)
-                continue;
-            const int n = std::min(strip.rowCount, height - dy);
-            for (int r = 0; r < n; ++r)
-                source[size_t(dy + r)] = strip.stripPixels.data() + size_t(r) * rowBytes;
-        }
-        bool covered = false;
-        for (const uchar* row : source)
-            covered |= row != nullptr;
-        if (!covered)
-            return QImage();
-        if (!source[0] && height > 1)
-            source[0] = source[1];
-        for (int y = 1; y < height; ++y)
-            if (!source[size_t(y)])
-                source[size_t(y)] = source[size_t(y - 1)];
-
-        QImage image(pw, ph, QImage::Format_ARGB32);
-        if (image.isNull())
-            return QImage();
-        const int sy = std::min(kPreviewSamples, std::max(1, height / ph));
-        const int sx = std::min(kPreviewSamples, std::max(1, width / pw));
-        std::vector<int> columns(size_t(pw) * size_t(sx));
-        for (int x = 0; x < pw; ++x)
-            for (int k = 0; k < sx; ++k)
-                columns[size_t(x) * size_t(sx) + size_t(k)] =
-                    std::min(width - 1, int((x + (k + 0.5) / sx) * width / pw));
-        std::vector<const uchar*> lines(static_cast<size_t>(sy));
-        for (int y = 0; y < ph; ++y) {
-            int present = 0;
-            for (int k = 0; k < sy; ++k) {
-                const int row = std::min(height - 1, int((y + (k + 0.5) / sy) * height / ph));
-                if (source[size_t(row)])
-                    lines[size_t(present++)] = source[size_t(row)];
-            }
-            uchar* out = image.scanLine(y);
-            if (present == 0) {
-                std::fill(out, out + size_t(pw) * 4, uchar(0));
-                continue;
-            }
-            const int samples = present * sx;
-            for (int x = 0; x < pw; ++x) {
-                unsigned sum[4] = {0, 0, 0, 0};
-                for (int l = 0; l < present; ++l) {
-                    for (int k = 0; k < sx; ++k) {
-                        const uchar* p =
-                            lines[size_t(l)] + size_t(columns[size_t(x) * size_t(sx) + size_t(k)]) * 4;
-                        sum[0] += p[0];
-                        sum[1] += p[1];
-                        sum[2] += p[2];
-                        sum[3] += p[3];
-                    }
-                }
-                for (int c = 0; c < 4; ++c)
-                    out[size_t(x) * 4 + size_t(c)] = uchar((sum[c] + unsigned(samples) / 2) / unsigned(samples));
-            }
-        }
-        image.setDevicePixelRatio(s.framePixelRatio * double(pw) / double(width));
-        return image;
-    } catch (const std::bad_alloc&) {
-        return QImage();
+  const double scale =
+      std::min({1.0, double(maxSize.width()) / width, double(maxSize.height()) / height});
+  const int pw = std::max(1, qRound(width * scale));
+  const int ph = std::max(1, qRound(height * scale));
+  try {
+    // Which strip row shows each canvas row, with the same rules as the full composition:
+    // the last strip wins and uncovered rows repeat the row above.
+    std::vector<const uchar*> source(size_t(height), nullptr);
+    const size_t rowBytes = size_t(width) * 4;
+    for (const Strip& strip : s.collectedStrips) {
+      const int dy = strip.destRow - top;
+      if (dy < 0 || strip.rowCount < 1) continue;
+      const int n = std::min(strip.rowCount, height - dy);
+      for (int r = 0; r < n; ++r)
+        source[size_t(dy + r)] = strip.stripPixels.data() + size_t(r) * rowBytes;
     }
+    bool covered = false;
+    for (const uchar* row : source) covered |= row != nullptr;
+    if (!covered) return QImage();
+    if (!source[0] && height > 1) source[0] = source[1];
+    for (int y = 1; y < height; ++y)
+      if (!source[size_t(y)]) source[size_t(y)] = source[size_t(y - 1)];
+
+    QImage image(pw, ph, QImage::Format_ARGB32);
+    if (image.isNull()) return QImage();
+    const int sy = std::min(kPreviewSamples, std::max(1, height / ph));
+    const int sx = std::min(kPreviewSamples, std::max(1, width / pw));
+    std::vector<int> columns(size_t(pw) * size_t(sx));
+    for (int x = 0; x < pw; ++x)
+      for (int k = 0; k < sx; ++k)
+        columns[size_t(x) * size_t(sx) + size_t(k)] =
+            std::min(width - 1, int((x + (k + 0.5) / sx) * width / pw));
+    std::vector<const uchar*> lines(static_cast<size_t>(sy));
+    for (int y = 0; y < ph; ++y) {
+      int present = 0;
+      for (int k = 0; k < sy; ++k) {
+        const int row = std::min(height - 1, int((y + (k + 0.5) / sy) * height / ph));
+        if (source[size_t(row)]) lines[size_t(present++)] = source[size_t(row)];
+      }
+      uchar* out = image.scanLine(y);
+      if (present == 0) {
+        std::fill(out, out + size_t(pw) * 4, uchar(0));
+        continue;
+      }
+      const int samples = present * sx;
+      for (int x = 0; x < pw; ++x) {
+        unsigned sum[4] = {0, 0, 0, 0};
+        for (int l = 0; l < present; ++l) {
+          for (int k = 0; k < sx; ++k) {
+            const uchar* p =
+                lines[size_t(l)] + size_t(columns[size_t(x) * size_t(sx) + size_t(k)]) * 4;
+            sum[0] += p[0];
+            sum[1] += p[1];
+            sum[2] += p[2];
+            sum[3] += p[3];
+          }
+        }
+        for (int c = 0; c < 4; ++c)
+          out[size_t(x) * 4 + size_t(c)] =
+              uchar((sum[c] + unsigned(samples) / 2) / unsigned(samples));
+      }
+    }
+    image.setDevicePixelRatio(s.framePixelRatio * double(pw) / double(width));
+    return image;
+  } catch (const std::bad_alloc&) {
+    return QImage();
+  }
 }
 
 int LongCaptureStitcher::staticFooterRows() const
 {
-    return m_state->staticFooterRows;
+  return m_state->staticFooterRows;
 }
 
 int LongCaptureStitcher::frameCount() const
 {
-    return int(m_state->frameEntries.size());
+  return int(m_state->frameEntries.size());
 }
 
 int LongCaptureStitcher::filledRows() const
 {
-    return m_state->lastFilledRows;
+  return m_state->lastFilledRows;
 }
 
 int LongCaptureStitcher::stitchedHeight() const
 {
-    return m_state->started ? m_state->stitchMatcher.canvas.rows : 0;
+  return m_state->started ? m_state->stitchMatcher.canvas.rows : 0;
 }
 
 int LongCaptureStitcher::stitchedTop() const
 {
-    return m_state->started ? m_state->stitchMatcher.canvas.top : 0;
+  return m_state->started ? m_state->stitchMatcher.canvas.top : 0;
 }
 
 QSize LongCaptureStitcher::regionSize() const
 {
-    return m_state->regionDeviceSize;
+  return m_state->regionDeviceSize;
 }
 
 double LongCaptureStitcher::pixelRatio() const
 {
-    return m_state->framePixelRatio;
+  return m_state->framePixelRatio;
 }
 
 QList<LongCaptureStitcher::FrameLogEntry> LongCaptureStitcher::frameLog() const
 {
-    return m_state->frameEntries;
+  return m_state->frameEntries;
 }
 
 bool LongCaptureStitcher::isStarted() const
 {
-    return m_state->started;
+  return m_state->started;
 }
 
 qint64 LongCaptureStitcher::collectedBytes() const
 {
-    return m_state->collectedBytes;
+  return m_state->collectedBytes;
 }
 
 LongCaptureStitcher::Problem LongCaptureStitcher::problem() const
 {
-    return m_state->problem;
+  return m_state->problem;
 }
 
 QString LongCaptureStitcher::problemText() const
 {
-    switch (m_state->problem) {
+  switch (m_state->problem) {
     case Problem::SizeLimit:
-        return QCoreApplication::translate("LongCaptureStitcher",
-                                           "长截图已达到 %1 像素高的上限，之后滚动的内容没有拼入")
-            .arg(stitchedHeight());
+      return QCoreApplication::translate("LongCaptureStitcher",
+                                         "长截图已达到 %1 像素高的上限，之后滚动的内容没有拼入")
+          .arg(stitchedHeight());
     case Problem::OutOfMemory:
-        return QCoreApplication::translate("LongCaptureStitcher",
-                                           "内存不足，长截图无法完成拼接");
+      return QCoreApplication::translate("LongCaptureStitcher", "内存不足，长截图无法完成拼接");
     case Problem::None:
-        break;
-    }
-    return QString();
+      break;
+  }
+  return QString();
 }
 
 }  // namespace dravik

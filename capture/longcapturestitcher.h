@@ -16,79 +16,76 @@ namespace dravik {
 // as strips and composes them on request. Memory is bounded by a limit on the collected pixels
 // and on the stitched image; once it is reached further frames are ignored and problem() says
 // so, while what was stitched stays available.
-class LongCaptureStitcher
-{
-public:
-    struct Strip
-    {
-        std::vector<uchar> stripPixels;
-        int destRow = 0;
-        int rowCount = 0;
-        double subRow = 0.0;
-    };
+class LongCaptureStitcher {
+ public:
+  struct Strip {
+    std::vector<uchar> stripPixels;
+    int destRow = 0;
+    int rowCount = 0;
+    double subRow = 0.0;
+  };
 
-    struct FrameLogEntry
-    {
-        bool frameMatched = false;
-        int addedRows = 0;
-        int trimmedRows = 0;
-        double matchScore = -1.0;
-        int heightAfter = 0;
-    };
+  struct FrameLogEntry {
+    bool frameMatched = false;
+    int addedRows = 0;
+    int trimmedRows = 0;
+    double matchScore = -1.0;
+    int heightAfter = 0;
+  };
 
-    enum class Problem {
-        None,
-        // The size limit stopped the capture; the image so far is complete and usable.
-        SizeLimit,
-        // Memory could not be allocated; later frames were dropped or the image not composed.
-        OutOfMemory,
-    };
+  enum class Problem {
+    None,
+    // The size limit stopped the capture; the image so far is complete and usable.
+    SizeLimit,
+    // Memory could not be allocated; later frames were dropped or the image not composed.
+    OutOfMemory,
+  };
 
-    static constexpr qint64 kDefaultMemoryLimit = qint64(512) * 1024 * 1024;
+  static constexpr qint64 kDefaultMemoryLimit = qint64(512) * 1024 * 1024;
 
-    LongCaptureStitcher();
-    ~LongCaptureStitcher();
-    LongCaptureStitcher(const LongCaptureStitcher&) = delete;
-    LongCaptureStitcher& operator=(const LongCaptureStitcher&) = delete;
+  LongCaptureStitcher();
+  ~LongCaptureStitcher();
+  LongCaptureStitcher(const LongCaptureStitcher&) = delete;
+  LongCaptureStitcher& operator=(const LongCaptureStitcher&) = delete;
 
-    bool start(const QImage& firstFrame, const QRectF& region);
-    void addFrame(const QImage& frame);
-    QImage compose();
-    // The stitched image scaled down to fit maxSize (never up), for a live preview: its cost
-    // depends on the preview size, not on the stitched height. The device pixel ratio is set
-    // so that its logical size equals that of compose().
-    QImage composePreview(const QSize& maxSize) const;
-    void reset();
+  bool start(const QImage& firstFrame, const QRectF& region);
+  void addFrame(const QImage& frame);
+  QImage compose();
+  // The stitched image scaled down to fit maxSize (never up), for a live preview: its cost
+  // depends on the preview size, not on the stitched height. The device pixel ratio is set
+  // so that its logical size equals that of compose().
+  QImage composePreview(const QSize& maxSize) const;
+  void reset();
 
-    // Rows at the bottom of the selection left out because they stayed put while the page
-    // scrolled (a sticky footer); 0 when there was none.
-    int staticFooterRows() const;
-    int frameCount() const;
-    int filledRows() const;
-    int stitchedHeight() const;
-    int stitchedTop() const;
-    QSize regionSize() const;
-    double pixelRatio() const;
-    QList<FrameLogEntry> frameLog() const;
-    bool isStarted() const;
+  // Rows at the bottom of the selection left out because they stayed put while the page
+  // scrolled (a sticky footer); 0 when there was none.
+  int staticFooterRows() const;
+  int frameCount() const;
+  int filledRows() const;
+  int stitchedHeight() const;
+  int stitchedTop() const;
+  QSize regionSize() const;
+  double pixelRatio() const;
+  QList<FrameLogEntry> frameLog() const;
+  bool isStarted() const;
 
-    // Bytes allowed for the collected pixels, and likewise for the stitched image.
-    void setMemoryLimit(qint64 bytes);
-    qint64 memoryLimit() const { return m_memoryLimit; }
-    qint64 collectedBytes() const;
-    Problem problem() const;
-    // A user-facing sentence for problem(), empty when there is none.
-    QString problemText() const;
+  // Bytes allowed for the collected pixels, and likewise for the stitched image.
+  void setMemoryLimit(qint64 bytes);
+  qint64 memoryLimit() const { return m_memoryLimit; }
+  qint64 collectedBytes() const;
+  Problem problem() const;
+  // A user-facing sentence for problem(), empty when there is none.
+  QString problemText() const;
 
-private:
-    struct State;
-    bool collectStrip(const uchar* rgba, int srcRow, int rows, int destRow, double subRow);
-    void excludeStaticFooter(const QImage& rgba);
-    bool withinLimit() const;
-    void setProblem(Problem problem);
+ private:
+  struct State;
+  bool collectStrip(const uchar* rgba, int srcRow, int rows, int destRow, double subRow);
+  void excludeStaticFooter(const QImage& rgba);
+  bool withinLimit() const;
+  void setProblem(Problem problem);
 
-    std::unique_ptr<State> m_state;
-    qint64 m_memoryLimit = kDefaultMemoryLimit;
+  std::unique_ptr<State> m_state;
+  qint64 m_memoryLimit = kDefaultMemoryLimit;
 };
 
 }  // namespace dravik

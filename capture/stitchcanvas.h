@@ -10,35 +10,34 @@ namespace dravik {
 // Sparse grey canvas of every row stitched so far. Canvas row numbers may become negative
 // (content found above the first frame) and the canvas grows both ways in steps of at least
 // 2048 rows; a row keeps its buffer position for its whole life, so growing never renumbers.
-struct StitchCanvas
-{
-    int stride = 0;
-    int origin = 0;
-    int capacity = 0;
-    int top = 0;
-    int rows = 0;
-    std::vector<uint8_t> cells;
-    std::vector<uint8_t> known;
-    // Rebuilt lazily by the const range test, hence mutable.
-    mutable std::vector<uint32_t> knownPrefix;
-    mutable bool prefixDirty = true;
+struct StitchCanvas {
+  int stride = 0;
+  int origin = 0;
+  int capacity = 0;
+  int top = 0;
+  int rows = 0;
+  std::vector<uint8_t> cells;
+  std::vector<uint8_t> known;
+  // Rebuilt lazily by the const range test, hence mutable.
+  mutable std::vector<uint32_t> knownPrefix;
+  mutable bool prefixDirty = true;
 
-    void reset();
-    void assign(const uchar* luma, int stride, int rows);
-    bool ensureRange(int lo, int hi);
-    bool isKnown(int row) const;
-    bool allKnown(int lo, int hi) const;
-    void truncate(int end);
-    void writeRows(const uchar* src, int srcLo, int srcHi, int destRow);
+  void reset();
+  void assign(const uchar* luma, int stride, int rows);
+  bool ensureRange(int lo, int hi);
+  bool isKnown(int row) const;
+  bool allKnown(int lo, int hi) const;
+  void truncate(int end);
+  void writeRows(const uchar* src, int srcLo, int srcHi, int destRow);
 
-    const uint8_t* rowCells(int row) const
-    {
-        return cells.data() + size_t(row - origin) * size_t(stride);
-    }
-    int end() const { return top + rows; }
+  const uint8_t* rowCells(int row) const
+  {
+    return cells.data() + size_t(row - origin) * size_t(stride);
+  }
+  int end() const { return top + rows; }
 
-private:
-    void rebuildPrefix() const;
+ private:
+  void rebuildPrefix() const;
 };
 
 }  // namespace dravik

@@ -17,209 +17,203 @@ const double kMinShift = double(0.05f);
 // Catmull-Rom resampling of the signature's rows at row + shift, ends repeated.
 void resampleRows(const FrameSignature& sig, double shift, std::vector<uint8_t>& out)
 {
-    out.resize(sig.luma.size());
-    const int cols = sig.cols;
-    for (int r = 0; r < sig.rows; ++r) {
-        const double pos = r + shift;
-        const int i0 = int(std::floor(pos));
-        const double t = pos - i0;
-        const double t2 = t * t, t3 = t2 * t;
-        const double w[4] = {-0.5 * t3 + t2 - 0.5 * t, 1.5 * t3 - 2.5 * t2 + 1.0,
-                             -1.5 * t3 + 2.0 * t2 + 0.5 * t, 0.5 * t3 - 0.5 * t2};
-        const uint8_t* line[4];
-        for (int k = 0; k < 4; ++k)
-            line[k] = sig.luma.data() + size_t(std::clamp(i0 - 1 + k, 0, sig.rows - 1)) * size_t(cols);
-        uint8_t* dst = out.data() + size_t(r) * size_t(cols);
-        for (int c = 0; c < cols; ++c) {
-            const double v = w[0] * line[0][c] + w[1] * line[1][c] + w[2] * line[2][c] +
-                             w[3] * line[3][c] + 0.5;
-            dst[c] = uint8_t(std::clamp(int(std::floor(v)), 0, 255));
-        }
+  out.resize(sig.luma.size());
+  const int cols = sig.cols;
+  for (int r = 0; r < sig.rows; ++r) {
+    const double pos = r + shift;
+    const int i0 = int(std::floor(pos));
+    const double t = pos - i0;
+    const double t2 = t * t, t3 = t2 * t;
+    const double w[4] = {-0.5 * t3 + t2 - 0.5 * t, 1.5 * t3 - 2.5 * t2 + 1.0,
+                         -1.5 * t3 + 2.0 * t2 + 0.5 * t, 0.5 * t3 - 0.5 * t2};
+    const uint8_t* line[4];
+    for (int k = 0; k < 4; ++k)
+      line[k] = sig.luma.data() + size_t(std::clamp(i0 - 1 + k, 0, sig.rows - 1)) * size_t(cols);
+    uint8_t* dst = out.data() + size_t(r) * size_t(cols);
+    for (int c = 0; c < cols; ++c) {
+      const double v =
+          w[0] * line[0][c] + w[1] * line[1][c] + w[2] * line[2][c] + w[3] * line[3][c] + 0.5;
+      dst[c] = uint8_t(std::clamp(int(std::floor(v)), 0, 255));
     }
+  }
 }
 }  // namespace
 
 int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y, int w, int h)
 {
-    canvas.reset();
-    search.reset();
-    signature.clear();
-    frameWidth = width;
-    frameHeight = height;
-    regionX = x;
-    regionY = y;
-    regionWidth = w;
-    regionHeight = h;
-    predictedOffset = failureCount = pendingBottom = addedRows = 0;
-    trimPending = trimMode = false;
-    if (!rgba || width < 1 || height < 1 || w < 1 || h < 1)
-        return 0;
-    buildFrameSignature(rgba, frameWidth, x, y, w, h, signature);
-    if (signature.cols < 1 || signature.rows < 1)
-        return 0;
-    canvas.assign(signature.luma.data(), signature.cols, signature.rows);
-    addedRows = regionHeight;
-    return canvas.rows;
+  canvas.reset();
+  search.reset();
+  signature.clear();
+  frameWidth = width;
+  frameHeight = height;
+  regionX = x;
+  regionY = y;
+  regionWidth = w;
+  regionHeight = h;
+  predictedOffset = failureCount = pendingBottom = addedRows = 0;
+  trimPending = trimMode = false;
+  if (!rgba || width < 1 || height < 1 || w < 1 || h < 1) return 0;
+  buildFrameSignature(rgba, frameWidth, x, y, w, h, signature);
+  if (signature.cols < 1 || signature.rows < 1) return 0;
+  canvas.assign(signature.luma.data(), signature.cols, signature.rows);
+  addedRows = regionHeight;
+  return canvas.rows;
 }
 
 std::vector<RowRun> StitchMatcher::collectRuns(const OffsetEstimate& estimate) const
 {
-    std::vector<RowRun> runs;
-    RowRun open;
-    bool isOpen = false;
-    auto close = [&]() {
-        if (isOpen && open.rows > 0) {
-            open.subRow = estimate.subRow;
-            runs.push_back(open);
-        }
-        isOpen = false;
-    };
-    for (const SliceCheck& slice : estimate.slices) {
-        int offset;
-        if (slice.sliceClass == SliceFlat)
-            offset = estimate.offset;
-        else if (slice.sliceClass == SliceAgreeing)
-            offset = slice.offset;
-        else {
-            close();
-            continue;
-        }
-        for (int y = slice.sliceTop; y < slice.sliceTop + slice.sliceRows; ++y) {
-            const int c = y + offset;
-            if (canvas.isKnown(c)) {
-                close();
-            } else if (isOpen && open.srcRow + open.rows == y && open.destRow + open.rows == c) {
-                ++open.rows;
-            } else {
-                close();
-                open = RowRun{y, 1, c, 0.0};
-                isOpen = true;
-            }
-        }
+  std::vector<RowRun> runs;
+  RowRun open;
+  bool isOpen = false;
+  auto close = [&]() {
+    if (isOpen && open.rows > 0) {
+      open.subRow = estimate.subRow;
+      runs.push_back(open);
     }
-    close();
+    isOpen = false;
+  };
+  for (const SliceCheck& slice : estimate.slices) {
+    int offset;
+    if (slice.sliceClass == SliceFlat)
+      offset = estimate.offset;
+    else if (slice.sliceClass == SliceAgreeing)
+      offset = slice.offset;
+    else {
+      close();
+      continue;
+    }
+    for (int y = slice.sliceTop; y < slice.sliceTop + slice.sliceRows; ++y) {
+      const int c = y + offset;
+      if (canvas.isKnown(c)) {
+        close();
+      } else if (isOpen && open.srcRow + open.rows == y && open.destRow + open.rows == c) {
+        ++open.rows;
+      } else {
+        close();
+        open = RowRun{y, 1, c, 0.0};
+        isOpen = true;
+      }
+    }
+  }
+  close();
 
-    if (runs.size() > kMaxRuns) {
-        std::stable_sort(runs.begin(), runs.end(),
-                         [](const RowRun& a, const RowRun& b) { return a.rows > b.rows; });
-        runs.resize(kMaxRuns);
-        std::stable_sort(runs.begin(), runs.end(),
-                         [](const RowRun& a, const RowRun& b) { return a.destRow < b.destRow; });
-    }
-    return runs;
+  if (runs.size() > kMaxRuns) {
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const RowRun& a, const RowRun& b) { return a.rows > b.rows; });
+    runs.resize(kMaxRuns);
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const RowRun& a, const RowRun& b) { return a.destRow < b.destRow; });
+  }
+  return runs;
 }
 
 void StitchMatcher::applyScrollBackTrim(FrameMatch& out, int offset)
 {
-    const int bottom = offset + signature.rows;
-    const int end = canvas.top + canvas.rows;
-    if (bottom >= end - kTrimReachRows) {
-        trimMode = false;
-        trimPending = false;
-        return;
-    }
-    if (!trimMode && (!trimPending || bottom > pendingBottom + kTrimRearmRows)) {
-        trimPending = true;
-        pendingBottom = bottom;
-        return;
-    }
-    trimMode = true;
+  const int bottom = offset + signature.rows;
+  const int end = canvas.top + canvas.rows;
+  if (bottom >= end - kTrimReachRows) {
+    trimMode = false;
     trimPending = false;
-    int trim = end - bottom;
-    const int keep = canvas.rows - signature.rows;
-    if (keep >= 0)
-        trim = std::min(trim, keep);
-    if (trim > 0) {
-        out.trimmedRows = trim;
-        canvas.truncate(end - trim);
-    }
+    return;
+  }
+  if (!trimMode && (!trimPending || bottom > pendingBottom + kTrimRearmRows)) {
+    trimPending = true;
+    pendingBottom = bottom;
+    return;
+  }
+  trimMode = true;
+  trimPending = false;
+  int trim = end - bottom;
+  const int keep = canvas.rows - signature.rows;
+  if (keep >= 0) trim = std::min(trim, keep);
+  if (trim > 0) {
+    out.trimmedRows = trim;
+    canvas.truncate(end - trim);
+  }
 }
 
 FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
 {
-    out = FrameMatch();
-    addedRows = 0;
-    auto canvasState = [&]() -> FrameMatch& {
-        out.canvasTop = canvas.top;
-        out.canvasRows = canvas.rows;
-        return out;
-    };
-    if (!rgba || canvas.stride < 1 || canvas.rows < 1)
-        return canvasState();
-    buildFrameSignature(rgba, frameWidth, regionX, regionY, regionWidth, regionHeight, signature);
-    if (signature.cols != canvas.stride || signature.rows < 1)
-        return canvasState();
+  out = FrameMatch();
+  addedRows = 0;
+  auto canvasState = [&]() -> FrameMatch& {
+    out.canvasTop = canvas.top;
+    out.canvasRows = canvas.rows;
+    return out;
+  };
+  if (!rgba || canvas.stride < 1 || canvas.rows < 1) return canvasState();
+  buildFrameSignature(rgba, frameWidth, regionX, regionY, regionWidth, regionHeight, signature);
+  if (signature.cols != canvas.stride || signature.rows < 1) return canvasState();
 
-    const OffsetEstimate estimate =
-        search.findOffset(signature, canvas, predictedOffset, failureCount);
-    out.score = estimate.score;
-    out.distinctness = estimate.distinctness;
-    out.quality = estimate.quality;
-    out.agreeingBands = estimate.agreeingBands;
-    out.sliceCount = estimate.sliceCount;
-    out.agreeingSlices = estimate.agreeingSlices;
-    out.flatSlices = estimate.flatSlices;
-    out.movingSlices = estimate.movingSlices;
-    out.unreliableSlices = estimate.unreliableSlices;
+  const OffsetEstimate estimate =
+      search.findOffset(signature, canvas, predictedOffset, failureCount);
+  out.score = estimate.score;
+  out.distinctness = estimate.distinctness;
+  out.quality = estimate.quality;
+  out.agreeingBands = estimate.agreeingBands;
+  out.sliceCount = estimate.sliceCount;
+  out.agreeingSlices = estimate.agreeingSlices;
+  out.flatSlices = estimate.flatSlices;
+  out.movingSlices = estimate.movingSlices;
+  out.unreliableSlices = estimate.unreliableSlices;
 
-    if (!estimate.found || !estimate.plausible) {
-        failureCount = std::min(failureCount + 1, 3);
-        out.offset = predictedOffset;
-        return canvasState();
-    }
-    predictedOffset = estimate.offset;
-    failureCount = 0;
-    out.offset = estimate.offset;
-    out.subRow = estimate.subRow;
-
-    std::vector<RowRun> runs = collectRuns(estimate);
-    if (!runs.empty()) {
-        int lo = runs.front().destRow, hi = runs.front().destRow + runs.front().rows;
-        for (const RowRun& r : runs) {
-            lo = std::min(lo, r.destRow);
-            hi = std::max(hi, r.destRow + r.rows);
-        }
-        canvas.ensureRange(lo, hi);
-        // The colour strips are resampled by the sub-row shift when composed; the grey rows get
-        // the same treatment so that the canvas shows what the image will show. Written as
-        // measured, every later frame would inherit this frame's fractional error and the
-        // offsets would drift by up to a row per frame.
-        const uint8_t* luma = signature.luma.data();
-        if (std::fabs(estimate.subRow) >= kMinShift) {
-            resampleRows(signature, estimate.subRow, resampled);
-            luma = resampled.data();
-        }
-        for (const RowRun& r : runs) {
-            canvas.writeRows(luma, r.srcRow, r.srcRow + r.rows, r.destRow);
-            addedRows += r.rows;
-        }
-    }
-
-    applyScrollBackTrim(out, estimate.offset);
-
-    out.runs = std::move(runs);
-    out.addedRows = addedRows;
-    out.status = addedRows > 0 ? 1 : 0;
+  if (!estimate.found || !estimate.plausible) {
+    failureCount = std::min(failureCount + 1, 3);
+    out.offset = predictedOffset;
     return canvasState();
+  }
+  predictedOffset = estimate.offset;
+  failureCount = 0;
+  out.offset = estimate.offset;
+  out.subRow = estimate.subRow;
+
+  std::vector<RowRun> runs = collectRuns(estimate);
+  if (!runs.empty()) {
+    int lo = runs.front().destRow, hi = runs.front().destRow + runs.front().rows;
+    for (const RowRun& r : runs) {
+      lo = std::min(lo, r.destRow);
+      hi = std::max(hi, r.destRow + r.rows);
+    }
+    canvas.ensureRange(lo, hi);
+    // The colour strips are resampled by the sub-row shift when composed; the grey rows get
+    // the same treatment so that the canvas shows what the image will show. Written as
+    // measured, every later frame would inherit this frame's fractional error and the
+    // offsets would drift by up to a row per frame.
+    const uint8_t* luma = signature.luma.data();
+    if (std::fabs(estimate.subRow) >= kMinShift) {
+      resampleRows(signature, estimate.subRow, resampled);
+      luma = resampled.data();
+    }
+    for (const RowRun& r : runs) {
+      canvas.writeRows(luma, r.srcRow, r.srcRow + r.rows, r.destRow);
+      addedRows += r.rows;
+    }
+  }
+
+  applyScrollBackTrim(out, estimate.offset);
+
+  out.runs = std::move(runs);
+  out.addedRows = addedRows;
+  out.status = addedRows > 0 ? 1 : 0;
+  return canvasState();
 }
 
 void StitchMatcher::copyRegionRows(const uchar* rgba, int srcRow, int rows, uchar* dst) const
 {
-    if (!rgba || !dst || rows < 1 || regionWidth < 1)
-        return;
-    const size_t frameStride = size_t(frameWidth) * 4;
-    for (int i = 0; i < rows; ++i) {
-        const uchar* src = rgba + size_t(regionY + srcRow + i) * frameStride + size_t(regionX) * 4;
-        uchar* out = dst + size_t(i) * size_t(regionWidth) * 4;
-        for (int x = 0; x < regionWidth; ++x) {
-            out[0] = src[2];
-            out[1] = src[1];
-            out[2] = src[0];
-            out[3] = src[3];
-            src += 4;
-            out += 4;
-        }
+  if (!rgba || !dst || rows < 1 || regionWidth < 1) return;
+  const size_t frameStride = size_t(frameWidth) * 4;
+  for (int i = 0; i < rows; ++i) {
+    const uchar* src = rgba + size_t(regionY + srcRow + i) * frameStride + size_t(regionX) * 4;
+    uchar* out = dst + size_t(i) * size_t(regionWidth) * 4;
+    for (int x = 0; x < regionWidth; ++x) {
+      out[0] = src[2];
+      out[1] = src[1];
+      out[2] = src[0];
+      out[3] = src[3];
+      src += 4;
+      out += 4;
     }
+  }
 }
 
 }  // namespace dravik

@@ -11,68 +11,65 @@
 namespace dravik {
 
 // A block of new rows of one frame: region rows srcRow ... go to canvas rows destRow ...
-struct RowRun
-{
-    int srcRow = 0;
-    int rows = 0;
-    int destRow = 0;
-    double subRow = 0.0;
+struct RowRun {
+  int srcRow = 0;
+  int rows = 0;
+  int destRow = 0;
+  double subRow = 0.0;
 };
 
 // The outcome of matching one frame. status: -1 rejected, 0 placed without new rows,
 // 1 placed with new rows.
-struct FrameMatch
-{
-    int status = -1;
-    int canvasTop = 0;
-    int canvasRows = 0;
-    int offset = 0;
-    double subRow = 0.0;
-    double score = -1.0;
-    double distinctness = 0.0;
-    double quality = 0.0;
-    int agreeingBands = 0;
-    int sliceCount = 0;
-    int agreeingSlices = 0;
-    int flatSlices = 0;
-    int movingSlices = 0;
-    int unreliableSlices = 0;
-    int addedRows = 0;
-    int trimmedRows = 0;
-    std::vector<RowRun> runs;
+struct FrameMatch {
+  int status = -1;
+  int canvasTop = 0;
+  int canvasRows = 0;
+  int offset = 0;
+  double subRow = 0.0;
+  double score = -1.0;
+  double distinctness = 0.0;
+  double quality = 0.0;
+  int agreeingBands = 0;
+  int sliceCount = 0;
+  int agreeingSlices = 0;
+  int flatSlices = 0;
+  int movingSlices = 0;
+  int unreliableSlices = 0;
+  int addedRows = 0;
+  int trimmedRows = 0;
+  std::vector<RowRun> runs;
 };
 
 // Keeps the grey canvas of a scrolling capture, places each new frame on it, decides which of
 // the frame's rows are new and follows the user back up when the page is scrolled upwards.
 // Frames are RGBA8888 of the first frame's size with packed rows.
-struct StitchMatcher
-{
-    StitchCanvas canvas;
-    OffsetSearch search;
-    FrameSignature signature;
-    int frameWidth = 0;
-    int frameHeight = 0;
-    int regionX = 0;
-    int regionY = 0;
-    int regionWidth = 0;
-    int regionHeight = 0;
-    int predictedOffset = 0;
-    int failureCount = 0;
-    bool trimPending = false;
-    int pendingBottom = 0;
-    bool trimMode = false;
-    int addedRows = 0;
+struct StitchMatcher {
+  StitchCanvas canvas;
+  OffsetSearch search;
+  FrameSignature signature;
+  int frameWidth = 0;
+  int frameHeight = 0;
+  int regionX = 0;
+  int regionY = 0;
+  int regionWidth = 0;
+  int regionHeight = 0;
+  int predictedOffset = 0;
+  int failureCount = 0;
+  bool trimPending = false;
+  int pendingBottom = 0;
+  bool trimMode = false;
+  int addedRows = 0;
 
-    int begin(const uchar* rgba, int frameWidth, int frameHeight, int regionX, int regionY,
-              int regionWidth, int regionHeight);
-    FrameMatch& matchFrame(FrameMatch& out, const uchar* rgba);
-    void copyRegionRows(const uchar* rgba, int srcRow, int rows, uchar* dst) const;
+  int begin(const uchar* rgba, int frameWidth, int frameHeight, int regionX, int regionY,
+            int regionWidth, int regionHeight);
+  FrameMatch& matchFrame(FrameMatch& out, const uchar* rgba);
+  void copyRegionRows(const uchar* rgba, int srcRow, int rows, uchar* dst) const;
 
-private:
-    std::vector<RowRun> collectRuns(const OffsetEstimate& estimate) const;
-    // Scratch for the grey rows of a frame resampled by its sub-row shift.
-    std::vector<uint8_t> resampled;
-    void applyScrollBackTrim(FrameMatch& out, int offset);
+ private:
+  std::vector<RowRun> collectRuns(const OffsetEstimate& estimate) const;
+  // Scratch for the grey rows of a frame resampled by its sub-row shift.
+  std::vector<uint8_t> resampled;
+  void applyScrollBackTrim(FrameMatch& out, int offset);
 };
 
 }  // namespace dravik

@@ -22,115 +22,111 @@ namespace {
 
 qint64 statusKb(const char* key)
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith(key))
+      return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
+  return -1;
 }
 
 void resetPeak()
 {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
+  QFile f(QStringLiteral("/proc/self/clear_refs"));
+  if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
-struct Run
-{
-    int frames = 0;
-    int matched = 0;
-    double meanMs = 0;
-    double medianMs = 0;
-    double worstMs = 0;
-    double composeMs = 0;
-    double previewMs = 0;
-    QSize stitched;
-    qint64 collectedMb = 0;
-    qint64 peakGrowthMb = -1;
+struct Run {
+  int frames = 0;
+  int matched = 0;
+  double meanMs = 0;
+  double medianMs = 0;
+  double worstMs = 0;
+  double composeMs = 0;
+  double previewMs = 0;
+  QSize stitched;
+  qint64 collectedMb = 0;
+  qint64 peakGrowthMb = -1;
 };
 
 Run run(int width, int height, int frames, int step)
 {
-    PageOptions options;
-    options.width = width;
-    options.height = height + frames * step + 8;
-    options.seed = 5;
-    const QImage page = makePage(options);
-    FrameLayout layout;
-    layout.viewportHeight = height;
+  PageOptions options;
+  options.width = width;
+  options.height = height + frames * step + 8;
+  options.seed = 5;
+  const QImage page = makePage(options);
+  FrameLayout layout;
+  layout.viewportHeight = height;
 
-    Run r;
-    r.frames = frames;
-    LongCaptureStitcher stitcher;
-    const qint64 rssBefore = statusKb("VmRSS:");
-    resetPeak();
-    QImage frame = makeFrame(page, layout, 0, 0);
-    stitcher.start(frame, QRectF(0, 0, width, height));
-    std::vector<double> times;
-    QElapsedTimer timer;
-    for (int i = 1; i < frames; ++i) {
-        frame = makeFrame(page, layout, i * step, 0);
-        timer.start();
-        stitcher.addFrame(frame);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    frame = QImage();
-    for (const auto& e : stitcher.frameLog())
-        r.matched += e.frameMatched ? 1 : 0;
-
+  Run r;
+  r.frames = frames;
+  LongCaptureStitcher stitcher;
+  const qint64 rssBefore = statusKb("VmRSS:");
+  resetPeak();
+  QImage frame = makeFrame(page, layout, 0, 0);
+  stitcher.start(frame, QRectF(0, 0, width, height));
+  std::vector<double> times;
+  QElapsedTimer timer;
+  for (int i = 1; i < frames; ++i) {
+    frame = makeFrame(page, layout, i * step, 0);
     timer.start();
-    const QImage preview = stitcher.composePreview(QSize(264, 1000));
-    r.previewMs = timer.nsecsElapsed() / 1e6;
-    timer.start();
-    const QImage image = stitcher.compose();
-    r.composeMs = timer.nsecsElapsed() / 1e6;
-    r.stitched = image.size();
-    r.collectedMb = stitcher.collectedBytes() >> 20;
-    const qint64 peak = statusKb("VmHWM:");
-    if (peak > 0 && rssBefore > 0)
-        r.peakGrowthMb = (peak - rssBefore) >> 10;
+    stitcher.addFrame(frame);
+    times.push_back(timer.nsecsElapsed() / 1e6);
+  }
+  frame = QImage();
+  for (const auto& e : stitcher.frameLog()) r.matched += e.frameMatched ? 1 : 0;
 
-    double sum = 0;
-    for (double t : times)
-        sum += t;
-    r.meanMs = sum / double(times.size());
-    std::sort(times.begin(), times.end());
-    r.medianMs = times[times.size() / 2];
-    r.worstMs = times.back();
-    Q_UNUSED(preview);
-    return r;
+  timer.start();
+  const QImage preview = stitcher.composePreview(QSize(264, 1000));
+  r.previewMs = timer.nsecsElapsed() / 1e6;
+  timer.start();
+  const QImage image = stitcher.compose();
+  r.composeMs = timer.nsecsElapsed() / 1e6;
+  r.stitched = image.size();
+  r.collectedMb = stitcher.collectedBytes() >> 20;
+  const qint64 peak = statusKb("VmHWM:");
+  if (peak > 0 && rssBefore > 0) r.peakGrowthMb = (peak - rssBefore) >> 10;
+
+  double sum = 0;
+  for (double t : times) sum += t;
+  r.meanMs = sum / double(times.size());
+  std::sort(times.begin(), times.end());
+  r.medianMs = times[times.size() / 2];
+  r.worstMs = times.back();
+  Q_UNUSED(preview);
+  return r;
 }
 
 void print(const char* name, const Run& r)
 {
-    std::printf("%s: %d frames (%d matched), per frame mean %.1f ms, median %.1f ms, worst %.1f "
-                "ms -> %.1f frames/s; result %dx%d; compose %.0f ms, preview (264 px wide) "
-                "%.1f ms; collected pixels %lld MiB, peak memory growth %lld MiB\n",
-                name, r.frames, r.matched, r.meanMs, r.medianMs, r.worstMs, 1000.0 / r.meanMs,
-                r.stitched.width(), r.stitched.height(), r.composeMs, r.previewMs,
-                static_cast<long long>(r.collectedMb), static_cast<long long>(r.peakGrowthMb));
+  std::printf(
+      "%s: %d frames (%d matched), per frame mean %.1f ms, median %.1f ms, worst %.1f "
+      "ms -> %.1f frames/s; result %dx%d; compose %.0f ms, preview (264 px wide) "
+      "%.1f ms; collected pixels %lld MiB, peak memory growth %lld MiB\n",
+      name, r.frames, r.matched, r.meanMs, r.medianMs, r.worstMs, 1000.0 / r.meanMs,
+      r.stitched.width(), r.stitched.height(), r.composeMs, r.previewMs,
+      static_cast<long long>(r.collectedMb), static_cast<long long>(r.peakGrowthMb));
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    // One core, as on the GUI thread.
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(sched_getcpu(), &set);
-    sched_setaffinity(0, sizeof(set), &set);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  // One core, as on the GUI thread.
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(sched_getcpu(), &set);
+  sched_setaffinity(0, sizeof(set), &set);
 
-    const Run hd = run(1920, 1080, 50, 200);
-    print("1920x1080, 50-frame capture, 200-row steps", hd);
-    std::printf("  keeps up with a 30 ms capture pump on one core: %s (mean %.1f ms, worst %.1f ms)\n",
-                hd.meanMs <= 30.0 ? "yes" : "no", hd.meanMs, hd.worstMs);
-    const Run uhd = run(3840, 2160, 20, 400);
-    print("3840x2160, 20-frame capture, 400-row steps", uhd);
-    return 0;
+  const Run hd = run(1920, 1080, 50, 200);
+  print("1920x1080, 50-frame capture, 200-row steps", hd);
+  std::printf(
+      "  keeps up with a 30 ms capture pump on one core: %s (mean %.1f ms, worst %.1f ms)\n",
+      hd.meanMs <= 30.0 ? "yes" : "no", hd.meanMs, hd.worstMs);
+  const Run uhd = run(3840, 2160, 20, 400);
+  print("3840x2160, 20-frame capture, 400-row steps", uhd);
+  return 0;
 }

@@ -12,133 +12,131 @@ namespace {
 
 void drawTextBlock(QImage& page, QRandomGenerator& rng, int top, int bottom)
 {
-    for (int y = top + 8; y + 14 < bottom; y += 22) {
-        int x = 16;
-        const int lineEnd = page.width() - 16 - int(rng.bounded(page.width() / 3));
-        while (x < lineEnd) {
-            const int wordWidth = 12 + int(rng.bounded(70));
-            const int end = std::min(x + wordWidth, lineEnd);
-            // Glyph-like strokes: random short vertical bars and a baseline of varying ink.
-            for (int gx = x; gx < end; ++gx) {
-                const quint32 bits = rng.generate();
-                for (int gy = 0; gy < 12; ++gy) {
-                    if ((bits >> gy) & 1u) {
-                        const int ink = 20 + int((bits >> 20) & 0x3f);
-                        page.setPixel(gx, y + gy, qRgb(ink, ink, ink + 10));
-                    }
-                }
-            }
-            x = end + 6 + int(rng.bounded(6));
+  for (int y = top + 8; y + 14 < bottom; y += 22) {
+    int x = 16;
+    const int lineEnd = page.width() - 16 - int(rng.bounded(page.width() / 3));
+    while (x < lineEnd) {
+      const int wordWidth = 12 + int(rng.bounded(70));
+      const int end = std::min(x + wordWidth, lineEnd);
+      // Glyph-like strokes: random short vertical bars and a baseline of varying ink.
+      for (int gx = x; gx < end; ++gx) {
+        const quint32 bits = rng.generate();
+        for (int gy = 0; gy < 12; ++gy) {
+          if ((bits >> gy) & 1u) {
+            const int ink = 20 + int((bits >> 20) & 0x3f);
+            page.setPixel(gx, y + gy, qRgb(ink, ink, ink + 10));
+          }
         }
+      }
+      x = end + 6 + int(rng.bounded(6));
     }
+  }
 }
 
 void drawPhoto(QImage& page, QRandomGenerator& rng, int top, int bottom)
 {
-    const double fx = 0.01 + rng.generateDouble() * 0.05;
-    const double fy = 0.01 + rng.generateDouble() * 0.05;
-    const double phase = rng.generateDouble() * 6.28;
-    const int left = 16 + int(rng.bounded(60));
-    const int right = page.width() - 16 - int(rng.bounded(60));
-    for (int y = top; y < bottom; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(page.scanLine(y));
-        for (int x = left; x < right; ++x) {
-            const double v = std::sin(x * fx + phase) * std::cos(y * fy - phase);
-            const int noise = int(rng.bounded(24));
-            const int r = std::clamp(int(128 + 90 * v) + noise, 0, 255);
-            const int g = std::clamp(int(110 + 70 * std::sin(y * fy * 1.7 + x * 0.02)) + noise, 0, 255);
-            const int b = std::clamp(int(140 - 80 * v) + noise, 0, 255);
-            line[x] = qRgb(r, g, b);
-        }
+  const double fx = 0.01 + rng.generateDouble() * 0.05;
+  const double fy = 0.01 + rng.generateDouble() * 0.05;
+  const double phase = rng.generateDouble() * 6.28;
+  const int left = 16 + int(rng.bounded(60));
+  const int right = page.width() - 16 - int(rng.bounded(60));
+  for (int y = top; y < bottom; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(page.scanLine(y));
+    for (int x = left; x < right; ++x) {
+      const double v = std::sin(x * fx + phase) * std::cos(y * fy - phase);
+      const int noise = int(rng.bounded(24));
+      const int r = std::clamp(int(128 + 90 * v) + noise, 0, 255);
+      const int g = std::clamp(int(110 + 70 * std::sin(y * fy * 1.7 + x * 0.02)) + noise, 0, 255);
+      const int b = std::clamp(int(140 - 80 * v) + noise, 0, 255);
+      line[x] = qRgb(r, g, b);
     }
+  }
 }
 
 }  // namespace
 
 QImage makePage(const PageOptions& options)
 {
-    QImage page(options.width, options.height, QImage::Format_ARGB32);
-    page.fill(Qt::white);
-    QRandomGenerator rng(options.seed);
-    int y = 0;
-    int block = 0;
-    while (y < options.height) {
-        const int kind = block++ % 4;
-        int h = 0;
-        if (kind == 0 || kind == 2) {
-            h = 200 + int(rng.bounded(260));
-            drawTextBlock(page, rng, y, std::min(y + h, options.height));
-        } else if (kind == 1 && options.photos) {
-            h = 120 + int(rng.bounded(200));
-            drawPhoto(page, rng, y, std::min(y + h, options.height));
-        } else if (kind == 3 && options.flatBands) {
-            h = 60 + int(rng.bounded(120));
-            const QColor colour = QColor::fromHsv(int(rng.bounded(360)), 40, 235);
-            QPainter p(&page);
-            p.fillRect(QRect(0, y, options.width, h), colour);
-        } else {
-            h = 40;
-        }
-        y += h;
+  QImage page(options.width, options.height, QImage::Format_ARGB32);
+  page.fill(Qt::white);
+  QRandomGenerator rng(options.seed);
+  int y = 0;
+  int block = 0;
+  while (y < options.height) {
+    const int kind = block++ % 4;
+    int h = 0;
+    if (kind == 0 || kind == 2) {
+      h = 200 + int(rng.bounded(260));
+      drawTextBlock(page, rng, y, std::min(y + h, options.height));
+    } else if (kind == 1 && options.photos) {
+      h = 120 + int(rng.bounded(200));
+      drawPhoto(page, rng, y, std::min(y + h, options.height));
+    } else if (kind == 3 && options.flatBands) {
+      h = 60 + int(rng.bounded(120));
+      const QColor colour = QColor::fromHsv(int(rng.bounded(360)), 40, 235);
+      QPainter p(&page);
+      p.fillRect(QRect(0, y, options.width, h), colour);
+    } else {
+      h = 40;
     }
-    return page;
+    y += h;
+  }
+  return page;
 }
 
 QImage makeFrame(const QImage& page, const FrameLayout& layout, double scrollY, int frameIndex)
 {
-    QImage frame(page.width(), layout.viewportHeight, QImage::Format_ARGB32);
-    const int contentTop = layout.headerHeight;
-    const int contentRows = layout.viewportHeight - layout.headerHeight - layout.footerHeight;
-    const int whole = int(std::floor(scrollY));
-    const double t = scrollY - whole;
-    for (int r = 0; r < contentRows; ++r) {
-        QRgb* out = reinterpret_cast<QRgb*>(frame.scanLine(contentTop + r));
-        const int y0 = std::clamp(whole + r, 0, page.height() - 1);
-        const QRgb* a = reinterpret_cast<const QRgb*>(page.constScanLine(y0));
-        if (t == 0.0) {
-            std::copy(a, a + page.width(), out);
-            continue;
-        }
-        // Cubic (Catmull-Rom) resampling between rows, as smooth-scrolling renderers do.
-        const double w[4] = {-0.5 * t * t * t + t * t - 0.5 * t, 1.5 * t * t * t - 2.5 * t * t + 1.0,
-                             -1.5 * t * t * t + 2.0 * t * t + 0.5 * t, 0.5 * t * t * t - 0.5 * t * t};
-        const QRgb* rowsAround[4];
-        for (int k = 0; k < 4; ++k)
-            rowsAround[k] = reinterpret_cast<const QRgb*>(
-                page.constScanLine(std::clamp(whole + r - 1 + k, 0, page.height() - 1)));
-        for (int x = 0; x < page.width(); ++x) {
-            auto channel = [&](int (*get)(QRgb)) {
-                double v = 0.0;
-                for (int k = 0; k < 4; ++k)
-                    v += w[k] * get(rowsAround[k][x]);
-                return std::clamp(int(std::lround(v)), 0, 255);
-            };
-            out[x] = qRgb(channel(qRed), channel(qGreen), channel(qBlue));
-        }
+  QImage frame(page.width(), layout.viewportHeight, QImage::Format_ARGB32);
+  const int contentTop = layout.headerHeight;
+  const int contentRows = layout.viewportHeight - layout.headerHeight - layout.footerHeight;
+  const int whole = int(std::floor(scrollY));
+  const double t = scrollY - whole;
+  for (int r = 0; r < contentRows; ++r) {
+    QRgb* out = reinterpret_cast<QRgb*>(frame.scanLine(contentTop + r));
+    const int y0 = std::clamp(whole + r, 0, page.height() - 1);
+    const QRgb* a = reinterpret_cast<const QRgb*>(page.constScanLine(y0));
+    if (t == 0.0) {
+      std::copy(a, a + page.width(), out);
+      continue;
     }
+    // Cubic (Catmull-Rom) resampling between rows, as smooth-scrolling renderers do.
+    const double w[4] = {-0.5 * t * t * t + t * t - 0.5 * t, 1.5 * t * t * t - 2.5 * t * t + 1.0,
+                         -1.5 * t * t * t + 2.0 * t * t + 0.5 * t, 0.5 * t * t * t - 0.5 * t * t};
+    const QRgb* rowsAround[4];
+    for (int k = 0; k < 4; ++k)
+      rowsAround[k] = reinterpret_cast<const QRgb*>(
+          page.constScanLine(std::clamp(whole + r - 1 + k, 0, page.height() - 1)));
+    for (int x = 0; x < page.width(); ++x) {
+      auto channel = [&](int (*get)(QRgb)) {
+        double v = 0.0;
+        for (int k = 0; k < 4; ++k) v += w[k] * get(rowsAround[k][x]);
+        return std::clamp(int(std::lround(v)), 0, 255);
+      };
+      out[x] = qRgb(channel(qRed), channel(qGreen), channel(qBlue));
+    }
+  }
 
-    QPainter p(&frame);
-    if (!layout.cursorOnPage.isEmpty() && (frameIndex % 2) == 1) {
-        const QRect onFrame = layout.cursorOnPage.translated(0, contentTop - whole);
-        p.fillRect(onFrame.intersected(QRect(0, contentTop, page.width(), contentRows)),
-                   QColor(20, 20, 20));
-    }
-    // Sticky bars: a solid toolbar with a few fixed marks, identical in every frame.
-    auto drawBar = [&](int top, int height, const QColor& colour) {
-        if (height <= 0)
-            return;
-        p.fillRect(QRect(0, top, page.width(), height), colour);
-        for (int x = 12; x < page.width() - 40; x += 90)
-            p.fillRect(QRect(x, top + height / 3, 50, height / 3), QColor(250, 250, 250));
-    };
-    drawBar(0, layout.headerHeight, QColor(40, 70, 160));
-    drawBar(layout.viewportHeight - layout.footerHeight, layout.footerHeight, QColor(60, 60, 60));
-    return frame;
+  QPainter p(&frame);
+  if (!layout.cursorOnPage.isEmpty() && (frameIndex % 2) == 1) {
+    const QRect onFrame = layout.cursorOnPage.translated(0, contentTop - whole);
+    p.fillRect(onFrame.intersected(QRect(0, contentTop, page.width(), contentRows)),
+               QColor(20, 20, 20));
+  }
+  // Sticky bars: a solid toolbar with a few fixed marks, identical in every frame.
+  auto drawBar = [&](int top, int height, const QColor& colour) {
+    if (height <= 0) return;
+    p.fillRect(QRect(0, top, page.width(), height), colour);
+    for (int x = 12; x < page.width() - 40; x += 90)
+      p.fillRect(QRect(x, top + height / 3, 50, height / 3), QColor(250, 250, 250));
+  };
+  drawBar(0, layout.headerHeight, QColor(40, 70, 160));
+  drawBar(layout.viewportHeight - layout.footerHeight, layout.footerHeight, QColor(60, 60, 60));
+  return frame;
 }
 
 QImage pageRows(const QImage& page, int firstRow, int rowCount)
 {
-    return page.copy(0, firstRow, page.width(), rowCount);
+  return page.copy(0, firstRow, page.width(), rowCount);
 }
 
 }  // namespace dravik::testing

@@ -8,29 +8,27 @@
 
 namespace dravik::testing {
 
-struct PageOptions
-{
-    int width = 640;
-    int height = 6000;
-    quint32 seed = 1;
-    // Text lines, photos and flat bands repeat in this order down the page.
-    bool photos = true;
-    bool flatBands = true;
+struct PageOptions {
+  int width = 640;
+  int height = 6000;
+  quint32 seed = 1;
+  // Text lines, photos and flat bands repeat in this order down the page.
+  bool photos = true;
+  bool flatBands = true;
 };
 
 // A page of random "words" on white, smooth noisy photos and flat colour bands. Every row
 // pattern is random, so no two places of the page look alike.
 QImage makePage(const PageOptions& options);
 
-struct FrameLayout
-{
-    int viewportHeight = 480;
-    // Sticky bars drawn over the top and bottom of every frame, not part of the page.
-    int headerHeight = 0;
-    int footerHeight = 0;
-    // A caret-like bar inside the content, at page coordinates, that is drawn in odd frames
-    // only (it blinks while the page scrolls).
-    QRect cursorOnPage;
+struct FrameLayout {
+  int viewportHeight = 480;
+  // Sticky bars drawn over the top and bottom of every frame, not part of the page.
+  int headerHeight = 0;
+  int footerHeight = 0;
+  // A caret-like bar inside the content, at page coordinates, that is drawn in odd frames
+  // only (it blinks while the page scrolls).
+  QRect cursorOnPage;
 };
 
 // The frame seen when the page is scrolled to scrollY (a fraction resamples the page, as a

@@ -21,448 +21,439 @@ using namespace dravik::testing;
 
 namespace {
 
-struct Scenario
-{
-    PageOptions page;
-    FrameLayout layout;
-    QList<double> scrolls;
-    QRect region;  // in frame pixels; empty means the whole frame
-    double pixelRatio = 1.0;
+struct Scenario {
+  PageOptions page;
+  FrameLayout layout;
+  QList<double> scrolls;
+  QRect region;  // in frame pixels; empty means the whole frame
+  double pixelRatio = 1.0;
 };
 
 QImage frameAt(const QImage& page, const Scenario& s, int index)
 {
-    QImage frame = makeFrame(page, s.layout, s.scrolls[index], index);
-    frame.setDevicePixelRatio(s.pixelRatio);
-    return frame;
+  QImage frame = makeFrame(page, s.layout, s.scrolls[index], index);
+  frame.setDevicePixelRatio(s.pixelRatio);
+  return frame;
 }
 
 QRectF logicalRegion(const QImage& page, const Scenario& s)
 {
-    const QRect r = s.region.isEmpty() ? QRect(0, 0, page.width(), s.layout.viewportHeight)
-                                       : s.region;
-    return QRectF(r.x() / s.pixelRatio, r.y() / s.pixelRatio, r.width() / s.pixelRatio,
-                  r.height() / s.pixelRatio);
+  const QRect r =
+      s.region.isEmpty() ? QRect(0, 0, page.width(), s.layout.viewportHeight) : s.region;
+  return QRectF(r.x() / s.pixelRatio, r.y() / s.pixelRatio, r.width() / s.pixelRatio,
+                r.height() / s.pixelRatio);
 }
 
 QImage stitch(LongCaptureStitcher& stitcher, const QImage& page, const Scenario& s)
 {
-    if (!stitcher.start(frameAt(page, s, 0), logicalRegion(page, s)))
-        return QImage();
-    for (int i = 1; i < s.scrolls.size(); ++i)
-        stitcher.addFrame(frameAt(page, s, i));
-    return stitcher.compose();
+  if (!stitcher.start(frameAt(page, s, 0), logicalRegion(page, s))) return QImage();
+  for (int i = 1; i < s.scrolls.size(); ++i) stitcher.addFrame(frameAt(page, s, i));
+  return stitcher.compose();
 }
 
 // The matcher's verdict on every frame after the first: the whole-row offset and the shift.
-struct Placement
-{
-    int status = -1;
-    int offset = 0;
-    double subRow = 0.0;
+struct Placement {
+  int status = -1;
+  int offset = 0;
+  double subRow = 0.0;
 };
 
 QList<Placement> placements(const QImage& page, const Scenario& s)
 {
-    const QRect r = s.region.isEmpty() ? QRect(0, 0, page.width(), s.layout.viewportHeight)
-                                       : s.region;
-    StitchMatcher matcher;
-    const QImage first = frameAt(page, s, 0).convertToFormat(QImage::Format_RGBA8888);
-    matcher.begin(first.constBits(), first.width(), first.height(), r.x(), r.y(), r.width(),
-                  r.height());
-    QList<Placement> out;
-    for (int i = 1; i < s.scrolls.size(); ++i) {
-        const QImage f = frameAt(page, s, i).convertToFormat(QImage::Format_RGBA8888);
-        FrameMatch m;
-        matcher.matchFrame(m, f.constBits());
-        out.append({m.status, m.offset, m.subRow});
-    }
-    return out;
+  const QRect r =
+      s.region.isEmpty() ? QRect(0, 0, page.width(), s.layout.viewportHeight) : s.region;
+  StitchMatcher matcher;
+  const QImage first = frameAt(page, s, 0).convertToFormat(QImage::Format_RGBA8888);
+  matcher.begin(first.constBits(), first.width(), first.height(), r.x(), r.y(), r.width(),
+                r.height());
+  QList<Placement> out;
+  for (int i = 1; i < s.scrolls.size(); ++i) {
+    const QImage f = frameAt(page, s, i).convertToFormat(QImage::Format_RGBA8888);
+    FrameMatch m;
+    matcher.matchFrame(m, f.constBits());
+    out.append({m.status, m.offset, m.subRow});
+  }
+  return out;
 }
 
 QImage masked(QImage image, const QRect& area)
 {
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    image.setDevicePixelRatio(1.0);
-    if (!area.isEmpty()) {
-        QPainter p(&image);
-        p.fillRect(area, Qt::magenta);
-    }
-    return image;
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  image.setDevicePixelRatio(1.0);
+  if (!area.isEmpty()) {
+    QPainter p(&image);
+    p.fillRect(area, Qt::magenta);
+  }
+  return image;
 }
 
 QList<double> steps(double from, double to, double step)
 {
-    QList<double> out;
-    for (double y = from; step > 0 ? y <= to : y >= to; y += step)
-        out << y;
-    return out;
+  QList<double> out;
+  for (double y = from; step > 0 ? y <= to : y >= to; y += step) out << y;
+  return out;
 }
 
 qint64 addressSpaceInUse()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    return statm.readAll().split(' ').value(0).toLongLong() * sysconf(_SC_PAGESIZE);
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return -1;
+  return statm.readAll().split(' ').value(0).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Scenario)
 
-class TestLongCaptureStitcher : public QObject
-{
-    Q_OBJECT
+class TestLongCaptureStitcher : public QObject {
+  Q_OBJECT
 
-private slots:
-    void scrolling_data();
-    void scrolling();
-    void subRowScrolling_data();
-    void subRowScrolling();
-    void stickyBarsInsideTheSelection_data();
-    void stickyBarsInsideTheSelection();
-    void startAndIntake();
-    void sizeLimitStopsAndKeepsTheResult();
-    void allocationFailureIsReported();
-    void previewIsSmallAndFaithful();
+ private slots:
+  void scrolling_data();
+  void scrolling();
+  void subRowScrolling_data();
+  void subRowScrolling();
+  void stickyBarsInsideTheSelection_data();
+  void stickyBarsInsideTheSelection();
+  void startAndIntake();
+  void sizeLimitStopsAndKeepsTheResult();
+  void allocationFailureIsReported();
+  void previewIsSmallAndFaithful();
 };
 
 void TestLongCaptureStitcher::scrolling_data()
 {
-    QTest::addColumn<Scenario>("scenario");
-    QTest::addColumn<int>("expectedFirstRow");
-    QTest::addColumn<int>("expectedRows");
-    QTest::addColumn<QList<int>>("rejectedFrames");
-    QTest::addColumn<QRect>("ignoredArea");  // in result pixels: content that changes per frame
+  QTest::addColumn<Scenario>("scenario");
+  QTest::addColumn<int>("expectedFirstRow");
+  QTest::addColumn<int>("expectedRows");
+  QTest::addColumn<QList<int>>("rejectedFrames");
+  QTest::addColumn<QRect>("ignoredArea");  // in result pixels: content that changes per frame
 
-    Scenario s;
-    s.scrolls = steps(0, 3000, 137);
-    QTest::newRow("steady steps down") << s << 0 << 2877 + 480 << QList<int>() << QRect();
+  Scenario s;
+  s.scrolls = steps(0, 3000, 137);
+  QTest::newRow("steady steps down") << s << 0 << 2877 + 480 << QList<int>() << QRect();
 
-    s.scrolls = {0, 90, 260, 330, 520, 700, 1010, 1200, 1350, 1700};
-    QTest::newRow("uneven steps") << s << 0 << 1700 + 480 << QList<int>() << QRect();
+  s.scrolls = {0, 90, 260, 330, 520, 700, 1010, 1200, 1350, 1700};
+  QTest::newRow("uneven steps") << s << 0 << 1700 + 480 << QList<int>() << QRect();
 
-    // A step far larger than the one before is not believed at once; the next frame, which
-    // keeps the new pace, is.
-    s.scrolls = {0, 40, 260, 400, 560};
-    QTest::newRow("a sudden speed-up is doubted for one frame")
-        << s << 0 << 560 + 480 << QList<int>{2} << QRect();
+  // A step far larger than the one before is not believed at once; the next frame, which
+  // keeps the new pace, is.
+  s.scrolls = {0, 40, 260, 400, 560};
+  QTest::newRow("a sudden speed-up is doubted for one frame")
+      << s << 0 << 560 + 480 << QList<int>{2} << QRect();
 
-    s.scrolls = {0, 150, 150, 300, 300, 300, 450};
-    QTest::newRow("repeated frames add nothing") << s << 0 << 450 + 480 << QList<int>() << QRect();
+  s.scrolls = {0, 150, 150, 300, 300, 300, 450};
+  QTest::newRow("repeated frames add nothing") << s << 0 << 450 + 480 << QList<int>() << QRect();
 
-    s.scrolls = {0, 200, 400, 600, 800, 650, 500, 350};
-    QTest::newRow("scrolling back up drops what lies below the view")
-        << s << 0 << 350 + 480 << QList<int>() << QRect();
+  s.scrolls = {0, 200, 400, 600, 800, 650, 500, 350};
+  QTest::newRow("scrolling back up drops what lies below the view")
+      << s << 0 << 350 + 480 << QList<int>() << QRect();
 
-    s.scrolls = {3000, 2850, 2700, 2550};
-    QTest::newRow("scrolling up from the start keeps the last view")
-        << s << 2550 << 480 << QList<int>() << QRect();
+  s.scrolls = {3000, 2850, 2700, 2550};
+  QTest::newRow("scrolling up from the start keeps the last view")
+      << s << 2550 << 480 << QList<int>() << QRect();
 
-    s.scrolls = {0, 150, 300, 2500, 2650, 400, 550};
-    QTest::newRow("a jump too far is rejected until the view overlaps again")
-        << s << 0 << 550 + 480 << QList<int>{3, 4} << QRect();
+  s.scrolls = {0, 150, 300, 2500, 2650, 400, 550};
+  QTest::newRow("a jump too far is rejected until the view overlaps again")
+      << s << 0 << 550 + 480 << QList<int>{3, 4} << QRect();
 
-    // The window around the prediction is 384 rows for 480-row frames; the vote lands 3 rows
-    // outside it, so the slice checks look past the window's own margin.
-    s.scrolls = {0, 300, 600, 900, 1200, 813};
-    QTest::newRow("a step back just past the search window")
-        << s << 0 << 1200 + 480 << QList<int>() << QRect();
+  // The window around the prediction is 384 rows for 480-row frames; the vote lands 3 rows
+  // outside it, so the slice checks look past the window's own margin.
+  s.scrolls = {0, 300, 600, 900, 1200, 813};
+  QTest::newRow("a step back just past the search window")
+      << s << 0 << 1200 + 480 << QList<int>() << QRect();
 
-    Scenario sticky;
-    sticky.layout.viewportHeight = 600;
-    sticky.layout.headerHeight = 56;
-    sticky.layout.footerHeight = 40;
-    sticky.region = QRect(0, 56, 640, 504);
-    sticky.scrolls = steps(0, 2000, 160);
-    QTest::newRow("sticky header and footer outside the selection")
-        << sticky << 0 << 1920 + 504 << QList<int>() << QRect();
+  Scenario sticky;
+  sticky.layout.viewportHeight = 600;
+  sticky.layout.headerHeight = 56;
+  sticky.layout.footerHeight = 40;
+  sticky.region = QRect(0, 56, 640, 504);
+  sticky.scrolls = steps(0, 2000, 160);
+  QTest::newRow("sticky header and footer outside the selection")
+      << sticky << 0 << 1920 + 504 << QList<int>() << QRect();
 
-    Scenario caret;
-    caret.layout.cursorOnPage = QRect(300, 700, 3, 18);
-    caret.scrolls = steps(0, 2000, 120);
-    QTest::newRow("blinking caret in the content")
-        << caret << 0 << 1920 + 480 << QList<int>() << caret.layout.cursorOnPage;
+  Scenario caret;
+  caret.layout.cursorOnPage = QRect(300, 700, 3, 18);
+  caret.scrolls = steps(0, 2000, 120);
+  QTest::newRow("blinking caret in the content")
+      << caret << 0 << 1920 + 480 << QList<int>() << caret.layout.cursorOnPage;
 
-    Scenario inner;
-    inner.region = QRect(37, 21, 520, 430);
-    inner.scrolls = steps(0, 1500, 110);
-    QTest::newRow("selection inside the frame") << inner << 0 << 1430 + 430 << QList<int>()
-                                                << QRect();
+  Scenario inner;
+  inner.region = QRect(37, 21, 520, 430);
+  inner.scrolls = steps(0, 1500, 110);
+  QTest::newRow("selection inside the frame")
+      << inner << 0 << 1430 + 430 << QList<int>() << QRect();
 
-    Scenario wide;
-    wide.page.width = 1500;
-    wide.page.seed = 7;
-    wide.scrolls = steps(0, 2400, 190);
-    QTest::newRow("wide frames, several pixels per grey cell")
-        << wide << 0 << 2280 + 480 << QList<int>() << QRect();
+  Scenario wide;
+  wide.page.width = 1500;
+  wide.page.seed = 7;
+  wide.scrolls = steps(0, 2400, 190);
+  QTest::newRow("wide frames, several pixels per grey cell")
+      << wide << 0 << 2280 + 480 << QList<int>() << QRect();
 
-    Scenario hidpi;
-    hidpi.pixelRatio = 2.0;
-    hidpi.region = QRect(0, 40, 640, 400);
-    hidpi.scrolls = steps(0, 1200, 150);
-    QTest::newRow("high-density display") << hidpi << 0 << 1200 + 400 << QList<int>() << QRect();
+  Scenario hidpi;
+  hidpi.pixelRatio = 2.0;
+  hidpi.region = QRect(0, 40, 640, 400);
+  hidpi.scrolls = steps(0, 1200, 150);
+  QTest::newRow("high-density display") << hidpi << 0 << 1200 + 400 << QList<int>() << QRect();
 }
 
 void TestLongCaptureStitcher::scrolling()
 {
-    QFETCH(Scenario, scenario);
-    QFETCH(int, expectedFirstRow);
-    QFETCH(int, expectedRows);
-    QFETCH(QList<int>, rejectedFrames);
-    QFETCH(QRect, ignoredArea);
+  QFETCH(Scenario, scenario);
+  QFETCH(int, expectedFirstRow);
+  QFETCH(int, expectedRows);
+  QFETCH(QList<int>, rejectedFrames);
+  QFETCH(QRect, ignoredArea);
 
-    const QImage page = makePage(scenario.page);
-    const int contentTop = scenario.region.isEmpty() ? 0 : scenario.region.y();
-    const int contentShift = contentTop - scenario.layout.headerHeight;
+  const QImage page = makePage(scenario.page);
+  const int contentTop = scenario.region.isEmpty() ? 0 : scenario.region.y();
+  const int contentShift = contentTop - scenario.layout.headerHeight;
 
-    const QList<Placement> found = placements(page, scenario);
-    for (int i = 1; i < scenario.scrolls.size(); ++i) {
-        const Placement& p = found[i - 1];
-        if (rejectedFrames.contains(i)) {
-            QVERIFY2(p.status < 0, qPrintable(QStringLiteral("frame %1 was placed").arg(i)));
-            continue;
-        }
-        QVERIFY2(p.status >= 0, qPrintable(QStringLiteral("frame %1 was rejected").arg(i)));
-        QCOMPARE(p.offset, int(scenario.scrolls[i] - scenario.scrolls[0]));
-        QCOMPARE(p.subRow, 0.0);
+  const QList<Placement> found = placements(page, scenario);
+  for (int i = 1; i < scenario.scrolls.size(); ++i) {
+    const Placement& p = found[i - 1];
+    if (rejectedFrames.contains(i)) {
+      QVERIFY2(p.status < 0, qPrintable(QStringLiteral("frame %1 was placed").arg(i)));
+      continue;
     }
+    QVERIFY2(p.status >= 0, qPrintable(QStringLiteral("frame %1 was rejected").arg(i)));
+    QCOMPARE(p.offset, int(scenario.scrolls[i] - scenario.scrolls[0]));
+    QCOMPARE(p.subRow, 0.0);
+  }
 
-    LongCaptureStitcher stitcher;
-    const QImage image = stitch(stitcher, page, scenario);
-    QVERIFY(!image.isNull());
-    QCOMPARE(image.devicePixelRatio(), scenario.pixelRatio);
-    QCOMPARE(stitcher.frameCount(), scenario.scrolls.size() - 1);
-    QCOMPARE(stitcher.filledRows(), 0);
-    QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::None);
+  LongCaptureStitcher stitcher;
+  const QImage image = stitch(stitcher, page, scenario);
+  QVERIFY(!image.isNull());
+  QCOMPARE(image.devicePixelRatio(), scenario.pixelRatio);
+  QCOMPARE(stitcher.frameCount(), scenario.scrolls.size() - 1);
+  QCOMPARE(stitcher.filledRows(), 0);
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::None);
 
-    const QRect region = scenario.region.isEmpty()
-                             ? QRect(0, 0, page.width(), scenario.layout.viewportHeight)
-                             : scenario.region;
-    const QImage expected = page.copy(region.x(), expectedFirstRow + contentShift, region.width(),
-                                      expectedRows);
-    const QRect ignored = ignoredArea.translated(-region.x(), -expectedFirstRow - contentShift);
-    QCOMPARE(image.size(), expected.size());
-    QCOMPARE(testkit::maxChannelDifference(masked(image, ignored), masked(expected, ignored)), 0);
+  const QRect region = scenario.region.isEmpty()
+                           ? QRect(0, 0, page.width(), scenario.layout.viewportHeight)
+                           : scenario.region;
+  const QImage expected =
+      page.copy(region.x(), expectedFirstRow + contentShift, region.width(), expectedRows);
+  const QRect ignored = ignoredArea.translated(-region.x(), -expectedFirstRow - contentShift);
+  QCOMPARE(image.size(), expected.size());
+  QCOMPARE(testkit::maxChannelDifference(masked(image, ignored), masked(expected, ignored)), 0);
 }
 
 void TestLongCaptureStitcher::subRowScrolling_data()
 {
-    QTest::addColumn<QList<double>>("scrolls");
-    QTest::newRow("half rows") << steps(0, 2000, 100.5);
-    QTest::newRow("quarter rows") << steps(0, 2000, 77.25);
-    QTest::newRow("mixed fractions") << QList<double>{0, 90.3, 181.7, 250.0, 333.9, 420.45, 515.6};
-    QTest::newRow("steps of 90.3") << steps(0, 1000, 90.3);
+  QTest::addColumn<QList<double>>("scrolls");
+  QTest::newRow("half rows") << steps(0, 2000, 100.5);
+  QTest::newRow("quarter rows") << steps(0, 2000, 77.25);
+  QTest::newRow("mixed fractions") << QList<double>{0, 90.3, 181.7, 250.0, 333.9, 420.45, 515.6};
+  QTest::newRow("steps of 90.3") << steps(0, 1000, 90.3);
 }
 
 // A smooth-scrolling view shows rows between two page rows; every frame must be placed to
 // within half a row and its strips resampled back onto the page grid, so errors never add up.
 void TestLongCaptureStitcher::subRowScrolling()
 {
-    QFETCH(QList<double>, scrolls);
-    Scenario s;
-    s.scrolls = scrolls;
-    const QImage page = makePage(s.page);
+  QFETCH(QList<double>, scrolls);
+  Scenario s;
+  s.scrolls = scrolls;
+  const QImage page = makePage(s.page);
 
-    const QList<Placement> found = placements(page, s);
-    for (int i = 1; i < scrolls.size(); ++i) {
-        QVERIFY2(found[i - 1].status >= 0, qPrintable(QStringLiteral("frame %1").arg(i)));
-        // Phase correlation reads small fractions short (a quarter row may read as none), so a
-        // frame may sit up to that far off the page grid; never a whole row.
-        const double placed = found[i - 1].offset - found[i - 1].subRow;
-        QVERIFY2(std::fabs(placed - scrolls[i]) < 0.8,
-                 qPrintable(QStringLiteral("frame %1 at %2, found %3").arg(i).arg(scrolls[i])
-                                .arg(placed)));
-    }
+  const QList<Placement> found = placements(page, s);
+  for (int i = 1; i < scrolls.size(); ++i) {
+    QVERIFY2(found[i - 1].status >= 0, qPrintable(QStringLiteral("frame %1").arg(i)));
+    // Phase correlation reads small fractions short (a quarter row may read as none), so a
+    // frame may sit up to that far off the page grid; never a whole row.
+    const double placed = found[i - 1].offset - found[i - 1].subRow;
+    QVERIFY2(
+        std::fabs(placed - scrolls[i]) < 0.8,
+        qPrintable(QStringLiteral("frame %1 at %2, found %3").arg(i).arg(scrolls[i]).arg(placed)));
+  }
 
-    LongCaptureStitcher stitcher;
-    const QImage image = stitch(stitcher, page, s);
-    // The last frame ends between two page rows: either is a right end for the image.
-    const double end = scrolls.last() + 480;
-    QVERIFY2(image.height() >= std::floor(end) && image.height() <= std::ceil(end),
-             qPrintable(QString::number(image.height())));
-    const QImage expected = page.copy(0, 0, page.width(), image.height());
-    // Hard text edges cannot survive two resamplings exactly; a row out of place would leave
-    // a mean difference several times larger than this.
-    QVERIFY2(testkit::meanChannelDifference(masked(image, {}), expected) < 7.0,
-             qPrintable(QString::number(testkit::meanChannelDifference(masked(image, {}), expected))));
+  LongCaptureStitcher stitcher;
+  const QImage image = stitch(stitcher, page, s);
+  // The last frame ends between two page rows: either is a right end for the image.
+  const double end = scrolls.last() + 480;
+  QVERIFY2(image.height() >= std::floor(end) && image.height() <= std::ceil(end),
+           qPrintable(QString::number(image.height())));
+  const QImage expected = page.copy(0, 0, page.width(), image.height());
+  // Hard text edges cannot survive two resamplings exactly; a row out of place would leave
+  // a mean difference several times larger than this.
+  QVERIFY2(
+      testkit::meanChannelDifference(masked(image, {}), expected) < 7.0,
+      qPrintable(QString::number(testkit::meanChannelDifference(masked(image, {}), expected))));
 }
 
 void TestLongCaptureStitcher::stickyBarsInsideTheSelection_data()
 {
-    QTest::addColumn<int>("header");
-    QTest::addColumn<int>("footer");
-    QTest::addColumn<int>("step");
-    QTest::newRow("header and footer") << 56 << 40 << 150;
-    QTest::newRow("footer only") << 0 << 40 << 170;
-    QTest::newRow("header only") << 56 << 0 << 150;
+  QTest::addColumn<int>("header");
+  QTest::addColumn<int>("footer");
+  QTest::addColumn<int>("step");
+  QTest::newRow("header and footer") << 56 << 40 << 150;
+  QTest::newRow("footer only") << 0 << 40 << 170;
+  QTest::newRow("header only") << 56 << 0 << 150;
 }
 
 // The selection covers a page's sticky bars: the header stays once at the top of the result,
 // the footer is left out, and the page between them is stitched without gaps or repeats.
 void TestLongCaptureStitcher::stickyBarsInsideTheSelection()
 {
-    QFETCH(int, header);
-    QFETCH(int, footer);
-    QFETCH(int, step);
-    Scenario s;
-    s.layout.viewportHeight = 600;
-    s.layout.headerHeight = header;
-    s.layout.footerHeight = footer;
-    s.scrolls = steps(0, 1800, step);
-    const QImage page = makePage(s.page);
+  QFETCH(int, header);
+  QFETCH(int, footer);
+  QFETCH(int, step);
+  Scenario s;
+  s.layout.viewportHeight = 600;
+  s.layout.headerHeight = header;
+  s.layout.footerHeight = footer;
+  s.scrolls = steps(0, 1800, step);
+  const QImage page = makePage(s.page);
 
-    LongCaptureStitcher stitcher;
-    const QImage image = stitch(stitcher, page, s);
-    QCOMPARE(stitcher.staticFooterRows(), footer);
-    for (const auto& entry : stitcher.frameLog())
-        QVERIFY(entry.frameMatched);
+  LongCaptureStitcher stitcher;
+  const QImage image = stitch(stitcher, page, s);
+  QCOMPARE(stitcher.staticFooterRows(), footer);
+  for (const auto& entry : stitcher.frameLog()) QVERIFY(entry.frameMatched);
 
-    const int content = 600 - header - footer;
-    const int last = int(s.scrolls.last());
-    QImage expected(page.width(), header + last + content, QImage::Format_ARGB32);
-    {
-        QPainter p(&expected);
-        p.drawImage(0, 0, makeFrame(page, s.layout, 0, 0), 0, 0, page.width(), header);
-        p.drawImage(0, header, page, 0, 0, page.width(), last + content);
-    }
-    QCOMPARE(image.size(), expected.size());
-    QCOMPARE(testkit::maxChannelDifference(masked(image, {}), expected), 0);
+  const int content = 600 - header - footer;
+  const int last = int(s.scrolls.last());
+  QImage expected(page.width(), header + last + content, QImage::Format_ARGB32);
+  {
+    QPainter p(&expected);
+    p.drawImage(0, 0, makeFrame(page, s.layout, 0, 0), 0, 0, page.width(), header);
+    p.drawImage(0, header, page, 0, 0, page.width(), last + content);
+  }
+  QCOMPARE(image.size(), expected.size());
+  QCOMPARE(testkit::maxChannelDifference(masked(image, {}), expected), 0);
 }
 
 void TestLongCaptureStitcher::startAndIntake()
 {
-    QImage frame(200, 100, QImage::Format_ARGB32);
-    frame.fill(Qt::gray);
-    LongCaptureStitcher stitcher;
-    QVERIFY(stitcher.compose().isNull());
+  QImage frame(200, 100, QImage::Format_ARGB32);
+  frame.fill(Qt::gray);
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.compose().isNull());
 
-    QVERIFY(!stitcher.start(QImage(), QRectF(0, 0, 50, 50)));
-    QVERIFY(!stitcher.start(frame, QRectF(0, 0, 0, 50)));
-    // Clipped to the frame: 7 pixels wide, and 15 pixels high.
-    QVERIFY(!stitcher.start(frame, QRectF(193, 0, 50, 50)));
-    QVERIFY(!stitcher.start(frame, QRectF(0, 85, 50, 50)));
-    QVERIFY(!stitcher.isStarted());
-    QVERIFY(stitcher.start(frame, QRectF(192, 84, 50, 50)));
-    QCOMPARE(stitcher.regionSize(), QSize(8, 16));
+  QVERIFY(!stitcher.start(QImage(), QRectF(0, 0, 50, 50)));
+  QVERIFY(!stitcher.start(frame, QRectF(0, 0, 0, 50)));
+  // Clipped to the frame: 7 pixels wide, and 15 pixels high.
+  QVERIFY(!stitcher.start(frame, QRectF(193, 0, 50, 50)));
+  QVERIFY(!stitcher.start(frame, QRectF(0, 85, 50, 50)));
+  QVERIFY(!stitcher.isStarted());
+  QVERIFY(stitcher.start(frame, QRectF(192, 84, 50, 50)));
+  QCOMPARE(stitcher.regionSize(), QSize(8, 16));
 
-    QImage hidpi(300, 300, QImage::Format_ARGB32);
-    hidpi.fill(Qt::darkCyan);
-    hidpi.setDevicePixelRatio(1.5);
-    QVERIFY(stitcher.start(hidpi, QRectF(0.3, 0.3, 10, 20)));
-    QCOMPARE(stitcher.regionSize(), QSize(15, 30));
-    const QImage first = stitcher.compose();
-    QCOMPARE(first.size(), QSize(15, 30));
-    QCOMPARE(first.devicePixelRatio(), 1.5);
-    QCOMPARE(first.pixel(3, 3), QColor(Qt::darkCyan).rgb());
-    QCOMPARE(stitcher.filledRows(), 0);
+  QImage hidpi(300, 300, QImage::Format_ARGB32);
+  hidpi.fill(Qt::darkCyan);
+  hidpi.setDevicePixelRatio(1.5);
+  QVERIFY(stitcher.start(hidpi, QRectF(0.3, 0.3, 10, 20)));
+  QCOMPARE(stitcher.regionSize(), QSize(15, 30));
+  const QImage first = stitcher.compose();
+  QCOMPARE(first.size(), QSize(15, 30));
+  QCOMPARE(first.devicePixelRatio(), 1.5);
+  QCOMPARE(first.pixel(3, 3), QColor(Qt::darkCyan).rgb());
+  QCOMPARE(stitcher.filledRows(), 0);
 
-    // Another size is not a frame of this capture; a flat frame is offered but not placed.
-    stitcher.addFrame(QImage(301, 300, QImage::Format_ARGB32));
-    QCOMPARE(stitcher.frameCount(), 0);
-    stitcher.addFrame(hidpi);
-    QCOMPARE(stitcher.frameCount(), 1);
-    QVERIFY(!stitcher.frameLog().first().frameMatched);
-    QCOMPARE(stitcher.frameLog().first().addedRows, 0);
-    QCOMPARE(stitcher.stitchedHeight(), 30);
+  // Another size is not a frame of this capture; a flat frame is offered but not placed.
+  stitcher.addFrame(QImage(301, 300, QImage::Format_ARGB32));
+  QCOMPARE(stitcher.frameCount(), 0);
+  stitcher.addFrame(hidpi);
+  QCOMPARE(stitcher.frameCount(), 1);
+  QVERIFY(!stitcher.frameLog().first().frameMatched);
+  QCOMPARE(stitcher.frameLog().first().addedRows, 0);
+  QCOMPARE(stitcher.stitchedHeight(), 30);
 
-    // Every grab format keeps its colours: opaque 32-bit, with alpha, premultiplied.
-    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32,
-                                  QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
-        QImage grab(64, 64, format);
-        grab.fill(QColor(10, 200, 30, format == QImage::Format_ARGB32 ? 128 : 255));
-        QVERIFY(stitcher.start(grab, QRectF(8, 8, 32, 32)));
-        const QImage composed = stitcher.compose();
-        QCOMPARE(composed.pixel(5, 5),
-                 qRgba(10, 200, 30, format == QImage::Format_ARGB32 ? 128 : 255));
-    }
+  // Every grab format keeps its colours: opaque 32-bit, with alpha, premultiplied.
+  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+    QImage grab(64, 64, format);
+    grab.fill(QColor(10, 200, 30, format == QImage::Format_ARGB32 ? 128 : 255));
+    QVERIFY(stitcher.start(grab, QRectF(8, 8, 32, 32)));
+    const QImage composed = stitcher.compose();
+    QCOMPARE(composed.pixel(5, 5),
+             qRgba(10, 200, 30, format == QImage::Format_ARGB32 ? 128 : 255));
+  }
 
-    stitcher.reset();
-    QVERIFY(!stitcher.isStarted());
-    QVERIFY(stitcher.compose().isNull());
-    QCOMPARE(stitcher.stitchedHeight(), 0);
+  stitcher.reset();
+  QVERIFY(!stitcher.isStarted());
+  QVERIFY(stitcher.compose().isNull());
+  QCOMPARE(stitcher.stitchedHeight(), 0);
 }
 
 void TestLongCaptureStitcher::sizeLimitStopsAndKeepsTheResult()
 {
-    Scenario s;
-    s.scrolls = steps(0, 3000, 150);
-    const QImage page = makePage(s.page);
-    const qint64 rowBytes = qint64(page.width()) * 4;
-    LongCaptureStitcher stitcher;
-    // Room for the first frame and four steps of 150 rows, not for a fifth step.
-    stitcher.setMemoryLimit(rowBytes * (480 + 4 * 150 + 480 - 1));
-    const QImage image = stitch(stitcher, page, s);
+  Scenario s;
+  s.scrolls = steps(0, 3000, 150);
+  const QImage page = makePage(s.page);
+  const qint64 rowBytes = qint64(page.width()) * 4;
+  LongCaptureStitcher stitcher;
+  // Room for the first frame and four steps of 150 rows, not for a fifth step.
+  stitcher.setMemoryLimit(rowBytes * (480 + 4 * 150 + 480 - 1));
+  const QImage image = stitch(stitcher, page, s);
 
-    QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::SizeLimit);
-    QVERIFY(stitcher.problemText().contains(QString::number(480 + 4 * 150)));
-    QCOMPARE(stitcher.frameCount(), 4);
-    QVERIFY(stitcher.collectedBytes() <= stitcher.memoryLimit());
-    QCOMPARE(image.size(), QSize(page.width(), 480 + 4 * 150));
-    QCOMPARE(testkit::maxChannelDifference(masked(image, {}), page.copy(0, 0, page.width(), 1080)),
-             0);
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::SizeLimit);
+  QVERIFY(stitcher.problemText().contains(QString::number(480 + 4 * 150)));
+  QCOMPARE(stitcher.frameCount(), 4);
+  QVERIFY(stitcher.collectedBytes() <= stitcher.memoryLimit());
+  QCOMPARE(image.size(), QSize(page.width(), 480 + 4 * 150));
+  QCOMPARE(testkit::maxChannelDifference(masked(image, {}), page.copy(0, 0, page.width(), 1080)),
+           0);
 }
 
 // Without address space left, composing must say that memory ran out instead of handing back
 // a null image that reads as "nothing was stitched".
 void TestLongCaptureStitcher::allocationFailureIsReported()
 {
-    Scenario s;
-    s.page.width = 1600;
-    s.scrolls = steps(0, 2400, 200);
-    const QImage page = makePage(s.page);
-    // Large blocks straight from the system, so that a freed frame cannot be handed back
-    // for the image without new address space.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    LongCaptureStitcher stitcher;
-    const QImage first = stitch(stitcher, page, s);
-    QVERIFY(!first.isNull());
-    QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::None);
+  Scenario s;
+  s.page.width = 1600;
+  s.scrolls = steps(0, 2400, 200);
+  const QImage page = makePage(s.page);
+  // Large blocks straight from the system, so that a freed frame cannot be handed back
+  // for the image without new address space.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  LongCaptureStitcher stitcher;
+  const QImage first = stitch(stitcher, page, s);
+  QVERIFY(!first.isNull());
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::None);
 
-    const qint64 inUse = addressSpaceInUse();
-    if (inUse <= 0)
-        QSKIP("cannot read the process's address space size");
-    rlimit saved{};
-    QVERIFY(getrlimit(RLIMIT_AS, &saved) == 0);
-    // The stitched image needs about 18 MB; leave far less than that.
-    rlimit tight = saved;
-    tight.rlim_cur = rlim_t(inUse + 4 * 1024 * 1024);
-    if (setrlimit(RLIMIT_AS, &tight) != 0)
-        QSKIP("cannot lower the address-space limit here");
-    const QImage image = stitcher.compose();
-    setrlimit(RLIMIT_AS, &saved);
+  const qint64 inUse = addressSpaceInUse();
+  if (inUse <= 0) QSKIP("cannot read the process's address space size");
+  rlimit saved{};
+  QVERIFY(getrlimit(RLIMIT_AS, &saved) == 0);
+  // The stitched image needs about 18 MB; leave far less than that.
+  rlimit tight = saved;
+  tight.rlim_cur = rlim_t(inUse + 4 * 1024 * 1024);
+  if (setrlimit(RLIMIT_AS, &tight) != 0) QSKIP("cannot lower the address-space limit here");
+  const QImage image = stitcher.compose();
+  setrlimit(RLIMIT_AS, &saved);
 
-    QVERIFY(image.isNull());
-    QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::OutOfMemory);
-    QVERIFY(!stitcher.problemText().isEmpty());
+  QVERIFY(image.isNull());
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::OutOfMemory);
+  QVERIFY(!stitcher.problemText().isEmpty());
 }
 
 void TestLongCaptureStitcher::previewIsSmallAndFaithful()
 {
-    Scenario s;
-    s.scrolls = steps(0, 4000, 200);
-    s.pixelRatio = 2.0;
-    const QImage page = makePage(s.page);
-    LongCaptureStitcher stitcher;
-    const QImage full = stitch(stitcher, page, s);
-    const QImage preview = stitcher.composePreview(QSize(264, 800));
+  Scenario s;
+  s.scrolls = steps(0, 4000, 200);
+  s.pixelRatio = 2.0;
+  const QImage page = makePage(s.page);
+  LongCaptureStitcher stitcher;
+  const QImage full = stitch(stitcher, page, s);
+  const QImage preview = stitcher.composePreview(QSize(264, 800));
 
-    QVERIFY(!preview.isNull());
-    QVERIFY(preview.width() <= 264 && preview.height() <= 800);
-    // Same logical size as the full image, so the preview panel keeps the image's aspect.
-    QVERIFY(std::fabs(preview.width() / preview.devicePixelRatio() -
-                      full.width() / full.devicePixelRatio()) < 1.0);
-    QVERIFY(std::fabs(preview.height() / preview.devicePixelRatio() -
-                      full.height() / full.devicePixelRatio()) < 8.0);
-    QImage reference = masked(full, {}).scaled(preview.size(), Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
-    QVERIFY(testkit::meanChannelDifference(masked(preview, {}), reference) < 20.0);
+  QVERIFY(!preview.isNull());
+  QVERIFY(preview.width() <= 264 && preview.height() <= 800);
+  // Same logical size as the full image, so the preview panel keeps the image's aspect.
+  QVERIFY(std::fabs(preview.width() / preview.devicePixelRatio() -
+                    full.width() / full.devicePixelRatio()) < 1.0);
+  QVERIFY(std::fabs(preview.height() / preview.devicePixelRatio() -
+                    full.height() / full.devicePixelRatio()) < 8.0);
+  QImage reference =
+      masked(full, {}).scaled(preview.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QVERIFY(testkit::meanChannelDifference(masked(preview, {}), reference) < 20.0);
 
-    QVERIFY(stitcher.composePreview(QSize(0, 10)).isNull());
-    const QImage notShrunk = stitcher.composePreview(QSize(5000, 50000));
-    QCOMPARE(notShrunk.size(), full.size());
-    QCOMPARE(testkit::maxChannelDifference(masked(notShrunk, {}), masked(full, {})), 0);
+  QVERIFY(stitcher.composePreview(QSize(0, 10)).isNull());
+  const QImage notShrunk = stitcher.composePreview(QSize(5000, 50000));
+  QCOMPARE(notShrunk.size(), full.size());
+  QCOMPARE(testkit::maxChannelDifference(masked(notShrunk, {}), masked(full, {})), 0);
 }
 
 QTEST_GUILESS_MAIN(TestLongCaptureStitcher)

@@ -20,247 +20,242 @@ namespace {
 // An RGBA8888 frame with packed rows.
 QImage rgba(const QImage& image)
 {
-    return image.convertToFormat(QImage::Format_RGBA8888);
+  return image.convertToFormat(QImage::Format_RGBA8888);
 }
 
 std::vector<uchar> stripOf(int rows, int width, int firstValue)
 {
-    std::vector<uchar> s(size_t(rows) * size_t(width) * 4);
-    for (int r = 0; r < rows; ++r)
-        for (int x = 0; x < width * 4; ++x)
-            s[size_t(r) * size_t(width) * 4 + size_t(x)] = uchar((firstValue + r) & 0xff);
-    return s;
+  std::vector<uchar> s(size_t(rows) * size_t(width) * 4);
+  for (int r = 0; r < rows; ++r)
+    for (int x = 0; x < width * 4; ++x)
+      s[size_t(r) * size_t(width) * 4 + size_t(x)] = uchar((firstValue + r) & 0xff);
+  return s;
 }
 
 }  // namespace
 
-class TestStitchMatcher : public QObject
-{
-    Q_OBJECT
+class TestStitchMatcher : public QObject {
+  Q_OBJECT
 
-private slots:
-    void signatureCells_data();
-    void signatureCells();
-    void canvasGrowsWithoutMovingRows();
-    void matcherRunsAndTrim();
-    void rejectedFramesWidenTheSearch();
-    void copyRegionRowsSwapsRedAndBlue();
-    void composeCopiesResamplesAndFills();
+ private slots:
+  void signatureCells_data();
+  void signatureCells();
+  void canvasGrowsWithoutMovingRows();
+  void matcherRunsAndTrim();
+  void rejectedFramesWidenTheSearch();
+  void copyRegionRowsSwapsRedAndBlue();
+  void composeCopiesResamplesAndFills();
 };
 
 void TestStitchMatcher::signatureCells_data()
 {
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("cellWidth");
-    QTest::addColumn<int>("cols");
-    QTest::newRow("480 pixels, one per cell") << 480 << 1 << 480;
-    QTest::newRow("481 pixels, last cell single") << 481 << 2 << 241;
-    QTest::newRow("1000 pixels") << 1000 << 3 << 334;
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("cellWidth");
+  QTest::addColumn<int>("cols");
+  QTest::newRow("480 pixels, one per cell") << 480 << 1 << 480;
+  QTest::newRow("481 pixels, last cell single") << 481 << 2 << 241;
+  QTest::newRow("1000 pixels") << 1000 << 3 << 334;
 }
 
 void TestStitchMatcher::signatureCells()
 {
-    QFETCH(int, width);
-    QFETCH(int, cellWidth);
-    QFETCH(int, cols);
-    QImage image(width, 3, QImage::Format_RGBA8888);
-    image.fill(QColor(200, 100, 50));
-    FrameSignature sig;
-    buildFrameSignature(image.constBits(), width, 0, 0, width, 3, sig);
-    QCOMPARE(sig.cellWidth, cellWidth);
-    QCOMPARE(sig.cols, cols);
-    QCOMPARE(int(sig.grey(1, cols - 1)), (77 * 200 + 150 * 100 + 29 * 50 + 128) / 256);
-    QCOMPARE(sig.rowActivity, std::vector<uint32_t>(3, 0));
-    QCOMPARE(sig.activityPrefix, std::vector<uint64_t>(4, 0));
+  QFETCH(int, width);
+  QFETCH(int, cellWidth);
+  QFETCH(int, cols);
+  QImage image(width, 3, QImage::Format_RGBA8888);
+  image.fill(QColor(200, 100, 50));
+  FrameSignature sig;
+  buildFrameSignature(image.constBits(), width, 0, 0, width, 3, sig);
+  QCOMPARE(sig.cellWidth, cellWidth);
+  QCOMPARE(sig.cols, cols);
+  QCOMPARE(int(sig.grey(1, cols - 1)), (77 * 200 + 150 * 100 + 29 * 50 + 128) / 256);
+  QCOMPARE(sig.rowActivity, std::vector<uint32_t>(3, 0));
+  QCOMPARE(sig.activityPrefix, std::vector<uint64_t>(4, 0));
 
-    buildFrameSignature(nullptr, width, 0, 0, width, 3, sig);
-    QCOMPARE(sig.rows, 0);
-    QVERIFY(sig.luma.empty());
+  buildFrameSignature(nullptr, width, 0, 0, width, 3, sig);
+  QCOMPARE(sig.rows, 0);
+  QVERIFY(sig.luma.empty());
 }
 
 void TestStitchMatcher::canvasGrowsWithoutMovingRows()
 {
-    std::vector<uchar> rows(100 * 4);
-    for (int r = 0; r < 100; ++r)
-        for (int c = 0; c < 4; ++c)
-            rows[size_t(r * 4 + c)] = uchar(r);
-    StitchCanvas canvas;
-    canvas.assign(rows.data(), 4, 100);
-    QCOMPARE(canvas.origin, -2048);
-    QCOMPARE(canvas.capacity, 4196);
-    QVERIFY(canvas.allKnown(0, 100));
-    QVERIFY(!canvas.allKnown(-1, 10));
-    QVERIFY(!canvas.allKnown(90, 101));
-    QVERIFY(canvas.allKnown(5, 5));
+  std::vector<uchar> rows(100 * 4);
+  for (int r = 0; r < 100; ++r)
+    for (int c = 0; c < 4; ++c) rows[size_t(r * 4 + c)] = uchar(r);
+  StitchCanvas canvas;
+  canvas.assign(rows.data(), 4, 100);
+  QCOMPARE(canvas.origin, -2048);
+  QCOMPARE(canvas.capacity, 4196);
+  QVERIFY(canvas.allKnown(0, 100));
+  QVERIFY(!canvas.allKnown(-1, 10));
+  QVERIFY(!canvas.allKnown(90, 101));
+  QVERIFY(canvas.allKnown(5, 5));
 
-    QVERIFY(canvas.ensureRange(-3000, 100));
-    QCOMPARE(canvas.top, -3000);
-    QVERIFY(!canvas.isKnown(-1));
-    QVERIFY(canvas.allKnown(0, 100));
-    QCOMPARE(int(canvas.rowCells(77)[2]), 77);
+  QVERIFY(canvas.ensureRange(-3000, 100));
+  QCOMPARE(canvas.top, -3000);
+  QVERIFY(!canvas.isKnown(-1));
+  QVERIFY(canvas.allKnown(0, 100));
+  QCOMPARE(int(canvas.rowCells(77)[2]), 77);
 
-    QVERIFY(canvas.ensureRange(0, 5000));
-    QVERIFY(!canvas.isKnown(4999));
-    QCOMPARE(int(canvas.rowCells(99)[0]), 99);
+  QVERIFY(canvas.ensureRange(0, 5000));
+  QVERIFY(!canvas.isKnown(4999));
+  QCOMPARE(int(canvas.rowCells(99)[0]), 99);
 
-    // Rows written below the end are refused: the caller grows the canvas first.
-    canvas.writeRows(rows.data(), 0, 10, 4995);
-    QVERIFY(!canvas.isKnown(4995));
-    canvas.writeRows(rows.data(), 0, 10, 4990);
-    QVERIFY(canvas.allKnown(4990, 5000));
+  // Rows written below the end are refused: the caller grows the canvas first.
+  canvas.writeRows(rows.data(), 0, 10, 4995);
+  QVERIFY(!canvas.isKnown(4995));
+  canvas.writeRows(rows.data(), 0, 10, 4990);
+  QVERIFY(canvas.allKnown(4990, 5000));
 
-    canvas.truncate(50);
-    QCOMPARE(canvas.top + canvas.rows, 50);
-    canvas.truncate(200);
-    QCOMPARE(canvas.top + canvas.rows, 50);
-    canvas.truncate(-5000);
-    QCOMPARE(canvas.rows, 0);
+  canvas.truncate(50);
+  QCOMPARE(canvas.top + canvas.rows, 50);
+  canvas.truncate(200);
+  QCOMPARE(canvas.top + canvas.rows, 50);
+  canvas.truncate(-5000);
+  QCOMPARE(canvas.rows, 0);
 }
 
 void TestStitchMatcher::matcherRunsAndTrim()
 {
-    PageOptions options;
-    options.width = 400;
-    const QImage page = makePage(options);
-    FrameLayout layout;
-    layout.viewportHeight = 800;
-    auto frame = [&](int y) { return rgba(makeFrame(page, layout, 1500 + y, 0)); };
+  PageOptions options;
+  options.width = 400;
+  const QImage page = makePage(options);
+  FrameLayout layout;
+  layout.viewportHeight = 800;
+  auto frame = [&](int y) { return rgba(makeFrame(page, layout, 1500 + y, 0)); };
 
-    StitchMatcher m;
-    FrameMatch out;
-    m.matchFrame(out, frame(0).constBits());
-    QCOMPARE(out.status, -1);
-    QCOMPARE(out.canvasRows, 0);
+  StitchMatcher m;
+  FrameMatch out;
+  m.matchFrame(out, frame(0).constBits());
+  QCOMPARE(out.status, -1);
+  QCOMPARE(out.canvasRows, 0);
 
-    const QImage first = frame(0);
-    QCOMPARE(m.begin(first.constBits(), 400, 800, 0, 0, 400, 800), 800);
+  const QImage first = frame(0);
+  QCOMPARE(m.begin(first.constBits(), 400, 800, 0, 0, 400, 800), 800);
 
-    m.matchFrame(out, first.constBits());
-    QCOMPARE(out.status, 0);
-    QCOMPARE(out.offset, 0);
-    QVERIFY(out.runs.empty());
+  m.matchFrame(out, first.constBits());
+  QCOMPARE(out.status, 0);
+  QCOMPARE(out.offset, 0);
+  QVERIFY(out.runs.empty());
 
-    m.matchFrame(out, frame(300).constBits());
-    QCOMPARE(out.status, 1);
-    QCOMPARE(out.runs.size(), size_t(1));
-    QCOMPARE(out.runs[0].srcRow, 500);
-    QCOMPARE(out.runs[0].rows, 300);
-    QCOMPARE(out.runs[0].destRow, 800);
-    QCOMPARE(out.canvasRows, 1100);
+  m.matchFrame(out, frame(300).constBits());
+  QCOMPARE(out.status, 1);
+  QCOMPARE(out.runs.size(), size_t(1));
+  QCOMPARE(out.runs[0].srcRow, 500);
+  QCOMPARE(out.runs[0].rows, 300);
+  QCOMPARE(out.runs[0].destRow, 800);
+  QCOMPARE(out.canvasRows, 1100);
 
-    // Back up past the first frame: rows above it are added, and the second frame in a row
-    // that ends above the canvas end trims what lies below the view.
-    m.matchFrame(out, frame(-200).constBits());
-    QCOMPARE(out.offset, -200);
-    QCOMPARE(out.runs.size(), size_t(1));
-    QCOMPARE(out.runs[0].destRow, -200);
-    QCOMPARE(out.runs[0].rows, 200);
-    QCOMPARE(out.trimmedRows, 0);
-    QCOMPARE(out.canvasTop, -200);
-    m.matchFrame(out, frame(-400).constBits());
-    QCOMPARE(out.offset, -400);
-    QCOMPARE(out.trimmedRows, 1100 - 400);
-    QCOMPARE(out.canvasTop, -400);
-    QCOMPARE(out.canvasTop + out.canvasRows, 400);
+  // Back up past the first frame: rows above it are added, and the second frame in a row
+  // that ends above the canvas end trims what lies below the view.
+  m.matchFrame(out, frame(-200).constBits());
+  QCOMPARE(out.offset, -200);
+  QCOMPARE(out.runs.size(), size_t(1));
+  QCOMPARE(out.runs[0].destRow, -200);
+  QCOMPARE(out.runs[0].rows, 200);
+  QCOMPARE(out.trimmedRows, 0);
+  QCOMPARE(out.canvasTop, -200);
+  m.matchFrame(out, frame(-400).constBits());
+  QCOMPARE(out.offset, -400);
+  QCOMPARE(out.trimmedRows, 1100 - 400);
+  QCOMPARE(out.canvasTop, -400);
+  QCOMPARE(out.canvasTop + out.canvasRows, 400);
 }
 
 void TestStitchMatcher::rejectedFramesWidenTheSearch()
 {
-    PageOptions options;
-    options.width = 300;
-    const QImage page = makePage(options);
-    FrameLayout layout;
-    const QImage first = rgba(makeFrame(page, layout, 0, 0));
-    StitchMatcher m;
-    m.begin(first.constBits(), 300, 480, 0, 0, 300, 480);
-    QImage flat(300, 480, QImage::Format_RGBA8888);
-    flat.fill(Qt::white);
-    QList<int> failures;
-    for (int i = 0; i < 5; ++i) {
-        FrameMatch out;
-        m.matchFrame(out, flat.constBits());
-        QCOMPARE(out.status, -1);
-        failures << m.failureCount;
-    }
-    QCOMPARE(failures, (QList<int>{1, 2, 3, 3, 3}));
+  PageOptions options;
+  options.width = 300;
+  const QImage page = makePage(options);
+  FrameLayout layout;
+  const QImage first = rgba(makeFrame(page, layout, 0, 0));
+  StitchMatcher m;
+  m.begin(first.constBits(), 300, 480, 0, 0, 300, 480);
+  QImage flat(300, 480, QImage::Format_RGBA8888);
+  flat.fill(Qt::white);
+  QList<int> failures;
+  for (int i = 0; i < 5; ++i) {
+    FrameMatch out;
+    m.matchFrame(out, flat.constBits());
+    QCOMPARE(out.status, -1);
+    failures << m.failureCount;
+  }
+  QCOMPARE(failures, (QList<int>{1, 2, 3, 3, 3}));
 
-    // Frames shorter than 192 rows are never searched.
-    OffsetSearch search;
-    FrameSignature sig;
-    buildFrameSignature(first.constBits(), 300, 0, 0, 300, 191, sig);
-    QVERIFY(!search.findOffset(sig, m.canvas, 0, 0).found);
-    buildFrameSignature(first.constBits(), 300, 0, 0, 300, 192, sig);
-    StitchCanvas canvas;
-    canvas.assign(sig.luma.data(), sig.cols, sig.rows);
-    const OffsetEstimate same = search.findOffset(sig, canvas, 0, 0);
-    QVERIFY(same.found);
-    QCOMPARE(same.offset, 0);
-    QCOMPARE(same.score, 0.0);
+  // Frames shorter than 192 rows are never searched.
+  OffsetSearch search;
+  FrameSignature sig;
+  buildFrameSignature(first.constBits(), 300, 0, 0, 300, 191, sig);
+  QVERIFY(!search.findOffset(sig, m.canvas, 0, 0).found);
+  buildFrameSignature(first.constBits(), 300, 0, 0, 300, 192, sig);
+  StitchCanvas canvas;
+  canvas.assign(sig.luma.data(), sig.cols, sig.rows);
+  const OffsetEstimate same = search.findOffset(sig, canvas, 0, 0);
+  QVERIFY(same.found);
+  QCOMPARE(same.offset, 0);
+  QCOMPARE(same.score, 0.0);
 }
 
 void TestStitchMatcher::copyRegionRowsSwapsRedAndBlue()
 {
-    QImage frame(4, 20, QImage::Format_RGBA8888);
-    frame.fill(QColor(255, 0, 0));
-    StitchMatcher m;
-    QCOMPARE(m.begin(frame.constBits(), 4, 20, 1, 2, 2, 16), 16);
-    uchar out[2 * 4] = {};
-    m.copyRegionRows(frame.constBits(), 0, 1, out);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(out), 4), QByteArray("\x00\x00\xff\xff", 4));
+  QImage frame(4, 20, QImage::Format_RGBA8888);
+  frame.fill(QColor(255, 0, 0));
+  StitchMatcher m;
+  QCOMPARE(m.begin(frame.constBits(), 4, 20, 1, 2, 2, 16), 16);
+  uchar out[2 * 4] = {};
+  m.copyRegionRows(frame.constBits(), 0, 1, out);
+  QCOMPARE(QByteArray(reinterpret_cast<const char*>(out), 4), QByteArray("\x00\x00\xff\xff", 4));
 }
 
 void TestStitchMatcher::composeCopiesResamplesAndFills()
 {
-    const int width = 2;
-    std::vector<uchar> out(30 * width * 4, 0);
-    int filled = -1;
+  const int width = 2;
+  std::vector<uchar> out(30 * width * 4, 0);
+  int filled = -1;
 
-    // Two strips with a gap: the gap repeats the row above it.
-    const std::vector<uchar> a = stripOf(10, width, 10), b = stripOf(10, width, 100);
-    const uchar* pixels[] = {a.data(), b.data()};
-    int dest[] = {0, 20}, rows[] = {10, 10};
-    double sub[] = {0.0, 0.0};
-    QCOMPARE(composeStrips(pixels, dest, rows, sub, 2, 0, 30, width, out.data(), true, &filled), 20);
-    QCOMPARE(filled, 10);
-    QCOMPARE(int(out[size_t(15 * width * 4)]), 19);
-    QCOMPARE(int(out[size_t(20 * width * 4)]), 100);
+  // Two strips with a gap: the gap repeats the row above it.
+  const std::vector<uchar> a = stripOf(10, width, 10), b = stripOf(10, width, 100);
+  const uchar* pixels[] = {a.data(), b.data()};
+  int dest[] = {0, 20}, rows[] = {10, 10};
+  double sub[] = {0.0, 0.0};
+  QCOMPARE(composeStrips(pixels, dest, rows, sub, 2, 0, 30, width, out.data(), true, &filled), 20);
+  QCOMPARE(filled, 10);
+  QCOMPARE(int(out[size_t(15 * width * 4)]), 19);
+  QCOMPARE(int(out[size_t(20 * width * 4)]), 100);
 
-    // A later strip wins where two overlap; a strip above the top is skipped; one reaching
-    // below the image is cut.
-    const uchar* three[] = {a.data(), b.data(), a.data()};
-    int dest3[] = {0, 5, -3}, rows3[] = {10, 10, 10};
+  // A later strip wins where two overlap; a strip above the top is skipped; one reaching
+  // below the image is cut.
+  const uchar* three[] = {a.data(), b.data(), a.data()};
+  int dest3[] = {0, 5, -3}, rows3[] = {10, 10, 10};
+  std::fill(out.begin(), out.end(), 0);
+  QCOMPARE(composeStrips(three, dest3, rows3, nullptr, 3, 0, 12, width, out.data(), true, &filled),
+           17);
+  QCOMPARE(int(out[size_t(5 * width * 4)]), 100);
+  QCOMPARE(int(out[size_t(11 * width * 4)]), 106);
+
+  // Shifts below 0.05 are copied; larger ones are resampled between rows.
+  for (double shift : {0.04, -0.04, 0.5}) {
     std::fill(out.begin(), out.end(), 0);
-    QCOMPARE(composeStrips(three, dest3, rows3, nullptr, 3, 0, 12, width, out.data(), true,
-                           &filled),
-             17);
-    QCOMPARE(int(out[size_t(5 * width * 4)]), 100);
-    QCOMPARE(int(out[size_t(11 * width * 4)]), 106);
+    double s1[] = {shift};
+    composeStrips(pixels, dest, rows, s1, 1, 0, 10, width, out.data(), true, &filled);
+    const int expected = shift == 0.5 ? 15 : 14;  // row 4 of 10...19, half a row further
+    QCOMPARE(int(out[size_t(4 * width * 4)]), expected);
+    QCOMPARE(int(out[size_t(4 * width * 4 + 3)]), 14);  // alpha is copied, not blended
+  }
 
-    // Shifts below 0.05 are copied; larger ones are resampled between rows.
-    for (double shift : {0.04, -0.04, 0.5}) {
-        std::fill(out.begin(), out.end(), 0);
-        double s1[] = {shift};
-        composeStrips(pixels, dest, rows, s1, 1, 0, 10, width, out.data(), true, &filled);
-        const int expected = shift == 0.5 ? 15 : 14;  // row 4 of 10...19, half a row further
-        QCOMPARE(int(out[size_t(4 * width * 4)]), expected);
-        QCOMPARE(int(out[size_t(4 * width * 4 + 3)]), 14);  // alpha is copied, not blended
-    }
-
-    // A gap at the very top takes the first written row; a single uncovered row stays zero.
-    std::fill(out.begin(), out.end(), 0);
-    int dest1[] = {1};
-    int rows9[] = {9};
-    composeStrips(pixels, dest1, rows9, nullptr, 1, 0, 10, width, out.data(), false, &filled);
-    QCOMPARE(filled, 1);
-    QCOMPARE(int(out[0]), 10);
-    std::fill(out.begin(), out.end(), 0);
-    QCOMPARE(composeStrips(pixels, dest, rows, nullptr, 0, 0, 1, width, out.data(), false,
-                           &filled),
-             0);
-    QCOMPARE(filled, 0);
-    QCOMPARE(int(out[0]), 0);
-    QCOMPARE(composeStrips(pixels, dest, rows, nullptr, 1, 0, 10, 0, out.data(), false, &filled),
-             0);
+  // A gap at the very top takes the first written row; a single uncovered row stays zero.
+  std::fill(out.begin(), out.end(), 0);
+  int dest1[] = {1};
+  int rows9[] = {9};
+  composeStrips(pixels, dest1, rows9, nullptr, 1, 0, 10, width, out.data(), false, &filled);
+  QCOMPARE(filled, 1);
+  QCOMPARE(int(out[0]), 10);
+  std::fill(out.begin(), out.end(), 0);
+  QCOMPARE(composeStrips(pixels, dest, rows, nullptr, 0, 0, 1, width, out.data(), false, &filled),
+           0);
+  QCOMPARE(filled, 0);
+  QCOMPARE(int(out[0]), 0);
+  QCOMPARE(composeStrips(pixels, dest, rows, nullptr, 1, 0, 10, 0, out.data(), false, &filled), 0);
 }
 
 QTEST_GUILESS_MAIN(TestStitchMatcher)
