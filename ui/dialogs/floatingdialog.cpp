@@ -1,5 +1,6 @@
 #include "ui/dialogs/floatingdialog.h"
 
+#include "platform/iwindowcontroller.h"
 #include "ui/dialogs/dialogcard.h"
 #include "ui/dialogs/dialogregistry.h"
 #include "ui/kit/painthelpers.h"
@@ -9,11 +10,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-
-#if __has_include("platform/iwindowcontroller.h")
-#include "platform/iwindowcontroller.h"
-#define DRAVIK_HAVE_WINDOW_CONTROLLER 1
-#endif
 
 namespace dravik::ui::dialogs {
 
@@ -37,11 +33,7 @@ FloatingDialog* FloatingDialog::open(DialogCard* card, platform::IWindowControll
   // Showing can still settle the card's height (wrapped text); keep the placement rule.
   place();
   dialog->raise();
-#ifdef DRAVIK_HAVE_WINDOW_CONTROLLER
   if (controller) controller->activateWindow(dialog->windowHandle());
-#else
-  (void)controller;
-#endif
   dialog->activateWindow();
   card->setFocus(Qt::OtherFocusReason);
   return dialog;

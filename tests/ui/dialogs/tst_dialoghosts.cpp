@@ -2,6 +2,7 @@
 #include "ui/dialogs/dialogsheet.h"
 #include "ui/dialogs/floatingdialog.h"
 
+#include "platform/iwindowcontroller.h"
 #include "testkit/testkit.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -30,6 +32,13 @@ struct Window {
 void press(QWidget* target, int key) { QTest::keyClick(target, Qt::Key(key)); }
 
 // A dialog whose preferred width is fixed.
+class FakeWindowController : public dravik::platform::IWindowController {
+ public:
+  void prepareWindow(QWindow*, int) override {}
+  void activateWindow(QWindow* window) override { activated.append(window); }
+  QList<QWindow*> activated;
+};
+
 class SizedDialog : public QDialog {
  public:
   explicit SizedDialog(int width) : m_width(width) { setWindowTitle("包装对话框"); }
@@ -290,6 +299,44 @@ class TstDialogHosts : public QObject {
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     QCOMPARE(f->pos(), area.center() - QPoint(f->width() / 2, int(f->height() * 0.6)));
+  }
+
+  void floatingCardsAreActivatedThroughTheController() {
+    FakeWindowController controller;
+    setServices(&controller, nullptr);
+    message(nullptr, lightTheme(), Icon::Info, "t", "x");
+    QCOMPARE(controller.activated.size(), 1);
+    QCOMPARE(controller.activated.first(), FloatingDialog::top()->windowHandle());
+    setServices(nullptr, nullptr);
+    closeFloating();
+    message(nullptr, lightTheme(), Icon::Info, "t", "x");
+    QCOMPARE(controller.activated.size(), 1);
+  }
+
+  void keysStayInsideTheCard() {
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.widget));
+    w.widget.activateWindow();
+    int shortcutHits = 0;
+    auto* shortcut = new QShortcut(QKeySequence("Ctrl+S"), &w.widget);
+    connect(shortcut, &QShortcut::activated, [&] { ++shortcutHits; });
+    auto* outside = new QLineEdit(&w.widget);
+    outside->show();
+    outside->setFocus();
+    QTest::keyClick(outside, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(shortcutHits, 1);  // the shortcut works outside a card
+    shortcutHits = 0;
+    askText(&w.widget, lightTheme(), "重命名", "名称", "a", {});
+    QApplication::processEvents();
+    auto* input = activeCard(&w.widget)->findChild<QLineEdit*>("dlgInput");
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), input);  // the only candidate inside the card
+    QTest::keyClick(input, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), input);
+    QTest::keyClick(input, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(shortcutHits, 0);
+    activeCard(&w.widget)->finish(2);
   }
 
   void fileHookAnswersSynchronously() {
