@@ -69,6 +69,13 @@ bool StitchCanvas::ensureRange(int lo, int hi)
   return true;
 }
 
+bool StitchCanvas::isConsistent() const
+{
+  if (stride == 0) return rows == 0 && cells.empty() && known.empty();
+  return origin <= top && top + rows <= origin + capacity && rows >= 0 &&
+         known.size() == size_t(rows) && cells.size() == size_t(capacity) * size_t(stride);
+}
+
 bool StitchCanvas::isKnown(int row) const
 {
   return row >= top && row < top + rows && known[size_t(row - top)] != 0;

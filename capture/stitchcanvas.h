@@ -35,6 +35,9 @@ struct StitchCanvas {
     return cells.data() + size_t(row - origin) * size_t(stride);
   }
   int end() const { return top + rows; }
+  // The layout invariants (rows inside the buffer, one flag per row); for tests and debug
+  // checks after each operation.
+  bool isConsistent() const;
 
  private:
   void rebuildPrefix() const;

@@ -101,10 +101,11 @@ Run run(int width, int height, int frames, int step)
 void print(const char* name, const Run& r)
 {
   std::printf(
-      "%s: %d frames (%d matched), per frame mean %.1f ms, median %.1f ms, worst %.1f "
+      "%s: %d frames, %d of %d later frames matched; per frame mean %.1f ms, median %.1f ms, "
+      "worst %.1f "
       "ms -> %.1f frames/s; result %dx%d; compose %.0f ms, preview (264 px wide) "
       "%.1f ms; collected pixels %lld MiB, peak memory growth %lld MiB\n",
-      name, r.frames, r.matched, r.meanMs, r.medianMs, r.worstMs, 1000.0 / r.meanMs,
+      name, r.frames, r.matched, r.frames - 1, r.meanMs, r.medianMs, r.worstMs, 1000.0 / r.meanMs,
       r.stitched.width(), r.stitched.height(), r.composeMs, r.previewMs,
       static_cast<long long>(r.collectedMb), static_cast<long long>(r.peakGrowthMb));
 }

@@ -91,13 +91,16 @@ void TestStitchMatcher::canvasGrowsWithoutMovingRows()
   QVERIFY(!canvas.allKnown(90, 101));
   QVERIFY(canvas.allKnown(5, 5));
 
+  QVERIFY(canvas.isConsistent());
   QVERIFY(canvas.ensureRange(-3000, 100));
+  QVERIFY(canvas.isConsistent());
   QCOMPARE(canvas.top, -3000);
   QVERIFY(!canvas.isKnown(-1));
   QVERIFY(canvas.allKnown(0, 100));
   QCOMPARE(int(canvas.rowCells(77)[2]), 77);
 
   QVERIFY(canvas.ensureRange(0, 5000));
+  QVERIFY(canvas.isConsistent());
   QVERIFY(!canvas.isKnown(4999));
   QCOMPARE(int(canvas.rowCells(99)[0]), 99);
 
@@ -113,6 +116,7 @@ void TestStitchMatcher::canvasGrowsWithoutMovingRows()
   QCOMPARE(canvas.top + canvas.rows, 50);
   canvas.truncate(-5000);
   QCOMPARE(canvas.rows, 0);
+  QVERIFY(canvas.isConsistent());
 }
 
 void TestStitchMatcher::matcherRunsAndTrim()
@@ -160,6 +164,7 @@ void TestStitchMatcher::matcherRunsAndTrim()
   QCOMPARE(out.trimmedRows, 1100 - 400);
   QCOMPARE(out.canvasTop, -400);
   QCOMPARE(out.canvasTop + out.canvasRows, 400);
+  QVERIFY(m.canvas.isConsistent());
 }
 
 void TestStitchMatcher::rejectedFramesWidenTheSearch()

@@ -1,0 +1,740 @@
+#include "capture/captureoverlay.h"
+
+#include "annotation/annotationrender.h"
+#include "annotation/smarteraseshape.h"
+#include "annotation/textshape.h"
+#include "capture/elementprobe.h"
+#include "capture/overlayactionbar.h"
+#include "capture/selectiongeometry.h"
+#include "platform/ielementdetector.h"
+#include "ui/kit/outlinedtextedit.h"
+
+#include <QLoggingCategory>
+#include <QRegion>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcOverlay, "dravik.capture")
+
+namespace dravik::ui {
+
+CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
+                               const SettingsConfig& settings, QWidget* parent)
+    : QWidget(parent),
+      m_display(display),
+      m_settings(settings),
+      m_screenImage(display.image)
+{
+  qRegisterMetaType<record::RecordRequest>("dravik::record::RecordRequest");
+  qRegisterMetaType<record::RecordPrefs>("dravik::record::RecordPrefs");
+  m_mosaicCache = std::make_unique<MosaicCache>(m_screenImage.copy());
+  m_smartEraser = makeEraser(m_screenImage.copy(), {});
+
+  setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Window);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::CrossCursor);
+  setGeometry(m_display.geometry);
+  setWindowTitle(QStringLiteral("Dravik"));
+
+  rebuildDimmedImage();
+  m_colorFormat = m_settings.colorFormat;
+  m_theme = themeFromSetting(m_settings.theme);
+  m_editor.setSmartMarker(m_settings.markerSnapText);
+
+  m_toolbar = new OverlayActionBar(this);
+  m_toolbar->setTheme(m_theme);
+  m_toolbar->setShowText(m_settings.showToolbarText);
+  m_toolbar->hide();
+  connect(m_toolbar, &OverlayActionBar::toolSelected, this, &CaptureOverlay::onToolSelected);
+  connect(m_toolbar, &OverlayActionBar::actionTriggered, this, &CaptureOverlay::onToolAction);
+
+  m_longCaptureBar = new OverlayActionBar(this);
+  m_longCaptureBar->hide();
+
+  m_editor.textRectsProvider = [this]() -> QList<QRectF> {
+    if (!m_snapLinesRect.isNull() && m_snapLinesRect == m_selection)
+      return m_snapLines;
+    return {};
+  };
+
+  m_smartEraseTimer = new QTimer(this);
+  m_smartEraseTimer->setInterval(50);
+  connect(m_smartEraseTimer, &QTimer::timeout, this, &CaptureOverlay::onSmartEraseTick);
+  m_snapTimer = new QTimer(this);
+  m_snapTimer->setInterval(16);
+  m_snapTimer->setTimerType(Qt::PreciseTimer);
+  connect(m_snapTimer, &QTimer::timeout, this, &CaptureOverlay::stepSnapAnimation);
+  m_wheelTimer = new QTimer(this);
+  m_wheelTimer->setInterval(100);
+  m_wheelTimer->setSingleShot(true);
+  connect(m_wheelTimer, &QTimer::timeout, this, &CaptureOverlay::applyQueuedWheelSteps);
+  m_longCaptureTimer = new QTimer(this);
+  m_longCaptureTimer->setInterval(250);
+  connect(m_longCaptureTimer, &QTimer::timeout, this, &CaptureOverlay::recomposePreview);
+  m_toastTimer = new QTimer(this);
+  m_toastTimer->setInterval(2000);
+  m_toastTimer->setSingleShot(true);
+  connect(m_toastTimer, &QTimer::timeout, this, [this] {
+    m_toast.clear();
+    scheduleRepaint();
+  });
+
+  m_inlineField = new OutlinedTextEdit(this);
+  m_inlineField->setFrameShape(QFrame::NoFrame);
+  m_inlineField->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m_inlineField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_inlineField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_inlineField->document()->setDocumentMargin(0);
+  m_inlineField->setAttribute(Qt::WA_TranslucentBackground);
+  m_inlineField->viewport()->setAutoFillBackground(false);
+  m_inlineField->setStyleSheet(QStringLiteral("background: transparent;"));
+  m_inlineField->hide();
+  m_inlineField->installEventFilter(this);
+  connect(m_inlineField, &QPlainTextEdit::textChanged, this, &CaptureOverlay::layoutInlineField);
+  connect(m_inlineField, &OutlinedTextEdit::preeditChanged, this,
+          &CaptureOverlay::layoutInlineField);
+}
+
+CaptureOverlay::~CaptureOverlay() = default;
+
+double CaptureOverlay::imageDpr() const
+{
+  const double r = m_screenImage.devicePixelRatio();
+  return r > 0 ? r : 1.0;
+}
+
+QRectF CaptureOverlay::clampToOverlay(const QRectF& rect) const
+{
+  return clampRectTo(rect, overlayRect());
+}
+
+QPointF CaptureOverlay::clampPointToOverlay(const QPointF& p) const
+{
+  return clampPointTo(p, overlayRect());
+}
+
+void CaptureOverlay::resizeEvent(QResizeEvent* event)
+{
+  QWidget::resizeEvent(event);
+  m_paintedOnce = false;
+}
+
+// ---- images ----
+
+void CaptureOverlay::rebuildDimmedImage()
+{
+  if (m_screenImage.isNull()) {
+    m_dimmedImage = QImage();
+  } else {
+    QImage dimmed = m_screenImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    dimmed.setDevicePixelRatio(1.0);
+    {
+      QPainter p(&dimmed);
+      p.fillRect(dimmed.rect(), QColor(0, 0, 0, 128));
+    }
+    dimmed.setDevicePixelRatio(imageDpr());
+    m_dimmedImage = dimmed;
+  }
+  resetImageCaches();
+}
+
+void CaptureOverlay::resetImageCaches()
+{
+  m_dimmedView = m_dimmedImage.isNull()
+                     ? QImage()
+                     : QImage(m_dimmedImage.constBits(), m_dimmedImage.width(),
+                              m_dimmedImage.height(), m_dimmedImage.bytesPerLine(),
+                              m_dimmedImage.format());
+  m_premultipliedScreen = QImage();
+  const QImage* base = &m_screenImage;
+  if (!m_screenImage.isNull() && m_screenImage.format() != QImage::Format_ARGB32_Premultiplied) {
+    m_premultipliedScreen = m_screenImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    base = &m_premultipliedScreen;
+  }
+  m_screenView = base->isNull() ? QImage()
+                                : QImage(base->constBits(), base->width(), base->height(),
+                                         base->bytesPerLine(), base->format());
+  // A new screenshot invalidates everything read from the old one.
+  ++m_imageGeneration;
+  m_snapLinesRect = QRectF();
+  m_snapLines.clear();
+  m_snapLinesBusy = false;
+  m_paintedOnce = false;
+}
+
+bool CaptureOverlay::canBlitDevicePixels() const
+{
+  if (m_dimmedView.isNull() || m_screenView.isNull())
+    return false;
+  const double a = devicePixelRatioF();
+  const double b = imageDpr();
+  if (std::abs(a - b) * 1e12 > std::min(std::abs(a), std::abs(b)))
+    return false;
+  return m_dimmedView.size() == m_screenView.size();
+}
+
+// ---- public session operations ----
+
+void CaptureOverlay::applySettings(const SettingsConfig& settings)
+{
+  m_settings = settings;
+  m_editor.setSmartMarker(m_settings.markerSnapText);
+  m_colorFormat = m_settings.colorFormat;
+  m_theme = themeFromSetting(m_settings.theme);
+  m_toolbar->setTheme(m_theme);
+  m_toolbar->setShowText(m_settings.showToolbarText);
+  m_longCaptureBar->setTheme(m_theme);
+  layoutPanels();
+  update();
+}
+
+void CaptureOverlay::selectRegion(const QRectF& rect)
+{
+  clearHoverSnap();
+  m_stitchedImage = QImage();
+  m_stitchFailed = false;
+  m_selection = clampToOverlay(rect);
+  m_mode = 0;
+  layoutPanels();
+  scheduleRepaint();
+  maybeStartPendingLongCapture();
+  maybeRunPendingOcr();
+}
+
+void CaptureOverlay::resetSession()
+{
+  leaveRecordSelection();
+  commitInlineText();
+  leaveOcrMode();
+  m_selection = QRectF();
+  m_mode = 0;
+  m_stitchedImage = QImage();
+  m_stitchFailed = false;
+  m_editor.restore(QStringLiteral("[]"), QStringLiteral("{}"), {}, 0);
+  m_editor.setTool(ToolNone);
+  pushSmartEraseRegions();
+  m_toolbar->hide();
+  syncToolbars();
+  update();
+}
+
+void CaptureOverlay::setTool(ToolType tool)
+{
+  commitInlineText();
+  leaveOcrMode();
+  clearHoverSnap();
+  m_editor.setTool(tool);
+  m_editor.clearSelection();
+  syncToolbars();
+  layoutPanels();
+  scheduleRepaint();
+}
+
+void CaptureOverlay::setWindows(const QList<platform::WindowInfo>& windows, ElementProbe* probe)
+{
+  m_windows = windows;
+  if (m_probe)
+    disconnect(m_probe, nullptr, this, nullptr);
+  m_probe = probe;
+  m_probeAvailable = probe && probe->detector() && probe->detector()->isAvailable();
+  if (probe)
+    connect(probe, &ElementProbe::ready, this, &CaptureOverlay::onProbeReady);
+}
+
+std::optional<platform::WindowInfo> CaptureOverlay::windowForSelection() const
+{
+  if (!hasSelection())
+    return std::nullopt;
+  const QPointF centre = m_selection.center() + QPointF(m_display.geometry.topLeft());
+  for (const platform::WindowInfo& w : m_windows) {
+    if (w.rect.contains(centre))
+      return w;
+  }
+  return std::nullopt;
+}
+
+OverlayResult CaptureOverlay::result() const
+{
+  OverlayResult r;
+  r.image = m_screenImage;
+  r.selection = m_selection;
+  r.annotations = m_editor.toJson();
+  r.counters = m_editor.sequenceCountersJson();
+  r.undoHistory = m_editor.undoHistory();
+  r.undoIndex = m_editor.undoIndex();
+  r.windows = m_windows;
+  return r;
+}
+
+void CaptureOverlay::setScreenImage(const OverlayResult& r)
+{
+  if (r.image.isNull())
+    return;
+  commitInlineText();
+  clearHoverSnap();
+  // Recognised lines belong to the old screenshot: keeping them would let the user copy text
+  // that is not on screen.
+  leaveOcrMode();
+  m_ocrBusy = false;
+  ++m_ocrGeneration;
+  m_stitchedImage = QImage();
+  m_stitchFailed = false;
+  m_screenImage = r.image;
+  rebuildDimmedImage();
+  m_mosaicCache = std::make_unique<MosaicCache>(m_screenImage.copy());
+  m_smartEraser = makeEraser(m_screenImage.copy(), {});
+  m_regionDetector = RegionDetector();
+  m_windows = r.windows;
+  m_editor.restore(r.annotations, r.counters, r.undoHistory, r.undoIndex);
+  m_editor.setTool(ToolNone);
+  m_editor.clearSelection();
+  m_mode = 0;
+  const QRectF sel = clampToOverlay(r.selection);
+  m_selection = sel.isEmpty() ? QRectF() : sel;
+  syncSmartErase();
+  syncToolbars();
+  layoutPanels();
+  update();
+}
+
+QImage CaptureOverlay::outputImage() const
+{
+  if (!m_stitchedImage.isNull())
+    return m_stitchedImage;
+  if (hasSelection())
+    return renderAnnotatedCrop(m_screenImage, m_selection, &m_editor);
+  return QImage();
+}
+
+QRect CaptureOverlay::globalSelectionRect() const
+{
+  return m_selection.translated(QPointF(m_display.geometry.topLeft())).toAlignedRect();
+}
+
+void CaptureOverlay::beginRecordSelection()
+{
+  if (m_recordSelecting || m_toolbarsHidden)
+    return;
+  commitInlineText();
+  leaveOcrMode();
+  m_editor.setTool(ToolNone);
+  m_editor.clearSelection();
+  syncToolbars();
+  m_recordSelecting = true;
+  m_recordFullscreen = false;
+  setCursorShape(Qt::CrossCursor);
+  layoutPanels();
+}
+
+void CaptureOverlay::setToolbarsHidden(bool hidden)
+{
+  m_toolbarsHidden = hidden;
+  if (hidden)
+    m_toolbar->hide();
+}
+
+void CaptureOverlay::maybeStartPendingLongCapture()
+{
+  if (!m_autoLongCapture || !hasSelection() || m_toolbarsHidden)
+    return;
+  m_autoLongCapture = false;
+  QTimer::singleShot(0, this, [this] {
+    if (hasSelection() && !m_longCaptureActive)
+      startLongCapture();
+  });
+}
+
+void CaptureOverlay::maybeRunPendingOcr()
+{
+  if (!m_autoOcr || !hasSelection() || m_toolbarsHidden || m_longCaptureActive)
+    return;
+  m_autoOcr = false;
+  QTimer::singleShot(0, this, [this] {
+    if (hasSelection())
+      runOcr();
+  });
+}
+
+// ---- panels and actions ----
+
+void CaptureOverlay::layoutPanels()
+{
+  if (m_recordSelecting) {
+    m_toolbar->hide();
+    update();
+    return;
+  }
+  if (!m_toolbarsHidden && hasSelection() && m_mode != 1 && !m_longCaptureActive) {
+    m_toolbar->show();
+    m_toolbar->adjustSize();
+    const int tw = m_toolbar->width();
+    const int th = m_toolbar->height();
+    const double total = th;
+    double x = m_selection.right() - tw;
+    if (x < 10)
+      x = std::max(10.0, m_selection.left());
+    if (x + tw > width() - 20)
+      x = width() - tw - 20;
+    x = std::max(10.0, x);
+    double y = m_selection.bottom() + 15;
+    if (y + total > height() - 15) {
+      const double y2 = m_selection.top() - total - 15;
+      y = y2 > 15 ? y2 : std::max(10.0, height() - total - 15);
+    }
+    m_toolbar->move(int(x), int(y));
+    m_toolbar->raise();
+  } else {
+    m_toolbar->hide();
+  }
+  scheduleRepaint();
+}
+
+void CaptureOverlay::syncToolbars()
+{
+  m_toolbar->setCurrentTool(m_editor.tool());
+  m_toolbar->setUndoRedoEnabled(m_editor.undoIndex() > 0,
+                                m_editor.undoIndex() + 1 < m_editor.undoHistory().size());
+}
+
+void CaptureOverlay::onToolSelected(ToolType t)
+{
+  commitInlineText();
+  leaveOcrMode();
+  m_editor.setTool(t);
+  m_editor.clearSelection();
+  ensureSnapLines();
+  syncToolbars();
+  layoutPanels();
+  refreshCursor(m_lastPointer);
+  scheduleRepaint();
+}
+
+void CaptureOverlay::onToolAction(ToolType action)
+{
+  switch (action) {
+    case ToolOcr: runOcr(); break;
+    case ToolRecord: beginRecordSelection(); break;
+    case ToolUndo: undoRedo(true); break;
+    case ToolRedo: undoRedo(false); break;
+    case ToolCancel: emit closeRequested(); break;
+    case ToolSave: saveAction(); break;
+    case ToolCopy: copyAction(); break;
+    case ToolPin: pinAction(); break;
+    case ToolLongScreenshot: startLongCapture(); break;
+    case ToolCloud: cloudAction(); break;
+    default: break;
+  }
+}
+
+void CaptureOverlay::undoRedo(bool undo)
+{
+  commitInlineText();
+  if (undo)
+    m_editor.undo();
+  else
+    m_editor.redo();
+  cancelInlineText();
+  syncSmartErase();
+  syncToolbars();
+  scheduleRepaint();
+}
+
+bool CaptureOverlay::outputAllowed()
+{
+  commitInlineText();
+  // A scrolling capture that stitched nothing must not quietly hand on the plain selection as if
+  // it were the long image the user asked for.
+  if (m_stitchFailed) {
+    m_stitchFailed = false;
+    showToast(QStringLiteral("长截图没有拼出内容，再次操作将输出当前选区"));
+    return false;
+  }
+  return true;
+}
+
+void CaptureOverlay::copyAction()
+{
+  if (!outputAllowed())
+    return;
+  const QImage image = outputImage();
+  if (!image.isNull())
+    emit copyRequested(image);
+}
+
+void CaptureOverlay::saveAction()
+{
+  if (!outputAllowed())
+    return;
+  const QImage image = outputImage();
+  if (!image.isNull())
+    emit saveRequested(image);
+}
+
+void CaptureOverlay::pinAction()
+{
+  if (!outputAllowed())
+    return;
+  const QImage image = outputImage();
+  if (!image.isNull())
+    emit pinRequested(image, globalSelectionRect());
+}
+
+void CaptureOverlay::cloudAction()
+{
+  if (!outputAllowed())
+    return;
+  const QImage image = outputImage();
+  if (!image.isNull())
+    emit cloudRequested(image);
+}
+
+void CaptureOverlay::leaveRecordSelection()
+{
+  if (!m_recordSelecting)
+    return;
+  m_recordSelecting = false;
+  m_recordFullscreen = false;
+  syncToolbars();
+  layoutPanels();
+  update();
+}
+
+void CaptureOverlay::toggleRecordFullscreen()
+{
+  if (m_recordFullscreen) {
+    m_recordFullscreen = false;
+    if (!m_savedSelection.isEmpty())
+      selectRegion(m_savedSelection);
+  } else {
+    m_savedSelection = m_selection;
+    m_recordFullscreen = true;
+    selectRegion(overlayRect());
+  }
+  layoutPanels();
+}
+
+void CaptureOverlay::startRecording(record::RecordKind kind, record::RecordMode mode)
+{
+  record::RecordRequest request;
+  request.screen = m_display.id;
+  request.kind = kind;
+  request.mode = mode;
+  request.prefs = m_recordPrefs;
+  request.region = (m_selection.width() > 10 && m_selection.height() > 10)
+                       ? globalSelectionRect()
+                       : m_display.geometry;
+  emit recordRequested(request);
+}
+
+// ---- smart erase ----
+
+void CaptureOverlay::pushSmartEraseRegions()
+{
+  if (m_smartEraser)
+    setEraserRegions(*m_smartEraser, m_editor.smartEraseRegions(imageDpr(), QPoint(0, 0)));
+}
+
+bool CaptureOverlay::smartErasePending()
+{
+  if (!m_smartEraser)
+    return false;
+  bool any = false;
+  for (const auto& shape : m_editor.shapes()) {
+    if (shape->type != ToolSmartErase)
+      continue;
+    auto* erase = static_cast<SmartEraseShape*>(shape.get());
+    if (eraserRepaintedRect(*m_smartEraser, erase->pixelRect(imageDpr())).isEmpty()) {
+      erase->pending = true;
+      any = true;
+    }
+  }
+  return any;
+}
+
+void CaptureOverlay::syncSmartErase()
+{
+  if (smartErasePending()) {
+    m_smartEraseDirty = true;
+    if (!m_smartEraseTimer->isActive())
+      m_smartEraseTimer->start();
+  } else {
+    pushSmartEraseRegions();
+  }
+  scheduleRepaint();
+}
+
+void CaptureOverlay::onSmartEraseTick()
+{
+  if (m_smartEraseDirty) {
+    m_smartEraseDirty = false;
+    pushSmartEraseRegions();
+    for (const auto& shape : m_editor.shapes()) {
+      if (shape->type == ToolSmartErase)
+        static_cast<SmartEraseShape*>(shape.get())->pending = false;
+    }
+  }
+  if (!smartErasePending())
+    m_smartEraseTimer->stop();
+  scheduleRepaint();
+}
+
+// ---- scrolling capture ----
+
+bool CaptureOverlay::startLongCapture()
+{
+  if (m_longCaptureActive)
+    return true;
+  if (!hasSelection()) {
+    showToast(QStringLiteral("请先框选要拼接的区域"));
+    return false;
+  }
+  leaveOcrMode();
+  if (!m_stitcher.start(m_screenImage, m_selection)) {
+    showToast(QStringLiteral("选区太小，长截图需要一块足够大的区域"));
+    return false;
+  }
+  commitInlineText();
+  clearHoverSnap();
+  m_stitchedImage = QImage();
+  m_stitchFailed = false;
+  m_latestFrame = QImage();
+  m_longCaptureRegion = m_selection;
+  m_longCaptureActive = true;
+  m_toolbar->hide();
+  m_barMoved = false;
+  setClickThrough(true);
+  updateLongCaptureMask();
+  recomposePreview();
+  m_longCaptureTimer->start();
+  emit longCaptureStarted();
+  update();
+  return true;
+}
+
+void CaptureOverlay::addLongCaptureFrame(const platform::CapturedDisplay& frame)
+{
+  if (!m_longCaptureActive || frame.id != m_display.id)
+    return;
+  m_stitcher.addFrame(frame.image);
+  m_latestFrame = frame.image;
+  update();
+}
+
+void CaptureOverlay::recomposePreview()
+{
+  m_composedImage = m_stitcher.compose();
+  update();
+}
+
+void CaptureOverlay::finishLongCapture(bool keep)
+{
+  if (!m_longCaptureActive)
+    return;
+  m_longCaptureTimer->stop();
+  m_longCaptureActive = false;
+  m_longCaptureBar->hide();
+  setClickThrough(false);
+  clearMask();
+  if (keep) {
+    m_composedImage = m_stitcher.compose();
+    m_stitchedImage = m_composedImage;
+    if (m_stitchedImage.isNull()) {
+      m_stitchFailed = true;
+      showToast(QStringLiteral("没有拼出内容：滚动页面后再试"));
+    } else {
+      qCInfo(lcOverlay).noquote() << QStringLiteral("长截图完成：%1×%2 像素（%3 帧，填补 %4 行）")
+                                         .arg(m_stitchedImage.width())
+                                         .arg(m_stitchedImage.height())
+                                         .arg(m_stitcher.frameCount())
+                                         .arg(m_stitcher.filledRows());
+    }
+  } else {
+    m_stitchedImage = QImage();
+  }
+  m_stitcher.reset();
+  m_composedImage = QImage();
+  m_latestFrame = QImage();
+  emit longCaptureFinished();
+  syncToolbars();
+  layoutPanels();
+  update();
+}
+
+void CaptureOverlay::setClickThrough(bool on)
+{
+  QWindow* window = windowHandle();
+  if (!window)
+    return;
+  if (m_clickThroughHandler)
+    m_clickThroughHandler(window, on);
+  else
+    window->setFlag(Qt::WindowTransparentForInput, on);
+}
+
+void CaptureOverlay::updateLongCaptureMask()
+{
+  // Grabs on X11 see our own window: cut the region being scrolled out of the overlay so that
+  // frames show the page, not the overlay's copy of it.
+  QRegion visible(rect());
+  visible -= m_longCaptureRegion.toAlignedRect();
+  setMask(visible);
+}
+
+StitchPreviewRect CaptureOverlay::stitchPreviewRect() const
+{
+  StitchPreviewRect out;
+  const QRectF r = m_longCaptureRegion;
+  if (r.isEmpty())
+    return out;
+  double iw = r.width(), ih = r.height();
+  if (!m_composedImage.isNull()) {
+    const double p = m_composedImage.devicePixelRatio() > 0 ? m_composedImage.devicePixelRatio()
+                                                             : 1.0;
+    iw = m_composedImage.width() / p;
+    ih = m_composedImage.height() / p;
+  }
+  const double W = width(), H = height();
+  const double w0 = std::max(120.0, std::min(264.0, r.width()));
+  const double right = W - (r.right() + 8);
+  const double left = r.left() - 8;
+  double w, x;
+  if (right >= 132) {
+    w = std::min({264.0, right, w0});
+    x = r.right() + 8;
+  } else if (left >= 132) {
+    w = std::min({264.0, left, w0});
+    x = r.left() - 8 - w;
+  } else {
+    w = std::min({264.0, w0, std::max(120.0, r.width() / 2)});
+    x = r.right() - 8 - w;
+  }
+  w = std::clamp(w, 1.0, std::max(1.0, W));
+  x = std::clamp(x, 0.0, std::max(0.0, W - w));
+  const double bottom = std::min(r.bottom(), H);
+  const double room = std::max(1.0, bottom);
+  const double h = std::min(room, std::max(24.0, w * ih / std::max(1.0, iw)));
+  out.panel = QRectF(x, bottom - h, w, h);
+  const double s = std::min(w / std::max(1.0, iw), room / std::max(1.0, ih));
+  const double sw = iw * s, sh = ih * s;
+  const double d = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+  auto snap = [d](double v) { return std::round(v * d) / d; };
+  const double l = snap(x + (w - sw) / 2), rr = snap(x + (w + sw) / 2);
+  const double t = snap(bottom - sh), base = snap(bottom);
+  out.image = QRectF(l, t, std::max(1 / d, rr - l), std::max(1 / d, base - t));
+  return out;
+}
+
+QRect CaptureOverlay::longCaptureBarGeometry() const
+{
+  return QRect(m_longCaptureBar->pos(), m_longCaptureBar->size());
+}
+
+void CaptureOverlay::placeLongCaptureBar() {}
+
+}  // namespace dravik::ui

@@ -1,0 +1,363 @@
+#pragma once
+
+#include "annotation/annotationeditor.h"
+#include "annotation/eraserbridge.h"
+#include "annotation/mosaiccache.h"
+#include "annotation/wheelaccumulator.h"
+#include "capture/longcapturestitcher.h"
+#include "capture/overlayresult.h"
+#include "capture/overlaytextline.h"
+#include "capture/paintsnapshot.h"
+#include "capture/regiondetector.h"
+#include "capture/stitchpreviewrect.h"
+#include "core/captureddisplay.h"
+#include "core/recordprefs.h"
+#include "core/settingsconfig.h"
+#include "record/recordrequest.h"
+#include "ui/kit/theme.h"
+
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTimer;
+class QWindow;
+
+namespace dravik {
+class TextShape;
+class SequenceShape;
+}
+
+namespace dravik::ui {
+
+class ElementProbe;
+class OverlayActionBar;
+
+// A recognition answer as the overlay reads it: success, error text and lines in pixels of the
+// recognised crop.
+struct OcrAnswer {
+  bool ok = false;
+  QString error;
+  QList<QPair<QRect, QString>> lines;
+};
+
+class OutlinedTextEdit;
+
+// The full-screen window over one frozen display: the user picks a region by dragging or by
+// snapping to a window, an element or a rectangle found in the pixels, annotates it in place,
+// reads colours, recognises text, and hands the result on by signals. It never saves, copies,
+// uploads or closes anything itself.
+class CaptureOverlay : public QWidget {
+  Q_OBJECT
+
+ public:
+  CaptureOverlay(const platform::CapturedDisplay& display, const SettingsConfig& settings,
+                 QWidget* parent = nullptr);
+  ~CaptureOverlay() override;
+
+  // Session and settings.
+  void applySettings(const SettingsConfig& settings);
+  void selectRegion(const QRectF& rect);
+  void resetSession();
+  void setTool(ToolType tool);
+  void setWindows(const QList<platform::WindowInfo>& windows, ElementProbe* probe);
+  std::optional<platform::WindowInfo> windowForSelection() const;
+  OverlayResult result() const;
+  void setScreenImage(const OverlayResult& r);
+  QImage outputImage() const;
+  QRect globalSelectionRect() const;
+  int displayIndex() const { return m_display.id; }
+  void setRecordPrefs(const record::RecordPrefs& prefs) { m_recordPrefs = prefs; }
+  void setMicAvailable(bool available) { m_micAvailable = available; }
+  void setCameraAvailable(bool available) { m_cameraAvailable = available; }
+  void beginRecordSelection();
+  void setToolbarsHidden(bool hidden);
+  void setAutoLongCapture(bool on) { m_autoLongCapture = on; }
+  void setAutoOcr(bool on) { m_autoOcr = on; }
+  bool pendingLongCapture() const { return m_autoLongCapture; }
+  bool pendingOcr() const { return m_autoOcr; }
+  void setClickThroughHandler(std::function<void(QWindow*, bool)> handler)
+  {
+    m_clickThroughHandler = std::move(handler);
+  }
+
+  // Scrolling capture.
+  bool startLongCapture();
+  void addLongCaptureFrame(const platform::CapturedDisplay& frame);
+  void finishLongCapture(bool keep);
+  StitchPreviewRect stitchPreviewRect() const;
+  QRect longCaptureBarGeometry() const;
+  bool hasStitchedImage() const { return !m_stitchedImage.isNull(); }
+  bool longCaptureActive() const { return m_longCaptureActive; }
+
+  // Output actions, also reached by keys and the tool row.
+  void copyAction();
+  void saveAction();
+  void pinAction();
+  void cloudAction();
+  void undoRedo(bool undo);
+  void runOcr();
+  void leaveOcrMode();
+  void copyOcrText();
+
+  // Read access for the application, self-test flows and tests.
+  QRectF selection() const { return m_selection; }
+  int mode() const { return m_mode; }
+  QRectF snapTarget() const { return m_snapTarget; }
+  QList<QRectF> snapCandidates() const { return m_snapCandidates; }
+  QString colorFormat() const { return m_colorFormat; }
+  QString toast() const { return m_toast; }
+  bool ocrMode() const { return m_ocrMode; }
+  bool ocrBusy() const { return m_ocrBusy; }
+  QMap<int, QPair<int, int>> ocrSelection() const { return m_ocrSelection; }
+  QRectF ocrLineRect(int i) const;
+  QString ocrLineText(int i) const;
+  double ocrCharX(int line, int k) const;
+  bool recordSelecting() const { return m_recordSelecting; }
+  const AnnotationEditor& editor() const { return m_editor; }
+  AnnotationEditor& editor() { return m_editor; }
+  OverlayActionBar* toolbar() const { return m_toolbar; }
+  OutlinedTextEdit* inlineField() const { return m_inlineField; }
+  bool magnifierVisible() const;
+  QRectF magnifierRect() const;
+  QColor colorAt(const QPointF& pos) const;
+  QString colorText(const QColor& c) const;
+  QRectF sizeLabelRect() const;
+  QRectF toastRect() const;
+  QRectF helpPanelRect() const;
+  PaintSnapshot paintSnapshot() const;
+  QRegion dirtyRegion() const;
+  void showToast(const QString& text);
+  // Feeds recognised lines as if the recognition service had answered; used by tests.
+  void applyOcrResult(const QRectF& rect, double scale, const OcrAnswer& answer);
+
+ signals:
+  void selectionStarted();
+  void copyRequested(QImage image);
+  void saveRequested(QImage image);
+  void pinRequested(QImage image, QRect globalRect);
+  void cloudRequested(QImage image);
+  void closeRequested();
+  void colorCopied(QString text);
+  void historyNavigate(int delta);
+  void editRequested(QImage image);
+  void regionPicked(QImage image);
+  void regionRectPicked(QRect globalRect);
+  void longCaptureStarted();
+  void longCaptureFinished();
+  void recordRequested(dravik::record::RecordRequest request);
+  void recordPrefsChanged(dravik::record::RecordPrefs prefs);
+  void recordMicRequested();
+  void recordCameraRequested();
+  void toolbarConfigChanged(QString json);
+  void toolGuideDismissed();
+  void markerSnapChanged(bool on);
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  bool hasSelection() const { return m_selection.width() > 0 && m_selection.height() > 0; }
+  double imageDpr() const;
+  QRectF overlayRect() const { return QRectF(0, 0, width(), height()); }
+  QRectF clampToOverlay(const QRectF& rect) const;
+  QPointF clampPointToOverlay(const QPointF& p) const;
+
+  // Construction helpers and images.
+  void rebuildDimmedImage();
+  void resetImageCaches();
+  bool canBlitDevicePixels() const;
+
+  // Pointer (selection, snapping, annotation).
+  void beginNewSelection(const QPointF& point);
+  void annotationPress(const QPointF& point);
+  void annotationRelease(const QPointF& point);
+  void pickSnapTarget();
+  void updateHoverSnap(const QPointF& point);
+  void rebuildSnapCandidates(bool resetTarget);
+  void clearHoverSnap();
+  void setSnapTarget(const QRectF& r);
+  void stepSnapAnimation();
+  void onProbeReady(QPointF global, qint64 pid, QList<QRectF> chain);
+  void refreshCursor(const QPointF& point);
+  void setCursorShape(int shape);
+
+  // Keys and wheel.
+  bool handleKeyBindings(QKeyEvent* event);
+  void stepSnapCandidates(int n);
+  void queueWheelSteps(double v);
+  void applyQueuedWheelSteps();
+  void toggleWindowSnap();
+  void adjustToolByWheel(int steps);
+  void deleteSelectedShape();
+
+  // Panels and actions.
+  void layoutPanels();
+  void syncToolbars();
+  void onToolSelected(ToolType t);
+  void onToolAction(ToolType action);
+  void leaveRecordSelection();
+  void toggleRecordFullscreen();
+  void startRecording(record::RecordKind kind, record::RecordMode mode);
+  void maybeStartPendingLongCapture();
+  void maybeRunPendingOcr();
+  bool outputAllowed();
+  void setClickThrough(bool on);
+  void placeLongCaptureBar();
+  void recomposePreview();
+  void updateLongCaptureMask();
+
+  // Smart erase.
+  void pushSmartEraseRegions();
+  bool smartErasePending();
+  void syncSmartErase();
+  void onSmartEraseTick();
+
+  // Painting.
+  void scheduleRepaint();
+  void paintUndimmed(QPainter& painter, const QRectF& rect);
+  void paintSelectionFrame(QPainter& painter);
+  void paintSizeLabel(QPainter& painter);
+  void paintToast(QPainter& painter);
+  void paintMagnifier(QPainter& painter);
+  void paintHelpPanel(QPainter& painter);
+  void paintLongCapture(QPainter& painter);
+  void paintOcrLayer(QPainter& painter);
+  QStringList helpRows() const;
+  qint32 helpKey() const;
+
+  // Text recognition.
+  int ocrLineAt(const QPointF& p) const;
+  QList<double> ocrCharEdges(int line) const;
+  QPair<int, int> ocrHitChar(const QPointF& p) const;
+  QMap<int, QPair<int, int>> ocrRangesForLines(const QList<int>& lines) const;
+  void setOcrSelection(const QMap<int, QPair<int, int>>& map);
+  void selectOcrLines(const QList<int>& lines);
+  void ocrPointerMove(const QPointF& p);
+  void ocrPointerRelease();
+
+  // Marker snap lines.
+  void ensureSnapLines();
+  void syncMarkerSnap();
+
+  // Inline text editing.
+  void beginTextEdit(TextShape* shape);
+  void commitInlineText(bool keepSelected = false);
+  void cancelInlineText();
+  void layoutInlineField();
+  bool inlineEditing() const { return m_editText != nullptr; }
+
+  bool m_autoLongCapture = false;
+  bool m_autoOcr = false;
+  platform::DisplayInfo m_display;
+  SettingsConfig m_settings;
+  Theme m_theme;
+  QImage m_screenImage;
+  QImage m_dimmedImage;
+  QImage m_dimmedView;
+  QImage m_premultipliedScreen;
+  QImage m_screenView;
+  PaintSnapshot m_lastPainted;
+  bool m_paintedOnce = false;
+  std::unique_ptr<MosaicCache> m_mosaicCache;
+  EraserPtr m_smartEraser;
+  AnnotationEditor m_editor;
+  QTimer* m_smartEraseTimer = nullptr;
+  bool m_smartEraseDirty = false;
+  LongCaptureStitcher m_stitcher;
+  bool m_longCaptureActive = false;
+  QImage m_latestFrame;
+  QImage m_composedImage;
+  QImage m_stitchedImage;
+  bool m_stitchFailed = false;
+  QRectF m_longCaptureRegion;
+  OverlayActionBar* m_longCaptureBar = nullptr;
+  std::function<void(QWindow*, bool)> m_clickThroughHandler;
+  bool m_recordSelecting = false;
+  bool m_recordFullscreen = false;
+  QRectF m_savedSelection;
+  record::RecordPrefs m_recordPrefs;
+  bool m_micAvailable = false;
+  bool m_cameraAvailable = false;
+  bool m_barMoved = false;
+  QTimer* m_longCaptureTimer = nullptr;
+  QTimer* m_toastTimer = nullptr;
+  QString m_toast;
+  int m_cursorShape = Qt::CrossCursor;
+  QCursor m_brushCursor;
+  QString m_brushCursorKey;
+  RegionDetector m_regionDetector;
+  QList<QRectF> m_snapCandidates;
+  QRectF m_snapTarget;
+  QRectF m_snapShown;
+  QTimer* m_snapTimer = nullptr;
+  QElapsedTimer m_snapClock;
+  QList<QRectF> m_imageCandidates;
+  std::optional<QRectF> m_windowUnderPointer;
+  qint64 m_windowPid = 0;
+  QPointF m_lastGlobalPointer;
+  QList<QRectF> m_elementChain;
+  QList<platform::WindowInfo> m_windows;
+  QPointer<ElementProbe> m_probe;
+  bool m_probeAvailable = false;
+  QPointF m_lastProbePoint{-1e9, -1e9};
+  QPointF m_probePointer;
+  bool m_probePending = false;
+  QElapsedTimer m_probeClock;
+  double m_wheelSteps = 0;
+  QTimer* m_wheelTimer = nullptr;
+  QRectF m_selection;
+  int m_mode = 0;
+  QPointF m_pressPoint;
+  QRectF m_pressSelection;
+  int m_activeHandle = -1;
+  QPointF m_lastPointer;
+  bool m_pointerInside = false;
+  bool m_shiftHeld = false;
+  WheelAccumulator m_shiftWheel;
+  WheelAccumulator m_wheel;
+  QString m_colorFormat = QStringLiteral("hex");
+  qint64 m_shapeCountAtPress = 0;
+  OverlayActionBar* m_toolbar = nullptr;
+  bool m_toolbarsHidden = false;
+
+  bool m_ocrBusy = false;
+  bool m_ocrMode = false;
+  QList<OverlayTextLine> m_ocrLines;
+  QMap<int, QPair<int, int>> m_ocrSelection;
+  bool m_ocrPressed = false;
+  bool m_ocrDragging = false;
+  bool m_ocrAdditive = false;
+  QPointF m_ocrPressPoint;
+  QMap<int, QPair<int, int>> m_ocrBaseSelection;
+  QPair<int, int> m_ocrAnchor{-1, 0};
+  quint64 m_ocrGeneration = 0;
+
+  QRectF m_snapLinesRect;
+  QList<QRectF> m_snapLines;
+  bool m_snapLinesBusy = false;
+  quint64 m_imageGeneration = 0;
+
+  OutlinedTextEdit* m_inlineField = nullptr;
+  TextShape* m_editText = nullptr;
+  qint64 m_editRevision = 0;
+};
+
+
+}  // namespace dravik::ui
