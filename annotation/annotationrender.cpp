@@ -41,7 +41,9 @@ QImage renderAnnotatedCrop(const QImage& source, const QRectF& logicalRect,
   const QRect px = pixelRectIn(source, logicalRect);
   if (px.isEmpty()) return QImage();
   const double dpr = ratioOf(source);
-  QImage crop = source.copy(px).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  // Converting the fresh copy in place saves a second image of the crop's size.
+  QImage crop = source.copy(px);
+  crop.convertTo(QImage::Format_ARGB32_Premultiplied);
   crop.setDevicePixelRatio(1.0);
 
   if (editor && !editor->shapes().empty()) {

@@ -46,7 +46,7 @@ QImage testImage(double dpr)
 
 // 200 shapes: the 14 kinds in turn, with 12 mosaic boxes (half blurred), 12 mosaic strokes and
 // 6 spotlights among them, spread over the image with a fixed seed.
-QString document()
+QString document(bool withSmartErase)
 {
   QRandomGenerator rng(7);
   auto rnd = [&](int lo, int hi) { return double(rng.bounded(lo, hi)); };
@@ -62,7 +62,8 @@ QString document()
     if (kind == "rect" || kind == "mosaic" || kind == "spotlight" || kind == "smart_erase") {
       if (kind == "mosaic" && mosaics++ >= 12) continue;
       if (kind == "spotlight" && spotlights++ >= 6) continue;
-      if (kind == "smart_erase" && i > 14) continue;  // the eraser's own benchmark measures it
+      if (kind == "smart_erase" && (i > 14 || !withSmartErase))
+        continue;  // the eraser's own benchmark measures it
       o.insert("x", x), o.insert("y", y), o.insert("w", rnd(80, 400)), o.insert("h", rnd(60, 300));
       if (kind == "mosaic")
         o.insert("mosaicMode", mosaics % 2 ? "blur" : "mosaic"),
@@ -114,7 +115,9 @@ int main(int argc, char** argv)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   dravik::AnnotationEditor editor;
-  editor.restore(document(), QStringLiteral("{}"), {}, 0);
+  editor.restore(document(true), QStringLiteral("{}"), {}, 0);
+  dravik::AnnotationEditor withoutErase;
+  withoutErase.restore(document(false), QStringLiteral("{}"), {}, 0);
   std::printf("document: %d shapes\n", int(editor.shapes().size()));
 
   constexpr int kRuns = 7;
@@ -128,6 +131,13 @@ int main(int argc, char** argv)
       const QImage out = dravik::renderAnnotatedCrop(image, all, &editor);
       oneShot.push_back(t.nsecsElapsed() / 1e6);
       if (out.isNull()) return 1;
+    }
+    std::vector<double> noErase;
+    for (int i = 0; i < kRuns; ++i) {
+      QElapsedTimer t;
+      t.start();
+      const QImage out = dravik::renderAnnotatedCrop(image, all, &withoutErase);
+      noErase.push_back(t.nsecsElapsed() / 1e6);
     }
     std::vector<double> plain;
     for (int i = 0; i < kRuns; ++i) {
@@ -159,10 +169,12 @@ int main(int argc, char** argv)
         "render 200 shapes onto %dx%d (device %dx%d, dpr %.0f): "
         "one-shot renderAnnotatedCrop median %.1f ms (min %.1f), "
         "repaint with a kept mosaic cache median %.1f ms (min %.1f); "
-        "the crop alone, no shapes, median %.1f ms\n",
+        "the crop alone, no shapes, median %.1f ms; "
+        "one-shot without the smart-erase box (%d shapes) median %.1f ms\n",
         kWidth, kHeight, image.width(), image.height(), dpr, median(oneShot),
         *std::min_element(oneShot.begin(), oneShot.end()), median(repaint),
-        *std::min_element(repaint.begin(), repaint.end()), median(plain));
+        *std::min_element(repaint.begin(), repaint.end()), median(plain),
+        int(withoutErase.shapes().size()), median(noErase));
   }
   return 0;
 }
