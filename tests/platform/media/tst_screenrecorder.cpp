@@ -109,10 +109,13 @@ private slots:
     LinuxScreenRecorder recorder;
     QSignalSpy started(&recorder, &IScreenRecorder::started);
     QSignalSpy finished(&recorder, &IScreenRecorder::finished);
+    QSignalSpy levels(&recorder, &IScreenRecorder::micLevel);
     RecordOptions options;
     options.region = QRect(window.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft(),
                            QSize(401, 301));
     options.systemAudio = true;
+    // The test server's microphone listens to the same sink, so it hears the tone too.
+    options.microphone = sound;
     options.withCursor = true;
     options.path = path;
     QString error;
@@ -131,7 +134,14 @@ private slots:
     QCOMPARE(result.path, path);
     QCOMPARE(result.size, QSize(400, 300));
     QCOMPARE(result.systemAudio, sound);
-    QVERIFY(!result.microphone);
+    QCOMPARE(result.microphone, sound);
+    if (sound) {
+      QVERIFY(levels.count() >= 10);
+      double loudest = 0;
+      for (const auto& args : levels)
+        loudest = std::max(loudest, args.first().toDouble());
+      QVERIFY2(loudest > 0.3 && loudest <= 1.0, qPrintable(QString::number(loudest)));
+    }
     QVERIFY(result.duration > 1.8 && result.duration < 2.3);
     QVERIFY(result.startTime > 0);
 
