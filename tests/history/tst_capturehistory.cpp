@@ -624,6 +624,10 @@ class TestCaptureHistory : public QObject {
     QVERIFY(writeIndex(lib, records));
 
     const QStringList before = filesUnder(base);
+    // Every refused folder is reported, once by removeMany and once by clearAll.
+    for (int i = 0; i < 2 * ownedDirs.size(); ++i)
+      QTest::ignoreMessage(QtWarningMsg,
+                           QRegularExpression("left a folder outside the library in place"));
     CaptureHistory h(lib);
     for (const HistoryRecord& r : h.records()) {
       QVERIFY(h.loadImage(r).isNull());
