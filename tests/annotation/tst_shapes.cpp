@@ -6,6 +6,7 @@
 #include "annotation/markerrectshape.h"
 #include "annotation/pathshape.h"
 #include "annotation/rectshape.h"
+#include "annotation/selectiondecor.h"
 #include "annotation/sequenceshape.h"
 #include "annotation/spotlightshape.h"
 #include "annotation/textshape.h"
@@ -37,6 +38,46 @@ qint64 stampAt(int y, int mo, int d, int h, int mi)
 class TstShapes : public QObject {
   Q_OBJECT
  private Q_SLOTS:
+  void selectionDecorations()
+  {
+    auto alphaAt = [](const QImage& img, double x, double y) {
+      return img.pixelColor(int(x), int(y)).alpha();
+    };
+    QImage dot = canvas(40, 40, Qt::transparent);
+    {
+      QPainter p(&dot);
+      paintHandle(p, 20.5, 20.5, 6);
+    }
+    QCOMPARE(dot.pixelColor(20, 20), QColor(Qt::white));
+    QVERIFY(alphaAt(dot, 20.5 + 7.5, 20.5) > 0);  // the widest halo disc reaches 8.2
+    QCOMPARE(alphaAt(dot, 20.5 + 9, 20.5), 0);
+
+    // A 20 x 100 box: horizontal arms 0.4 x 20 = 8, vertical arms capped at 12; a box given
+    // with a negative width lands on its true corners.
+    QImage brackets = canvas(60, 140, Qt::transparent);
+    {
+      QPainter p(&brackets);
+      paintCornerBrackets(p, QRectF(30, 10, -20, 100));
+    }
+    QCOMPARE(brackets.pixelColor(16, 10), QColor(Qt::white));
+    QCOMPARE(brackets.pixelColor(10, 20), QColor(Qt::white));
+    QCOMPARE(alphaAt(brackets, 10, 28), 0);
+    QCOMPARE(brackets.pixelColor(30, 108), QColor(Qt::white));
+
+    QImage square = canvas(140, 140, Qt::transparent);
+    {
+      QPainter p(&square);
+      paintCornerBrackets(p, QRectF(10, 10, 100, 100));
+    }
+    QCOMPARE(square.pixelColor(21, 10), QColor(Qt::white));
+    QCOMPARE(alphaAt(square, 30, 10), 0);  // arm 12 plus its halo ends before 27
+
+    handleScale = 0.5;
+    QCOMPARE(handleRadius(), 6.0);
+    QCOMPARE(handleDotRadius(), 3.0);
+    handleScale = 1.0;
+  }
+
   void rectangleIsHitNearItsEdgesOnly_data()
   {
     QTest::addColumn<QPointF>("p");
