@@ -735,6 +735,5 @@ QRect CaptureOverlay::longCaptureBarGeometry() const
   return QRect(m_longCaptureBar->pos(), m_longCaptureBar->size());
 }
 
-void CaptureOverlay::placeLongCaptureBar() {}
 
 }  // namespace dravik::ui

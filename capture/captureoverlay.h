@@ -219,7 +219,6 @@ class CaptureOverlay : public QWidget {
   void maybeRunPendingOcr();
   bool outputAllowed();
   void setClickThrough(bool on);
-  void placeLongCaptureBar();
   void recomposePreview();
   void updateLongCaptureMask();
 

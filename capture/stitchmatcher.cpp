@@ -126,6 +126,10 @@ void StitchMatcher::applyScrollBackTrim(FrameMatch& out, int offset)
   int trim = end - bottom;
   const int keep = canvas.rows - signature.rows;
   if (keep >= 0) trim = std::min(trim, keep);
+  // Only what was scrolled down to after the first frame is taken back. A capture that starts
+  // by scrolling up (a chat history, a page captured from its end) would otherwise lose
+  // everything but its last view, the selected first frame included.
+  trim = std::min(trim, end - regionHeight);
   if (trim > 0) {
     out.trimmedRows = trim;
     canvas.truncate(end - trim);

@@ -149,9 +149,13 @@ void TestLongCaptureStitcher::scrolling_data()
   QTest::newRow("scrolling back up drops what lies below the view")
       << s << 0 << 350 + 480 << QList<int>() << QRect();
 
-  s.scrolls = {3000, 2850, 2700, 2550};
-  QTest::newRow("scrolling up from the start keeps the last view")
-      << s << 2550 << 480 << QList<int>() << QRect();
+  s.scrolls = {3000, 2850, 2700, 2550, 2400, 2250};
+  QTest::newRow("scrolling up from the start keeps all it passed")
+      << s << 2250 << 750 + 480 << QList<int>() << QRect();
+
+  s.scrolls = {1000, 800, 600, 750, 900, 1100, 700};
+  QTest::newRow("up, down past the first view, and up again")
+      << s << 600 << 500 + 480 << QList<int>() << QRect();
 
   s.scrolls = {0, 150, 300, 2500, 2650, 400, 550};
   QTest::newRow("a jump too far is rejected until the view overlaps again")

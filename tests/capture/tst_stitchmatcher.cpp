@@ -151,7 +151,8 @@ void TestStitchMatcher::matcherRunsAndTrim()
   QCOMPARE(out.canvasRows, 1100);
 
   // Back up past the first frame: rows above it are added, and the second frame in a row
-  // that ends above the canvas end trims what lies below the view.
+  // that ends above the canvas end takes back what was scrolled down to, but never the first
+  // frame's own rows.
   m.matchFrame(out, frame(-200).constBits());
   QCOMPARE(out.offset, -200);
   QCOMPARE(out.runs.size(), size_t(1));
@@ -161,9 +162,12 @@ void TestStitchMatcher::matcherRunsAndTrim()
   QCOMPARE(out.canvasTop, -200);
   m.matchFrame(out, frame(-400).constBits());
   QCOMPARE(out.offset, -400);
-  QCOMPARE(out.trimmedRows, 1100 - 400);
+  QCOMPARE(out.trimmedRows, 1100 - 800);
   QCOMPARE(out.canvasTop, -400);
-  QCOMPARE(out.canvasTop + out.canvasRows, 400);
+  QCOMPARE(out.canvasTop + out.canvasRows, 800);
+  m.matchFrame(out, frame(-600).constBits());
+  QCOMPARE(out.trimmedRows, 0);
+  QCOMPARE(out.canvasTop + out.canvasRows, 800);
   QVERIFY(m.canvas.isConsistent());
 }
 

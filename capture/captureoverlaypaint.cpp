@@ -1,0 +1,500 @@
+#include "capture/captureoverlay.h"
+
+#include "annotation/selectiondecor.h"
+#include "annotation/shapepaintcontext.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dravik::ui {
+
+namespace {
+
+void addArea(QRegion& region, const QRectF& r)
+{
+  if (r.isValid() && !r.isEmpty())
+    region += r.toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+QRectF grown(const QRectF& r, double d)
+{
+  return r.isNull() ? QRectF() : r.adjusted(-d, -d, d, d);
+}
+
+constexpr double kLens = 150;
+constexpr double kCell = 10;
+constexpr double kCard = 64;
+
+}  // namespace
+
+void CaptureOverlay::scheduleRepaint() { update(dirtyRegion()); }
+
+void CaptureOverlay::showToast(const QString& text)
+{
+  m_toast = text;
+  m_toastTimer->start();
+  scheduleRepaint();
+}
+
+PaintSnapshot CaptureOverlay::paintSnapshot() const
+{
+  PaintSnapshot s;
+  if (m_longCaptureActive || m_ocrMode) {
+    s.fullRepaint = true;
+    return s;
+  }
+  if (hasSelection()) {
+    s.selectionArea = grown(m_selection, 16);
+    if (m_mode >= 1 && m_mode <= 3)
+      s.dragSelection = m_selection;
+    s.sizeLabelArea = grown(sizeLabelRect(), 4);
+    s.shapesArea = m_editor.shapesBounds();
+  } else {
+    s.candidateArea = grown(m_snapShown.isNull() ? m_snapTarget : m_snapShown, 4);
+  }
+  const QRectF help = helpPanelRect();
+  s.helpArea = help.isEmpty() ? QRectF() : grown(help, 4);
+  s.helpKey = helpKey();
+  if (magnifierVisible())
+    s.magnifierArea = grown(magnifierRect(), 3);
+  if (!m_toast.isEmpty())
+    s.toastArea = grown(toastRect(), 4);
+  return s;
+}
+
+QRegion CaptureOverlay::dirtyRegion() const
+{
+  const PaintSnapshot now = paintSnapshot();
+  if (!m_paintedOnce || m_lastPainted.fullRepaint || now.fullRepaint)
+    return QRegion(rect());
+  QRegion region;
+  const PaintSnapshot* both[] = {&m_lastPainted, &now};
+  for (const PaintSnapshot* s : both)
+    addArea(region, s->shapesArea);
+  if (m_lastPainted.dragSelection.isNull() || now.dragSelection.isNull()) {
+    for (const PaintSnapshot* s : both)
+      addArea(region, s->selectionArea);
+  } else {
+    // While a drag moves the selection only its edge bands and the swept area change.
+    for (const PaintSnapshot* s : both) {
+      const QRectF sel = s->dragSelection;
+      QRegion band(sel.adjusted(-18, -18, 18, 18).toAlignedRect());
+      const QRectF inner = sel.adjusted(18, 18, -18, -18);
+      if (inner.isValid() && !inner.isEmpty())
+        band -= QRegion(inner.toAlignedRect());
+      region += band;
+    }
+    const QRegion a(m_lastPainted.dragSelection.toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QRegion b(now.dragSelection.toAlignedRect().adjusted(-1, -1, 1, 1));
+    region += a.xored(b);
+  }
+  for (const PaintSnapshot* s : both) {
+    addArea(region, s->sizeLabelArea);
+    addArea(region, s->candidateArea);
+    addArea(region, s->magnifierArea);
+    addArea(region, s->toastArea);
+  }
+  if (m_lastPainted.helpArea != now.helpArea || m_lastPainted.helpKey != now.helpKey) {
+    addArea(region, m_lastPainted.helpArea);
+    addArea(region, now.helpArea);
+  }
+  return region.intersected(rect());
+}
+
+void CaptureOverlay::paintEvent(QPaintEvent*)
+{
+  QPainter painter(this);
+  if (m_longCaptureActive) {
+    paintLongCapture(painter);
+    m_lastPainted = PaintSnapshot();
+    m_lastPainted.fullRepaint = true;
+    m_paintedOnce = true;
+    return;
+  }
+  if (canBlitDevicePixels()) {
+    painter.save();
+    painter.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF());
+    painter.drawImage(QPointF(0, 0), m_dimmedView);
+    painter.restore();
+  } else {
+    painter.drawImage(QPointF(0, 0), m_dimmedImage);
+  }
+  if (!hasSelection() && m_mode != 1) {
+    const QRectF snap = m_snapShown.isNull() ? m_snapTarget : m_snapShown;
+    if (!snap.isEmpty()) {
+      paintUndimmed(painter, snap);
+      paintSelectionOutline(painter, snap, QColor(0, 125, 255));
+    }
+  }
+  if (hasSelection()) {
+    if (m_stitchedImage.isNull()) {
+      paintUndimmed(painter, m_selection);
+    } else {
+      painter.save();
+      painter.setClipRect(m_selection);
+      const double d = m_stitchedImage.devicePixelRatio() > 0 ? m_stitchedImage.devicePixelRatio()
+                                                              : 1.0;
+      painter.drawImage(QRectF(m_selection.left(), m_selection.top(), m_selection.width(),
+                               m_stitchedImage.height() / d),
+                        m_stitchedImage);
+      painter.restore();
+    }
+    if (!m_ocrMode) {
+      painter.save();
+      painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+      ShapePaintContext context;
+      context.mosaicCache = m_mosaicCache.get();
+      context.smartEraser = m_smartEraser.get();
+      context.sourceImage = &m_screenImage;
+      setCurrentRenderRect(m_selection);
+      m_editor.paintShapes(painter, context);
+      painter.restore();
+    } else {
+      paintOcrLayer(painter);
+    }
+    paintSelectionFrame(painter);
+    paintSizeLabel(painter);
+  }
+  paintHelpPanel(painter);
+  if (magnifierVisible())
+    paintMagnifier(painter);
+  if (!m_toast.isEmpty())
+    paintToast(painter);
+  m_lastPainted = paintSnapshot();
+  m_paintedOnce = true;
+}
+
+void CaptureOverlay::paintUndimmed(QPainter& painter, const QRectF& r)
+{
+  if (canBlitDevicePixels()) {
+    const double dpr = devicePixelRatioF();
+    const QRect device = QRect(QPoint(int(std::floor(r.left() * dpr)), int(std::floor(r.top() * dpr))),
+                               QPoint(int(std::ceil(r.right() * dpr)) - 1,
+                                      int(std::ceil(r.bottom() * dpr)) - 1))
+                             .intersected(m_screenView.rect());
+    if (device.isEmpty())
+      return;
+    painter.save();
+    painter.scale(1 / dpr, 1 / dpr);
+    painter.drawImage(device.topLeft(), m_screenView, device);
+    painter.restore();
+    return;
+  }
+  const double dpr = imageDpr();
+  painter.drawImage(r, m_screenImage,
+                    QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+}
+
+void CaptureOverlay::paintSelectionFrame(QPainter& painter)
+{
+  const QRectF& s = m_selection;
+  const double m = std::min(s.width(), s.height());
+  const double arm = std::max(5.0, std::min(handleRadius(), 0.4 * m));
+  const QColor white(255, 255, 255);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  paintCornerBracket(painter, s.left(), s.top(), 0, arm, 0, white, -1);
+  paintCornerBracket(painter, s.right(), s.top(), 1, arm, 0, white, -1);
+  paintCornerBracket(painter, s.right(), s.bottom(), 2, arm, 0, white, -1);
+  paintCornerBracket(painter, s.left(), s.bottom(), 3, arm, 0, white, -1);
+  const double tick = std::max(6.0, std::min(21.0, 0.6 * m));
+  paintTick(painter, s.center().x(), s.top(), tick, false);
+  paintTick(painter, s.center().x(), s.bottom(), tick, false);
+  paintTick(painter, s.left(), s.center().y(), tick, true);
+  paintTick(painter, s.right(), s.center().y(), tick, true);
+  painter.restore();
+}
+
+QRectF CaptureOverlay::sizeLabelRect() const
+{
+  if (!hasSelection())
+    return QRectF();
+  QFont f = font();
+  f.setPixelSize(12);
+  const QFontMetricsF fm(f);
+  const double r = imageDpr();
+  const QString text = QStringLiteral("%1 × %2")
+                           .arg(std::lround(m_selection.width() * r))
+                           .arg(std::lround(m_selection.height() * r));
+  const double w = fm.horizontalAdvance(text) + 10;
+  const double h = fm.height() + 6;
+  const double x = std::max(0.0, m_selection.left());
+  double y = m_selection.top() - h - 5;
+  if (y < 0)
+    y = m_selection.top() + 5;
+  return QRectF(x, y, w, h);
+}
+
+void CaptureOverlay::paintSizeLabel(QPainter& painter)
+{
+  const QRectF box = sizeLabelRect();
+  const double r = imageDpr();
+  const QString text = QStringLiteral("%1 × %2")
+                           .arg(std::lround(m_selection.width() * r))
+                           .arg(std::lround(m_selection.height() * r));
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 153));
+  painter.drawRoundedRect(box, 4, 4);
+  QFont f = painter.font();
+  f.setPixelSize(12);
+  painter.setFont(f);
+  painter.setPen(Qt::white);
+  painter.drawText(box, Qt::AlignCenter, text);
+  painter.restore();
+}
+
+QRectF CaptureOverlay::toastRect() const
+{
+  if (m_toast.isEmpty())
+    return QRectF();
+  const QFontMetricsF fm(font());
+  const double w = fm.horizontalAdvance(m_toast) + 32;
+  const double h = fm.height() + 18;
+  return QRectF((width() - w) / 2, height() * 0.12, w, h);
+}
+
+void CaptureOverlay::paintToast(QPainter& painter)
+{
+  const QRectF box = toastRect();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 170));
+  painter.drawRoundedRect(box, 10, 10);
+  painter.setPen(QColor(255, 255, 255, 235));
+  painter.setFont(font());
+  painter.drawText(box, Qt::AlignCenter, m_toast);
+  painter.restore();
+}
+
+// ---- magnifier ----
+
+bool CaptureOverlay::magnifierVisible() const
+{
+  if (!(m_settings.showMagnifier || m_settings.showColorPicker) || m_mode == 4 ||
+      m_editor.tool() != ToolNone || m_ocrMode || !m_pointerInside || inlineEditing())
+    return false;
+  const double dpr = imageDpr();
+  const QPoint px(int(std::floor(m_lastPointer.x() * dpr)), int(std::floor(m_lastPointer.y() * dpr)));
+  return m_screenImage.rect().contains(px);
+}
+
+QRectF CaptureOverlay::magnifierRect() const
+{
+  const double lensH = m_settings.showMagnifier ? kLens : 0;
+  const double cardH = m_settings.showColorPicker ? kCard : 0;
+  const double boxH = lensH + cardH;
+  const double px = m_lastPointer.x(), py = m_lastPointer.y();
+  double x = px + 20;
+  if (x + kLens > width())
+    x = px - kLens - 20;
+  double y = py + 20;
+  if (y + boxH > height())
+    y = py - boxH - 20;
+  return QRectF(std::max(0.0, x), std::max(0.0, y), kLens, boxH);
+}
+
+QColor CaptureOverlay::colorAt(const QPointF& pos) const
+{
+  const double dpr = imageDpr();
+  const QPoint px(int(std::floor(pos.x() * dpr)), int(std::floor(pos.y() * dpr)));
+  if (!m_screenImage.rect().contains(px))
+    return QColor(0, 0, 0, 255);
+  return QColor::fromRgba(m_screenImage.pixel(px));
+}
+
+QString CaptureOverlay::colorText(const QColor& c) const
+{
+  if (m_colorFormat == QLatin1String("rgb"))
+    return QStringLiteral("%1, %2, %3").arg(c.red()).arg(c.green()).arg(c.blue());
+  return QStringLiteral("#%1%2%3")
+      .arg(c.red(), 2, 16, QLatin1Char('0'))
+      .arg(c.green(), 2, 16, QLatin1Char('0'))
+      .arg(c.blue(), 2, 16, QLatin1Char('0'))
+      .toUpper();
+}
+
+void CaptureOverlay::paintMagnifier(QPainter& painter)
+{
+  const QRectF box = magnifierRect();
+  const double x = box.x(), y = box.y();
+  const double dpr = imageDpr();
+  const int cx = int(std::floor(m_lastPointer.x() * dpr));
+  const int cy = int(std::floor(m_lastPointer.y() * dpr));
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double lensH = m_settings.showMagnifier ? kLens : 0;
+  if (m_settings.showMagnifier) {
+    QImage sample(15, 15, QImage::Format_ARGB32_Premultiplied);
+    sample.fill(Qt::black);
+    for (int r = 0; r < 15; ++r) {
+      for (int c = 0; c < 15; ++c) {
+        const QPoint src(cx + c - 7, cy + r - 7);
+        if (m_screenImage.rect().contains(src))
+          sample.setPixel(c, r, m_screenImage.pixel(src));
+      }
+    }
+    const QRectF L(x, y, kLens, kLens);
+    const QRectF I = L.adjusted(3, 3, -3, -3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 55));
+    painter.drawEllipse(I.translated(0, 2).adjusted(-1, -1, 1, 1));
+    painter.save();
+    QPainterPath clip;
+    clip.addEllipse(I);
+    painter.setClipPath(clip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(L, sample);
+    painter.setPen(QPen(QColor(0, 0, 0, 28), 1.0));
+    for (int i = 1; i < 15; ++i) {
+      painter.drawLine(QPointF(x + kCell * i, y), QPointF(x + kCell * i, y + kLens));
+      painter.drawLine(QPointF(x, y + kCell * i), QPointF(x + kLens, y + kCell * i));
+    }
+    painter.restore();
+    const QRectF C(x + 70, y + 70, 10, 10);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0, 200), 2.0));
+    painter.drawRect(C.adjusted(-1, -1, 1, 1));
+    painter.setPen(QPen(Qt::white, 1.2));
+    painter.drawRect(C);
+    painter.setPen(QPen(QColor(255, 255, 255, 235), 3.0));
+    painter.drawEllipse(I);
+    painter.setPen(QPen(QColor(0, 0, 0, 90), 1.0));
+    painter.drawEllipse(I.adjusted(-2, -2, 2, 2));
+  }
+  if (m_settings.showColorPicker) {
+    const double gap = m_settings.showMagnifier ? 4 : 0;
+    const QRectF R(x, y + lensH + gap, kLens, kCard - gap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(28, 28, 30, 230));
+    painter.drawRoundedRect(R, 14, 14);
+    const QColor colour = colorAt(m_lastPointer);
+    const QRectF S(x + 14, R.top() + 10, 16, 16);
+    painter.setBrush(colour);
+    painter.setPen(QPen(QColor(255, 255, 255, 140), 1.0));
+    painter.drawEllipse(S);
+    QFont f = painter.font();
+    f.setPixelSize(16);
+    f.setBold(true);
+    painter.setFont(f);
+    painter.setPen(Qt::white);
+    painter.drawText(QPointF(S.right() + 10, S.bottom() - 2), colorText(colour));
+    painter.setPen(QColor(255, 255, 255, 51));
+    painter.drawLine(QPointF(x + 14, R.top() + 36), QPointF(x + kLens - 14, R.top() + 36));
+    f.setPixelSize(12);
+    f.setBold(false);
+    painter.setFont(f);
+    painter.setPen(QColor(204, 204, 204, 255));
+    const QString hint = QFontMetrics(f).elidedText(QStringLiteral("Shift 切换 · C 复制"),
+                                                     Qt::ElideRight, 122);
+    painter.drawText(QPointF(x + 14, R.top() + 54), hint);
+  }
+  painter.restore();
+}
+
+// ---- operation help ----
+
+qint32 CaptureOverlay::helpKey() const
+{
+  return (m_recordSelecting ? 1 : 0) + 4 * qint32(m_editor.tool()) + (m_ocrMode ? 2 : 0);
+}
+
+QStringList CaptureOverlay::helpRows() const
+{
+  if (m_ocrMode)
+    return {QStringLiteral("拖拽  选择文字"), QStringLiteral("单击  选择整行"),
+            QStringLiteral("Enter  复制文字"), QStringLiteral("Esc  退出识别")};
+  if (m_recordSelecting)
+    return {QStringLiteral("拖拽  选择录制区域"), QStringLiteral("Esc  取消录制")};
+  if (!hasSelection())
+    return {QStringLiteral("拖拽  选择区域"), QStringLiteral("单击  选中窗口或元素"),
+            QStringLiteral("滚轮  切换层级"), QStringLiteral("Shift  切换颜色格式"),
+            QStringLiteral("C  复制颜色"), QStringLiteral("Esc  退出截图")};
+  if (m_editor.tool() != ToolNone)
+    return {QStringLiteral("Shift  约束比例"), QStringLiteral("滚轮  调整粗细"),
+            QStringLiteral("Ctrl+Z  撤销"), QStringLiteral("Enter  复制")};
+  return {QStringLiteral("方向键  微调位置"), QStringLiteral("Ctrl+方向键  调整大小"),
+          QStringLiteral("Enter  复制"), QStringLiteral("右键  重新选择")};
+}
+
+QRectF CaptureOverlay::helpPanelRect() const
+{
+  if (!m_settings.showOperationTips || m_longCaptureActive)
+    return QRectF();
+  const QStringList rows = helpRows();
+  QFont f = font();
+  f.setPixelSize(12);
+  const QFontMetricsF fm(f);
+  double w = 0;
+  for (const QString& row : rows)
+    w = std::max(w, fm.horizontalAdvance(row));
+  const double h = rows.size() * (fm.height() + 4) + 16;
+  QRectF box(16, height() - h - 16, w + 24, h);
+  // Keep out of the selection's way: move to the right edge when they overlap.
+  if (hasSelection() && box.intersects(m_selection))
+    box.moveLeft(width() - box.width() - 16);
+  return box;
+}
+
+void CaptureOverlay::paintHelpPanel(QPainter& painter)
+{
+  const QRectF box = helpPanelRect();
+  if (box.isEmpty())
+    return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(28, 28, 30, 200));
+  painter.drawRoundedRect(box, 10, 10);
+  QFont f = painter.font();
+  f.setPixelSize(12);
+  painter.setFont(f);
+  painter.setPen(QColor(235, 235, 235));
+  const QFontMetricsF fm(f);
+  double y = box.top() + 8 + fm.ascent();
+  for (const QString& row : helpRows()) {
+    painter.drawText(QPointF(box.left() + 12, y), row);
+    y += fm.height() + 4;
+  }
+  painter.restore();
+}
+
+// ---- scrolling capture ----
+
+void CaptureOverlay::paintLongCapture(QPainter& painter)
+{
+  const QImage& source = m_latestFrame.isNull() ? m_screenImage : m_latestFrame;
+  const double dpr = imageDpr();
+  auto backdrop = [&](const QRectF& target) {
+    const QRectF t = target.intersected(QRectF(rect()));
+    if (t.isEmpty())
+      return;
+    painter.drawImage(t, source, QRectF(t.x() * dpr, t.y() * dpr, t.width() * dpr,
+                                        t.height() * dpr));
+  };
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(rect(), QColor(0, 0, 0, 128));
+  painter.fillRect(m_longCaptureRegion.toAlignedRect(), QColor(0, 0, 0, 0));
+  const StitchPreviewRect preview = stitchPreviewRect();
+  if (!preview.panel.isEmpty())
+    backdrop(preview.panel);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor(0, 125, 255), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+  painter.drawRoundedRect(m_longCaptureRegion.adjusted(-3, -3, 3, 3), 2, 2);
+  if (!m_composedImage.isNull() && !preview.image.isEmpty()) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(preview.image, m_composedImage);
+  }
+}
+
+}  // namespace dravik::ui

@@ -1,0 +1,445 @@
+#include "capture/captureoverlay.h"
+
+#include "annotation/annotationrender.h"
+#include "annotation/textshape.h"
+#include "ocr/ocrengine.h"
+#include "ocr/ocrservice.h"
+#include "ui/kit/clipboard.h"
+#include "ui/kit/outlinedtextedit.h"
+
+#include <QFontMetricsF>
+#include <QLoggingCategory>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+Q_DECLARE_LOGGING_CATEGORY(lcOverlay)
+
+namespace dravik::ui {
+
+namespace {
+
+OcrAnswer toAnswer(const ocr::OcrResult& r)
+{
+  OcrAnswer a;
+  a.ok = r.ok;
+  a.error = r.error;
+  for (const ocr::OcrLine& line : r.lines)
+    a.lines.append({line.box, line.text});
+  return a;
+}
+
+}  // namespace
+
+// ---- text recognition ----
+
+void CaptureOverlay::runOcr()
+{
+  if (m_ocrBusy)
+    return;
+  if (!(m_selection.width() > 10 && m_selection.height() > 10)) {
+    showToast(QStringLiteral("请先拖拽选定识别区域"));
+    return;
+  }
+  commitInlineText();
+  leaveOcrMode();
+  m_editor.setTool(ToolNone);
+  m_editor.clearSelection();
+  syncToolbars();
+  layoutPanels();
+  showToast(QStringLiteral("正在识别..."));
+  const QRectF rect = m_selection;
+  const QImage crop = renderAnnotatedCrop(m_screenImage, rect, nullptr);
+  const double scale = rect.width() > 0 && !crop.isNull() ? crop.width() / rect.width() : 1.0;
+  m_ocrBusy = true;
+  const quint64 generation = ++m_ocrGeneration;
+  ocr::OcrService::instance().recognize(crop, this,
+                                        [this, rect, scale, generation](const ocr::OcrResult& r) {
+                                          // An answer about a screenshot that was replaced
+                                          // meanwhile describes text that is no longer shown.
+                                          if (generation != m_ocrGeneration)
+                                            return;
+                                          applyOcrResult(rect, scale, toAnswer(r));
+                                        });
+}
+
+void CaptureOverlay::applyOcrResult(const QRectF& rect, double scale, const OcrAnswer& answer)
+{
+  m_ocrBusy = false;
+  if (!answer.ok) {
+    qCWarning(lcOverlay).noquote() << QStringLiteral("OCR 失败：") + answer.error;
+    showToast(QStringLiteral("文字识别失败，请重试"));
+    return;
+  }
+  if (m_selection != rect)
+    return;
+  QList<OverlayTextLine> lines;
+  for (const auto& [b, text] : answer.lines) {
+    if (text.trimmed().isEmpty())
+      continue;
+    const QRectF box(rect.x() + b.x() / scale, rect.y() + b.y() / scale, b.width() / scale,
+                     b.height() / scale);
+    lines.append({box.adjusted(-2, -1, 2, 1), text});
+  }
+  if (lines.isEmpty()) {
+    showToast(QStringLiteral("未识别到文字，请重试"));
+    return;
+  }
+  m_toast.clear();
+  m_ocrLines = lines;
+  m_ocrSelection.clear();
+  m_ocrMode = true;
+  layoutPanels();
+  refreshCursor(m_lastPointer);
+  update();
+}
+
+void CaptureOverlay::leaveOcrMode()
+{
+  if (!m_ocrMode && m_ocrLines.isEmpty())
+    return;
+  m_ocrMode = false;
+  m_ocrLines.clear();
+  m_ocrSelection.clear();
+  m_ocrPressed = false;
+  m_ocrDragging = false;
+  refreshCursor(m_lastPointer);
+  update();
+}
+
+void CaptureOverlay::copyOcrText()
+{
+  if (!m_ocrMode || m_ocrLines.isEmpty())
+    return;
+  QStringList parts;
+  if (m_ocrSelection.isEmpty()) {
+    for (const OverlayTextLine& line : std::as_const(m_ocrLines))
+      parts.append(line.text);
+  } else {
+    for (auto it = m_ocrSelection.cbegin(); it != m_ocrSelection.cend(); ++it) {
+      if (it.key() >= 0 && it.key() < m_ocrLines.size())
+        parts.append(m_ocrLines[it.key()].text.mid(it.value().first,
+                                                   it.value().second - it.value().first));
+    }
+  }
+  copyTextToClipboard(parts.join(QLatin1Char('\n')));
+  showToast(m_ocrSelection.isEmpty() ? QStringLiteral("已复制全部文字")
+                                     : QStringLiteral("已复制所选文字"));
+}
+
+QRectF CaptureOverlay::ocrLineRect(int i) const
+{
+  return i >= 0 && i < m_ocrLines.size() ? m_ocrLines[i].box : QRectF();
+}
+
+QString CaptureOverlay::ocrLineText(int i) const
+{
+  return i >= 0 && i < m_ocrLines.size() ? m_ocrLines[i].text : QString();
+}
+
+double CaptureOverlay::ocrCharX(int line, int k) const
+{
+  const QList<double> edges = ocrCharEdges(line);
+  if (edges.isEmpty())
+    return 0;
+  return edges[std::clamp(k, 0, int(edges.size()) - 1)];
+}
+
+QList<double> CaptureOverlay::ocrCharEdges(int i) const
+{
+  if (i < 0 || i >= m_ocrLines.size())
+    return {};
+  const OverlayTextLine& line = m_ocrLines[i];
+  const QRectF inner = line.box.adjusted(2, 0, -2, 0);
+  QFont f = font();
+  f.setPixelSize(std::max(8, int(std::lround(0.8 * line.box.height()))));
+  const QFontMetricsF fm(f);
+  QList<double> widths;
+  double total = 0;
+  for (const QChar ch : line.text) {
+    const double w = std::max(0.2, fm.horizontalAdvance(ch));
+    widths.append(w);
+    total += w;
+  }
+  QList<double> edges{inner.left()};
+  double sum = 0;
+  for (double w : widths) {
+    sum += w;
+    edges.append(total > 0 ? inner.left() + inner.width() * (sum / total) : inner.right());
+  }
+  return edges;
+}
+
+int CaptureOverlay::ocrLineAt(const QPointF& p) const
+{
+  int best = -1;
+  double bestArea = 0;
+  for (int i = 0; i < m_ocrLines.size(); ++i) {
+    const QRectF& b = m_ocrLines[i].box;
+    if (!b.contains(p))
+      continue;
+    const double a = b.width() * b.height();
+    if (best < 0 || a < bestArea) {
+      best = i;
+      bestArea = a;
+    }
+  }
+  return best;
+}
+
+QPair<int, int> CaptureOverlay::ocrHitChar(const QPointF& p) const
+{
+  if (m_ocrLines.isEmpty())
+    return {-1, 0};
+  int best = -1;
+  double bestScore = 0;
+  for (int i = 0; i < m_ocrLines.size(); ++i) {
+    const QRectF& b = m_ocrLines[i].box;
+    double score;
+    if (b.contains(p)) {
+      score = -1000000 + b.width() * b.height() * 0.000001;
+    } else {
+      const double dx = p.x() < b.left() ? b.left() - p.x() : p.x() > b.right() ? p.x() - b.right() : 0;
+      const double dy = p.y() < b.top() ? b.top() - p.y() : p.y() > b.bottom() ? p.y() - b.bottom() : 0;
+      score = dx + 3 * dy;
+    }
+    if (best < 0 || score < bestScore) {
+      best = i;
+      bestScore = score;
+    }
+  }
+  const QList<double> edges = ocrCharEdges(best);
+  int k = 0;
+  for (int e = 1; e < edges.size(); ++e) {
+    if (std::abs(edges[e] - p.x()) < std::abs(edges[k] - p.x()))
+      k = e;
+  }
+  return {best, k};
+}
+
+QMap<int, QPair<int, int>> CaptureOverlay::ocrRangesForLines(const QList<int>& lines) const
+{
+  QMap<int, QPair<int, int>> map;
+  for (int i : lines) {
+    if (i >= 0 && i < m_ocrLines.size())
+      map.insert(i, {0, int(m_ocrLines[i].text.size())});
+  }
+  return map;
+}
+
+void CaptureOverlay::setOcrSelection(const QMap<int, QPair<int, int>>& map)
+{
+  m_ocrSelection = map;
+  update();
+}
+
+void CaptureOverlay::selectOcrLines(const QList<int>& lines)
+{
+  setOcrSelection(ocrRangesForLines(lines));
+}
+
+void CaptureOverlay::ocrPointerMove(const QPointF& p)
+{
+  if (!m_ocrPressed)
+    return;
+  if (std::hypot(p.x() - m_ocrPressPoint.x(), p.y() - m_ocrPressPoint.y()) > 4)
+    m_ocrDragging = true;
+  if (!m_ocrDragging || m_ocrAnchor.first < 0)
+    return;
+  const QPair<int, int> focus = ocrHitChar(p);
+  QMap<int, QPair<int, int>> map = m_ocrAdditive ? m_ocrBaseSelection : QMap<int, QPair<int, int>>();
+  if (focus.first >= 0) {
+    const QPair<int, int> first = std::min(m_ocrAnchor, focus);
+    const QPair<int, int> last = std::max(m_ocrAnchor, focus);
+    for (int L = first.first; L <= last.first; ++L) {
+      const int start = L == first.first ? first.second : 0;
+      const int end = L == last.first ? last.second : int(m_ocrLines[L].text.size());
+      if (end > start)
+        map.insert(L, {start, end});
+    }
+  }
+  setOcrSelection(map);
+}
+
+void CaptureOverlay::ocrPointerRelease()
+{
+  m_ocrPressed = false;
+  if (!m_ocrDragging) {
+    const int line = ocrLineAt(m_ocrPressPoint);
+    QMap<int, QPair<int, int>> map =
+        m_ocrAdditive ? m_ocrBaseSelection : QMap<int, QPair<int, int>>();
+    if (line >= 0) {
+      if (m_ocrAdditive && map.contains(line))
+        map.remove(line);
+      else
+        map.insert(line, {0, int(m_ocrLines[line].text.size())});
+    }
+    setOcrSelection(map);
+  }
+  m_ocrDragging = false;
+  m_ocrAnchor.first = -1;
+  update();
+}
+
+void CaptureOverlay::paintOcrLayer(QPainter& painter)
+{
+  painter.save();
+  painter.setClipRect(m_selection.adjusted(-1, -1, 1, 1));
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor a = m_theme.accent;
+  for (int i = 0; i < m_ocrLines.size(); ++i) {
+    const QRectF& box = m_ocrLines[i].box;
+    const auto it = m_ocrSelection.constFind(i);
+    const bool selected = it != m_ocrSelection.cend() && it->second > it->first;
+    if (selected) {
+      const QList<double> edges = ocrCharEdges(i);
+      const int n = int(edges.size());
+      const double x0 = edges[std::clamp(it->first, 0, n - 1)];
+      const double x1 = edges[std::clamp(it->second, 0, n - 1)];
+      const double padStart = it->first == 0 ? 2 : 0;
+      const double padEnd = it->second >= n - 1 ? 2 : 0;
+      QColor fill = a;
+      fill.setAlphaF(0.42f);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(fill);
+      painter.drawRoundedRect(QRectF(x0 - padStart, box.top(), x1 - x0 + padStart + padEnd,
+                                     box.height()),
+                              2, 2);
+    } else {
+      // Unselected lines get a faint outline so the user sees what was recognised.
+      QColor fill = a;
+      fill.setAlphaF(0.12f);
+      painter.setPen(QPen(a, 1.0));
+      painter.setBrush(fill);
+      painter.drawRoundedRect(box, 3, 3);
+    }
+  }
+  painter.restore();
+}
+
+// ---- marker snap lines ----
+
+void CaptureOverlay::ensureSnapLines()
+{
+  if (m_editor.tool() != ToolMarker || m_editor.markerMode() != MarkerFreehand ||
+      !m_editor.smartMarker() || !hasSelection() || m_snapLinesBusy ||
+      !ocr::OcrEngine::isAvailable())
+    return;
+  if (!m_snapLinesRect.isNull() && m_snapLinesRect == m_selection)
+    return;
+  const QRectF rect = m_selection;
+  const QImage crop = renderAnnotatedCrop(m_screenImage, rect, nullptr);
+  if (crop.isNull())
+    return;
+  const double scale = crop.width() / rect.width();
+  m_snapLinesBusy = true;
+  const quint64 generation = m_imageGeneration;
+  ocr::OcrService::instance().recognize(
+      crop, this, [this, rect, scale, generation](const ocr::OcrResult& r) {
+        if (generation != m_imageGeneration)
+          return;
+        m_snapLinesBusy = false;
+        if (!r.ok) {
+          qCWarning(lcOverlay).noquote() << QStringLiteral("智能整行 OCR 失败：") + r.error;
+          return;
+        }
+        QList<QRectF> lines;
+        for (const ocr::OcrLine& line : r.lines) {
+          if (line.text.trimmed().isEmpty())
+            continue;
+          lines.append(QRectF(rect.x() + line.box.x() / scale, rect.y() + line.box.y() / scale,
+                              line.box.width() / scale, line.box.height() / scale));
+        }
+        m_snapLines = lines;
+        m_snapLinesRect = rect;
+      });
+}
+
+void CaptureOverlay::syncMarkerSnap()
+{
+  if (m_settings.markerSnapText == m_editor.smartMarker())
+    return;
+  m_settings.markerSnapText = m_editor.smartMarker();
+  emit markerSnapChanged(m_settings.markerSnapText);
+  ensureSnapLines();
+}
+
+// ---- inline text editing ----
+
+void CaptureOverlay::beginTextEdit(TextShape* shape)
+{
+  if (!shape)
+    return;
+  m_editText = shape;
+  m_editRevision = m_editor.revision();
+  shape->editing = true;
+  const QSignalBlocker block(m_inlineField);
+  m_inlineField->setPlainText(shape->text);
+  QFont f = font();
+  if (!shape->fontFamily.isEmpty())
+    f.setFamily(shape->fontFamily);
+  f.setPixelSize(std::max(1, int(std::lround(shape->fontSize))));
+  m_inlineField->setFont(f);
+  QPalette pal = m_inlineField->palette();
+  pal.setColor(QPalette::Text, QColor(shape->color));
+  m_inlineField->setPalette(pal);
+  m_inlineField->show();
+  layoutInlineField();
+  m_inlineField->setFocus();
+  m_inlineField->moveCursor(QTextCursor::End);
+}
+
+void CaptureOverlay::layoutInlineField()
+{
+  if (!m_editText)
+    return;
+  const QString text = m_inlineField->toPlainText() + m_inlineField->preeditText();
+  m_editText->text = m_inlineField->toPlainText();
+  m_editText->relayout();
+  const QFontMetricsF fm(m_inlineField->font());
+  double w = 20;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    w = std::max(w, fm.horizontalAdvance(line) + 8);
+  const double h = std::max(1, int(text.count(QLatin1Char('\n')) + 1)) * fm.lineSpacing() + 8;
+  m_inlineField->setGeometry(QRectF(m_editText->x + m_editText->padX,
+                                    m_editText->y + m_editText->padY, w, h)
+                                 .toAlignedRect());
+  m_inlineField->raise();
+  scheduleRepaint();
+}
+
+void CaptureOverlay::commitInlineText(bool keepSelected)
+{
+  if (!m_editText)
+    return;
+  TextShape* shape = m_editText;
+  m_editText = nullptr;
+  m_inlineField->hide();
+  if (m_editRevision != m_editor.revision())
+    return;
+  shape->editing = false;
+  shape->text = m_inlineField->toPlainText();
+  if (shape->text.trimmed().isEmpty()) {
+    m_editor.removeShape(shape);
+  } else {
+    shape->relayout();
+    m_editor.pushSnapshot();
+    if (!keepSelected)
+      m_editor.clearSelection();
+  }
+  syncToolbars();
+  setFocus();
+  scheduleRepaint();
+}
+
+void CaptureOverlay::cancelInlineText()
+{
+  if (!m_editText)
+    return;
+  m_editText = nullptr;
+  m_inlineField->hide();
+  scheduleRepaint();
+}
+
+}  // namespace dravik::ui
