@@ -50,6 +50,8 @@ class LongCaptureStitcher {
 
   bool start(const QImage& firstFrame, const QRectF& region);
   void addFrame(const QImage& frame);
+  // The full stitched image at the frames' pixel ratio; null when nothing was stitched, or
+  // when memory ran out, which problem() then reports (not to be shown as "nothing stitched").
   QImage compose();
   // The stitched image scaled down to fit maxSize (never up), for a live preview: its cost
   // depends on the preview size, not on the stitched height. The device pixel ratio is set
