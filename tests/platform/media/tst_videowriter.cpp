@@ -11,7 +11,11 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 #include <cmath>
 
@@ -267,6 +271,36 @@ private slots:
       QVERIFY(QFile::exists(path));
     }
     QVERIFY(!QFile::exists(path));
+  }
+
+  void failedFinishLeavesNoFile()
+  {
+    // A file-size limit makes the disk "full" part-way through, for this process only.
+    const QString path = file("full-disk.mp4");
+    auto writer = createVideoWriter();
+    VideoWriterOptions options;
+    options.path = path;
+    options.size = QSize(320, 240);
+    QVERIFY(writer->open(options, nullptr));
+    struct rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 16 * 1024;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    QImage noise(320, 240, QImage::Format_RGB32);
+    QRandomGenerator random(1);
+    for (int i = 0; i < 30; ++i) {
+      for (int y = 0; y < noise.height(); ++y)
+        random.fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+      writer->writeFrame(noise, i / 30.0);
+    }
+    QString error;
+    const bool finished = writer->finish(&error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY(!finished);
+    QVERIFY2(error.startsWith("FFmpeg：收尾失败"), qPrintable(error));
+    QVERIFY2(!QFile::exists(path), "a file that could not be completed is removed");
   }
 
   void readerDescribesFiles()
