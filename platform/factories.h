@@ -45,7 +45,8 @@ std::unique_ptr<IVideoReader> openVideoReader(const QString& path, QString* erro
 
 // A service this machine does not provide (the native file-dialog provider): always empty.
 template <typename Service>
-std::unique_ptr<Service> noService() {
+std::unique_ptr<Service> noService()
+{
   return nullptr;
 }
 

@@ -6,7 +6,7 @@ namespace dravik::platform {
 
 // Starting the program when the user signs in.
 class IAutoStart {
-public:
+ public:
   virtual ~IAutoStart() = default;
 
   virtual bool isEnabled() = 0;

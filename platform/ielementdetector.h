@@ -14,7 +14,7 @@ namespace dravik::platform {
 // a point as the accessibility service reports them. Points and rectangles are logical desktop
 // coordinates.
 class IElementDetector {
-public:
+ public:
   virtual ~IElementDetector() = default;
 
   // Visible top-level windows of other programs, topmost first.
@@ -25,17 +25,20 @@ public:
   virtual void requestAccess() = 0;
   // Element rectangles under the point inside the topmost window of `pid`, outermost first.
   virtual QList<QRectF> elementsAt(const QPointF& point, qint64 pid) = 0;
-  virtual QString sourceUrlAt(const QPointF& point, qint64 pid) {
+  virtual QString sourceUrlAt(const QPointF& point, qint64 pid)
+  {
     Q_UNUSED(point);
     Q_UNUSED(pid);
     return {};
   }
-  virtual ElementDescription describeAt(const QPointF& point, qint64 pid) {
+  virtual ElementDescription describeAt(const QPointF& point, qint64 pid)
+  {
     Q_UNUSED(point);
     Q_UNUSED(pid);
     return {};
   }
-  virtual QImage appIcon(qint64 pid, int size) {
+  virtual QImage appIcon(qint64 pid, int size)
+  {
     Q_UNUSED(pid);
     Q_UNUSED(size);
     return {};

@@ -15,7 +15,7 @@ namespace dravik::platform {
 // frame it sent.
 class IFrameSource : public QObject {
   Q_OBJECT
-public:
+ public:
   explicit IFrameSource(QObject* parent = nullptr) : QObject(parent) {}
   ~IFrameSource() override = default;
 
@@ -25,7 +25,7 @@ public:
   virtual void stop() = 0;
   virtual bool isRunning() const = 0;
 
-signals:
+ signals:
   void frame(dravik::platform::DisplayInfo display, QImage image, double hostMs);
 };
 

@@ -12,7 +12,7 @@ namespace dravik::platform {
 // reach that program.
 class IGlobalHotkey : public QObject {
   Q_OBJECT
-public:
+ public:
   explicit IGlobalHotkey(QObject* parent = nullptr) : QObject(parent) {}
   ~IGlobalHotkey() override = default;
 
@@ -20,7 +20,7 @@ public:
   virtual void unregisterHotkey(int id) = 0;
   virtual void unregisterAll() = 0;
 
-signals:
+ signals:
   void activated(int id);
 };
 

@@ -14,7 +14,7 @@ namespace dravik::platform {
 // are reported.
 class IInputMonitor : public QObject {
   Q_OBJECT
-public:
+ public:
   explicit IInputMonitor(QObject* parent = nullptr) : QObject(parent) {}
   ~IInputMonitor() override = default;
 
@@ -27,7 +27,7 @@ public:
   virtual QList<InputEventRecord> stop() = 0;
   virtual bool isRunning() const = 0;
 
-signals:
+ signals:
   void eventRecorded(dravik::platform::InputEventRecord event);
 };
 

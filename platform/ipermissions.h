@@ -9,7 +9,7 @@ namespace dravik::platform {
 // The system's permission prompts. On a system without such prompts every kind is granted and
 // not applicable, so the settings window shows no rows for them.
 class IPermissions {
-public:
+ public:
   virtual ~IPermissions() = default;
 
   virtual bool isApplicable(PermissionKind kind) = 0;

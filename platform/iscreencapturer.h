@@ -16,7 +16,7 @@ namespace dravik::platform {
 // `excludeWindowIds` are accepted for that reason but cannot remove a visible window's pixels.
 class IScreenCapturer : public QObject {
   Q_OBJECT
-public:
+ public:
   explicit IScreenCapturer(QObject* parent = nullptr) : QObject(parent) {}
   ~IScreenCapturer() override = default;
 
@@ -25,7 +25,7 @@ public:
   virtual void requestPermission() = 0;
   virtual void grab(const CaptureOptions& options) = 0;
 
-signals:
+ signals:
   void captured(dravik::platform::CaptureResult result);
 };
 

@@ -7,7 +7,7 @@ namespace dravik::platform {
 
 // Small secret values that only the same user on the same machine can read back.
 class ISecureStore {
-public:
+ public:
   virtual ~ISecureStore() = default;
 
   virtual bool put(const QString& key, const QByteArray& value) = 0;

@@ -7,7 +7,7 @@ namespace dravik::platform {
 // Checks the signed update feed daily (when the user allows it) and on request.
 class IUpdater : public QObject {
   Q_OBJECT
-public:
+ public:
   explicit IUpdater(QObject* parent = nullptr) : QObject(parent) {}
   ~IUpdater() override = default;
 
@@ -18,7 +18,7 @@ public:
   // The application forbids a shutdown while it is busy recording.
   virtual void setShutdownAllowed(bool allowed) { Q_UNUSED(allowed); }
 
-signals:
+ signals:
   // The application should quit so that an update can be applied.
   void shutdownRequested();
 };

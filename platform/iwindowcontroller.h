@@ -12,7 +12,7 @@ namespace dravik::platform {
 // Gives the program's own windows the system behaviour that Qt's flags alone do not. Several
 // operations serve window systems other than this one and keep their empty defaults here.
 class IWindowController {
-public:
+ public:
   // Styles of prepareWindow.
   enum Style : int {
     // Capture overlays: no taskbar entry, always on top.
@@ -32,32 +32,37 @@ public:
   virtual bool isApplicationFrontmost() { return true; }
   virtual void restorePreviousApplication() {}
   virtual void setAppWindowsVisible(bool visible) { Q_UNUSED(visible); }
-  virtual void placeOnDisplay(QWindow* window, const QRect& displayGeometry) {
+  virtual void placeOnDisplay(QWindow* window, const QRect& displayGeometry)
+  {
     Q_UNUSED(window);
     Q_UNUSED(displayGeometry);
   }
   virtual void releaseApplicationFocus() {}
-  virtual void setClickThrough(QWindow* window, bool on) {
-    if (window)
-      window->setFlag(Qt::WindowTransparentForInput, on);
+  virtual void setClickThrough(QWindow* window, bool on)
+  {
+    if (window) window->setFlag(Qt::WindowTransparentForInput, on);
   }
-  virtual void lowerForSystemPrompt(QWindow* window, bool on) {
+  virtual void lowerForSystemPrompt(QWindow* window, bool on)
+  {
     Q_UNUSED(window);
     Q_UNUSED(on);
   }
-  virtual void setTitleBarHeight(QWindow* window, int px) {
+  virtual void setTitleBarHeight(QWindow* window, int px)
+  {
     Q_UNUSED(window);
     Q_UNUSED(px);
   }
   // `anchor` is the rectangle, in global coordinates, that a share sheet would point at.
-  virtual bool shareFiles(QWindow* window, const QRect& anchor, const QStringList& paths) {
+  virtual bool shareFiles(QWindow* window, const QRect& anchor, const QStringList& paths)
+  {
     Q_UNUSED(window);
     Q_UNUSED(anchor);
     Q_UNUSED(paths);
     return false;
   }
   virtual bool hasNativeWindowButtons() { return false; }
-  virtual bool showPopupMenu(const QList<PopupMenuItem>& items, const QRect& anchor) {
+  virtual bool showPopupMenu(const QList<PopupMenuItem>& items, const QRect& anchor)
+  {
     Q_UNUSED(items);
     Q_UNUSED(anchor);
     return false;

@@ -28,36 +28,37 @@ struct Stats {
   double min = 0;
 };
 
-Stats summarise(std::vector<double> ms) {
+Stats summarise(std::vector<double> ms)
+{
   Stats s;
-  if (ms.empty())
-    return s;
+  if (ms.empty()) return s;
   std::sort(ms.begin(), ms.end());
   s.median = ms[ms.size() / 2];
   s.min = ms.front();
-  for (double v : ms)
-    s.mean += v;
+  for (double v : ms) s.mean += v;
   s.mean /= double(ms.size());
   return s;
 }
 
-void printStats(const char* what, const Stats& s) {
+void printStats(const char* what, const Stats& s)
+{
   std::printf("%-44s median %8.2f ms   mean %8.2f ms   min %8.2f ms\n", what, s.median, s.mean,
               s.min);
 }
 
 // Starts Xvfb with one screen of the given size; returns its display name, empty on failure.
-QString startXvfb(QProcess& xvfb, const QSize& size) {
+QString startXvfb(QProcess& xvfb, const QSize& size)
+{
   xvfb.start(QStringLiteral("Xvfb"),
              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
               QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
               QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
-  if (!xvfb.waitForStarted(5000) || !xvfb.waitForReadyRead(10000))
-    return {};
+  if (!xvfb.waitForStarted(5000) || !xvfb.waitForReadyRead(10000)) return {};
   return QLatin1Char(':') + QString::fromLatin1(xvfb.readAll().trimmed());
 }
 
-void benchGrabs(const QSize& size, int rounds) {
+void benchGrabs(const QSize& size, int rounds)
+{
   QProcess xvfb;
   const QString display = startXvfb(xvfb, size);
   if (display.isEmpty()) {
@@ -88,11 +89,12 @@ void benchGrabs(const QSize& size, int rounds) {
           return;
         }
       }
-      const QByteArray label = QStringLiteral("grab all displays %1x%2, %3")
-                                   .arg(size.width())
-                                   .arg(size.height())
-                                   .arg(shm ? QStringLiteral("MIT-SHM") : QStringLiteral("GetImage"))
-                                   .toLatin1();
+      const QByteArray label =
+          QStringLiteral("grab all displays %1x%2, %3")
+              .arg(size.width())
+              .arg(size.height())
+              .arg(shm ? QStringLiteral("MIT-SHM") : QStringLiteral("GetImage"))
+              .toLatin1();
       printStats(label.constData(), summarise(ms));
     }
   }
@@ -101,7 +103,8 @@ void benchGrabs(const QSize& size, int rounds) {
   xvfb.waitForFinished(3000);
 }
 
-int runHelper(int argc, char** argv) {
+int runHelper(int argc, char** argv)
+{
   QApplication app(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("bench element window"));
@@ -116,7 +119,8 @@ int runHelper(int argc, char** argv) {
   return app.exec();
 }
 
-void benchElementQuery(int rounds) {
+void benchElementQuery(int rounds)
+{
   if (qEnvironmentVariableIsEmpty("DISPLAY")) {
     std::printf("element query: no display, skipped\n");
     return;
@@ -137,8 +141,7 @@ void benchElementQuery(int rounds) {
   for (int i = 0; i < 100 && target.id == 0; ++i) {
     QThread::msleep(50);
     for (const WindowInfo& w : detector.windows())
-      if (w.pid == helper.processId())
-        target = w;
+      if (w.pid == helper.processId()) target = w;
   }
   if (target.id == 0) {
     std::printf("element query: helper window did not appear, skipped\n");
@@ -157,8 +160,9 @@ void benchElementQuery(int rounds) {
     chain = detector.elementsAt(point, target.pid);
     ms.push_back(double(t.nsecsElapsed()) / 1e6);
   }
-  const QByteArray label =
-      QStringLiteral("element query (%1 levels, window list included)").arg(chain.size()).toLatin1();
+  const QByteArray label = QStringLiteral("element query (%1 levels, window list included)")
+                               .arg(chain.size())
+                               .toLatin1();
   printStats(label.constData(), summarise(ms));
   helper.terminate();
   helper.waitForFinished(3000);
@@ -166,9 +170,9 @@ void benchElementQuery(int rounds) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--helper") == 0)
-    return runHelper(argc, argv);
+int main(int argc, char** argv)
+{
+  if (argc > 1 && std::strcmp(argv[1], "--helper") == 0) return runHelper(argc, argv);
   QCoreApplication app(argc, argv);
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   std::printf("rounds per figure: %d\n", rounds);

@@ -13,7 +13,7 @@ struct AppcastItem {
   QString displayVersion;  // sparkle:shortVersionString, or the version
   QUrl url;
   qint64 length = -1;
-  QByteArray signature;    // raw Ed25519 signature of the file (sparkle:edSignature)
+  QByteArray signature;  // raw Ed25519 signature of the file (sparkle:edSignature)
 };
 
 // Reads the items of a feed that this platform can use (an enclosure without an os, or with

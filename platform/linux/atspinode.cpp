@@ -10,7 +10,8 @@ namespace {
 // Each D-Bus call of libatspi waits at most this long for the other program.
 constexpr int kCallTimeoutMs = 200;
 
-QString takeString(gchar* text) {
+QString takeString(gchar* text)
+{
   const QString result = text ? QString::fromUtf8(text) : QString();
   g_free(text);
   return result;
@@ -20,15 +21,15 @@ QString takeString(gchar* text) {
 
 AtspiNode::AtspiNode(AtspiAccessible* accessible) : m_accessible(accessible) {}
 
-AtspiNode::~AtspiNode() {
-  if (m_accessible)
-    g_object_unref(m_accessible);
+AtspiNode::~AtspiNode()
+{
+  if (m_accessible) g_object_unref(m_accessible);
 }
 
-bool AtspiNode::bounds(QRect* physical) {
+bool AtspiNode::bounds(QRect* physical)
+{
   AtspiComponent* component = atspi_accessible_get_component_iface(m_accessible);
-  if (!component)
-    return false;
+  if (!component) return false;
   GError* error = nullptr;
   AtspiRect* r = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error);
   g_object_unref(component);
@@ -42,88 +43,89 @@ bool AtspiNode::bounds(QRect* physical) {
   return true;
 }
 
-int AtspiNode::childCount() {
+int AtspiNode::childCount()
+{
   GError* error = nullptr;
   const int count = atspi_accessible_get_child_count(m_accessible, &error);
   g_clear_error(&error);
   return qMax(count, 0);
 }
 
-std::unique_ptr<ElementNode> AtspiNode::child(int index) {
+std::unique_ptr<ElementNode> AtspiNode::child(int index)
+{
   GError* error = nullptr;
   AtspiAccessible* c = atspi_accessible_get_child_at_index(m_accessible, index, &error);
   g_clear_error(&error);
-  if (!c)
-    return nullptr;
+  if (!c) return nullptr;
   return std::make_unique<AtspiNode>(c);
 }
 
-int AtspiNode::role() {
+int AtspiNode::role()
+{
   GError* error = nullptr;
   const AtspiRole r = atspi_accessible_get_role(m_accessible, &error);
   g_clear_error(&error);
   return int(r);
 }
 
-QString AtspiNode::name() {
+QString AtspiNode::name()
+{
   GError* error = nullptr;
   gchar* text = atspi_accessible_get_name(m_accessible, &error);
   g_clear_error(&error);
   return takeString(text);
 }
 
-QString AtspiNode::description() {
+QString AtspiNode::description()
+{
   GError* error = nullptr;
   gchar* text = atspi_accessible_get_description(m_accessible, &error);
   g_clear_error(&error);
   return takeString(text);
 }
 
-bool AtspiNode::isShowing() {
+bool AtspiNode::isShowing()
+{
   AtspiStateSet* states = atspi_accessible_get_state_set(m_accessible);
-  if (!states)
-    return false;
+  if (!states) return false;
   const bool showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
   g_object_unref(states);
   return showing;
 }
 
-std::mutex& AtspiNode::lock() {
+std::mutex& AtspiNode::lock()
+{
   static std::mutex mutex;
   return mutex;
 }
 
-bool AtspiNode::initialise() {
+bool AtspiNode::initialise()
+{
   static int state = -1;  // -1 not tried, 0 no bus, 1 connected
-  if (state >= 0)
-    return state == 1;
+  if (state >= 0) return state == 1;
   state = 0;
   // Without a session bus libatspi cannot find the accessibility bus and would only warn.
-  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-    return false;
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return false;
   const int rc = atspi_init();
-  if (rc != 0 && rc != 1)
-    return false;
-  if (!atspi_get_a11y_bus())
-    return false;
+  if (rc != 0 && rc != 1) return false;
+  if (!atspi_get_a11y_bus()) return false;
   atspi_set_timeout(kCallTimeoutMs, 1000);
   state = 1;
   return true;
 }
 
-std::vector<std::unique_ptr<AtspiNode>> AtspiNode::windowsOf(qint64 pid) {
+std::vector<std::unique_ptr<AtspiNode>> AtspiNode::windowsOf(qint64 pid)
+{
   std::vector<std::unique_ptr<AtspiNode>> result;
   AtspiAccessible* desktop = atspi_get_desktop(0);
-  if (!desktop)
-    return result;
+  if (!desktop) return result;
   GError* error = nullptr;
   const int apps = atspi_accessible_get_child_count(desktop, &error);
   g_clear_error(&error);
   for (int i = 0; i < apps; ++i) {
     AtspiAccessible* app = atspi_accessible_get_child_at_index(desktop, i, &error);
     g_clear_error(&error);
-    if (!app)
-      continue;
+    if (!app) continue;
     const guint appPid = atspi_accessible_get_process_id(app, &error);
     g_clear_error(&error);
     if (qint64(appPid) == pid) {
@@ -136,14 +138,14 @@ std::vector<std::unique_ptr<AtspiNode>> AtspiNode::windowsOf(qint64 pid) {
           result.push_back(std::unique_ptr<AtspiNode>(static_cast<AtspiNode*>(node.release())));
       }
     }
-    if (app)
-      g_object_unref(app);
+    if (app) g_object_unref(app);
   }
   g_object_unref(desktop);
   return result;
 }
 
-QString roleWord(int role) {
+QString roleWord(int role)
+{
   switch (role) {
     case ATSPI_ROLE_PUSH_BUTTON:
     case ATSPI_ROLE_TOGGLE_BUTTON:

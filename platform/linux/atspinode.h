@@ -16,7 +16,7 @@ namespace dravik::platform {
 // second instead of blocking the caller. libatspi is not thread-safe: hold `lock()` around
 // every use of these nodes.
 class AtspiNode : public ElementNode {
-public:
+ public:
   // Takes over one reference.
   explicit AtspiNode(AtspiAccessible* accessible);
   ~AtspiNode() override;
@@ -37,7 +37,7 @@ public:
   // The top-level windows of the program with process id `pid`.
   static std::vector<std::unique_ptr<AtspiNode>> windowsOf(qint64 pid);
 
-private:
+ private:
   AtspiAccessible* m_accessible;
 };
 

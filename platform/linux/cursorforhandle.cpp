@@ -2,7 +2,8 @@
 
 namespace dravik::platform {
 
-QCursor cursorForHandle(int kind) {
+QCursor cursorForHandle(int kind)
+{
   switch (kind) {
     case 0:
     case 1:
@@ -20,7 +21,8 @@ QCursor cursorForHandle(int kind) {
   }
 }
 
-void setTextInputFocused(bool focused) {
+void setTextInputFocused(bool focused)
+{
   // X11 input methods follow Qt's own focus tracking; nothing to tell the system.
   Q_UNUSED(focused);
 }

@@ -12,7 +12,7 @@ namespace dravik::platform {
 // One node of an accessibility tree, as the element walk needs it. The walk is written against
 // this interface so that it runs the same over AT-SPI and over a tree built in a test.
 class ElementNode {
-public:
+ public:
   virtual ~ElementNode() = default;
   // Screen extents in physical pixels; false when they cannot be read.
   virtual bool bounds(QRect* physical) = 0;

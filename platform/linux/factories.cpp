@@ -13,43 +13,53 @@
 
 namespace dravik::platform {
 
-std::unique_ptr<IScreenCapturer> createScreenCapturer(QObject* parent) {
+std::unique_ptr<IScreenCapturer> createScreenCapturer(QObject* parent)
+{
   return std::make_unique<LinuxScreenCapturer>(parent);
 }
 
-std::unique_ptr<IGlobalHotkey> createGlobalHotkey(QObject* parent) {
+std::unique_ptr<IGlobalHotkey> createGlobalHotkey(QObject* parent)
+{
   return std::make_unique<LinuxGlobalHotkey>(parent);
 }
 
-std::unique_ptr<IWindowController> createWindowController() {
+std::unique_ptr<IWindowController> createWindowController()
+{
   return std::make_unique<LinuxWindowController>();
 }
 
-std::unique_ptr<IAutoStart> createAutoStart() {
+std::unique_ptr<IAutoStart> createAutoStart()
+{
   return std::make_unique<LinuxAutoStart>();
 }
 
-std::unique_ptr<IElementDetector> createElementDetector() {
+std::unique_ptr<IElementDetector> createElementDetector()
+{
   return std::make_unique<LinuxElementDetector>();
 }
 
-std::unique_ptr<IPermissions> createPermissions() {
+std::unique_ptr<IPermissions> createPermissions()
+{
   return std::make_unique<LinuxPermissions>();
 }
 
-std::unique_ptr<IInputMonitor> createInputMonitor(QObject* parent) {
+std::unique_ptr<IInputMonitor> createInputMonitor(QObject* parent)
+{
   return std::make_unique<LinuxInputMonitor>(parent);
 }
 
-std::unique_ptr<IFrameSource> createFrameSource(QObject* parent) {
+std::unique_ptr<IFrameSource> createFrameSource(QObject* parent)
+{
   return std::make_unique<LinuxFrameSource>(parent);
 }
 
-std::unique_ptr<IUpdater> createUpdater() {
+std::unique_ptr<IUpdater> createUpdater()
+{
   return std::make_unique<LinuxUpdater>();
 }
 
-std::unique_ptr<ISecureStore> createSecureStore() {
+std::unique_ptr<ISecureStore> createSecureStore()
+{
   return std::make_unique<LinuxSecureStore>();
 }
 

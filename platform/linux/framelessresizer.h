@@ -13,7 +13,7 @@ namespace dravik::platform {
 // as a child of the window it serves.
 class FramelessResizer : public QObject {
   Q_OBJECT
-public:
+ public:
   static constexpr int kBorder = 6;
 
   explicit FramelessResizer(QWindow* window);
@@ -22,10 +22,10 @@ public:
   // fixed-size window.
   static Qt::Edges edgesAt(const QPoint& pos, const QSize& size, Qt::WindowStates states);
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   QWindow* m_window;
   Qt::Edges m_dragEdges;
   QPoint m_pressGlobal;

@@ -4,7 +4,8 @@
 
 namespace dravik::platform {
 
-double hostTimeMs() {
+double hostTimeMs()
+{
   // CLOCK_MONOTONIC is also the clock of the X server's event times on Linux, so frames and
   // input events stamped here line up with what the server reports.
   timespec ts{};

@@ -18,7 +18,7 @@ struct HookBinding {
 // programs. A key that fired stays "held": its repeats and its release are swallowed and fire
 // nothing, even when the modifiers were released first. Not locked: the owner guards it.
 class HotkeyBindingTable {
-public:
+ public:
   static constexpr int kMaxHeld = 16;
 
   void setBindings(const QList<HookBinding>& bindings) { m_bindings = bindings; }
@@ -29,7 +29,7 @@ public:
   // Returns whether to swallow the event; `*firedId` gets the id that fired, or 0.
   bool lookup(uint32_t virtualKey, uint32_t mask, bool down, int* firedId);
 
-private:
+ private:
   QList<HookBinding> m_bindings;
   QList<uint32_t> m_held;
 };

@@ -11,12 +11,14 @@ namespace dravik::platform {
 
 LinuxAutoStart::LinuxAutoStart(const QString& program) : m_program(program) {}
 
-QString LinuxAutoStart::entryPath() {
+QString LinuxAutoStart::entryPath()
+{
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
          QStringLiteral("/autostart/dravik.desktop");
 }
 
-QString LinuxAutoStart::execValue(const QString& program) {
+QString LinuxAutoStart::execValue(const QString& program)
+{
   // Inside the quotes the characters ", `, $ and \ are escaped with a backslash; the value as
   // a whole is a string, so every backslash is escaped once more.
   QString quoted;
@@ -32,11 +34,13 @@ QString LinuxAutoStart::execValue(const QString& program) {
   return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-bool LinuxAutoStart::isEnabled() {
+bool LinuxAutoStart::isEnabled()
+{
   return QFileInfo::exists(entryPath());
 }
 
-bool LinuxAutoStart::setEnabled(bool on, QString* error) {
+bool LinuxAutoStart::setEnabled(bool on, QString* error)
+{
   const QString path = entryPath();
   bool ok = true;
   if (on) {
@@ -60,8 +64,7 @@ bool LinuxAutoStart::setEnabled(bool on, QString* error) {
   } else if (QFileInfo::exists(path)) {
     ok = QFile::remove(path);
   }
-  if (!ok && error)
-    *error = QCoreApplication::translate("LinuxAutoStart", "写入自启动文件失败");
+  if (!ok && error) *error = QCoreApplication::translate("LinuxAutoStart", "写入自启动文件失败");
   return ok;
 }
 

@@ -7,7 +7,7 @@ namespace dravik::platform {
 // Starts the program at sign-in through an XDG autostart entry, "dravik.desktop" in the user's
 // autostart folder ($XDG_CONFIG_HOME/autostart).
 class LinuxAutoStart : public IAutoStart {
-public:
+ public:
   // `program` defaults to this program's file.
   explicit LinuxAutoStart(const QString& program = QString());
 
@@ -18,7 +18,7 @@ public:
   // The Exec value for a program path: quoted and escaped as desktop entries require.
   static QString execValue(const QString& program);
 
-private:
+ private:
   QString m_program;
 };
 

@@ -1,3 +1,4 @@
+// glib headers use "signals" as a name; include them before Qt defines it away.
 #include <atspi/atspi.h>
 
 #include "platform/linux/linuxelementdetector.h"
@@ -22,7 +23,8 @@ namespace {
 
 constexpr int kMinWindowSide = 24;
 
-QList<quint32> cardinals(const QByteArray& data) {
+QList<quint32> cardinals(const QByteArray& data)
+{
   QList<quint32> values;
   for (int i = 0; i + 4 <= data.size(); i += 4) {
     quint32 v;
@@ -32,9 +34,9 @@ QList<quint32> cardinals(const QByteArray& data) {
   return values;
 }
 
-QString appOfPid(qint64 pid) {
-  if (pid <= 0)
-    return {};
+QString appOfPid(qint64 pid)
+{
+  if (pid <= 0) return {};
   const QString target = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
   return target.isEmpty() ? QString() : QFileInfo(target).completeBaseName();
 }
@@ -45,21 +47,20 @@ struct X11Window {
 };
 
 // The windows of the display, topmost first, with everything a window list filters on.
-QList<WindowInfo> listWindows(x11::XcbConnection* conn) {
+QList<WindowInfo> listWindows(x11::XcbConnection* conn)
+{
   xcb_connection_t* c = conn->get();
   const xcb_window_t root = conn->root();
   const qint64 ownPid = getpid();
   const xcb_atom_t stackingAtom = conn->atom("_NET_CLIENT_LIST_STACKING", true);
-  QList<quint32> order =
-      cardinals(x11::windowProperty(c, root, stackingAtom, XCB_ATOM_WINDOW));
+  QList<quint32> order = cardinals(x11::windowProperty(c, root, stackingAtom, XCB_ATOM_WINDOW));
   const bool managed = !order.isEmpty();
   if (!managed) {
     // No window manager: the root's children in stacking order are the top-level windows.
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
     if (tree) {
       const xcb_window_t* kids = xcb_query_tree_children(tree);
-      for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
-        order.append(kids[i]);
+      for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) order.append(kids[i]);
       free(tree);
     }
   }
@@ -74,23 +75,20 @@ QList<WindowInfo> listWindows(x11::XcbConnection* conn) {
   const xcb_atom_t dialogAtom = conn->atom("_NET_WM_WINDOW_TYPE_DIALOG");
   const xcb_atom_t desktopAtom = conn->atom("_NET_WM_DESKTOP");
   const xcb_atom_t extentsAtom = conn->atom("_NET_FRAME_EXTENTS");
-  const QList<quint32> current =
-      cardinals(x11::windowProperty(c, root, conn->atom("_NET_CURRENT_DESKTOP"),
-                                    XCB_ATOM_CARDINAL, 1));
+  const QList<quint32> current = cardinals(
+      x11::windowProperty(c, root, conn->atom("_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL, 1));
 
   QList<WindowInfo> result;
   for (int i = order.size() - 1; i >= 0; --i) {
     const xcb_window_t w = order.at(i);
     xcb_get_window_attributes_reply_t* attrs =
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
-    if (!attrs)
-      continue;
+    if (!attrs) continue;
     const bool viewable = attrs->map_state == XCB_MAP_STATE_VIEWABLE;
     const bool inputOnly = attrs->_class == XCB_WINDOW_CLASS_INPUT_ONLY;
     const bool overrideRedirect = attrs->override_redirect;
     free(attrs);
-    if (!viewable || inputOnly || (!managed && overrideRedirect))
-      continue;
+    if (!viewable || inputOnly || (!managed && overrideRedirect)) continue;
 
     const QList<quint32> states = cardinals(x11::windowProperty(c, w, stateAtom, XCB_ATOM_ATOM));
     if (states.contains(hiddenAtom) || states.contains(skipTaskbarAtom))
@@ -109,8 +107,7 @@ QList<WindowInfo> listWindows(x11::XcbConnection* conn) {
       continue;  // on another virtual desktop
     const QList<quint32> pid = cardinals(x11::windowProperty(c, w, pidAtom, XCB_ATOM_CARDINAL, 1));
     const qint64 windowPid = pid.isEmpty() ? 0 : qint64(pid.first());
-    if (windowPid == ownPid)
-      continue;
+    if (windowPid == ownPid) continue;
 
     xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
     xcb_translate_coordinates_reply_t* pos =
@@ -128,8 +125,7 @@ QList<WindowInfo> listWindows(x11::XcbConnection* conn) {
         cardinals(x11::windowProperty(c, w, extentsAtom, XCB_ATOM_CARDINAL, 4));
     if (extents.size() == 4)
       frame.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
-    if (frame.width() < kMinWindowSide || frame.height() < kMinWindowSide)
-      continue;
+    if (frame.width() < kMinWindowSide || frame.height() < kMinWindowSide) continue;
 
     WindowInfo info;
     info.id = w;
@@ -137,56 +133,55 @@ QList<WindowInfo> listWindows(x11::XcbConnection* conn) {
     info.rect = physicalToLogical(frame);
     info.app = appOfPid(windowPid);
     QByteArray title = x11::windowProperty(c, w, nameAtom, utf8Atom);
-    info.title = title.isEmpty()
-                     ? QString::fromLatin1(
-                           x11::windowProperty(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING))
-                     : QString::fromUtf8(title);
+    info.title =
+        title.isEmpty()
+            ? QString::fromLatin1(x11::windowProperty(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING))
+            : QString::fromUtf8(title);
     info.title.truncate(255);
     result.append(info);
   }
   return result;
 }
 
-bool onGuiThread() {
+bool onGuiThread()
+{
   return QCoreApplication::instance() &&
          QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 // The accessibility window of `pid` under a physical point, preferring the one named like the
 // X window.
-std::unique_ptr<AtspiNode> atspiWindowAt(qint64 pid, const QPoint& physical,
-                                         const QString& title) {
+std::unique_ptr<AtspiNode> atspiWindowAt(qint64 pid, const QPoint& physical, const QString& title)
+{
   std::unique_ptr<AtspiNode> best;
   for (std::unique_ptr<AtspiNode>& w : AtspiNode::windowsOf(pid)) {
     QRect r;
-    if (!w->bounds(&r) || !r.contains(physical) || !w->isShowing())
-      continue;
-    if (!best || (!title.isEmpty() && w->name() == title))
-      best = std::move(w);
+    if (!w->bounds(&r) || !r.contains(physical) || !w->isShowing()) continue;
+    if (!best || (!title.isEmpty() && w->name() == title)) best = std::move(w);
   }
   return best;
 }
 
 }  // namespace
 
-QList<WindowInfo> LinuxElementDetector::windows() {
-  if (onGuiThread())
-    ScreenMap::refresh();
+QList<WindowInfo> LinuxElementDetector::windows()
+{
+  if (onGuiThread()) ScreenMap::refresh();
   std::unique_lock<std::mutex> lock;
   x11::XcbConnection* conn = x11::sharedConnection(&lock);
-  if (!conn)
-    return {};
+  if (!conn) return {};
   return listWindows(conn);
 }
 
-bool LinuxElementDetector::isAvailable() {
+bool LinuxElementDetector::isAvailable()
+{
   std::lock_guard<std::mutex> lock(AtspiNode::lock());
   return AtspiNode::initialise();
 }
 
-QList<QRectF> LinuxElementDetector::elementsAt(const QPointF& point, qint64 pid) {
-  if (pid <= 0)
-    return {};
+QList<QRectF> LinuxElementDetector::elementsAt(const QPointF& point, qint64 pid)
+{
+  if (pid <= 0) return {};
   WindowInfo picked;
   for (const WindowInfo& w : windows()) {
     if (w.pid == pid && w.rect.contains(point)) {
@@ -194,23 +189,21 @@ QList<QRectF> LinuxElementDetector::elementsAt(const QPointF& point, qint64 pid)
       break;
     }
   }
-  if (picked.id == 0)
-    return {};
+  if (picked.id == 0) return {};
   const QPoint physical = logicalToPhysical(point);
   QList<QRect> chain;
   {
     std::lock_guard<std::mutex> lock(AtspiNode::lock());
-    if (!AtspiNode::initialise())
-      return {};
+    if (!AtspiNode::initialise()) return {};
     std::unique_ptr<AtspiNode> window = atspiWindowAt(pid, physical, picked.title);
-    if (!window)
-      return {};
+    if (!window) return {};
     chain = walkElementChain(*window, physical);
   }
   return logicalElementChain(chain);
 }
 
-ElementDescription LinuxElementDetector::describeAt(const QPointF& point, qint64 pid) {
+ElementDescription LinuxElementDetector::describeAt(const QPointF& point, qint64 pid)
+{
   ElementDescription description;
   // The program under the point, whatever the caller thinks it is.
   WindowInfo picked;
@@ -220,16 +213,13 @@ ElementDescription LinuxElementDetector::describeAt(const QPointF& point, qint64
       break;
     }
   }
-  if (picked.id == 0)
-    return description;
+  if (picked.id == 0) return description;
   Q_UNUSED(pid);
   const QPoint physical = logicalToPhysical(point);
   std::lock_guard<std::mutex> lock(AtspiNode::lock());
-  if (!AtspiNode::initialise())
-    return description;
+  if (!AtspiNode::initialise()) return description;
   std::unique_ptr<AtspiNode> window = atspiWindowAt(picked.pid, physical, picked.title);
-  if (!window)
-    return description;
+  if (!window) return description;
   std::unique_ptr<ElementNode> deepest;
   walkElementChain(*window, physical, {}, &deepest);
   AtspiNode* element = deepest ? static_cast<AtspiNode*>(deepest.get()) : window.get();

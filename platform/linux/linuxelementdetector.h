@@ -9,7 +9,7 @@ namespace dravik::platform {
 // elements from the AT-SPI accessibility bus. Other programs are seen through accessibility
 // only when they expose their tree, which Qt and GTK programs do while the bus is enabled.
 class LinuxElementDetector : public IElementDetector {
-public:
+ public:
   QList<WindowInfo> windows() override;
   bool isAvailable() override;
   void requestAccess() override {}

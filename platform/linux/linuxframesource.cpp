@@ -11,20 +11,22 @@
 namespace dravik::platform {
 
 LinuxFrameSource::LinuxFrameSource(QObject* parent)
-    : IFrameSource(parent), m_grabber(std::make_unique<X11Grabber>()) {
+    : IFrameSource(parent), m_grabber(std::make_unique<X11Grabber>())
+{
   connect(&m_timer, &QTimer::timeout, this, &LinuxFrameSource::pass);
 }
 
 LinuxFrameSource::~LinuxFrameSource() = default;
 
-QImage LinuxFrameSource::grabDisplay(QScreen* screen) {
+QImage LinuxFrameSource::grabDisplay(QScreen* screen)
+{
   return grabScreenImage(screen, m_grabber.get());
 }
 
-bool LinuxFrameSource::start(int intervalMs, QString* error) {
+bool LinuxFrameSource::start(int intervalMs, QString* error)
+{
   Q_UNUSED(error);
-  if (m_running)
-    return true;
+  if (m_running) return true;
   m_lastImages.clear();
   m_timer.setInterval(qMax(intervalMs, 150));
   m_timer.start();
@@ -34,23 +36,23 @@ bool LinuxFrameSource::start(int intervalMs, QString* error) {
   return true;
 }
 
-void LinuxFrameSource::stop() {
+void LinuxFrameSource::stop()
+{
   m_timer.stop();
   m_running = false;
   m_lastImages.clear();
 }
 
-void LinuxFrameSource::pass() {
+void LinuxFrameSource::pass()
+{
   const QList<QScreen*> screens = QGuiApplication::screens();
   for (int i = 0; i < screens.size(); ++i) {
     QScreen* screen = screens.at(i);
     QImage image = grabDisplay(screen);
-    if (image.isNull())
-      continue;
+    if (image.isNull()) continue;
     image.setDevicePixelRatio(screen->devicePixelRatio());
     const auto last = m_lastImages.constFind(screen->name());
-    if (last != m_lastImages.constEnd() && *last == image)
-      continue;
+    if (last != m_lastImages.constEnd() && *last == image) continue;
     m_lastImages.insert(screen->name(), image);
     emit frame(displayInfoFor(screen, i + 1), image, hostTimeMs());
   }

@@ -17,7 +17,7 @@ class X11Grabber;
 // whose picture differs from the last one it sent. The pointer is never drawn in.
 class LinuxFrameSource : public IFrameSource {
   Q_OBJECT
-public:
+ public:
   explicit LinuxFrameSource(QObject* parent = nullptr);
   ~LinuxFrameSource() override;
 
@@ -27,10 +27,10 @@ public:
 
   int intervalMs() const { return m_timer.interval(); }
 
-protected:
+ protected:
   virtual QImage grabDisplay(QScreen* screen);
 
-private:
+ private:
   void pass();
 
   QTimer m_timer;

@@ -25,25 +25,24 @@ constexpr int kTraceRingSize = 128;
 // program that has since let go come back.
 constexpr int kRegrabTicks = 300;
 
-uint32_t maskOfCombo(const KeyCombo& combo) {
+uint32_t maskOfCombo(const KeyCombo& combo)
+{
   return (combo.ctrl ? 1u : 0u) | (combo.shift ? 2u : 0u) | (combo.alt ? 4u : 0u) |
          (combo.meta ? 8u : 0u);
 }
 
-uint16_t xModifiersOfMask(uint32_t mask) {
+uint16_t xModifiersOfMask(uint32_t mask)
+{
   uint16_t mods = 0;
-  if (mask & 1)
-    mods |= XCB_MOD_MASK_CONTROL;
-  if (mask & 2)
-    mods |= XCB_MOD_MASK_SHIFT;
-  if (mask & 4)
-    mods |= XCB_MOD_MASK_1;
-  if (mask & 8)
-    mods |= XCB_MOD_MASK_4;
+  if (mask & 1) mods |= XCB_MOD_MASK_CONTROL;
+  if (mask & 2) mods |= XCB_MOD_MASK_SHIFT;
+  if (mask & 4) mods |= XCB_MOD_MASK_1;
+  if (mask & 8) mods |= XCB_MOD_MASK_4;
   return mods;
 }
 
-uint32_t maskOfXState(uint16_t state) {
+uint32_t maskOfXState(uint16_t state)
+{
   return ((state & XCB_MOD_MASK_CONTROL) ? 1u : 0u) | ((state & XCB_MOD_MASK_SHIFT) ? 2u : 0u) |
          ((state & XCB_MOD_MASK_1) ? 4u : 0u) | ((state & XCB_MOD_MASK_4) ? 8u : 0u);
 }
@@ -81,9 +80,9 @@ struct HotkeyHookState {
   xcb_atom_t quitAtom = XCB_ATOM_NONE;
   QList<Grab> grabs;
 
-  void releaseConnection() {
-    if (keysyms)
-      xcb_key_symbols_free(keysyms);
+  void releaseConnection()
+  {
+    if (keysyms) xcb_key_symbols_free(keysyms);
     keysyms = nullptr;
     connection.reset();
     grabs.clear();
@@ -91,7 +90,8 @@ struct HotkeyHookState {
 };
 
 LinuxGlobalHotkey::LinuxGlobalHotkey(QObject* parent)
-    : IGlobalHotkey(parent), m_state(std::make_unique<HotkeyHookState>()) {
+    : IGlobalHotkey(parent), m_state(std::make_unique<HotkeyHookState>())
+{
   m_supervisor.setInterval(1000);
   connect(&m_supervisor, &QTimer::timeout, this, &LinuxGlobalHotkey::supervisorTick);
   m_supervisor.start();
@@ -101,60 +101,60 @@ LinuxGlobalHotkey::LinuxGlobalHotkey(QObject* parent)
   }
 }
 
-LinuxGlobalHotkey::~LinuxGlobalHotkey() {
+LinuxGlobalHotkey::~LinuxGlobalHotkey()
+{
   unregisterAll();
   stopHookThread();
 }
 
-bool LinuxGlobalHotkey::registerHotkey(int id, const KeyCombo& combo, QString* error) {
+bool LinuxGlobalHotkey::registerHotkey(int id, const KeyCombo& combo, QString* error)
+{
   if (!combo.isValid()) {
-    if (error)
-      *error = tr("按键组合无效");
+    if (error) *error = tr("按键组合无效");
     return false;
   }
   if (qtKeyToVirtualKey(combo.key) == 0) {
-    if (error)
-      *error = tr("不支持的按键");
+    if (error) *error = tr("不支持的按键");
     return false;
   }
-  if (!startHookThread(error))
-    return false;
+  if (!startHookThread(error)) return false;
   m_registered.insert(id, combo);
   if (rebuildBindings().contains(id)) {
     // Another program holds this combination: the X server would never hand it to us, so the
     // registration must not pretend to work.
     m_registered.remove(id);
     rebuildBindings();
-    if (error)
-      *error = tr("该组合键已被其他程序占用");
+    if (error) *error = tr("该组合键已被其他程序占用");
     return false;
   }
   return true;
 }
 
-void LinuxGlobalHotkey::unregisterHotkey(int id) {
-  if (!m_registered.contains(id))
-    return;
+void LinuxGlobalHotkey::unregisterHotkey(int id)
+{
+  if (!m_registered.contains(id)) return;
   m_registered.remove(id);
   m_lastFire.remove(id);
   rebuildBindings();
 }
 
-void LinuxGlobalHotkey::unregisterAll() {
+void LinuxGlobalHotkey::unregisterAll()
+{
   m_registered.clear();
   m_lastFire.clear();
   rebuildBindings();
 }
 
-bool LinuxGlobalHotkey::isHookInstalled() const {
+bool LinuxGlobalHotkey::isHookInstalled() const
+{
   return m_state->installed;
 }
 
-void LinuxGlobalHotkey::requestUnhook() {
+void LinuxGlobalHotkey::requestUnhook()
+{
   HotkeyHookState& s = *m_state;
   std::lock_guard<std::mutex> xLock(s.xMutex);
-  if (!s.connection)
-    return;
+  if (!s.connection) return;
   for (const HotkeyHookState::Grab& g : s.grabs)
     xcb_ungrab_key(s.connection->get(), g.keycode, s.connection->root(), g.modifiers);
   xcb_flush(s.connection->get());
@@ -162,16 +162,16 @@ void LinuxGlobalHotkey::requestUnhook() {
   s.installed = false;
 }
 
-void LinuxGlobalHotkey::reinstall() {
+void LinuxGlobalHotkey::reinstall()
+{
   rebuildBindings();
 }
 
-bool LinuxGlobalHotkey::startHookThread(QString* error) {
+bool LinuxGlobalHotkey::startHookThread(QString* error)
+{
   HotkeyHookState& s = *m_state;
-  if (s.running)
-    return true;
-  if (s.thread.joinable())
-    s.thread.join();
+  if (s.running) return true;
+  if (s.thread.joinable()) s.thread.join();
   {
     std::lock_guard<std::mutex> xLock(s.xMutex);
     s.releaseConnection();
@@ -192,8 +192,7 @@ bool LinuxGlobalHotkey::startHookThread(QString* error) {
     }
   }
   if (!s.connection) {
-    if (error)
-      *error = tr("无法安装键盘钩子（错误码 %1）").arg(s.errorCode.load());
+    if (error) *error = tr("无法安装键盘钩子（错误码 %1）").arg(s.errorCode.load());
     return false;
   }
   {
@@ -207,8 +206,7 @@ bool LinuxGlobalHotkey::startHookThread(QString* error) {
     for (;;) {
       xcb_generic_event_t* ev = pending ? pending : xcb_wait_for_event(c);
       pending = nullptr;
-      if (!ev)
-        break;  // the connection is gone; the supervisor starts over
+      if (!ev) break;  // the connection is gone; the supervisor starts over
       const uint8_t type = ev->response_type & 0x7f;
       if (type == XCB_CLIENT_MESSAGE &&
           reinterpret_cast<xcb_client_message_event_t*>(ev)->type == s.quitAtom) {
@@ -218,9 +216,11 @@ bool LinuxGlobalHotkey::startHookThread(QString* error) {
       if (type == XCB_MAPPING_NOTIFY) {
         {
           std::lock_guard<std::mutex> xLock(s.xMutex);
-          xcb_refresh_keyboard_mapping(s.keysyms, reinterpret_cast<xcb_mapping_notify_event_t*>(ev));
+          xcb_refresh_keyboard_mapping(s.keysyms,
+                                       reinterpret_cast<xcb_mapping_notify_event_t*>(ev));
         }
-        QMetaObject::invokeMethod(this, [this] { rebuildBindings(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { rebuildBindings(); }, Qt::QueuedConnection);
         free(ev);
         continue;
       }
@@ -264,7 +264,8 @@ bool LinuxGlobalHotkey::startHookThread(QString* error) {
         s.traceCount.store(n + 1);
       }
       if (fired != 0)
-        QMetaObject::invokeMethod(this, [this, fired] { deliver(fired); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, fired] { deliver(fired); }, Qt::QueuedConnection);
       free(ev);
     }
     free(pending);
@@ -274,7 +275,8 @@ bool LinuxGlobalHotkey::startHookThread(QString* error) {
   return true;
 }
 
-void LinuxGlobalHotkey::stopHookThread() {
+void LinuxGlobalHotkey::stopHookThread()
+{
   HotkeyHookState& s = *m_state;
   if (s.thread.joinable()) {
     {
@@ -297,13 +299,13 @@ void LinuxGlobalHotkey::stopHookThread() {
   s.releaseConnection();
 }
 
-QSet<int> LinuxGlobalHotkey::rebuildBindings() {
+QSet<int> LinuxGlobalHotkey::rebuildBindings()
+{
   HotkeyHookState& s = *m_state;
   QList<HookBinding> bindings;
   for (auto it = m_registered.constBegin(); it != m_registered.constEnd(); ++it) {
     const int vk = qtKeyToVirtualKey(it.value().key);
-    if (vk != 0)
-      bindings.append({it.key(), uint32_t(vk), maskOfCombo(it.value())});
+    if (vk != 0) bindings.append({it.key(), uint32_t(vk), maskOfCombo(it.value())});
   }
   {
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -312,12 +314,10 @@ QSet<int> LinuxGlobalHotkey::rebuildBindings() {
 
   QSet<int> refused;
   std::lock_guard<std::mutex> xLock(s.xMutex);
-  if (!s.connection || !s.connection->isValid())
-    return refused;
+  if (!s.connection || !s.connection->isValid()) return refused;
   xcb_connection_t* c = s.connection->get();
   const xcb_window_t root = s.connection->root();
-  for (const HotkeyHookState::Grab& g : s.grabs)
-    xcb_ungrab_key(c, g.keycode, root, g.modifiers);
+  for (const HotkeyHookState::Grab& g : s.grabs) xcb_ungrab_key(c, g.keycode, root, g.modifiers);
   s.grabs.clear();
   // Caps Lock and Num Lock change the modifier state of every press; grab each combination
   // with and without them.
@@ -334,9 +334,9 @@ QSet<int> LinuxGlobalHotkey::rebuildBindings() {
     free(codes);
     const uint16_t mods = xModifiersOfMask(b.mask);
     for (uint16_t extra : lockVariants) {
-      xcb_generic_error_t* err = xcb_request_check(
-          c, xcb_grab_key_checked(c, 1, root, uint16_t(mods | extra), keycode,
-                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+      xcb_generic_error_t* err =
+          xcb_request_check(c, xcb_grab_key_checked(c, 1, root, uint16_t(mods | extra), keycode,
+                                                    XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
       if (err) {
         refused.insert(b.id);
         free(err);
@@ -351,27 +351,29 @@ QSet<int> LinuxGlobalHotkey::rebuildBindings() {
   return refused;
 }
 
-void LinuxGlobalHotkey::deliver(int id) {
+void LinuxGlobalHotkey::deliver(int id)
+{
   m_lastFire.insert(id, QDateTime::currentMSecsSinceEpoch());
   emit activated(id);
 }
 
-void LinuxGlobalHotkey::supervisorTick() {
+void LinuxGlobalHotkey::supervisorTick()
+{
   HotkeyHookState& s = *m_state;
   if (s.tracing) {
     const uint32_t count = s.traceCount.load();
     for (uint32_t i = m_traceReadIndex; i != count; ++i) {
       const HotkeyHookState::TraceEntry& e = s.ring[i % kTraceRingSize];
-      qCInfo(lcPlatform).noquote() << QStringLiteral("hotkey-trace mods=0x%1 down=%2 fire=%3 swallow=%4")
-                                          .arg(e.mask, 0, 16)
-                                          .arg(e.down ? 1 : 0)
-                                          .arg(e.firedId)
-                                          .arg(e.swallowed ? 1 : 0);
+      qCInfo(lcPlatform).noquote()
+          << QStringLiteral("hotkey-trace mods=0x%1 down=%2 fire=%3 swallow=%4")
+                 .arg(e.mask, 0, 16)
+                 .arg(e.down ? 1 : 0)
+                 .arg(e.firedId)
+                 .arg(e.swallowed ? 1 : 0);
     }
     m_traceReadIndex = count;
   }
-  if (m_registered.isEmpty())
-    return;
+  if (m_registered.isEmpty()) return;
   if (!s.running) {
     QString error;
     if (startHookThread(&error)) {
@@ -384,8 +386,7 @@ void LinuxGlobalHotkey::supervisorTick() {
     }
     return;
   }
-  if (++m_ticksSinceGrab >= kRegrabTicks)
-    rebuildBindings();
+  if (++m_ticksSinceGrab >= kRegrabTicks) rebuildBindings();
 }
 
 }  // namespace dravik::platform

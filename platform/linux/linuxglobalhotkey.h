@@ -20,7 +20,7 @@ struct HotkeyHookState;
 // binding fired, never which key was typed.
 class LinuxGlobalHotkey : public IGlobalHotkey {
   Q_OBJECT
-public:
+ public:
   explicit LinuxGlobalHotkey(QObject* parent = nullptr);
   ~LinuxGlobalHotkey() override;
 
@@ -34,7 +34,7 @@ public:
   // Grabs everything registered again at once.
   void reinstall();
 
-private:
+ private:
   bool startHookThread(QString* error);
   void stopHookThread();
   // Rebuilds the bindings and grabs; returns the ids whose grab the server refused.

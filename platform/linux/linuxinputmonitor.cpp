@@ -44,32 +44,32 @@ struct InputHookState {
   int keysymsPerCode = 0;
   QList<ScreenMap::Entry> screens;
 
-  KeySym keysymOf(int keycode) const {
+  KeySym keysymOf(int keycode) const
+  {
     const int index = (keycode - minKeycode) * keysymsPerCode;
-    if (keycode < minKeycode || index < 0 || size_t(index) >= keysyms.size())
-      return NoSymbol;
+    if (keycode < minKeycode || index < 0 || size_t(index) >= keysyms.size()) return NoSymbol;
     return keysyms[size_t(index)];
   }
 
-  void closeDisplays() {
-    if (control && context)
-      XRecordFreeContext(control, context);
+  void closeDisplays()
+  {
+    if (control && context) XRecordFreeContext(control, context);
     context = 0;
-    if (data)
-      XCloseDisplay(data);
-    if (control)
-      XCloseDisplay(control);
+    if (data) XCloseDisplay(data);
+    if (control) XCloseDisplay(control);
     data = control = nullptr;
   }
 };
 
 namespace {
 
-bool isModifierKey(int vk) {
+bool isModifierKey(int vk)
+{
   return vk >= 0xA0 && vk <= 0xA5;
 }
 
-quint8 modifierMask(const QSet<int>& held, uint16_t state) {
+quint8 modifierMask(const QSet<int>& held, uint16_t state)
+{
   quint8 mask = 0;
   if (held.contains(0xA2) || held.contains(0xA3) || (state & ControlMask))
     mask |= InputEventRecord::ModCtrl;
@@ -82,7 +82,8 @@ quint8 modifierMask(const QSet<int>& held, uint16_t state) {
   return mask;
 }
 
-void onRecordedEvent(XPointer closure, XRecordInterceptData* intercepted) {
+void onRecordedEvent(XPointer closure, XRecordInterceptData* intercepted)
+{
   auto* s = reinterpret_cast<InputHookState*>(closure);
   if (intercepted->category != XRecordFromServer || intercepted->data_len < 8) {
     XRecordFreeData(intercepted);
@@ -109,13 +110,11 @@ void onRecordedEvent(XPointer closure, XRecordInterceptData* intercepted) {
       // X reports the wheel as presses of buttons 4 and 5; horizontal wheel (6, 7) and the side
       // buttons are not tracked.
       if (detail == 4 || detail == 5) {
-        if (type == ButtonRelease)
-          return;
+        if (type == ButtonRelease) return;
         r.kind = InputEventRecord::Wheel;
         break;
       }
-      if (detail < 1 || detail > 3)
-        return;
+      if (detail < 1 || detail > 3) return;
       r.kind = type == ButtonPress ? InputEventRecord::ButtonDown : InputEventRecord::ButtonUp;
       // X numbers the middle button 2 and the right one 3.
       r.button = detail == 1 ? 1 : detail == 3 ? 2 : 3;
@@ -148,58 +147,58 @@ void onRecordedEvent(XPointer closure, XRecordInterceptData* intercepted) {
 }  // namespace
 
 LinuxInputMonitor::LinuxInputMonitor(QObject* parent)
-    : IInputMonitor(parent), m_state(std::make_unique<InputHookState>()) {
+    : IInputMonitor(parent), m_state(std::make_unique<InputHookState>())
+{
   m_state->owner = this;
 }
 
-LinuxInputMonitor::~LinuxInputMonitor() {
-  if (m_running)
-    stop();
+LinuxInputMonitor::~LinuxInputMonitor()
+{
+  if (m_running) stop();
 }
 
-void LinuxInputMonitor::setClicksOnly(bool on) {
+void LinuxInputMonitor::setClicksOnly(bool on)
+{
   m_state->clicksOnly = on;
 }
 
-void LinuxInputMonitor::setKeysWithClicks(bool on) {
+void LinuxInputMonitor::setKeysWithClicks(bool on)
+{
   m_state->keysWithClicks = on;
 }
 
-void LinuxInputMonitor::handleRecord(const InputEventRecord& record) {
+void LinuxInputMonitor::handleRecord(const InputEventRecord& record)
+{
   InputHookState& s = *m_state;
   const bool clicksOnly = s.clicksOnly;
   const bool keysWithClicks = s.keysWithClicks;
-  const bool isKey = record.kind == InputEventRecord::KeyDown ||
-                     record.kind == InputEventRecord::KeyUp;
+  const bool isKey =
+      record.kind == InputEventRecord::KeyDown || record.kind == InputEventRecord::KeyUp;
   if (clicksOnly && keysWithClicks && record.kind == InputEventRecord::KeyUp) {
     std::lock_guard<std::mutex> lock(s.mutex);
     s.held.remove(record.virtualKey);
     return;
   }
   if (clicksOnly) {
-    const bool click = record.kind == InputEventRecord::ButtonDown ||
-                       record.kind == InputEventRecord::ButtonUp;
-    if (!click && !(record.kind == InputEventRecord::KeyDown && keysWithClicks))
-      return;
+    const bool click =
+        record.kind == InputEventRecord::ButtonDown || record.kind == InputEventRecord::ButtonUp;
+    if (!click && !(record.kind == InputEventRecord::KeyDown && keysWithClicks)) return;
   }
   {
     std::lock_guard<std::mutex> lock(s.mutex);
     if (record.kind == InputEventRecord::MouseMove) {
       const int x = int(std::lround(record.x));
       const int y = int(std::lround(record.y));
-      if (x == s.lastX && y == s.lastY)
-        return;
+      if (x == s.lastX && y == s.lastY) return;
       s.lastX = x;
       s.lastY = y;
     } else if (record.kind == InputEventRecord::KeyDown) {
-      if (s.held.contains(record.virtualKey))
-        return;  // auto-repeat
+      if (s.held.contains(record.virtualKey)) return;  // auto-repeat
       s.held.insert(record.virtualKey);
     } else if (record.kind == InputEventRecord::KeyUp) {
       s.held.remove(record.virtualKey);
     }
-    if (!clicksOnly)
-      s.kept.append(record);
+    if (!clicksOnly) s.kept.append(record);
   }
   Q_UNUSED(isKey);
   if (record.kind != InputEventRecord::MouseMove && record.kind != InputEventRecord::Wheel) {
@@ -208,9 +207,9 @@ void LinuxInputMonitor::handleRecord(const InputEventRecord& record) {
   }
 }
 
-bool LinuxInputMonitor::start(QString* error) {
-  if (m_running)
-    return true;
+bool LinuxInputMonitor::start(QString* error)
+{
+  if (m_running) return true;
   InputHookState& s = *m_state;
   {
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -224,19 +223,15 @@ bool LinuxInputMonitor::start(QString* error) {
 
   auto fail = [&] {
     s.closeDisplays();
-    if (error)
-      *error = tr("无法安装键鼠监听");
+    if (error) *error = tr("无法安装键鼠监听");
     return false;
   };
-  if (!qEnvironmentVariableIsSet("DISPLAY"))
-    return fail();
+  if (!qEnvironmentVariableIsSet("DISPLAY")) return fail();
   s.control = XOpenDisplay(nullptr);
   s.data = XOpenDisplay(nullptr);
-  if (!s.control || !s.data)
-    return fail();
+  if (!s.control || !s.data) return fail();
   int major = 0, minor = 0;
-  if (!XRecordQueryVersion(s.control, &major, &minor))
-    return fail();
+  if (!XRecordQueryVersion(s.control, &major, &minor)) return fail();
 
   int maxKeycode = 0;
   XDisplayKeycodes(s.control, &s.minKeycode, &maxKeycode);
@@ -245,20 +240,17 @@ bool LinuxInputMonitor::start(QString* error) {
                                     maxKeycode - s.minKeycode + 1, &perCode);
   s.keysyms.assign(map, map ? map + size_t(maxKeycode - s.minKeycode + 1) * perCode : map);
   s.keysymsPerCode = perCode;
-  if (map)
-    XFree(map);
+  if (map) XFree(map);
 
   XRecordRange* range = XRecordAllocRange();
-  if (!range)
-    return fail();
+  if (!range) return fail();
   const bool keys = !s.clicksOnly || s.keysWithClicks;
   range->device_events.first = keys ? KeyPress : ButtonPress;
   range->device_events.last = MotionNotify;
   XRecordClientSpec clients = XRecordAllClients;
   s.context = XRecordCreateContext(s.control, 0, &clients, 1, &range, 1);
   XFree(range);
-  if (!s.context)
-    return fail();
+  if (!s.context) return fail();
   XSync(s.control, False);
   if (!XRecordEnableContextAsync(s.data, s.context, onRecordedEvent,
                                  reinterpret_cast<XPointer>(&s)))
@@ -276,14 +268,14 @@ bool LinuxInputMonitor::start(QString* error) {
   return true;
 }
 
-QList<InputEventRecord> LinuxInputMonitor::stop() {
+QList<InputEventRecord> LinuxInputMonitor::stop()
+{
   InputHookState& s = *m_state;
   if (m_running) {
     XRecordDisableContext(s.control, s.context);
     XFlush(s.control);
     s.stopRequested = true;
-    if (s.thread.joinable())
-      s.thread.join();
+    if (s.thread.joinable()) s.thread.join();
     s.closeDisplays();
     m_running = false;
   }

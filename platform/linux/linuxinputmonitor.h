@@ -13,7 +13,7 @@ struct InputHookState;
 // coordinates; key codes use the virtual-key numbering of platform/virtualkeys.h.
 class LinuxInputMonitor : public IInputMonitor {
   Q_OBJECT
-public:
+ public:
   explicit LinuxInputMonitor(QObject* parent = nullptr);
   ~LinuxInputMonitor() override;
 
@@ -29,7 +29,7 @@ public:
   // each event. A test seam; call it only while the monitor is stopped.
   void handleRecord(const InputEventRecord& record);
 
-private:
+ private:
   std::unique_ptr<InputHookState> m_state;
   bool m_running = false;
 };

@@ -13,15 +13,19 @@
 namespace dravik::platform {
 
 LinuxScreenCapturer::LinuxScreenCapturer(QObject* parent)
-    : IScreenCapturer(parent), m_grabber(std::make_unique<X11Grabber>()) {}
+    : IScreenCapturer(parent), m_grabber(std::make_unique<X11Grabber>())
+{
+}
 
 LinuxScreenCapturer::~LinuxScreenCapturer() = default;
 
-QImage LinuxScreenCapturer::grabDisplay(QScreen* screen) {
+QImage LinuxScreenCapturer::grabDisplay(QScreen* screen)
+{
   return grabScreenImage(screen, m_grabber.get());
 }
 
-void LinuxScreenCapturer::grab(const CaptureOptions& options) {
+void LinuxScreenCapturer::grab(const CaptureOptions& options)
+{
   QElapsedTimer stopwatch;
   stopwatch.start();
   CaptureResult result;

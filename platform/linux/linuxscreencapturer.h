@@ -16,7 +16,7 @@ class X11Grabber;
 // server offers it), and paints the XFixes pointer image in when asked. X11 asks no permission.
 class LinuxScreenCapturer : public IScreenCapturer {
   Q_OBJECT
-public:
+ public:
   explicit LinuxScreenCapturer(QObject* parent = nullptr);
   ~LinuxScreenCapturer() override;
 
@@ -24,11 +24,11 @@ public:
   void requestPermission() override {}
   void grab(const CaptureOptions& options) override;
 
-protected:
+ protected:
   // One display's picture; null when it cannot be read. A test seam.
   virtual QImage grabDisplay(QScreen* screen);
 
-private:
+ private:
   std::unique_ptr<X11Grabber> m_grabber;
 };
 

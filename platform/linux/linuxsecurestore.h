@@ -11,7 +11,7 @@ namespace dravik::platform {
 // never compiled in). The sealed value, nonce first, is kept base64-encoded in the program's
 // settings under "secure/<key>".
 class LinuxSecureStore : public ISecureStore {
-public:
+ public:
   // `keyFile` defaults to "secure.key" in the application's data folder.
   explicit LinuxSecureStore(const QString& keyFile = QString());
 
@@ -21,7 +21,7 @@ public:
 
   static QString defaultKeyFile();
 
-private:
+ private:
   // The 32-byte key, created on first use; empty when it can neither be read nor made.
   QByteArray loadKey(bool create);
 

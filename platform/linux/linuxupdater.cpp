@@ -31,15 +31,16 @@ const QString kAutomaticKey = QStringLiteral("update/automaticChecks");
 const QString kLastCheckKey = QStringLiteral("update/lastCheck");
 
 // A plain file name from the download address: no folders, no hidden files.
-QString safeFileName(const QUrl& url) {
+QString safeFileName(const QUrl& url)
+{
   QString name = QFileInfo(url.path()).fileName();
   name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._+-]")), QStringLiteral("_"));
-  while (name.startsWith(QLatin1Char('.')))
-    name.remove(0, 1);
+  while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
   return name.isEmpty() ? QStringLiteral("dravik-update") : name;
 }
 
-QString downloadFolder() {
+QString downloadFolder()
+{
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
   if (folder.isEmpty())
     folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
@@ -47,12 +48,13 @@ QString downloadFolder() {
   return folder;
 }
 
-QString freePath(const QString& folder, const QString& name) {
+QString freePath(const QString& folder, const QString& name)
+{
   const QFileInfo info(name);
   QString path = folder + QLatin1Char('/') + name;
   for (int n = 1; QFileInfo::exists(path); ++n) {
-    const QString suffix = info.completeSuffix().isEmpty() ? QString()
-                                                           : QLatin1Char('.') + info.completeSuffix();
+    const QString suffix =
+        info.completeSuffix().isEmpty() ? QString() : QLatin1Char('.') + info.completeSuffix();
     path = folder + QLatin1Char('/') + info.baseName() + QStringLiteral(" (%1)").arg(n) + suffix;
   }
   return path;
@@ -60,18 +62,19 @@ QString freePath(const QString& folder, const QString& name) {
 
 }  // namespace
 
-LinuxUpdater::LinuxUpdater(QObject* parent) : IUpdater(parent) {
+LinuxUpdater::LinuxUpdater(QObject* parent) : IUpdater(parent)
+{
   m_config = UpdateConfig::fromEnvironment();
   if (!m_config.isValid()) {
     if (!m_config.source.isEmpty())
       qCWarning(lcPlatform).noquote()
-          << QStringLiteral("自动更新：配置无效（来源 %1）——更新源须为 HTTPS、公钥须为 32 字节 "
-                            "base64；本次不启用")
+          << QStringLiteral(
+                 "自动更新：配置无效（来源 %1）——更新源须为 HTTPS、公钥须为 32 字节 "
+                 "base64；本次不启用")
                  .arg(m_config.source);
     return;
   }
-  if (sodium_init() < 0)
-    return;
+  if (sodium_init() < 0) return;
   m_network = new QNetworkAccessManager(this);
   m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
   m_timer.setSingleShot(true);
@@ -86,41 +89,44 @@ LinuxUpdater::LinuxUpdater(QObject* parent) : IUpdater(parent) {
 
 LinuxUpdater::~LinuxUpdater() = default;
 
-bool LinuxUpdater::automaticChecks() {
-  if (!m_enabled)
-    return false;
+bool LinuxUpdater::automaticChecks()
+{
+  if (!m_enabled) return false;
   return QSettings().value(kAutomaticKey, true).toBool();
 }
 
-void LinuxUpdater::setAutomaticChecks(bool on) {
-  if (!m_enabled)
-    return;
+void LinuxUpdater::setAutomaticChecks(bool on)
+{
+  if (!m_enabled) return;
   QSettings().setValue(kAutomaticKey, on);
   scheduleAutomaticCheck();
 }
 
-void LinuxUpdater::setShutdownAllowed(bool allowed) {
+void LinuxUpdater::setShutdownAllowed(bool allowed)
+{
   // Kept for the interface: this updater never asks the program to quit, because it never
   // installs anything itself.
   m_shutdownAllowed.store(allowed, std::memory_order_relaxed);
 }
 
-void LinuxUpdater::scheduleAutomaticCheck() {
+void LinuxUpdater::scheduleAutomaticCheck()
+{
   m_timer.stop();
-  if (!automaticChecks())
-    return;
+  if (!automaticChecks()) return;
   const qint64 last = QSettings().value(kLastCheckKey, 0).toLongLong();
-  const qint64 dueIn = last + qint64(kCheckIntervalSeconds) * 1000 -
-                       QDateTime::currentMSecsSinceEpoch();
-  m_timer.start(int(qBound<qint64>(kFirstCheckDelayMs, dueIn, qint64(kCheckIntervalSeconds) * 1000)));
+  const qint64 dueIn =
+      last + qint64(kCheckIntervalSeconds) * 1000 - QDateTime::currentMSecsSinceEpoch();
+  m_timer.start(
+      int(qBound<qint64>(kFirstCheckDelayMs, dueIn, qint64(kCheckIntervalSeconds) * 1000)));
 }
 
-void LinuxUpdater::checkNow() {
-  if (m_enabled)
-    startCheck(true);
+void LinuxUpdater::checkNow()
+{
+  if (m_enabled) startCheck(true);
 }
 
-void LinuxUpdater::startCheck(bool interactive) {
+void LinuxUpdater::startCheck(bool interactive)
+{
   if (m_busy) {
     m_interactive = m_interactive || interactive;
     return;
@@ -134,7 +140,8 @@ void LinuxUpdater::startCheck(bool interactive) {
   connect(reply, &QNetworkReply::finished, this, [this, reply] { onFeed(reply); });
 }
 
-void LinuxUpdater::onFeed(QNetworkReply* reply) {
+void LinuxUpdater::onFeed(QNetworkReply* reply)
+{
   reply->deleteLater();
   if (reply->error() != QNetworkReply::NoError) {
     fail(tr("检查更新失败：%1").arg(reply->errorString()));
@@ -150,8 +157,7 @@ void LinuxUpdater::onFeed(QNetworkReply* reply) {
   if (item.version.isEmpty()) {
     m_busy = false;
     emit upToDate();
-    if (m_interactive)
-      notify(Notice::UpToDate, tr("当前已是最新版本。"), QString());
+    if (m_interactive) notify(Notice::UpToDate, tr("当前已是最新版本。"), QString());
     scheduleAutomaticCheck();
     return;
   }
@@ -170,7 +176,8 @@ void LinuxUpdater::onFeed(QNetworkReply* reply) {
           [this, download, item] { onDownload(download, item); });
 }
 
-void LinuxUpdater::onDownload(QNetworkReply* reply, const AppcastItem& item) {
+void LinuxUpdater::onDownload(QNetworkReply* reply, const AppcastItem& item)
+{
   reply->deleteLater();
   if (reply->error() != QNetworkReply::NoError) {
     fail(tr("下载更新失败：%1").arg(reply->errorString()));
@@ -203,29 +210,30 @@ void LinuxUpdater::onDownload(QNetworkReply* reply, const AppcastItem& item) {
   qCInfo(lcPlatform).noquote() << QStringLiteral("更新：已下载并校验 %1（%2）")
                                       .arg(QDir::toNativeSeparators(path), item.displayVersion);
   emit updateReady(path, item.displayVersion);
-  notify(Notice::UpdateReady,
-         tr("新版本 %1 已下载并通过签名校验，保存在：\n%2\n请退出 Dravik 后用系统的软件包工具安装。")
-             .arg(item.displayVersion, QDir::toNativeSeparators(path)),
-         path);
+  notify(
+      Notice::UpdateReady,
+      tr("新版本 %1 已下载并通过签名校验，保存在：\n%2\n请退出 Dravik 后用系统的软件包工具安装。")
+          .arg(item.displayVersion, QDir::toNativeSeparators(path)),
+      path);
   scheduleAutomaticCheck();
 }
 
-void LinuxUpdater::fail(const QString& error) {
+void LinuxUpdater::fail(const QString& error)
+{
   m_busy = false;
   qCWarning(lcPlatform).noquote() << error;
   emit checkFailed(error);
-  if (m_interactive)
-    notify(Notice::Failed, error, QString());
+  if (m_interactive) notify(Notice::Failed, error, QString());
   scheduleAutomaticCheck();
 }
 
-void LinuxUpdater::notify(Notice notice, const QString& text, const QString& path) {
+void LinuxUpdater::notify(Notice notice, const QString& text, const QString& path)
+{
   if (m_notifier) {
     m_notifier(notice, text, path);
     return;
   }
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-    return;
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
   const QString title = tr("Dravik 更新");
   if (notice == Notice::Failed)
     QMessageBox::warning(nullptr, title, text);

@@ -23,7 +23,7 @@ namespace dravik::platform {
 // verification is deleted.
 class LinuxUpdater : public IUpdater {
   Q_OBJECT
-public:
+ public:
   enum class Notice { UpToDate, UpdateReady, Failed };
   // How outcomes reach the user; by default a message box (only failures and "up to date" of
   // a check the user asked for, and every ready update) and the folder opened in the file
@@ -42,12 +42,12 @@ public:
   const UpdateConfig& config() const { return m_config; }
   void setNotifier(Notifier notifier) { m_notifier = std::move(notifier); }
 
-signals:
+ signals:
   void upToDate();
   void updateReady(const QString& path, const QString& version);
   void checkFailed(const QString& error);
 
-private:
+ private:
   void startCheck(bool interactive);
   void onFeed(QNetworkReply* reply);
   void onDownload(QNetworkReply* reply, const AppcastItem& item);

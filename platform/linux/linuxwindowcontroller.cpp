@@ -18,15 +18,14 @@ void addNetWmStates(QWindow* window, const QList<const char*>& names);
 // window are lost: ask the window manager again once the window is shown. Each request adds a
 // state, so asking twice (the manager may see the request before it manages the window) is
 // harmless.
-void addNetWmStatesWhenShown(QWindow* window, const QList<const char*>& names) {
+void addNetWmStatesWhenShown(QWindow* window, const QList<const char*>& names)
+{
   auto* guard = new QObject(window);
   QObject::connect(window, &QWindow::visibleChanged, guard, [window, names, guard](bool visible) {
-    if (!visible)
-      return;
+    if (!visible) return;
     for (int delay : {50, 400}) {
       QTimer::singleShot(delay, window, [window, names] {
-        if (window->isVisible())
-          addNetWmStates(window, names);
+        if (window->isVisible()) addNetWmStates(window, names);
       });
     }
     guard->deleteLater();
@@ -35,19 +34,17 @@ void addNetWmStatesWhenShown(QWindow* window, const QList<const char*>& names) {
 
 // Adds EWMH states: through the window manager when the window is mapped, else on the
 // property it reads at map time and again once it is shown.
-void addNetWmStates(QWindow* window, const QList<const char*>& names) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb"))
-    return;
+void addNetWmStates(QWindow* window, const QList<const char*>& names)
+{
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   std::unique_lock<std::mutex> lock;
   x11::XcbConnection* conn = x11::sharedConnection(&lock);
-  if (!conn)
-    return;
+  if (!conn) return;
   xcb_connection_t* c = conn->get();
   const xcb_window_t id = xcb_window_t(window->winId());
   const xcb_atom_t netWmState = conn->atom("_NET_WM_STATE");
   QList<xcb_atom_t> atoms;
-  for (const char* name : names)
-    atoms.append(conn->atom(name));
+  for (const char* name : names) atoms.append(conn->atom(name));
   if (window->isVisible()) {
     for (xcb_atom_t atom : atoms) {
       xcb_client_message_event_t msg;
@@ -81,9 +78,9 @@ void addNetWmStates(QWindow* window, const QList<const char*>& names) {
 
 }  // namespace
 
-void LinuxWindowController::prepareWindow(QWindow* window, int style) {
-  if (!window)
-    return;
+void LinuxWindowController::prepareWindow(QWindow* window, int style)
+{
+  if (!window) return;
   switch (style) {
     case OverlayStyle:
     case ToolStyle:
@@ -106,7 +103,8 @@ void LinuxWindowController::prepareWindow(QWindow* window, int style) {
   }
 }
 
-void LinuxWindowController::activateWindow(QWindow* window) {
+void LinuxWindowController::activateWindow(QWindow* window)
+{
   if (!window) {
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
       if (w->isVisible()) {
@@ -115,8 +113,7 @@ void LinuxWindowController::activateWindow(QWindow* window) {
       }
     }
   }
-  if (!window)
-    return;
+  if (!window) return;
   window->raise();
   window->requestActivate();
 }

@@ -8,7 +8,7 @@ namespace dravik::platform {
 // that window managers honour, and resize borders for frameless main windows. X11 cannot keep
 // a mapped window out of screen grabs; the capture code hides its own windows instead.
 class LinuxWindowController : public IWindowController {
-public:
+ public:
   void prepareWindow(QWindow* window, int style) override;
   void activateWindow(QWindow* window) override;
 };

@@ -9,16 +9,15 @@
 
 namespace dravik::platform {
 
-QImage grabScreenImage(QScreen* screen, X11Grabber* grabber) {
-  if (!screen)
-    return {};
+QImage grabScreenImage(QScreen* screen, X11Grabber* grabber)
+{
+  if (!screen) return {};
   const double ratio = screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1.0;
   QImage image;
   if (grabber && grabber->isUsable()) {
     QRect physical;
     for (const ScreenMap::Entry& e : ScreenMap::entries()) {
-      if (e.name == screen->name())
-        physical = e.physical;
+      if (e.name == screen->name()) physical = e.physical;
     }
     if (physical.isEmpty())
       physical = QRect(screen->geometry().topLeft(),
@@ -29,12 +28,12 @@ QImage grabScreenImage(QScreen* screen, X11Grabber* grabber) {
     if (!pixmap.isNull())
       image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
-  if (!image.isNull())
-    image.setDevicePixelRatio(ratio);
+  if (!image.isNull()) image.setDevicePixelRatio(ratio);
   return image;
 }
 
-DisplayInfo displayInfoFor(QScreen* screen, int id) {
+DisplayInfo displayInfoFor(QScreen* screen, int id)
+{
   DisplayInfo info;
   info.id = id;
   info.name = screen->name();

@@ -20,39 +20,41 @@ namespace dravik::platform {
 
 namespace {
 
-QMutex& snapshotMutex() {
+QMutex& snapshotMutex()
+{
   static QMutex mutex;
   return mutex;
 }
 
-QList<ScreenMap::Entry>& snapshot() {
+QList<ScreenMap::Entry>& snapshot()
+{
   static QList<ScreenMap::Entry> entries;
   return entries;
 }
 
-bool& haveSnapshot() {
+bool& haveSnapshot()
+{
   static bool have = false;
   return have;
 }
 
-QHash<QString, QRect> randrMonitors() {
+QHash<QString, QRect> randrMonitors()
+{
   QHash<QString, QRect> result;
   std::unique_lock<std::mutex> lock;
   x11::XcbConnection* conn = x11::sharedConnection(&lock);
-  if (!conn)
-    return result;
+  if (!conn) return result;
   xcb_connection_t* c = conn->get();
   xcb_randr_get_monitors_reply_t* reply =
       xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, conn->root(), 1), nullptr);
-  if (!reply)
-    return result;
+  if (!reply) return result;
   xcb_randr_monitor_info_iterator_t it = xcb_randr_get_monitors_monitors_iterator(reply);
   for (; it.rem; xcb_randr_monitor_info_next(&it)) {
     xcb_get_atom_name_reply_t* name =
         xcb_get_atom_name_reply(c, xcb_get_atom_name(c, it.data->name), nullptr);
     if (name) {
-      const QString text = QString::fromLatin1(xcb_get_atom_name_name(name),
-                                               xcb_get_atom_name_name_length(name));
+      const QString text =
+          QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
       result.insert(text, QRect(it.data->x, it.data->y, it.data->width, it.data->height));
       free(name);
     }
@@ -61,19 +63,20 @@ QHash<QString, QRect> randrMonitors() {
   return result;
 }
 
-bool onGuiThread() {
+bool onGuiThread()
+{
   return QCoreApplication::instance() &&
          QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 }  // namespace
 
-void ScreenMap::refresh() {
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    return;
-  const QHash<QString, QRect> monitors =
-      QGuiApplication::platformName() == QLatin1String("xcb") ? randrMonitors()
-                                                               : QHash<QString, QRect>();
+void ScreenMap::refresh()
+{
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  const QHash<QString, QRect> monitors = QGuiApplication::platformName() == QLatin1String("xcb")
+                                             ? randrMonitors()
+                                             : QHash<QString, QRect>();
   QList<Entry> entries;
   for (QScreen* screen : QGuiApplication::screens()) {
     Entry e;
@@ -88,24 +91,26 @@ void ScreenMap::refresh() {
   setEntries(entries);
 }
 
-QList<ScreenMap::Entry> ScreenMap::entries() {
+QList<ScreenMap::Entry> ScreenMap::entries()
+{
   {
     QMutexLocker locker(&snapshotMutex());
-    if (haveSnapshot() || !onGuiThread())
-      return snapshot();
+    if (haveSnapshot() || !onGuiThread()) return snapshot();
   }
   refresh();
   QMutexLocker locker(&snapshotMutex());
   return snapshot();
 }
 
-void ScreenMap::setEntries(const QList<Entry>& entries) {
+void ScreenMap::setEntries(const QList<Entry>& entries)
+{
   QMutexLocker locker(&snapshotMutex());
   snapshot() = entries;
   haveSnapshot() = true;
 }
 
-QRectF ScreenMap::toLogical(const QRect& physical, const QList<Entry>& entries) {
+QRectF ScreenMap::toLogical(const QRect& physical, const QList<Entry>& entries)
+{
   const Entry* best = nullptr;
   const QPoint centre = physical.center();
   qint64 bestArea = 0;
@@ -121,30 +126,31 @@ QRectF ScreenMap::toLogical(const QRect& physical, const QList<Entry>& entries) 
       best = &e;
     }
   }
-  if (!best)
-    return QRectF(physical);
+  if (!best) return QRectF(physical);
   const double r = best->ratio;
   return QRectF(best->logical.x() + (physical.x() - best->physical.x()) / r,
-                best->logical.y() + (physical.y() - best->physical.y()) / r,
-                physical.width() / r, physical.height() / r);
+                best->logical.y() + (physical.y() - best->physical.y()) / r, physical.width() / r,
+                physical.height() / r);
 }
 
-QPoint ScreenMap::toPhysical(const QPointF& logical, const QList<Entry>& entries) {
+QPoint ScreenMap::toPhysical(const QPointF& logical, const QList<Entry>& entries)
+{
   const QPoint rounded = logical.toPoint();
   for (const Entry& e : entries) {
-    if (!e.logical.contains(rounded))
-      continue;
+    if (!e.logical.contains(rounded)) continue;
     return QPoint(e.physical.x() + int(std::lround((logical.x() - e.logical.x()) * e.ratio)),
                   e.physical.y() + int(std::lround((logical.y() - e.logical.y()) * e.ratio)));
   }
   return rounded;
 }
 
-QRectF physicalToLogical(const QRect& physical) {
+QRectF physicalToLogical(const QRect& physical)
+{
   return ScreenMap::toLogical(physical, ScreenMap::entries());
 }
 
-QPoint logicalToPhysical(const QPointF& logical) {
+QPoint logicalToPhysical(const QPointF& logical)
+{
   return ScreenMap::toPhysical(logical, ScreenMap::entries());
 }
 

@@ -14,7 +14,7 @@ namespace dravik::platform {
 // coordinates through the last snapshot, which the GUI thread refreshes; reading QScreen there
 // would not be safe.
 class ScreenMap {
-public:
+ public:
   struct Entry {
     QString name;
     QRect physical;

@@ -13,32 +13,30 @@ namespace dravik::platform {
 namespace {
 
 // Copies rows of 32-bit pixels with undefined padding byte into an opaque image.
-QImage toImage(const uint8_t* data, int width, int height, int stride) {
+QImage toImage(const uint8_t* data, int width, int height, int stride)
+{
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull())
-    return image;
+  if (image.isNull()) return image;
   for (int y = 0; y < height; ++y) {
     const quint32* src = reinterpret_cast<const quint32*>(data + size_t(y) * stride);
     quint32* dst = reinterpret_cast<quint32*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x)
-      dst[x] = src[x] | 0xff000000u;
+    for (int x = 0; x < width; ++x) dst[x] = src[x] | 0xff000000u;
   }
   return image;
 }
 
 }  // namespace
 
-X11Grabber::X11Grabber() {
-  if (!m_connection.isValid())
-    return;
+X11Grabber::X11Grabber()
+{
+  if (!m_connection.isValid()) return;
   xcb_connection_t* c = m_connection.get();
   const xcb_setup_t* setup = xcb_get_setup(c);
   const uint8_t depth = m_connection.screen()->root_depth;
   bool bpp32 = false;
   for (xcb_format_iterator_t it = xcb_setup_pixmap_formats_iterator(setup); it.rem;
        xcb_format_next(&it)) {
-    if (it.data->depth == depth && it.data->bits_per_pixel == 32)
-      bpp32 = true;
+    if (it.data->depth == depth && it.data->bits_per_pixel == 32) bpp32 = true;
   }
   m_formatOk = bpp32 && (depth == 24 || depth == 32) &&
                setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
@@ -49,21 +47,22 @@ X11Grabber::X11Grabber() {
   free(shm);
 }
 
-X11Grabber::~X11Grabber() {
+X11Grabber::~X11Grabber()
+{
   releaseSegment();
 }
 
-bool X11Grabber::isUsable() const {
+bool X11Grabber::isUsable() const
+{
   return m_formatOk && m_connection.isValid();
 }
 
-QImage X11Grabber::grab(const QRect& physical) {
-  if (!isUsable() || physical.isEmpty())
-    return {};
+QImage X11Grabber::grab(const QRect& physical)
+{
+  if (!isUsable() || physical.isEmpty()) return {};
   if (m_shmAvailable && m_useShm) {
     QImage image = grabShm(physical);
-    if (!image.isNull())
-      return image;
+    if (!image.isNull()) return image;
     // A server on another host, or a refused segment: stay on the plain path from now on.
     m_shmAvailable = false;
     releaseSegment();
@@ -71,15 +70,15 @@ QImage X11Grabber::grab(const QRect& physical) {
   return grabPlain(physical);
 }
 
-QImage X11Grabber::grabPlain(const QRect& rect) {
+QImage X11Grabber::grabPlain(const QRect& rect)
+{
   xcb_connection_t* c = m_connection.get();
   xcb_get_image_reply_t* reply = xcb_get_image_reply(
       c,
       xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_connection.root(), int16_t(rect.x()),
                     int16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height()), ~0u),
       nullptr);
-  if (!reply)
-    return {};
+  if (!reply) return {};
   QImage image;
   const int length = xcb_get_image_data_length(reply);
   if (length >= rect.width() * rect.height() * 4)
@@ -88,13 +87,12 @@ QImage X11Grabber::grabPlain(const QRect& rect) {
   return image;
 }
 
-bool X11Grabber::ensureSegment(size_t bytes) {
-  if (m_shmAddress && m_shmSize >= bytes)
-    return true;
+bool X11Grabber::ensureSegment(size_t bytes)
+{
+  if (m_shmAddress && m_shmSize >= bytes) return true;
   releaseSegment();
   m_shmId = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-  if (m_shmId < 0)
-    return false;
+  if (m_shmId < 0) return false;
   m_shmAddress = shmat(m_shmId, nullptr, 0);
   if (m_shmAddress == reinterpret_cast<void*>(-1)) {
     m_shmAddress = nullptr;
@@ -121,23 +119,23 @@ bool X11Grabber::ensureSegment(size_t bytes) {
   return true;
 }
 
-void X11Grabber::releaseSegment() {
+void X11Grabber::releaseSegment()
+{
   if (m_shmSeg && m_connection.isValid()) {
     xcb_shm_detach(m_connection.get(), m_shmSeg);
     xcb_flush(m_connection.get());
   }
-  if (m_shmAddress)
-    shmdt(m_shmAddress);
+  if (m_shmAddress) shmdt(m_shmAddress);
   m_shmAddress = nullptr;
   m_shmSize = 0;
   m_shmId = -1;
   m_shmSeg = 0;
 }
 
-QImage X11Grabber::grabShm(const QRect& rect) {
+QImage X11Grabber::grabShm(const QRect& rect)
+{
   const size_t bytes = size_t(rect.width()) * size_t(rect.height()) * 4;
-  if (!ensureSegment(bytes))
-    return {};
+  if (!ensureSegment(bytes)) return {};
   xcb_connection_t* c = m_connection.get();
   xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(
       c,
@@ -145,8 +143,7 @@ QImage X11Grabber::grabShm(const QRect& rect) {
                         uint16_t(rect.width()), uint16_t(rect.height()), ~0u,
                         XCB_IMAGE_FORMAT_Z_PIXMAP, m_shmSeg, 0),
       nullptr);
-  if (!reply)
-    return {};
+  if (!reply) return {};
   free(reply);
   return toImage(static_cast<const uint8_t*>(m_shmAddress), rect.width(), rect.height(),
                  rect.width() * 4);

@@ -11,7 +11,7 @@ namespace dravik::platform {
 // a MIT-SHM segment when the server offers one (one copy instead of the whole image crossing the
 // socket) and plain GetImage otherwise.
 class X11Grabber {
-public:
+ public:
   X11Grabber();
   ~X11Grabber();
   X11Grabber(const X11Grabber&) = delete;
@@ -27,7 +27,7 @@ public:
   // The pixels of `physical` as premultiplied ARGB32 (opaque); null on failure.
   QImage grab(const QRect& physical);
 
-private:
+ private:
   QImage grabPlain(const QRect& rect);
   QImage grabShm(const QRect& rect);
   bool ensureSegment(size_t bytes);

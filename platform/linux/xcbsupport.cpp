@@ -5,10 +5,10 @@
 
 namespace dravik::platform::x11 {
 
-XcbConnection::XcbConnection() {
+XcbConnection::XcbConnection()
+{
   // Without a display name there is no X server to talk to (offscreen tests, Wayland-only).
-  if (!qEnvironmentVariableIsSet("DISPLAY"))
-    return;
+  if (!qEnvironmentVariableIsSet("DISPLAY")) return;
   int screenNumber = 0;
   m_connection = xcb_connect(nullptr, &screenNumber);
   if (xcb_connection_has_error(m_connection)) {
@@ -17,23 +17,23 @@ XcbConnection::XcbConnection() {
     return;
   }
   xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
-  for (int i = 0; it.rem && i < screenNumber; ++i)
-    xcb_screen_next(&it);
+  for (int i = 0; it.rem && i < screenNumber; ++i) xcb_screen_next(&it);
   m_screen = it.rem ? it.data : nullptr;
 }
 
-XcbConnection::~XcbConnection() {
-  if (m_connection)
-    xcb_disconnect(m_connection);
+XcbConnection::~XcbConnection()
+{
+  if (m_connection) xcb_disconnect(m_connection);
 }
 
-bool XcbConnection::isValid() const {
+bool XcbConnection::isValid() const
+{
   return m_connection && m_screen && !xcb_connection_has_error(m_connection);
 }
 
-xcb_atom_t XcbConnection::atom(const char* name, bool onlyIfExists) const {
-  if (!m_connection)
-    return XCB_ATOM_NONE;
+xcb_atom_t XcbConnection::atom(const char* name, bool onlyIfExists) const
+{
+  if (!m_connection) return XCB_ATOM_NONE;
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
       m_connection, xcb_intern_atom(m_connection, onlyIfExists, uint16_t(strlen(name)), name),
       nullptr);
@@ -42,7 +42,8 @@ xcb_atom_t XcbConnection::atom(const char* name, bool onlyIfExists) const {
   return result;
 }
 
-XcbConnection* sharedConnection(std::unique_lock<std::mutex>* lock) {
+XcbConnection* sharedConnection(std::unique_lock<std::mutex>* lock)
+{
   static std::mutex mutex;
   static XcbConnection* connection = nullptr;
   *lock = std::unique_lock<std::mutex>(mutex);
@@ -54,9 +55,9 @@ XcbConnection* sharedConnection(std::unique_lock<std::mutex>* lock) {
 }
 
 QByteArray windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
-                          xcb_atom_t type, quint32 maxLongs) {
-  if (!c || property == XCB_ATOM_NONE)
-    return {};
+                          xcb_atom_t type, quint32 maxLongs)
+{
+  if (!c || property == XCB_ATOM_NONE) return {};
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
       c, xcb_get_property(c, 0, window, property, type, 0, maxLongs), nullptr);
   QByteArray data;

@@ -12,7 +12,7 @@ namespace dravik::platform::x11 {
 // An xcb connection of our own to the display named by $DISPLAY, closed on destruction. Each
 // service thread keeps its own so that a blocking wait on one never stalls another.
 class XcbConnection {
-public:
+ public:
   XcbConnection();
   ~XcbConnection();
   XcbConnection(const XcbConnection&) = delete;
@@ -25,7 +25,7 @@ public:
 
   xcb_atom_t atom(const char* name, bool onlyIfExists = false) const;
 
-private:
+ private:
   xcb_connection_t* m_connection = nullptr;
   xcb_screen_t* m_screen = nullptr;
 };

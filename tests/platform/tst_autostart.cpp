@@ -13,7 +13,7 @@ using namespace dravik::platform;
 class TestAutoStart : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void initTestCase();
   void enableWritesValidEntry_data();
   void enableWritesValidEntry();
@@ -21,22 +21,28 @@ private slots:
   void failedWriteIsReported();
 };
 
-void TestAutoStart::initTestCase() {
+void TestAutoStart::initTestCase()
+{
   testkit::isolateUserFolders();
 }
 
-void TestAutoStart::enableWritesValidEntry_data() {
+void TestAutoStart::enableWritesValidEntry_data()
+{
   QTest::addColumn<QString>("program");
   QTest::addColumn<QString>("exec");
-  QTest::newRow("plain path") << "/opt/dravik/bin/dravik" << "\"/opt/dravik/bin/dravik\"";
-  QTest::newRow("blanks stay inside the quotes")
-      << "/home/a b/My Apps/dravik" << "\"/home/a b/My Apps/dravik\"";
+  QTest::newRow("plain path") << "/opt/dravik/bin/dravik"
+                              << "\"/opt/dravik/bin/dravik\"";
+  QTest::newRow("blanks stay inside the quotes") << "/home/a b/My Apps/dravik"
+                                                 << "\"/home/a b/My Apps/dravik\"";
   QTest::newRow("quote, dollar, backquote and backslash escaped")
-      << "/tmp/a\"b$c`d\\e" << "\"/tmp/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e\"";
-  QTest::newRow("percent is not a field code") << "/tmp/100%/dravik" << "\"/tmp/100%%/dravik\"";
+      << "/tmp/a\"b$c`d\\e"
+      << "\"/tmp/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e\"";
+  QTest::newRow("percent is not a field code") << "/tmp/100%/dravik"
+                                               << "\"/tmp/100%%/dravik\"";
 }
 
-void TestAutoStart::enableWritesValidEntry() {
+void TestAutoStart::enableWritesValidEntry()
+{
   QFETCH(QString, program);
   QFETCH(QString, exec);
   LinuxAutoStart autostart(program);
@@ -52,13 +58,14 @@ void TestAutoStart::enableWritesValidEntry() {
   {
     DRAVIK_REQUIRE_PROGRAM("desktop-file-validate");
     int code = -1;
-    const QByteArray out = testkit::runProgram("desktop-file-validate",
-                                               {LinuxAutoStart::entryPath()}, &code);
+    const QByteArray out =
+        testkit::runProgram("desktop-file-validate", {LinuxAutoStart::entryPath()}, &code);
     QVERIFY2(code == 0 && out.trimmed().isEmpty(), out.constData());
   }
 }
 
-void TestAutoStart::disableRemovesEntry() {
+void TestAutoStart::disableRemovesEntry()
+{
   LinuxAutoStart autostart(QStringLiteral("/usr/bin/dravik"));
   QVERIFY(autostart.setEnabled(true));
   QVERIFY(autostart.setEnabled(false));
@@ -68,7 +75,8 @@ void TestAutoStart::disableRemovesEntry() {
   QVERIFY(autostart.setEnabled(false));
 }
 
-void TestAutoStart::failedWriteIsReported() {
+void TestAutoStart::failedWriteIsReported()
+{
   const QString folder = QFileInfo(LinuxAutoStart::entryPath()).absolutePath();
   QDir().mkpath(folder);
   QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -76,10 +84,9 @@ void TestAutoStart::failedWriteIsReported() {
   LinuxAutoStart autostart(QStringLiteral("/usr/bin/dravik"));
   QString error;
   const bool ok = autostart.setEnabled(true, &error);
-  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    QFileDevice::ExeOwner);
-  if (writable)
-    QSKIP("running with rights that ignore file permissions");
+  QFile::setPermissions(folder,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  if (writable) QSKIP("running with rights that ignore file permissions");
   QVERIFY(!ok);
   QCOMPARE(error, QStringLiteral("写入自启动文件失败"));
 }

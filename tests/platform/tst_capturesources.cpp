@@ -15,27 +15,28 @@ namespace {
 
 // Grabs through Qt (the offscreen screens) but can be told to fail on one screen.
 class FailingCapturer : public LinuxScreenCapturer {
-public:
+ public:
   QString failOn;
 
-protected:
-  QImage grabDisplay(QScreen* screen) override {
-    if (screen->name() == failOn)
-      return {};
+ protected:
+  QImage grabDisplay(QScreen* screen) override
+  {
+    if (screen->name() == failOn) return {};
     return LinuxScreenCapturer::grabDisplay(screen);
   }
 };
 
 // Frames from images the test controls, per screen name.
 class ScriptedFrameSource : public LinuxFrameSource {
-public:
+ public:
   QHash<QString, QImage> images;
 
-protected:
+ protected:
   QImage grabDisplay(QScreen* screen) override { return images.value(screen->name()); }
 };
 
-QImage solid(const QColor& colour) {
+QImage solid(const QColor& colour)
+{
   QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
   image.fill(colour);
   return image;
@@ -46,7 +47,7 @@ QImage solid(const QColor& colour) {
 class TestCaptureSources : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void threeScreens();
   void failingDisplayStopsTheGrab();
   void capturedArrivesLater();
@@ -54,11 +55,13 @@ private slots:
   void frameSourceSendsOnlyChanges();
 };
 
-void TestCaptureSources::threeScreens() {
+void TestCaptureSources::threeScreens()
+{
   QCOMPARE(QGuiApplication::screens().size(), 3);
 }
 
-void TestCaptureSources::failingDisplayStopsTheGrab() {
+void TestCaptureSources::failingDisplayStopsTheGrab()
+{
   FailingCapturer capturer;
   capturer.failOn = QGuiApplication::screens().at(1)->name();
   QSignalSpy spy(&capturer, &IScreenCapturer::captured);
@@ -71,7 +74,8 @@ void TestCaptureSources::failingDisplayStopsTheGrab() {
   QCOMPARE(result.error, QStringLiteral("抓取屏幕失败：") + capturer.failOn);
 }
 
-void TestCaptureSources::capturedArrivesLater() {
+void TestCaptureSources::capturedArrivesLater()
+{
   auto* capturer = new LinuxScreenCapturer;
   QSignalSpy spy(capturer, &IScreenCapturer::captured);
   capturer->grab(CaptureOptions());
@@ -97,7 +101,8 @@ void TestCaptureSources::capturedArrivesLater() {
   QCOMPARE(result.displays.at(1).primary, false);
 }
 
-void TestCaptureSources::frameSourceInterval() {
+void TestCaptureSources::frameSourceInterval()
+{
   ScriptedFrameSource source;
   QVERIFY(source.start(100));
   QCOMPARE(source.intervalMs(), 150);
@@ -109,11 +114,11 @@ void TestCaptureSources::frameSourceInterval() {
   QCOMPARE(source.intervalMs(), 400);
 }
 
-void TestCaptureSources::frameSourceSendsOnlyChanges() {
+void TestCaptureSources::frameSourceSendsOnlyChanges()
+{
   ScriptedFrameSource source;
   const QList<QScreen*> screens = QGuiApplication::screens();
-  for (QScreen* s : screens)
-    source.images.insert(s->name(), solid(Qt::white));
+  for (QScreen* s : screens) source.images.insert(s->name(), solid(Qt::white));
   QSignalSpy spy(&source, &IFrameSource::frame);
   QVERIFY(source.start(150));
   // One frame per display at once, in screen order, with its record.
@@ -136,7 +141,8 @@ void TestCaptureSources::frameSourceSendsOnlyChanges() {
   QCOMPARE(spy.count(), 7);
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
   // Three offscreen screens.
   QTemporaryFile config;
   config.open();

@@ -11,15 +11,16 @@ using namespace dravik::platform;
 
 namespace {
 
-int number(const QString& text, const QString& pattern) {
+int number(const QString& text, const QString& pattern)
+{
   const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-WindowInfo findByTitle(LinuxElementDetector& detector, const QString& title) {
+WindowInfo findByTitle(LinuxElementDetector& detector, const QString& title)
+{
   for (const WindowInfo& w : detector.windows())
-    if (w.title == title)
-      return w;
+    if (w.title == title) return w;
   return {};
 }
 
@@ -28,7 +29,7 @@ WindowInfo findByTitle(LinuxElementDetector& detector, const QString& title) {
 class TestElementsX11 : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void initTestCase();
   void cleanupTestCase();
   void windowListFindsOtherProgram();
@@ -36,27 +37,29 @@ private slots:
   void minimisedWindowIsLeftOut();
   void elementsUnderPointThroughAccessibility();
 
-private:
+ private:
   std::unique_ptr<QProcess> m_helper;
   const QString m_title = QStringLiteral("Dravik element test 窗口");
   const QRect m_geometry{300, 200, 400, 300};
 };
 
-void TestElementsX11::initTestCase() {
-  if (!testkit::hasX11())
-    return;
+void TestElementsX11::initTestCase()
+{
+  if (!testkit::hasX11()) return;
   m_helper = testsupport::startHelperWindow(m_title, m_geometry);
   QVERIFY(m_helper);
 }
 
-void TestElementsX11::cleanupTestCase() {
+void TestElementsX11::cleanupTestCase()
+{
   if (m_helper) {
     m_helper->kill();
     m_helper->waitForFinished();
   }
 }
 
-void TestElementsX11::windowListFindsOtherProgram() {
+void TestElementsX11::windowListFindsOtherProgram()
+{
   DRAVIK_REQUIRE_X11();
   DRAVIK_REQUIRE_PROGRAM("xwininfo");
   DRAVIK_REQUIRE_PROGRAM("xprop");
@@ -88,7 +91,8 @@ void TestElementsX11::windowListFindsOtherProgram() {
   QCOMPARE(info.rect, QRectF(client.adjusted(-l, -t, r, b)));
 }
 
-void TestElementsX11::ownWindowsAreLeftOut() {
+void TestElementsX11::ownWindowsAreLeftOut()
+{
   DRAVIK_REQUIRE_X11();
   QWidget own;
   own.setWindowTitle(QStringLiteral("own window"));
@@ -102,12 +106,13 @@ void TestElementsX11::ownWindowsAreLeftOut() {
     QVERIFY(w.pid != QCoreApplication::applicationPid());
 }
 
-void TestElementsX11::minimisedWindowIsLeftOut() {
+void TestElementsX11::minimisedWindowIsLeftOut()
+{
   DRAVIK_REQUIRE_X11();
   DRAVIK_REQUIRE_PROGRAM("xdotool");
   LinuxElementDetector detector;
-  auto helper = testsupport::startHelperWindow(QStringLiteral("to be minimised"),
-                                               QRect(100, 600, 300, 200));
+  auto helper =
+      testsupport::startHelperWindow(QStringLiteral("to be minimised"), QRect(100, 600, 300, 200));
   QVERIFY(helper);
   WindowInfo info;
   QTRY_VERIFY((info = findByTitle(detector, QStringLiteral("to be minimised"))).id != 0);
@@ -117,11 +122,11 @@ void TestElementsX11::minimisedWindowIsLeftOut() {
   helper->waitForFinished();
 }
 
-void TestElementsX11::elementsUnderPointThroughAccessibility() {
+void TestElementsX11::elementsUnderPointThroughAccessibility()
+{
   DRAVIK_REQUIRE_X11();
   LinuxElementDetector detector;
-  if (!detector.isAvailable())
-    QSKIP("no accessibility bus (run through scripts/test.sh)");
+  if (!detector.isAvailable()) QSKIP("no accessibility bus (run through scripts/test.sh)");
   WindowInfo info;
   QTRY_VERIFY((info = findByTitle(detector, m_title)).id != 0);
   // The button fills the lower half of the helper's client area.
@@ -131,8 +136,7 @@ void TestElementsX11::elementsUnderPointThroughAccessibility() {
   QVERIFY2(chain.size() >= 2, qPrintable(QString::number(chain.size())));
   // Outermost first: each rectangle holds the point, and the innermost is the button, as wide
   // as the window's client area and half as high.
-  for (const QRectF& r : chain)
-    QVERIFY(r.contains(overButton));
+  for (const QRectF& r : chain) QVERIFY(r.contains(overButton));
   const QRectF button = chain.last();
   QCOMPARE(button.width(), qreal(m_geometry.width()));
   QCOMPARE(button.height(), qreal(m_geometry.height() / 2));

@@ -23,32 +23,32 @@ struct FakeTree {
   int reads = 0;
   int delayMs = 0;
 
-  int add(const QRect& r, int parent = -1) {
+  int add(const QRect& r, int parent = -1)
+  {
     nodes.append({r, true, {}});
-    if (parent >= 0)
-      nodes[parent].children.append(nodes.size() - 1);
+    if (parent >= 0) nodes[parent].children.append(nodes.size() - 1);
     return nodes.size() - 1;
   }
 };
 
 class FakeNode : public ElementNode {
-public:
+ public:
   FakeNode(FakeTree* tree, int index) : m_tree(tree), m_index(index) {}
-  bool bounds(QRect* physical) override {
-    if (!m_tree->nodes[m_index].readable)
-      return false;
+  bool bounds(QRect* physical) override
+  {
+    if (!m_tree->nodes[m_index].readable) return false;
     *physical = m_tree->nodes[m_index].rect;
     return true;
   }
   int childCount() override { return m_tree->nodes[m_index].children.size(); }
-  std::unique_ptr<ElementNode> child(int i) override {
+  std::unique_ptr<ElementNode> child(int i) override
+  {
     ++m_tree->reads;
-    if (m_tree->delayMs)
-      QTest::qSleep(m_tree->delayMs);
+    if (m_tree->delayMs) QTest::qSleep(m_tree->delayMs);
     return std::make_unique<FakeNode>(m_tree, m_tree->nodes[m_index].children.at(i));
   }
 
-private:
+ private:
   FakeTree* m_tree;
   int m_index;
 };
@@ -58,7 +58,7 @@ private:
 class TestElementWalk : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void initTestCase();
   void chainUnderPoint();
   void laterSiblingWins();
@@ -73,12 +73,14 @@ private slots:
   void noPidMeansNoElements();
 };
 
-void TestElementWalk::initTestCase() {
-  ScreenMap::setEntries({{QStringLiteral("one"), QRect(0, 0, 1920, 1080),
-                          QRect(0, 0, 1920, 1080), 1.0}});
+void TestElementWalk::initTestCase()
+{
+  ScreenMap::setEntries(
+      {{QStringLiteral("one"), QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080), 1.0}});
 }
 
-void TestElementWalk::chainUnderPoint() {
+void TestElementWalk::chainUnderPoint()
+{
   FakeTree t;
   const int window = t.add(QRect(0, 0, 800, 600));
   const int panel = t.add(QRect(10, 10, 300, 300), window);
@@ -88,14 +90,15 @@ void TestElementWalk::chainUnderPoint() {
   FakeNode root(&t, window);
   std::unique_ptr<ElementNode> deepest;
   const QList<QRect> chain = walkElementChain(root, QPoint(50, 30), {}, &deepest);
-  QCOMPARE(chain, (QList<QRect>{QRect(0, 0, 800, 600), QRect(10, 10, 300, 300),
-                                QRect(20, 20, 100, 30)}));
+  QCOMPARE(chain,
+           (QList<QRect>{QRect(0, 0, 800, 600), QRect(10, 10, 300, 300), QRect(20, 20, 100, 30)}));
   QRect r;
   QVERIFY(deepest && deepest->bounds(&r));
   QCOMPARE(r, QRect(20, 20, 100, 30));
 }
 
-void TestElementWalk::laterSiblingWins() {
+void TestElementWalk::laterSiblingWins()
+{
   FakeTree t;
   const int window = t.add(QRect(0, 0, 800, 600));
   t.add(QRect(0, 0, 200, 200), window);
@@ -105,7 +108,8 @@ void TestElementWalk::laterSiblingWins() {
   QCOMPARE(chain.last(), QRect(50, 50, 200, 200));
 }
 
-void TestElementWalk::tinyAndUnreadableChildrenAreSkipped() {
+void TestElementWalk::tinyAndUnreadableChildrenAreSkipped()
+{
   FakeTree t;
   const int window = t.add(QRect(0, 0, 800, 600));
   t.add(QRect(10, 10, 1, 100), window);
@@ -115,7 +119,8 @@ void TestElementWalk::tinyAndUnreadableChildrenAreSkipped() {
   QCOMPARE(walkElementChain(root, QPoint(10, 20)), QList<QRect>{QRect(0, 0, 800, 600)});
 }
 
-void TestElementWalk::pointOnRightEdgeIsOutside() {
+void TestElementWalk::pointOnRightEdgeIsOutside()
+{
   FakeTree t;
   const int window = t.add(QRect(0, 0, 800, 600));
   t.add(QRect(0, 0, 100, 100), window);
@@ -124,19 +129,20 @@ void TestElementWalk::pointOnRightEdgeIsOutside() {
   QCOMPARE(walkElementChain(root, QPoint(99, 0)).size(), 2);
 }
 
-void TestElementWalk::equalRectanglesListedOnce() {
-  const QList<QRectF> logical = logicalElementChain(
-      {QRect(0, 0, 800, 600), QRect(10, 10, 300, 300), QRect(10, 10, 300, 300),
-       QRect(20, 20, 1, 1)});
+void TestElementWalk::equalRectanglesListedOnce()
+{
+  const QList<QRectF> logical =
+      logicalElementChain({QRect(0, 0, 800, 600), QRect(10, 10, 300, 300), QRect(10, 10, 300, 300),
+                           QRect(20, 20, 1, 1)});
   QCOMPARE(logical, (QList<QRectF>{QRectF(0, 0, 800, 600), QRectF(10, 10, 300, 300)}));
 }
 
-void TestElementWalk::depthAndChildLimits() {
+void TestElementWalk::depthAndChildLimits()
+{
   FakeTree t;
   int parent = t.add(QRect(0, 0, 1000, 1000));
   const int root = parent;
-  for (int i = 0; i < 30; ++i)
-    parent = t.add(QRect(0, 0, 1000 - i, 1000 - i), parent);
+  for (int i = 0; i < 30; ++i) parent = t.add(QRect(0, 0, 1000 - i, 1000 - i), parent);
   FakeNode rootNode(&t, root);
   QCOMPARE(walkElementChain(rootNode, QPoint(5, 5)).size(), 1 + 24);
 
@@ -150,11 +156,11 @@ void TestElementWalk::depthAndChildLimits() {
   QCOMPARE(wide.reads, 400);
 }
 
-void TestElementWalk::timeBudgetStopsTheWalk() {
+void TestElementWalk::timeBudgetStopsTheWalk()
+{
   FakeTree t;
   const int w = t.add(QRect(0, 0, 1000, 1000));
-  for (int i = 0; i < 100; ++i)
-    t.add(QRect(0, 0, 500, 500), w);
+  for (int i = 0; i < 100; ++i) t.add(QRect(0, 0, 500, 500), w);
   t.delayMs = 10;
   FakeNode root(&t, w);
   ElementWalkLimits limits;
@@ -163,13 +169,13 @@ void TestElementWalk::timeBudgetStopsTheWalk() {
   QVERIFY2(t.reads < 20, qPrintable(QString::number(t.reads)));
 }
 
-void TestElementWalk::logicalMappingOnScaledDisplay() {
+void TestElementWalk::logicalMappingOnScaledDisplay()
+{
   const QList<ScreenMap::Entry> scaled{
       {QStringLiteral("a"), QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080), 1.0},
       {QStringLiteral("b"), QRect(1920, 0, 3000, 1500), QRect(1920, 0, 2000, 1000), 1.5}};
   // A 300 × 150 physical rectangle on the 1.5 display is 200 × 100 logical.
-  QCOMPARE(ScreenMap::toLogical(QRect(2220, 150, 300, 150), scaled),
-           QRectF(2120, 100, 200, 100));
+  QCOMPARE(ScreenMap::toLogical(QRect(2220, 150, 300, 150), scaled), QRectF(2120, 100, 200, 100));
   // A rectangle on no known display maps to itself.
   QCOMPARE(ScreenMap::toLogical(QRect(-5000, -5000, 10, 10), scaled),
            QRectF(-5000, -5000, 10, 10));
@@ -177,7 +183,8 @@ void TestElementWalk::logicalMappingOnScaledDisplay() {
   QCOMPARE(ScreenMap::toPhysical(QPointF(-10.4, 5.6), scaled), QPoint(-10, 6));
 }
 
-void TestElementWalk::roleWords_data() {
+void TestElementWalk::roleWords_data()
+{
   QTest::addColumn<int>("role");
   QTest::addColumn<QString>("word");
   QTest::newRow("push button") << int(ATSPI_ROLE_PUSH_BUTTON) << "Button";
@@ -192,13 +199,15 @@ void TestElementWalk::roleWords_data() {
   QTest::newRow("custom control") << int(ATSPI_ROLE_FILLER) << "Element";
 }
 
-void TestElementWalk::roleWords() {
+void TestElementWalk::roleWords()
+{
   QFETCH(int, role);
   QFETCH(QString, word);
   QCOMPARE(roleWord(role), word);
 }
 
-void TestElementWalk::noPidMeansNoElements() {
+void TestElementWalk::noPidMeansNoElements()
+{
   LinuxElementDetector detector;
   QVERIFY(detector.elementsAt(QPointF(10, 10), 0).isEmpty());
   QVERIFY(detector.elementsAt(QPointF(10, 10), -1).isEmpty());

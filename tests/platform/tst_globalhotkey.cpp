@@ -22,16 +22,17 @@ namespace {
 
 // A focused window that counts every key press and release it receives.
 class KeyCounter : public QWidget {
-public:
+ public:
   QList<int> presses;
   QList<int> releases;
 
-protected:
+ protected:
   void keyPressEvent(QKeyEvent* e) override { presses.append(e->key()); }
   void keyReleaseEvent(QKeyEvent* e) override { releases.append(e->key()); }
 };
 
-KeyCombo combo(int key, bool ctrl, bool shift, bool alt = false, bool meta = false) {
+KeyCombo combo(int key, bool ctrl, bool shift, bool alt = false, bool meta = false)
+{
   KeyCombo c;
   c.key = key;
   c.ctrl = ctrl;
@@ -42,7 +43,8 @@ KeyCombo combo(int key, bool ctrl, bool shift, bool alt = false, bool meta = fal
 }
 
 QStringList g_log;
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& text) {
+void captureLog(QtMsgType, const QMessageLogContext&, const QString& text)
+{
   g_log.append(text);
 }
 
@@ -51,7 +53,7 @@ void captureLog(QtMsgType, const QMessageLogContext&, const QString& text) {
 class TestGlobalHotkey : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void bindingLookup_data();
   void bindingLookup();
   void virtualKeys_data();
@@ -65,13 +67,14 @@ private slots:
   void unhookAndReinstall();
   void traceNeverNamesTheKey();
 
-private:
+ private:
   void showFocusedCounter(KeyCounter& w);
 };
 
 // Each row: a sequence of key events (vk, mask, down) and the expected fired ids and swallow
 // flags, against bindings {1: Ctrl+Shift+A}, {2: Ctrl+F1}.
-void TestGlobalHotkey::bindingLookup_data() {
+void TestGlobalHotkey::bindingLookup_data()
+{
   QTest::addColumn<QList<QList<int>>>("events");
   QTest::addColumn<QList<int>>("fired");
   QTest::addColumn<QList<bool>>("swallowed");
@@ -89,12 +92,12 @@ void TestGlobalHotkey::bindingLookup_data() {
       << QList<bool>{true, true};
   QTest::newRow("key-up of a key never pressed passes")
       << QList<QList<int>>{{'B', 0, 0}} << QList<int>{0} << QList<bool>{false};
-  QTest::newRow("second binding")
-      << QList<QList<int>>{{0x70, 1, 1}, {0x70, 1, 0}} << QList<int>{2, 0}
-      << QList<bool>{true, true};
+  QTest::newRow("second binding") << QList<QList<int>>{{0x70, 1, 1}, {0x70, 1, 0}}
+                                  << QList<int>{2, 0} << QList<bool>{true, true};
 }
 
-void TestGlobalHotkey::bindingLookup() {
+void TestGlobalHotkey::bindingLookup()
+{
   QFETCH(QList<QList<int>>, events);
   QFETCH(QList<int>, fired);
   QFETCH(QList<bool>, swallowed);
@@ -110,7 +113,8 @@ void TestGlobalHotkey::bindingLookup() {
   QVERIFY(table.held().isEmpty());
 }
 
-void TestGlobalHotkey::virtualKeys_data() {
+void TestGlobalHotkey::virtualKeys_data()
+{
   QTest::addColumn<int>("qtKey");
   QTest::addColumn<int>("vk");
   QTest::newRow("letter") << int(Qt::Key_Q) << 81;
@@ -123,20 +127,23 @@ void TestGlobalHotkey::virtualKeys_data() {
   QTest::newRow("a modifier is not a key") << int(Qt::Key_Control) << 0;
 }
 
-void TestGlobalHotkey::virtualKeys() {
+void TestGlobalHotkey::virtualKeys()
+{
   QFETCH(int, qtKey);
   QFETCH(int, vk);
   QCOMPARE(qtKeyToVirtualKey(qtKey), vk);
 }
 
-void TestGlobalHotkey::rejectsInvalidCombinations_data() {
+void TestGlobalHotkey::rejectsInvalidCombinations_data()
+{
   QTest::addColumn<int>("key");
   QTest::addColumn<QString>("error");
   QTest::newRow("unset combination") << int(Qt::Key_unknown) << QStringLiteral("按键组合无效");
   QTest::newRow("unsupported key") << int(Qt::Key_Pause) << QStringLiteral("不支持的按键");
 }
 
-void TestGlobalHotkey::rejectsInvalidCombinations() {
+void TestGlobalHotkey::rejectsInvalidCombinations()
+{
   QFETCH(int, key);
   QFETCH(QString, error);
   LinuxGlobalHotkey hotkey;
@@ -145,7 +152,8 @@ void TestGlobalHotkey::rejectsInvalidCombinations() {
   QCOMPARE(text, error);
 }
 
-void TestGlobalHotkey::showFocusedCounter(KeyCounter& w) {
+void TestGlobalHotkey::showFocusedCounter(KeyCounter& w)
+{
   w.setWindowTitle(QStringLiteral("hotkey target"));
   w.resize(200, 120);
   w.show();
@@ -154,7 +162,8 @@ void TestGlobalHotkey::showFocusedCounter(KeyCounter& w) {
   QTRY_VERIFY(w.isActiveWindow());
 }
 
-void TestGlobalHotkey::grabbedHotkeyFiresOnceAndIsSwallowed() {
+void TestGlobalHotkey::grabbedHotkeyFiresOnceAndIsSwallowed()
+{
   DRAVIK_REQUIRE_X11();
   KeyCounter target;
   showFocusedCounter(target);
@@ -180,7 +189,8 @@ void TestGlobalHotkey::grabbedHotkeyFiresOnceAndIsSwallowed() {
   testsupport::typeChord({"Caps_Lock"});
 }
 
-void TestGlobalHotkey::modifiersMustMatchExactly() {
+void TestGlobalHotkey::modifiersMustMatchExactly()
+{
   DRAVIK_REQUIRE_X11();
   KeyCounter target;
   showFocusedCounter(target);
@@ -192,7 +202,8 @@ void TestGlobalHotkey::modifiersMustMatchExactly() {
   QCOMPARE(spy.count(), 0);
 }
 
-void TestGlobalHotkey::comboTakenByAnotherProgramIsRefused() {
+void TestGlobalHotkey::comboTakenByAnotherProgramIsRefused()
+{
   DRAVIK_REQUIRE_X11();
   // Another client grabs Ctrl+Alt+K first.
   xcb_connection_t* other = xcb_connect(nullptr, nullptr);
@@ -201,10 +212,9 @@ void TestGlobalHotkey::comboTakenByAnotherProgramIsRefused() {
   xcb_key_symbols_t* syms = xcb_key_symbols_alloc(other);
   xcb_keycode_t* codes = xcb_key_symbols_get_keycode(syms, XK_k);
   QVERIFY(codes);
-  QVERIFY(!xcb_request_check(other, xcb_grab_key_checked(
-                                        other, 1, screen->root,
-                                        XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1, codes[0],
-                                        XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+  QVERIFY(!xcb_request_check(
+      other, xcb_grab_key_checked(other, 1, screen->root, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1,
+                                  codes[0], XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
   free(codes);
   xcb_key_symbols_free(syms);
 
@@ -217,7 +227,8 @@ void TestGlobalHotkey::comboTakenByAnotherProgramIsRefused() {
   xcb_disconnect(other);
 }
 
-void TestGlobalHotkey::unhookAndReinstall() {
+void TestGlobalHotkey::unhookAndReinstall()
+{
   DRAVIK_REQUIRE_X11();
   KeyCounter target;
   showFocusedCounter(target);
@@ -236,7 +247,8 @@ void TestGlobalHotkey::unhookAndReinstall() {
   QTRY_COMPARE(spy.count(), 1);
 }
 
-void TestGlobalHotkey::traceNeverNamesTheKey() {
+void TestGlobalHotkey::traceNeverNamesTheKey()
+{
   DRAVIK_REQUIRE_X11();
   qputenv("DRAVIK_HOTKEY_TRACE", "1");
   g_log.clear();

@@ -12,21 +12,21 @@ using namespace dravik::platform;
 
 namespace {
 
-InputEventRecord rec(int kind, double x = 0, double y = 0, int vk = 0) {
+InputEventRecord rec(int kind, double x = 0, double y = 0, int vk = 0)
+{
   InputEventRecord r;
   r.kind = kind;
   r.x = x;
   r.y = y;
   r.virtualKey = vk;
-  if (kind == InputEventRecord::ButtonDown || kind == InputEventRecord::ButtonUp)
-    r.button = 1;
+  if (kind == InputEventRecord::ButtonDown || kind == InputEventRecord::ButtonUp) r.button = 1;
   return r;
 }
 
-QList<int> kinds(const QList<InputEventRecord>& records) {
+QList<int> kinds(const QList<InputEventRecord>& records)
+{
   QList<int> result;
-  for (const InputEventRecord& r : records)
-    result.append(r.kind);
+  for (const InputEventRecord& r : records) result.append(r.kind);
   return result;
 }
 
@@ -35,7 +35,7 @@ QList<int> kinds(const QList<InputEventRecord>& records) {
 class TestInputMonitor : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void keepingRules_data();
   void keepingRules();
   void secondStopIsEmpty();
@@ -46,7 +46,8 @@ private slots:
 
 // Each row feeds records through the monitor's rules and checks what is kept and what is
 // reported at once.
-void TestInputMonitor::keepingRules_data() {
+void TestInputMonitor::keepingRules_data()
+{
   QTest::addColumn<bool>("clicksOnly");
   QTest::addColumn<bool>("keysWithClicks");
   QTest::addColumn<QList<InputEventRecord>>("input");
@@ -55,8 +56,8 @@ void TestInputMonitor::keepingRules_data() {
   using E = InputEventRecord;
   QTest::newRow("held key repeats once")
       << false << false
-      << QList<E>{rec(E::KeyDown, 0, 0, 65), rec(E::KeyDown, 0, 0, 65),
-                  rec(E::KeyDown, 0, 0, 65), rec(E::KeyUp, 0, 0, 65)}
+      << QList<E>{rec(E::KeyDown, 0, 0, 65), rec(E::KeyDown, 0, 0, 65), rec(E::KeyDown, 0, 0, 65),
+                  rec(E::KeyUp, 0, 0, 65)}
       << QList<int>{E::KeyDown, E::KeyUp} << QList<int>{E::KeyDown, E::KeyUp};
   QTest::newRow("sub-pixel moves after rounding are dropped")
       << false << false
@@ -64,8 +65,7 @@ void TestInputMonitor::keepingRules_data() {
                   rec(E::MouseMove, 11.0, 20.0)}
       << QList<int>{E::MouseMove, E::MouseMove} << QList<int>{};
   QTest::newRow("wheel is kept but never emitted")
-      << false << false << QList<E>{rec(E::Wheel, 5, 5)} << QList<int>{E::Wheel}
-      << QList<int>{};
+      << false << false << QList<E>{rec(E::Wheel, 5, 5)} << QList<int>{E::Wheel} << QList<int>{};
   QTest::newRow("clicks only: nothing kept, only clicks emitted")
       << true << false
       << QList<E>{rec(E::MouseMove, 1, 1), rec(E::ButtonDown), rec(E::ButtonUp),
@@ -73,12 +73,13 @@ void TestInputMonitor::keepingRules_data() {
       << QList<int>{} << QList<int>{E::ButtonDown, E::ButtonUp};
   QTest::newRow("clicks with keys: key presses once each, no releases")
       << true << true
-      << QList<E>{rec(E::KeyDown, 0, 0, 65), rec(E::KeyDown, 0, 0, 65),
-                  rec(E::KeyUp, 0, 0, 65), rec(E::KeyDown, 0, 0, 65), rec(E::ButtonDown)}
+      << QList<E>{rec(E::KeyDown, 0, 0, 65), rec(E::KeyDown, 0, 0, 65), rec(E::KeyUp, 0, 0, 65),
+                  rec(E::KeyDown, 0, 0, 65), rec(E::ButtonDown)}
       << QList<int>{} << QList<int>{E::KeyDown, E::KeyDown, E::ButtonDown};
 }
 
-void TestInputMonitor::keepingRules() {
+void TestInputMonitor::keepingRules()
+{
   QFETCH(bool, clicksOnly);
   QFETCH(bool, keysWithClicks);
   QFETCH(QList<InputEventRecord>, input);
@@ -88,8 +89,7 @@ void TestInputMonitor::keepingRules() {
   monitor.setClicksOnly(clicksOnly);
   monitor.setKeysWithClicks(keysWithClicks);
   QSignalSpy spy(&monitor, &IInputMonitor::eventRecorded);
-  for (const InputEventRecord& r : input)
-    monitor.handleRecord(r);
+  for (const InputEventRecord& r : input) monitor.handleRecord(r);
   QCoreApplication::processEvents();
   QList<int> emittedKinds;
   for (const QList<QVariant>& args : spy)
@@ -98,14 +98,16 @@ void TestInputMonitor::keepingRules() {
   QCOMPARE(kinds(monitor.stop()), kept);
 }
 
-void TestInputMonitor::secondStopIsEmpty() {
+void TestInputMonitor::secondStopIsEmpty()
+{
   LinuxInputMonitor monitor;
   monitor.handleRecord(rec(InputEventRecord::ButtonDown));
   QCOMPARE(monitor.stop().size(), 1);
   QCOMPARE(monitor.stop().size(), 0);
 }
 
-void TestInputMonitor::logsCtrlQAndClicks() {
+void TestInputMonitor::logsCtrlQAndClicks()
+{
   DRAVIK_REQUIRE_X11();
   LinuxInputMonitor monitor;
   QSignalSpy spy(&monitor, &IInputMonitor::eventRecorded);
@@ -124,14 +126,12 @@ void TestInputMonitor::logsCtrlQAndClicks() {
   QVERIFY(!monitor.isRunning());
 
   QList<InputEventRecord> emitted;
-  for (const QList<QVariant>& args : spy)
-    emitted.append(args.at(0).value<InputEventRecord>());
+  for (const QList<QVariant>& args : spy) emitted.append(args.at(0).value<InputEventRecord>());
   // Ctrl down, Q down, Q up, Ctrl up, left down/up, right down/up.
-  QCOMPARE(kinds(emitted),
-           (QList<int>{InputEventRecord::KeyDown, InputEventRecord::KeyDown,
-                       InputEventRecord::KeyUp, InputEventRecord::KeyUp,
-                       InputEventRecord::ButtonDown, InputEventRecord::ButtonUp,
-                       InputEventRecord::ButtonDown, InputEventRecord::ButtonUp}));
+  QCOMPARE(kinds(emitted), (QList<int>{InputEventRecord::KeyDown, InputEventRecord::KeyDown,
+                                       InputEventRecord::KeyUp, InputEventRecord::KeyUp,
+                                       InputEventRecord::ButtonDown, InputEventRecord::ButtonUp,
+                                       InputEventRecord::ButtonDown, InputEventRecord::ButtonUp}));
   const InputEventRecord& ctrl = emitted.at(0);
   QCOMPARE(ctrl.keyName, QStringLiteral("Ctrl"));
   const InputEventRecord& q = emitted.at(1);
@@ -160,7 +160,8 @@ void TestInputMonitor::logsCtrlQAndClicks() {
   QCOMPARE(kept.size(), emitted.size() + kinds(kept).count(InputEventRecord::MouseMove) + 1);
 }
 
-void TestInputMonitor::clicksOnlyWithoutKeys() {
+void TestInputMonitor::clicksOnlyWithoutKeys()
+{
   DRAVIK_REQUIRE_X11();
   LinuxInputMonitor monitor;
   monitor.setClicksOnly(true);

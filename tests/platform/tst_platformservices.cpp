@@ -24,15 +24,15 @@ using namespace dravik::platform;
 
 namespace {
 class FileDialogProviderStandIn {
-public:
+ public:
   virtual ~FileDialogProviderStandIn() = default;
 };
-}
+}  // namespace
 
 class TestPlatformServices : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void initTestCase();
   void permissionsAreGrantedAndAnsweredAtOnce();
   void factoriesMakeEveryService();
@@ -45,11 +45,13 @@ private slots:
   void clickThrough();
 };
 
-void TestPlatformServices::initTestCase() {
+void TestPlatformServices::initTestCase()
+{
   testkit::isolateUserFolders();
 }
 
-void TestPlatformServices::permissionsAreGrantedAndAnsweredAtOnce() {
+void TestPlatformServices::permissionsAreGrantedAndAnsweredAtOnce()
+{
   LinuxPermissions permissions;
   for (int k = 0; k <= 4; ++k) {
     const auto kind = PermissionKind(k);
@@ -66,7 +68,8 @@ void TestPlatformServices::permissionsAreGrantedAndAnsweredAtOnce() {
   }
 }
 
-void TestPlatformServices::factoriesMakeEveryService() {
+void TestPlatformServices::factoriesMakeEveryService()
+{
   QVERIFY(createScreenCapturer());
   QVERIFY(createGlobalHotkey());
   QVERIFY(createWindowController());
@@ -83,7 +86,8 @@ void TestPlatformServices::factoriesMakeEveryService() {
   QVERIFY(!noService<FileDialogProviderStandIn>());
 }
 
-void TestPlatformServices::handleCursors_data() {
+void TestPlatformServices::handleCursors_data()
+{
   QTest::addColumn<int>("kind");
   QTest::addColumn<int>("shape");
   QTest::newRow("move") << 0 << int(Qt::SizeAllCursor);
@@ -95,13 +99,15 @@ void TestPlatformServices::handleCursors_data() {
   QTest::newRow("anything else") << 17 << int(Qt::ArrowCursor);
 }
 
-void TestPlatformServices::handleCursors() {
+void TestPlatformServices::handleCursors()
+{
   QFETCH(int, kind);
   QFETCH(int, shape);
   QCOMPARE(int(cursorForHandle(kind).shape()), shape);
 }
 
-void TestPlatformServices::frameEdges_data() {
+void TestPlatformServices::frameEdges_data()
+{
   QTest::addColumn<QPoint>("pos");
   QTest::addColumn<int>("states");
   QTest::addColumn<int>("edges");
@@ -112,19 +118,19 @@ void TestPlatformServices::frameEdges_data() {
   QTest::newRow("left edge") << QPoint(0, 150) << none << int(Qt::LeftEdge);
   QTest::newRow("right edge") << QPoint(395, 150) << none << int(Qt::RightEdge);
   QTest::newRow("inside") << QPoint(200, 150) << none << 0;
-  QTest::newRow("maximised never resizes")
-      << QPoint(0, 0) << int(Qt::WindowMaximized) << 0;
+  QTest::newRow("maximised never resizes") << QPoint(0, 0) << int(Qt::WindowMaximized) << 0;
 }
 
-void TestPlatformServices::frameEdges() {
+void TestPlatformServices::frameEdges()
+{
   QFETCH(QPoint, pos);
   QFETCH(int, states);
   QFETCH(int, edges);
-  QCOMPARE(int(FramelessResizer::edgesAt(pos, QSize(400, 300), Qt::WindowStates(states))),
-           edges);
+  QCOMPARE(int(FramelessResizer::edgesAt(pos, QSize(400, 300), Qt::WindowStates(states))), edges);
 }
 
-void TestPlatformServices::preparingWindows() {
+void TestPlatformServices::preparingWindows()
+{
   LinuxWindowController controller;
   controller.prepareWindow(nullptr, 0);
   QWindow overlay;
@@ -144,13 +150,15 @@ void TestPlatformServices::preparingWindows() {
   QCOMPARE(other.flags(), before);
 }
 
-void TestPlatformServices::activateWithoutWindows() {
+void TestPlatformServices::activateWithoutWindows()
+{
   LinuxWindowController controller;
   controller.activateWindow(nullptr);
   QVERIFY(QGuiApplication::focusWindow() == nullptr);
 }
 
-void TestPlatformServices::clickThrough() {
+void TestPlatformServices::clickThrough()
+{
   LinuxWindowController controller;
   QWindow w;
   controller.setClickThrough(&w, true);

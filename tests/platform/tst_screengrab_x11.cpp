@@ -21,23 +21,26 @@ namespace {
 
 // Left half red, right half blue; a solid green 16 × 16 pointer with its hotspot in the middle.
 class ColourWindow : public QWidget {
-public:
-  ColourWindow() {
+ public:
+  ColourWindow()
+  {
     setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
     QPixmap cursor(16, 16);
     cursor.fill(Qt::green);
     setCursor(QCursor(cursor, 8, 8));
   }
 
-protected:
-  void paintEvent(QPaintEvent*) override {
+ protected:
+  void paintEvent(QPaintEvent*) override
+  {
     QPainter p(this);
     p.fillRect(QRect(0, 0, width() / 2, height()), QColor(255, 0, 0));
     p.fillRect(QRect(width() / 2, 0, width() - width() / 2, height()), QColor(0, 0, 255));
   }
 };
 
-QRgb pixelAt(const CaptureResult& result, const QPoint& global) {
+QRgb pixelAt(const CaptureResult& result, const QPoint& global)
+{
   for (const CapturedDisplay& d : result.displays) {
     if (d.geometry.contains(global)) {
       const QPoint local = ((global - d.geometry.topLeft()) * d.devicePixelRatio);
@@ -47,16 +50,15 @@ QRgb pixelAt(const CaptureResult& result, const QPoint& global) {
   return 0xdeadbe;
 }
 
-CaptureResult grabNow(LinuxScreenCapturer& capturer, bool withCursor) {
+CaptureResult grabNow(LinuxScreenCapturer& capturer, bool withCursor)
+{
   QSignalSpy spy(&capturer, &IScreenCapturer::captured);
   CaptureOptions options;
   options.withCursor = withCursor;
   capturer.grab(options);
   // Never emitted from inside grab.
-  if (spy.count() != 0)
-    return {};
-  if (!spy.wait(5000))
-    return {};
+  if (spy.count() != 0) return {};
+  if (!spy.wait(5000)) return {};
   return spy.at(0).at(0).value<CaptureResult>();
 }
 
@@ -65,7 +67,7 @@ CaptureResult grabNow(LinuxScreenCapturer& capturer, bool withCursor) {
 class TestScreenGrabX11 : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void knownColoursAndPointer_data();
   void knownColoursAndPointer();
   void everyDisplayInScreenOrder();
@@ -73,18 +75,19 @@ private slots:
   void wallpaperFromRootPixmap();
 };
 
-void TestScreenGrabX11::knownColoursAndPointer_data() {
+void TestScreenGrabX11::knownColoursAndPointer_data()
+{
   QTest::addColumn<QPoint>("windowPos");
   QTest::newRow("first display") << QPoint(100, 100);
   QTest::newRow("second display, when there is one") << QPoint(2000, 300);
 }
 
-void TestScreenGrabX11::knownColoursAndPointer() {
+void TestScreenGrabX11::knownColoursAndPointer()
+{
   DRAVIK_REQUIRE_X11();
   QFETCH(QPoint, windowPos);
   const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-  if (!desktop.contains(windowPos + QPoint(400, 200)))
-    QSKIP("the display has no second monitor");
+  if (!desktop.contains(windowPos + QPoint(400, 200))) QSKIP("the display has no second monitor");
   ColourWindow window;
   window.setGeometry(QRect(windowPos, QSize(400, 200)));
   window.show();
@@ -114,8 +117,7 @@ void TestScreenGrabX11::knownColoursAndPointer() {
   // In device pixels: the hotspot sits on the pointer and the pointer keeps its own size.
   const CapturedDisplay* display = nullptr;
   for (const CapturedDisplay& d : withCursor.displays)
-    if (d.geometry.contains(pointer))
-      display = &d;
+    if (d.geometry.contains(pointer)) display = &d;
   QVERIFY(display);
   const QPoint at = (pointer - display->geometry.topLeft()) * display->devicePixelRatio;
   const QPoint corner = at - hotspot;
@@ -127,7 +129,8 @@ void TestScreenGrabX11::knownColoursAndPointer() {
   QCOMPARE(device(corner + QPoint(cursor.width(), cursor.height())), QRgb(0xff0000));
 }
 
-void TestScreenGrabX11::everyDisplayInScreenOrder() {
+void TestScreenGrabX11::everyDisplayInScreenOrder()
+{
   DRAVIK_REQUIRE_X11();
   LinuxScreenCapturer capturer;
   const CaptureResult result = grabNow(capturer, false);
@@ -145,7 +148,8 @@ void TestScreenGrabX11::everyDisplayInScreenOrder() {
   }
 }
 
-void TestScreenGrabX11::shmAndPlainPathsAgree() {
+void TestScreenGrabX11::shmAndPlainPathsAgree()
+{
   DRAVIK_REQUIRE_X11();
   ColourWindow window;
   window.setGeometry(QRect(QPoint(50, 60), QSize(300, 100)));
@@ -154,8 +158,7 @@ void TestScreenGrabX11::shmAndPlainPathsAgree() {
   QTest::qWait(100);
   X11Grabber grabber;
   QVERIFY(grabber.isUsable());
-  if (!grabber.hasShm())
-    QSKIP("the X server offers no MIT-SHM");
+  if (!grabber.hasShm()) QSKIP("the X server offers no MIT-SHM");
   const QRect area(0, 0, 640, 480);
   const QImage shm = grabber.grab(area);
   grabber.setUseShm(false);
@@ -165,7 +168,8 @@ void TestScreenGrabX11::shmAndPlainPathsAgree() {
   QCOMPARE(plain.pixel(60, 70) & 0xffffff, QRgb(0xff0000));
 }
 
-void TestScreenGrabX11::wallpaperFromRootPixmap() {
+void TestScreenGrabX11::wallpaperFromRootPixmap()
+{
   DRAVIK_REQUIRE_X11();
   // What desktop setters do: a pixmap with the picture, published on the root window.
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);

@@ -14,7 +14,7 @@ using namespace dravik::platform;
 class TestSecureStore : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void initTestCase();
   void roundTrip_data();
   void roundTrip();
@@ -29,13 +29,15 @@ private slots:
   void failedWriteIsReported();
 };
 
-void TestSecureStore::initTestCase() {
+void TestSecureStore::initTestCase()
+{
   dravik::testkit::isolateUserFolders();
   QCoreApplication::setOrganizationName(QStringLiteral("DravikTest"));
   QCoreApplication::setApplicationName(QStringLiteral("securestore"));
 }
 
-void TestSecureStore::roundTrip_data() {
+void TestSecureStore::roundTrip_data()
+{
   QTest::addColumn<QByteArray>("value");
   QTest::newRow("token") << QByteArray("refresh-token-123");
   QTest::newRow("empty value") << QByteArray();
@@ -43,7 +45,8 @@ void TestSecureStore::roundTrip_data() {
   QTest::newRow("long") << QByteArray(100000, 'x');
 }
 
-void TestSecureStore::roundTrip() {
+void TestSecureStore::roundTrip()
+{
   QFETCH(QByteArray, value);
   LinuxSecureStore store;
   QVERIFY(store.put(QStringLiteral("account.refresh"), value));
@@ -52,11 +55,13 @@ void TestSecureStore::roundTrip() {
   QCOMPARE(out, value);
 }
 
-void TestSecureStore::storedValueIsSealedBase64() {
+void TestSecureStore::storedValueIsSealedBase64()
+{
   LinuxSecureStore store;
   const QByteArray secret("very-secret-token");
   QVERIFY(store.put(QStringLiteral("account.refresh"), secret));
-  const QByteArray stored = QSettings().value(QStringLiteral("secure/account.refresh")).toByteArray();
+  const QByteArray stored =
+      QSettings().value(QStringLiteral("secure/account.refresh")).toByteArray();
   QVERIFY(!stored.isEmpty());
   QVERIFY(!stored.contains(secret));
   const QByteArray raw = QByteArray::fromBase64(stored);
@@ -67,20 +72,23 @@ void TestSecureStore::storedValueIsSealedBase64() {
   QVERIFY(QSettings().value(QStringLiteral("secure/account.refresh")).toByteArray() != stored);
 }
 
-void TestSecureStore::missingKeyLeavesValueUntouched() {
+void TestSecureStore::missingKeyLeavesValueUntouched()
+{
   LinuxSecureStore store;
   QByteArray out("untouched");
   QVERIFY(!store.get(QStringLiteral("never.written"), &out));
   QCOMPARE(out, QByteArray("untouched"));
 }
 
-void TestSecureStore::nullValuePointer() {
+void TestSecureStore::nullValuePointer()
+{
   LinuxSecureStore store;
   QVERIFY(store.put(QStringLiteral("k"), "v"));
   QVERIFY(store.get(QStringLiteral("k"), nullptr));
 }
 
-void TestSecureStore::removeMissingThenGet() {
+void TestSecureStore::removeMissingThenGet()
+{
   LinuxSecureStore store;
   QVERIFY(store.remove(QStringLiteral("not.there")));
   QVERIFY(store.put(QStringLiteral("gone"), "x"));
@@ -88,14 +96,16 @@ void TestSecureStore::removeMissingThenGet() {
   QVERIFY(!store.get(QStringLiteral("gone"), nullptr));
 }
 
-void TestSecureStore::damagedValuesAreRejected_data() {
+void TestSecureStore::damagedValuesAreRejected_data()
+{
   QTest::addColumn<QByteArray>("stored");
   QTest::newRow("not base64 of a sealed value") << QByteArray("aGVsbG8gd29ybGQ=");
   QTest::newRow("shorter than nonce and tag") << QByteArray("AAAA");
   QTest::newRow("plain text") << QByteArray("password");
 }
 
-void TestSecureStore::damagedValuesAreRejected() {
+void TestSecureStore::damagedValuesAreRejected()
+{
   QFETCH(QByteArray, stored);
   LinuxSecureStore store;
   QVERIFY(store.put(QStringLiteral("other"), "make sure a key exists"));
@@ -112,7 +122,8 @@ void TestSecureStore::damagedValuesAreRejected() {
   QVERIFY(!store.get(QStringLiteral("flip"), &out));
 }
 
-void TestSecureStore::keyFileIsPrivateAndRandom() {
+void TestSecureStore::keyFileIsPrivateAndRandom()
+{
   LinuxSecureStore store;
   QVERIFY(store.put(QStringLiteral("k"), "v"));
   const QString path = LinuxSecureStore::defaultKeyFile();
@@ -126,11 +137,12 @@ void TestSecureStore::keyFileIsPrivateAndRandom() {
   QVERIFY(key != QByteArray(32, '\0'));
 }
 
-void TestSecureStore::otherKeyFileCannotRead() {
+void TestSecureStore::otherKeyFileCannotRead()
+{
   LinuxSecureStore store;
   QVERIFY(store.put(QStringLiteral("shared"), "mine"));
-  const QString otherKey = QFileInfo(LinuxSecureStore::defaultKeyFile()).absolutePath() +
-                           QStringLiteral("/other.key");
+  const QString otherKey =
+      QFileInfo(LinuxSecureStore::defaultKeyFile()).absolutePath() + QStringLiteral("/other.key");
   LinuxSecureStore other(otherKey);
   QVERIFY(other.put(QStringLiteral("unrelated"), "x"));  // makes the other key
   QByteArray out;
@@ -144,7 +156,8 @@ void TestSecureStore::otherKeyFileCannotRead() {
   QCOMPARE(QFileInfo(otherKey).size(), qint64(5));
 }
 
-void TestSecureStore::failedWriteIsReported() {
+void TestSecureStore::failedWriteIsReported()
+{
   LinuxSecureStore store;
   QVERIFY(store.put(QStringLiteral("k"), "v"));
   const QString file = QSettings().fileName();
@@ -152,8 +165,7 @@ void TestSecureStore::failedWriteIsReported() {
   const bool writable = QFileInfo(file).isWritable();
   const bool removed = store.remove(QStringLiteral("k"));
   QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  if (writable)
-    QSKIP("running with rights that ignore file permissions");
+  if (writable) QSKIP("running with rights that ignore file permissions");
   QVERIFY(!removed);
 }
 

@@ -24,10 +24,11 @@ namespace {
 
 // A tiny HTTP/1.1 server on the loopback interface serving fixed bodies by path.
 class LocalHttpServer : public QObject {
-public:
+ public:
   QHash<QByteArray, QByteArray> bodies;
 
-  bool listen() {
+  bool listen()
+  {
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
       while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
@@ -49,18 +50,21 @@ public:
     });
     return m_server.listen(QHostAddress::LocalHost);
   }
-  QString url(const QString& path) const {
+  QString url(const QString& path) const
+  {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
   }
 
-private:
+ private:
   QTcpServer m_server;
 };
 
-QByteArray appcast(const QString& url, int build, const QByteArray& signature, qint64 length) {
+QByteArray appcast(const QString& url, int build, const QByteArray& signature, qint64 length)
+{
   return QStringLiteral(
              "<?xml version=\"1.0\"?>\n"
-             "<rss version=\"2.0\" xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/sparkle\">"
+             "<rss version=\"2.0\" "
+             "xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/sparkle\">"
              "<channel><title>Dravik</title>"
              "<item><title>Windows build</title><enclosure url=\"%1.exe\" sparkle:os=\"windows\" "
              "sparkle:version=\"9999\" length=\"1\" sparkle:edSignature=\"AA==\"/></item>"
@@ -80,7 +84,7 @@ QByteArray appcast(const QString& url, int build, const QByteArray& signature, q
 class TestUpdater : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void initTestCase();
   void init();
   void cleanup();
@@ -93,7 +97,7 @@ private slots:
   void downloadOverPlainHttpElsewhereIsRefused();
   void automaticChecksSetting();
 
-private:
+ private:
   QByteArray m_publicKey;
   QByteArray m_secretKey;
   QByteArray m_payload;
@@ -102,7 +106,8 @@ private:
   QString m_downloads;
 };
 
-void TestUpdater::initTestCase() {
+void TestUpdater::initTestCase()
+{
   testkit::isolateUserFolders();
   QCoreApplication::setOrganizationName(QStringLiteral("DravikTest"));
   QCoreApplication::setApplicationName(QStringLiteral("updater"));
@@ -125,18 +130,21 @@ void TestUpdater::initTestCase() {
   m_downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
 }
 
-void TestUpdater::init() {
+void TestUpdater::init()
+{
   qputenv("DRAVIK_UPDATE_PUBKEY", m_publicKey.toBase64());
   qputenv("DRAVIK_UPDATE_FEED", m_server.url("/appcast.xml").toUtf8());
 }
 
-void TestUpdater::cleanup() {
+void TestUpdater::cleanup()
+{
   qunsetenv("DRAVIK_UPDATE_PUBKEY");
   qunsetenv("DRAVIK_UPDATE_FEED");
   QDir(m_downloads).removeRecursively();
 }
 
-void TestUpdater::configuration_data() {
+void TestUpdater::configuration_data()
+{
   const QString key = QString::fromLatin1(QByteArray(32, 'k').toBase64());
   QTest::addColumn<QString>("envFeed");
   QTest::addColumn<QString>("envKey");
@@ -144,25 +152,34 @@ void TestUpdater::configuration_data() {
   QTest::addColumn<QString>("builtInKey");
   QTest::addColumn<bool>("valid");
   QTest::addColumn<QString>("source");
-  QTest::newRow("nothing configured: no source, no warning")
-      << "" << "" << "" << "" << false << "";
-  QTest::newRow("release values") << "" << "" << "https://updates.example/appcast.xml" << key
-                                  << true << "release";
+  QTest::newRow("nothing configured: no source, no warning") << ""
+                                                             << ""
+                                                             << ""
+                                                             << "" << false << "";
+  QTest::newRow("release values") << ""
+                                  << ""
+                                  << "https://updates.example/appcast.xml" << key << true
+                                  << "release";
   QTest::newRow("http to localhost from the environment")
-      << "http://localhost:8080/a.xml" << key << "" << "" << true << "env";
-  QTest::newRow("http to another host is refused")
-      << "http://updates.example/a.xml" << key << "" << "" << false << "env";
+      << "http://localhost:8080/a.xml" << key << ""
+      << "" << true << "env";
+  QTest::newRow("http to another host is refused") << "http://updates.example/a.xml" << key << ""
+                                                   << "" << false << "env";
   QTest::newRow("key of 31 bytes")
       << "https://u.example/a.xml" << QString::fromLatin1(QByteArray(31, 'k').toBase64()) << ""
       << "" << false << "env";
-  QTest::newRow("key outside the base64 alphabet")
-      << "https://u.example/a.xml" << "!!!!" + key.mid(4) << "" << "" << false << "env";
+  QTest::newRow("key outside the base64 alphabet") << "https://u.example/a.xml"
+                                                   << "!!!!" + key.mid(4) << ""
+                                                   << "" << false << "env";
   QTest::newRow("only the key from the environment")
-      << "  " << key << "https://updates.example/appcast.xml" << "" << true << "env";
-  QTest::newRow("feed without host") << "https:///a.xml" << key << "" << "" << false << "env";
+      << "  " << key << "https://updates.example/appcast.xml"
+      << "" << true << "env";
+  QTest::newRow("feed without host") << "https:///a.xml" << key << ""
+                                     << "" << false << "env";
 }
 
-void TestUpdater::configuration() {
+void TestUpdater::configuration()
+{
   QFETCH(QString, envFeed);
   QFETCH(QString, envKey);
   QFETCH(QString, builtInFeed);
@@ -178,7 +195,8 @@ void TestUpdater::configuration() {
   }
 }
 
-void TestUpdater::invalidConfigurationDisables() {
+void TestUpdater::invalidConfigurationDisables()
+{
   qputenv("DRAVIK_UPDATE_FEED", "http://updates.example/appcast.xml");
   QTest::ignoreMessage(QtWarningMsg,
                        "自动更新：配置无效（来源 env）——更新源须为 HTTPS、公钥须为 32 字节 "
@@ -192,10 +210,11 @@ void TestUpdater::invalidConfigurationDisables() {
   QCOMPARE(failed.count(), 0);
 }
 
-void TestUpdater::signedUpdateIsKeptAndShown() {
-  m_server.bodies.insert("/appcast.xml",
-                         appcast(m_server.url("/dravik-1.2.3.deb"), appBuildNumber() + 1,
-                                 m_signature, m_payload.size()));
+void TestUpdater::signedUpdateIsKeptAndShown()
+{
+  m_server.bodies.insert(
+      "/appcast.xml", appcast(m_server.url("/dravik-1.2.3.deb"), appBuildNumber() + 1, m_signature,
+                              m_payload.size()));
   LinuxUpdater updater;
   QVERIFY(updater.isEnabled());
   QList<LinuxUpdater::Notice> notices;
@@ -221,10 +240,11 @@ void TestUpdater::signedUpdateIsKeptAndShown() {
   QCOMPARE(shownPath, path);
 }
 
-void TestUpdater::tamperedUpdateIsDiscarded() {
-  m_server.bodies.insert("/appcast.xml",
-                         appcast(m_server.url("/tampered.deb"), appBuildNumber() + 1,
-                                 m_signature, m_payload.size()));
+void TestUpdater::tamperedUpdateIsDiscarded()
+{
+  m_server.bodies.insert(
+      "/appcast.xml",
+      appcast(m_server.url("/tampered.deb"), appBuildNumber() + 1, m_signature, m_payload.size()));
   LinuxUpdater updater;
   QList<LinuxUpdater::Notice> notices;
   updater.setNotifier(
@@ -241,10 +261,10 @@ void TestUpdater::tamperedUpdateIsDiscarded() {
   QVERIFY(QDir(m_downloads).entryList(QDir::Files).isEmpty());
 }
 
-void TestUpdater::olderFeedIsUpToDate() {
-  m_server.bodies.insert("/appcast.xml",
-                         appcast(m_server.url("/dravik-1.2.3.deb"), appBuildNumber(),
-                                 m_signature, m_payload.size()));
+void TestUpdater::olderFeedIsUpToDate()
+{
+  m_server.bodies.insert("/appcast.xml", appcast(m_server.url("/dravik-1.2.3.deb"),
+                                                 appBuildNumber(), m_signature, m_payload.size()));
   LinuxUpdater updater;
   QList<LinuxUpdater::Notice> notices;
   updater.setNotifier(
@@ -255,7 +275,8 @@ void TestUpdater::olderFeedIsUpToDate() {
   QCOMPARE(notices, QList<LinuxUpdater::Notice>{LinuxUpdater::Notice::UpToDate});
 }
 
-void TestUpdater::downloadOverPlainHttpElsewhereIsRefused() {
+void TestUpdater::downloadOverPlainHttpElsewhereIsRefused()
+{
   m_server.bodies.insert("/appcast.xml",
                          appcast(QStringLiteral("http://updates.example/dravik.deb"),
                                  appBuildNumber() + 1, m_signature, m_payload.size()));
@@ -268,7 +289,8 @@ void TestUpdater::downloadOverPlainHttpElsewhereIsRefused() {
   QVERIFY(QDir(m_downloads).entryList(QDir::Files).isEmpty());
 }
 
-void TestUpdater::automaticChecksSetting() {
+void TestUpdater::automaticChecksSetting()
+{
   LinuxUpdater updater;
   QVERIFY(updater.automaticChecks());
   updater.setAutomaticChecks(false);

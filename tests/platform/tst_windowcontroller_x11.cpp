@@ -12,7 +12,8 @@ using namespace dravik::platform;
 
 namespace {
 
-QString netWmState(QWidget& w) {
+QString netWmState(QWidget& w)
+{
   return QString::fromLocal8Bit(testkit::runProgram(
       "xprop", {"-id", QString::number(w.windowHandle()->winId()), "_NET_WM_STATE"}));
 }
@@ -22,13 +23,14 @@ QString netWmState(QWidget& w) {
 class TestWindowControllerX11 : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void overlayAndCardStates_data();
   void overlayAndCardStates();
   void framelessWindowResizesFromItsEdge();
 };
 
-void TestWindowControllerX11::overlayAndCardStates_data() {
+void TestWindowControllerX11::overlayAndCardStates_data()
+{
   QTest::addColumn<int>("style");
   QTest::addColumn<bool>("prepareBeforeShow");
   QTest::newRow("overlay prepared before it is shown") << 0 << true;
@@ -36,7 +38,8 @@ void TestWindowControllerX11::overlayAndCardStates_data() {
   QTest::newRow("floating card") << 3 << true;
 }
 
-void TestWindowControllerX11::overlayAndCardStates() {
+void TestWindowControllerX11::overlayAndCardStates()
+{
   DRAVIK_REQUIRE_X11();
   DRAVIK_REQUIRE_PROGRAM("xprop");
   QFETCH(int, style);
@@ -45,19 +48,17 @@ void TestWindowControllerX11::overlayAndCardStates() {
   QWidget w;
   w.resize(300, 200);
   w.winId();
-  if (prepareBeforeShow)
-    controller.prepareWindow(w.windowHandle(), style);
+  if (prepareBeforeShow) controller.prepareWindow(w.windowHandle(), style);
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
-  if (!prepareBeforeShow)
-    controller.prepareWindow(w.windowHandle(), style);
+  if (!prepareBeforeShow) controller.prepareWindow(w.windowHandle(), style);
   QTRY_VERIFY(netWmState(w).contains("_NET_WM_STATE_ABOVE"));
   QTRY_VERIFY(netWmState(w).contains("_NET_WM_STATE_SKIP_TASKBAR"));
-  if (style == 3)
-    QVERIFY(w.windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
+  if (style == 3) QVERIFY(w.windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
 }
 
-void TestWindowControllerX11::framelessWindowResizesFromItsEdge() {
+void TestWindowControllerX11::framelessWindowResizesFromItsEdge()
+{
   DRAVIK_REQUIRE_X11();
   LinuxWindowController controller;
   QWidget w;

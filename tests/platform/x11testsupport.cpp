@@ -19,61 +19,62 @@ namespace dravik::testsupport {
 
 namespace {
 
-Display* display() {
+Display* display()
+{
   static Display* d = XOpenDisplay(nullptr);
   return d;
 }
 
 }  // namespace
 
-void pressKey(const QString& keysym, bool down) {
+void pressKey(const QString& keysym, bool down)
+{
   Display* d = display();
-  if (!d)
-    return;
+  if (!d) return;
   const KeySym sym = XStringToKeysym(keysym.toLatin1().constData());
   const KeyCode code = XKeysymToKeycode(d, sym);
   XTestFakeKeyEvent(d, code, down ? True : False, CurrentTime);
   XSync(d, False);
 }
 
-void typeChord(const QStringList& keysyms) {
-  for (const QString& k : keysyms)
-    pressKey(k, true);
-  for (int i = keysyms.size() - 1; i >= 0; --i)
-    pressKey(keysyms.at(i), false);
+void typeChord(const QStringList& keysyms)
+{
+  for (const QString& k : keysyms) pressKey(k, true);
+  for (int i = keysyms.size() - 1; i >= 0; --i) pressKey(keysyms.at(i), false);
 }
 
-void movePointer(int x, int y) {
+void movePointer(int x, int y)
+{
   Display* d = display();
-  if (!d)
-    return;
+  if (!d) return;
   XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
   XSync(d, False);
 }
 
-void clickButton(int button) {
+void clickButton(int button)
+{
   Display* d = display();
-  if (!d)
-    return;
+  if (!d) return;
   XTestFakeButtonEvent(d, unsigned(button), True, CurrentTime);
   XTestFakeButtonEvent(d, unsigned(button), False, CurrentTime);
   XSync(d, False);
 }
 
-void pressButton(int button, bool down) {
+void pressButton(int button, bool down)
+{
   Display* d = display();
-  if (!d)
-    return;
+  if (!d) return;
   XTestFakeButtonEvent(d, unsigned(button), down ? True : False, CurrentTime);
   XSync(d, False);
 }
 
-void flushInput() {
-  if (Display* d = display())
-    XSync(d, False);
+void flushInput()
+{
+  if (Display* d = display()) XSync(d, False);
 }
 
-std::unique_ptr<QProcess> startHelperWindow(const QString& title, const QRect& geometry) {
+std::unique_ptr<QProcess> startHelperWindow(const QString& title, const QRect& geometry)
+{
   auto process = std::make_unique<QProcess>();
   process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -86,18 +87,16 @@ std::unique_ptr<QProcess> startHelperWindow(const QString& title, const QRect& g
                       .arg(geometry.y())
                       .arg(geometry.width())
                       .arg(geometry.height())});
-  if (!process->waitForStarted(5000))
-    return nullptr;
+  if (!process->waitForStarted(5000)) return nullptr;
   // The helper prints one line once its window is exposed.
-  if (!process->waitForReadyRead(10000))
-    return nullptr;
+  if (!process->waitForReadyRead(10000)) return nullptr;
   process->readAll();
   return process;
 }
 
-int runHelperIfAsked(int argc, char** argv) {
-  if (argc < 4 || strcmp(argv[1], "--helper-window") != 0)
-    return -1;
+int runHelperIfAsked(int argc, char** argv)
+{
+  if (argc < 4 || strcmp(argv[1], "--helper-window") != 0) return -1;
   QApplication app(argc, argv);
   const QString title = QString::fromUtf8(argv[2]);
   const QStringList g = QString::fromLatin1(argv[3]).split(QLatin1Char(','));

@@ -32,15 +32,14 @@ int runHelperIfAsked(int argc, char** argv);
 
 }  // namespace dravik::testsupport
 
-#define DRAVIK_X11_TEST_MAIN(TestObject)                                  \
-  int main(int argc, char** argv) {                                       \
-    const int helper = dravik::testsupport::runHelperIfAsked(argc, argv); \
-    if (helper >= 0)                                                      \
-      return helper;                                                      \
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))                           \
-      qputenv("QT_QPA_PLATFORM", "offscreen");                            \
-    QApplication app(argc, argv);                                         \
-    TestObject tc;                                                        \
-    QTEST_SET_MAIN_SOURCE_PATH                                            \
-    return QTest::qExec(&tc, argc, argv);                                 \
+#define DRAVIK_X11_TEST_MAIN(TestObject)                                                 \
+  int main(int argc, char** argv)                                                        \
+  {                                                                                      \
+    const int helper = dravik::testsupport::runHelperIfAsked(argc, argv);                \
+    if (helper >= 0) return helper;                                                      \
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    QApplication app(argc, argv);                                                        \
+    TestObject tc;                                                                       \
+    QTEST_SET_MAIN_SOURCE_PATH                                                           \
+    return QTest::qExec(&tc, argc, argv);                                                \
   }
