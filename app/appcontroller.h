@@ -25,6 +25,10 @@ class QTimer;
 namespace dravik {
 
 class SettingsStore;
+class CaptureHistory;
+namespace ui {
+struct Theme;
+}
 struct HistoryRecord;
 
 // The one object that ties the program together: it owns the platform services, registers the
@@ -80,6 +84,8 @@ class AppController : public QObject {
   void saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
                  QWidget* parent);
   void notifySaved(const QString& path);
+  ui::Theme theme() const;
+  void scheduleFocusReturn();
 
   // History.
   QString recordEditedImage(const QImage& image, const QString& action, QObject* window);
@@ -90,6 +96,9 @@ class AppController : public QObject {
   void closeCaptureSession();
 
  private:
+  // Queues one write of the capture history; jobs run one at a time, in order, under the
+  // history mutex.
+  void queueHistoryJob(std::function<void(CaptureHistory&)> job);
   void registerHotkeys();
   void applySettings(const SettingsConfig& config);
   void createTray();
@@ -147,6 +156,8 @@ class AppController : public QObject {
   bool m_stepRegionPickPending = false;
   QString m_historyDir;
   QString m_lastCaptureUuid;
+  int m_focusGeneration = 0;
+  bool m_appWasActive = true;
   QHash<QString, QString> m_hotkeyErrors;
   bool m_hotkeysRegistered = false;
   SettingsConfig m_registeredHotkeys;  // the hotkey part of the settings of the last pass

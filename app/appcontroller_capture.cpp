@@ -4,7 +4,11 @@
 #include "platform/ielementdetector.h"
 #include "platform/iscreencapturer.h"
 
+#include "platform/iwindowcontroller.h"
+#include "ui/dialogs/dialogs.h"
+
 #include <QApplication>
+#include <QTimer>
 #include <QCursor>
 #include <QLoggingCategory>
 #include <QWidget>
@@ -95,6 +99,22 @@ void AppController::onCaptured(const platform::CaptureResult& result)
   m_ocrCapturePending = false;
   m_longCapturePending = false;
   m_recordCapturePending = false;
+}
+
+void AppController::scheduleFocusReturn()
+{
+  const int generation = m_focusGeneration;
+  QTimer::singleShot(150, this, [this, generation] {
+    const bool mayReturn = ui::dialogs::openFileDialogCount() == 0 &&
+                           ui::dialogs::openCardCount() == 0 && m_windowController;
+    if (mayReturn && !m_appWindowsVisible) {
+      m_windowController->releaseApplicationFocus();
+    } else if (mayReturn && !m_appWasActive && generation == m_focusGeneration) {
+      m_windowController->restorePreviousApplication();
+      m_windowController->releaseApplicationFocus();
+    }
+    m_appWasActive = true;
+  });
 }
 
 void AppController::closeCaptureSession()

@@ -1,24 +1,168 @@
 #include "app/appcontroller.h"
 
+#include "core/filenaming.h"
+#include "core/saveservice.h"
 #include "core/settingsstore.h"
+#include "history/historyrecord.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/kit/clipboard.h"
+#include "ui/kit/theme.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QUrl>
 
 namespace dravik {
 
+namespace {
+
+constexpr qint64 kClipboardFileAgeSeconds = 86400;
+
+QString clipboardFolder()
+{
+  return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+         QStringLiteral("/clipboard");
+}
+
+void removeOldClipboardFiles(const QDir& dir)
+{
+  const QDateTime now = QDateTime::currentDateTime();
+  for (const QFileInfo& info : dir.entryInfoList(QDir::Files)) {
+    if (info.lastModified().secsTo(now) > kClipboardFileAgeSeconds)
+      QFile::remove(info.absoluteFilePath());
+  }
+}
+
+// The base name of a capture from the user's template, with "@2x" for high-density images.
+QString captureBaseName(const SettingsConfig& config, FilenameContext context, const QImage& image)
+{
+  context.index = config.filenameCounter + 1;
+  context.useUtc = config.filenameUseUtc;
+  QString name = expandFilenameTemplate(config.filenameFormat, QDateTime::currentDateTime(), context);
+  if (config.retinaSuffix && image.devicePixelRatio() >= 1.5)
+    name += QStringLiteral("@2x");
+  return name;
+}
+
+// What a dialog save writes for the chosen name: JPEG for .jpg/.jpeg, otherwise PNG, and then
+// the name carries the suffix of what is written.
+QString dialogTarget(const QString& chosen, QByteArray* format)
+{
+  const QString suffix = QFileInfo(chosen).suffix().toLower();
+  if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
+    *format = "JPG";
+    return chosen;
+  }
+  *format = "PNG";
+  return suffix == QLatin1String("png") ? chosen : chosen + QStringLiteral(".png");
+}
+
+// JPEG has no alpha: compose on white so that transparent parts do not turn black.
+QImage onWhite(const QImage& image)
+{
+  QImage out(image.size(), QImage::Format_RGB32);
+  out.setDevicePixelRatio(image.devicePixelRatio());
+  out.fill(Qt::white);
+  QPainter p(&out);
+  p.drawImage(QPoint(0, 0), image);
+  return out;
+}
+
+}  // namespace
+
+ui::Theme AppController::theme() const
+{
+  return ui::themeFromSetting(settings().theme);
+}
+
 void AppController::copyImage(const QImage& image, const FilenameContext& context)
 {
-  Q_UNUSED(image);
-  Q_UNUSED(context);
-  notAvailable("copying captures");
+  if (image.isNull())
+    return;
+  const SettingsConfig config = settings();
+  const QImage prepared = applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
+  if (config.clipboardFormat == QLatin1String("image")) {
+    ui::copyImageToClipboard(prepared);
+    return;
+  }
+  QDir dir(clipboardFolder());
+  dir.mkpath(QStringLiteral("."));
+  removeOldClipboardFiles(dir);
+  const QString path =
+      uniqueFileName(dir.path(), captureBaseName(config, context, prepared), QStringLiteral("png"));
+  if (prepared.save(path, "PNG")) {
+    const bool withImage = config.clipboardFormat == QLatin1String("imageAndFile");
+    ui::copyImageAndUrlsToClipboard({QUrl::fromLocalFile(path)}, withImage ? prepared : QImage());
+  } else {
+    ui::copyImageToClipboard(prepared);
+  }
 }
 
 void AppController::saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
                               QWidget* parent)
 {
-  Q_UNUSED(image);
-  Q_UNUSED(context);
-  Q_UNUSED(saveAs);
-  Q_UNUSED(parent);
-  notAvailable("saving captures");
+  if (image.isNull())
+    return;
+  const SettingsConfig config = settings();
+  const QImage prepared = applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
+  SaveOptions options;
+  options.directory = m_store->effectiveSaveDirectory();
+  options.filenameFormat = config.filenameFormat;
+  options.imageFormat = config.imageFormat;
+  options.context = context;
+  options.context.index = config.filenameCounter + 1;
+  options.context.useUtc = config.filenameUseUtc;
+  options.retinaSuffix = config.retinaSuffix;
+  const bool counts = config.filenameFormat.contains(QLatin1String("{{index}}"));
+  const QString uuid = m_lastCaptureUuid;
+
+  auto afterSave = [this, counts, uuid](const QString& path) {
+    if (counts) {
+      SettingsConfig next = settings();
+      next.filenameCounter += 1;
+      m_store->update(next);
+    }
+    updateHistoryByUuid(uuid, [path](HistoryRecord& record) { record.savedPath = path; });
+    notifySaved(path);
+  };
+
+  const bool direct = config.saveToSpecifiedPath && !config.savePath.trimmed().isEmpty() && !saveAs;
+  if (direct) {
+    QString error;
+    const QString path = SaveService::save(prepared, options, QDateTime::currentDateTime(), &error);
+    if (path.isEmpty()) {
+      ui::dialogs::message(nullptr, theme(), ui::dialogs::Icon::Warning, tr("保存失败"), error);
+      return;
+    }
+    afterSave(path);
+    return;
+  }
+
+  const QString suggested = uniqueFileName(options.directory,
+                                           captureBaseName(config, context, prepared),
+                                           config.imageFormat);
+  QPointer<QWidget> guardParent(parent);
+  ui::dialogs::saveFile(
+      parent, saveAs ? tr("另存为") : tr("保存截图"), suggested, tr("图片 (*.png *.jpg)"),
+      [this, prepared, afterSave, guardParent](const QString& chosen) {
+        if (!chosen.isEmpty()) {
+          QByteArray format;
+          const QString path = dialogTarget(chosen, &format);
+          const QImage out = format == "JPG" ? onWhite(prepared) : prepared;
+          if (out.save(path, format.constData())) {
+            afterSave(path);
+          } else {
+            ui::dialogs::message(guardParent.data(), theme(), ui::dialogs::Icon::Warning,
+                                 tr("保存失败"), tr("无法写入：%1").arg(path));
+          }
+        }
+        scheduleFocusReturn();
+      },
+      this);
 }
 
 void AppController::notifySaved(const QString& path)
@@ -26,12 +170,5 @@ void AppController::notifySaved(const QString& path)
   showTrayNotice(tr("已保存"), path, false, 3000);
   m_lastSavedPath = path;
 }
-
-QString AppController::recordEditedImage(const QImage&, const QString&, QObject*)
-{
-  return {};
-}
-
-void AppController::updateHistoryByUuid(const QString&, std::function<void(HistoryRecord&)>) {}
 
 }  // namespace dravik
