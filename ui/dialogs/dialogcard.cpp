@@ -20,14 +20,16 @@ class IconBadge : public QLabel {
  public:
   explicit IconBadge(QWidget* parent) : QLabel(parent) { setFixedSize(34, 34); }
 
-  void setKind(int kind, const QColor& accent) {
+  void setKind(int kind, const QColor& accent)
+  {
     m_kind = kind;
     m_accent = accent;
     update();
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent*) override
+  {
     if (m_kind == 0) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -58,7 +60,8 @@ class IconBadge : public QLabel {
   QColor m_accent;
 };
 
-QFont buttonFont(const QFont& base) {
+QFont buttonFont(const QFont& base)
+{
   QFont f = base;
   f.setPixelSize(13);
   f.setWeight(QFont::Medium);
@@ -67,7 +70,8 @@ QFont buttonFont(const QFont& base) {
 
 }  // namespace
 
-DialogCard::DialogCard(const Theme& theme, QWidget* parent) : QWidget(parent), m_theme(theme) {
+DialogCard::DialogCard(const Theme& theme, QWidget* parent) : QWidget(parent), m_theme(theme)
+{
   setObjectName(QStringLiteral("dialogCard"));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_StyledBackground, false);
@@ -115,12 +119,14 @@ DialogCard::DialogCard(const Theme& theme, QWidget* parent) : QWidget(parent), m
   applyStyle();
 }
 
-DialogCard::~DialogCard() {
+DialogCard::~DialogCard()
+{
   // A card that disappears unanswered still answers, as a cancel.
   if (!m_finished) finish(cancelResult());
 }
 
-void DialogCard::applyStyle() {
+void DialogCard::applyStyle()
+{
   const QString sheet = QStringLiteral(
       "QWidget#dlgHead, QWidget#dlgBody, QLabel#dlgIcon { background: transparent; }"
       "QLabel#dlgTitle { color: %1; font-size: 15px; font-weight: 600; background: "
@@ -134,31 +140,35 @@ void DialogCard::applyStyle() {
                           m_theme.accent.name()));
 }
 
-void DialogCard::updateHead() {
-  m_head->setVisible(!m_title->text().isEmpty() || !m_text->text().isEmpty() ||
-                     m_iconKind != 0);
+void DialogCard::updateHead()
+{
+  m_head->setVisible(!m_title->text().isEmpty() || !m_text->text().isEmpty() || m_iconKind != 0);
 }
 
-void DialogCard::setTitle(const QString& title) {
+void DialogCard::setTitle(const QString& title)
+{
   m_title->setText(title);
   m_title->setVisible(!title.isEmpty());
   updateHead();
 }
 
-void DialogCard::setText(const QString& text) {
+void DialogCard::setText(const QString& text)
+{
   m_text->setText(text);
   m_text->setVisible(!text.isEmpty());
   updateHead();
 }
 
-void DialogCard::setIcon(Icon icon) {
+void DialogCard::setIcon(Icon icon)
+{
   m_iconKind = int(icon);
   static_cast<IconBadge*>(m_badge)->setKind(m_iconKind, m_theme.accent);
   m_badge->setVisible(m_iconKind != 0);
   updateHead();
 }
 
-void DialogCard::setContent(QWidget* content) {
+void DialogCard::setContent(QWidget* content)
+{
   if (m_content) {
     m_content->hide();
     m_content->deleteLater();
@@ -170,7 +180,8 @@ void DialogCard::setContent(QWidget* content) {
   content->show();
 }
 
-void DialogCard::setButtons(const QList<Button>& buttons) {
+void DialogCard::setButtons(const QList<Button>& buttons)
+{
   for (CardButton* button : std::as_const(m_buttonWidgets)) {
     button->hide();
     button->deleteLater();
@@ -188,9 +199,13 @@ void DialogCard::setButtons(const QList<Button>& buttons) {
   }
 }
 
-void DialogCard::setCardWidth(int width) { setFixedWidth(width); }
+void DialogCard::setCardWidth(int width)
+{
+  setFixedWidth(width);
+}
 
-void DialogCard::fitToContents() {
+void DialogCard::fitToContents()
+{
   QLayout* l = layout();
   if (!l) return;
   l->activate();
@@ -200,23 +215,32 @@ void DialogCard::fitToContents() {
   if (h != height()) resize(w, h);
 }
 
-void DialogCard::finish(int result) {
+void DialogCard::finish(int result)
+{
   if (m_finished) return;
   m_finished = true;
   emit finished(result);
 }
 
-QString DialogCard::title() const { return m_title->text(); }
+QString DialogCard::title() const
+{
+  return m_title->text();
+}
 
-QString DialogCard::text() const { return m_text->text(); }
+QString DialogCard::text() const
+{
+  return m_text->text();
+}
 
-bool DialogCard::hasButton(int result) const {
+bool DialogCard::hasButton(int result) const
+{
   for (const Button& b : m_buttons)
     if (b.result == result) return true;
   return false;
 }
 
-bool DialogCard::clickButton(int result) {
+bool DialogCard::clickButton(int result)
+{
   for (CardButton* button : std::as_const(m_buttonWidgets)) {
     if (button->spec().result == result) {
       button->click();
@@ -226,13 +250,15 @@ bool DialogCard::clickButton(int result) {
   return false;
 }
 
-int DialogCard::cancelResult() const {
+int DialogCard::cancelResult() const
+{
   for (const Button& b : m_buttons)
     if (b.role == Cancel) return b.result;
   return 2;
 }
 
-void DialogCard::paintEvent(QPaintEvent*) {
+void DialogCard::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setBrush(m_theme.card);
@@ -240,7 +266,8 @@ void DialogCard::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
 }
 
-void DialogCard::keyPressEvent(QKeyEvent* event) {
+void DialogCard::keyPressEvent(QKeyEvent* event)
+{
   event->accept();
   const int key = event->key();
   if (key == Qt::Key_Escape) {
@@ -261,19 +288,22 @@ void DialogCard::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void DialogCard::showEvent(QShowEvent* event) {
+void DialogCard::showEvent(QShowEvent* event)
+{
   QWidget::showEvent(event);
   fitToContents();
 }
 
-bool DialogCard::event(QEvent* event) {
+bool DialogCard::event(QEvent* event)
+{
   const bool handled = QWidget::event(event);
   if (event->type() == QEvent::LayoutRequest && isVisible()) fitToContents();
   return handled;
 }
 
 DialogCard::CardButton::CardButton(const Button& button, const Theme& theme, QWidget* parent)
-    : QToolButton(parent), m_button(button), m_theme(theme) {
+    : QToolButton(parent), m_button(button), m_theme(theme)
+{
   setText(button.text);
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::PointingHandCursor);
@@ -281,12 +311,14 @@ DialogCard::CardButton::CardButton(const Button& button, const Theme& theme, QWi
   setMinimumHeight(32);
 }
 
-QSize DialogCard::CardButton::sizeHint() const {
+QSize DialogCard::CardButton::sizeHint() const
+{
   const QFontMetrics fm(buttonFont(font()));
   return {std::max(72, fm.horizontalAdvance(text()) + 32), 32};
 }
 
-void DialogCard::CardButton::paintEvent(QPaintEvent*) {
+void DialogCard::CardButton::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const bool hot = isEnabled() && (underMouse() || isDown());

@@ -10,7 +10,8 @@ namespace dravik::ui::dialogs {
 
 namespace {
 
-DialogCard* enclosingCard(QWidget* widget) {
+DialogCard* enclosingCard(QWidget* widget)
+{
   for (QWidget* w = widget; w; w = w->parentWidget())
     if (auto* card = qobject_cast<DialogCard*>(w)) return card;
   return nullptr;
@@ -18,7 +19,8 @@ DialogCard* enclosingCard(QWidget* widget) {
 
 class KeyGuard : public QObject {
  public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
     const QEvent::Type type = event->type();
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
     if (!watched->isWidgetType()) return false;
@@ -31,14 +33,14 @@ class KeyGuard : public QObject {
       return true;
     }
     if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
-    const bool backwards =
-        key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    const bool backwards = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
     moveFocus(card, backwards);
     return true;
   }
 
  private:
-  static void moveFocus(DialogCard* card, bool backwards) {
+  static void moveFocus(DialogCard* card, bool backwards)
+  {
     QList<QWidget*> candidates;
     const QList<QWidget*> all = card->findChildren<QWidget*>();
     for (QWidget* w : all)
@@ -52,20 +54,24 @@ class KeyGuard : public QObject {
     }
     const int n = int(candidates.size());
     int next;
-    if (index >= 0) next = backwards ? (index + n - 1) % n : (index + 1) % n;
-    else next = backwards ? n - 1 : 0;
+    if (index >= 0)
+      next = backwards ? (index + n - 1) % n : (index + 1) % n;
+    else
+      next = backwards ? n - 1 : 0;
     candidates.at(next)->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
   }
 };
 
 }  // namespace
 
-DialogRegistry& DialogRegistry::instance() {
+DialogRegistry& DialogRegistry::instance()
+{
   static DialogRegistry registry;
   return registry;
 }
 
-void installKeyGuard() {
+void installKeyGuard()
+{
   DialogRegistry& registry = DialogRegistry::instance();
   if (registry.keyGuardInstalled || !qApp) return;
   static KeyGuard* guard = new KeyGuard;

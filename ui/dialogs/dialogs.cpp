@@ -23,12 +23,16 @@ struct Services {
   int openQtFileDialogs = 0;
 };
 
-Services& services() {
+Services& services()
+{
   static Services s;
   return s;
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("Dialogs", text); }
+QString tr(const char* text)
+{
+  return QCoreApplication::translate("Dialogs", text);
+}
 
 // A callback that is dropped once its context object (when one was given) has gone.
 template <typename Fn>
@@ -44,18 +48,20 @@ struct Guarded {
 }  // namespace
 
 void setServices(platform::IWindowController* windowController,
-                 platform::IFileDialogProvider* fileDialogProvider) {
+                 platform::IFileDialogProvider* fileDialogProvider)
+{
   services().windowController = windowController;
   services().provider = fileDialogProvider;
 }
 
 DialogCard* present(QWidget* parent, DialogCard* card, QObject* context,
-                    std::function<void(int)> onFinished) {
+                    std::function<void(int)> onFinished)
+{
   if (!card) return nullptr;
   if (!parent || !DialogSheet::open(parent, card))
     FloatingDialog::open(card, services().windowController);
-  auto guarded = std::make_shared<Guarded<std::function<void(int)>>>(std::move(onFinished),
-                                                                      context);
+  auto guarded =
+      std::make_shared<Guarded<std::function<void(int)>>>(std::move(onFinished), context);
   QObject::connect(card, &DialogCard::finished, card, [guarded](int result) {
     if (guarded->live()) guarded->fn(result);
   });
@@ -63,7 +69,8 @@ DialogCard* present(QWidget* parent, DialogCard* card, QObject* context,
 }
 
 void message(QWidget* parent, const Theme& theme, Icon icon, const QString& title,
-             const QString& text, std::function<void()> onClose, QObject* context) {
+             const QString& text, std::function<void()> onClose, QObject* context)
+{
   auto* card = new DialogCard(theme);
   card->setIcon(icon);
   card->setTitle(title);
@@ -76,7 +83,8 @@ void message(QWidget* parent, const Theme& theme, Icon icon, const QString& titl
 
 void confirm(QWidget* parent, const Theme& theme, Icon icon, const QString& title,
              const QString& text, const ConfirmOptions& options,
-             std::function<void(bool)> onAnswer, QObject* context) {
+             std::function<void(bool)> onAnswer, QObject* context)
+{
   auto* card = new DialogCard(theme);
   card->setIcon(icon);
   card->setTitle(title);
@@ -95,7 +103,8 @@ void confirm(QWidget* parent, const Theme& theme, Icon icon, const QString& titl
 
 void askText(QWidget* parent, const Theme& theme, const QString& title, const QString& label,
              const QString& initialText,
-             std::function<void(const std::optional<QString>&)> onAnswer, QObject* context) {
+             std::function<void(const std::optional<QString>&)> onAnswer, QObject* context)
+{
   auto* card = new DialogCard(theme);
   card->setTitle(title);
   auto* body = new QWidget;
@@ -113,13 +122,15 @@ void askText(QWidget* parent, const Theme& theme, const QString& title, const QS
   input->setObjectName(QStringLiteral("dlgInput"));
   layout->addWidget(input);
   card->setContent(body);
-  card->setButtons({{tr("取消"), 2, DialogCard::Cancel, false},
-                    {tr("确定"), 1, DialogCard::Accept, true}});
+  card->setButtons(
+      {{tr("取消"), 2, DialogCard::Cancel, false}, {tr("确定"), 1, DialogCard::Accept, true}});
   QPointer<QLineEdit> guardedInput(input);
   present(parent, card, context, [guardedInput, onAnswer = std::move(onAnswer)](int result) {
     if (!onAnswer) return;
-    if (result == 1 && guardedInput) onAnswer(guardedInput->text());
-    else onAnswer(std::nullopt);
+    if (result == 1 && guardedInput)
+      onAnswer(guardedInput->text());
+    else
+      onAnswer(std::nullopt);
   });
   input->selectAll();
   QTimer::singleShot(0, input, [guardedInput] {
@@ -127,9 +138,10 @@ void askText(QWidget* parent, const Theme& theme, const QString& title, const QS
   });
 }
 
-DialogCard* showCustom(QWidget* parent, const Theme& theme, const QString& title,
-                       QWidget* content, const QList<ButtonSpec>& buttons,
-                       std::function<void(int)> onFinished, QObject* context, int width) {
+DialogCard* showCustom(QWidget* parent, const Theme& theme, const QString& title, QWidget* content,
+                       const QList<ButtonSpec>& buttons, std::function<void(int)> onFinished,
+                       QObject* context, int width)
+{
   auto* card = new DialogCard(theme);
   card->setTitle(title);
   if (width > 0) card->setCardWidth(width);
@@ -139,7 +151,8 @@ DialogCard* showCustom(QWidget* parent, const Theme& theme, const QString& title
 }
 
 DialogCard* presentDialog(QWidget* parent, const Theme& theme, QDialog* dialog,
-                          std::function<void(int)> onFinished, QObject* context, int width) {
+                          std::function<void(int)> onFinished, QObject* context, int width)
+{
   auto* card = new DialogCard(theme);
   if (dialog) {
     dialog->setWindowFlags(Qt::Widget);
@@ -158,7 +171,8 @@ DialogCard* presentDialog(QWidget* parent, const Theme& theme, QDialog* dialog,
 }
 
 void chooseFiles(QWidget* parent, const platform::FileDialogRequest& request,
-                 std::function<void(const QList<QString>&)> onChosen, QObject* context) {
+                 std::function<void(const QList<QString>&)> onChosen, QObject* context)
+{
   auto deliver = std::make_shared<Guarded<std::function<void(const QList<QString>&)>>>(
       std::move(onChosen), context);
   auto send = [deliver](const QList<QString>& paths) {
@@ -209,7 +223,8 @@ void chooseFiles(QWidget* parent, const platform::FileDialogRequest& request,
 }
 
 namespace {
-std::function<void(const QList<QString>&)> firstPath(std::function<void(const QString&)> fn) {
+std::function<void(const QList<QString>&)> firstPath(std::function<void(const QString&)> fn)
+{
   return [fn = std::move(fn)](const QList<QString>& paths) {
     if (fn) fn(paths.isEmpty() ? QString() : paths.first());
   };
@@ -218,7 +233,8 @@ std::function<void(const QList<QString>&)> firstPath(std::function<void(const QS
 
 void openFile(QWidget* parent, const QString& title, const QString& directory,
               const QString& filter, std::function<void(const QString&)> onChosen,
-              QObject* context) {
+              QObject* context)
+{
   platform::FileDialogRequest request;
   request.mode = 0;
   request.title = title;
@@ -229,7 +245,8 @@ void openFile(QWidget* parent, const QString& title, const QString& directory,
 
 void openFiles(QWidget* parent, const QString& title, const QString& directory,
                const QString& filter, std::function<void(const QList<QString>&)> onChosen,
-               QObject* context) {
+               QObject* context)
+{
   platform::FileDialogRequest request;
   request.mode = 1;
   request.title = title;
@@ -239,7 +256,8 @@ void openFiles(QWidget* parent, const QString& title, const QString& directory,
 }
 
 void pickDirectory(QWidget* parent, const QString& title, const QString& directory,
-                   std::function<void(const QString&)> onChosen, QObject* context) {
+                   std::function<void(const QString&)> onChosen, QObject* context)
+{
   platform::FileDialogRequest request;
   request.mode = 2;
   request.title = title;
@@ -249,7 +267,8 @@ void pickDirectory(QWidget* parent, const QString& title, const QString& directo
 
 void saveFile(QWidget* parent, const QString& title, const QString& suggestedPath,
               const QString& filter, std::function<void(const QString&)> onChosen,
-              QObject* context) {
+              QObject* context)
+{
   platform::FileDialogRequest request;
   request.mode = 3;
   request.title = title;
@@ -258,18 +277,29 @@ void saveFile(QWidget* parent, const QString& title, const QString& suggestedPat
   chooseFiles(parent, request, firstPath(std::move(onChosen)), context);
 }
 
-void setFileDialogHook(FileDialogHook hook) { services().hook = std::move(hook); }
+void setFileDialogHook(FileDialogHook hook)
+{
+  services().hook = std::move(hook);
+}
 
-int openFileDialogCount() {
+int openFileDialogCount()
+{
   const Services& s = services();
   return (s.provider ? s.provider->openCount() : 0) + s.openQtFileDialogs;
 }
 
-int openCardCount() { return DialogSheet::liveCount() + FloatingDialog::liveCount(); }
+int openCardCount()
+{
+  return DialogSheet::liveCount() + FloatingDialog::liveCount();
+}
 
-void closeFloating() { FloatingDialog::closeAll(); }
+void closeFloating()
+{
+  FloatingDialog::closeAll();
+}
 
-DialogCard* activeCard(QWidget* widget) {
+DialogCard* activeCard(QWidget* widget)
+{
   if (widget) return DialogSheet::cardOnWindow(widget);
   if (FloatingDialog* top = FloatingDialog::top()) return top->card();
   return DialogSheet::cardOnWindow(nullptr);

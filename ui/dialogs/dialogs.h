@@ -41,8 +41,7 @@ DialogCard* present(QWidget* parent, DialogCard* card, QObject* context,
                     std::function<void(int)> onFinished);
 
 void message(QWidget* parent, const Theme& theme, Icon icon, const QString& title,
-             const QString& text, std::function<void()> onClose = {},
-             QObject* context = nullptr);
+             const QString& text, std::function<void()> onClose = {}, QObject* context = nullptr);
 
 void confirm(QWidget* parent, const Theme& theme, Icon icon, const QString& title,
              const QString& text, const ConfirmOptions& options,
@@ -53,18 +52,16 @@ void askText(QWidget* parent, const Theme& theme, const QString& title, const QS
              std::function<void(const std::optional<QString>&)> onAnswer,
              QObject* context = nullptr);
 
-DialogCard* showCustom(QWidget* parent, const Theme& theme, const QString& title,
-                       QWidget* content, const QList<ButtonSpec>& buttons,
-                       std::function<void(int)> onFinished, QObject* context = nullptr,
-                       int width = 0);
+DialogCard* showCustom(QWidget* parent, const Theme& theme, const QString& title, QWidget* content,
+                       const QList<ButtonSpec>& buttons, std::function<void(int)> onFinished,
+                       QObject* context = nullptr, int width = 0);
 
 DialogCard* presentDialog(QWidget* parent, const Theme& theme, QDialog* dialog,
                           std::function<void(int)> onFinished, QObject* context = nullptr,
                           int width = 0);
 
 void chooseFiles(QWidget* parent, const platform::FileDialogRequest& request,
-                 std::function<void(const QList<QString>&)> onChosen,
-                 QObject* context = nullptr);
+                 std::function<void(const QList<QString>&)> onChosen, QObject* context = nullptr);
 void openFile(QWidget* parent, const QString& title, const QString& directory,
               const QString& filter, std::function<void(const QString&)> onChosen,
               QObject* context = nullptr);

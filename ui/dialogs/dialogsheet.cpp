@@ -12,7 +12,8 @@
 
 namespace dravik::ui::dialogs {
 
-DialogSheet* DialogSheet::open(QWidget* parent, DialogCard* card) {
+DialogSheet* DialogSheet::open(QWidget* parent, DialogCard* card)
+{
   if (!parent || !card) return nullptr;
   QWidget* window = parent->window();
   if (!window || !window->isVisible() || window->isMinimized()) return nullptr;
@@ -27,14 +28,16 @@ DialogSheet* DialogSheet::open(QWidget* parent, DialogCard* card) {
   return sheet;
 }
 
-int DialogSheet::liveCount() {
+int DialogSheet::liveCount()
+{
   int count = 0;
   for (const QPointer<DialogSheet>& s : std::as_const(DialogRegistry::instance().activeSheets))
     if (s) ++count;
   return count;
 }
 
-DialogCard* DialogSheet::cardOnWindow(QWidget* w) {
+DialogCard* DialogSheet::cardOnWindow(QWidget* w)
+{
   QWidget* window = w ? w->window() : nullptr;
   for (const QPointer<DialogSheet>& s : std::as_const(DialogRegistry::instance().activeSheets)) {
     if (!s) continue;
@@ -44,7 +47,8 @@ DialogCard* DialogSheet::cardOnWindow(QWidget* w) {
 }
 
 DialogSheet::DialogSheet(QWidget* window, DialogCard* card)
-    : QWidget(window), m_window(window), m_card(card) {
+    : QWidget(window), m_window(window), m_card(card)
+{
   setObjectName(QStringLiteral("dialogSheet"));
   setAttribute(Qt::WA_NoMousePropagation);
   setMouseTracking(true);
@@ -55,7 +59,8 @@ DialogSheet::DialogSheet(QWidget* window, DialogCard* card)
   hide();
 }
 
-DialogSheet::~DialogSheet() {
+DialogSheet::~DialogSheet()
+{
   // The card dies with the sheet and answers as it goes; that answer must not call back into
   // this half-destroyed sheet.
   if (m_card) disconnect(m_card, nullptr, this, nullptr);
@@ -68,7 +73,8 @@ DialogSheet::~DialogSheet() {
   }
 }
 
-void DialogSheet::activate() {
+void DialogSheet::activate()
+{
   if (!m_window || !m_card) return;
   DialogRegistry::instance().activeSheets.append(this);
   m_active = true;
@@ -80,7 +86,8 @@ void DialogSheet::activate() {
   m_card->setFocus(Qt::OtherFocusReason);
 }
 
-void DialogSheet::relayout() {
+void DialogSheet::relayout()
+{
   if (!m_window) return;
   setGeometry(m_window->rect());
   if (m_card) {
@@ -91,14 +98,16 @@ void DialogSheet::relayout() {
   placeCard();
 }
 
-void DialogSheet::placeCard() {
+void DialogSheet::placeCard()
+{
   if (!m_card) return;
   const int x = (width() - m_card->width()) / 2;
   const int y = std::max(20, int((height() - m_card->height()) * 0.38));
   if (m_card->pos() != QPoint(x, y)) m_card->move(x, y);
 }
 
-bool DialogSheet::eventFilter(QObject* watched, QEvent* event) {
+bool DialogSheet::eventFilter(QObject* watched, QEvent* event)
+{
   if (m_active && watched == m_window && event->type() == QEvent::Resize) {
     relayout();
     raise();
@@ -109,7 +118,8 @@ bool DialogSheet::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void DialogSheet::dismiss() {
+void DialogSheet::dismiss()
+{
   DialogRegistry::instance().activeSheets.removeAll(QPointer<DialogSheet>(this));
   QPointer<QWidget> window = m_window;
   if (window) window->removeEventFilter(this);
@@ -120,7 +130,8 @@ void DialogSheet::dismiss() {
   if (window) activateNext(window);
 }
 
-void DialogSheet::activateNext(QWidget* window) {
+void DialogSheet::activateNext(QWidget* window)
+{
   auto& queue = DialogRegistry::instance().queuedSheets;
   for (qsizetype i = 0; i < queue.size(); ++i) {
     if (queue.at(i).first != window || !queue.at(i).second) continue;
@@ -133,18 +144,21 @@ void DialogSheet::activateNext(QWidget* window) {
   }
 }
 
-void DialogSheet::paintEvent(QPaintEvent*) {
+void DialogSheet::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   const bool dark = m_card && m_card->theme().dark;
   p.fillRect(rect(), QColor(0, 0, 0, dark ? 120 : 80));
   if (m_card && m_card->isVisible())
-    paintSoftShadow(&p, QRectF(m_card->geometry()), 14, 26, 8,
-                    QColor(0, 0, 0, dark ? 150 : 70));
+    paintSoftShadow(&p, QRectF(m_card->geometry()), 14, 26, 8, QColor(0, 0, 0, dark ? 150 : 70));
 }
 
 void DialogSheet::mousePressEvent(QMouseEvent*) {}
 void DialogSheet::mouseReleaseEvent(QMouseEvent*) {}
 void DialogSheet::mouseDoubleClickEvent(QMouseEvent*) {}
-void DialogSheet::wheelEvent(QWheelEvent* event) { event->accept(); }
+void DialogSheet::wheelEvent(QWheelEvent* event)
+{
+  event->accept();
+}
 
 }  // namespace dravik::ui::dialogs

@@ -16,9 +16,7 @@ class DialogSheet : public QWidget {
  public:
   // The new sheet, or null when parent has no visible, non-minimised top-level window.
   static DialogSheet* open(QWidget* parent, DialogCard* card);
-  static DialogSheet* presentOver(QWidget* parent, DialogCard* card) {
-    return open(parent, card);
-  }
+  static DialogSheet* presentOver(QWidget* parent, DialogCard* card) { return open(parent, card); }
   // Active (not queued) sheets alive now.
   static int liveCount();
   // The card of the first active sheet on w's window (any window when w is null), or null.

@@ -13,7 +13,8 @@
 
 namespace dravik::ui::dialogs {
 
-FloatingDialog* FloatingDialog::open(DialogCard* card, platform::IWindowController* controller) {
+FloatingDialog* FloatingDialog::open(DialogCard* card, platform::IWindowController* controller)
+{
   if (!card) return nullptr;
   auto* dialog = new FloatingDialog(card);
   connect(card, &DialogCard::finished, dialog, [dialog] {
@@ -39,26 +40,30 @@ FloatingDialog* FloatingDialog::open(DialogCard* card, platform::IWindowControll
   return dialog;
 }
 
-int FloatingDialog::liveCount() {
+int FloatingDialog::liveCount()
+{
   int count = 0;
   for (const auto& d : std::as_const(DialogRegistry::instance().floating))
     if (d) ++count;
   return count;
 }
 
-void FloatingDialog::closeAll() {
+void FloatingDialog::closeAll()
+{
   const auto copy = DialogRegistry::instance().floating;
   for (const QPointer<FloatingDialog>& d : copy) delete d.data();
 }
 
-FloatingDialog* FloatingDialog::top() {
+FloatingDialog* FloatingDialog::top()
+{
   const auto& list = DialogRegistry::instance().floating;
   for (qsizetype i = list.size() - 1; i >= 0; --i)
     if (list.at(i)) return list.at(i);
   return nullptr;
 }
 
-FloatingDialog::FloatingDialog(DialogCard* card) : QWidget(nullptr), m_card(card) {
+FloatingDialog::FloatingDialog(DialogCard* card) : QWidget(nullptr), m_card(card)
+{
   setObjectName(QStringLiteral("floatingDialog"));
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                  Qt::NoDropShadowWindowHint);
@@ -75,7 +80,8 @@ FloatingDialog::FloatingDialog(DialogCard* card) : QWidget(nullptr), m_card(card
   card->installEventFilter(this);
 }
 
-FloatingDialog::~FloatingDialog() {
+FloatingDialog::~FloatingDialog()
+{
   // The card answers as it dies with this window; keep that answer away from this object.
   if (m_card) disconnect(m_card, nullptr, this, nullptr);
   auto& list = DialogRegistry::instance().floating;
@@ -83,13 +89,15 @@ FloatingDialog::~FloatingDialog() {
   list.removeAll(QPointer<FloatingDialog>());
 }
 
-bool FloatingDialog::eventFilter(QObject* watched, QEvent* event) {
+bool FloatingDialog::eventFilter(QObject* watched, QEvent* event)
+{
   if (watched == m_card && event->type() == QEvent::Resize)
     setFixedSize(m_card->size() + QSize(56, 52));
   return false;
 }
 
-void FloatingDialog::paintEvent(QPaintEvent*) {
+void FloatingDialog::paintEvent(QPaintEvent*)
+{
   if (!m_card) return;
   QPainter p(this);
   const bool dark = m_card->theme().dark;

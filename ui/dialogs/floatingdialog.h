@@ -18,7 +18,8 @@ class FloatingDialog : public QWidget {
 
  public:
   static FloatingDialog* open(DialogCard* card, platform::IWindowController* controller);
-  static FloatingDialog* present(DialogCard* card, platform::IWindowController* controller) {
+  static FloatingDialog* present(DialogCard* card, platform::IWindowController* controller)
+  {
     return open(card, controller);
   }
   static int liveCount();

@@ -10,7 +10,8 @@
 
 namespace dravik::ui::dialogs {
 
-QString colorText(const QColor& color) {
+QString colorText(const QColor& color)
+{
   if (color.alphaF() < 0.995) return color.name(QColor::HexArgb).toUpper();
   return color.name(QColor::HexRgb).toUpper();
 }
@@ -18,7 +19,8 @@ QString colorText(const QColor& color) {
 // The card's content is a colour field with a live preview until the tool bars' colour board
 // takes its place.
 void pickColor(QWidget* parent, const Theme& theme, const QString& current,
-               std::function<void(const QString&)> onPicked, QObject* context) {
+               std::function<void(const QString&)> onPicked, QObject* context)
+{
   const QColor start = QColor::isValidColorName(current) ? QColor(current) : QColor(Qt::black);
   auto* body = new QWidget;
   body->setObjectName(QStringLiteral("dlgBody"));
@@ -38,13 +40,14 @@ void pickColor(QWidget* parent, const Theme& theme, const QString& current,
   const QList<ButtonSpec> buttons = {
       {QCoreApplication::translate("Dialogs", "取消"), 2, DialogCard::Cancel, false},
       {QCoreApplication::translate("Dialogs", "使用"), 1, DialogCard::Accept, true}};
-  showCustom(parent, theme, QString(), body, buttons,
-             [guarded, start, onPicked = std::move(onPicked)](int result) {
-               if (result != 1 || !onPicked || !guarded) return;
-               const QString typed = guarded->text().trimmed();
-               onPicked(colorText(QColor::isValidColorName(typed) ? QColor(typed) : start));
-             },
-             context, 312);
+  showCustom(
+      parent, theme, QString(), body, buttons,
+      [guarded, start, onPicked = std::move(onPicked)](int result) {
+        if (result != 1 || !onPicked || !guarded) return;
+        const QString typed = guarded->text().trimmed();
+        onPicked(colorText(QColor::isValidColorName(typed) ? QColor(typed) : start));
+      },
+      context, 312);
 }
 
 }  // namespace dravik::ui::dialogs

@@ -10,7 +10,8 @@ namespace dravik::ui {
 
 namespace {
 
-QFont labelFont(const QFont& base) {
+QFont labelFont(const QFont& base)
+{
   QFont f = base;
   f.setPixelSize(12);
   f.setWeight(QFont::Medium);
@@ -23,7 +24,8 @@ const QColor kPrimary(0, 125, 255);
 
 ActionButton::ActionButton(const QString& text, const IconRef& icon, int variant,
                            const Theme& theme, QWidget* parent)
-    : QToolButton(parent), m_icon(icon), m_variant(variant), m_theme(theme) {
+    : QToolButton(parent), m_icon(icon), m_variant(variant), m_theme(theme)
+{
   setText(text);
   setToolTip(text);
   setFocusPolicy(Qt::NoFocus);
@@ -32,38 +34,45 @@ ActionButton::ActionButton(const QString& text, const IconRef& icon, int variant
   setMinimumHeight(32);
 }
 
-void ActionButton::setIconOnly(bool iconOnly) {
+void ActionButton::setIconOnly(bool iconOnly)
+{
   m_iconOnly = iconOnly;
   updateGeometry();
   update();
 }
 
-void ActionButton::setChevron(bool chevron) {
+void ActionButton::setChevron(bool chevron)
+{
   m_chevron = chevron;
   updateGeometry();
   update();
 }
 
-void ActionButton::setPill(bool pill) {
+void ActionButton::setPill(bool pill)
+{
   m_pill = pill;
   update();
 }
 
-void ActionButton::setIcon(const IconRef& icon) {
+void ActionButton::setIcon(const IconRef& icon)
+{
   m_icon = icon;
   update();
 }
 
-void ActionButton::setTheme(const Theme& theme) {
+void ActionButton::setTheme(const Theme& theme)
+{
   m_theme = theme;
   update();
 }
 
-double ActionButton::cornerRadius() const {
+double ActionButton::cornerRadius() const
+{
   return m_pill ? std::min(width(), height()) / 2.0 : 10.0;
 }
 
-QSize ActionButton::sizeHint() const {
+QSize ActionButton::sizeHint() const
+{
   if (m_iconOnly) return {32, 32};
   const QFontMetrics fm(labelFont(font()));
   int w = fm.horizontalAdvance(text()) + 24;
@@ -72,9 +81,13 @@ QSize ActionButton::sizeHint() const {
   return {std::max(w, 32), 32};
 }
 
-QSize ActionButton::minimumSizeHint() const { return sizeHint(); }
+QSize ActionButton::minimumSizeHint() const
+{
+  return sizeHint();
+}
 
-void ActionButton::paintEvent(QPaintEvent*) {
+void ActionButton::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const bool hot = isEnabled() && (underMouse() || isDown());

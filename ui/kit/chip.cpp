@@ -5,7 +5,8 @@
 
 namespace dravik::ui {
 
-Chip::Chip(const QString& text, QWidget* parent) : QToolButton(parent), m_theme(lightTheme()) {
+Chip::Chip(const QString& text, QWidget* parent) : QToolButton(parent), m_theme(lightTheme())
+{
   setText(text);
   setCheckable(true);
   setFocusPolicy(Qt::NoFocus);
@@ -15,17 +16,20 @@ Chip::Chip(const QString& text, QWidget* parent) : QToolButton(parent), m_theme(
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void Chip::setImage(const QImage& image) {
+void Chip::setImage(const QImage& image)
+{
   m_image = image;
   update();
 }
 
-void Chip::setTheme(const Theme& theme) {
+void Chip::setTheme(const Theme& theme)
+{
   m_theme = theme;
   update();
 }
 
-void Chip::paintEvent(QPaintEvent*) {
+void Chip::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);

@@ -8,8 +8,8 @@
 
 namespace dravik::ui {
 
-bool writeClipboardVerified(const std::function<void()>& write,
-                            const std::function<bool()>& check) {
+bool writeClipboardVerified(const std::function<void()>& write, const std::function<bool()>& check)
+{
   for (int attempt = 0; attempt < 20; ++attempt) {
     write();
     if (check()) return true;
@@ -22,13 +22,15 @@ bool writeClipboardVerified(const std::function<void()>& write,
   return false;
 }
 
-bool copyTextToClipboard(const QString& text) {
+bool copyTextToClipboard(const QString& text)
+{
   QClipboard* clipboard = QGuiApplication::clipboard();
   return writeClipboardVerified([&] { clipboard->setText(text, QClipboard::Clipboard); },
                                 [&] { return clipboard->text(QClipboard::Clipboard) == text; });
 }
 
-bool copyImageToClipboard(const QImage& image) {
+bool copyImageToClipboard(const QImage& image)
+{
   QClipboard* clipboard = QGuiApplication::clipboard();
   return writeClipboardVerified([&] { clipboard->setImage(image, QClipboard::Clipboard); },
                                 [&] {
@@ -37,7 +39,8 @@ bool copyImageToClipboard(const QImage& image) {
                                 });
 }
 
-bool copyImageAndUrlsToClipboard(const QList<QUrl>& urls, const QImage& image) {
+bool copyImageAndUrlsToClipboard(const QList<QUrl>& urls, const QImage& image)
+{
   QClipboard* clipboard = QGuiApplication::clipboard();
   return writeClipboardVerified(
       [&] {

@@ -11,34 +11,50 @@ namespace {
 
 // The platform's cursor per handle kind (0 move, 1 grab, 2 and 3 diagonals, 4 horizontal,
 // 5 vertical). On this platform a grab shows the move arrows as well.
-QCursor handleCursor(int kind) {
+QCursor handleCursor(int kind)
+{
   switch (kind) {
     case 0:
-    case 1: return QCursor(Qt::SizeAllCursor);
-    case 2: return QCursor(Qt::SizeFDiagCursor);
-    case 3: return QCursor(Qt::SizeBDiagCursor);
-    case 4: return QCursor(Qt::SizeHorCursor);
-    case 5: return QCursor(Qt::SizeVerCursor);
-    default: return QCursor(Qt::ArrowCursor);
+    case 1:
+      return QCursor(Qt::SizeAllCursor);
+    case 2:
+      return QCursor(Qt::SizeFDiagCursor);
+    case 3:
+      return QCursor(Qt::SizeBDiagCursor);
+    case 4:
+      return QCursor(Qt::SizeHorCursor);
+    case 5:
+      return QCursor(Qt::SizeVerCursor);
+    default:
+      return QCursor(Qt::ArrowCursor);
   }
 }
 
 }  // namespace
 
-QCursor makeCursor(Qt::CursorShape shape) {
+QCursor makeCursor(Qt::CursorShape shape)
+{
   switch (shape) {
-    case Qt::SizeVerCursor: return handleCursor(5);
-    case Qt::SizeHorCursor: return handleCursor(4);
-    case Qt::SizeBDiagCursor: return handleCursor(3);
-    case Qt::SizeFDiagCursor: return handleCursor(2);
-    case Qt::SizeAllCursor: return handleCursor(0);
-    case Qt::ClosedHandCursor: return handleCursor(1);
-    default: return QCursor(shape);
+    case Qt::SizeVerCursor:
+      return handleCursor(5);
+    case Qt::SizeHorCursor:
+      return handleCursor(4);
+    case Qt::SizeBDiagCursor:
+      return handleCursor(3);
+    case Qt::SizeFDiagCursor:
+      return handleCursor(2);
+    case Qt::SizeAllCursor:
+      return handleCursor(0);
+    case Qt::ClosedHandCursor:
+      return handleCursor(1);
+    default:
+      return QCursor(shape);
   }
 }
 
 QImage brushCursorImage(double diameter, const QColor& color, double fillOpacity,
-                        double devicePixelRatio) {
+                        double devicePixelRatio)
+{
   const double r = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
   const int D = std::clamp(int(std::lround(diameter * r)), 1, 200);
   const double R = D / 2.0;
@@ -108,13 +124,15 @@ QImage brushCursorImage(double diameter, const QColor& color, double fillOpacity
   return image;
 }
 
-int brushCursorHotspot(int imageWidth, double devicePixelRatio) {
+int brushCursorHotspot(int imageWidth, double devicePixelRatio)
+{
   const double r = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
   return int(std::lround(((imageWidth - 1) / 2) / r));
 }
 
 QCursor brushCursor(double diameter, const QColor& color, double fillOpacity,
-                    double devicePixelRatio) {
+                    double devicePixelRatio)
+{
   const QImage image = brushCursorImage(diameter, color, fillOpacity, devicePixelRatio);
   const int hot = brushCursorHotspot(image.width(), devicePixelRatio);
   return QCursor(QPixmap::fromImage(image), hot, hot);

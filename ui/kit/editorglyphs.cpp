@@ -15,47 +15,62 @@ using detail::GlyphGrid;
 
 namespace {
 
-const QStringList& keys() {
+const QStringList& keys()
+{
   static const QStringList list = {
-      "ed_edit", "ed_crop", "ed_background", "ed_stitch", "ed_cursor", "ed_camera",
-      "ed_keyboard", "ed_zoom", "ed_split", "ed_trash", "ed_loop", "ed_speaker",
-      "ed_speakerOff", "ed_mic", "ed_micOff", "ed_play", "ed_pause", "ed_move", "ed_fit",
-      "ed_plus", "ed_minus", "ed_export", "ed_rotate", "ed_reset", "ed_flip", "ed_pick",
-      "ed_addImage", "ed_folder", "ed_clipboard", "ed_check", "ed_auto", "ed_undo", "ed_redo",
-      "ed_pin", "ed_save", "ed_copy", "ed_close", "ed_chevronDown", "ed_chevronUp",
-      "ed_sidebar", "ed_sidebarOff", "ed_cloud", "ed_search", "ed_star", "ed_starFill",
-      "ed_tag", "ed_link", "ed_reveal", "ed_chevronLeft", "ed_chevronRight", "ed_layoutGrid",
-      "ed_layoutJustified", "ed_layoutList", "ed_share", "ed_eye", "ed_eyeOff", "ed_grip",
-      "ed_steps", "ed_image", "ed_video", "ed_gif", "ed_calendar", "ed_cloudOff",
-      "ed_history", "ed_text", "ed_tip", "ed_warning", "ed_info", "ed_bold", "ed_italic",
-      "ed_strike", "ed_listBullet", "ed_listNumbered", "ed_clearFormat"};
+      "ed_edit",         "ed_crop",         "ed_background", "ed_stitch",
+      "ed_cursor",       "ed_camera",       "ed_keyboard",   "ed_zoom",
+      "ed_split",        "ed_trash",        "ed_loop",       "ed_speaker",
+      "ed_speakerOff",   "ed_mic",          "ed_micOff",     "ed_play",
+      "ed_pause",        "ed_move",         "ed_fit",        "ed_plus",
+      "ed_minus",        "ed_export",       "ed_rotate",     "ed_reset",
+      "ed_flip",         "ed_pick",         "ed_addImage",   "ed_folder",
+      "ed_clipboard",    "ed_check",        "ed_auto",       "ed_undo",
+      "ed_redo",         "ed_pin",          "ed_save",       "ed_copy",
+      "ed_close",        "ed_chevronDown",  "ed_chevronUp",  "ed_sidebar",
+      "ed_sidebarOff",   "ed_cloud",        "ed_search",     "ed_star",
+      "ed_starFill",     "ed_tag",          "ed_link",       "ed_reveal",
+      "ed_chevronLeft",  "ed_chevronRight", "ed_layoutGrid", "ed_layoutJustified",
+      "ed_layoutList",   "ed_share",        "ed_eye",        "ed_eyeOff",
+      "ed_grip",         "ed_steps",        "ed_image",      "ed_video",
+      "ed_gif",          "ed_calendar",     "ed_cloudOff",   "ed_history",
+      "ed_text",         "ed_tip",          "ed_warning",    "ed_info",
+      "ed_bold",         "ed_italic",       "ed_strike",     "ed_listBullet",
+      "ed_listNumbered", "ed_clearFormat"};
   return list;
 }
 
 class EditorPainter {
  public:
   EditorPainter(QPainter& painter, const QRectF& rect, const QColor& color)
-      : p(painter), g(rect, 1.0, true), c(color), rect(rect) {}
+      : p(painter), g(rect, 1.0, true), c(color), rect(rect)
+  {
+  }
 
-  void pen(double width) {
+  void pen(double width)
+  {
     p.setPen(QPen(c, width * g.unit(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   }
-  void noPenFill() {
+  void noPenFill()
+  {
     p.setPen(Qt::NoPen);
     p.setBrush(c);
   }
   void line(double x1, double y1, double x2, double y2) { g.line(p, x1, y1, x2, y2); }
   void dot(double x, double y) { g.line(p, x, y, x + 0.01, y); }
   void circle(double x, double y, double r) { p.drawEllipse(g.p(x, y), g.len(r), g.len(r)); }
-  void rrect(double x1, double y1, double x2, double y2, double r) {
+  void rrect(double x1, double y1, double x2, double y2, double r)
+  {
     g.roundedRect(p, x1, y1, x2, y2, r);
   }
   void polyline(std::initializer_list<QPointF> pts) { g.polyline(p, pts); }
-  void polygon(std::initializer_list<QPointF> pts) {
+  void polygon(std::initializer_list<QPointF> pts)
+  {
     // Odd-even fill, as QPainter::drawPolygon does by default.
     p.drawPolygon(g.poly(pts));
   }
-  void tray(double y0) {
+  void tray(double y0)
+  {
     QPainterPath path;
     path.moveTo(g.p(5.5, y0));
     path.lineTo(g.p(5.5, 18));
@@ -65,7 +80,8 @@ class EditorPainter {
     path.lineTo(g.p(18.5, y0));
     p.drawPath(path);
   }
-  void cloud() {
+  void cloud()
+  {
     auto disc = [&](double x, double y, double r) {
       QPainterPath path;
       path.addEllipse(g.p(x, y), g.len(r), g.len(r));
@@ -79,7 +95,8 @@ class EditorPainter {
                    .united(box)
                    .simplified());
   }
-  void sparkle(double cx, double cy, double R, double r) {
+  void sparkle(double cx, double cy, double R, double r)
+  {
     QPolygonF poly;
     for (int i = 0; i < 8; ++i) {
       const double a = (45.0 * i - 90) * M_PI / 180;
@@ -91,7 +108,8 @@ class EditorPainter {
     path.closeSubpath();
     p.drawPath(path);
   }
-  void arcArrow(double cx, double cy, double rho, double start, double sweep, double head) {
+  void arcArrow(double cx, double cy, double rho, double start, double sweep, double head)
+  {
     QPainterPath arc;
     const QRectF box = g.r(cx - rho, cy - rho, cx + rho, cy + rho);
     arc.arcMoveTo(box, start);
@@ -109,7 +127,8 @@ class EditorPainter {
       line(e.x(), e.y(), e.x() + head * rot.x(), e.y() + head * rot.y());
     }
   }
-  void star(bool filled) {
+  void star(bool filled)
+  {
     QPolygonF poly;
     for (int k = 0; k < 10; ++k) {
       const double a = (-90 + 36.0 * k) * M_PI / 180;
@@ -120,7 +139,8 @@ class EditorPainter {
     p.setBrush(filled ? QBrush(c) : QBrush(Qt::NoBrush));
     p.drawPolygon(poly);
   }
-  void eye() {
+  void eye()
+  {
     QPainterPath path;
     path.moveTo(g.p(2.8, 12));
     path.cubicTo(g.p(5.4, 6.6), g.p(8.6, 5.2), g.p(12, 5.2));
@@ -130,7 +150,8 @@ class EditorPainter {
     p.drawPath(path);
     circle(12, 12, 3.1);
   }
-  void background() {
+  void background()
+  {
     rrect(3.5, 4.5, 20.5, 19.5, 3);
     circle(8.8, 9.6, 1.8);
     polyline({{4.5, 17.2}, {9.6, 12.4}, {13.2, 15.8}, {15.6, 13.6}, {19.5, 17.4}});
@@ -142,7 +163,8 @@ class EditorPainter {
   QRectF rect;
 };
 
-void paintKnown(EditorPainter& e, const QString& key) {
+void paintKnown(EditorPainter& e, const QString& key)
+{
   QPainter& p = e.p;
   const GlyphGrid& g = e.g;
   auto is = [&key](const char* name) { return key == QLatin1String(name); };
@@ -159,8 +181,8 @@ void paintKnown(EditorPainter& e, const QString& key) {
     e.rrect(5, 3.5, 19, 10.6, 2.6);
     e.rrect(5, 13.4, 19, 20.5, 2.6);
   } else if (is("ed_cursor")) {
-    e.polygon({{6.5, 4}, {6.5, 18}, {10.2, 14.6}, {12.9, 20}, {15.3, 18.9}, {12.7, 13.6},
-               {17.8, 13.3}});
+    e.polygon(
+        {{6.5, 4}, {6.5, 18}, {10.2, 14.6}, {12.9, 20}, {15.3, 18.9}, {12.7, 13.6}, {17.8, 13.3}});
   } else if (is("ed_camera")) {
     e.rrect(3.5, 7, 20.5, 19.5, 3.2);
     e.circle(12, 13.2, 3.3);
@@ -527,7 +549,8 @@ void paintKnown(EditorPainter& e, const QString& key) {
 }  // namespace
 
 void paintEditorGlyph(QPainter& painter, const QString& key, const QRectF& rect,
-                      const QColor& color) {
+                      const QColor& color)
+{
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setBrush(Qt::NoBrush);
@@ -537,12 +560,16 @@ void paintEditorGlyph(QPainter& painter, const QString& key, const QRectF& rect,
   painter.restore();
 }
 
-QIcon editorIcon(const QString& key, const QColor& color, int size) {
+QIcon editorIcon(const QString& key, const QColor& color, int size)
+{
   return detail::pixmapPairIcon(size, [&](QPainter& painter, const QRectF& rect) {
     paintEditorGlyph(painter, key, rect, color);
   });
 }
 
-QStringList editorIconKeys() { return keys(); }
+QStringList editorIconKeys()
+{
+  return keys();
+}
 
 }  // namespace dravik::ui

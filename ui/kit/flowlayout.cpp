@@ -5,47 +5,72 @@
 namespace dravik::ui {
 
 FlowLayout::FlowLayout(QWidget* parent, int hSpacing, int vSpacing)
-    : QLayout(parent), m_hSpacing(hSpacing), m_vSpacing(vSpacing) {
+    : QLayout(parent), m_hSpacing(hSpacing), m_vSpacing(vSpacing)
+{
   setContentsMargins(0, 0, 0, 0);
 }
 
-FlowLayout::~FlowLayout() {
+FlowLayout::~FlowLayout()
+{
   while (QLayoutItem* item = takeAt(0)) delete item;
 }
 
-void FlowLayout::addItem(QLayoutItem* item) { m_items.append(item); }
+void FlowLayout::addItem(QLayoutItem* item)
+{
+  m_items.append(item);
+}
 
-int FlowLayout::count() const { return int(m_items.size()); }
+int FlowLayout::count() const
+{
+  return int(m_items.size());
+}
 
-QLayoutItem* FlowLayout::itemAt(int index) const {
+QLayoutItem* FlowLayout::itemAt(int index) const
+{
   return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
 }
 
-QLayoutItem* FlowLayout::takeAt(int index) {
+QLayoutItem* FlowLayout::takeAt(int index)
+{
   return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
 }
 
-Qt::Orientations FlowLayout::expandingDirections() const { return {}; }
+Qt::Orientations FlowLayout::expandingDirections() const
+{
+  return {};
+}
 
-bool FlowLayout::hasHeightForWidth() const { return true; }
+bool FlowLayout::hasHeightForWidth() const
+{
+  return true;
+}
 
-int FlowLayout::heightForWidth(int width) const { return doLayout(QRect(0, 0, width, 0), false); }
+int FlowLayout::heightForWidth(int width) const
+{
+  return doLayout(QRect(0, 0, width, 0), false);
+}
 
-void FlowLayout::setGeometry(const QRect& rect) {
+void FlowLayout::setGeometry(const QRect& rect)
+{
   QLayout::setGeometry(rect);
   doLayout(rect, true);
 }
 
-QSize FlowLayout::minimumSize() const {
+QSize FlowLayout::minimumSize() const
+{
   QSize size;
   for (const QLayoutItem* item : m_items) size = size.expandedTo(item->minimumSize());
   const QMargins m = contentsMargins();
   return size + QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
-QSize FlowLayout::sizeHint() const { return minimumSize(); }
+QSize FlowLayout::sizeHint() const
+{
+  return minimumSize();
+}
 
-int FlowLayout::doLayout(const QRect& rect, bool move) const {
+int FlowLayout::doLayout(const QRect& rect, bool move) const
+{
   const QMargins m = contentsMargins();
   const QRect area = rect.adjusted(m.left(), m.top(), -m.right(), -m.bottom());
   int x = area.left();

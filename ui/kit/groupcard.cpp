@@ -5,14 +5,16 @@
 
 namespace dravik::ui {
 
-GroupCard::GroupCard(const Theme&, QWidget* parent) : QFrame(parent) {
+GroupCard::GroupCard(const Theme&, QWidget* parent) : QFrame(parent)
+{
   setObjectName(QStringLiteral("groupCard"));
   m_body = new QVBoxLayout(this);
   m_body->setContentsMargins(12, 4, 12, 4);
   m_body->setSpacing(0);
 }
 
-void GroupCard::addRow(QWidget* row, bool separated) {
+void GroupCard::addRow(QWidget* row, bool separated)
+{
   if (m_rows >= 1 && separated) {
     auto* line = new QFrame(this);
     line->setFixedHeight(1);

@@ -5,7 +5,8 @@
 
 namespace dravik::ui {
 
-HotkeyEdit::HotkeyEdit(QWidget* parent) : QPushButton(parent) {
+HotkeyEdit::HotkeyEdit(QWidget* parent) : QPushButton(parent)
+{
   setCheckable(false);
   setMinimumWidth(130);
   setFocusPolicy(Qt::StrongFocus);
@@ -13,19 +14,25 @@ HotkeyEdit::HotkeyEdit(QWidget* parent) : QPushButton(parent) {
   refreshText();
 }
 
-void HotkeyEdit::setCombo(const KeyCombo& combo) {
+void HotkeyEdit::setCombo(const KeyCombo& combo)
+{
   m_combo = combo;
   refreshText();
 }
 
-void HotkeyEdit::setRequireModifier(bool require) { m_requireModifier = require; }
+void HotkeyEdit::setRequireModifier(bool require)
+{
+  m_requireModifier = require;
+}
 
-void HotkeyEdit::setCapturing(bool capturing) {
+void HotkeyEdit::setCapturing(bool capturing)
+{
   m_capturing = capturing;
   refreshText();
 }
 
-void HotkeyEdit::refreshText() {
+void HotkeyEdit::refreshText()
+{
   if (m_capturing)
     setText(QCoreApplication::translate("HotkeyEdit", "请按下新的快捷键…"));
   else if (m_combo.isValid())
@@ -34,7 +41,8 @@ void HotkeyEdit::refreshText() {
     setText(QCoreApplication::translate("HotkeyEdit", "未设置"));
 }
 
-bool HotkeyEdit::event(QEvent* event) {
+bool HotkeyEdit::event(QEvent* event)
+{
   if (m_capturing && event->type() == QEvent::ShortcutOverride) {
     // While recording, every key belongs to the field, not to a window shortcut.
     event->accept();
@@ -43,12 +51,14 @@ bool HotkeyEdit::event(QEvent* event) {
   return QPushButton::event(event);
 }
 
-bool HotkeyEdit::focusNextPrevChild(bool next) {
+bool HotkeyEdit::focusNextPrevChild(bool next)
+{
   if (m_capturing) return false;
   return QPushButton::focusNextPrevChild(next);
 }
 
-void HotkeyEdit::keyPressEvent(QKeyEvent* event) {
+void HotkeyEdit::keyPressEvent(QKeyEvent* event)
+{
   if (!m_capturing) {
     QPushButton::keyPressEvent(event);
     return;
@@ -56,8 +66,8 @@ void HotkeyEdit::keyPressEvent(QKeyEvent* event) {
   event->accept();
   const int key = event->key();
   const Qt::KeyboardModifiers mods =
-      event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier |
-                            Qt::MetaModifier);
+      event->modifiers() &
+      (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
   if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
     setCapturing(false);
     return;
@@ -92,7 +102,8 @@ void HotkeyEdit::keyPressEvent(QKeyEvent* event) {
   emit comboChanged(m_combo);
 }
 
-void HotkeyEdit::focusOutEvent(QFocusEvent* event) {
+void HotkeyEdit::focusOutEvent(QFocusEvent* event)
+{
   if (m_capturing) setCapturing(false);
   QPushButton::focusOutEvent(event);
 }

@@ -18,9 +18,7 @@ struct IconRef {
 
   // No icon at all: menus and buttons leave the icon column blank.
   bool isEmpty() const { return key.isEmpty() && glyph == 0; }
-  bool operator==(const IconRef& other) const {
-    return key == other.key && glyph == other.glyph;
-  }
+  bool operator==(const IconRef& other) const { return key == other.key && glyph == other.glyph; }
 };
 
 }  // namespace dravik::ui

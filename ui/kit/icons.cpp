@@ -10,7 +10,8 @@ namespace dravik::ui {
 
 namespace detail {
 
-QIcon pixmapPairIcon(int size, const std::function<void(QPainter&, const QRectF&)>& paint) {
+QIcon pixmapPairIcon(int size, const std::function<void(QPainter&, const QRectF&)>& paint)
+{
   QIcon icon;
   for (double ratio : {1.0, 2.0}) {
     const int n = std::max(0, int(std::lround(size * ratio)));
@@ -30,44 +31,56 @@ QIcon pixmapPairIcon(int size, const std::function<void(QPainter&, const QRectF&
 
 namespace {
 
-QHash<QString, QIcon>& iconCache() {
+QHash<QString, QIcon>& iconCache()
+{
   static QHash<QString, QIcon> cache;
   return cache;
 }
 
-QString arrowStylePath(int arrowStyle) {
+QString arrowStylePath(int arrowStyle)
+{
   switch (arrowStyle) {
-    case 0: return QStringLiteral(":/icons/param_arrow.svg");
-    case 1: return QStringLiteral(":/icons/param_arrow_xie_fille.svg");
-    case 2: return QStringLiteral(":/icons/param_arrow_xie_blank.svg");
-    case 3: return QStringLiteral(":/icons/param_line.svg");
-    case 4: return QStringLiteral(":/icons/param_arrow_double.svg");
-    default: return {};
+    case 0:
+      return QStringLiteral(":/icons/param_arrow.svg");
+    case 1:
+      return QStringLiteral(":/icons/param_arrow_xie_fille.svg");
+    case 2:
+      return QStringLiteral(":/icons/param_arrow_xie_blank.svg");
+    case 3:
+      return QStringLiteral(":/icons/param_line.svg");
+    case 4:
+      return QStringLiteral(":/icons/param_arrow_double.svg");
+    default:
+      return {};
   }
 }
 
 }  // namespace
 
-QIcon toolIcon(int glyph, const QColor& color, int size) {
+QIcon toolIcon(int glyph, const QColor& color, int size)
+{
   return detail::pixmapPairIcon(size, [&](QPainter& painter, const QRectF& rect) {
     paintToolGlyph(painter, glyph, rect, color);
   });
 }
 
-QIcon namedIcon(const QString& key, const QColor& color, int size) {
+QIcon namedIcon(const QString& key, const QColor& color, int size)
+{
   if (key.startsWith(QLatin1String("ed_"))) return editorIcon(key, color, size);
   return detail::pixmapPairIcon(size, [&](QPainter& painter, const QRectF& rect) {
     paintNamedGlyph(painter, key, rect, color);
   });
 }
 
-QIcon paramIcon(const QString& key, const QColor& color, int size) {
+QIcon paramIcon(const QString& key, const QColor& color, int size)
+{
   return detail::pixmapPairIcon(size, [&](QPainter& painter, const QRectF& rect) {
     paintParamGlyph(painter, key, rect, color);
   });
 }
 
-QIcon arrowStyleIcon(int arrowStyle, const QColor& color, int size) {
+QIcon arrowStyleIcon(int arrowStyle, const QColor& color, int size)
+{
   const QString path = arrowStylePath(arrowStyle);
   QIcon icon;
   for (double ratio : {1.0, 2.0}) {
@@ -91,24 +104,28 @@ QIcon arrowStyleIcon(int arrowStyle, const QColor& color, int size) {
   return icon;
 }
 
-QString iconCacheKey(const IconRef& ref, const QColor& color, int size) {
-  const QString part =
-      ref.key.isEmpty() ? QStringLiteral("#%1").arg(ref.glyph) : ref.key;
+QString iconCacheKey(const IconRef& ref, const QColor& color, int size)
+{
+  const QString part = ref.key.isEmpty() ? QStringLiteral("#%1").arg(ref.glyph) : ref.key;
   return part + QLatin1Char('|') + QString::number(color.rgba(), 16) + QLatin1Char('|') +
          QString::number(size);
 }
 
-QIcon cachedIcon(const IconRef& ref, const QColor& color, int size) {
+QIcon cachedIcon(const IconRef& ref, const QColor& color, int size)
+{
   const QString key = iconCacheKey(ref, color, size);
   QHash<QString, QIcon>& cache = iconCache();
   auto it = cache.constFind(key);
   if (it != cache.constEnd()) return *it;
-  QIcon icon = ref.key.isEmpty() ? toolIcon(ref.glyph, color, size)
-                                 : namedIcon(ref.key, color, size);
+  QIcon icon =
+      ref.key.isEmpty() ? toolIcon(ref.glyph, color, size) : namedIcon(ref.key, color, size);
   cache.insert(key, icon);
   return icon;
 }
 
-QStringList cachedIconKeys() { return iconCache().keys(); }
+QStringList cachedIconKeys()
+{
+  return iconCache().keys();
+}
 
 }  // namespace dravik::ui

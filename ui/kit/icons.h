@@ -43,11 +43,12 @@ void paintNamedGlyph(QPainter& painter, const QString& key, const QRectF& rect,
 void paintEditorGlyph(QPainter& painter, const QString& key, const QRectF& rect,
                       const QColor& color);
 
-inline void paintToolGlyph(QPainter* painter, int glyph, const QRectF& rect,
-                           const QColor& color) {
+inline void paintToolGlyph(QPainter* painter, int glyph, const QRectF& rect, const QColor& color)
+{
   paintToolGlyph(*painter, glyph, rect, color);
 }
-inline void paintGearGlyph(QPainter* painter, const QRectF& rect, const QColor& color) {
+inline void paintGearGlyph(QPainter* painter, const QRectF& rect, const QColor& color)
+{
   paintGearGlyph(*painter, rect, color);
 }
 

@@ -21,22 +21,28 @@ namespace {
 
 const QColor kDanger(229, 72, 77);
 
-qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 nowMs()
+{
+  return QDateTime::currentMSecsSinceEpoch();
+}
 
-QFont rowFont(const QFont& base) {
+QFont rowFont(const QFont& base)
+{
   QFont f = base;
   f.setPixelSize(13);
   f.setWeight(QFont::Medium);
   return f;
 }
 
-QFont shortcutFont(const QFont& base) {
+QFont shortcutFont(const QFont& base)
+{
   QFont f = base;
   f.setPixelSize(11);
   return f;
 }
 
-QFont sectionFont(const QFont& base, bool spaced) {
+QFont sectionFont(const QFont& base, bool spaced)
+{
   QFont f = base;
   f.setPixelSize(11);
   f.setWeight(QFont::DemiBold);
@@ -47,7 +53,8 @@ QFont sectionFont(const QFont& base, bool spaced) {
 }  // namespace
 
 MenuPanel::MenuPanel(const Theme& theme, QWidget* owner)
-    : QWidget(owner), m_theme(theme), m_host(owner) {
+    : QWidget(owner), m_theme(theme), m_host(owner)
+{
   setAttribute(Qt::WA_NoMousePropagation);
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(true);
@@ -62,25 +69,29 @@ MenuPanel::MenuPanel(const Theme& theme, QWidget* owner)
   hide();
 }
 
-void MenuPanel::setItems(const QList<Item>& items) {
+void MenuPanel::setItems(const QList<Item>& items)
+{
   m_items = items;
   m_hoveredRow = -1;
   updateGeometry();
   update();
 }
 
-void MenuPanel::setTheme(const Theme& theme) {
+void MenuPanel::setTheme(const Theme& theme)
+{
   m_theme = theme;
   update();
 }
 
-bool MenuPanel::hasIcons() const {
+bool MenuPanel::hasIcons() const
+{
   for (const Item& item : m_items)
     if (!item.icon.isEmpty()) return true;
   return false;
 }
 
-int MenuPanel::contentWidth() const {
+int MenuPanel::contentWidth() const
+{
   const QFontMetrics row(rowFont(font()));
   const QFontMetrics hint(shortcutFont(font()));
   const QFontMetrics section(sectionFont(font(), false));
@@ -100,7 +111,8 @@ int MenuPanel::contentWidth() const {
   return std::clamp(w, 216, 440);
 }
 
-int MenuPanel::contentHeight() const {
+int MenuPanel::contentHeight() const
+{
   double h = 12;
   QString lastSection;
   for (int i = 0; i < m_items.size(); ++i) {
@@ -117,9 +129,13 @@ int MenuPanel::contentHeight() const {
   return int(std::ceil(h));
 }
 
-QRectF MenuPanel::panelRect() const { return QRectF(rect()).adjusted(16, 16, -16, -16); }
+QRectF MenuPanel::panelRect() const
+{
+  return QRectF(rect()).adjusted(16, 16, -16, -16);
+}
 
-MenuPanel::RowLayout MenuPanel::layoutRows() const {
+MenuPanel::RowLayout MenuPanel::layoutRows() const
+{
   RowLayout out;
   const QRectF panel = panelRect();
   double y = panel.top() + 6;
@@ -143,16 +159,21 @@ MenuPanel::RowLayout MenuPanel::layoutRows() const {
   return out;
 }
 
-int MenuPanel::rowAt(const QPointF& point) const {
+int MenuPanel::rowAt(const QPointF& point) const
+{
   const RowLayout rows = layoutRows();
   for (int i = 0; i < rows.rows.size(); ++i)
     if (rows.rows.at(i).contains(point)) return i;
   return -1;
 }
 
-bool MenuPanel::isJustOpened() const { return nowMs() - m_openedAtMs < 300; }
+bool MenuPanel::isJustOpened() const
+{
+  return nowMs() - m_openedAtMs < 300;
+}
 
-void MenuPanel::toggle(QWidget* anchor, int align) {
+void MenuPanel::toggle(QWidget* anchor, int align)
+{
   if (!isVisible() && m_reopenGuardUntilMs > 0 && nowMs() < m_reopenGuardUntilMs) {
     m_reopenGuardUntilMs = 0;
     return;
@@ -164,7 +185,8 @@ void MenuPanel::toggle(QWidget* anchor, int align) {
   openBelow(anchor, align);
 }
 
-void MenuPanel::popup(const QPoint& globalPos, bool above) {
+void MenuPanel::popup(const QPoint& globalPos, bool above)
+{
   if (m_items.isEmpty()) return;
   m_anchor = nullptr;
   if (m_popupMode) {
@@ -175,7 +197,8 @@ void MenuPanel::popup(const QPoint& globalPos, bool above) {
   }
 }
 
-void MenuPanel::openBelow(QWidget* anchor, int align) {
+void MenuPanel::openBelow(QWidget* anchor, int align)
+{
   if (!anchor || m_items.isEmpty()) return;
   m_anchor = anchor;
   if (m_popupMode) {
@@ -188,7 +211,8 @@ void MenuPanel::openBelow(QWidget* anchor, int align) {
 }
 
 QPoint MenuPanel::popupPosition(const QPoint& point, bool above, const QRect& area,
-                                const QSize& content) {
+                                const QSize& content)
+{
   const int w = content.width();
   const int h = content.height();
   const int L = area.left(), T = area.top(), R = area.right(), B = area.bottom();
@@ -199,7 +223,8 @@ QPoint MenuPanel::popupPosition(const QPoint& point, bool above, const QRect& ar
   return {x - 16, y - 16};
 }
 
-void MenuPanel::popupAt(const QPoint& point, bool above) {
+void MenuPanel::popupAt(const QPoint& point, bool above)
+{
   QScreen* screen = QGuiApplication::screenAt(point);
   if (!screen) screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
@@ -210,7 +235,8 @@ void MenuPanel::popupAt(const QPoint& point, bool above) {
 }
 
 QPoint MenuPanel::placeInArea(int left, int right, int top, int bottom, int align, bool above,
-                              const QSize& hostSize, const QSize& content) {
+                              const QSize& hostSize, const QSize& content)
+{
   const int w = content.width();
   const int h = content.height();
   int x = align == 1 ? right - w : left;
@@ -221,14 +247,16 @@ QPoint MenuPanel::placeInArea(int left, int right, int top, int bottom, int alig
   return {x - 16, y - 16};
 }
 
-void MenuPanel::placeInHost(int left, int right, int top, int bottom, int align, bool above) {
+void MenuPanel::placeInHost(int left, int right, int top, int bottom, int align, bool above)
+{
   const QSize content(contentWidth(), contentHeight());
   resize(content + QSize(32, 32));
   move(placeInArea(left, right, top, bottom, align, above, m_host->size(), content));
   showNow();
 }
 
-void MenuPanel::showNow() {
+void MenuPanel::showNow()
+{
   m_hoveredRow = -1;
   m_reopenGuardUntilMs = 0;
   m_openedAtMs = nowMs();
@@ -242,7 +270,8 @@ void MenuPanel::showNow() {
   m_showing = false;
 }
 
-void MenuPanel::dismiss() {
+void MenuPanel::dismiss()
+{
   if (!isVisible()) return;
   if (m_showing) {
     QTimer::singleShot(0, this, [this] { dismiss(); });
@@ -252,7 +281,8 @@ void MenuPanel::dismiss() {
   m_hoveredRow = -1;
 }
 
-bool MenuPanel::eventFilter(QObject* watched, QEvent* event) {
+bool MenuPanel::eventFilter(QObject* watched, QEvent* event)
+{
   if (!isVisible()) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
@@ -294,7 +324,8 @@ bool MenuPanel::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void MenuPanel::mouseMoveEvent(QMouseEvent* event) {
+void MenuPanel::mouseMoveEvent(QMouseEvent* event)
+{
   int row = rowAt(event->position());
   if (row >= 0 && m_items.at(row).disabled) row = -1;
   if (row != m_hoveredRow) {
@@ -303,11 +334,18 @@ void MenuPanel::mouseMoveEvent(QMouseEvent* event) {
   }
 }
 
-void MenuPanel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void MenuPanel::mousePressEvent(QMouseEvent* event)
+{
+  event->accept();
+}
 
-void MenuPanel::wheelEvent(QWheelEvent* event) { event->accept(); }
+void MenuPanel::wheelEvent(QWheelEvent* event)
+{
+  event->accept();
+}
 
-void MenuPanel::mouseReleaseEvent(QMouseEvent* event) {
+void MenuPanel::mouseReleaseEvent(QMouseEvent* event)
+{
   if (event->button() != Qt::LeftButton) return;
   const int row = rowAt(event->position());
   if (row >= 0 && m_items.at(row).disabled) {
@@ -320,12 +358,14 @@ void MenuPanel::mouseReleaseEvent(QMouseEvent* event) {
   if (action) action();
 }
 
-void MenuPanel::leaveEvent(QEvent*) {
+void MenuPanel::leaveEvent(QEvent*)
+{
   m_hoveredRow = -1;
   update();
 }
 
-void MenuPanel::hideEvent(QHideEvent* event) {
+void MenuPanel::hideEvent(QHideEvent* event)
+{
   if (m_appFilterInstalled) {
     qApp->removeEventFilter(this);
     m_appFilterInstalled = false;
@@ -334,7 +374,8 @@ void MenuPanel::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
 }
 
-void MenuPanel::paintEvent(QPaintEvent*) {
+void MenuPanel::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF panel = panelRect();
@@ -368,8 +409,8 @@ void MenuPanel::paintEvent(QPaintEvent*) {
       p.drawRoundedRect(r, 8, 8);
     }
     const QColor labelColor = item.disabled ? m_theme.studioTextDisabled
-                              : item.danger  ? kDanger
-                                             : m_theme.studioText;
+                              : item.danger ? kDanger
+                                            : m_theme.studioText;
     double right = r.right() - 10;
     if (!item.shortcut.isEmpty()) {
       p.setFont(hintFont);

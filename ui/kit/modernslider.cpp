@@ -9,46 +9,54 @@
 namespace dravik::ui {
 
 ModernSlider::ModernSlider(const Theme& theme, QWidget* parent)
-    : QSlider(Qt::Horizontal, parent), m_theme(theme) {
+    : QSlider(Qt::Horizontal, parent), m_theme(theme)
+{
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
   setFixedHeight(22);
 }
 
-void ModernSlider::setTheme(const Theme& theme) {
+void ModernSlider::setTheme(const Theme& theme)
+{
   m_theme = theme;
   update();
 }
 
-double ModernSlider::thumbX() const {
+double ModernSlider::thumbX() const
+{
   const double span = std::max(1, maximum() - minimum());
   const double f = (value() - minimum()) / span;
   return 9 + f * (width() - 18);
 }
 
-void ModernSlider::setValueFromX(double x) {
+void ModernSlider::setValueFromX(double x)
+{
   setValue(QStyle::sliderValueFromPosition(minimum(), maximum(), int(std::lround(x - 9)),
                                            width() - 18, false));
   update();
 }
 
-void ModernSlider::mousePressEvent(QMouseEvent* event) {
+void ModernSlider::mousePressEvent(QMouseEvent* event)
+{
   if (event->button() != Qt::LeftButton) return;
   setSliderDown(true);
   setValueFromX(event->position().x());
 }
 
-void ModernSlider::mouseMoveEvent(QMouseEvent* event) {
+void ModernSlider::mouseMoveEvent(QMouseEvent* event)
+{
   if (isSliderDown()) setValueFromX(event->position().x());
 }
 
-void ModernSlider::mouseReleaseEvent(QMouseEvent* event) {
+void ModernSlider::mouseReleaseEvent(QMouseEvent* event)
+{
   if (isSliderDown() && event->button() == Qt::LeftButton) setSliderDown(false);
   update();
 }
 
-void ModernSlider::paintEvent(QPaintEvent*) {
+void ModernSlider::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const double L = width() - 18;

@@ -10,7 +10,8 @@ namespace dravik::ui {
 using detail::GlyphGrid;
 
 void paintNamedGlyph(QPainter& painter, const QString& key, const QRectF& rect,
-                     const QColor& color) {
+                     const QColor& color)
+{
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   const GlyphGrid g(rect);

@@ -13,7 +13,8 @@ namespace dravik::ui {
 
 OutlinedTextEdit::OutlinedTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
 
-void OutlinedTextEdit::setOutline(const QColor& color, double width) {
+void OutlinedTextEdit::setOutline(const QColor& color, double width)
+{
   const double w = std::max(0.0, width);
   if (color == m_outlineColor && w == m_outlineWidth) return;
   m_outlineColor = color;
@@ -22,17 +23,20 @@ void OutlinedTextEdit::setOutline(const QColor& color, double width) {
   viewport()->update();
 }
 
-int OutlinedTextEdit::outlineMargin() const {
+int OutlinedTextEdit::outlineMargin() const
+{
   if (m_outlineWidth <= 0) return 0;
   return int(std::ceil(m_outlineWidth / 2)) + 1;
 }
 
-QString OutlinedTextEdit::preeditText() const {
+QString OutlinedTextEdit::preeditText() const
+{
   const QTextLayout* layout = textCursor().block().layout();
   return layout ? layout->preeditAreaText() : QString();
 }
 
-void OutlinedTextEdit::paintEvent(QPaintEvent* event) {
+void OutlinedTextEdit::paintEvent(QPaintEvent* event)
+{
   if (m_outlineWidth > 0) {
     QPainter p(viewport());
     p.setRenderHint(QPainter::Antialiasing);
@@ -65,7 +69,8 @@ void OutlinedTextEdit::paintEvent(QPaintEvent* event) {
   QPlainTextEdit::paintEvent(event);
 }
 
-void OutlinedTextEdit::inputMethodEvent(QInputMethodEvent* event) {
+void OutlinedTextEdit::inputMethodEvent(QInputMethodEvent* event)
+{
   QPlainTextEdit::inputMethodEvent(event);
   emit preeditChanged();
 }

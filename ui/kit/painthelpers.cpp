@@ -3,7 +3,8 @@
 namespace dravik::ui {
 
 void paintSoftShadow(QPainter* painter, const QRectF& rect, double radius, double blur,
-                     double offsetY, const QColor& color) {
+                     double offsetY, const QColor& color)
+{
   if (blur <= 0 || color.alpha() == 0) return;
   const double half = blur / 2;
   const double layerAlpha = std::min(1.0, double(float(color.alphaF()) / 12.0f) * 1.3);
@@ -21,7 +22,8 @@ void paintSoftShadow(QPainter* painter, const QRectF& rect, double radius, doubl
   painter->restore();
 }
 
-void paintPanelFrame(QPainter* painter, const QRectF& rect, const Theme& theme) {
+void paintPanelFrame(QPainter* painter, const QRectF& rect, const Theme& theme)
+{
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setBrush(theme.toolPanel);

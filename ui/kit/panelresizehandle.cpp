@@ -8,34 +8,40 @@
 namespace dravik::ui {
 
 PanelResizeHandle::PanelResizeHandle(QWidget* parent, Qt::Orientation orientation)
-    : QWidget(parent), m_orientation(orientation) {
+    : QWidget(parent), m_orientation(orientation)
+{
   setObjectName(QStringLiteral("panelResizeHandle"));
   setCursor(orientation == Qt::Horizontal ? Qt::SplitHCursor : Qt::SplitVCursor);
   setAttribute(Qt::WA_Hover);
   setFocusPolicy(Qt::NoFocus);
 }
 
-void PanelResizeHandle::setAccentColor(const QColor& accent) {
+void PanelResizeHandle::setAccentColor(const QColor& accent)
+{
   m_accent = accent;
   update();
 }
 
-void PanelResizeHandle::setGripVisible(bool visible) {
+void PanelResizeHandle::setGripVisible(bool visible)
+{
   m_grip = visible;
   update();
 }
 
-void PanelResizeHandle::enterEvent(QEnterEvent*) {
+void PanelResizeHandle::enterEvent(QEnterEvent*)
+{
   m_hovered = true;
   update();
 }
 
-void PanelResizeHandle::leaveEvent(QEvent*) {
+void PanelResizeHandle::leaveEvent(QEvent*)
+{
   m_hovered = false;
   update();
 }
 
-void PanelResizeHandle::mousePressEvent(QMouseEvent* event) {
+void PanelResizeHandle::mousePressEvent(QMouseEvent* event)
+{
   if (event->button() != Qt::LeftButton) {
     QWidget::mousePressEvent(event);
     return;
@@ -45,7 +51,8 @@ void PanelResizeHandle::mousePressEvent(QMouseEvent* event) {
   event->accept();
 }
 
-void PanelResizeHandle::mouseMoveEvent(QMouseEvent* event) {
+void PanelResizeHandle::mouseMoveEvent(QMouseEvent* event)
+{
   if (m_pressed && onDrag) {
     const QPointF g = event->globalPosition();
     onDrag(int(m_orientation == Qt::Horizontal ? g.x() : g.y()));
@@ -53,7 +60,8 @@ void PanelResizeHandle::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 
-void PanelResizeHandle::mouseReleaseEvent(QMouseEvent* event) {
+void PanelResizeHandle::mouseReleaseEvent(QMouseEvent* event)
+{
   if (m_pressed && event->button() == Qt::LeftButton) {
     m_pressed = false;
     update();
@@ -62,7 +70,8 @@ void PanelResizeHandle::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
 }
 
-void PanelResizeHandle::mouseDoubleClickEvent(QMouseEvent* event) {
+void PanelResizeHandle::mouseDoubleClickEvent(QMouseEvent* event)
+{
   if (event->button() == Qt::LeftButton && onDoubleClick) {
     onDoubleClick();
     event->accept();
@@ -71,14 +80,17 @@ void PanelResizeHandle::mouseDoubleClickEvent(QMouseEvent* event) {
   QWidget::mouseDoubleClickEvent(event);
 }
 
-void PanelResizeHandle::paintEvent(QPaintEvent*) {
+void PanelResizeHandle::paintEvent(QPaintEvent*)
+{
   if (!m_hovered && !m_pressed && !m_grip) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   if (m_hovered || m_pressed) {
     const QColor c = withAlpha(m_accent, m_pressed ? 0.9 : 0.55);
-    if (m_orientation == Qt::Horizontal) p.fillRect(QRectF(width() / 2.0 - 1, 0, 2, height()), c);
-    else p.fillRect(QRectF(0, height() / 2.0 - 1, width(), 2), c);
+    if (m_orientation == Qt::Horizontal)
+      p.fillRect(QRectF(width() / 2.0 - 1, 0, 2, height()), c);
+    else
+      p.fillRect(QRectF(0, height() / 2.0 - 1, width(), 2), c);
     return;
   }
   p.setPen(Qt::NoPen);

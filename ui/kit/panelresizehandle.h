@@ -13,7 +13,9 @@ class PanelResizeHandle : public QWidget {
  public:
   PanelResizeHandle(QWidget* parent, Qt::Orientation orientation);
   PanelResizeHandle(QWidget* parent, int orientation)
-      : PanelResizeHandle(parent, Qt::Orientation(orientation)) {}
+      : PanelResizeHandle(parent, Qt::Orientation(orientation))
+  {
+  }
 
   std::function<void(int)> onDrag;
   std::function<void()> onRelease;

@@ -14,30 +14,36 @@ namespace {
 class ParamPainter {
  public:
   ParamPainter(QPainter& painter, const QRectF& rect, const QColor& color)
-      : m_p(painter), m_g(rect), m_color(color) {}
+      : m_p(painter), m_g(rect), m_color(color)
+  {
+  }
 
   const GlyphGrid& grid() const { return m_g; }
 
   // Most strokes set their own alpha so that the bar's glyphs stay opaque whatever colour
   // the caller passes.
-  void stroke(double width, int alpha) {
+  void stroke(double width, int alpha)
+  {
     QColor c = m_color;
     c.setAlpha(alpha);
     m_p.setPen(QPen(c, width * m_g.unit(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     m_p.setBrush(Qt::NoBrush);
   }
-  void fill(int alpha) {
+  void fill(int alpha)
+  {
     QColor c = m_color;
     c.setAlpha(alpha);
     m_p.setPen(Qt::NoPen);
     m_p.setBrush(c);
   }
-  void cell(double cx, double cy, double w, double h) {
+  void cell(double cx, double cy, double w, double h)
+  {
     m_p.setPen(Qt::NoPen);
     m_p.setBrush(m_color);
     m_g.roundedRect(m_p, cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, 0.8);
   }
-  void letterA(double x, double y, double h, double w) {
+  void letterA(double x, double y, double h, double w)
+  {
     QPainterPath path;
     path.moveTo(m_g.p(x - w / 2, y));
     path.lineTo(m_g.p(x, y - h));
@@ -46,7 +52,8 @@ class ParamPainter {
     path.lineTo(m_g.p(x + 0.34 * w, y - 0.3 * h));
     m_p.drawPath(path);
   }
-  void spanArrow(double y, double x1, double x2) {
+  void spanArrow(double y, double x1, double x2)
+  {
     m_p.setPen(QPen(m_color, 1.5 * m_g.unit(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     m_g.line(m_p, x1, y, x2, y);
     m_g.polyline(m_p, {{x1 + 2.5, y - 1.9}, {x1, y}, {x1 + 2.5, y + 1.9}});
@@ -59,7 +66,8 @@ class ParamPainter {
   QColor m_color;
 };
 
-void paintWatermarkMark(ParamPainter& pp, const QString& key) {
+void paintWatermarkMark(ParamPainter& pp, const QString& key)
+{
   if (key == QLatin1String("wmTile")) {
     for (double y : {9.4, 14.6})
       for (double x : {7.6, 12.0, 16.4}) pp.cell(x, y, 2.8, 2.2);
@@ -85,7 +93,8 @@ void paintWatermarkMark(ParamPainter& pp, const QString& key) {
 }  // namespace
 
 void paintParamGlyph(QPainter& painter, const QString& key, const QRectF& rect,
-                     const QColor& color) {
+                     const QColor& color)
+{
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   ParamPainter pp(painter, rect, color);
@@ -214,22 +223,23 @@ void paintParamGlyph(QPainter& painter, const QString& key, const QRectF& rect,
   painter.restore();
 }
 
-QStringList toolIconKeys() {
-  return {QStringLiteral("rect"),         QStringLiteral("circle"),
-          QStringLiteral("freehand"),     QStringLiteral("markerRect"),
-          QStringLiteral("snapLine"),     QStringLiteral("mosaicBlocks"),
-          QStringLiteral("blurDrop"),     QStringLiteral("dim1"),
-          QStringLiteral("dim2"),         QStringLiteral("dim3"),
-          QStringLiteral("textStd"),      QStringLiteral("textBorder"),
-          QStringLiteral("textBg"),       QStringLiteral("textRound"),
-          QStringLiteral("thickness"),    QStringLiteral("fontSize"),
-          QStringLiteral("opacity"),      QStringLiteral("zoom"),
-          QStringLiteral("clock"),        QStringLiteral("eraserHint"),
+QStringList toolIconKeys()
+{
+  return {QStringLiteral("rect"),           QStringLiteral("circle"),
+          QStringLiteral("freehand"),       QStringLiteral("markerRect"),
+          QStringLiteral("snapLine"),       QStringLiteral("mosaicBlocks"),
+          QStringLiteral("blurDrop"),       QStringLiteral("dim1"),
+          QStringLiteral("dim2"),           QStringLiteral("dim3"),
+          QStringLiteral("textStd"),        QStringLiteral("textBorder"),
+          QStringLiteral("textBg"),         QStringLiteral("textRound"),
+          QStringLiteral("thickness"),      QStringLiteral("fontSize"),
+          QStringLiteral("opacity"),        QStringLiteral("zoom"),
+          QStringLiteral("clock"),          QStringLiteral("eraserHint"),
           QStringLiteral("smartEraseHint"), QStringLiteral("eraseSubject"),
-          QStringLiteral("eraseBox"),     QStringLiteral("wmTile"),
-          QStringLiteral("wmTL"),         QStringLiteral("wmTC"),
-          QStringLiteral("wmTR"),         QStringLiteral("wmBL"),
-          QStringLiteral("wmBC"),         QStringLiteral("wmBR"),
+          QStringLiteral("eraseBox"),       QStringLiteral("wmTile"),
+          QStringLiteral("wmTL"),           QStringLiteral("wmTC"),
+          QStringLiteral("wmTR"),           QStringLiteral("wmBL"),
+          QStringLiteral("wmBC"),           QStringLiteral("wmBR"),
           QStringLiteral("wmCenter")};
 }
 

@@ -13,63 +13,86 @@ constexpr int kHeight = 104;
 constexpr int kThumbHeight = 44;
 constexpr double kFreeHeight = kHeight - kThumbHeight;
 
-QPointF fractionsOf(int anchor, double customX, double customY) {
+QPointF fractionsOf(int anchor, double customX, double customY)
+{
   switch (anchor) {
-    case 1: return {0, 0};
-    case 2: return {0.5, 0};
-    case 3: return {1, 0};
-    case 4: return {0, 0.5};
-    case 5: return {1, 0.5};
-    case 6: return {0, 1};
-    case 7: return {0.5, 1};
-    case 8: return {1, 1};
-    case 9: return {customX, customY};
-    default: return {0.5, 0.5};
+    case 1:
+      return {0, 0};
+    case 2:
+      return {0.5, 0};
+    case 3:
+      return {1, 0};
+    case 4:
+      return {0, 0.5};
+    case 5:
+      return {1, 0.5};
+    case 6:
+      return {0, 1};
+    case 7:
+      return {0.5, 1};
+    case 8:
+      return {1, 1};
+    case 9:
+      return {customX, customY};
+    default:
+      return {0.5, 0.5};
   }
 }
 
 }  // namespace
 
 PositionPicker::PositionPicker(const Theme& theme, QWidget* parent)
-    : QWidget(parent), m_theme(theme) {
+    : QWidget(parent), m_theme(theme)
+{
   setMinimumWidth(180);
   setFixedHeight(kHeight);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setCursor(Qt::PointingHandCursor);
 }
 
-QSize PositionPicker::sizeHint() const { return {240, kHeight}; }
+QSize PositionPicker::sizeHint() const
+{
+  return {240, kHeight};
+}
 
-void PositionPicker::setAnchor(int anchor, double x, double y) {
+void PositionPicker::setAnchor(int anchor, double x, double y)
+{
   m_anchor = anchor;
   m_customX = x;
   m_customY = y;
   update();
 }
 
-void PositionPicker::setTheme(const Theme& theme) {
+void PositionPicker::setTheme(const Theme& theme)
+{
   m_theme = theme;
   update();
 }
 
-int PositionPicker::thumbWidth() const {
+int PositionPicker::thumbWidth() const
+{
   const int w = std::max(1, width());
   return std::max(40, int(0.4 * w));
 }
 
-double PositionPicker::freeWidth() const { return std::max(1, width()) - thumbWidth(); }
+double PositionPicker::freeWidth() const
+{
+  return std::max(1, width()) - thumbWidth();
+}
 
-QPointF PositionPicker::anchorPoint() const {
+QPointF PositionPicker::anchorPoint() const
+{
   const QPointF f = fractionsOf(m_anchor, m_customX, m_customY);
   return {f.x() * std::max(0.0, freeWidth()), f.y() * kFreeHeight};
 }
 
-void PositionPicker::emitChanged(bool final) {
-  if (onChanged)
-    onChanged(edit::BackgroundPosition(m_anchor), m_customX, m_customY, final);
+void PositionPicker::emitChanged(bool final)
+{
+  if (onChanged) onChanged(edit::BackgroundPosition(m_anchor), m_customX, m_customY, final);
 }
 
-void PositionPicker::mousePressEvent(QMouseEvent* event) {
+void PositionPicker::mousePressEvent(QMouseEvent* event)
+{
   const QPointF pos = event->position();
   const QRectF thumb(anchorPoint(), QSizeF(thumbWidth(), kThumbHeight));
   if (thumb.contains(pos)) {
@@ -88,7 +111,8 @@ void PositionPicker::mousePressEvent(QMouseEvent* event) {
   if (onChanged) onChanged(edit::BackgroundPosition(m_anchor), 0.5, 0.5, true);
 }
 
-void PositionPicker::mouseMoveEvent(QMouseEvent* event) {
+void PositionPicker::mouseMoveEvent(QMouseEvent* event)
+{
   if (!m_dragging) return;
   const QPointF d = event->position() - m_pressPos;
   if (std::abs(d.x()) + std::abs(d.y()) > 2) m_moved = true;
@@ -104,14 +128,16 @@ void PositionPicker::mouseMoveEvent(QMouseEvent* event) {
   emitChanged(false);
 }
 
-void PositionPicker::mouseReleaseEvent(QMouseEvent*) {
+void PositionPicker::mouseReleaseEvent(QMouseEvent*)
+{
   if (!m_dragging) return;
   m_dragging = false;
   if (m_moved) emitChanged(true);
   update();
 }
 
-void PositionPicker::paintEvent(QPaintEvent*) {
+void PositionPicker::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const double W = std::max(1, width());

@@ -8,7 +8,8 @@ namespace dravik::ui {
 
 RailIconButton::RailIconButton(const QString& text, const IconRef& icon, const Theme& theme,
                                QWidget* parent)
-    : QToolButton(parent), m_theme(theme), m_icon(icon) {
+    : QToolButton(parent), m_theme(theme), m_icon(icon)
+{
   setText(text);
   setToolTip(text);
   setCheckable(true);
@@ -19,14 +20,19 @@ RailIconButton::RailIconButton(const QString& text, const IconRef& icon, const T
   setToolButtonStyle(Qt::ToolButtonTextOnly);
 }
 
-void RailIconButton::setTheme(const Theme& theme) {
+void RailIconButton::setTheme(const Theme& theme)
+{
   m_theme = theme;
   update();
 }
 
-QSize RailIconButton::sizeHint() const { return {40, 40}; }
+QSize RailIconButton::sizeHint() const
+{
+  return {40, 40};
+}
 
-void RailIconButton::paintEvent(QPaintEvent*) {
+void RailIconButton::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
@@ -38,7 +44,7 @@ void RailIconButton::paintEvent(QPaintEvent*) {
     p.setBrush(m_theme.controlHover);
     p.drawRoundedRect(r, 10, 10);
   }
-  const QColor color = !isEnabled() ? m_theme.studioTextDisabled
+  const QColor color = !isEnabled()  ? m_theme.studioTextDisabled
                        : isChecked() ? m_theme.accent
                                      : m_theme.studioText;
   cachedIcon(m_icon, color, 20).paint(&p, QRect((width() - 20) / 2, (height() - 20) / 2, 20, 20));

@@ -11,7 +11,8 @@
 namespace dravik::ui {
 
 SegmentedControl::SegmentedControl(const Theme& theme, QWidget* parent)
-    : QWidget(parent), m_theme(theme), m_animation(new QVariantAnimation(this)) {
+    : QWidget(parent), m_theme(theme), m_animation(new QVariantAnimation(this))
+{
   setFixedHeight(34);
   setCursor(Qt::PointingHandCursor);
   setMouseTracking(true);
@@ -23,22 +24,26 @@ SegmentedControl::SegmentedControl(const Theme& theme, QWidget* parent)
   });
 }
 
-QSize SegmentedControl::sizeHint() const {
+QSize SegmentedControl::sizeHint() const
+{
   return {std::max(200, 64 * int(m_options.size())), 34};
 }
 
-double SegmentedControl::segmentWidth() const {
+double SegmentedControl::segmentWidth() const
+{
   return m_options.isEmpty() ? 0.0 : (width() - 6.0) / m_options.size();
 }
 
-void SegmentedControl::setOptions(const QList<Option>& options, int index) {
+void SegmentedControl::setOptions(const QList<Option>& options, int index)
+{
   m_options = options;
   m_current = std::clamp(index, -1, std::max(-1, int(options.size()) - 1));
   m_position = std::max(0, m_current);
   update();
 }
 
-void SegmentedControl::setCurrentIndex(int index, bool animate) {
+void SegmentedControl::setCurrentIndex(int index, bool animate)
+{
   const int i = std::clamp(index, -1, std::max(-1, int(m_options.size()) - 1));
   if (i == m_current) return;
   m_current = i;
@@ -53,12 +58,14 @@ void SegmentedControl::setCurrentIndex(int index, bool animate) {
   update();
 }
 
-void SegmentedControl::setTheme(const Theme& theme) {
+void SegmentedControl::setTheme(const Theme& theme)
+{
   m_theme = theme;
   update();
 }
 
-int SegmentedControl::indexAt(double x) const {
+int SegmentedControl::indexAt(double x) const
+{
   if (m_options.isEmpty()) return -1;
   const double s = segmentWidth();
   if (s <= 0) return -1;
@@ -68,7 +75,8 @@ int SegmentedControl::indexAt(double x) const {
   return i < m_options.size() ? i : -1;
 }
 
-void SegmentedControl::mousePressEvent(QMouseEvent* event) {
+void SegmentedControl::mousePressEvent(QMouseEvent* event)
+{
   const int i = indexAt(event->position().x());
   if (i < 0 || event->button() != Qt::LeftButton) return;
   const bool changed = i != m_current;
@@ -76,21 +84,26 @@ void SegmentedControl::mousePressEvent(QMouseEvent* event) {
   if (changed && onChanged) onChanged(i);
 }
 
-void SegmentedControl::mouseMoveEvent(QMouseEvent* event) {
+void SegmentedControl::mouseMoveEvent(QMouseEvent* event)
+{
   const int i = indexAt(event->position().x());
   if (i == m_hover) return;
   m_hover = i;
-  if (i >= 0 && !m_options.at(i).toolTip.isEmpty()) setToolTip(m_options.at(i).toolTip);
-  else setToolTip(QString());
+  if (i >= 0 && !m_options.at(i).toolTip.isEmpty())
+    setToolTip(m_options.at(i).toolTip);
+  else
+    setToolTip(QString());
   update();
 }
 
-void SegmentedControl::leaveEvent(QEvent*) {
+void SegmentedControl::leaveEvent(QEvent*)
+{
   m_hover = -1;
   update();
 }
 
-void SegmentedControl::paintEvent(QPaintEvent*) {
+void SegmentedControl::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
@@ -119,10 +132,9 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
     p.setFont(f);
     const QFontMetrics fm(f);
     const int iw = option.icon.isEmpty() ? 0 : 16;
-    const QString text =
-        option.text.isEmpty()
-            ? QString()
-            : fm.elidedText(option.text, Qt::ElideRight, std::max(20, int(g.width()) - 4));
+    const QString text = option.text.isEmpty() ? QString()
+                                               : fm.elidedText(option.text, Qt::ElideRight,
+                                                               std::max(20, int(g.width()) - 4));
     const int tw = text.isEmpty() ? 0 : fm.horizontalAdvance(text);
     const int gap = iw > 0 && tw > 0 ? 5 : 0;
     double x = g.center().x() - (iw + gap + tw) / 2.0;

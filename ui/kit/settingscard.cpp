@@ -6,14 +6,16 @@
 
 namespace dravik::ui {
 
-SettingsCard::SettingsCard(QWidget* parent) : QFrame(parent), m_theme(lightTheme()) {
+SettingsCard::SettingsCard(QWidget* parent) : QFrame(parent), m_theme(lightTheme())
+{
   setObjectName(QStringLiteral("card"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 }
 
-QWidget* SettingsCard::addRow(const QString& title, const QString& subtitle, QWidget* control) {
+QWidget* SettingsCard::addRow(const QString& title, const QString& subtitle, QWidget* control)
+{
   auto* row = new QWidget(this);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(14, 8, 14, 8);
@@ -39,7 +41,8 @@ QWidget* SettingsCard::addRow(const QString& title, const QString& subtitle, QWi
   return row;
 }
 
-void SettingsCard::appendRow(QWidget* row) {
+void SettingsCard::appendRow(QWidget* row)
+{
   auto* cardLayout = static_cast<QVBoxLayout*>(layout());
   if (cardLayout->count() > 0) {
     auto* line = new QFrame(this);
@@ -54,10 +57,12 @@ void SettingsCard::appendRow(QWidget* row) {
   setTheme(m_theme);
 }
 
-void SettingsCard::setTheme(const Theme& theme) {
+void SettingsCard::setTheme(const Theme& theme)
+{
   m_theme = theme;
-  setStyleSheet(QStringLiteral("QFrame#card { background: %1; border: none; border-radius: 12px; }")
-                    .arg(theme.settingsCard.name(QColor::HexArgb)));
+  setStyleSheet(
+      QStringLiteral("QFrame#card { background: %1; border: none; border-radius: 12px; }")
+          .arg(theme.settingsCard.name(QColor::HexArgb)));
   for (QLabel* l : std::as_const(m_titles))
     l->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; background: transparent;")
                          .arg(theme.text.name()));
@@ -65,7 +70,8 @@ void SettingsCard::setTheme(const Theme& theme) {
     l->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; background: transparent;")
                          .arg(theme.textSecondary.name()));
   for (QFrame* f : std::as_const(m_separators))
-    f->setStyleSheet(QStringLiteral("background: %1;").arg(theme.settingsDivider.name(QColor::HexArgb)));
+    f->setStyleSheet(
+        QStringLiteral("background: %1;").arg(theme.settingsDivider.name(QColor::HexArgb)));
 }
 
 }  // namespace dravik::ui

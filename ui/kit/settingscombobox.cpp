@@ -5,43 +5,50 @@
 namespace dravik::ui {
 
 namespace {
-QFont fieldFont(const QFont& base) {
+QFont fieldFont(const QFont& base)
+{
   QFont f = base;
   f.setPixelSize(13);
   return f;
 }
 }  // namespace
 
-SettingsComboBox::SettingsComboBox(QWidget* parent) : QComboBox(parent), m_theme(lightTheme()) {
+SettingsComboBox::SettingsComboBox(QWidget* parent) : QComboBox(parent), m_theme(lightTheme())
+{
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::NoFocus);
 }
 
-void SettingsComboBox::setTheme(const Theme& theme) {
+void SettingsComboBox::setTheme(const Theme& theme)
+{
   m_theme = theme;
   update();
 }
 
-QSize SettingsComboBox::sizeHint() const {
+QSize SettingsComboBox::sizeHint() const
+{
   const QFontMetrics fm(fieldFont(font()));
   int widest = 0;
   for (int i = 0; i < count(); ++i) widest = std::max(widest, fm.horizontalAdvance(itemText(i)));
   return {std::max(widest + 46, minimumWidth()), 30};
 }
 
-void SettingsComboBox::enterEvent(QEnterEvent* event) {
+void SettingsComboBox::enterEvent(QEnterEvent* event)
+{
   m_hovered = true;
   update();
   QComboBox::enterEvent(event);
 }
 
-void SettingsComboBox::leaveEvent(QEvent* event) {
+void SettingsComboBox::leaveEvent(QEvent* event)
+{
   m_hovered = false;
   update();
   QComboBox::leaveEvent(event);
 }
 
-void SettingsComboBox::paintEvent(QPaintEvent*) {
+void SettingsComboBox::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -60,7 +67,8 @@ void SettingsComboBox::paintEvent(QPaintEvent*) {
   if (!icon.isNull()) {
     QSize is = iconSize();
     if (!is.isValid()) is = QSize(16, 16);
-    icon.paint(&p, QRect(int(x), int(r.center().y() - is.height() / 2.0), is.width(), is.height()));
+    icon.paint(&p,
+               QRect(int(x), int(r.center().y() - is.height() / 2.0), is.width(), is.height()));
     x += is.width() + 6;
   }
   const int textWidth = std::max(0, int(r.right() - 22 - x));

@@ -5,21 +5,26 @@
 namespace dravik::ui {
 
 ShellHeadBar::ShellHeadBar(const QColor& fill, const QColor& line, QWidget* parent)
-    : WindowDragBar(parent), m_fill(fill), m_line(line) {}
+    : WindowDragBar(parent), m_fill(fill), m_line(line)
+{
+}
 
-void ShellHeadBar::setCornerRadius(bool rounded, int radius) {
+void ShellHeadBar::setCornerRadius(bool rounded, int radius)
+{
   m_rounded = rounded;
   m_radius = radius;
   update();
 }
 
-void ShellHeadBar::setColors(const QColor& fill, const QColor& line) {
+void ShellHeadBar::setColors(const QColor& fill, const QColor& line)
+{
   m_fill = fill;
   m_line = line;
   update();
 }
 
-void ShellHeadBar::paintEvent(QPaintEvent*) {
+void ShellHeadBar::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.fillRect(rect(), m_fill);
   p.setPen(QPen(m_line, 1));

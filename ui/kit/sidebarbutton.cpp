@@ -8,7 +8,8 @@
 namespace dravik::ui {
 
 SidebarButton::SidebarButton(int iconKind, const QString& text, QWidget* parent)
-    : QAbstractButton(parent), m_iconKind(iconKind), m_theme(lightTheme()) {
+    : QAbstractButton(parent), m_iconKind(iconKind), m_theme(lightTheme())
+{
   setText(text);
   setCheckable(true);
   setAutoExclusive(true);
@@ -17,37 +18,53 @@ SidebarButton::SidebarButton(int iconKind, const QString& text, QWidget* parent)
   setMinimumHeight(40);
 }
 
-QSize SidebarButton::sizeHint() const { return {176, 40}; }
+QSize SidebarButton::sizeHint() const
+{
+  return {176, 40};
+}
 
-void SidebarButton::setTheme(const Theme& theme) {
+void SidebarButton::setTheme(const Theme& theme)
+{
   m_theme = theme;
   update();
 }
 
-QColor SidebarButton::tileColor(int kind) {
+QColor SidebarButton::tileColor(int kind)
+{
   switch (kind) {
-    case 1: return {10, 132, 255};
-    case 2: return {52, 199, 89};
-    case 3: return {255, 159, 10};
-    case 4: return {255, 59, 48};
-    case 5: return {175, 82, 222};
-    case 6: return {99, 99, 106};
-    case 7: return {50, 173, 230};
-    default: return {142, 142, 147};
+    case 1:
+      return {10, 132, 255};
+    case 2:
+      return {52, 199, 89};
+    case 3:
+      return {255, 159, 10};
+    case 4:
+      return {255, 59, 48};
+    case 5:
+      return {175, 82, 222};
+    case 6:
+      return {99, 99, 106};
+    case 7:
+      return {50, 173, 230};
+    default:
+      return {142, 142, 147};
   }
 }
 
-void SidebarButton::enterEvent(QEnterEvent*) {
+void SidebarButton::enterEvent(QEnterEvent*)
+{
   m_hovered = true;
   update();
 }
 
-void SidebarButton::leaveEvent(QEvent*) {
+void SidebarButton::leaveEvent(QEvent*)
+{
   m_hovered = false;
   update();
 }
 
-void SidebarButton::paintEvent(QPaintEvent*) {
+void SidebarButton::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = QRectF(rect()).adjusted(0, 1, 0, -1);
@@ -72,13 +89,23 @@ void SidebarButton::paintEvent(QPaintEvent*) {
              Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
-void paintSidebarGlyph(QPainter* painter, int kind, const QRectF& rect, const QColor& color) {
+void paintSidebarGlyph(QPainter* painter, int kind, const QRectF& rect, const QColor& color)
+{
   switch (kind) {
-    case 0: paintGearGlyph(*painter, rect, color); return;
-    case 2: paintToolGlyph(*painter, 22, rect, color); return;
-    case 3: paintToolGlyph(*painter, 24, rect, color); return;
-    case 4: paintToolGlyph(*painter, 18, rect, color); return;
-    default: break;
+    case 0:
+      paintGearGlyph(*painter, rect, color);
+      return;
+    case 2:
+      paintToolGlyph(*painter, 22, rect, color);
+      return;
+    case 3:
+      paintToolGlyph(*painter, 24, rect, color);
+      return;
+    case 4:
+      paintToolGlyph(*painter, 18, rect, color);
+      return;
+    default:
+      break;
   }
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);

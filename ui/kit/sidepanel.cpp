@@ -22,13 +22,17 @@ namespace {
 
 const char kRole[] = "role";
 
-QString tr(const char* text) { return QCoreApplication::translate("QObject", text); }
+QString tr(const char* text)
+{
+  return QCoreApplication::translate("QObject", text);
+}
 
 // One round colour swatch of a colour row.
 class Swatch : public QToolButton {
  public:
   Swatch(const QColor& color, bool current, const Theme& theme, QWidget* parent)
-      : QToolButton(parent), m_color(color), m_current(current), m_theme(theme) {
+      : QToolButton(parent), m_color(color), m_current(current), m_theme(theme)
+  {
     setFixedSize(26, 26);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
@@ -37,7 +41,8 @@ class Swatch : public QToolButton {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent*) override
+  {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(rect());
@@ -60,8 +65,8 @@ class Swatch : public QToolButton {
 
 }  // namespace
 
-QVBoxLayout* makeSidePanel(QWidget* panel, const QString& title, const Theme&,
-                           const QString& hint) {
+QVBoxLayout* makeSidePanel(QWidget* panel, const QString& title, const Theme&, const QString& hint)
+{
   auto* root = new QVBoxLayout(panel);
   root->setContentsMargins(0, 0, 0, 0);
   root->setSpacing(0);
@@ -96,7 +101,8 @@ QVBoxLayout* makeSidePanel(QWidget* panel, const QString& title, const Theme&,
 }
 
 QWidget* makeSwitchRow(const QString& label, bool checked, const Theme& theme, QWidget* parent,
-                       std::function<void(bool)> onToggled) {
+                       std::function<void(bool)> onToggled)
+{
   auto* row = new QWidget(parent);
   row->setFixedHeight(40);
   auto* layout = new QHBoxLayout(row);
@@ -115,7 +121,8 @@ QWidget* makeSwitchRow(const QString& label, bool checked, const Theme& theme, Q
   return row;
 }
 
-QLabel* makeSectionLabel(const QString& text, const Theme&, QWidget* parent) {
+QLabel* makeSectionLabel(const QString& text, const Theme&, QWidget* parent)
+{
   auto* label = new QLabel(text, parent);
   label->setProperty(kRole, QStringLiteral("section"));
   QFont f = label->font();
@@ -125,14 +132,16 @@ QLabel* makeSectionLabel(const QString& text, const Theme&, QWidget* parent) {
   return label;
 }
 
-SidebarTitleLabel* makeTitleLabel(const QString& text, QWidget* parent) {
+SidebarTitleLabel* makeTitleLabel(const QString& text, QWidget* parent)
+{
   auto* label = new SidebarTitleLabel(text, parent);
   label->setObjectName(QStringLiteral("sidebarTitle"));
   label->setProperty(kRole, QStringLiteral("windowTitle"));
   return label;
 }
 
-QLabel* makeHintLabel(const QString& text, const Theme&, QWidget* parent) {
+QLabel* makeHintLabel(const QString& text, const Theme&, QWidget* parent)
+{
   auto* label = new QLabel(text, parent);
   label->setProperty(kRole, QStringLiteral("hint"));
   label->setWordWrap(true);
@@ -140,7 +149,8 @@ QLabel* makeHintLabel(const QString& text, const Theme&, QWidget* parent) {
   return label;
 }
 
-QString labelStyleSheet(const Theme& t) {
+QString labelStyleSheet(const Theme& t)
+{
   QColor value = t.track;
   value.setAlphaF(float(value.alphaF() * 0.7));
   const QString sheet = QStringLiteral(
@@ -180,17 +190,19 @@ QString labelStyleSheet(const Theme& t) {
       "font-size: 12px; }"
       "QToolButton:hover { background: %5; }"
       "QToolButton:disabled { color: %6; }");
-  return sheet.arg(rgbaCss(t.studioText), rgbaCss(withAlpha(t.studioTextSecondary, 0.35)),
-                   rgbaCss(withAlpha(t.studioTextSecondary, 0.6)), rgbaCss(t.control),
-                   rgbaCss(t.controlHover), rgbaCss(t.studioTextDisabled),
-                   rgbaCss(t.studioTextSecondary), rgbaCss(value), rgbaCss(t.card))
+  return sheet
+      .arg(rgbaCss(t.studioText), rgbaCss(withAlpha(t.studioTextSecondary, 0.35)),
+           rgbaCss(withAlpha(t.studioTextSecondary, 0.6)), rgbaCss(t.control),
+           rgbaCss(t.controlHover), rgbaCss(t.studioTextDisabled), rgbaCss(t.studioTextSecondary),
+           rgbaCss(value), rgbaCss(t.card))
       .arg(rgbaCss(t.cardBorder), rgbaCss(t.hairline));
 }
 
 QWidget* makeColorSwatches(const QList<QString>& colors, const QString& current,
                            const Theme& theme, QWidget* parent,
                            const std::function<void(const QString&)>& onPick, bool withReset,
-                           const QString& resetText) {
+                           const QString& resetText)
+{
   auto* container = new QWidget(parent);
   auto* flow = new FlowLayout(container, 4, 4);
   flow->setContentsMargins(0, 0, 0, 0);
@@ -208,9 +220,12 @@ QWidget* makeColorSwatches(const QList<QString>& colors, const QString& current,
   custom->setFixedSize(26, 26);
   custom->setMinimumHeight(26);
   QObject::connect(custom, &QToolButton::clicked, container, [container, theme, current, onPick] {
-    dialogs::pickColor(container, theme, current, [onPick](const QString& picked) {
-      if (onPick) onPick(picked.toUpper());
-    }, container);
+    dialogs::pickColor(
+        container, theme, current,
+        [onPick](const QString& picked) {
+          if (onPick) onPick(picked.toUpper());
+        },
+        container);
   });
   flow->addWidget(custom);
   if (withReset) {
@@ -226,9 +241,9 @@ QWidget* makeColorSwatches(const QList<QString>& colors, const QString& current,
   return container;
 }
 
-CollapsibleSection makeCollapsibleSection(const QString& title, bool expanded,
-                                          const Theme& theme, QWidget* parent,
-                                          std::function<void(bool)> onToggled) {
+CollapsibleSection makeCollapsibleSection(const QString& title, bool expanded, const Theme& theme,
+                                          QWidget* parent, std::function<void(bool)> onToggled)
+{
   auto* section = new QWidget(parent);
   auto* layout = new QVBoxLayout(section);
   layout->setContentsMargins(0, 4, 0, 0);
@@ -257,7 +272,8 @@ CollapsibleSection makeCollapsibleSection(const QString& title, bool expanded,
 
 QWidget* makeSliderRow(const QString& label, int minimum, int maximum, int value,
                        const QString& suffix, const Theme& theme, QWidget* parent,
-                       std::function<void(int, bool)> onChange) {
+                       std::function<void(int, bool)> onChange)
+{
   auto* row = new QWidget(parent);
   auto* layout = new QVBoxLayout(row);
   layout->setContentsMargins(0, 8, 0, 6);

@@ -39,9 +39,8 @@ QWidget* makeColorSwatches(const QList<QString>& colors, const QString& current,
                            const Theme& theme, QWidget* parent,
                            const std::function<void(const QString&)>& onPick, bool withReset,
                            const QString& resetText = QString());
-CollapsibleSection makeCollapsibleSection(const QString& title, bool expanded,
-                                          const Theme& theme, QWidget* parent,
-                                          std::function<void(bool)> onToggled);
+CollapsibleSection makeCollapsibleSection(const QString& title, bool expanded, const Theme& theme,
+                                          QWidget* parent, std::function<void(bool)> onToggled);
 // onChange(value, dragging): every value while dragged, then once more with dragging false.
 QWidget* makeSliderRow(const QString& label, int minimum, int maximum, int value,
                        const QString& suffix, const Theme& theme, QWidget* parent,

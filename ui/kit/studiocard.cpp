@@ -5,14 +5,18 @@
 namespace dravik::ui {
 
 StudioCard::StudioCard(const Theme& theme, QWidget* parent, double radius)
-    : QWidget(parent), m_theme(theme), m_radius(radius) {}
+    : QWidget(parent), m_theme(theme), m_radius(radius)
+{
+}
 
-void StudioCard::setTheme(const Theme& theme) {
+void StudioCard::setTheme(const Theme& theme)
+{
   m_theme = theme;
   update();
 }
 
-void StudioCard::paintEvent(QPaintEvent*) {
+void StudioCard::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(m_theme.cardBorder, 1));

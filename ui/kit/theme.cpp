@@ -29,31 +29,31 @@ struct Rgba {
 // Light and dark values of the 45 slots, in declaration order. Slot 40 (settingsText) is
 // written afterwards as a copy of slot 2 (text).
 constexpr Rgba kLight[Theme::ColorCount] = {
-    {255, 255, 255, 245}, {0, 0, 0, 26},       {44, 44, 44, 255},    {112, 112, 112, 255},
-    {0, 0, 0, 20},        {0, 125, 255, 38},   {0, 125, 255, 255},   {0, 0, 0, 36},
-    {255, 255, 255, 255}, {238, 238, 238, 255}, {0, 0, 0, 26},       {0, 0, 0, 20},
-    {68, 68, 68, 255},    {51, 51, 51, 255},   {102, 102, 102, 255}, {51, 51, 51, 255},
-    {0, 0, 0, 31},        {0, 0, 0, 51},       {255, 255, 255, 255}, {15, 23, 42, 20},
+    {255, 255, 255, 245}, {0, 0, 0, 26},        {44, 44, 44, 255},    {112, 112, 112, 255},
+    {0, 0, 0, 20},        {0, 125, 255, 38},    {0, 125, 255, 255},   {0, 0, 0, 36},
+    {255, 255, 255, 255}, {238, 238, 238, 255}, {0, 0, 0, 26},        {0, 0, 0, 20},
+    {68, 68, 68, 255},    {51, 51, 51, 255},    {102, 102, 102, 255}, {51, 51, 51, 255},
+    {0, 0, 0, 31},        {0, 0, 0, 51},        {255, 255, 255, 255}, {15, 23, 42, 20},
     {230, 232, 238, 255}, {243, 244, 247, 255}, {238, 239, 243, 255}, {255, 255, 255, 255},
-    {15, 23, 42, 18},     {228, 230, 236, 255}, {15, 23, 42, 28},    {243, 244, 247, 255},
-    {234, 236, 241, 255}, {15, 23, 42, 26},    {27, 29, 34, 255},    {107, 114, 128, 255},
-    {154, 160, 171, 255}, {255, 255, 255, 255}, {15, 23, 42, 48},    {251, 251, 252, 255},
-    {243, 243, 245, 255}, {243, 243, 245, 255}, {0, 0, 0, 0},        {0, 0, 0, 20},
-    {0, 0, 0, 0},         {0, 0, 0, 15},       {255, 255, 255, 255}, {0, 0, 0, 26},
+    {15, 23, 42, 18},     {228, 230, 236, 255}, {15, 23, 42, 28},     {243, 244, 247, 255},
+    {234, 236, 241, 255}, {15, 23, 42, 26},     {27, 29, 34, 255},    {107, 114, 128, 255},
+    {154, 160, 171, 255}, {255, 255, 255, 255}, {15, 23, 42, 48},     {251, 251, 252, 255},
+    {243, 243, 245, 255}, {243, 243, 245, 255}, {0, 0, 0, 0},         {0, 0, 0, 20},
+    {0, 0, 0, 0},         {0, 0, 0, 15},        {255, 255, 255, 255}, {0, 0, 0, 26},
     {0, 0, 0, 18}};
 
 constexpr Rgba kDark[Theme::ColorCount] = {
-    {42, 42, 42, 245},    {255, 255, 255, 36}, {242, 242, 242, 255}, {168, 168, 168, 255},
-    {255, 255, 255, 26},  {0, 125, 255, 70},   {61, 155, 255, 255},  {255, 255, 255, 40},
-    {47, 47, 47, 255},    {68, 68, 68, 255},   {0, 0, 0, 128},       {255, 255, 255, 26},
+    {42, 42, 42, 245},    {255, 255, 255, 36},  {242, 242, 242, 255}, {168, 168, 168, 255},
+    {255, 255, 255, 26},  {0, 125, 255, 70},    {61, 155, 255, 255},  {255, 255, 255, 40},
+    {47, 47, 47, 255},    {68, 68, 68, 255},    {0, 0, 0, 128},       {255, 255, 255, 26},
     {224, 224, 224, 255}, {255, 255, 255, 255}, {153, 153, 153, 255}, {255, 255, 255, 255},
-    {255, 255, 255, 71},  {255, 255, 255, 102}, {28, 29, 33, 255},   {255, 255, 255, 20},
-    {20, 21, 24, 255},    {39, 40, 45, 255},   {15, 16, 19, 255},    {27, 28, 32, 255},
-    {255, 255, 255, 18},  {21, 22, 26, 255},   {255, 255, 255, 20},  {38, 39, 44, 255},
-    {47, 48, 54, 255},    {255, 255, 255, 31}, {236, 237, 239, 255}, {154, 160, 171, 255},
-    {107, 112, 122, 255}, {74, 76, 85, 255},   {255, 255, 255, 48},  {28, 28, 30, 255},
-    {38, 38, 41, 255},    {42, 42, 45, 255},   {0, 0, 0, 0},         {255, 255, 255, 26},
-    {0, 0, 0, 0},         {255, 255, 255, 26}, {0, 0, 0, 70},        {255, 255, 255, 28},
+    {255, 255, 255, 71},  {255, 255, 255, 102}, {28, 29, 33, 255},    {255, 255, 255, 20},
+    {20, 21, 24, 255},    {39, 40, 45, 255},    {15, 16, 19, 255},    {27, 28, 32, 255},
+    {255, 255, 255, 18},  {21, 22, 26, 255},    {255, 255, 255, 20},  {38, 39, 44, 255},
+    {47, 48, 54, 255},    {255, 255, 255, 31},  {236, 237, 239, 255}, {154, 160, 171, 255},
+    {107, 112, 122, 255}, {74, 76, 85, 255},    {255, 255, 255, 48},  {28, 28, 30, 255},
+    {38, 38, 41, 255},    {42, 42, 45, 255},    {0, 0, 0, 0},         {255, 255, 255, 26},
+    {0, 0, 0, 0},         {255, 255, 255, 26},  {0, 0, 0, 70},        {255, 255, 255, 28},
     {255, 255, 255, 22}};
 
 constexpr QColor Theme::*kSlots[Theme::ColorCount] = {
@@ -104,7 +104,8 @@ constexpr QColor Theme::*kSlots[Theme::ColorCount] = {
     &Theme::settingsDivider,
 };
 
-Theme buildTheme(bool dark, const Rgba* values) {
+Theme buildTheme(bool dark, const Rgba* values)
+{
   Theme theme;
   theme.dark = dark;
   for (int i = 0; i < Theme::ColorCount; ++i)
@@ -115,7 +116,8 @@ Theme buildTheme(bool dark, const Rgba* values) {
 
 // Asks the XDG desktop portal for its colour-scheme preference: 1 dark, 2 light, 0 none.
 // Returns -1 when no portal answers.
-int portalColorScheme() {
+int portalColorScheme()
+{
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return -1;
   QDBusMessage call = QDBusMessage::createMethodCall(
@@ -135,7 +137,8 @@ int portalColorScheme() {
   return ok ? int(scheme) : -1;
 }
 
-QImage& brandPicture() {
+QImage& brandPicture()
+{
   static QImage picture;
   static std::once_flag once;
   std::call_once(once, [] { picture.load(QStringLiteral(":/brand/app_icon.png")); });
@@ -144,21 +147,30 @@ QImage& brandPicture() {
 
 }  // namespace
 
-const QColor* Theme::slot(int index) const {
+const QColor* Theme::slot(int index) const
+{
   if (index < 0 || index >= ColorCount) return nullptr;
   return &(this->*kSlots[index]);
 }
 
-QColor* Theme::slot(int index) {
+QColor* Theme::slot(int index)
+{
   if (index < 0 || index >= ColorCount) return nullptr;
   return &(this->*kSlots[index]);
 }
 
-Theme lightTheme() { return buildTheme(false, kLight); }
+Theme lightTheme()
+{
+  return buildTheme(false, kLight);
+}
 
-Theme darkTheme() { return buildTheme(true, kDark); }
+Theme darkTheme()
+{
+  return buildTheme(true, kDark);
+}
 
-bool systemPrefersDark() {
+bool systemPrefersDark()
+{
   const int scheme = portalColorScheme();
   if (scheme == 1) return true;
   if (scheme == 2) return false;
@@ -168,13 +180,15 @@ bool systemPrefersDark() {
   return window.lightnessF() < 0.5;
 }
 
-Theme themeFromSetting(const QString& setting) {
+Theme themeFromSetting(const QString& setting)
+{
   if (setting == QLatin1String("light")) return lightTheme();
   if (setting == QLatin1String("dark")) return darkTheme();
   return systemPrefersDark() ? darkTheme() : lightTheme();
 }
 
-QImage appIconImage(int size, bool inset) {
+QImage appIconImage(int size, bool inset)
+{
   QImage image(std::max(0, size), std::max(0, size), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   const QImage& brand = brandPicture();
@@ -192,14 +206,16 @@ QImage appIconImage(int size, bool inset) {
   return image;
 }
 
-QIcon appIcon() {
+QIcon appIcon()
+{
   QIcon icon;
   for (int size : {16, 32, 64, 128, 256, 512})
     icon.addPixmap(QPixmap::fromImage(appIconImage(size, false)), QIcon::Normal, QIcon::Off);
   return icon;
 }
 
-QImage trayStatusImage(int size, double fraction, bool done) {
+QImage trayStatusImage(int size, double fraction, bool done)
+{
   QImage image(std::max(0, size), std::max(0, size), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   if (size <= 0) return image;
@@ -239,7 +255,8 @@ QImage trayStatusImage(int size, double fraction, bool done) {
   return image;
 }
 
-QIcon trayProgressIcon(double fraction, bool done) {
+QIcon trayProgressIcon(double fraction, bool done)
+{
   QIcon icon;
   for (int size : {16, 32, 64})
     icon.addPixmap(QPixmap::fromImage(trayStatusImage(size, fraction, done)), QIcon::Normal,
@@ -247,7 +264,8 @@ QIcon trayProgressIcon(double fraction, bool done) {
   return icon;
 }
 
-QString rgbaCss(const QColor& color) {
+QString rgbaCss(const QColor& color)
+{
   return QStringLiteral("rgba(%1,%2,%3,%4)")
       .arg(color.red())
       .arg(color.green())
@@ -255,13 +273,20 @@ QString rgbaCss(const QColor& color) {
       .arg(color.alphaF(), 0, 'f', 3);
 }
 
-QColor withAlpha(QColor color, double alpha) {
+QColor withAlpha(QColor color, double alpha)
+{
   color.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
   return color;
 }
 
-QColor studioWindowColor(const Theme& theme) { return theme.dark ? theme.backdrop : theme.card; }
+QColor studioWindowColor(const Theme& theme)
+{
+  return theme.dark ? theme.backdrop : theme.card;
+}
 
-QColor studioPanelColor(const Theme& theme) { return theme.dark ? theme.card : theme.backdrop; }
+QColor studioPanelColor(const Theme& theme)
+{
+  return theme.dark ? theme.card : theme.backdrop;
+}
 
 }  // namespace dravik::ui

@@ -6,8 +6,10 @@
 namespace dravik::ui {
 
 ToggleSwitch::ToggleSwitch(QWidget* parent)
-    : QAbstractButton(parent), m_theme(lightTheme()),
-      m_animation(new QPropertyAnimation(this, "position", this)) {
+    : QAbstractButton(parent),
+      m_theme(lightTheme()),
+      m_animation(new QPropertyAnimation(this, "position", this))
+{
   m_animation->setDuration(130);
   m_animation->setEasingCurve(QEasingCurve::InOutQuad);
   setCheckable(true);
@@ -16,29 +18,37 @@ ToggleSwitch::ToggleSwitch(QWidget* parent)
   setFixedSize(sizeHint());
 }
 
-QSize ToggleSwitch::sizeHint() const { return {42, 24}; }
+QSize ToggleSwitch::sizeHint() const
+{
+  return {42, 24};
+}
 
-void ToggleSwitch::setTheme(const Theme& theme) {
+void ToggleSwitch::setTheme(const Theme& theme)
+{
   m_theme = theme;
   update();
 }
 
-void ToggleSwitch::setPosition(qreal position) {
+void ToggleSwitch::setPosition(qreal position)
+{
   m_position = position;
   update();
 }
 
-void ToggleSwitch::checkStateSet() {
+void ToggleSwitch::checkStateSet()
+{
   QAbstractButton::checkStateSet();
   moveToState();
 }
 
-void ToggleSwitch::nextCheckState() {
+void ToggleSwitch::nextCheckState()
+{
   QAbstractButton::nextCheckState();
   moveToState();
 }
 
-void ToggleSwitch::moveToState() {
+void ToggleSwitch::moveToState()
+{
   const qreal target = isChecked() ? 1.0 : 0.0;
   m_animation->stop();
   if (isVisible()) {
@@ -50,16 +60,18 @@ void ToggleSwitch::moveToState() {
   }
 }
 
-QColor ToggleSwitch::trackColor() const {
+QColor ToggleSwitch::trackColor() const
+{
   const QColor off = m_theme.dark ? QColor(255, 255, 255, 56) : QColor(0, 0, 0, 40);
   if (!isEnabled()) return off;
   const QColor on = m_theme.accent;
   auto mix = [this](int a, int b) { return int(a + (b - a) * m_position); };
-  return QColor(mix(off.red(), on.red()), mix(off.green(), on.green()),
-                mix(off.blue(), on.blue()), mix(off.alpha(), on.alpha()));
+  return QColor(mix(off.red(), on.red()), mix(off.green(), on.green()), mix(off.blue(), on.blue()),
+                mix(off.alpha(), on.alpha()));
 }
 
-void ToggleSwitch::paintEvent(QPaintEvent*) {
+void ToggleSwitch::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);

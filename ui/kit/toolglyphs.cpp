@@ -15,31 +15,45 @@ namespace {
 
 // Thin and long glyphs look smaller than the boxy ones at the same grid size; these push their
 // points out from the centre so that the tool bar reads evenly.
-double opticalScale(int glyph) {
+double opticalScale(int glyph)
+{
   switch (glyph) {
-    case 3: case 4: case 19: case 20: case 25: return 1.06;
-    case 5: return 1.07;
-    case 6: return 1.08;
-    case 15: return 1.05;
-    case 21: return 1.1;
-    case 22: return 1.04;
-    default: return 1.0;
+    case 3:
+    case 4:
+    case 19:
+    case 20:
+    case 25:
+      return 1.06;
+    case 5:
+      return 1.07;
+    case 6:
+      return 1.08;
+    case 15:
+      return 1.05;
+    case 21:
+      return 1.1;
+    case 22:
+      return 1.04;
+    default:
+      return 1.0;
   }
 }
 
-QPen standardStroke(const QColor& color, double unit, double width = 1.8) {
+QPen standardStroke(const QColor& color, double unit, double width = 1.8)
+{
   return QPen(color, width * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void fill(QPainter& painter, const QColor& color, int alpha) {
+void fill(QPainter& painter, const QColor& color, int alpha)
+{
   QColor c = color;
   c.setAlpha(alpha);
   painter.setPen(Qt::NoPen);
   painter.setBrush(c);
 }
 
-void dot(QPainter& painter, const GlyphGrid& g, const QColor& color, double x, double y,
-         double r) {
+void dot(QPainter& painter, const GlyphGrid& g, const QColor& color, double x, double y, double r)
+{
   painter.setPen(Qt::NoPen);
   painter.setBrush(color);
   painter.drawEllipse(g.r(x - r, y - r, x + r, y + r));
@@ -47,7 +61,8 @@ void dot(QPainter& painter, const GlyphGrid& g, const QColor& color, double x, d
 
 }  // namespace
 
-void paintToolGlyph(QPainter& painter, int glyph, const QRectF& rect, const QColor& color) {
+void paintToolGlyph(QPainter& painter, int glyph, const QRectF& rect, const QColor& color)
+{
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   const GlyphGrid g(rect, opticalScale(glyph));
@@ -85,11 +100,11 @@ void paintToolGlyph(QPainter& painter, int glyph, const QRectF& rect, const QCol
     case 6:
       fill(painter, color, 90);
       g.roundedRect(painter, 3.5, 16.6, 20.5, 20.5, 2);
-      g.polygon(painter, {{6.5, 7.4}, {17.5, 7.4}, {17.5, 10.8}, {15.3, 14.6}, {8.7, 14.6},
-                          {6.5, 10.8}});
+      g.polygon(painter,
+                {{6.5, 7.4}, {17.5, 7.4}, {17.5, 10.8}, {15.3, 14.6}, {8.7, 14.6}, {6.5, 10.8}});
       stroke();
-      g.polygon(painter, {{6.5, 3.5}, {17.5, 3.5}, {17.5, 10.8}, {15.3, 14.6}, {8.7, 14.6},
-                          {6.5, 10.8}});
+      g.polygon(painter,
+                {{6.5, 3.5}, {17.5, 3.5}, {17.5, 10.8}, {15.3, 14.6}, {8.7, 14.6}, {6.5, 10.8}});
       g.polyline(painter, {{6.5, 7.4}, {17.5, 7.4}});
       break;
     case 7: {
@@ -210,8 +225,14 @@ void paintToolGlyph(QPainter& painter, int glyph, const QRectF& rect, const QCol
       g.polyline(painter, {{3.5, 15}, {3.5, 6}, {6, 3.5}, {15, 3.5}});
       break;
     case 24:
-      g.polygon(painter, {{8.6, 3.5}, {15.4, 3.5}, {14.4, 9.4}, {18.4, 13}, {18.4, 14},
-                          {5.6, 14}, {5.6, 13}, {9.6, 9.4}});
+      g.polygon(painter, {{8.6, 3.5},
+                          {15.4, 3.5},
+                          {14.4, 9.4},
+                          {18.4, 13},
+                          {18.4, 14},
+                          {5.6, 14},
+                          {5.6, 13},
+                          {9.6, 9.4}});
       g.polyline(painter, {{12, 14}, {12, 20.5}});
       break;
     case 25:
@@ -237,7 +258,8 @@ void paintToolGlyph(QPainter& painter, int glyph, const QRectF& rect, const QCol
   painter.restore();
 }
 
-void paintGearGlyph(QPainter& painter, const QRectF& rect, const QColor& color) {
+void paintGearGlyph(QPainter& painter, const QRectF& rect, const QColor& color)
+{
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   const double u = rect.width() / 24.0;

@@ -7,7 +7,8 @@
 namespace dravik::ui {
 
 ToolTile::ToolTile(const QString& text, int glyph, QWidget* parent)
-    : QToolButton(parent), m_theme(lightTheme()), m_glyph(glyph) {
+    : QToolButton(parent), m_theme(lightTheme()), m_glyph(glyph)
+{
   setText(text);
   setToolTip(text);
   setCheckable(true);
@@ -17,19 +18,22 @@ ToolTile::ToolTile(const QString& text, int glyph, QWidget* parent)
   setAttribute(Qt::WA_Hover);
 }
 
-void ToolTile::setTheme(const Theme& theme) {
+void ToolTile::setTheme(const Theme& theme)
+{
   m_theme = theme;
   update();
 }
 
-int ToolTile::captionPixelSize() const {
+int ToolTile::captionPixelSize() const
+{
   QFont f = font();
   f.setPixelSize(9);
   f.setWeight(isChecked() ? QFont::DemiBold : QFont::Normal);
   return QFontMetrics(f).horizontalAdvance(text()) > width() - 2 ? 8 : 9;
 }
 
-void ToolTile::paintEvent(QPaintEvent*) {
+void ToolTile::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);

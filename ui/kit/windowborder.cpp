@@ -4,20 +4,22 @@
 
 namespace dravik::ui {
 
-WindowBorder::WindowBorder(const Theme& theme, QWidget* parent)
-    : QWidget(parent), m_theme(theme) {
+WindowBorder::WindowBorder(const Theme& theme, QWidget* parent) : QWidget(parent), m_theme(theme)
+{
   setObjectName(QStringLiteral("windowBorder"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
 }
 
-void WindowBorder::setTheme(const Theme& theme) {
+void WindowBorder::setTheme(const Theme& theme)
+{
   m_theme = theme;
   update();
 }
 
-void WindowBorder::paintEvent(QPaintEvent*) {
+void WindowBorder::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setBrush(Qt::NoBrush);

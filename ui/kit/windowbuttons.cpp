@@ -7,7 +7,8 @@
 namespace dravik::ui {
 
 WindowButtons::WindowButtons(const Theme& theme, int height, QWidget* parent)
-    : QWidget(parent), m_theme(theme) {
+    : QWidget(parent), m_theme(theme)
+{
   setObjectName(QStringLiteral("windowButtons"));
   setFixedHeight(height);
   setFixedWidth(138);
@@ -27,19 +28,25 @@ WindowButtons::WindowButtons(const Theme& theme, int height, QWidget* parent)
   connect(m_maximize, &QToolButton::clicked, this, [this] {
     QWidget* w = window();
     if (!w || w == this) return;
-    if (w->isMaximized()) w->showNormal();
-    else w->showMaximized();
+    if (w->isMaximized())
+      w->showNormal();
+    else
+      w->showMaximized();
   });
   connect(m_close, &QToolButton::clicked, this, [this] {
     if (QWidget* w = window(); w && w != this) w->close();
   });
 }
 
-void WindowButtons::setTheme(const Theme& theme) {
+void WindowButtons::setTheme(const Theme& theme)
+{
   m_theme = theme;
   for (WindowControlButton* b : {m_minimize, m_maximize, m_close}) b->setTheme(theme);
 }
 
-void WindowButtons::setMaximized(bool maximized) { m_maximize->setMaximized(maximized); }
+void WindowButtons::setMaximized(bool maximized)
+{
+  m_maximize->setMaximized(maximized);
+}
 
 }  // namespace dravik::ui

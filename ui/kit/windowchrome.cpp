@@ -13,7 +13,8 @@ namespace dravik::ui {
 
 WindowChrome::WindowChrome(QWidget* window, const Theme& theme, int titleBarHeight,
                            bool withButtons)
-    : QObject(window), m_window(window), m_titleBarHeight(titleBarHeight) {
+    : QObject(window), m_window(window), m_titleBarHeight(titleBarHeight)
+{
   m_border = new WindowBorder(theme, window);
   if (withButtons) m_buttons = new WindowButtons(theme, 32, window);
   // The frameless window has no frame for the window manager to resize by; these edges
@@ -32,16 +33,19 @@ WindowChrome::WindowChrome(QWidget* window, const Theme& theme, int titleBarHeig
   scheduleRaise();
 }
 
-WindowChrome* WindowChrome::install(QWidget* window, const Theme& theme, int titleBarHeight) {
+WindowChrome* WindowChrome::install(QWidget* window, const Theme& theme, int titleBarHeight)
+{
   return new WindowChrome(window, theme, titleBarHeight, true);
 }
 
-void WindowChrome::setTheme(const Theme& theme) {
+void WindowChrome::setTheme(const Theme& theme)
+{
   if (m_buttons) m_buttons->setTheme(theme);
   m_border->setTheme(theme);
 }
 
-void WindowChrome::relayout() {
+void WindowChrome::relayout()
+{
   if (!m_window) return;
   const bool maximized = m_window->isMaximized();
   m_border->setGeometry(m_window->rect());
@@ -57,7 +61,8 @@ void WindowChrome::relayout() {
   }
 }
 
-void WindowChrome::scheduleRaise() {
+void WindowChrome::scheduleRaise()
+{
   QPointer<WindowChrome> self(this);
   QTimer::singleShot(0, this, [self] {
     if (!self) return;
@@ -67,7 +72,8 @@ void WindowChrome::scheduleRaise() {
   });
 }
 
-bool WindowChrome::eventFilter(QObject* watched, QEvent* event) {
+bool WindowChrome::eventFilter(QObject* watched, QEvent* event)
+{
   if (watched != m_window) return false;
   switch (event->type()) {
     case QEvent::Resize:

@@ -8,7 +8,8 @@
 namespace dravik::ui {
 
 WindowControlButton::WindowControlButton(int kind, const Theme& theme, QWidget* parent)
-    : QToolButton(parent), m_kind(kind), m_theme(theme) {
+    : QToolButton(parent), m_kind(kind), m_theme(theme)
+{
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::ArrowCursor);
   setAttribute(Qt::WA_Hover);
@@ -32,18 +33,21 @@ WindowControlButton::WindowControlButton(int kind, const Theme& theme, QWidget* 
   setToolTip(text());
 }
 
-void WindowControlButton::setTheme(const Theme& theme) {
+void WindowControlButton::setTheme(const Theme& theme)
+{
   m_theme = theme;
   update();
 }
 
-void WindowControlButton::setMaximized(bool maximized) {
+void WindowControlButton::setMaximized(bool maximized)
+{
   if (m_maximized == maximized) return;
   m_maximized = maximized;
   update();
 }
 
-void WindowControlButton::paintEvent(QPaintEvent*) {
+void WindowControlButton::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   const bool hovered = underMouse();
   if (hovered) p.fillRect(rect(), m_kind == Close ? closeHoverColor() : m_theme.controlHover);

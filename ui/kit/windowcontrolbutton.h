@@ -7,7 +7,10 @@
 namespace dravik::ui {
 
 // The close button's hover fill.
-inline QColor closeHoverColor() { return QColor(196, 43, 28); }
+inline QColor closeHoverColor()
+{
+  return QColor(196, 43, 28);
+}
 
 // One of the painted minimise, maximise and close buttons of a frameless window.
 class WindowControlButton : public QToolButton {

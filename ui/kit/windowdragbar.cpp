@@ -5,12 +5,14 @@
 
 namespace dravik::ui {
 
-WindowDragBar::WindowDragBar(QWidget* parent) : QWidget(parent) {
+WindowDragBar::WindowDragBar(QWidget* parent) : QWidget(parent)
+{
   setObjectName(QStringLiteral("windowDragBar"));
   setCursor(Qt::ArrowCursor);
 }
 
-void WindowDragBar::mousePressEvent(QMouseEvent* event) {
+void WindowDragBar::mousePressEvent(QMouseEvent* event)
+{
   if (event->button() != Qt::LeftButton) {
     QWidget::mousePressEvent(event);
     return;
@@ -25,7 +27,8 @@ void WindowDragBar::mousePressEvent(QMouseEvent* event) {
   event->accept();
 }
 
-void WindowDragBar::mouseMoveEvent(QMouseEvent* event) {
+void WindowDragBar::mouseMoveEvent(QMouseEvent* event)
+{
   if (m_manualMove && (event->buttons() & Qt::LeftButton)) {
     window()->move(event->globalPosition().toPoint() - m_grabOffset);
     event->accept();
@@ -34,20 +37,24 @@ void WindowDragBar::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
 }
 
-void WindowDragBar::mouseReleaseEvent(QMouseEvent* event) {
+void WindowDragBar::mouseReleaseEvent(QMouseEvent* event)
+{
   if (event->button() == Qt::LeftButton) m_manualMove = false;
   QWidget::mouseReleaseEvent(event);
 }
 
-void WindowDragBar::mouseDoubleClickEvent(QMouseEvent* event) {
+void WindowDragBar::mouseDoubleClickEvent(QMouseEvent* event)
+{
   if (event->button() != Qt::LeftButton) {
     QWidget::mouseDoubleClickEvent(event);
     return;
   }
   QWidget* top = window();
   if (top) {
-    if (top->isMaximized()) top->showNormal();
-    else top->showMaximized();
+    if (top->isMaximized())
+      top->showNormal();
+    else
+      top->showMaximized();
   }
   event->accept();
 }

@@ -7,12 +7,13 @@ namespace dravik::ui {
 
 namespace {
 
-Qt::CursorShape cursorFor(Qt::Edges edges) {
+Qt::CursorShape cursorFor(Qt::Edges edges)
+{
   const bool h = edges & (Qt::LeftEdge | Qt::RightEdge);
   const bool v = edges & (Qt::TopEdge | Qt::BottomEdge);
   if (h && v) {
-    const bool fdiag = (edges == (Qt::TopEdge | Qt::LeftEdge)) ||
-                       (edges == (Qt::BottomEdge | Qt::RightEdge));
+    const bool fdiag =
+        (edges == (Qt::TopEdge | Qt::LeftEdge)) || (edges == (Qt::BottomEdge | Qt::RightEdge));
     return fdiag ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
   }
   return h ? Qt::SizeHorCursor : Qt::SizeVerCursor;
@@ -21,14 +22,16 @@ Qt::CursorShape cursorFor(Qt::Edges edges) {
 }  // namespace
 
 WindowResizeGrip::WindowResizeGrip(Qt::Edges edges, QWidget* window)
-    : QWidget(window), m_edges(edges) {
+    : QWidget(window), m_edges(edges)
+{
   setObjectName(QStringLiteral("windowResizeGrip"));
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
   setCursor(cursorFor(edges));
 }
 
-void WindowResizeGrip::place(const QSize& size, int t) {
+void WindowResizeGrip::place(const QSize& size, int t)
+{
   const int w = size.width();
   const int h = size.height();
   const bool left = m_edges & Qt::LeftEdge;
@@ -45,19 +48,23 @@ void WindowResizeGrip::place(const QSize& size, int t) {
 }
 
 QRect WindowResizeGrip::resized(const QRect& start, Qt::Edges edges, const QPoint& delta,
-                                const QSize& minimum) {
+                                const QSize& minimum)
+{
   QRect r = start;
   const int minW = std::max(1, minimum.width());
   const int minH = std::max(1, minimum.height());
-  if (edges & Qt::LeftEdge) r.setLeft(std::min(start.left() + delta.x(), start.right() - minW + 1));
-  if (edges & Qt::RightEdge) r.setRight(std::max(start.right() + delta.x(), start.left() + minW - 1));
+  if (edges & Qt::LeftEdge)
+    r.setLeft(std::min(start.left() + delta.x(), start.right() - minW + 1));
+  if (edges & Qt::RightEdge)
+    r.setRight(std::max(start.right() + delta.x(), start.left() + minW - 1));
   if (edges & Qt::TopEdge) r.setTop(std::min(start.top() + delta.y(), start.bottom() - minH + 1));
   if (edges & Qt::BottomEdge)
     r.setBottom(std::max(start.bottom() + delta.y(), start.top() + minH - 1));
   return r;
 }
 
-void WindowResizeGrip::mousePressEvent(QMouseEvent* event) {
+void WindowResizeGrip::mousePressEvent(QMouseEvent* event)
+{
   if (event->button() != Qt::LeftButton) {
     QWidget::mousePressEvent(event);
     return;
@@ -70,7 +77,8 @@ void WindowResizeGrip::mousePressEvent(QMouseEvent* event) {
   event->accept();
 }
 
-void WindowResizeGrip::mouseMoveEvent(QMouseEvent* event) {
+void WindowResizeGrip::mouseMoveEvent(QMouseEvent* event)
+{
   if (!m_manual || !(event->buttons() & Qt::LeftButton)) return;
   QWidget* top = window();
   const QPoint delta = event->globalPosition().toPoint() - m_pressGlobal;
@@ -78,7 +86,8 @@ void WindowResizeGrip::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 
-void WindowResizeGrip::mouseReleaseEvent(QMouseEvent* event) {
+void WindowResizeGrip::mouseReleaseEvent(QMouseEvent* event)
+{
   if (event->button() == Qt::LeftButton) m_manual = false;
   QWidget::mouseReleaseEvent(event);
 }

@@ -17,7 +17,8 @@ class TstDialogCard : public QObject {
   Q_OBJECT
 
  private slots:
-  void keysFinishByRole_data() {
+  void keysFinishByRole_data()
+  {
     QTest::addColumn<Buttons>("buttons");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("expected");  // -1: the card stays open
@@ -41,7 +42,8 @@ class TstDialogCard : public QObject {
     QTest::newRow("other keys are swallowed") << cancelOk << int(Qt::Key_A) << -1;
     QTest::newRow("no buttons: escape does nothing") << Buttons() << int(Qt::Key_Escape) << -1;
   }
-  void keysFinishByRole() {
+  void keysFinishByRole()
+  {
     QFETCH(Buttons, buttons);
     QFETCH(int, key);
     QFETCH(int, expected);
@@ -59,9 +61,11 @@ class TstDialogCard : public QObject {
     }
   }
 
-  void finishesOnlyOnce() {
+  void finishesOnlyOnce()
+  {
     DialogCard card(lightTheme());
-    card.setButtons({{"取消", 2, DialogCard::Cancel, false}, {"确定", 1, DialogCard::Accept, true}});
+    card.setButtons(
+        {{"取消", 2, DialogCard::Cancel, false}, {"确定", 1, DialogCard::Accept, true}});
     QSignalSpy spy(&card, &DialogCard::finished);
     QVERIFY(card.clickButton(1));
     QTest::keyClick(&card, Qt::Key_Escape);
@@ -71,14 +75,17 @@ class TstDialogCard : public QObject {
     QVERIFY(!card.clickButton(42));
   }
 
-  void destroyedUnansweredAnswersCancel_data() {
+  void destroyedUnansweredAnswersCancel_data()
+  {
     QTest::addColumn<Buttons>("buttons");
     QTest::addColumn<int>("expected");
     QTest::newRow("first cancel button's result")
         << Buttons{{"x", 9, DialogCard::Accept, true}, {"y", 4, DialogCard::Cancel, false}} << 4;
-    QTest::newRow("no cancel button answers 2") << Buttons{{"x", 1, DialogCard::Accept, true}} << 2;
+    QTest::newRow("no cancel button answers 2")
+        << Buttons{{"x", 1, DialogCard::Accept, true}} << 2;
   }
-  void destroyedUnansweredAnswersCancel() {
+  void destroyedUnansweredAnswersCancel()
+  {
     QFETCH(Buttons, buttons);
     QFETCH(int, expected);
     auto* card = new DialogCard(lightTheme());
@@ -94,7 +101,8 @@ class TstDialogCard : public QObject {
     QCOMPARE(answer, expected);
   }
 
-  void headShowsOnlyWithContent() {
+  void headShowsOnlyWithContent()
+  {
     DialogCard card(lightTheme());
     card.resize(400, 200);
     card.show();
@@ -112,13 +120,15 @@ class TstDialogCard : public QObject {
     QVERIFY(!head->isVisible());
   }
 
-  void buttonSizeHints_data() {
+  void buttonSizeHints_data()
+  {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("atLeast72");
     QTest::newRow("one character is 72 wide") << "好" << true;
     QTest::newRow("long caption grows") << "这是一个很长很长的按钮标题" << false;
   }
-  void buttonSizeHints() {
+  void buttonSizeHints()
+  {
     QFETCH(QString, text);
     QFETCH(bool, atLeast72);
     DialogCard card(lightTheme());
@@ -126,11 +136,14 @@ class TstDialogCard : public QObject {
     auto* button = card.findChild<QToolButton*>();
     QVERIFY(button);
     QCOMPARE(button->sizeHint().height(), 32);
-    if (atLeast72) QCOMPARE(button->sizeHint().width(), 72);
-    else QVERIFY(button->sizeHint().width() > 72);
+    if (atLeast72)
+      QCOMPARE(button->sizeHint().width(), 72);
+    else
+      QVERIFY(button->sizeHint().width() > 72);
   }
 
-  void contentIsReplacedAndRemoved() {
+  void contentIsReplacedAndRemoved()
+  {
     DialogCard card(lightTheme());
     QPointer<QWidget> first = new QLabel("a");
     card.setContent(first);
@@ -142,7 +155,8 @@ class TstDialogCard : public QObject {
     QVERIFY(card.content() == nullptr);
   }
 
-  void longTextGrowsTheCard() {
+  void longTextGrowsTheCard()
+  {
     DialogCard card(lightTheme());
     card.setButtons({{"好", 1, DialogCard::Accept, true}});
     card.setText("短");

@@ -23,13 +23,17 @@ namespace {
 
 struct Window {
   QWidget widget;
-  explicit Window(const QSize& size = QSize(800, 600)) {
+  explicit Window(const QSize& size = QSize(800, 600))
+  {
     widget.resize(size);
     widget.show();
   }
 };
 
-void press(QWidget* target, int key) { QTest::keyClick(target, Qt::Key(key)); }
+void press(QWidget* target, int key)
+{
+  QTest::keyClick(target, Qt::Key(key));
+}
 
 // A dialog whose preferred width is fixed.
 class FakeWindowController : public dravik::platform::IWindowController {
@@ -54,20 +58,23 @@ class TstDialogHosts : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() {
+  void cleanup()
+  {
     closeFloating();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(openCardCount(), 0);
     setFileDialogHook({});
   }
 
-  void messageWithoutUsableWindowFloats_data() {
+  void messageWithoutUsableWindowFloats_data()
+  {
     QTest::addColumn<int>("parentKind");  // 0 none, 1 minimised, 2 hidden
     QTest::newRow("no parent") << 0;
     QTest::newRow("minimised parent") << 1;
     QTest::newRow("hidden parent") << 2;
   }
-  void messageWithoutUsableWindowFloats() {
+  void messageWithoutUsableWindowFloats()
+  {
     QFETCH(int, parentKind);
     QWidget parent;
     parent.resize(400, 300);
@@ -84,7 +91,8 @@ class TstDialogHosts : public QObject {
     QCOMPARE(closed, 1);
   }
 
-  void confirmAnswers_data() {
+  void confirmAnswers_data()
+  {
     QTest::addColumn<bool>("destructive");
     QTest::addColumn<bool>("confirmIsDefault");
     QTest::addColumn<int>("key");
@@ -94,7 +102,8 @@ class TstDialogHosts : public QObject {
     QTest::newRow("destructive, cancel default: enter answers false")
         << true << false << int(Qt::Key_Return) << false;
   }
-  void confirmAnswers() {
+  void confirmAnswers()
+  {
     QFETCH(bool, destructive);
     QFETCH(bool, confirmIsDefault);
     QFETCH(int, key);
@@ -110,13 +119,14 @@ class TstDialogHosts : public QObject {
     QVERIFY(card);
     QCOMPARE(card->buttons().size(), 2);
     QCOMPARE(card->buttons().at(0).result, 2);
-    QCOMPARE(card->buttons().at(1).role, destructive ? int(DialogCard::Destructive)
-                                                     : int(DialogCard::Accept));
+    QCOMPARE(card->buttons().at(1).role,
+             destructive ? int(DialogCard::Destructive) : int(DialogCard::Accept));
     press(card, key);
     QCOMPARE(answers, QList<bool>{answer});
   }
 
-  void confirmCaptions() {
+  void confirmCaptions()
+  {
     Window w;
     confirm(&w.widget, lightTheme(), Icon::None, "t", "", {}, {});
     QCOMPARE(activeCard(&w.widget)->buttons().at(1).text, QStringLiteral("确定"));
@@ -128,16 +138,21 @@ class TstDialogHosts : public QObject {
     QTRY_COMPARE(activeCard(&w.widget)->buttons().at(1).text, QStringLiteral("删除"));
   }
 
-  void askTextAnswers_data() {
+  void askTextAnswers_data()
+  {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("hasValue");
-    QTest::newRow("enter answers the text") << "名称" << " 新名字 " << int(Qt::Key_Return) << true;
-    QTest::newRow("emptied field answers empty text") << "" << "" << int(Qt::Key_Enter) << true;
-    QTest::newRow("escape answers no value") << "名称" << "abc" << int(Qt::Key_Escape) << false;
+    QTest::newRow("enter answers the text") << "名称"
+                                            << " 新名字 " << int(Qt::Key_Return) << true;
+    QTest::newRow("emptied field answers empty text") << ""
+                                                      << "" << int(Qt::Key_Enter) << true;
+    QTest::newRow("escape answers no value") << "名称"
+                                             << "abc" << int(Qt::Key_Escape) << false;
   }
-  void askTextAnswers() {
+  void askTextAnswers()
+  {
     QFETCH(QString, label);
     QFETCH(QString, typed);
     QFETCH(int, key);
@@ -161,11 +176,13 @@ class TstDialogHosts : public QObject {
     if (hasValue) QCOMPARE(*answers.first(), typed);
   }
 
-  void deletedContextDropsTheAnswer() {
+  void deletedContextDropsTheAnswer()
+  {
     Window w;
     auto* context = new QObject;
     int calls = 0;
-    message(&w.widget, lightTheme(), Icon::Info, "t", "x", [&] { ++calls; }, context);
+    message(
+        &w.widget, lightTheme(), Icon::Info, "t", "x", [&] { ++calls; }, context);
     delete context;
     DialogCard* card = activeCard(&w.widget);
     press(card, Qt::Key_Return);
@@ -173,7 +190,8 @@ class TstDialogHosts : public QObject {
     QTRY_COMPARE(openCardCount(), 0);
   }
 
-  void sheetsQueuePerWindow() {
+  void sheetsQueuePerWindow()
+  {
     Window w;
     auto* focus = new QLineEdit(&w.widget);
     focus->show();
@@ -194,17 +212,19 @@ class TstDialogHosts : public QObject {
     QCOMPARE(order, (QList<int>{1, 2}));
   }
 
-  void sheetPlacesCard_data() {
+  void sheetPlacesCard_data()
+  {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<int>("cardHeight");
     QTest::addColumn<QRect>("expected");
-    QTest::newRow("short window caps the card at y 20") << QSize(800, 300) << 400
-                                                         << QRect(200, 20, 400, 260);
-    QTest::newRow("tall window: 38 % of the free height") << QSize(800, 1000) << 200
-                                                           << QRect(200, 304, 400, 200);
+    QTest::newRow("short window caps the card at y 20")
+        << QSize(800, 300) << 400 << QRect(200, 20, 400, 260);
+    QTest::newRow("tall window: 38 % of the free height")
+        << QSize(800, 1000) << 200 << QRect(200, 304, 400, 200);
     QTest::newRow("never above 20") << QSize(600, 260) << 250 << QRect(100, 20, 400, 220);
   }
-  void sheetPlacesCard() {
+  void sheetPlacesCard()
+  {
     QFETCH(QSize, window);
     QFETCH(int, cardHeight);
     QFETCH(QRect, expected);
@@ -225,7 +245,8 @@ class TstDialogHosts : public QObject {
     card->finish(1);
   }
 
-  void clicksOnDimmedAreaAreSwallowed() {
+  void clicksOnDimmedAreaAreSwallowed()
+  {
     Window w;
     int windowClicks = 0;
     auto* button = new QPushButton("x", &w.widget);
@@ -240,7 +261,8 @@ class TstDialogHosts : public QObject {
     activeCard(&w.widget)->finish(1);
   }
 
-  void presentDialogWidth_data() {
+  void presentDialogWidth_data()
+  {
     QTest::addColumn<int>("hint");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("expected");
@@ -248,15 +270,16 @@ class TstDialogHosts : public QObject {
     QTest::newRow("wide dialog gets hint + 44") << 500 << 0 << 544;
     QTest::newRow("explicit width wins") << 500 << 333 << 333;
   }
-  void presentDialogWidth() {
+  void presentDialogWidth()
+  {
     QFETCH(int, hint);
     QFETCH(int, width);
     QFETCH(int, expected);
     Window w;
     auto* dialog = new SizedDialog(hint);
     int result = -1;
-    DialogCard* card = presentDialog(&w.widget, lightTheme(), dialog, [&](int r) { result = r; },
-                                     nullptr, width);
+    DialogCard* card = presentDialog(
+        &w.widget, lightTheme(), dialog, [&](int r) { result = r; }, nullptr, width);
     QCOMPARE(card->width(), expected);
     QCOMPARE(card->windowTitle(), QStringLiteral("包装对话框"));
     dialog->accept();
@@ -264,14 +287,16 @@ class TstDialogHosts : public QObject {
   }
 
   // Every card answers exactly once, also when it goes away without a user's answer.
-  void unansweredCardsStillAnswer_data() {
+  void unansweredCardsStillAnswer_data()
+  {
     QTest::addColumn<int>("how");
     QTest::newRow("closeAll at shutdown") << 0;
     QTest::newRow("floating window closed") << 1;
     QTest::newRow("parent window destroyed") << 2;
     QTest::newRow("queued sheet's window destroyed") << 3;
   }
-  void unansweredCardsStillAnswer() {
+  void unansweredCardsStillAnswer()
+  {
     QFETCH(int, how);
     auto* window = new Window;
     QList<bool> answers;
@@ -280,16 +305,24 @@ class TstDialogHosts : public QObject {
     confirm(parent, lightTheme(), Icon::Warning, "t", "x", {}, record);
     if (how == 3) confirm(parent, lightTheme(), Icon::Warning, "t2", "x", {}, record);
     switch (how) {
-      case 0: closeFloating(); break;
-      case 1: FloatingDialog::top()->close(); break;
-      default: delete window; window = nullptr; break;
+      case 0:
+        closeFloating();
+        break;
+      case 1:
+        FloatingDialog::top()->close();
+        break;
+      default:
+        delete window;
+        window = nullptr;
+        break;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(answers, how == 3 ? (QList<bool>{false, false}) : QList<bool>{false});
     delete window;
   }
 
-  void floatingCardPlacedOnScreen() {
+  void floatingCardPlacedOnScreen()
+  {
     message(nullptr, lightTheme(), Icon::Info, "t", "x");
     FloatingDialog* f = FloatingDialog::top();
     QVERIFY(f);
@@ -301,7 +334,8 @@ class TstDialogHosts : public QObject {
     QCOMPARE(f->pos(), area.center() - QPoint(f->width() / 2, int(f->height() * 0.6)));
   }
 
-  void floatingCardsAreActivatedThroughTheController() {
+  void floatingCardsAreActivatedThroughTheController()
+  {
     FakeWindowController controller;
     setServices(&controller, nullptr);
     message(nullptr, lightTheme(), Icon::Info, "t", "x");
@@ -313,7 +347,8 @@ class TstDialogHosts : public QObject {
     QCOMPARE(controller.activated.size(), 1);
   }
 
-  void keysStayInsideTheCard() {
+  void keysStayInsideTheCard()
+  {
     Window w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.widget));
     w.widget.activateWindow();
@@ -339,7 +374,8 @@ class TstDialogHosts : public QObject {
     activeCard(&w.widget)->finish(2);
   }
 
-  void fileHookAnswersSynchronously() {
+  void fileHookAnswersSynchronously()
+  {
     QList<QString> seen;
     dravik::platform::FileDialogRequest last;
     setFileDialogHook([&](const dravik::platform::FileDialogRequest& r) {
@@ -352,17 +388,16 @@ class TstDialogHosts : public QObject {
     QCOMPARE(openFileDialogCount(), 0);
     // A hook without an answer lets the Qt dialog open; saving passes the suggested path.
     QString saved = "unset";
-    saveFile(nullptr, "保存", "/tmp/shot.png", "PNG (*.png)", [&](const QString& p) { saved = p; });
+    saveFile(nullptr, "保存", "/tmp/shot.png", "PNG (*.png)",
+             [&](const QString& p) { saved = p; });
     QCOMPARE(last.directory, QStringLiteral("/tmp/shot.png"));
     QCOMPARE(openFileDialogCount(), 1);
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::topLevelWidgets().isEmpty()
-                                                  ? nullptr
-                                                  : [] {
-                                                      for (QWidget* w : QApplication::topLevelWidgets())
-                                                        if (qobject_cast<QFileDialog*>(w) && w->isVisible())
-                                                          return w;
-                                                      return static_cast<QWidget*>(nullptr);
-                                                    }());
+    auto* dialog =
+        qobject_cast<QFileDialog*>(QApplication::topLevelWidgets().isEmpty() ? nullptr : [] {
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QFileDialog*>(w) && w->isVisible()) return w;
+          return static_cast<QWidget*>(nullptr);
+        }());
     QVERIFY(dialog);
     dialog->reject();
     QCOMPARE(openFileDialogCount(), 0);

@@ -14,7 +14,8 @@ namespace {
 
 // Reads the clipboard through xclip while this process keeps serving its own selection: a
 // blocking wait would leave xclip waiting for an answer that never comes.
-QByteArray readWithXclip(const QString& target) {
+QByteArray readWithXclip(const QString& target)
+{
   QProcess xclip;
   xclip.start(QStringLiteral("xclip"),
               {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
@@ -34,7 +35,8 @@ class TstClipboard : public QObject {
   Q_OBJECT
 
  private slots:
-  void gaveUpAfterTwentyWrites() {
+  void gaveUpAfterTwentyWrites()
+  {
     int writes = 0;
     QElapsedTimer timer;
     timer.start();
@@ -45,12 +47,14 @@ class TstClipboard : public QObject {
     QCOMPARE(quick, 1);
   }
 
-  void textReachesTheX11Clipboard_data() {
+  void textReachesTheX11Clipboard_data()
+  {
     QTest::addColumn<QString>("text");
     QTest::newRow("chinese text") << QStringLiteral("截图里的文字 OCR 结果");
     QTest::newRow("share link") << QStringLiteral("https://example.com/s/abc?x=1");
   }
-  void textReachesTheX11Clipboard() {
+  void textReachesTheX11Clipboard()
+  {
     DRAVIK_REQUIRE_X11();
     DRAVIK_REQUIRE_PROGRAM("xclip");
     QFETCH(QString, text);
@@ -58,7 +62,8 @@ class TstClipboard : public QObject {
     QCOMPARE(QString::fromUtf8(readWithXclip(QStringLiteral("UTF8_STRING"))), text);
   }
 
-  void imageReachesTheX11Clipboard() {
+  void imageReachesTheX11Clipboard()
+  {
     DRAVIK_REQUIRE_X11();
     DRAVIK_REQUIRE_PROGRAM("xclip");
     QImage image(37, 21, QImage::Format_ARGB32);
@@ -69,7 +74,8 @@ class TstClipboard : public QObject {
     QCOMPARE(QColor(back.pixel(3, 3)), QColor(200, 30, 60));
   }
 
-  void urlsAndImageReachTheX11Clipboard() {
+  void urlsAndImageReachTheX11Clipboard()
+  {
     DRAVIK_REQUIRE_X11();
     DRAVIK_REQUIRE_PROGRAM("xclip");
     const QList<QUrl> urls = {QUrl::fromLocalFile(QStringLiteral("/tmp/截图 1.png"))};

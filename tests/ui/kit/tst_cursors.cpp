@@ -9,7 +9,8 @@ class TstCursors : public QObject {
   Q_OBJECT
 
  private slots:
-  void imageSizeAndHotspot_data() {
+  void imageSizeAndHotspot_data()
+  {
     QTest::addColumn<double>("diameter");
     QTest::addColumn<double>("dpr");
     QTest::addColumn<int>("side");
@@ -23,7 +24,8 @@ class TstCursors : public QObject {
     QTest::newRow("ratio 0 behaves as 1") << 20.0 << 0.0 << 31 << 15;
     QTest::newRow("negative ratio behaves as 1") << 20.0 << -2.0 << 31 << 15;
   }
-  void imageSizeAndHotspot() {
+  void imageSizeAndHotspot()
+  {
     QFETCH(double, diameter);
     QFETCH(double, dpr);
     QFETCH(int, side);
@@ -36,13 +38,15 @@ class TstCursors : public QObject {
     QCOMPARE(cursor.hotSpot(), QPoint(hotspot, hotspot));
   }
 
-  void contrastRingFollowsLuma_data() {
+  void contrastRingFollowsLuma_data()
+  {
     QTest::addColumn<QColor>("color");
     QTest::addColumn<bool>("whiteRing");
     QTest::newRow("dark colour gets a white ring") << QColor(20, 20, 120) << true;
     QTest::newRow("light colour gets a black ring") << QColor(250, 240, 120) << false;
   }
-  void contrastRingFollowsLuma() {
+  void contrastRingFollowsLuma()
+  {
     QFETCH(QColor, color);
     QFETCH(bool, whiteRing);
     const QImage img = brushCursorImage(40, color, 0.25, 1.0);
@@ -51,11 +55,14 @@ class TstCursors : public QObject {
     const QColor edge = QColor::fromRgba(img.pixel(c - 19, c + 5));
     const int luma = (299 * edge.red() + 587 * edge.green() + 114 * edge.blue()) / 1000;
     const int colorLuma = (299 * color.red() + 587 * color.green() + 114 * color.blue()) / 1000;
-    if (whiteRing) QVERIFY(luma > colorLuma);
-    else QVERIFY(luma < colorLuma);
+    if (whiteRing)
+      QVERIFY(luma > colorLuma);
+    else
+      QVERIFY(luma < colorLuma);
   }
 
-  void armsAndCentre() {
+  void armsAndCentre()
+  {
     // Small brushes: a black cross through the centre with a white halo.
     const QImage small = brushCursorImage(4, Qt::red, 0.4, 1.0);
     const int c = small.width() / 2;
@@ -68,21 +75,24 @@ class TstCursors : public QObject {
     QVERIFY(qAlpha(big.pixel(b + 3, b)) > 100);
   }
 
-  void transparentColourKeepsRim() {
+  void transparentColourKeepsRim()
+  {
     const QImage img = brushCursorImage(30, QColor(255, 0, 0, 0), 0.4, 1.0);
     const int c = img.width() / 2;
-    QCOMPARE(qAlpha(img.pixel(c + 9, c + 5)), 0);       // fill is gone
-    QVERIFY(qAlpha(img.pixel(c - 14, c + 2)) > 200);    // rim stays
+    QCOMPARE(qAlpha(img.pixel(c + 9, c + 5)), 0);     // fill is gone
+    QVERIFY(qAlpha(img.pixel(c - 14, c + 2)) > 200);  // rim stays
   }
 
-  void handleShapes_data() {
+  void handleShapes_data()
+  {
     QTest::addColumn<int>("shape");
     QTest::addColumn<int>("expected");
     QTest::newRow("vertical") << int(Qt::SizeVerCursor) << int(Qt::SizeVerCursor);
     QTest::newRow("closed hand moves") << int(Qt::ClosedHandCursor) << int(Qt::SizeAllCursor);
     QTest::newRow("other shapes pass") << int(Qt::IBeamCursor) << int(Qt::IBeamCursor);
   }
-  void handleShapes() {
+  void handleShapes()
+  {
     QFETCH(int, shape);
     QFETCH(int, expected);
     QCOMPARE(int(makeCursor(Qt::CursorShape(shape)).shape()), expected);

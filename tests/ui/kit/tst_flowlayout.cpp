@@ -29,7 +29,8 @@ class TstFlowLayout : public QObject {
   Q_OBJECT
 
  private slots:
-  void wraps_data() {
+  void wraps_data()
+  {
     QTest::addColumn<int>("width");
     QTest::addColumn<Sizes>("sizes");
     QTest::addColumn<Points>("positions");
@@ -43,7 +44,8 @@ class TstFlowLayout : public QObject {
     QTest::newRow("line height is the tallest item")
         << 100 << Sizes{{30, 10}, {30, 25}, {60, 10}} << Points{{0, 0}, {34, 0}, {0, 29}} << 39;
   }
-  void wraps() {
+  void wraps()
+  {
     QFETCH(int, width);
     QFETCH(Sizes, sizes);
     QFETCH(Points, positions);
@@ -63,7 +65,8 @@ class TstFlowLayout : public QObject {
     }
   }
 
-  void marginsAreHonoured() {
+  void marginsAreHonoured()
+  {
     QWidget host;
     auto* flow = new FlowLayout(&host, 6, 6);
     QCOMPARE(flow->heightForWidth(100), 0);
@@ -78,7 +81,8 @@ class TstFlowLayout : public QObject {
     QCOMPARE(flow->expandingDirections(), Qt::Orientations());
   }
 
-  void hiddenItemsCloseTheirGap() {
+  void hiddenItemsCloseTheirGap()
+  {
     QWidget host;
     auto* flow = new FlowLayout(&host, 4, 4);
     auto* a = new Box({40, 10}, &host);
@@ -92,7 +96,8 @@ class TstFlowLayout : public QObject {
     QCOMPARE(flow->heightForWidth(100), 10);
   }
 
-  void takeAtEmptiesTheLayout() {
+  void takeAtEmptiesTheLayout()
+  {
     QWidget host;
     auto* flow = new FlowLayout(&host, 4, 4);
     flow->addWidget(new Box({10, 10}, &host));

@@ -44,21 +44,22 @@ using namespace dravik::ui;
 
 namespace {
 
-const char* kToolNames[] = {"none", "rect", "circle", "line", "arrow", "pen", "marker",
-                            "eraser", "sequence", "mosaic", "mosaic_pen", "smart_erase",
-                            "spotlight", "watermark", "magnifier", "text", "ocr", "ai_vision",
-                            "record", "undo", "redo", "cancel", "save", "copy", "pin",
-                            "long_screenshot", "cloud"};
+const char* kToolNames[] = {
+    "none",      "rect",     "circle", "line",       "arrow",           "pen",       "marker",
+    "eraser",    "sequence", "mosaic", "mosaic_pen", "smart_erase",     "spotlight", "watermark",
+    "magnifier", "text",     "ocr",    "ai_vision",  "record",          "undo",      "redo",
+    "cancel",    "save",     "copy",   "pin",        "long_screenshot", "cloud"};
 
-const QStringList kNamedKeys = {"crop", "background", "stitch", "rotate", "flip", "capture",
-                                "trash", "hand", "record", "mic", "micFill", "speaker",
-                                "camera", "click", "keyboard", "fullscreen", "restore", "close",
-                                "play", "pause", "split", "speakerOff", "restart", "minimize",
-                                "video", "gif", "info", "plus", "minus", "chevronDown",
-                                "clipboard", "folder", "export", "fit", "check"};
+const QStringList kNamedKeys = {
+    "crop",       "background",  "stitch",    "rotate",  "flip",    "capture", "trash",
+    "hand",       "record",      "mic",       "micFill", "speaker", "camera",  "click",
+    "keyboard",   "fullscreen",  "restore",   "close",   "play",    "pause",   "split",
+    "speakerOff", "restart",     "minimize",  "video",   "gif",     "info",    "plus",
+    "minus",      "chevronDown", "clipboard", "folder",  "export",  "fit",     "check"};
 
 // One labelled cell per glyph, 8 to a row, on the theme's card colour.
-QImage iconSheet(const Theme& t) {
+QImage iconSheet(const Theme& t)
+{
   struct Cell {
     QString label;
     std::function<void(QPainter&, const QRectF&, const QColor&)> paint;
@@ -66,13 +67,11 @@ QImage iconSheet(const Theme& t) {
   QList<QPair<QString, QList<Cell>>> groups;
   QList<Cell> tools;
   for (int id = 0; id <= 26; ++id)
-    tools.append({QString::fromLatin1(kToolNames[id]), [id](QPainter& p, const QRectF& r,
-                                                           const QColor& c) {
-                    paintToolGlyph(p, id, r, c);
-                  }});
-  tools.append({"gear", [](QPainter& p, const QRectF& r, const QColor& c) {
-                  paintGearGlyph(p, r, c);
-                }});
+    tools.append(
+        {QString::fromLatin1(kToolNames[id]),
+         [id](QPainter& p, const QRectF& r, const QColor& c) { paintToolGlyph(p, id, r, c); }});
+  tools.append(
+      {"gear", [](QPainter& p, const QRectF& r, const QColor& c) { paintGearGlyph(p, r, c); }});
   groups.append({"工具图标", tools});
   QList<Cell> named;
   for (const QString& key : kNamedKeys)
@@ -125,16 +124,17 @@ QImage iconSheet(const Theme& t) {
       g.second[i].paint(p, QRectF(cell.center().x() - 14, cell.top() + 10, 28, 28), t.studioText);
       p.setFont(labelFont);
       p.setPen(t.studioTextSecondary);
-      p.drawText(QRect(cell.left() + 2, cell.bottom() - 24, cell.width() - 4, 18),
-                 Qt::AlignCenter, QFontMetrics(labelFont).elidedText(g.second[i].label,
-                                                                     Qt::ElideRight, cell.width() - 6));
+      p.drawText(
+          QRect(cell.left() + 2, cell.bottom() - 24, cell.width() - 4, 18), Qt::AlignCenter,
+          QFontMetrics(labelFont).elidedText(g.second[i].label, Qt::ElideRight, cell.width() - 6));
     }
     y += ((int(g.second.size()) + cols - 1) / cols) * cellH;
   }
   return img;
 }
 
-QWidget* titled(const QString& title, QWidget* content, QWidget* parent) {
+QWidget* titled(const QString& title, QWidget* content, QWidget* parent)
+{
   auto* box = new QWidget(parent);
   auto* l = new QVBoxLayout(box);
   l->setContentsMargins(0, 0, 0, 0);
@@ -145,7 +145,8 @@ QWidget* titled(const QString& title, QWidget* content, QWidget* parent) {
 }
 
 // A frameless studio window built only from kit parts.
-QWidget* studioWindow(const Theme& t) {
+QWidget* studioWindow(const Theme& t)
+{
   auto* window = new QWidget;
   window->setWindowFlag(Qt::FramelessWindowHint);
   window->resize(1180, 860);
@@ -170,7 +171,8 @@ QWidget* studioWindow(const Theme& t) {
   barRow->addStretch(1);
   auto* undo = new ActionButton("撤销", IconRef("ed_undo"), ActionButton::Ghost, t, bar);
   undo->setIconOnly(true);
-  auto* exportBtn = new ActionButton("导出", IconRef("ed_export"), ActionButton::Secondary, t, bar);
+  auto* exportBtn =
+      new ActionButton("导出", IconRef("ed_export"), ActionButton::Secondary, t, bar);
   exportBtn->setChevron(true);
   auto* save = new ActionButton("保存", IconRef("ed_save"), ActionButton::Primary, t, bar);
   barRow->addWidget(undo);
@@ -208,9 +210,9 @@ QWidget* studioWindow(const Theme& t) {
   rows->addWidget(makeSectionLabel("背景类型", t, panel));
   rows->addWidget(seg);
   rows->addWidget(makeSectionLabel("颜色", t, panel));
-  rows->addWidget(makeColorSwatches({"#FFFFFF", "#F5A524", "#E5484D", "#34C759", "#007DFF",
-                                     "#AF52DE", "#1B1D22", "#8E8E93"},
-                                    "#007dff", t, panel, {}, true));
+  rows->addWidget(makeColorSwatches(
+      {"#FFFFFF", "#F5A524", "#E5484D", "#34C759", "#007DFF", "#AF52DE", "#1B1D22", "#8E8E93"},
+      "#007dff", t, panel, {}, true));
   auto* card = new GroupCard(t, panel);
   card->addRow(makeSliderRow("内边距", 0, 200, 40, " px", t, card, [](int, bool) {}), false);
   card->addRow(makeSliderRow("圆角", 0, 60, 27, " px", t, card, [](int, bool) {}), false);
@@ -244,12 +246,14 @@ QWidget* studioWindow(const Theme& t) {
     off->setEnabled(false);
     buttonGrid->addWidget(off, 2, v);
   }
-  auto* checked = new ActionButton("已选中", IconRef("ed_star"), ActionButton::Secondary, t, buttons);
+  auto* checked =
+      new ActionButton("已选中", IconRef("ed_star"), ActionButton::Secondary, t, buttons);
   checked->setCheckable(true);
   checked->setChecked(true);
   auto* pill = new ActionButton("胶囊按钮", IconRef("ed_tag"), ActionButton::Outline, t, buttons);
   pill->setPill(true);
-  auto* chevron = new ActionButton("排序", IconRef("ed_layoutList"), ActionButton::Ghost, t, buttons);
+  auto* chevron =
+      new ActionButton("排序", IconRef("ed_layoutList"), ActionButton::Ghost, t, buttons);
   chevron->setChevron(true);
   buttonGrid->addWidget(checked, 0, 4);
   buttonGrid->addWidget(pill, 1, 4);
@@ -260,8 +264,8 @@ QWidget* studioWindow(const Theme& t) {
   auto* tileRow = new QHBoxLayout(tiles);
   tileRow->setContentsMargins(0, 0, 0, 0);
   tileRow->setSpacing(8);
-  const QPair<const char*, int> tileSpecs[] = {{"矩形", 1}, {"箭头", 4}, {"画笔", 5},
-                                               {"马赛克", 9}, {"文字", 15}, {"智能擦除", 11},
+  const QPair<const char*, int> tileSpecs[] = {{"矩形", 1},       {"箭头", 4},  {"画笔", 5},
+                                               {"马赛克", 9},     {"文字", 15}, {"智能擦除", 11},
                                                {"长截图滚动", 25}};
   for (const auto& spec : tileSpecs) {
     auto* tile = new ToolTile(spec.first, spec.second, tiles);
@@ -302,7 +306,8 @@ QWidget* studioWindow(const Theme& t) {
   auto* sideGrid = new QGridLayout(sidebar);
   sideGrid->setContentsMargins(0, 0, 0, 0);
   sideGrid->setSpacing(4);
-  const char* pages[] = {"通用", "截图", "保存", "贴图", "录屏", "步骤指南", "快捷键", "账户", "关于"};
+  const char* pages[] = {"通用",     "截图",   "保存", "贴图", "录屏",
+                         "步骤指南", "快捷键", "账户", "关于"};
   for (int i = 0; i < 9; ++i) {
     auto* b = new SidebarButton(i, pages[i], sidebar);
     b->setTheme(t);
@@ -319,7 +324,8 @@ QWidget* studioWindow(const Theme& t) {
   return window;
 }
 
-void save(const QImage& image, const QString& dir, const QString& name) {
+void save(const QImage& image, const QString& dir, const QString& name)
+{
   QVERIFY(image.save(QDir(dir).filePath(name)));
 }
 
@@ -329,7 +335,8 @@ class TstGallery : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
+  void initTestCase()
+  {
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));
     font.setPixelSize(13);
     QApplication::setFont(font);
@@ -338,12 +345,14 @@ class TstGallery : public QObject {
     QDir().mkpath(m_dir);
   }
 
-  void renders_data() {
+  void renders_data()
+  {
     QTest::addColumn<bool>("dark");
     QTest::newRow("light") << false;
     QTest::newRow("dark") << true;
   }
-  void renders() {
+  void renders()
+  {
     QFETCH(bool, dark);
     const Theme t = dark ? darkTheme() : lightTheme();
     const QString suffix = dark ? "dark" : "light";
@@ -404,8 +413,8 @@ class TstGallery : public QObject {
     options.destructive = true;
     options.confirmText = "删除";
     dialogs::confirm(window.get(), t, dialogs::Icon::Warning, "删除这条截图记录？",
-                     "删除后，原图、缩略图和标注都会从历史记录中移除，此操作无法撤销。",
-                     options, {});
+                     "删除后，原图、缩略图和标注都会从历史记录中移除，此操作无法撤销。", options,
+                     {});
     QApplication::processEvents();
     save(window->grab().toImage(), m_dir, "dialog-" + suffix + ".png");
     dialogs::askText(window.get(), t, "重命名标签", "新的标签名称", "工作截图", {});

@@ -16,7 +16,8 @@ namespace {
 constexpr int kSize = 48;
 
 QImage render(const std::function<void(QPainter&, const QRectF&)>& paint,
-              const QSize& size = QSize(kSize, kSize)) {
+              const QSize& size = QSize(kSize, kSize))
+{
   QImage img(size, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   QPainter p(&img);
@@ -24,26 +25,32 @@ QImage render(const std::function<void(QPainter&, const QRectF&)>& paint,
   return img;
 }
 
-QImage tool(int id, const QColor& c = Qt::black) {
+QImage tool(int id, const QColor& c = Qt::black)
+{
   return render([&](QPainter& p, const QRectF& r) { paintToolGlyph(p, id, r, c); });
 }
-QImage named(const QString& key, const QColor& c = Qt::black) {
+QImage named(const QString& key, const QColor& c = Qt::black)
+{
   return render([&](QPainter& p, const QRectF& r) { paintNamedGlyph(p, key, r, c); });
 }
-QImage param(const QString& key, const QColor& c = Qt::black) {
+QImage param(const QString& key, const QColor& c = Qt::black)
+{
   return render([&](QPainter& p, const QRectF& r) { paintParamGlyph(p, key, r, c); });
 }
-QImage editor(const QString& key, const QColor& c = Qt::black) {
+QImage editor(const QString& key, const QColor& c = Qt::black)
+{
   return render([&](QPainter& p, const QRectF& r) { paintEditorGlyph(p, key, r, c); });
 }
-QImage fallback() {
+QImage fallback()
+{
   return render([](QPainter& p, const QRectF& r) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1.8 * r.width() / 24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawEllipse(QRectF(r.width() / 4, r.width() / 4, r.width() / 2, r.width() / 2));
   });
 }
-QImage editorFallback() {
+QImage editorFallback()
+{
   return render([](QPainter& p, const QRectF& r) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1.75 * r.width() / 24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -51,17 +58,22 @@ QImage editorFallback() {
   });
 }
 
-int inkPixels(const QImage& img) {
+int inkPixels(const QImage& img)
+{
   int n = 0;
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) > 40;
   return n;
 }
 
-bool same(const QImage& a, const QImage& b) { return maxChannelDifference(a, b) <= 2; }
+bool same(const QImage& a, const QImage& b)
+{
+  return maxChannelDifference(a, b) <= 2;
+}
 
 // Antialiasing rounds differently on the two sides of the centre line: compare the coverage.
-bool mirrors(const QImage& a, const QImage& b) {
+bool mirrors(const QImage& a, const QImage& b)
+{
   const QImage m = a.mirrored(true, false);
   int differing = 0;
   for (int y = 0; y < m.height(); ++y)
@@ -76,31 +88,36 @@ class TstIcons : public QObject {
   Q_OBJECT
 
  private slots:
-  void toolGlyphsDifferFromFallback_data() {
+  void toolGlyphsDifferFromFallback_data()
+  {
     QTest::addColumn<int>("id");
     for (int id = 1; id <= 26; ++id)
       if (id != 17) QTest::newRow(qPrintable(QStringLiteral("tool %1").arg(id))) << id;
   }
-  void toolGlyphsDifferFromFallback() {
+  void toolGlyphsDifferFromFallback()
+  {
     QFETCH(int, id);
     const QImage img = tool(id);
     QVERIFY(inkPixels(img) > 30);
     QVERIFY2(!same(img, fallback()), "draws the fallback circle");
   }
 
-  void unknownToolIdsDrawTheFallback_data() {
+  void unknownToolIdsDrawTheFallback_data()
+  {
     QTest::addColumn<int>("id");
     QTest::newRow("none") << 0;
     QTest::newRow("ai vision") << 17;
     QTest::newRow("past the end") << 27;
     QTest::newRow("negative") << -1;
   }
-  void unknownToolIdsDrawTheFallback() {
+  void unknownToolIdsDrawTheFallback()
+  {
     QFETCH(int, id);
     QVERIFY(same(tool(id), fallback()));
   }
 
-  void aliasesPaintIdentically_data() {
+  void aliasesPaintIdentically_data()
+  {
     QTest::addColumn<QImage>("a");
     QTest::addColumn<QImage>("b");
     QTest::newRow("rect and circle tools") << tool(1) << tool(2);
@@ -120,14 +137,16 @@ class TstIcons : public QObject {
     QTest::newRow("wm without position is centred cell") << param("wmX") << param("wmQ");
     QTest::newRow("wm ending TL counts as top left") << param("wmFooTL") << param("wmTL");
   }
-  void aliasesPaintIdentically() {
+  void aliasesPaintIdentically()
+  {
     QFETCH(QImage, a);
     QFETCH(QImage, b);
     QVERIFY(inkPixels(a) > 0);
     QVERIFY(same(a, b));
   }
 
-  void mirroredPairsMirror_data() {
+  void mirroredPairsMirror_data()
+  {
     QTest::addColumn<QImage>("a");
     QTest::addColumn<QImage>("b");
     QTest::newRow("undo and redo tools") << tool(19) << tool(20);
@@ -135,49 +154,59 @@ class TstIcons : public QObject {
     QTest::newRow("ed_chevronLeft and ed_chevronRight")
         << editor("ed_chevronLeft") << editor("ed_chevronRight");
   }
-  void mirroredPairsMirror() {
+  void mirroredPairsMirror()
+  {
     QFETCH(QImage, a);
     QFETCH(QImage, b);
     QVERIFY(!same(a, b));
     QVERIFY(mirrors(a, b));
   }
 
-  void namedGlyphsDifferFromFallback_data() {
+  void namedGlyphsDifferFromFallback_data()
+  {
     QTest::addColumn<QString>("key");
     for (const char* key :
-         {"crop", "background", "stitch", "rotate", "flip", "capture", "trash", "hand", "record",
-          "mic", "micFill", "speaker", "camera", "click", "keyboard", "fullscreen", "restore",
-          "close", "play", "pause", "split", "speakerOff", "restart", "minimize", "video", "gif",
-          "info", "plus", "minus", "chevronDown", "clipboard", "folder", "export", "fit", "check"})
+         {"crop",       "background",  "stitch",    "rotate",  "flip",    "capture", "trash",
+          "hand",       "record",      "mic",       "micFill", "speaker", "camera",  "click",
+          "keyboard",   "fullscreen",  "restore",   "close",   "play",    "pause",   "split",
+          "speakerOff", "restart",     "minimize",  "video",   "gif",     "info",    "plus",
+          "minus",      "chevronDown", "clipboard", "folder",  "export",  "fit",     "check"})
       QTest::newRow(key) << QString::fromLatin1(key);
   }
-  void namedGlyphsDifferFromFallback() {
+  void namedGlyphsDifferFromFallback()
+  {
     QFETCH(QString, key);
     QVERIFY(!same(named(key), fallback()));
   }
 
-  void unknownNamedKeysDrawTheFallback_data() {
+  void unknownNamedKeysDrawTheFallback_data()
+  {
     QTest::addColumn<QString>("key");
     QTest::newRow("capital Play") << "Play";
     QTest::newRow("empty") << "";
     QTest::newRow("unknown ed_ key through namedIcon") << "ed_nothing";
   }
-  void unknownNamedKeysDrawTheFallback() {
+  void unknownNamedKeysDrawTheFallback()
+  {
     QFETCH(QString, key);
-    const QImage icon = namedIcon(key, Qt::black, kSize).pixmap(kSize, kSize).toImage()
+    const QImage icon = namedIcon(key, Qt::black, kSize)
+                            .pixmap(kSize, kSize)
+                            .toImage()
                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QVERIFY(maxChannelDifference(icon, fallback()) <= 3 ||
             maxChannelDifference(icon, editorFallback()) <= 3);
   }
 
-  void micFillDiffersOnlyInside() {
+  void micFillDiffersOnlyInside()
+  {
     const QImage mic = named("mic");
     const QImage filled = named("micFill");
     QCOMPARE(qAlpha(mic.pixel(24, 16)), 0);
     QVERIFY(qAlpha(filled.pixel(24, 16)) > 200);
   }
 
-  void editorKeysAreDistinctAndDrawn() {
+  void editorKeysAreDistinctAndDrawn()
+  {
     const QStringList keys = editorIconKeys();
     QCOMPARE(keys.size(), 74);
     QCOMPARE(keys.first(), QStringLiteral("ed_edit"));
@@ -198,7 +227,8 @@ class TstIcons : public QObject {
     QVERIFY(same(editor("ed_nothing"), editorFallback()));
   }
 
-  void sidebarDiffersOnlyByLeftTint() {
+  void sidebarDiffersOnlyByLeftTint()
+  {
     const QImage on = editor("ed_sidebar");
     const QImage off = editor("ed_sidebarOff");
     QVERIFY(!same(on, off));
@@ -209,7 +239,8 @@ class TstIcons : public QObject {
     QVERIFY(tint > 50 && tint < 90);
   }
 
-  void attributeKeysDrawSomething() {
+  void attributeKeysDrawSomething()
+  {
     const QStringList keys = toolIconKeys();
     QCOMPARE(keys.size(), 31);
     QCOMPARE(keys.mid(0, 3), QStringList({"rect", "circle", "freehand"}));
@@ -226,35 +257,41 @@ class TstIcons : public QObject {
     QCOMPARE(inkPixels(param("nothing")), 0);
   }
 
-  void dimLevelsDifferInFillAlpha() {
+  void dimLevelsDifferInFillAlpha()
+  {
     const int a1 = qAlpha(param("dim1").pixel(12, 14));
     const int a2 = qAlpha(param("dim2").pixel(12, 14));
     const int a3 = qAlpha(param("dim3").pixel(12, 14));
     QVERIFY(std::abs(a1 - 60) <= 2 && std::abs(a2 - 135) <= 2 && std::abs(a3 - 215) <= 2);
   }
 
-  void transparentColourKeepsOwnAlphaFills() {
+  void transparentColourKeepsOwnAlphaFills()
+  {
     const QColor clear(0, 0, 0, 0);
     QCOMPARE(inkPixels(tool(1, clear)), 0);
-    QVERIFY(inkPixels(tool(6, clear)) > 0);   // marker fill sets alpha 90
-    QVERIFY(inkPixels(tool(9, clear)) > 0);   // mosaic fill sets alpha 150
+    QVERIFY(inkPixels(tool(6, clear)) > 0);  // marker fill sets alpha 90
+    QVERIFY(inkPixels(tool(9, clear)) > 0);  // mosaic fill sets alpha 150
     QVERIFY(inkPixels(param("rect", clear)) > 0);
     QCOMPARE(inkPixels(named("crop", clear)), 0);
   }
 
-  void cancelSpansPastTheFallback() {
+  void cancelSpansPastTheFallback()
+  {
     const QImage cancel = tool(21);
     // Scaled by 1.1 its ends reach 4.52 grid units; the fallback stays inside 6 to 18.
     QVERIFY(qAlpha(cancel.pixel(int(4.9 * kSize / 24), int(4.9 * kSize / 24))) > 100);
   }
 
-  void gridFollowsWidth() {
+  void gridFollowsWidth()
+  {
     // Editor glyphs scale both axes by the width: a 96 x 48 rectangle shows the top half of
     // the 96 x 96 drawing. The other glyph sets squeeze the height instead.
     auto ed = [](const QSize& size) {
-      return render([](QPainter& p, const QRectF& r) {
-        paintEditorGlyph(p, QStringLiteral("ed_history"), r, Qt::black);
-      }, size);
+      return render(
+          [](QPainter& p, const QRectF& r) {
+            paintEditorGlyph(p, QStringLiteral("ed_history"), r, Qt::black);
+          },
+          size);
     };
     QVERIFY(same(ed(QSize(96, 48)), ed(QSize(96, 96)).copy(0, 0, 96, 48)));
     auto tl = [](const QSize& size) {
@@ -266,7 +303,8 @@ class TstIcons : public QObject {
     QVERIFY(!same(squeezed, tl(QSize(48, 48)).copy(0, 0, 48, 24)));
   }
 
-  void paintersRestoreThePainter() {
+  void paintersRestoreThePainter()
+  {
     QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -288,9 +326,11 @@ class TstIcons : public QObject {
     QCOMPARE(p.transform(), t);
   }
 
-  void iconsHoldOneAndTwoTimesPixmaps() {
-    for (const QIcon& icon : {toolIcon(5, Qt::black, 18), namedIcon("play", Qt::black, 18),
-                              paramIcon("rect", Qt::black, 18), editorIcon("ed_trash", Qt::black, 18)}) {
+  void iconsHoldOneAndTwoTimesPixmaps()
+  {
+    for (const QIcon& icon :
+         {toolIcon(5, Qt::black, 18), namedIcon("play", Qt::black, 18),
+          paramIcon("rect", Qt::black, 18), editorIcon("ed_trash", Qt::black, 18)}) {
       const QList<QSize> sizes = icon.availableSizes();
       QCOMPARE(sizes.size(), 2);
       QVERIFY(sizes.contains(QSize(18, 18)) && sizes.contains(QSize(36, 36)));
@@ -300,7 +340,8 @@ class TstIcons : public QObject {
     QCOMPARE(maxChannelDifference(viaNamed, viaEditor), 0);
   }
 
-  void cacheKeysAndReuse() {
+  void cacheKeysAndReuse()
+  {
     QCOMPARE(iconCacheKey(IconRef(5), QColor(Qt::black), 18), QStringLiteral("#5|ff000000|18"));
     QCOMPARE(iconCacheKey(IconRef("play"), QColor(Qt::white), 16),
              QStringLiteral("play|ffffffff|16"));
@@ -318,7 +359,8 @@ class TstIcons : public QObject {
     QCOMPARE(int(cachedIconKeys().size()), before + 2);
   }
 
-  void arrowStyles() {
+  void arrowStyles()
+  {
     for (int style = 0; style <= 4; ++style) {
       const QImage img = arrowStyleIcon(style, Qt::red, 24).pixmap(24, 24).toImage();
       QVERIFY2(inkPixels(img) > 10, qPrintable(QString::number(style)));

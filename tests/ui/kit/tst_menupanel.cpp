@@ -13,17 +13,20 @@ Q_DECLARE_METATYPE(Items)
 
 namespace {
 
-Item plain(const QString& text) {
+Item plain(const QString& text)
+{
   Item item;
   item.text = text;
   return item;
 }
-Item sectioned(const QString& text, const QString& section) {
+Item sectioned(const QString& text, const QString& section)
+{
   Item item = plain(text);
   item.section = section;
   return item;
 }
-Item separated(const QString& text) {
+Item separated(const QString& text)
+{
   Item item = plain(text);
   item.separatorBefore = true;
   return item;
@@ -35,7 +38,8 @@ class TstMenuPanel : public QObject {
   Q_OBJECT
 
  private slots:
-  void contentHeight_data() {
+  void contentHeight_data()
+  {
     QTest::addColumn<Items>("items");
     QTest::addColumn<int>("height");
     QTest::newRow("no items") << Items{} << 12;
@@ -47,10 +51,16 @@ class TstMenuPanel : public QObject {
     QTest::newRow("separator on the first row adds nothing") << Items{separated("a")} << 44;
     QTest::newRow("separator on a later row adds 9") << Items{plain("a"), separated("b")} << 85;
     QTest::newRow("separator on a new section adds no gap")
-        << Items{plain("a"), [] { Item i = sectioned("b", "S"); i.separatorBefore = true; return i; }()}
+        << Items{plain("a"),
+                 [] {
+                   Item i = sectioned("b", "S");
+                   i.separatorBefore = true;
+                   return i;
+                 }()}
         << 12 + 32 + 8 + 22 + 32;
   }
-  void contentHeight() {
+  void contentHeight()
+  {
     QFETCH(Items, items);
     QFETCH(int, height);
     MenuPanel menu(lightTheme());
@@ -62,16 +72,18 @@ class TstMenuPanel : public QObject {
     if (!rows.rows.isEmpty()) QCOMPARE(rows.rows.last().bottom() + 6, 16.0 + height);
   }
 
-  void contentWidth_data() {
+  void contentWidth_data()
+  {
     QTest::addColumn<Items>("items");
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
     QTest::newRow("no items") << Items{} << 216 << 216;
     QTest::newRow("narrow rows stay at 216") << Items{plain("复制")} << 216 << 216;
-    QTest::newRow("very long label caps at 440") << Items{plain(QString("很长的菜单项").repeated(20))}
-                                                 << 440 << 440;
+    QTest::newRow("very long label caps at 440")
+        << Items{plain(QString("很长的菜单项").repeated(20))} << 440 << 440;
   }
-  void contentWidth() {
+  void contentWidth()
+  {
     QFETCH(Items, items);
     QFETCH(int, minimum);
     QFETCH(int, maximum);
@@ -80,7 +92,8 @@ class TstMenuPanel : public QObject {
     QVERIFY(menu.contentWidth() >= minimum && menu.contentWidth() <= maximum);
   }
 
-  void widthAddsIconShortcutAndCheck() {
+  void widthAddsIconShortcutAndCheck()
+  {
     MenuPanel menu(lightTheme());
     const QString label = QString("菜单项").repeated(8);
     menu.setItems({plain(label)});
@@ -100,7 +113,8 @@ class TstMenuPanel : public QObject {
     QVERIFY(menu.hasIcons());
   }
 
-  void rowsAndHeadings() {
+  void rowsAndHeadings()
+  {
     MenuPanel menu(lightTheme());
     menu.setItems({sectioned("a", "A"), plain("b"), separated("c")});
     menu.resize(menu.contentWidth() + 32, menu.contentHeight() + 32);
@@ -114,7 +128,8 @@ class TstMenuPanel : public QObject {
     QCOMPARE(menu.rowAt(QPointF(5, 50)), -1);   // shadow margin
   }
 
-  void hostedPlacement_data() {
+  void hostedPlacement_data()
+  {
     QTest::addColumn<QRect>("anchor");
     QTest::addColumn<int>("align");
     QTest::addColumn<QPoint>("expected");  // the card's top-left (widget pos + 16)
@@ -122,34 +137,37 @@ class TstMenuPanel : public QObject {
     Q_UNUSED(host);
     QTest::newRow("below, left edges") << QRect(100, 50, 80, 30) << 0 << QPoint(100, 85);
     QTest::newRow("below, right edges") << QRect(400, 50, 80, 30) << 1 << QPoint(479 - 216, 85);
-    QTest::newRow("near the bottom flips above") << QRect(100, 560, 80, 30) << 0
-                                                  << QPoint(100, 560 - 108 - 6);
-    QTest::newRow("near the right edge clamps") << QRect(760, 50, 30, 30) << 0
-                                                 << QPoint(800 - 216 - 8, 85);
+    QTest::newRow("near the bottom flips above")
+        << QRect(100, 560, 80, 30) << 0 << QPoint(100, 560 - 108 - 6);
+    QTest::newRow("near the right edge clamps")
+        << QRect(760, 50, 30, 30) << 0 << QPoint(800 - 216 - 8, 85);
   }
-  void hostedPlacement() {
+  void hostedPlacement()
+  {
     QFETCH(QRect, anchor);
     QFETCH(int, align);
     QFETCH(QPoint, expected);
-    const QPoint pos = MenuPanel::placeInArea(anchor.left(), anchor.right(), anchor.top(),
-                                              anchor.bottom(), align, false, QSize(800, 600),
-                                              QSize(216, 108));
+    const QPoint pos =
+        MenuPanel::placeInArea(anchor.left(), anchor.right(), anchor.top(), anchor.bottom(), align,
+                               false, QSize(800, 600), QSize(216, 108));
     QCOMPARE(pos + QPoint(16, 16), expected);
   }
 
-  void popupPlacement_data() {
+  void popupPlacement_data()
+  {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<bool>("above");
     QTest::addColumn<QPoint>("expected");
     QTest::newRow("below the point") << QPoint(100, 100) << false << QPoint(100, 104);
     QTest::newRow("above the point") << QPoint(100, 500) << true << QPoint(100, 500 - 108 - 6);
-    QTest::newRow("near the bottom flips") << QPoint(100, 1050) << false
-                                           << QPoint(100, 1050 - 108 - 6);
-    QTest::newRow("near the right clamps") << QPoint(1900, 100) << false
-                                           << QPoint(1920 - 1 - 216 - 8, 104);
+    QTest::newRow("near the bottom flips")
+        << QPoint(100, 1050) << false << QPoint(100, 1050 - 108 - 6);
+    QTest::newRow("near the right clamps")
+        << QPoint(1900, 100) << false << QPoint(1920 - 1 - 216 - 8, 104);
     QTest::newRow("near the top pins at 8") << QPoint(100, 20) << true << QPoint(100, 8);
   }
-  void popupPlacement() {
+  void popupPlacement()
+  {
     QFETCH(QPoint, point);
     QFETCH(bool, above);
     QFETCH(QPoint, expected);
@@ -158,7 +176,8 @@ class TstMenuPanel : public QObject {
     QCOMPARE(pos + QPoint(16, 16), expected);
   }
 
-  void toggleOpensHostedMenuAndRunsActionOnRelease() {
+  void toggleOpensHostedMenuAndRunsActionOnRelease()
+  {
     QWidget window;
     window.resize(800, 600);
     auto* button = new QPushButton("菜单", &window);
@@ -187,7 +206,8 @@ class TstMenuPanel : public QObject {
     QCOMPARE(ran, 1);
   }
 
-  void anchorPressClosesWithoutReopening() {
+  void anchorPressClosesWithoutReopening()
+  {
     QWidget window;
     window.resize(800, 600);
     auto* button = new QPushButton("菜单", &window);
@@ -206,7 +226,8 @@ class TstMenuPanel : public QObject {
     QVERIFY(menu.isVisible());
   }
 
-  void escapeClosesAndIsConsumed() {
+  void escapeClosesAndIsConsumed()
+  {
     QWidget window;
     window.resize(400, 300);
     window.show();

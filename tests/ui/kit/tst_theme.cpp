@@ -12,16 +12,19 @@ class TstTheme : public QObject {
   Q_OBJECT
 
  private slots:
-  void buildersFillEverySlot_data() {
+  void buildersFillEverySlot_data()
+  {
     QTest::addColumn<bool>("dark");
     QTest::newRow("light") << false;
     QTest::newRow("dark") << true;
   }
-  void buildersFillEverySlot() {
+  void buildersFillEverySlot()
+  {
     QFETCH(bool, dark);
     const Theme t = dark ? darkTheme() : lightTheme();
     QCOMPARE(t.dark, dark);
-    for (int i = 0; i < Theme::ColorCount; ++i) QVERIFY2(t.slot(i)->isValid(), qPrintable(QString::number(i)));
+    for (int i = 0; i < Theme::ColorCount; ++i)
+      QVERIFY2(t.slot(i)->isValid(), qPrintable(QString::number(i)));
     QCOMPARE(t.settingsText, t.text);
     QCOMPARE(t.accent, dark ? QColor(61, 155, 255) : QColor(0, 125, 255));
     QCOMPARE(t.settingsDivider, dark ? QColor(255, 255, 255, 22) : QColor(0, 0, 0, 18));
@@ -29,13 +32,15 @@ class TstTheme : public QObject {
     QVERIFY(t.slot(45) == nullptr && t.slot(-1) == nullptr);
   }
 
-  void defaultThemeHasOnlyInvalidColours() {
+  void defaultThemeHasOnlyInvalidColours()
+  {
     const Theme t;
     QVERIFY(!t.dark);
     for (int i = 0; i < Theme::ColorCount; ++i) QVERIFY(!t.slot(i)->isValid());
   }
 
-  void settingTextPicksPalette_data() {
+  void settingTextPicksPalette_data()
+  {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<int>("expected");  // 0 light, 1 dark, 2 follows the system
     QTest::newRow("light") << "light" << 0;
@@ -44,27 +49,31 @@ class TstTheme : public QObject {
     QTest::newRow("empty follows the system") << "" << 2;
     QTest::newRow("system") << "system" << 2;
   }
-  void settingTextPicksPalette() {
+  void settingTextPicksPalette()
+  {
     QFETCH(QString, setting);
     QFETCH(int, expected);
     const bool dark = expected == 2 ? systemPrefersDark() : expected == 1;
     QCOMPARE(themeFromSetting(setting).dark, dark);
   }
 
-  void rgbaCssWritesAlphaFraction_data() {
+  void rgbaCssWritesAlphaFraction_data()
+  {
     QTest::addColumn<QColor>("color");
     QTest::addColumn<QString>("css");
     QTest::newRow("opaque accent") << QColor(0, 125, 255) << "rgba(0,125,255,1.000)";
     QTest::newRow("transparent black") << QColor(0, 0, 0, 0) << "rgba(0,0,0,0.000)";
     QTest::newRow("half alpha") << QColor(10, 20, 30, 128) << "rgba(10,20,30,0.502)";
   }
-  void rgbaCssWritesAlphaFraction() {
+  void rgbaCssWritesAlphaFraction()
+  {
     QFETCH(QColor, color);
     QFETCH(QString, css);
     QCOMPARE(rgbaCss(color), css);
   }
 
-  void withAlphaClamps() {
+  void withAlphaClamps()
+  {
     QCOMPARE(withAlpha(QColor(1, 2, 3), -0.5).alpha(), 0);
     QCOMPARE(withAlpha(QColor(1, 2, 3), 1.7).alpha(), 255);
     QCOMPARE(studioWindowColor(darkTheme()), darkTheme().backdrop);
@@ -72,7 +81,8 @@ class TstTheme : public QObject {
     QCOMPARE(studioPanelColor(lightTheme()), lightTheme().backdrop);
   }
 
-  void appIconInsetLeavesTransparentMargin() {
+  void appIconInsetLeavesTransparentMargin()
+  {
     const QImage inset = appIconImage(1024, true);
     const QImage full = appIconImage(1024, false);
     QCOMPARE(inset.size(), QSize(1024, 1024));
@@ -86,7 +96,8 @@ class TstTheme : public QObject {
     QCOMPARE(appIcon().availableSizes().size(), 6);
   }
 
-  void trayStatusArcFollowsFraction_data() {
+  void trayStatusArcFollowsFraction_data()
+  {
     QTest::addColumn<double>("fraction");
     QTest::addColumn<bool>("blueAtNineOClock");
     QTest::newRow("negative draws the minimum arc") << -0.5 << false;
@@ -94,7 +105,8 @@ class TstTheme : public QObject {
     QTest::newRow("three quarters reaches nine o'clock") << 0.8 << true;
     QTest::newRow("above one draws the full circle") << 3.0 << true;
   }
-  void trayStatusArcFollowsFraction() {
+  void trayStatusArcFollowsFraction()
+  {
     QFETCH(double, fraction);
     QFETCH(bool, blueAtNineOClock);
     const QImage img = trayStatusImage(64, fraction, false);
@@ -109,7 +121,8 @@ class TstTheme : public QObject {
     QVERIFY(top.blue() > 200);
   }
 
-  void trayDoneIsGreenDisc() {
+  void trayDoneIsGreenDisc()
+  {
     const QImage img = trayStatusImage(32, 0.3, true);
     const QColor c = QColor::fromRgba(img.pixel(8, 16));
     QCOMPARE(c.green() > 150 && c.red() < 120, true);

@@ -35,7 +35,8 @@ class TstWidgets : public QObject {
   Q_OBJECT
 
  private slots:
-  void actionButtonSizeHints_data() {
+  void actionButtonSizeHints_data()
+  {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("icon");
     QTest::addColumn<bool>("iconOnly");
@@ -47,7 +48,8 @@ class TstWidgets : public QObject {
     QTest::newRow("text and icon: + 18 + 6") << "保存" << true << false << false << 48;
     QTest::newRow("chevron adds 20") << "导出" << true << false << true << 68;
   }
-  void actionButtonSizeHints() {
+  void actionButtonSizeHints()
+  {
     QFETCH(QString, text);
     QFETCH(bool, icon);
     QFETCH(bool, iconOnly);
@@ -61,14 +63,17 @@ class TstWidgets : public QObject {
     f.setPixelSize(12);
     f.setWeight(QFont::Medium);
     const int advance = QFontMetrics(f).horizontalAdvance(text);
-    if (extra < 0) QCOMPARE(b.sizeHint(), QSize(32, 32));
-    else QCOMPARE(b.sizeHint(), QSize(std::max(32, advance + extra), 32));
+    if (extra < 0)
+      QCOMPARE(b.sizeHint(), QSize(32, 32));
+    else
+      QCOMPARE(b.sizeHint(), QSize(std::max(32, advance + extra), 32));
     QCOMPARE(b.minimumSizeHint(), b.sizeHint());
     QCOMPARE(b.toolTip(), text);
     QCOMPARE(b.focusPolicy(), Qt::NoFocus);
   }
 
-  void pillRadius() {
+  void pillRadius()
+  {
     ActionButton b("胶囊", IconRef(), ActionButton::Outline, lightTheme());
     b.resize(120, 32);
     QCOMPARE(b.cornerRadius(), 10.0);
@@ -76,7 +81,8 @@ class TstWidgets : public QObject {
     QCOMPARE(b.cornerRadius(), 16.0);
   }
 
-  void toolTileCaptionShrinks() {
+  void toolTileCaptionShrinks()
+  {
     ToolTile shortTile("文字", 15);
     QCOMPARE(shortTile.size(), QSize(62, 56));
     QCOMPARE(shortTile.captionPixelSize(), 9);
@@ -84,7 +90,8 @@ class TstWidgets : public QObject {
     QCOMPARE(longTile.captionPixelSize(), 8);
   }
 
-  void chromePlacesButtons_data() {
+  void chromePlacesButtons_data()
+  {
     QTest::addColumn<int>("titleHeight");
     QTest::addColumn<int>("y");
     QTest::newRow("52-pixel title band") << 52 << 10;
@@ -93,7 +100,8 @@ class TstWidgets : public QObject {
     QTest::newRow("band lower than the buttons stays at 0") << 20 << 0;
     QTest::newRow("48-pixel band") << 48 << 8;
   }
-  void chromePlacesButtons() {
+  void chromePlacesButtons()
+  {
     QFETCH(int, titleHeight);
     QFETCH(int, y);
     QWidget window;
@@ -110,7 +118,8 @@ class TstWidgets : public QObject {
     QCOMPARE(chrome->border()->geometry(), window.rect());
   }
 
-  void chromeFollowsMaximisedState() {
+  void chromeFollowsMaximisedState()
+  {
     QWidget window;
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.resize(600, 400);
@@ -132,7 +141,8 @@ class TstWidgets : public QObject {
     QVERIFY(chrome->border()->isVisible());
   }
 
-  void windowButtonsNamesAndTexts() {
+  void windowButtonsNamesAndTexts()
+  {
     WindowButtons buttons(lightTheme(), 32, nullptr);
     QCOMPARE(buttons.objectName(), QStringLiteral("windowButtons"));
     QCOMPARE(buttons.minimizeButton()->objectName(), QStringLiteral("windowMinimize"));
@@ -142,21 +152,23 @@ class TstWidgets : public QObject {
     QVERIFY(border.testAttribute(Qt::WA_TransparentForMouseEvents));
   }
 
-  void resizeGripGeometry_data() {
+  void resizeGripGeometry_data()
+  {
     QTest::addColumn<int>("edges");
     QTest::addColumn<QPoint>("delta");
     QTest::addColumn<QRect>("expected");
     const QRect start(100, 100, 400, 300);
-    QTest::newRow("right edge grows") << int(Qt::RightEdge) << QPoint(50, 30)
-                                      << QRect(100, 100, 450, 300);
-    QTest::newRow("left edge moves the left side") << int(Qt::LeftEdge) << QPoint(-20, 0)
-                                                   << QRect(80, 100, 420, 300);
-    QTest::newRow("top-left corner") << int(Qt::TopEdge | Qt::LeftEdge) << QPoint(10, 10)
-                                     << QRect(110, 110, 390, 290);
-    QTest::newRow("never below the minimum") << int(Qt::LeftEdge | Qt::BottomEdge)
-                                             << QPoint(1000, -1000) << QRect(300, 100, 200, 150);
+    QTest::newRow("right edge grows")
+        << int(Qt::RightEdge) << QPoint(50, 30) << QRect(100, 100, 450, 300);
+    QTest::newRow("left edge moves the left side")
+        << int(Qt::LeftEdge) << QPoint(-20, 0) << QRect(80, 100, 420, 300);
+    QTest::newRow("top-left corner")
+        << int(Qt::TopEdge | Qt::LeftEdge) << QPoint(10, 10) << QRect(110, 110, 390, 290);
+    QTest::newRow("never below the minimum")
+        << int(Qt::LeftEdge | Qt::BottomEdge) << QPoint(1000, -1000) << QRect(300, 100, 200, 150);
   }
-  void resizeGripGeometry() {
+  void resizeGripGeometry()
+  {
     QFETCH(int, edges);
     QFETCH(QPoint, delta);
     QFETCH(QRect, expected);
@@ -165,7 +177,8 @@ class TstWidgets : public QObject {
              expected);
   }
 
-  void groupCardRows() {
+  void groupCardRows()
+  {
     GroupCard card(lightTheme());
     QCOMPARE(card.bodyLayout()->contentsMargins(), QMargins(12, 4, 12, 4));
     QCOMPARE(card.bodyLayout()->spacing(), 0);
@@ -179,7 +192,8 @@ class TstWidgets : public QObject {
              QStringLiteral("hairline"));
   }
 
-  void resizeHandleReportsItsAxis() {
+  void resizeHandleReportsItsAxis()
+  {
     QWidget host;
     host.resize(300, 300);
     auto* handle = new PanelResizeHandle(&host, Qt::Horizontal);
@@ -204,7 +218,8 @@ class TstWidgets : public QObject {
     QCOMPARE(handle->cursor().shape(), Qt::SplitHCursor);
   }
 
-  void sliderJumpsToPointer() {
+  void sliderJumpsToPointer()
+  {
     ModernSlider slider(lightTheme());
     slider.resize(218, 22);
     slider.setRange(0, 200);
@@ -224,7 +239,8 @@ class TstWidgets : public QObject {
     QCOMPARE(flat.thumbX(), 9.0);
   }
 
-  void segmentedControl() {
+  void segmentedControl()
+  {
     SegmentedControl seg(lightTheme());
     seg.resize(306, 34);
     QCOMPARE(seg.indexAt(50), -1);
@@ -258,13 +274,15 @@ class TstWidgets : public QObject {
     QCOMPARE(seg.toolTip(), QString());
   }
 
-  void positionPicker_data() {
+  void positionPicker_data()
+  {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("thumb");
     QTest::newRow("narrow keeps 40") << 100 << 40;
     QTest::newRow("240 gives 96") << 240 << 96;
   }
-  void positionPicker() {
+  void positionPicker()
+  {
     QFETCH(int, width);
     QFETCH(int, thumb);
     PositionPicker picker(lightTheme());
@@ -273,7 +291,8 @@ class TstWidgets : public QObject {
     QCOMPARE(picker.thumbWidth(), thumb);
   }
 
-  void positionPickerInput() {
+  void positionPickerInput()
+  {
     PositionPicker picker(lightTheme());
     picker.resize(240, 104);
     struct Call {
@@ -308,7 +327,8 @@ class TstWidgets : public QObject {
     QCOMPARE(calls.size(), 0);
   }
 
-  void toggleSwitch() {
+  void toggleSwitch()
+  {
     ToggleSwitch toggle;
     QCOMPARE(toggle.size(), QSize(42, 24));
     toggle.setChecked(true);
@@ -318,7 +338,8 @@ class TstWidgets : public QObject {
     QCOMPARE(toggle.trackColor(), QColor(0, 0, 0, 40));
   }
 
-  void settingsComboSizesToLongestItem() {
+  void settingsComboSizesToLongestItem()
+  {
     SettingsComboBox combo;
     combo.addItems({"A", "一个长得多的选项"});
     QFont f = combo.font();
@@ -329,7 +350,8 @@ class TstWidgets : public QObject {
     QCOMPARE(combo.sizeHint().width(), 400);
   }
 
-  void settingsCardRows() {
+  void settingsCardRows()
+  {
     SettingsCard card;
     card.addRow("标题", QString(), new QLabel("x"));
     QCOMPARE(card.separators().size(), 0);
@@ -339,7 +361,8 @@ class TstWidgets : public QObject {
     QVERIFY(card.findChild<QLabel*>("rowSubtitle") != nullptr);
   }
 
-  void hotkeyEditCaptures() {
+  void hotkeyEditCaptures()
+  {
     dravik::ui::HotkeyEdit edit;
     edit.show();
     QSignalSpy changed(&edit, &HotkeyEdit::comboChanged);
@@ -371,7 +394,8 @@ class TstWidgets : public QObject {
     QCOMPARE(changed.count(), 4);
   }
 
-  void outlineMargins_data() {
+  void outlineMargins_data()
+  {
     QTest::addColumn<double>("width");
     QTest::addColumn<int>("margin");
     QTest::newRow("zero") << 0.0 << 0;
@@ -380,7 +404,8 @@ class TstWidgets : public QObject {
     QTest::newRow("three") << 3.0 << 3;
     QTest::newRow("four") << 4.0 << 3;
   }
-  void outlineMargins() {
+  void outlineMargins()
+  {
     QFETCH(double, width);
     QFETCH(int, margin);
     OutlinedTextEdit edit;
@@ -390,14 +415,16 @@ class TstWidgets : public QObject {
     QCOMPARE(int(edit.document()->documentMargin()), margin);
   }
 
-  void outlineUnchangedLeavesMargin() {
+  void outlineUnchangedLeavesMargin()
+  {
     OutlinedTextEdit edit;
     const qreal before = edit.document()->documentMargin();
     edit.setOutline(Qt::black, 0);
     QCOMPARE(edit.document()->documentMargin(), before);
   }
 
-  void outlineIsPainted() {
+  void outlineIsPainted()
+  {
     OutlinedTextEdit edit;
     edit.resize(200, 80);
     QFont f = edit.font();
@@ -411,7 +438,8 @@ class TstWidgets : public QObject {
     QVERIFY(dravik::testkit::meanChannelDifference(plain, outlined) > 1);
   }
 
-  void sidePanelBuilders() {
+  void sidePanelBuilders()
+  {
     QWidget panel;
     QVBoxLayout* rows = makeSidePanel(&panel, "标题", lightTheme(), QString());
     QCOMPARE(rows->parentWidget()->objectName(), QStringLiteral("panelContent"));
@@ -423,8 +451,8 @@ class TstWidgets : public QObject {
     QCOMPARE(scroll->minimumHeight(), 120);
 
     QList<bool> toggles;
-    QWidget* row = makeSwitchRow("开关", true, lightTheme(), &panel,
-                                 [&](bool on) { toggles.append(on); });
+    QWidget* row =
+        makeSwitchRow("开关", true, lightTheme(), &panel, [&](bool on) { toggles.append(on); });
     QVERIFY(toggles.isEmpty());
     row->findChild<ToggleSwitch*>()->click();
     QCOMPARE(toggles, QList<bool>{false});
@@ -435,11 +463,12 @@ class TstWidgets : public QObject {
     QCOMPARE(title->minimumSizeHint().width(), 0);
   }
 
-  void collapsibleSection() {
+  void collapsibleSection()
+  {
     QWidget host;
     QList<bool> states;
-    CollapsibleSection s =
-        makeCollapsibleSection("更多", false, lightTheme(), &host, [&](bool e) { states.append(e); });
+    CollapsibleSection s = makeCollapsibleSection("更多", false, lightTheme(), &host,
+                                                  [&](bool e) { states.append(e); });
     host.show();
     auto* header = s.widget->findChild<ActionButton*>();
     QCOMPARE(header->iconRef().key, QStringLiteral("ed_chevronDown"));
@@ -450,11 +479,14 @@ class TstWidgets : public QObject {
     QCOMPARE(states, QList<bool>{true});
   }
 
-  void sliderRowReportsDragAndRelease() {
+  void sliderRowReportsDragAndRelease()
+  {
     QWidget host;
     QList<QPair<int, bool>> calls;
-    QWidget* row = makeSliderRow("圆角", 0, 100, 150, " px", lightTheme(), &host,
-                                 [&](int v, bool d) { calls.append({v, d}); });
+    QWidget* row =
+        makeSliderRow("圆角", 0, 100, 150, " px", lightTheme(), &host, [&](int v, bool d) {
+          calls.append({v, d});
+        });
     QVERIFY(calls.isEmpty());
     auto* value = row->findChildren<QLabel*>().last();
     QCOMPARE(value->text(), QStringLiteral("150 px"));
@@ -469,11 +501,13 @@ class TstWidgets : public QObject {
     QCOMPARE(value->text(), QStringLiteral("50 px"));
   }
 
-  void colorSwatches() {
+  void colorSwatches()
+  {
     QWidget host;
     QStringList picks;
-    QWidget* row = makeColorSwatches({"#FF0000", "#00FF00"}, "#ff0000", lightTheme(), &host,
-                                      [&](const QString& c) { picks.append(c); }, true, QString());
+    QWidget* row = makeColorSwatches(
+        {"#FF0000", "#00FF00"}, "#ff0000", lightTheme(), &host,
+        [&](const QString& c) { picks.append(c); }, true, QString());
     const auto buttons = row->findChildren<QToolButton*>();
     QCOMPARE(buttons.size(), 4);  // two swatches, custom, reset
     buttons.at(1)->click();
@@ -484,15 +518,18 @@ class TstWidgets : public QObject {
     QCOMPARE(empty->findChildren<QToolButton*>().size(), 1);
   }
 
-  void labelStyleSheetFillsRoles() {
+  void labelStyleSheetFillsRoles()
+  {
     const QString sheet = labelStyleSheet(darkTheme());
-    QVERIFY(sheet.contains("QLabel[role=\"windowTitle\"] { color: rgba(236,237,239,1.000); "
-                           "font-size: 13px; font-weight: 600; }"));
+    QVERIFY(
+        sheet.contains("QLabel[role=\"windowTitle\"] { color: rgba(236,237,239,1.000); "
+                       "font-size: 13px; font-weight: 600; }"));
     QVERIFY(sheet.contains("QFrame#groupCard { background: rgba(38,39,44,1.000);"));
     QVERIFY(!sheet.contains('%'));
   }
 
-  void sidebarButtonsExcludeEachOther() {
+  void sidebarButtonsExcludeEachOther()
+  {
     QWidget host;
     auto* a = new SidebarButton(0, "通用", &host);
     auto* b = new SidebarButton(1, "截图", &host);
@@ -503,7 +540,8 @@ class TstWidgets : public QObject {
     QCOMPARE(SidebarButton::tileColor(4), QColor(255, 59, 48));
   }
 
-  void softShadowNoOps() {
+  void softShadowNoOps()
+  {
     QImage img(40, 40, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);

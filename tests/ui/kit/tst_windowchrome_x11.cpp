@@ -16,14 +16,31 @@ namespace {
 
 // Drives the real pointer with xdotool while this process keeps handling events, so that both
 // a window manager's move and resize and the kit's own fallback without one can follow it.
-void drag(const QPoint& from, const QPoint& to) {
-  const QStringList args = {
-      "mousemove", QString::number(from.x()), QString::number(from.y()), "sleep", "0.2",
-      "mousedown", "1", "sleep", "0.2",
-      "mousemove", QString::number((from.x() + to.x()) / 2), QString::number((from.y() + to.y()) / 2),
-      "sleep", "0.2",
-      "mousemove", QString::number(to.x()), QString::number(to.y()), "sleep", "0.3",
-      "mouseup", "1", "sleep", "0.2"};
+void drag(const QPoint& from, const QPoint& to)
+{
+  const QStringList args = {"mousemove",
+                            QString::number(from.x()),
+                            QString::number(from.y()),
+                            "sleep",
+                            "0.2",
+                            "mousedown",
+                            "1",
+                            "sleep",
+                            "0.2",
+                            "mousemove",
+                            QString::number((from.x() + to.x()) / 2),
+                            QString::number((from.y() + to.y()) / 2),
+                            "sleep",
+                            "0.2",
+                            "mousemove",
+                            QString::number(to.x()),
+                            QString::number(to.y()),
+                            "sleep",
+                            "0.3",
+                            "mouseup",
+                            "1",
+                            "sleep",
+                            "0.2"};
   QProcess xdotool;
   xdotool.start("xdotool", args);
   QElapsedTimer timer;
@@ -38,7 +55,8 @@ void drag(const QPoint& from, const QPoint& to) {
 struct StudioWindow {
   QWidget window;
   ShellBar* bar;
-  StudioWindow() {
+  StudioWindow()
+  {
     window.setWindowFlag(Qt::FramelessWindowHint);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -59,12 +77,14 @@ class TstWindowChromeX11 : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
+  void initTestCase()
+  {
     DRAVIK_REQUIRE_X11();
     DRAVIK_REQUIRE_PROGRAM("xdotool");
   }
 
-  void rightEdgeResizesTheWindow() {
+  void rightEdgeResizesTheWindow()
+  {
     StudioWindow w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     const QRect before = w.window.geometry();
@@ -74,7 +94,8 @@ class TstWindowChromeX11 : public QObject {
     QVERIFY(std::abs(w.window.x() - before.x()) <= 2);
   }
 
-  void bottomLeftCornerKeepsTheMinimum() {
+  void bottomLeftCornerKeepsTheMinimum()
+  {
     StudioWindow w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     const QPoint corner = w.window.mapToGlobal(QPoint(3, w.window.height() - 3));
@@ -83,7 +104,8 @@ class TstWindowChromeX11 : public QObject {
     QVERIFY(w.window.width() >= 300 && w.window.height() >= 200);
   }
 
-  void dragBarMovesTheWindow() {
+  void dragBarMovesTheWindow()
+  {
     StudioWindow w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     const QPoint start = w.window.pos();
