@@ -157,7 +157,9 @@ void LinuxGlobalHotkey::requestUnhook()
   if (!s.connection) return;
   for (const HotkeyHookState::Grab& g : s.grabs)
     xcb_ungrab_key(s.connection->get(), g.keycode, s.connection->root(), g.modifiers);
-  xcb_flush(s.connection->get());
+  // A round trip, so that the keys are free when this returns and not some time later.
+  free(xcb_get_input_focus_reply(s.connection->get(), xcb_get_input_focus(s.connection->get()),
+                                 nullptr));
   s.grabs.clear();
   s.installed = false;
 }
@@ -345,7 +347,8 @@ QSet<int> LinuxGlobalHotkey::rebuildBindings()
       }
     }
   }
-  xcb_flush(c);
+  // A round trip: released keys are free once this returns.
+  free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   s.installed = s.running.load();
   m_ticksSinceGrab = 0;
   return refused;

@@ -63,11 +63,6 @@ struct InputHookState {
 
 namespace {
 
-bool isModifierKey(int vk)
-{
-  return vk >= 0xA0 && vk <= 0xA5;
-}
-
 quint8 modifierMask(const QSet<int>& held, uint16_t state)
 {
   quint8 mask = 0;
@@ -127,14 +122,14 @@ void onRecordedEvent(XPointer closure, XRecordInterceptData* intercepted)
       r.keyName = x11::keyName(r.virtualKey, uint32_t(keysym));
       if (type == KeyPress) {
         r.qtKey = qtKeyForVirtualKey(r.virtualKey);
-        std::lock_guard<std::mutex> lock(s->mutex);
-        r.modifiers = modifierMask(s->held, isModifierKey(r.virtualKey) ? 0 : state);
-        if (isModifierKey(r.virtualKey) || r.virtualKey == 0x5B || r.virtualKey == 0x5C) {
-          // The modifier being pressed counts as held, as the system's key state would say.
-          QSet<int> withThis = s->held;
-          withThis.insert(r.virtualKey);
-          r.modifiers = modifierMask(withThis, state);
+        QSet<int> down;
+        {
+          std::lock_guard<std::mutex> lock(s->mutex);
+          down = s->held;
         }
+        // The key being pressed counts as down, as the system's key state would say.
+        down.insert(r.virtualKey);
+        r.modifiers = modifierMask(down, state);
       }
       break;
     }
@@ -172,8 +167,6 @@ void LinuxInputMonitor::handleRecord(const InputEventRecord& record)
   InputHookState& s = *m_state;
   const bool clicksOnly = s.clicksOnly;
   const bool keysWithClicks = s.keysWithClicks;
-  const bool isKey =
-      record.kind == InputEventRecord::KeyDown || record.kind == InputEventRecord::KeyUp;
   if (clicksOnly && keysWithClicks && record.kind == InputEventRecord::KeyUp) {
     std::lock_guard<std::mutex> lock(s.mutex);
     s.held.remove(record.virtualKey);
@@ -200,7 +193,6 @@ void LinuxInputMonitor::handleRecord(const InputEventRecord& record)
     }
     if (!clicksOnly) s.kept.append(record);
   }
-  Q_UNUSED(isKey);
   if (record.kind != InputEventRecord::MouseMove && record.kind != InputEventRecord::Wheel) {
     QMetaObject::invokeMethod(
         this, [this, record] { emit eventRecorded(record); }, Qt::QueuedConnection);

@@ -10,6 +10,7 @@
 #include <QMutexLocker>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 #include <xcb/randr.h>
 
@@ -71,9 +72,31 @@ bool onGuiThread()
 
 }  // namespace
 
+// Keeps the snapshot current when displays come, go or change, so that input threads never map
+// through a layout that no longer exists.
+static void followScreenChanges(QGuiApplication* app)
+{
+  static bool following = false;
+  if (following) return;
+  following = true;
+  auto watch = [](QScreen* screen) {
+    QObject::connect(screen, &QScreen::geometryChanged, screen, [] { ScreenMap::refresh(); });
+  };
+  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+  QObject::connect(app, &QGuiApplication::screenAdded, app, [watch](QScreen* screen) {
+    watch(screen);
+    ScreenMap::refresh();
+  });
+  QObject::connect(app, &QGuiApplication::screenRemoved, app,
+                   [] { QTimer::singleShot(0, [] { ScreenMap::refresh(); }); });
+  QObject::connect(app, &QGuiApplication::primaryScreenChanged, app, [] { ScreenMap::refresh(); });
+}
+
 void ScreenMap::refresh()
 {
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (!app) return;
+  followScreenChanges(app);
   const QHash<QString, QRect> monitors = QGuiApplication::platformName() == QLatin1String("xcb")
                                              ? randrMonitors()
                                              : QHash<QString, QRect>();
