@@ -1,9 +1,9 @@
 #include "ui/dialogs/pickcolor.h"
 
 #include "ui/dialogs/dialogs.h"
-#include "ui/kit/shellpanel.h"
 
 #include <QCoreApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -27,15 +27,22 @@ void pickColor(QWidget* parent, const Theme& theme, const QString& current,
   auto* row = new QHBoxLayout(body);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(10);
-  auto* preview = new ShellPanel(start, theme.cardBorder, -1, body);
+  auto* preview = new QFrame(body);
   preview->setFixedSize(34, 34);
+  const QString swatchStyle =
+      QStringLiteral("QFrame { background: %1; border: 1px solid %2; border-radius: 9px; }");
+  const QString border = rgbaCss(theme.cardBorder);
+  preview->setStyleSheet(swatchStyle.arg(rgbaCss(start), border));
   auto* field = new QLineEdit(colorText(start), body);
   field->setObjectName(QStringLiteral("dlgInput"));
   row->addWidget(preview);
   row->addWidget(field, 1);
-  QObject::connect(field, &QLineEdit::textChanged, preview, [preview](const QString& text) {
-    if (QColor::isValidColorName(text.trimmed())) preview->setFill(QColor(text.trimmed()));
-  });
+  QObject::connect(field, &QLineEdit::textChanged, preview,
+                   [preview, swatchStyle, border](const QString& text) {
+                     const QString name = text.trimmed();
+                     if (QColor::isValidColorName(name))
+                       preview->setStyleSheet(swatchStyle.arg(rgbaCss(QColor(name)), border));
+                   });
   QPointer<QLineEdit> guarded(field);
   const QList<ButtonSpec> buttons = {
       {QCoreApplication::translate("Dialogs", "取消"), 2, DialogCard::Cancel, false},

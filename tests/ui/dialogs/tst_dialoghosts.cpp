@@ -1,9 +1,11 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/dialogsheet.h"
 #include "ui/dialogs/floatingdialog.h"
+#include "ui/dialogs/pickcolor.h"
 
 #include "platform/iwindowcontroller.h"
 #include "testkit/testkit.h"
+#include "ui/kit/windowchrome.h"
 
 #include <QApplication>
 #include <QDialog>

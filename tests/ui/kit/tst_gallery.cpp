@@ -3,6 +3,7 @@
 // folder; the test itself checks only that the two themes really differ.
 
 #include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/pickcolor.h"
 #include "ui/kit/actionbutton.h"
 #include "ui/kit/chip.h"
 #include "ui/kit/cursors.h"
@@ -423,6 +424,11 @@ class TstGallery : public QObject {
                 dialogs::activeCard(window.get())->title() == "重命名标签");
     QApplication::processEvents();
     save(window->grab().toImage(), m_dir, "ask-" + suffix + ".png");
+    dialogs::activeCard(window.get())->finish(2);
+    dialogs::pickColor(window.get(), t, "#34C759", {});
+    QTRY_VERIFY(dialogs::activeCard(window.get()));
+    QApplication::processEvents();
+    save(window->grab().toImage(), m_dir, "pick-" + suffix + ".png");
     dialogs::activeCard(window.get())->finish(2);
 
     // Small pictures: app and tray icons, brush cursors.
