@@ -8,7 +8,7 @@ namespace dravik::platform {
 // Plays chosen audio tracks of one media file from a time, with a volume. Seeking is a new
 // play; changing tracks or volume while playing restarts at the position reached.
 class IAudioPlayer {
-public:
+ public:
   virtual ~IAudioPlayer() = default;
   virtual bool open(const QString& path) = 0;
   virtual bool isOpen() = 0;

@@ -12,7 +12,7 @@ namespace dravik::platform {
 // the host time of its first frame so that it can be lined up with the screen recording.
 class ICameraRecorder : public QObject {
   Q_OBJECT
-public:
+ public:
   explicit ICameraRecorder(QObject* parent = nullptr) : QObject(parent) {}
   ~ICameraRecorder() override = default;
 
@@ -28,7 +28,7 @@ public:
   virtual void stopRecording() = 0;
   virtual bool isRecording() const = 0;
 
-signals:
+ signals:
   void previewFrame(QImage frame);
   void recordingFinished(bool ok, QString path, double firstFrameHostMs, QString error);
 };

@@ -14,7 +14,7 @@ namespace dravik::platform {
 // microphone. stop returns at once; the outcome arrives once through finished.
 class IScreenRecorder : public QObject {
   Q_OBJECT
-public:
+ public:
   explicit IScreenRecorder(QObject* parent = nullptr) : QObject(parent) {}
   ~IScreenRecorder() override = default;
 
@@ -28,7 +28,7 @@ public:
   virtual bool hasMicrophone() = 0;
   virtual void requestMicrophoneAccess(std::function<void(bool)> callback) = 0;
 
-signals:
+ signals:
   void started();
   void finished(dravik::platform::RecordResult result);
   void micLevel(double level);

@@ -14,7 +14,7 @@ namespace dravik::platform {
 // decoding operation seeks first, so operations may follow each other in any order. Images
 // come out as premultiplied 32-bit ARGB, fitted into maxSize (never enlarged) when it is valid.
 class IVideoReader {
-public:
+ public:
   virtual ~IVideoReader() = default;
   virtual VideoInfo info() const = 0;
   // The frame shown at a time: the last frame that starts at most 0.1 ms after it, or the first

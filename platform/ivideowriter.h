@@ -13,7 +13,7 @@ namespace dravik::platform {
 // A writer is closed until open succeeds and open until finish or abort; only abort (and the
 // destruction of an open writer) removes the file. One thread at a time uses it.
 class IVideoWriter {
-public:
+ public:
   virtual ~IVideoWriter() = default;
   virtual bool open(const VideoWriterOptions& options, QString* error) = 0;
   // Every frame must have exactly the size given to open.

@@ -43,8 +43,9 @@ QImage syntheticFrame(const QSize& size, int n)
   p.setPen(Qt::black);
   const int line = font.pixelSize() + 6;
   for (int y = -(n * 4) % line; y < size.height(); y += line)
-    p.drawText(20, y, QStringLiteral("Line %1 — the quick brown fox jumps over the lazy dog 0123456789")
-                          .arg((y + n * 4) / line));
+    p.drawText(20, y,
+               QStringLiteral("Line %1 — the quick brown fox jumps over the lazy dog 0123456789")
+                   .arg((y + n * 4) / line));
   return image;
 }
 
@@ -57,8 +58,7 @@ void benchEncode(const QSize& size, int frames, const QString& dir)
 {
   std::vector<QImage> images;
   images.reserve(size_t(frames));
-  for (int i = 0; i < frames; ++i)
-    images.push_back(syntheticFrame(size, i));
+  for (int i = 0; i < frames; ++i) images.push_back(syntheticFrame(size, i));
 
   const QString ours = dir + "/ours.mp4";
   auto writer = createVideoWriter();
@@ -73,8 +73,7 @@ void benchEncode(const QSize& size, int frames, const QString& dir)
     std::printf("  writer failed: %s\n", qPrintable(error));
     return;
   }
-  for (int i = 0; i < frames; ++i)
-    writer->writeFrame(images[size_t(i)], i / 30.0);
+  for (int i = 0; i < frames; ++i) writer->writeFrame(images[size_t(i)], i / 30.0);
   writer->finish(&error);
   const double oursSeconds = elapsedSeconds(timer);
 
@@ -86,11 +85,32 @@ void benchEncode(const QSize& size, int frames, const QString& dir)
     file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
   file.close();
   const int bitrate = LinuxVideoWriter::automaticBitrate(size, 30);
-  const QStringList args{"-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "bgra", "-s",
-                         QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), "-r",
-                         "30", "-i", raw, "-c:v", "libx264", "-preset", "veryfast", "-profile:v",
-                         "main", "-pix_fmt", "yuv420p", "-b:v", QString::number(bitrate), "-g",
-                         "60", dir + "/cli.mp4"};
+  const QStringList args{"-v",
+                         "error",
+                         "-y",
+                         "-f",
+                         "rawvideo",
+                         "-pix_fmt",
+                         "bgra",
+                         "-s",
+                         QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+                         "-r",
+                         "30",
+                         "-i",
+                         raw,
+                         "-c:v",
+                         "libx264",
+                         "-preset",
+                         "veryfast",
+                         "-profile:v",
+                         "main",
+                         "-pix_fmt",
+                         "yuv420p",
+                         "-b:v",
+                         QString::number(bitrate),
+                         "-g",
+                         "60",
+                         dir + "/cli.mp4"};
   QProcess cli;
   timer.restart();
   cli.start("ffmpeg", args);
@@ -100,10 +120,11 @@ void benchEncode(const QSize& size, int frames, const QString& dir)
 
   const double oursFps = frames / oursSeconds;
   const double cliFps = frames / cliSeconds;
-  std::printf("  %dx%d, %d frames: writer %.1f fps, ffmpeg CLI %.1f fps, ratio %.2f "
-              "(sizes %lld vs %lld bytes)\n",
-              size.width(), size.height(), frames, oursFps, cliFps, oursFps / cliFps,
-              QFile(ours).size(), QFile(dir + "/cli.mp4").size());
+  std::printf(
+      "  %dx%d, %d frames: writer %.1f fps, ffmpeg CLI %.1f fps, ratio %.2f "
+      "(sizes %lld vs %lld bytes)\n",
+      size.width(), size.height(), frames, oursFps, cliFps, oursFps / cliFps, QFile(ours).size(),
+      QFile(dir + "/cli.mp4").size());
 }
 
 void benchFrameAt(const QString& dir)
@@ -116,8 +137,7 @@ void benchFrameAt(const QString& dir)
   options.size = size;
   options.fps = 30;
   writer->open(options, nullptr);
-  for (int i = 0; i < 300; ++i)
-    writer->writeFrame(syntheticFrame(size, i), i / 30.0);
+  for (int i = 0; i < 300; ++i) writer->writeFrame(syntheticFrame(size, i), i / 30.0);
   writer->finish(nullptr);
 
   auto reader = openVideoReader(path, nullptr);
@@ -133,16 +153,15 @@ void benchFrameAt(const QString& dir)
     timer.start();
     const QImage image = reader->frameAt(t, QSize());
     ms.push_back(elapsedSeconds(timer) * 1000);
-    if (image.isNull())
-      std::printf("  null frame at %.2f\n", t);
+    if (image.isNull()) std::printf("  null frame at %.2f\n", t);
   }
   std::sort(ms.begin(), ms.end());
   double sum = 0;
-  for (double v : ms)
-    sum += v;
-  std::printf("  frameAt on 1080p, key frame every 2 s, 40 random times: median %.1f ms, "
-              "mean %.1f ms, max %.1f ms\n",
-              ms[ms.size() / 2], sum / double(ms.size()), ms.back());
+  for (double v : ms) sum += v;
+  std::printf(
+      "  frameAt on 1080p, key frame every 2 s, 40 random times: median %.1f ms, "
+      "mean %.1f ms, max %.1f ms\n",
+      ms[ms.size() / 2], sum / double(ms.size()), ms.back());
 }
 
 void benchRecorder(int fps, const QString& dir)
@@ -175,8 +194,7 @@ void benchRecorder(int fps, const QString& dir)
 int main(int argc, char** argv)
 {
   const bool display = !qEnvironmentVariableIsEmpty("DISPLAY");
-  if (!display)
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!display) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTemporaryDir dir;
   std::printf("Video writer encode speed (libx264 veryfast, Main, automatic bit rate):\n");

@@ -22,7 +22,8 @@ constexpr int kPacketFrames = kRate / 100;
 
 QString stepError(const char* step, int code)
 {
-  return QStringLiteral("%1失败（%2）").arg(QString::fromUtf8(step), QString::fromUtf8(pa_strerror(code)));
+  return QStringLiteral("%1失败（%2）")
+      .arg(QString::fromUtf8(step), QString::fromUtf8(pa_strerror(code)));
 }
 }  // namespace
 
@@ -74,9 +75,9 @@ struct AudioCapture::State {
     attr.fragsize = uint32_t(kPacketFrames * 8);
     int code = 0;
     const QByteArray deviceName = device.toUtf8();
-    pa_simple* stream = pa_simple_new(nullptr, "Dravik", PA_STREAM_RECORD, deviceName.constData(),
-                                      loopback ? "system sound" : "microphone", &spec, nullptr,
-                                      &attr, &code);
+    pa_simple* stream =
+        pa_simple_new(nullptr, "Dravik", PA_STREAM_RECORD, deviceName.constData(),
+                      loopback ? "system sound" : "microphone", &spec, nullptr, &attr, &code);
     if (!stream) {
       report(false, stepError(step, code));
       return;
@@ -90,8 +91,7 @@ struct AudioCapture::State {
     running = true;
     report(true, {});
     while (!stopRequested) {
-      if (pa_simple_read(stream, packet.data(), packet.size(), &code) < 0)
-        break;
+      if (pa_simple_read(stream, packet.data(), packet.size(), &code) < 0) break;
       const double now = hostTimeMs();
       const pa_usec_t latency = pa_simple_get_latency(stream, &code);
       const double latencyMs = latency == pa_usec_t(-1) ? 0.0 : double(latency) / 1000.0;
@@ -99,8 +99,7 @@ struct AudioCapture::State {
       const double host = now - latencyMs - kPacketFrames * 1000.0 / kRate;
       out.clear();
       converter.convert(packet.data(), int64_t(packet.size()), kPacketFrames, false, &out);
-      if (!out.empty() && callback)
-        callback(out.data(), int(out.size() / 2), host);
+      if (!out.empty() && callback) callback(out.data(), int(out.size() / 2), host);
     }
     pa_simple_free(stream);
     running = false;
@@ -128,10 +127,8 @@ bool AudioCapture::start(int mode, Callback callback, QString* error)
   d->thread = std::thread([state, mode, callback] { state->run(mode, callback); });
   std::unique_lock<std::mutex> lock(d->mutex);
   d->cv.wait(lock, [this] { return d->reported; });
-  if (d->ok)
-    return true;
-  if (error)
-    *error = d->error;
+  if (d->ok) return true;
+  if (error) *error = d->error;
   lock.unlock();
   d->thread.join();
   return false;
@@ -140,8 +137,7 @@ bool AudioCapture::start(int mode, Callback callback, QString* error)
 void AudioCapture::stop()
 {
   d->stopRequested = true;
-  if (d->thread.joinable())
-    d->thread.join();
+  if (d->thread.joinable()) d->thread.join();
   d->running = false;
 }
 

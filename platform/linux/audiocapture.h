@@ -12,7 +12,7 @@ namespace dravik::platform {
 // interleaved stereo float at 48 kHz with the host time of their first frame, estimated from
 // the stream's latency.
 class AudioCapture {
-public:
+ public:
   enum Mode { SystemSound = 0, Microphone = 1 };
   using Callback = std::function<void(const float* samples, int frames, double hostMs)>;
 
@@ -26,7 +26,7 @@ public:
   void stop();
   bool isRunning() const;
 
-private:
+ private:
   struct State;
   std::unique_ptr<State> d;
 };

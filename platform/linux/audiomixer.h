@@ -17,7 +17,7 @@ class AudioTrackDecoder;
 // 16-bit stereo PCM at 48 kHz with a master gain. Every segment contributes exactly its length,
 // with silence where its tracks end early or where it has no usable track.
 class AudioMixer {
-public:
+ public:
   AudioMixer();
   ~AudioMixer();
   AudioMixer(const AudioMixer&) = delete;
@@ -31,7 +31,7 @@ public:
   // How often decoders were opened; consecutive segments of one file and selection reuse them.
   int decoderOpenCount() const { return m_decoderOpens; }
 
-private:
+ private:
   bool enterSegment(int index);
   void prepareDecoders(const AudioSegment& segment);
 

@@ -27,14 +27,11 @@ int findAudioStream(AVFormatContext* format, int track, int* count)
   int seen = 0;
   int found = -1;
   for (unsigned i = 0; i < format->nb_streams; ++i) {
-    if (format->streams[i]->codecpar->codec_type != AVMEDIA_TYPE_AUDIO)
-      continue;
-    if (seen == track)
-      found = int(i);
+    if (format->streams[i]->codecpar->codec_type != AVMEDIA_TYPE_AUDIO) continue;
+    if (seen == track) found = int(i);
     ++seen;
   }
-  if (count)
-    *count = seen;
+  if (count) *count = seen;
   return found;
 }
 
@@ -45,11 +42,9 @@ AVFormatContext* openFormat(const QString& path, int* code)
   int rc = avformat_open_input(&format, path.toUtf8().constData(), nullptr, nullptr);
   if (rc >= 0) {
     rc = avformat_find_stream_info(format, nullptr);
-    if (rc < 0)
-      avformat_close_input(&format);
+    if (rc < 0) avformat_close_input(&format);
   }
-  if (code)
-    *code = rc;
+  if (code) *code = rc;
   return rc < 0 ? nullptr : format;
 }
 
@@ -100,21 +95,19 @@ bool AudioTrackDecoder::open(const QString& path, int trackIndex, QString* error
   }
   state->stream = findAudioStream(state->format, trackIndex, nullptr);
   if (state->stream < 0) {
-    if (error)
-      *error = QStringLiteral("没有这条音轨");
+    if (error) *error = QStringLiteral("没有这条音轨");
     return false;
   }
   for (unsigned i = 0; i < state->format->nb_streams; ++i)
-    state->format->streams[i]->discard = int(i) == state->stream ? AVDISCARD_DEFAULT
-                                                                 : AVDISCARD_ALL;
+    state->format->streams[i]->discard =
+        int(i) == state->stream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
   AVStream* st = state->format->streams[state->stream];
   const AVCodec* decoder = avcodec_find_decoder(st->codecpar->codec_id);
   rc = decoder ? 0 : AVERROR_DECODER_NOT_FOUND;
   if (decoder) {
     state->codec = avcodec_alloc_context3(decoder);
     rc = avcodec_parameters_to_context(state->codec, st->codecpar);
-    if (rc >= 0)
-      rc = avcodec_open2(state->codec, decoder, nullptr);
+    if (rc >= 0) rc = avcodec_open2(state->codec, decoder, nullptr);
   }
   if (rc < 0) {
     if (error) {
@@ -139,8 +132,7 @@ double AudioTrackDecoder::duration() const
 
 bool AudioTrackDecoder::seek(double seconds)
 {
-  if (!d)
-    return false;
+  if (!d) return false;
   const double target = std::max(0.0, seconds);
   AVStream* st = d->format->streams[d->stream];
   const int64_t ts = av_rescale_q(int64_t(target * AV_TIME_BASE), AV_TIME_BASE_Q, st->time_base);
@@ -201,15 +193,13 @@ bool AudioTrackDecoder::decodeMore()
     s.scratch.resize(size_t(capacity) * 2);
     uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(s.scratch.data())};
     const int produced = swr_convert(s.swr, outPlanes, capacity,
-                                     const_cast<const uint8_t**>(f->extended_data),
-                                     f->nb_samples);
+                                     const_cast<const uint8_t**>(f->extended_data), f->nb_samples);
     const int64_t pts = f->best_effort_timestamp;
     const double time = pts == AV_NOPTS_VALUE
                             ? s.seekTarget
                             : double(pts) * av_q2d(s.format->streams[s.stream]->time_base);
     av_frame_unref(f);
-    if (produced <= 0)
-      continue;
+    if (produced <= 0) continue;
     s.scratch.resize(size_t(produced) * 2);
     size_t skipFrames = 0;
     if (s.seekPending) {
@@ -230,12 +220,10 @@ bool AudioTrackDecoder::decodeMore()
 
 int AudioTrackDecoder::read(float* out, int frames)
 {
-  if (!d || frames <= 0 || !out)
-    return 0;
+  if (!d || frames <= 0 || !out) return 0;
   auto waiting = [this] { return int64_t((d->buffer.size() - d->readPos) / 2); };
   while (waiting() < frames && !d->endOfStream) {
-    if (!decodeMore())
-      break;
+    if (!decodeMore()) break;
   }
   const int n = int(std::min<int64_t>(frames, waiting()));
   std::copy_n(d->buffer.begin() + long(d->readPos), size_t(n) * 2, out);
@@ -250,8 +238,7 @@ int AudioTrackDecoder::read(float* out, int frames)
 int countAudioTracks(const QString& path)
 {
   AVFormatContext* format = openFormat(path, nullptr);
-  if (!format)
-    return 0;
+  if (!format) return 0;
   int count = 0;
   findAudioStream(format, -1, &count);
   avformat_close_input(&format);

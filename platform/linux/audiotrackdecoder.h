@@ -10,7 +10,7 @@ namespace dravik::platform {
 // sample-exact seeking: after a seek the output starts exactly at the target, or is preceded
 // by silence when the first decoded block starts late.
 class AudioTrackDecoder {
-public:
+ public:
   AudioTrackDecoder();
   ~AudioTrackDecoder();
   AudioTrackDecoder(const AudioTrackDecoder&) = delete;
@@ -22,7 +22,7 @@ public:
   // Writes up to frames stereo frames; fewer only when decoding stops.
   int read(float* out, int frames);
 
-private:
+ private:
   struct State;
   bool decodeMore();
   std::unique_ptr<State> d;

@@ -10,7 +10,7 @@ namespace dravik::platform {
 // or a synthetic source in tests. Frames are 32-bit BGRx rows; a negative stride means the rows
 // are stored bottom-up.
 class CameraFrameSource {
-public:
+ public:
   struct Frame {
     QByteArray bytes;
     int stride = 0;

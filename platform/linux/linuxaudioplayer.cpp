@@ -30,8 +30,7 @@ LinuxAudioPlayer::~LinuxAudioPlayer()
     ++m_generation;
   }
   m_cv.notify_all();
-  if (m_thread.joinable())
-    m_thread.join();
+  if (m_thread.joinable()) m_thread.join();
 }
 
 bool LinuxAudioPlayer::open(const QString& path)
@@ -54,16 +53,14 @@ void LinuxAudioPlayer::setTracks(const QList<int>& tracks)
 
 void LinuxAudioPlayer::play(double fromSeconds)
 {
-  if (!isOpen())
-    return;
+  if (!isOpen()) return;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_start = std::max(0.0, fromSeconds);
     m_position = m_start;
     m_playing = true;
     ++m_generation;
-    if (!m_thread.joinable())
-      m_thread = std::thread([this] { feed(); });
+    if (!m_thread.joinable()) m_thread = std::thread([this] { feed(); });
   }
   m_cv.notify_all();
 }
@@ -119,8 +116,7 @@ void LinuxAudioPlayer::feed()
     lock.unlock();
     playRun(generation, start, tracks, volume);
     lock.lock();
-    if (m_generation == generation && !m_quit)
-      m_playing = false;
+    if (m_generation == generation && !m_quit) m_playing = false;
   }
 }
 
@@ -132,10 +128,8 @@ void LinuxAudioPlayer::playRun(uint64_t generation, double start, const QList<in
   segment.path = m_path;
   segment.start = start;
   segment.end = -1.0;
-  if (!mixer.open({segment}, tracks, volume, nullptr))
-    return;
-  if (!pulseServerReachable())
-    return;
+  if (!mixer.open({segment}, tracks, volume, nullptr)) return;
+  if (!pulseServerReachable()) return;
   pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 2};
   pa_buffer_attr attr;
   attr.maxlength = uint32_t(-1);
@@ -146,8 +140,7 @@ void LinuxAudioPlayer::playRun(uint64_t generation, double start, const QList<in
   int code = 0;
   pa_simple* stream = pa_simple_new(nullptr, "Dravik", PA_STREAM_PLAYBACK, nullptr, "playback",
                                     &spec, nullptr, &attr, &code);
-  if (!stream)
-    return;
+  if (!stream) return;
   std::vector<int16_t> chunk;
   int64_t written = 0;
   bool interrupted = false;
@@ -157,10 +150,8 @@ void LinuxAudioPlayer::playRun(uint64_t generation, double start, const QList<in
       break;
     }
     const int frames = mixer.read(&chunk, kChunkFrames);
-    if (frames <= 0)
-      break;
-    if (pa_simple_write(stream, chunk.data(), size_t(frames) * 4, &code) < 0)
-      break;
+    if (frames <= 0) break;
+    if (pa_simple_write(stream, chunk.data(), size_t(frames) * 4, &code) < 0) break;
     written += frames;
     const pa_usec_t latency = pa_simple_get_latency(stream, &code);
     if (latency != pa_usec_t(-1))

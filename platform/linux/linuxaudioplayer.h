@@ -17,7 +17,7 @@ namespace dravik::platform {
 // Every change that must end the running playback bumps a generation number, which the
 // feeding thread checks between short writes, so seeks and stops take effect promptly.
 class LinuxAudioPlayer : public IAudioPlayer {
-public:
+ public:
   LinuxAudioPlayer();
   ~LinuxAudioPlayer() override;
 
@@ -34,7 +34,7 @@ public:
   double volume() const;
   bool hasFeedingThread() const { return m_thread.joinable(); }
 
-private:
+ private:
   void feed();
   void playRun(uint64_t generation, double start, const QList<int>& tracks, double volume);
 

@@ -20,7 +20,8 @@ QString translated(const char* text)
 
 QString cameraUnusableText()
 {
-  return translated("摄像头无法使用：请确认已接入摄像头，并确认当前用户有权访问视频设备（video 组）");
+  return translated(
+      "摄像头无法使用：请确认已接入摄像头，并确认当前用户有权访问视频设备（video 组）");
 }
 
 constexpr double kPreviewIntervalMs = 66.0;
@@ -32,25 +33,21 @@ constexpr double kFrameStep = 1.0 / 30.0;
 LinuxCameraRecorder::LinuxCameraRecorder(QObject* parent, SourceFactory factory)
     : ICameraRecorder(parent), m_factory(std::move(factory))
 {
-  if (!m_factory)
-    m_factory = [] { return std::make_unique<V4l2CameraSource>(); };
+  if (!m_factory) m_factory = [] { return std::make_unique<V4l2CameraSource>(); };
 }
 
 LinuxCameraRecorder::~LinuxCameraRecorder()
 {
   m_stop = true;
-  if (m_captureThread.joinable())
-    m_captureThread.join();
+  if (m_captureThread.joinable()) m_captureThread.join();
   std::unique_ptr<IVideoWriter> writer;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     writer = std::move(m_writer);
   }
-  if (writer)
-    writer->abort();
+  if (writer) writer->abort();
   for (std::thread& finisher : m_finishers)
-    if (finisher.joinable())
-      finisher.join();
+    if (finisher.joinable()) finisher.join();
   m_source.reset();
 }
 
@@ -62,24 +59,20 @@ bool LinuxCameraRecorder::isAvailable()
 
 void LinuxCameraRecorder::requestAccess(std::function<void(bool)> callback)
 {
-  if (callback)
-    callback(isAvailable());
+  if (callback) callback(isAvailable());
 }
 
 bool LinuxCameraRecorder::startPreview(QString* error)
 {
-  if (m_previewing)
-    return true;
+  if (m_previewing) return true;
   auto source = m_factory();
   QSize size;
   if (!source || !source->open(&size) || size.width() < 1 || size.height() < 1) {
-    if (error)
-      *error = cameraUnusableText();
+    if (error) *error = cameraUnusableText();
     return false;
   }
   // A capture thread that ended by itself (camera lost) still has to be joined.
-  if (m_captureThread.joinable())
-    m_captureThread.join();
+  if (m_captureThread.joinable()) m_captureThread.join();
   m_source = std::move(source);
   m_frameSize = size;
   m_stop = false;
@@ -90,11 +83,9 @@ bool LinuxCameraRecorder::startPreview(QString* error)
 
 void LinuxCameraRecorder::stopPreview()
 {
-  if (m_recording)
-    return;
+  if (m_recording) return;
   m_stop = true;
-  if (m_captureThread.joinable())
-    m_captureThread.join();
+  if (m_captureThread.joinable()) m_captureThread.join();
   m_source.reset();
   m_previewing = false;
 }
@@ -118,8 +109,7 @@ QImage LinuxCameraRecorder::imageFromFrame(const CameraFrameSource::Frame& frame
   // The fourth byte of a camera pixel is padding; the image is opaque.
   for (int y = 0; y < size.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < size.width(); ++x)
-      line[x] |= 0xff000000u;
+    for (int x = 0; x < size.width(); ++x) line[x] |= 0xff000000u;
   }
   return image;
 }
@@ -131,10 +121,8 @@ void LinuxCameraRecorder::captureLoop()
   CameraFrameSource::Frame frame;
   while (!m_stop) {
     const auto result = m_source->read(&frame);
-    if (result == CameraFrameSource::Lost)
-      break;
-    if (result == CameraFrameSource::NoFrame)
-      continue;
+    if (result == CameraFrameSource::Lost) break;
+    if (result == CameraFrameSource::NoFrame) continue;
     const QImage image = imageFromFrame(frame, m_frameSize);
     const double now = hostTimeMs();
     if (now - lastPreview >= kPreviewIntervalMs) {
@@ -142,8 +130,8 @@ void LinuxCameraRecorder::captureLoop()
       const QImage preview = image.width() > kPreviewWidth
                                  ? image.scaledToWidth(kPreviewWidth, Qt::SmoothTransformation)
                                  : image;
-      QMetaObject::invokeMethod(this, [this, preview] { emit previewFrame(preview); },
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, preview] { emit previewFrame(preview); }, Qt::QueuedConnection);
     }
     writeFrame(image.size() == evenSize ? image : image.copy(QRect(QPoint(0, 0), evenSize)),
                frame.sampleSeconds, now);
@@ -154,8 +142,7 @@ void LinuxCameraRecorder::captureLoop()
 void LinuxCameraRecorder::writeFrame(const QImage& image, double sampleSeconds, double hostMs)
 {
   std::lock_guard<std::mutex> lock(m_mutex);
-  if (!m_writer || !m_recording || m_paused)
-    return;
+  if (!m_writer || !m_recording || m_paused) return;
   if (!m_firstFrameWritten) {
     m_firstFrameWritten = true;
     m_firstSampleTime = sampleSeconds;
@@ -169,16 +156,14 @@ void LinuxCameraRecorder::writeFrame(const QImage& image, double sampleSeconds, 
     output = sampleSeconds - m_firstSampleTime - m_pauseOffset;
   }
   output = std::max(0.0, output);
-  if (!m_writer->writeFrame(image, output))
-    m_writeFailed = true;
+  if (!m_writer->writeFrame(image, output)) m_writeFailed = true;
   m_lastOutputTime = output;
 }
 
 bool LinuxCameraRecorder::startRecording(const QString& path, QString* error)
 {
   if (!m_previewing || !m_source) {
-    if (error)
-      *error = translated("摄像头没有在预览");
+    if (error) *error = translated("摄像头没有在预览");
     return false;
   }
   auto writer = createVideoWriter();
@@ -186,8 +171,7 @@ bool LinuxCameraRecorder::startRecording(const QString& path, QString* error)
   options.path = path;
   options.size = QSize(m_frameSize.width() & ~1, m_frameSize.height() & ~1);
   options.fps = 30.0;
-  if (!writer->open(options, error))
-    return false;
+  if (!writer->open(options, error)) return false;
   std::lock_guard<std::mutex> lock(m_mutex);
   m_writer = std::move(writer);
   m_path = path;
@@ -204,8 +188,7 @@ bool LinuxCameraRecorder::startRecording(const QString& path, QString* error)
 void LinuxCameraRecorder::pause()
 {
   std::lock_guard<std::mutex> lock(m_mutex);
-  if (m_recording)
-    m_paused = true;
+  if (m_recording) m_paused = true;
 }
 
 void LinuxCameraRecorder::resume()
@@ -226,8 +209,7 @@ void LinuxCameraRecorder::stopRecording()
   double firstHost = 0.0;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_recording)
-      return;
+    if (!m_recording) return;
     m_recording = false;
     writer = std::move(m_writer);
     path = m_path;
@@ -239,13 +221,12 @@ void LinuxCameraRecorder::stopRecording()
     bool ok = false;
     QString error;
     if (writer) {
-      if (writer->finish(&error))
-        ok = firstFrame && !writeFailed;
+      if (writer->finish(&error)) ok = firstFrame && !writeFailed;
     }
-    if (!ok && error.isEmpty())
-      error = translated("摄像头没有录到画面");
+    if (!ok && error.isEmpty()) error = translated("摄像头没有录到画面");
     QMetaObject::invokeMethod(
-        this, [this, ok, path, firstHost, error] { emit recordingFinished(ok, path, firstHost, error); },
+        this,
+        [this, ok, path, firstHost, error] { emit recordingFinished(ok, path, firstHost, error); },
         Qt::QueuedConnection);
   });
 }

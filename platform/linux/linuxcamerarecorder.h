@@ -23,7 +23,7 @@ class IVideoWriter;
 // waits for, so its result is never posted to a recorder that is gone.
 class LinuxCameraRecorder : public ICameraRecorder {
   Q_OBJECT
-public:
+ public:
   using SourceFactory = std::function<std::unique_ptr<CameraFrameSource>()>;
 
   // Without a factory the first V4L2 device of this machine is used.
@@ -46,7 +46,7 @@ public:
   // hold every row, so a broken frame never reads past its end.
   static QImage imageFromFrame(const CameraFrameSource::Frame& frame, const QSize& size);
 
-private:
+ private:
   void captureLoop();
   void writeFrame(const QImage& image, double sampleSeconds, double hostMs);
 

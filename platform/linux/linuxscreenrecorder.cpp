@@ -52,45 +52,37 @@ LinuxScreenRecorder::~LinuxScreenRecorder()
   m_cv.notify_all();
   // The finishing thread uses the writer and the writer thread; wait for it before either goes.
   joinFinaliser();
-  if (m_writerThread.joinable())
-    m_writerThread.join();
-  if (m_writer)
-    m_writer->abort();
+  if (m_writerThread.joinable()) m_writerThread.join();
+  if (m_writer) m_writer->abort();
 }
 
 void LinuxScreenRecorder::joinFinaliser()
 {
-  if (m_finaliser.joinable())
-    m_finaliser.join();
+  if (m_finaliser.joinable()) m_finaliser.join();
 }
 
 QImage LinuxScreenRecorder::grab(const QRect& rect)
 {
-  if (m_grab)
-    return m_grab(m_screen, rect);
-  if (!m_grabber)
-    m_grabber = std::make_unique<X11Grabber>();
+  if (m_grab) return m_grab(m_screen, rect);
+  if (!m_grabber) m_grabber = std::make_unique<X11Grabber>();
   if (m_grabber->isUsable()) {
     const QPointF logicalTopLeft = QPointF(m_screen->geometry().topLeft() + rect.topLeft());
     const QPoint topLeft = logicalToPhysical(logicalTopLeft);
     const QSize size(int(std::lround(rect.width() * m_pixelRatio)),
                      int(std::lround(rect.height() * m_pixelRatio)));
     const QImage image = m_grabber->grab(QRect(topLeft, size));
-    if (!image.isNull())
-      return image;
+    if (!image.isNull()) return image;
   }
   return m_screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
 }
 
 bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
 {
-  if (m_recording)
-    return false;
+  if (m_recording) return false;
   // A previous recording's finishing thread still holds the writer and the flags.
   joinFinaliser();
   auto fail = [&](const QString& text) {
-    if (error)
-      *error = text;
+    if (error) *error = text;
     return false;
   };
 
@@ -98,20 +90,17 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   QScreen* screen = QGuiApplication::primaryScreen();
   if (options.display > 0 && options.display <= screens.size())
     screen = screens.at(options.display - 1);
-  if (!screen)
-    return fail(translated("找不到要录制的显示器"));
+  if (!screen) return fail(translated("找不到要录制的显示器"));
 
   m_options = options;
   m_screen = screen;
   m_pixelRatio = screen->devicePixelRatio();
   const QRect whole(QPoint(0, 0), screen->geometry().size());
   m_rect = (options.region.isEmpty() ? whole : options.region).intersected(whole);
-  if (m_rect.isEmpty())
-    return fail(translated("录制区域无效"));
+  if (m_rect.isEmpty()) return fail(translated("录制区域无效"));
 
   const QImage probe = grab(m_rect);
-  if (probe.isNull())
-    return fail(translated("抓取屏幕失败"));
+  if (probe.isNull()) return fail(translated("抓取屏幕失败"));
   m_outputSize = QSize(probe.width() & ~1, probe.height() & ~1);
   if (m_outputSize.width() < 16 || m_outputSize.height() < 16)
     return fail(translated("录制区域太小"));
@@ -120,8 +109,7 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   // kept out of the recorded region by the recording controller instead.
   m_hiddenWindows.clear();
   for (QWindow* window : options.excludeWindows)
-    if (window)
-      m_hiddenWindows.append(window);
+    if (window) m_hiddenWindows.append(window);
 
   m_systemActive = false;
   m_micActive = false;
@@ -135,8 +123,7 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
         AudioCapture::Microphone,
         [this](const float* samples, int frames, double hostMs) {
           float peak = 0.0f;
-          for (int i = 0; i < frames * 2; ++i)
-            peak = std::max(peak, std::abs(samples[i]));
+          for (int i = 0; i < frames * 2; ++i) peak = std::max(peak, std::abs(samples[i]));
           float old = m_micPeak.load();
           while (peak > old && !m_micPeak.compare_exchange_weak(old, peak)) {
           }
@@ -195,27 +182,22 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
 
   m_writerThread = std::thread([this] { writerLoop(); });
   m_recording = true;
-  if (m_micActive)
-    m_levelTimer.start();
+  if (m_micActive) m_levelTimer.start();
   m_frameTimer.start(std::max(1, int(std::lround(1000.0 / fps))));
   return true;
 }
 
 void LinuxScreenRecorder::onFrameTick()
 {
-  if (!m_recording || m_paused || !m_screen)
-    return;
+  if (!m_recording || m_paused || !m_screen) return;
   const double now = hostTimeMs();
   QImage image = grab(m_rect);
-  if (image.isNull())
-    return;
-  if (image.format() != QImage::Format_RGB32)
-    image = image.convertToFormat(QImage::Format_RGB32);
+  if (image.isNull()) return;
+  if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
   if (m_options.withCursor)
     drawCursorInto(image, QPointF(m_screen->geometry().topLeft() + m_rect.topLeft()),
                    m_pixelRatio);
-  if (image.size() != m_outputSize)
-    image = image.copy(QRect(QPoint(0, 0), m_outputSize));
+  if (image.size() != m_outputSize) image = image.copy(QRect(QPoint(0, 0), m_outputSize));
   if (!m_firstFrameSeen) {
     m_firstFrameSeen = true;
     m_firstFrameHost = now;
@@ -247,8 +229,7 @@ void LinuxScreenRecorder::writerLoop()
     bool stopNoted = false;
     {
       std::unique_lock<std::mutex> lock(m_mutex);
-      if (m_queue.empty() && !m_stopRequested)
-        m_cv.wait_for(lock, std::chrono::milliseconds(20));
+      if (m_queue.empty() && !m_stopRequested) m_cv.wait_for(lock, std::chrono::milliseconds(20));
       if (!m_queue.empty()) {
         item = std::move(m_queue.front());
         m_queue.pop_front();
@@ -261,8 +242,7 @@ void LinuxScreenRecorder::writerLoop()
       std::lock_guard<std::mutex> lock(m_mutex);
       m_writeFailed = true;
     }
-    if (stopNoted)
-      break;
+    if (stopNoted) break;
     drainAudio(hostTimeMs(), kAudioHoldBackMs, audioWanted);
   }
   drainAudio(m_stopTime, 0.0, audioWanted);
@@ -270,11 +250,9 @@ void LinuxScreenRecorder::writerLoop()
 
 void LinuxScreenRecorder::drainAudio(double hostMs, double holdBackMs, bool audioWanted)
 {
-  if (!audioWanted)
-    return;
+  if (!audioWanted) return;
   const std::vector<int16_t> pcm = m_mixer.pull(hostMs, holdBackMs);
-  if (pcm.empty())
-    return;
+  if (pcm.empty()) return;
   if (!m_writer->writeAudio(pcm.data(), int(pcm.size() / 2))) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_writeFailed = true;
@@ -283,8 +261,7 @@ void LinuxScreenRecorder::drainAudio(double hostMs, double holdBackMs, bool audi
 
 void LinuxScreenRecorder::pause()
 {
-  if (!m_recording || m_paused)
-    return;
+  if (!m_recording || m_paused) return;
   m_paused = true;
   m_pauseStart = hostTimeMs();
   m_mixer.pause(m_pauseStart);
@@ -292,8 +269,7 @@ void LinuxScreenRecorder::pause()
 
 void LinuxScreenRecorder::resume()
 {
-  if (!m_recording || !m_paused)
-    return;
+  if (!m_recording || !m_paused) return;
   const double now = hostTimeMs();
   m_pausedTotal += now - m_pauseStart;
   m_pauses.append({m_pauseStart, now});
@@ -320,26 +296,21 @@ bool LinuxScreenRecorder::hasMicrophone()
 
 void LinuxScreenRecorder::requestMicrophoneAccess(std::function<void(bool)> callback)
 {
-  if (callback)
-    callback(hasMicrophone());
+  if (callback) callback(hasMicrophone());
 }
 
 void LinuxScreenRecorder::stopCaptures()
 {
-  if (m_micCapture)
-    m_micCapture->stop();
-  if (m_systemCapture)
-    m_systemCapture->stop();
+  if (m_micCapture) m_micCapture->stop();
+  if (m_systemCapture) m_systemCapture->stop();
   m_micCapture.reset();
   m_systemCapture.reset();
 }
 
 void LinuxScreenRecorder::stop()
 {
-  if (!m_recording)
-    return;
-  if (m_paused)
-    resume();
+  if (!m_recording) return;
+  if (m_paused) resume();
   m_recording = false;
   m_frameTimer.stop();
   m_levelTimer.stop();
@@ -367,8 +338,7 @@ void LinuxScreenRecorder::stop()
 
 void LinuxScreenRecorder::finalise(RecordResult result)
 {
-  if (m_writerThread.joinable())
-    m_writerThread.join();
+  if (m_writerThread.joinable()) m_writerThread.join();
   bool good = false;
   QString error;
   if (m_writer) {
@@ -382,12 +352,11 @@ void LinuxScreenRecorder::finalise(RecordResult result)
   }
   m_writer.reset();
   result.ok = good;
-  if (!good)
-    result.error = !error.isEmpty() ? error : translated("写入视频失败");
+  if (!good) result.error = !error.isEmpty() ? error : translated("写入视频失败");
   // Queued to the recorder's thread; the destructor joins this thread first, so the recorder
   // is alive when the call is posted, and Qt drops the call if the recorder goes before it runs.
-  QMetaObject::invokeMethod(this, [this, result] { emit finished(result); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, result] { emit finished(result); }, Qt::QueuedConnection);
 }
 
 }  // namespace dravik::platform

@@ -37,7 +37,7 @@ class X11Grabber;
 // outcome is emitted once. The destructor waits for that thread, so it never outlives us.
 class LinuxScreenRecorder : public IScreenRecorder {
   Q_OBJECT
-public:
+ public:
   // Grabs a rectangle of a display (logical coordinates relative to the display) in device
   // pixels; null on failure. Tests and benchmarks may replace the X11 grab.
   using GrabFunction = std::function<QImage(QScreen* screen, const QRect& rect)>;
@@ -61,7 +61,7 @@ public:
   int framesDropped() const { return m_framesDropped; }
   int timerIntervalMs() const { return m_frameTimer.interval(); }
 
-private:
+ private:
   struct FrameItem {
     QImage image;
     double seconds = 0.0;

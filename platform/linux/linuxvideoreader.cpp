@@ -41,16 +41,13 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
   ensureFfmpeg();
   std::unique_ptr<LinuxVideoReader> reader(new LinuxVideoReader);
   auto fail = [&](const QString& text) {
-    if (error)
-      *error = text;
+    if (error) *error = text;
     return nullptr;
   };
   int rc = avformat_open_input(&reader->m_format, path.toUtf8().constData(), nullptr, nullptr);
-  if (rc < 0)
-    return fail(ffmpegError("打开视频", rc));
+  if (rc < 0) return fail(ffmpegError("打开视频", rc));
   rc = avformat_find_stream_info(reader->m_format, nullptr);
-  if (rc < 0)
-    return fail(ffmpegError("打开视频", rc));
+  if (rc < 0) return fail(ffmpegError("打开视频", rc));
 
   for (unsigned i = 0; i < reader->m_format->nb_streams; ++i) {
     const AVMediaType type = reader->m_format->streams[i]->codecpar->codec_type;
@@ -60,24 +57,21 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
              !(reader->m_format->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC))
       reader->m_stream = int(i);
   }
-  if (reader->m_stream < 0)
-    return fail(ffmpegError("读取视频流信息", AVERROR_STREAM_NOT_FOUND));
+  if (reader->m_stream < 0) return fail(ffmpegError("读取视频流信息", AVERROR_STREAM_NOT_FOUND));
   for (unsigned i = 0; i < reader->m_format->nb_streams; ++i)
     reader->m_format->streams[i]->discard =
         int(i) == reader->m_stream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
 
   AVStream* stream = reader->m_format->streams[reader->m_stream];
   const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
-  if (!decoder)
-    return fail(ffmpegError("设置解码输出格式", AVERROR_DECODER_NOT_FOUND));
+  if (!decoder) return fail(ffmpegError("设置解码输出格式", AVERROR_DECODER_NOT_FOUND));
   reader->m_codec = avcodec_alloc_context3(decoder);
   rc = avcodec_parameters_to_context(reader->m_codec, stream->codecpar);
   if (rc >= 0) {
     reader->m_codec->thread_count = 0;
     rc = avcodec_open2(reader->m_codec, decoder, nullptr);
   }
-  if (rc < 0)
-    return fail(ffmpegError("设置解码输出格式", rc));
+  if (rc < 0) return fail(ffmpegError("设置解码输出格式", rc));
   reader->m_packet = av_packet_alloc();
   reader->m_frame = av_frame_alloc();
   reader->m_kept = av_frame_alloc();
@@ -86,14 +80,12 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
   info.size = QSize(stream->codecpar->width, stream->codecpar->height);
   info.ok = info.size.width() > 0 && info.size.height() > 0;
   AVRational rate = stream->avg_frame_rate;
-  if (rate.num == 0)
-    rate = stream->r_frame_rate;
+  if (rate.num == 0) rate = stream->r_frame_rate;
   info.fps = rate.num == 0 ? 0.0 : rate.den == 0 ? 30.0 : av_q2d(rate);
   info.hasAudio = info.audioTrackCount > 0;
   if (reader->m_format->duration != AV_NOPTS_VALUE && reader->m_format->duration > 0)
     info.duration = double(reader->m_format->duration) / AV_TIME_BASE;
-  if (!info.ok)
-    return fail(QStringLiteral("读不到视频画面"));
+  if (!info.ok) return fail(QStringLiteral("读不到视频画面"));
   return reader;
 }
 
@@ -102,8 +94,7 @@ bool LinuxVideoReader::seek(double seconds)
   AVStream* stream = m_format->streams[m_stream];
   int64_t ts = av_rescale_q(int64_t(std::max(0.0, seconds) * AV_TIME_BASE), AV_TIME_BASE_Q,
                             stream->time_base);
-  if (stream->start_time != AV_NOPTS_VALUE && stream->start_time > 0)
-    ts += stream->start_time;
+  if (stream->start_time != AV_NOPTS_VALUE && stream->start_time > 0) ts += stream->start_time;
   const int rc = av_seek_frame(m_format, m_stream, ts, AVSEEK_FLAG_BACKWARD);
   avcodec_flush_buffers(m_codec);
   m_flushSent = false;
@@ -112,17 +103,14 @@ bool LinuxVideoReader::seek(double seconds)
 
 QImage LinuxVideoReader::convert(const AVFrame* frame)
 {
-  if (frame->width < 1 || frame->height < 1)
-    return {};
-  m_sws = sws_getCachedContext(m_sws, frame->width, frame->height,
-                               AVPixelFormat(frame->format), frame->width, frame->height,
-                               AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-  if (!m_sws)
-    return {};
+  if (frame->width < 1 || frame->height < 1) return {};
+  m_sws = sws_getCachedContext(m_sws, frame->width, frame->height, AVPixelFormat(frame->format),
+                               frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr,
+                               nullptr, nullptr);
+  if (!m_sws) return {};
   // The decoder writes straight into the image through its own stride, so no row can overrun.
   QImage image(frame->width, frame->height, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull())
-    return {};
+  if (image.isNull()) return {};
   uint8_t* planes[1] = {image.bits()};
   const int strides[1] = {int(image.bytesPerLine())};
   sws_scale(m_sws, frame->data, frame->linesize, 0, frame->height, planes, strides);
@@ -135,8 +123,7 @@ bool LinuxVideoReader::decodeNext(double* time)
   for (int attempt = 0; attempt < kMaxAttempts;) {
     int rc = avcodec_receive_frame(m_codec, m_frame);
     if (rc == AVERROR(EAGAIN)) {
-      if (m_flushSent)
-        return false;
+      if (m_flushSent) return false;
       rc = av_read_frame(m_format, m_packet);
       if (rc < 0) {
         avcodec_send_packet(m_codec, nullptr);
@@ -150,8 +137,7 @@ bool LinuxVideoReader::decodeNext(double* time)
       av_packet_unref(m_packet);
       continue;
     }
-    if (rc < 0)
-      return false;
+    if (rc < 0) return false;
     if (m_frame->width < 1 || m_frame->height < 1) {
       av_frame_unref(m_frame);
       ++attempt;
@@ -159,10 +145,8 @@ bool LinuxVideoReader::decodeNext(double* time)
     }
     AVStream* stream = m_format->streams[m_stream];
     int64_t pts = m_frame->best_effort_timestamp;
-    if (pts == AV_NOPTS_VALUE)
-      pts = 0;
-    if (stream->start_time != AV_NOPTS_VALUE && stream->start_time > 0)
-      pts -= stream->start_time;
+    if (pts == AV_NOPTS_VALUE) pts = 0;
+    if (stream->start_time != AV_NOPTS_VALUE && stream->start_time > 0) pts -= stream->start_time;
     *time = double(pts) * av_q2d(stream->time_base);
     return true;
   }
@@ -172,28 +156,24 @@ bool LinuxVideoReader::decodeNext(double* time)
 bool LinuxVideoReader::readNext(QImage* image, double* time)
 {
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-    if (!decodeNext(time))
-      return false;
+    if (!decodeNext(time)) return false;
     *image = convert(m_frame);
     av_frame_unref(m_frame);
-    if (!image->isNull())
-      return true;
+    if (!image->isNull()) return true;
   }
   return false;
 }
 
 QImage LinuxVideoReader::frameAt(double seconds, const QSize& maxSize)
 {
-  if (!seek(seconds))
-    return {};
+  if (!seek(seconds)) return {};
   // Frames between the key frame and the target are decoded but not converted; only the one
   // that is shown becomes an image.
   bool haveResult = false;
   av_frame_unref(m_kept);
   for (int i = 0; i < kMaxFramesAfterSeek; ++i) {
     double time = 0;
-    if (!decodeNext(&time))
-      break;
+    if (!decodeNext(&time)) break;
     if (time > seconds + 0.0001) {
       if (!haveResult) {
         av_frame_move_ref(m_kept, m_frame);
@@ -216,19 +196,16 @@ bool LinuxVideoReader::readFrames(double start, double end, double fps, const QS
                                   QString* error)
 {
   if (fps <= 0 || !seek(start)) {
-    if (error)
-      *error = QStringLiteral("无法定位到起点");
+    if (error) *error = QStringLiteral("无法定位到起点");
     return false;
   }
-  if (m_info.duration > 0)
-    end = std::min(end, m_info.duration);
+  if (m_info.duration > 0) end = std::min(end, m_info.duration);
   QImage current;
   double currentTime = 0;
   // Frames before the start come from the key frame the seek landed on; they are stepped
   // over below like any frame that the output time has passed.
   if (!readNext(&current, &currentTime)) {
-    if (error)
-      *error = QStringLiteral("读不到第一帧");
+    if (error) *error = QStringLiteral("读不到第一帧");
     return false;
   }
   QImage next;
@@ -236,15 +213,13 @@ bool LinuxVideoReader::readFrames(double start, double end, double fps, const QS
   bool hasNext = readNext(&next, &nextTime);
   for (int64_t i = 0;; ++i) {
     const double t = start + double(i) / fps;
-    if (t > end + 0.000001)
-      break;
+    if (t > end + 0.000001) break;
     while (hasNext && t + 0.000001 >= nextTime) {
       current = next;
       currentTime = nextTime;
       hasNext = readNext(&next, &nextTime);
     }
-    if (onFrame && !onFrame(fitImage(current, maxSize), t))
-      break;
+    if (onFrame && !onFrame(fitImage(current, maxSize), t)) break;
   }
   return true;
 }

@@ -16,7 +16,7 @@ namespace dravik::platform {
 // libswscale. Seeks land on the key frame before the target and decode forward, so frameAt is
 // exact to the frame.
 class LinuxVideoReader : public IVideoReader {
-public:
+ public:
   ~LinuxVideoReader() override;
   static std::unique_ptr<LinuxVideoReader> open(const QString& path, QString* error);
 
@@ -26,7 +26,7 @@ public:
                   const std::function<bool(const QImage&, double)>& onFrame,
                   QString* error) override;
 
-private:
+ private:
   LinuxVideoReader() = default;
   bool seek(double seconds);
   // The next decoded frame and its time in seconds; false at the end or on an error.

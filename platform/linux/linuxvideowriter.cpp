@@ -54,8 +54,7 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   auto fail = [&](const QString& text) {
     release();
     removeFile();
-    if (error)
-      *error = text;
+    if (error) *error = text;
     return false;
   };
 
@@ -66,16 +65,13 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   QFile::remove(m_path);
   const QByteArray path = m_path.toUtf8();
   int rc = avformat_alloc_output_context2(&m_format, nullptr, "mp4", path.constData());
-  if (rc < 0)
-    return fail(ffmpegError("创建写入器", rc));
+  if (rc < 0) return fail(ffmpegError("创建写入器", rc));
   rc = avio_open(&m_format->pb, path.constData(), AVIO_FLAG_WRITE);
-  if (rc < 0)
-    return fail(ffmpegError("创建写入器", rc));
+  if (rc < 0) return fail(ffmpegError("创建写入器", rc));
   m_fileCreated = true;
 
   const AVCodec* h264 = avcodec_find_encoder_by_name("libx264");
-  if (!h264)
-    return fail(ffmpegError("添加视频流", AVERROR_ENCODER_NOT_FOUND));
+  if (!h264) return fail(ffmpegError("添加视频流", AVERROR_ENCODER_NOT_FOUND));
   m_video = avcodec_alloc_context3(h264);
   const int fpsMilli = int(std::lround(m_fps * 1000.0));
   AVRational rate{fpsMilli, 1000};
@@ -91,25 +87,22 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   m_video->bit_rate = options.bitrate >= 1 ? options.bitrate : automaticBitrate(m_size, m_fps);
   // A key frame every two seconds keeps exact seeking in the editor cheap.
   m_video->gop_size = std::max(1, int(std::lround(m_fps * 2)));
-  if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
-    m_video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  if (m_format->oformat->flags & AVFMT_GLOBALHEADER) m_video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   av_opt_set(m_video->priv_data, "profile", "main", 0);
   av_opt_set(m_video->priv_data, "preset", "veryfast", 0);
   rc = avcodec_open2(m_video, h264, nullptr);
-  if (rc < 0)
-    return fail(ffmpegError("添加视频流", rc));
+  if (rc < 0) return fail(ffmpegError("添加视频流", rc));
   m_videoStream = avformat_new_stream(m_format, nullptr);
-  if (!m_videoStream)
-    return fail(ffmpegError("添加视频流", AVERROR(ENOMEM)));
+  if (!m_videoStream) return fail(ffmpegError("添加视频流", AVERROR(ENOMEM)));
   avcodec_parameters_from_context(m_videoStream->codecpar, m_video);
   m_videoStream->time_base = m_video->time_base;
   m_videoStream->avg_frame_rate = rate;
   m_videoStream->r_frame_rate = rate;
   m_videoStream->sample_aspect_ratio = AVRational{1, 1};
 
-  m_sws = sws_getContext(m_size.width(), m_size.height(), AV_PIX_FMT_BGRA, m_size.width(),
-                         m_size.height(), AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr,
-                         nullptr);
+  m_sws =
+      sws_getContext(m_size.width(), m_size.height(), AV_PIX_FMT_BGRA, m_size.width(),
+                     m_size.height(), AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
   m_videoFrame = av_frame_alloc();
   m_packet = av_packet_alloc();
   if (!m_sws || !m_videoFrame || !m_packet)
@@ -118,8 +111,7 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   m_videoFrame->width = m_size.width();
   m_videoFrame->height = m_size.height();
   rc = av_frame_get_buffer(m_videoFrame, 0);
-  if (rc < 0)
-    return fail(ffmpegError("设置输入格式", rc));
+  if (rc < 0) return fail(ffmpegError("设置输入格式", rc));
 
   if (options.liveAudio) {
     m_audioMode = 1;
@@ -156,8 +148,7 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   }
 
   rc = avformat_write_header(m_format, nullptr);
-  if (rc < 0)
-    return fail(ffmpegError("开始写入", rc));
+  if (rc < 0) return fail(ffmpegError("开始写入", rc));
   m_open = true;
   return true;
 }
@@ -165,8 +156,7 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
 bool LinuxVideoWriter::openAudioStream()
 {
   const AVCodec* aac = avcodec_find_encoder(AV_CODEC_ID_AAC);
-  if (!aac)
-    return false;
+  if (!aac) return false;
   m_audio = avcodec_alloc_context3(aac);
   m_audio->sample_fmt = AV_SAMPLE_FMT_FLTP;
   m_audio->sample_rate = kAudioRate;
@@ -174,15 +164,12 @@ bool LinuxVideoWriter::openAudioStream()
   av_channel_layout_copy(&m_audio->ch_layout, &stereo);
   m_audio->bit_rate = 192000;
   m_audio->time_base = AVRational{1, kAudioRate};
-  if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
-    m_audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  if (avcodec_open2(m_audio, aac, nullptr) < 0)
-    return false;
+  if (m_format->oformat->flags & AVFMT_GLOBALHEADER) m_audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  if (avcodec_open2(m_audio, aac, nullptr) < 0) return false;
   // The second stream must exist before the header is written, so it is added only when the
   // encoder is known to work.
   m_audioStream = avformat_new_stream(m_format, nullptr);
-  if (!m_audioStream)
-    return false;
+  if (!m_audioStream) return false;
   avcodec_parameters_from_context(m_audioStream->codecpar, m_audio);
   m_audioStream->time_base = m_audio->time_base;
   m_audioFrame = av_frame_alloc();
@@ -193,37 +180,31 @@ bool LinuxVideoWriter::drain(AVCodecContext* codec, AVStream* stream)
 {
   for (;;) {
     const int rc = avcodec_receive_packet(codec, m_packet);
-    if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
-      return true;
-    if (rc < 0)
-      return false;
+    if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
+    if (rc < 0) return false;
     av_packet_rescale_ts(m_packet, codec->time_base, stream->time_base);
     m_packet->stream_index = stream->index;
     const int wr = av_interleaved_write_frame(m_format, m_packet);
     av_packet_unref(m_packet);
-    if (wr < 0)
-      return false;
+    if (wr < 0) return false;
   }
 }
 
 bool LinuxVideoWriter::sendVideo(AVFrame* frame)
 {
-  if (avcodec_send_frame(m_video, frame) < 0)
-    return false;
+  if (avcodec_send_frame(m_video, frame) < 0) return false;
   return drain(m_video, m_videoStream);
 }
 
 bool LinuxVideoWriter::sendAudio(AVFrame* frame)
 {
-  if (avcodec_send_frame(m_audio, frame) < 0)
-    return false;
+  if (avcodec_send_frame(m_audio, frame) < 0) return false;
   return drain(m_audio, m_audioStream);
 }
 
 bool LinuxVideoWriter::writeFrame(const QImage& image, double seconds)
 {
-  if (!m_open || image.size() != m_size)
-    return false;
+  if (!m_open || image.size() != m_size) return false;
   QImage source = image;
   if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32 &&
       source.format() != QImage::Format_ARGB32_Premultiplied)
@@ -233,8 +214,7 @@ bool LinuxVideoWriter::writeFrame(const QImage& image, double seconds)
   if (source.bytesPerLine() < m_size.width() * 4 ||
       source.sizeInBytes() < qsizetype(source.bytesPerLine()) * m_size.height())
     return false;
-  if (av_frame_make_writable(m_videoFrame) < 0)
-    return false;
+  if (av_frame_make_writable(m_videoFrame) < 0) return false;
   const uint8_t* planes[1] = {source.constBits()};
   const int strides[1] = {int(source.bytesPerLine())};
   sws_scale(m_sws, planes, strides, 0, m_size.height(), m_videoFrame->data,
@@ -242,15 +222,12 @@ bool LinuxVideoWriter::writeFrame(const QImage& image, double seconds)
   int64_t pts = std::llround(std::max(0.0, seconds) / av_q2d(m_video->time_base));
   // The muxer needs strictly rising times; a frame that lands on a taken slot (timer jitter)
   // moves to the next one, so frames keep their order and none is lost.
-  if (pts <= m_lastVideoPts)
-    pts = m_lastVideoPts + 1;
+  if (pts <= m_lastVideoPts) pts = m_lastVideoPts + 1;
   m_lastVideoPts = pts;
   m_videoFrame->pts = pts;
   m_videoFrame->pkt_duration = 1;
-  if (!sendVideo(m_videoFrame))
-    return false;
-  if (m_audioMode == 2)
-    writeMixedAhead(seconds + 0.5);
+  if (!sendVideo(m_videoFrame)) return false;
+  if (m_audioMode == 2) writeMixedAhead(seconds + 0.5);
   return true;
 }
 
@@ -263,24 +240,21 @@ bool LinuxVideoWriter::queuePcm(const int16_t* samples, int frames)
 
 bool LinuxVideoWriter::encodePendingAudio(bool final)
 {
-  if (!m_audio)
-    return true;
+  if (!m_audio) return true;
   const int frameSize = m_audio->frame_size > 0 ? m_audio->frame_size : 1024;
   const bool smallLast = m_audio->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME;
   size_t offset = 0;
   bool ok = true;
   while (ok) {
     const int waiting = int((m_pcm.size() - offset) / 2);
-    if (waiting <= 0 || (waiting < frameSize && !final))
-      break;
+    if (waiting <= 0 || (waiting < frameSize && !final)) break;
     const int n = std::min(waiting, frameSize);
     av_frame_unref(m_audioFrame);
     m_audioFrame->format = AV_SAMPLE_FMT_FLTP;
     m_audioFrame->sample_rate = kAudioRate;
     av_channel_layout_copy(&m_audioFrame->ch_layout, &m_audio->ch_layout);
     m_audioFrame->nb_samples = (n < frameSize && !smallLast) ? frameSize : n;
-    if (av_frame_get_buffer(m_audioFrame, 0) < 0)
-      return false;
+    if (av_frame_get_buffer(m_audioFrame, 0) < 0) return false;
     auto* left = reinterpret_cast<float*>(m_audioFrame->data[0]);
     auto* right = reinterpret_cast<float*>(m_audioFrame->data[1]);
     for (int i = 0; i < m_audioFrame->nb_samples; ++i) {
@@ -299,8 +273,7 @@ bool LinuxVideoWriter::encodePendingAudio(bool final)
 
 bool LinuxVideoWriter::writeAudio(const int16_t* samples, int frames)
 {
-  if (!m_open || m_audioMode != 1 || frames <= 0 || !samples || !m_audio)
-    return false;
+  if (!m_open || m_audioMode != 1 || frames <= 0 || !samples || !m_audio) return false;
   return queuePcm(samples, frames);
 }
 
@@ -314,37 +287,30 @@ void LinuxVideoWriter::writeMixedAhead(double seconds)
       m_audioMode = 0;
       return;
     }
-    if (!queuePcm(chunk.data(), got))
-      return;
+    if (!queuePcm(chunk.data(), got)) return;
   }
 }
 
 bool LinuxVideoWriter::finish(QString* error)
 {
   if (!m_open) {
-    if (error)
-      *error = QStringLiteral("写入器没有打开");
+    if (error) *error = QStringLiteral("写入器没有打开");
     return false;
   }
-  if (m_audioMode == 2)
-    writeMixedAhead(1e9);
+  if (m_audioMode == 2) writeMixedAhead(1e9);
   bool ok = encodePendingAudio(true);
   ok = sendVideo(nullptr) && ok;
-  if (m_audio)
-    ok = sendAudio(nullptr) && ok;
+  if (m_audio) ok = sendAudio(nullptr) && ok;
   m_open = false;
   int rc = av_write_trailer(m_format);
   const int closed = avio_closep(&m_format->pb);
-  if (rc >= 0)
-    rc = closed;
-  if (rc >= 0 && !ok)
-    rc = AVERROR(EIO);
+  if (rc >= 0) rc = closed;
+  if (rc >= 0 && !ok) rc = AVERROR(EIO);
   release();
   if (rc < 0) {
     // A file whose end could not be written does not play; keep nothing that looks finished.
     removeFile();
-    if (error)
-      *error = ffmpegError("收尾", rc);
+    if (error) *error = ffmpegError("收尾", rc);
     return false;
   }
   m_fileCreated = false;
@@ -355,16 +321,14 @@ void LinuxVideoWriter::abort()
 {
   const bool hadFile = m_fileCreated;
   release();
-  if (hadFile)
-    removeFile();
+  if (hadFile) removeFile();
   m_open = false;
 }
 
 void LinuxVideoWriter::release()
 {
   if (m_format) {
-    if (m_format->pb)
-      avio_closep(&m_format->pb);
+    if (m_format->pb) avio_closep(&m_format->pb);
     avformat_free_context(m_format);
     m_format = nullptr;
   }
@@ -383,8 +347,7 @@ void LinuxVideoWriter::release()
 
 void LinuxVideoWriter::removeFile()
 {
-  if (m_fileCreated && !m_path.isEmpty())
-    QFile::remove(m_path);
+  if (m_fileCreated && !m_path.isEmpty()) QFile::remove(m_path);
   m_fileCreated = false;
 }
 

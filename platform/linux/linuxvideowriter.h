@@ -25,7 +25,7 @@ class AudioMixer;
 // Audio is either pushed as PCM by the caller or mixed from audio segments of existing files,
 // kept half a second ahead of the video. A file whose open or finish failed is removed.
 class LinuxVideoWriter : public IVideoWriter {
-public:
+ public:
   LinuxVideoWriter();
   ~LinuxVideoWriter() override;
 
@@ -40,7 +40,7 @@ public:
 
   static int automaticBitrate(const QSize& size, double fps);
 
-private:
+ private:
   bool openAudioStream();
   bool sendVideo(AVFrame* frame);
   bool sendAudio(AVFrame* frame);

@@ -24,8 +24,7 @@ void onSource(pa_context*, const pa_source_info* info, int eol, void* data)
     --q->pending;
     return;
   }
-  if (info)
-    q->result.sourceIsMonitor = info->monitor_of_sink != PA_INVALID_INDEX;
+  if (info) q->result.sourceIsMonitor = info->monitor_of_sink != PA_INVALID_INDEX;
 }
 
 void onSink(pa_context*, const pa_sink_info* info, int eol, void* data)
@@ -76,25 +75,21 @@ PulseDefaults queryPulseDefaults(int timeoutMs)
     bool asked = false;
     while (clock.elapsed() < timeoutMs) {
       const pa_context_state_t state = pa_context_get_state(context);
-      if (!PA_CONTEXT_IS_GOOD(state))
-        break;
+      if (!PA_CONTEXT_IS_GOOD(state)) break;
       if (state == PA_CONTEXT_READY && !asked) {
         asked = true;
         q.pending = 1;
         pa_operation_unref(pa_context_get_server_info(context, onServer, &q));
       }
-      if (asked && q.pending <= 0)
-        break;
+      if (asked && q.pending <= 0) break;
       if (pa_mainloop_prepare(loop, 20 * 1000) >= 0 && pa_mainloop_poll(loop) >= 0)
         pa_mainloop_dispatch(loop);
     }
     pa_context_disconnect(context);
   }
-  if (context)
-    pa_context_unref(context);
+  if (context) pa_context_unref(context);
   pa_mainloop_free(loop);
-  if (q.failed || q.pending != 0)
-    return PulseDefaults{};
+  if (q.failed || q.pending != 0) return PulseDefaults{};
   return q.result;
 }
 

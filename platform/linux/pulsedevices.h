@@ -7,9 +7,9 @@ namespace dravik::platform {
 // The sound server's default devices at this moment. Never starts a sound server.
 struct PulseDefaults {
   bool reachable = false;
-  QString sink;              // default playback device; empty when there is none
-  QString sinkMonitor;       // the source that carries what the sink plays
-  QString source;            // default capture device; empty when there is none
+  QString sink;                  // default playback device; empty when there is none
+  QString sinkMonitor;           // the source that carries what the sink plays
+  QString source;                // default capture device; empty when there is none
   bool sourceIsMonitor = false;  // the default capture device only echoes a playback device
 };
 

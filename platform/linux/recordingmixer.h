@@ -15,7 +15,7 @@ namespace dravik::platform {
 // arrive within 25 ms of where the previous one ended are joined without gap or overlap.
 // Thread-safe: capture threads push, the writer thread pulls, the GUI thread steers.
 class RecordingMixer {
-public:
+ public:
   void reset();
   void startVideo(double hostMs);
   void pause(double hostMs);
@@ -24,7 +24,7 @@ public:
   void push(int source, const float* samples, int frames, double hostMs);
   std::vector<int16_t> pull(double hostMs, double holdBackMs);
 
-private:
+ private:
   double recordingTimeLocked(double hostMs) const;
 
   mutable std::mutex m_mutex;

@@ -55,8 +55,7 @@ float SampleConverter::sampleAt(const uint8_t* frame, uint32_t channel) const
 void SampleConverter::convert(const uint8_t* data, int64_t bytes, int frames, bool silent,
                               std::vector<float>* out)
 {
-  if (frames <= 0 || !out)
-    return;
+  if (frames <= 0 || !out) return;
   const int64_t frameBytes = bytesPerFrame();
   const size_t base = m_pending.size();
   m_pending.resize(base + size_t(frames) * 2, 0.0f);

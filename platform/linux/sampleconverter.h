@@ -9,7 +9,7 @@ namespace dravik::platform {
 // integer or 32-bit float) into interleaved stereo float at 48 kHz. Resampling is linear and
 // carries its fraction and last frame from one packet to the next.
 class SampleConverter {
-public:
+ public:
   void setFormat(uint32_t rate, uint32_t channels, uint32_t bitsPerSample, bool isFloat);
   // Appends the converted frames of one packet to out. A silent packet or null data gives
   // zeros. bytes is the packet's length; frames beyond it are treated as missing, never read.
@@ -18,7 +18,7 @@ public:
   uint32_t rate() const { return m_rate; }
   int bytesPerFrame() const;
 
-private:
+ private:
   float sampleAt(const uint8_t* frame, uint32_t channel) const;
 
   uint32_t m_rate = 48000;

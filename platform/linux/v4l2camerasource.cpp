@@ -57,8 +57,7 @@ bool V4l2CameraSource::open(QSize* size)
   close();
   const QStringList list = devices();
   const AVInputFormat* format = v4l2Format();
-  if (list.isEmpty() || !format)
-    return false;
+  if (list.isEmpty() || !format) return false;
   if (avformat_open_input(&m_format, list.first().toUtf8().constData(), format, nullptr) < 0 ||
       avformat_find_stream_info(m_format, nullptr) < 0) {
     close();
@@ -89,21 +88,17 @@ bool V4l2CameraSource::open(QSize* size)
 
 CameraFrameSource::ReadResult V4l2CameraSource::read(Frame* frame)
 {
-  if (!m_format)
-    return Lost;
-  if (av_read_frame(m_format, m_packet) < 0)
-    return Lost;
+  if (!m_format) return Lost;
+  if (av_read_frame(m_format, m_packet) < 0) return Lost;
   const bool ours = m_packet->stream_index == m_stream;
-  if (ours)
-    avcodec_send_packet(m_codec, m_packet);
+  if (ours) avcodec_send_packet(m_codec, m_packet);
   const int64_t pts = m_packet->pts;
   av_packet_unref(m_packet);
-  if (!ours || avcodec_receive_frame(m_codec, m_frame) < 0)
-    return NoFrame;
+  if (!ours || avcodec_receive_frame(m_codec, m_frame) < 0) return NoFrame;
   const int w = m_frame->width;
   const int h = m_frame->height;
-  m_sws = sws_getCachedContext(m_sws, w, h, AVPixelFormat(m_frame->format), w, h,
-                               AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  m_sws = sws_getCachedContext(m_sws, w, h, AVPixelFormat(m_frame->format), w, h, AV_PIX_FMT_BGRA,
+                               SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!m_sws) {
     av_frame_unref(m_frame);
     return NoFrame;

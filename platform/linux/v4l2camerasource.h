@@ -12,7 +12,7 @@ namespace dravik::platform {
 
 // The first V4L2 video capture device, opened through libavdevice and decoded to BGRx.
 class V4l2CameraSource : public CameraFrameSource {
-public:
+ public:
   ~V4l2CameraSource() override;
   bool deviceExists() override;
   bool open(QSize* size) override;
@@ -21,7 +21,7 @@ public:
   // The capture devices' paths (/dev/videoN), first one first.
   static QStringList devices();
 
-private:
+ private:
   void close();
 
   AVFormatContext* m_format = nullptr;

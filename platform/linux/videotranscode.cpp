@@ -14,8 +14,7 @@ namespace dravik::platform {
 bool transcodePieces(const QList<Piece>& pieces, const QString& outPath, QString* error)
 {
   if (pieces.isEmpty()) {
-    if (error)
-      *error = QStringLiteral("没有要写入的片段");
+    if (error) *error = QStringLiteral("没有要写入的片段");
     return false;
   }
   std::vector<std::unique_ptr<LinuxVideoReader>> readers;
@@ -23,8 +22,7 @@ bool transcodePieces(const QList<Piece>& pieces, const QString& outPath, QString
   bool allHaveAudio = true;
   for (const Piece& piece : pieces) {
     auto reader = LinuxVideoReader::open(piece.path, error);
-    if (!reader)
-      return false;
+    if (!reader) return false;
     ends.append(piece.end >= 0 ? piece.end : reader->info().duration);
     allHaveAudio = allHaveAudio && reader->info().audioTrackCount > 0;
     readers.push_back(std::move(reader));
@@ -49,8 +47,7 @@ bool transcodePieces(const QList<Piece>& pieces, const QString& outPath, QString
   options.path = outPath;
   options.size = size;
   options.fps = fps;
-  if (!writer.open(options, error))
-    return false;
+  if (!writer.open(options, error)) return false;
 
   double offset = 0.0;
   for (int i = 0; i < pieces.size(); ++i) {
@@ -62,12 +59,10 @@ bool transcodePieces(const QList<Piece>& pieces, const QString& outPath, QString
         [&](const QImage& frame, double t) {
           // The frame on a piece's end is the next piece's first frame in time: writing both
           // would put two frames on one time stamp at every join.
-          if (t > piece.start && t >= ends.at(i) - 0.000001)
-            return true;
-          const QImage fitted = frame.size() == size
-                                    ? frame
-                                    : frame.scaled(size, Qt::IgnoreAspectRatio,
-                                                   Qt::SmoothTransformation);
+          if (t > piece.start && t >= ends.at(i) - 0.000001) return true;
+          const QImage fitted = frame.size() == size ? frame
+                                                     : frame.scaled(size, Qt::IgnoreAspectRatio,
+                                                                    Qt::SmoothTransformation);
           if (!writer.writeFrame(fitted, offset + (t - piece.start))) {
             writeFailed = true;
             return false;
@@ -77,8 +72,7 @@ bool transcodePieces(const QList<Piece>& pieces, const QString& outPath, QString
         &readError);
     if (!ok || writeFailed) {
       writer.abort();
-      if (error)
-        *error = !readError.isEmpty() ? readError : QStringLiteral("写入视频失败");
+      if (error) *error = !readError.isEmpty() ? readError : QStringLiteral("写入视频失败");
       return false;
     }
     offset += std::max(0.0, ends.at(i) - piece.start);
@@ -89,16 +83,14 @@ bool transcodePieces(const QList<Piece>& pieces, const QString& outPath, QString
 bool joinVideos(const QStringList& paths, const QString& outPath, QString* error)
 {
   QList<Piece> pieces;
-  for (const QString& path : paths)
-    pieces.append(Piece{path, 0.0, -1.0});
+  for (const QString& path : paths) pieces.append(Piece{path, 0.0, -1.0});
   return transcodePieces(pieces, outPath, error);
 }
 
 bool saveOriginalStream(const QString& sourcePath, const QList<QPair<double, double>>& ranges,
                         const QList<int>& audioTracks, const QString& outPath, QString* error)
 {
-  if (error)
-    *error = QStringLiteral("Linux 版暂不支持原画直存");
+  if (error) *error = QStringLiteral("Linux 版暂不支持原画直存");
   return false;
 }
 

@@ -14,9 +14,11 @@ using testkit::runProgram;
 bool makeNumberedVideo(const QString& path, const QSize& size, int fps, double seconds,
                        const QList<int>& toneHz)
 {
-  const QString bit = QStringLiteral("if(lt(Y,32),255*mod(floor(N/pow(2,floor(X/32))),2),%1(X,Y))");
-  const QString video = QStringLiteral("testsrc=size=%1x%2:rate=%3:duration=%4,format=rgb24,"
-                                       "geq=r='%5':g='%6':b='%7'")
+  const QString bit =
+      QStringLiteral("if(lt(Y,32),255*mod(floor(N/pow(2,floor(X/32))),2),%1(X,Y))");
+  const QString video = QStringLiteral(
+                            "testsrc=size=%1x%2:rate=%3:duration=%4,format=rgb24,"
+                            "geq=r='%5':g='%6':b='%7'")
                             .arg(size.width())
                             .arg(size.height())
                             .arg(fps)
@@ -24,15 +26,25 @@ bool makeNumberedVideo(const QString& path, const QSize& size, int fps, double s
                             .arg(bit.arg("r"), bit.arg("g"), bit.arg("b"));
   QStringList args{"-v", "error", "-y", "-f", "lavfi", "-i", video};
   for (int hz : toneHz)
-    args << "-f" << "lavfi" << "-i"
+    args << "-f"
+         << "lavfi"
+         << "-i"
          << QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2").arg(hz).arg(seconds);
-  args << "-map" << "0:v";
-  for (int i = 0; i < toneHz.size(); ++i)
-    args << "-map" << QStringLiteral("%1:a").arg(i + 1);
-  args << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-pix_fmt" << "yuv420p" << "-g"
-       << QString::number(fps);
+  args << "-map"
+       << "0:v";
+  for (int i = 0; i < toneHz.size(); ++i) args << "-map" << QStringLiteral("%1:a").arg(i + 1);
+  args << "-c:v"
+       << "libx264"
+       << "-preset"
+       << "ultrafast"
+       << "-pix_fmt"
+       << "yuv420p"
+       << "-g" << QString::number(fps);
   if (!toneHz.isEmpty())
-    args << "-c:a" << "aac" << "-b:a" << "128k";
+    args << "-c:a"
+         << "aac"
+         << "-b:a"
+         << "128k";
   args << path;
   int code = -1;
   runProgram("ffmpeg", args, &code, 120000);
@@ -44,8 +56,7 @@ int frameNumberOf(const QImage& image)
   int n = 0;
   for (int b = 0; b < 10; ++b) {
     const QRgb p = image.pixel(b * 32 + 16, 16);
-    if (qGray(p) > 128)
-      n |= 1 << b;
+    if (qGray(p) > 128) n |= 1 << b;
   }
   return n;
 }
@@ -61,8 +72,7 @@ QJsonObject probe(const QString& path)
 QJsonObject videoStream(const QJsonObject& probed)
 {
   for (const auto& s : probed.value("streams").toArray())
-    if (s.toObject().value("codec_type").toString() == "video")
-      return s.toObject();
+    if (s.toObject().value("codec_type").toString() == "video") return s.toObject();
   return {};
 }
 
@@ -70,8 +80,7 @@ QList<QJsonObject> audioStreams(const QJsonObject& probed)
 {
   QList<QJsonObject> list;
   for (const auto& s : probed.value("streams").toArray())
-    if (s.toObject().value("codec_type").toString() == "audio")
-      list.append(s.toObject());
+    if (s.toObject().value("codec_type").toString() == "audio") list.append(s.toObject());
   return list;
 }
 
@@ -81,19 +90,18 @@ bool decodesCleanly(const QString& path, QString* messages)
   // runProgram gives stdout; ask ffmpeg to report errors there through a pipe of its log.
   const QByteArray out = runProgram(
       "sh", {"-c", "ffmpeg -nostdin -v error -i \"$1\" -f null - 2>&1", "sh", path}, &code);
-  if (messages)
-    *messages = QString::fromUtf8(out);
+  if (messages) *messages = QString::fromUtf8(out);
   return code == 0 && out.trimmed().isEmpty();
 }
 
 QByteArray decodeAudio(const QString& path, int audioIndex)
 {
   int code = -1;
-  const QByteArray out = runProgram("ffmpeg",
-                                    {"-nostdin", "-v", "error", "-i", path, "-map",
-                                     QStringLiteral("0:a:%1").arg(audioIndex), "-f", "s16le",
-                                     "-ac", "2", "-ar", "48000", "-"},
-                                    &code);
+  const QByteArray out = runProgram(
+      "ffmpeg",
+      {"-nostdin", "-v", "error", "-i", path, "-map", QStringLiteral("0:a:%1").arg(audioIndex),
+       "-f", "s16le", "-ac", "2", "-ar", "48000", "-"},
+      &code);
   return code == 0 ? out : QByteArray();
 }
 
@@ -101,8 +109,7 @@ double toneLevel(const QByteArray& s16Stereo, double hz, int rate)
 {
   const auto* s = reinterpret_cast<const int16_t*>(s16Stereo.constData());
   const qsizetype frames = s16Stereo.size() / 4;
-  if (frames == 0)
-    return 0.0;
+  if (frames == 0) return 0.0;
   double re = 0, im = 0;
   for (qsizetype i = 0; i < frames; ++i) {
     const double v = s[i * 2] / 32768.0;

@@ -28,11 +28,11 @@ std::vector<float> constant(int frames, float left, float right)
 }
 
 // Frames of an int16 stereo buffer whose left sample equals value.
-int countFrames(const std::vector<int16_t>& pcm, int16_t value, size_t from = 0, size_t to = SIZE_MAX)
+int countFrames(const std::vector<int16_t>& pcm, int16_t value, size_t from = 0,
+                size_t to = SIZE_MAX)
 {
   int n = 0;
-  for (size_t i = from; i < std::min(to, pcm.size() / 2); ++i)
-    n += pcm[i * 2] == value;
+  for (size_t i = from; i < std::min(to, pcm.size() / 2); ++i) n += pcm[i * 2] == value;
   return n;
 }
 
@@ -44,7 +44,7 @@ class TestAudioMixing : public QObject {
   QTemporaryDir m_dir;
   QString m_twoTracks;
 
-private slots:
+ private slots:
   void initTestCase()
   {
     DRAVIK_REQUIRE_PROGRAM("ffmpeg");
@@ -149,9 +149,9 @@ private slots:
     mixer.push(1, half.data(), 480, 990.0);
     std::vector<int16_t> pcm = mixer.pull(1100.0, 50.0);
     QCOMPARE(pcm.size(), size_t(2400 * 2));
-    QCOMPARE(countFrames(pcm, 32767, 0, 480), 480);         // 0.5 + 0.5 clipped at full scale
-    QCOMPARE(countFrames(pcm, 16384, 480, 960), 480);       // the joined second packet
-    QCOMPARE(countFrames(pcm, 0, 960, 2400), 1440);         // silence where nothing came
+    QCOMPARE(countFrames(pcm, 32767, 0, 480), 480);    // 0.5 + 0.5 clipped at full scale
+    QCOMPARE(countFrames(pcm, 16384, 480, 960), 480);  // the joined second packet
+    QCOMPARE(countFrames(pcm, 0, 960, 2400), 1440);    // silence where nothing came
   }
 
   void recordingMixerTrimsLatePackets()
@@ -214,8 +214,7 @@ private slots:
     QVERIFY(decoder.seek(3.0));
     QCOMPARE(decoder.read(b.data(), 4800), 4800);
     double diff = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-      diff = std::max(diff, double(std::abs(a[i] - b[i])));
+    for (size_t i = 0; i < a.size(); ++i) diff = std::max(diff, double(std::abs(a[i] - b[i])));
     QVERIFY2(diff < 0.05, qPrintable(QString::number(diff)));
 
     QVERIFY(!decoder.open(m_twoTracks, 2, &error));
@@ -255,8 +254,7 @@ private slots:
     QVERIFY2(mixer.open(segments, {}, 1.0, &error), qPrintable(error));
     std::vector<int16_t> out;
     qint64 total = 0;
-    while (int n = mixer.read(&out, 4800))
-      total += n;
+    while (int n = mixer.read(&out, 4800)) total += n;
     QVERIFY2(std::abs(total - frames) <= 2, qPrintable(QString::number(total)));
     // Both tracks of one file and selection are opened once, then only seeked.
     QCOMPARE(mixer.decoderOpenCount(), 2);
@@ -301,8 +299,8 @@ private slots:
     QCOMPARE(total, qint64(48000));
     QVERIFY(!mixer.open({}, {}, 1.0, &error));
     QCOMPARE(error, QString("没有音频片段"));
-    QVERIFY(!mixer.open({AudioSegment{m_dir.filePath("none.mp4"), 0, 1, false, {}}}, {}, 1.0,
-                        &error));
+    QVERIFY(
+        !mixer.open({AudioSegment{m_dir.filePath("none.mp4"), 0, 1, false, {}}}, {}, 1.0, &error));
     QCOMPARE(error, QString("没有可用的音轨"));
   }
 };

@@ -48,7 +48,7 @@ struct Feed {
 };
 
 class FakeCamera : public CameraFrameSource {
-public:
+ public:
   explicit FakeCamera(std::shared_ptr<Feed> feed) : m_feed(std::move(feed)) {}
   bool deviceExists() override { return m_feed->exists; }
   bool open(QSize* size) override
@@ -59,18 +59,15 @@ public:
   ReadResult read(Frame* frame) override
   {
     std::unique_lock<std::mutex> lock(m_feed->mutex);
-    if (m_feed->frames.empty())
-      m_feed->cv.wait_for(lock, std::chrono::milliseconds(10));
-    if (m_feed->lost)
-      return Lost;
-    if (m_feed->frames.empty())
-      return NoFrame;
+    if (m_feed->frames.empty()) m_feed->cv.wait_for(lock, std::chrono::milliseconds(10));
+    if (m_feed->lost) return Lost;
+    if (m_feed->frames.empty()) return NoFrame;
     *frame = m_feed->frames.front();
     m_feed->frames.pop_front();
     return GotFrame;
   }
 
-private:
+ private:
   std::shared_ptr<Feed> m_feed;
 };
 
@@ -79,8 +76,7 @@ QImage numbered(const QSize& size, int n)
   QImage image(size, QImage::Format_RGB32);
   image.fill(QColor(40, 90, 160));
   QPainter p(&image);
-  for (int b = 0; b < 10; ++b)
-    p.fillRect(b * 32, 0, 32, 32, (n >> b) & 1 ? Qt::white : Qt::black);
+  for (int b = 0; b < 10; ++b) p.fillRect(b * 32, 0, 32, 32, (n >> b) & 1 ? Qt::white : Qt::black);
   return image;
 }
 
@@ -108,7 +104,7 @@ class TestCameraRecorder : public QObject {
     QTest::qWait(50);
   }
 
-private slots:
+ private slots:
   void initTestCase()
   {
     DRAVIK_REQUIRE_PROGRAM("ffprobe");
@@ -184,7 +180,8 @@ private slots:
     QCOMPARE(video.value("height").toInt(), 718);
     QCOMPARE(video.value("profile").toString(), QString("Main"));
     QCOMPARE(video.value("nb_frames").toString(), QString("60"));
-    const double duration = probed.value("format").toObject().value("duration").toString().toDouble();
+    const double duration =
+        probed.value("format").toObject().value("duration").toString().toDouble();
     QVERIFY2(std::abs(duration - 2.0) < 0.1, qPrintable(QString::number(duration)));
     QVERIFY(decodesCleanly(path));
     auto reader = openVideoReader(path, nullptr);

@@ -28,7 +28,7 @@ namespace {
 
 // A window whose yellow block moves a few pixels every 15 ms, so consecutive frames differ.
 class MovingWindow : public QWidget {
-public:
+ public:
   MovingWindow()
   {
     setWindowFlag(Qt::FramelessWindowHint);
@@ -40,7 +40,7 @@ public:
     m_timer.start(15);
   }
 
-protected:
+ protected:
   void paintEvent(QPaintEvent*) override
   {
     QPainter p(this);
@@ -48,15 +48,14 @@ protected:
     p.fillRect(m_x, 120, 40, 40, Qt::yellow);
   }
 
-private:
+ private:
   QTimer m_timer;
   int m_x = 0;
 };
 
 RecordResult waitForResult(LinuxScreenRecorder& recorder, QSignalSpy& spy)
 {
-  if (spy.isEmpty())
-    spy.wait(15000);
+  if (spy.isEmpty()) spy.wait(15000);
   return spy.isEmpty() ? RecordResult() : spy.first().first().value<RecordResult>();
 }
 
@@ -68,7 +67,7 @@ class TestScreenRecorder : public QObject {
   QTemporaryDir m_dir;
   QString m_toneWav;
 
-private slots:
+ private slots:
   void initTestCase()
   {
     DRAVIK_REQUIRE_X11();
@@ -78,8 +77,9 @@ private slots:
     m_toneWav = m_dir.filePath("tone.wav");
     int code = -1;
     dravik::testkit::runProgram(
-        "ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                   "sine=frequency=1500:sample_rate=48000:duration=5", "-ac", "2", m_toneWav},
+        "ffmpeg",
+        {"-v", "error", "-y", "-f", "lavfi", "-i",
+         "sine=frequency=1500:sample_rate=48000:duration=5", "-ac", "2", m_toneWav},
         &code);
     QCOMPARE(code, 0);
   }
@@ -98,8 +98,8 @@ private slots:
     std::atomic<int> packets{0};
     QProcess tone;
     if (sound) {
-      QVERIFY(warmUp.start(AudioCapture::SystemSound,
-                           [&](const float*, int, double) { ++packets; }, nullptr));
+      QVERIFY(warmUp.start(
+          AudioCapture::SystemSound, [&](const float*, int, double) { ++packets; }, nullptr));
       QTRY_VERIFY_WITH_TIMEOUT(packets > 0, 4000);
       tone.start("paplay", {m_toneWav});
       QVERIFY(tone.waitForStarted());
@@ -111,8 +111,9 @@ private slots:
     QSignalSpy finished(&recorder, &IScreenRecorder::finished);
     QSignalSpy levels(&recorder, &IScreenRecorder::micLevel);
     RecordOptions options;
-    options.region = QRect(window.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft(),
-                           QSize(401, 301));
+    options.region =
+        QRect(window.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft(),
+              QSize(401, 301));
     options.systemAudio = true;
     // The test server's microphone listens to the same sink, so it hears the tone too.
     options.microphone = sound;
@@ -138,8 +139,7 @@ private slots:
     if (sound) {
       QVERIFY(levels.count() >= 10);
       double loudest = 0;
-      for (const auto& args : levels)
-        loudest = std::max(loudest, args.first().toDouble());
+      for (const auto& args : levels) loudest = std::max(loudest, args.first().toDouble());
       QVERIFY2(loudest > 0.3 && loudest <= 1.0, qPrintable(QString::number(loudest)));
     }
     QVERIFY(result.duration > 1.8 && result.duration < 2.3);
@@ -151,7 +151,8 @@ private slots:
     QCOMPARE(video.value("profile").toString(), QString("Main"));
     QCOMPARE(video.value("width").toInt(), 400);
     QCOMPARE(video.value("height").toInt(), 300);
-    const double duration = probed.value("format").toObject().value("duration").toString().toDouble();
+    const double duration =
+        probed.value("format").toObject().value("duration").toString().toDouble();
     QVERIFY2(duration > 1.7 && duration < 2.4, qPrintable(QString::number(duration)));
     QString messages;
     QVERIFY2(decodesCleanly(path, &messages), qPrintable(messages));
@@ -180,7 +181,8 @@ private slots:
     QTest::addColumn<int>("display");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("wholly outside") << QRect(-500, -500, 100, 100) << 0 << "录制区域无效" << QSize();
+    QTest::newRow("wholly outside")
+        << QRect(-500, -500, 100, 100) << 0 << "录制区域无效" << QSize();
     QTest::newRow("15 pixels wide") << QRect(10, 10, 15, 100) << 0 << "录制区域太小" << QSize();
     QTest::newRow("16 by 16 records") << QRect(10, 10, 16, 16) << 0 << "" << QSize(16, 16);
     QTest::newRow("odd size rounds down") << QRect(10, 10, 101, 57) << 0 << "" << QSize(100, 56);
@@ -258,8 +260,10 @@ private slots:
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.pauses.size(), 2);
     QVERIFY(std::abs(result.pauses[0].second - result.pauses[0].first - 1000) < 150);
-    QVERIFY2(result.duration > 1.0 && result.duration < 1.5, qPrintable(QString::number(result.duration)));
-    const double probed = probe(options.path).value("format").toObject().value("duration").toString().toDouble();
+    QVERIFY2(result.duration > 1.0 && result.duration < 1.5,
+             qPrintable(QString::number(result.duration)));
+    const double probed =
+        probe(options.path).value("format").toObject().value("duration").toString().toDouble();
     QVERIFY2(probed < 1.6, qPrintable(QString::number(probed)));
   }
 
@@ -310,8 +314,7 @@ private slots:
 // Without a display the tests skip themselves; the offscreen platform lets them get that far.
 int main(int argc, char** argv)
 {
-  if (qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   TestScreenRecorder test;
   QTEST_SET_MAIN_SOURCE_PATH

@@ -33,8 +33,7 @@ struct Collector {
     return [this](const float* samples, int frames, double hostMs) {
       std::lock_guard<std::mutex> lock(mutex);
       ++packets;
-      if (firstHost < 0)
-        firstHost = hostMs;
+      if (firstHost < 0) firstHost = hostMs;
       lastHost = hostMs;
       for (int i = 0; i < frames * 2; ++i) {
         const auto v = int16_t(qBound(-1.0f, samples[i], 1.0f) * 32767);
@@ -53,11 +52,12 @@ struct Collector {
 
 }  // namespace
 
-#define REQUIRE_SOUND_SERVER()                                                           \
-  do {                                                                                   \
-    if (!pulseServerReachable())                                                         \
-      QSKIP("needs a PulseAudio server with a null sink (scripts/test.sh starts one and " \
-            "exports PULSE_SERVER)");                                                    \
+#define REQUIRE_SOUND_SERVER()                                                          \
+  do {                                                                                  \
+    if (!pulseServerReachable())                                                        \
+      QSKIP(                                                                            \
+          "needs a PulseAudio server with a null sink (scripts/test.sh starts one and " \
+          "exports PULSE_SERVER)");                                                     \
   } while (0)
 
 class TestSoundCapture : public QObject {
@@ -67,7 +67,7 @@ class TestSoundCapture : public QObject {
   QString m_twoTracks;
   QString m_toneWav;
 
-private slots:
+ private slots:
   void initTestCase()
   {
     DRAVIK_REQUIRE_PROGRAM("ffmpeg");
@@ -77,8 +77,9 @@ private slots:
     m_toneWav = m_dir.filePath("tone.wav");
     int code = -1;
     dravik::testkit::runProgram(
-        "ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                   "sine=frequency=1500:sample_rate=48000:duration=3", "-ac", "2", m_toneWav},
+        "ffmpeg",
+        {"-v", "error", "-y", "-f", "lavfi", "-i",
+         "sine=frequency=1500:sample_rate=48000:duration=3", "-ac", "2", m_toneWav},
         &code);
     QCOMPARE(code, 0);
   }
@@ -181,7 +182,8 @@ private slots:
   {
     LinuxAudioPlayer player;
     player.play(1.0);
-    QVERIFY2(!player.isPlaying() && !player.hasFeedingThread(), "an unopened player starts nothing");
+    QVERIFY2(!player.isPlaying() && !player.hasFeedingThread(),
+             "an unopened player starts nothing");
     QVERIFY(!player.open(m_dir.filePath("missing.mp4")));
     QVERIFY(!player.isOpen());
     QVERIFY(player.open(m_twoTracks));

@@ -10,12 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 #include <cmath>
 
@@ -30,8 +30,7 @@ QImage numberedFrame(const QSize& size, int n)
   QImage image(size, QImage::Format_RGB32);
   image.fill(QColor::fromHsv((n * 7) % 360, 160, 140));
   QPainter p(&image);
-  for (int b = 0; b < 10; ++b)
-    p.fillRect(b * 32, 0, 32, 32, (n >> b) & 1 ? Qt::white : Qt::black);
+  for (int b = 0; b < 10; ++b) p.fillRect(b * 32, 0, 32, 32, (n >> b) & 1 ? Qt::white : Qt::black);
   p.fillRect((n * 5) % qMax(1, size.width() - 40), size.height() / 2, 40, 40, Qt::yellow);
   return image;
 }
@@ -40,8 +39,8 @@ std::vector<int16_t> sine(double hz, int frames, double amplitude, int64_t offse
 {
   std::vector<int16_t> out(size_t(frames) * 2);
   for (int i = 0; i < frames; ++i) {
-    const auto v = int16_t(std::lround(amplitude * 32767 *
-                                       std::sin(2 * M_PI * hz * double(offset + i) / 48000)));
+    const auto v = int16_t(
+        std::lround(amplitude * 32767 * std::sin(2 * M_PI * hz * double(offset + i) / 48000)));
     out[size_t(i) * 2] = v;
     out[size_t(i) * 2 + 1] = v;
   }
@@ -52,7 +51,7 @@ double rate(const QString& ratio)
 {
   const QStringList parts = ratio.split('/');
   return parts.size() == 2 && parts[1].toDouble() != 0 ? parts[0].toDouble() / parts[1].toDouble()
-                                                        : 0.0;
+                                                       : 0.0;
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ double rate(const QString& ratio)
 class TestVideoWriter : public QObject {
   Q_OBJECT
 
-private:
+ private:
   QTemporaryDir m_dir;
   QString m_twoTracks;  // 320x240, 30 fps, 3 s, tones 440 Hz and 1000 Hz
   QString m_silent;     // 320x240, 30 fps, 2 s, no audio
@@ -81,8 +80,10 @@ private:
     QCOMPARE(size.height() % 2, 0);
     QVERIFY2(std::abs(rate(video.value("avg_frame_rate").toString()) - fps) < 0.01,
              qPrintable(video.value("avg_frame_rate").toString()));
-    const double probedDuration = probed.value("format").toObject().value("duration").toString().toDouble();
-    QVERIFY2(std::abs(probedDuration - duration) < 0.1, qPrintable(QString::number(probedDuration)));
+    const double probedDuration =
+        probed.value("format").toObject().value("duration").toString().toDouble();
+    QVERIFY2(std::abs(probedDuration - duration) < 0.1,
+             qPrintable(QString::number(probedDuration)));
     const QList<QJsonObject> audio = audioStreams(probed);
     QCOMPARE(audio.size(), withAudio ? 1 : 0);
     if (withAudio) {
@@ -94,7 +95,7 @@ private:
     QVERIFY2(decodesCleanly(path, &messages), qPrintable(messages));
   }
 
-private slots:
+ private slots:
   void initTestCase()
   {
     DRAVIK_REQUIRE_PROGRAM("ffmpeg");
@@ -198,8 +199,7 @@ private slots:
     options.audioTracks = {1};
     QString error;
     QVERIFY2(writer->open(options, &error), qPrintable(error));
-    for (int i = 0; i < 60; ++i)
-      QVERIFY(writer->writeFrame(numberedFrame(size, i), i / 30.0));
+    for (int i = 0; i < 60; ++i) QVERIFY(writer->writeFrame(numberedFrame(size, i), i / 30.0));
     QVERIFY2(writer->finish(&error), qPrintable(error));
     checkMp4(path, size, 30.0, 2.0, true);
     const QByteArray pcm = decodeAudio(path, 0);
@@ -238,8 +238,8 @@ private slots:
     QTest::addColumn<QString>("error");
     QTest::newRow("zero width") << "zero.mp4" << QSize(0, 240) << "视频尺寸无效";
     QTest::newRow("odd height") << "odd.mp4" << QSize(320, 241) << "视频尺寸无效";
-    QTest::newRow("missing folder") << "no/such/folder/x.mp4" << QSize(320, 240)
-                                    << "FFmpeg：创建写入器失败";
+    QTest::newRow("missing folder")
+        << "no/such/folder/x.mp4" << QSize(320, 240) << "FFmpeg：创建写入器失败";
   }
   void failedOpenLeavesNoFile()
   {
@@ -370,8 +370,7 @@ private slots:
     QTest::addColumn<QList<int>>("frames");
     QTest::newRow("one second, both ends") << 2.0 << 2.1 << 30.0 << QList<int>{60, 61, 62, 63};
     QTest::newRow("half rate skips") << 1.0 << 1.2 << 15.0 << QList<int>{30, 32, 34, 36};
-    QTest::newRow("double rate repeats") << 0.0 << 0.1 << 60.0
-                                         << QList<int>{0, 0, 1, 1, 2, 2, 3};
+    QTest::newRow("double rate repeats") << 0.0 << 0.1 << 60.0 << QList<int>{0, 0, 1, 1, 2, 2, 3};
     QTest::newRow("end before start") << 2.0 << 1.0 << 30.0 << QList<int>{};
     QTest::newRow("end past the duration") << 2.9 << 9.0 << 30.0 << QList<int>{87, 88, 89, 89};
   }
@@ -386,29 +385,29 @@ private slots:
     QList<int> got;
     QList<double> times;
     QString error;
-    QVERIFY2(reader->readFrames(start, end, fps, QSize(),
-                                [&](const QImage& image, double t) {
-                                  got.append(frameNumberOf(image));
-                                  times.append(t);
-                                  return true;
-                                },
-                                &error),
+    QVERIFY2(reader->readFrames(
+                 start, end, fps, QSize(),
+                 [&](const QImage& image, double t) {
+                   got.append(frameNumberOf(image));
+                   times.append(t);
+                   return true;
+                 },
+                 &error),
              qPrintable(error));
     QCOMPARE(got, frames);
-    for (int i = 0; i < times.size(); ++i)
-      QVERIFY(std::abs(times[i] - (start + i / fps)) < 1e-9);
+    for (int i = 0; i < times.size(); ++i) QVERIFY(std::abs(times[i] - (start + i / fps)) < 1e-9);
   }
 
   void readFramesCountsAWholeSecond()
   {
     auto reader = openVideoReader(m_twoTracks, nullptr);
     int calls = 0;
-    QVERIFY(reader->readFrames(1.0, 2.0, 30.0, QSize(),
-                               [&](const QImage&, double) { return ++calls < 1000; }, nullptr));
+    QVERIFY(reader->readFrames(
+        1.0, 2.0, 30.0, QSize(), [&](const QImage&, double) { return ++calls < 1000; }, nullptr));
     QCOMPARE(calls, 31);
     calls = 0;
-    QVERIFY(reader->readFrames(0.0, 3.0, 30.0, QSize(),
-                               [&](const QImage&, double) { return ++calls < 5; }, nullptr));
+    QVERIFY(reader->readFrames(
+        0.0, 3.0, 30.0, QSize(), [&](const QImage&, double) { return ++calls < 5; }, nullptr));
     QCOMPARE(calls, 5);
     QString error;
     QVERIFY(!reader->readFrames(0.0, 1.0, 0.0, QSize(), {}, &error));
