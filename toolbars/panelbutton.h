@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/kit/theme.h"
+
+#include <QIcon>
+#include <QToolButton>
+
+namespace dravik::ui {
+
+// The icon-and-label button of the tool bar and the long-capture bar.
+class PanelButton : public QToolButton {
+public:
+  explicit PanelButton(const Theme& theme, QWidget* parent = nullptr);
+
+  void setTheme(const Theme& theme);
+  void setShowLabel(bool show);
+  bool showsLabel() const { return m_showLabel; }
+  void setIcons(const QIcon& normal, const QIcon& checked, int iconSize);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  Theme m_theme;
+  bool m_showLabel = true;
+  QIcon m_normalIcon;
+  QIcon m_checkedIcon;
+  int m_iconPixels = 18;
+};
+
+}  // namespace dravik::ui
