@@ -122,6 +122,7 @@ DialogCard::DialogCard(const Theme& theme, QWidget* parent) : QWidget(parent), m
 DialogCard::~DialogCard()
 {
   // A card that disappears unanswered still answers, as a cancel.
+  m_dying = true;
   if (!m_finished) finish(cancelResult());
 }
 

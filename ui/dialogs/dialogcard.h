@@ -58,6 +58,8 @@ class DialogCard : public QWidget {
   bool hasButton(int result) const;
   bool clickButton(int result);
   bool isFinished() const { return m_finished; }
+  // True while the card is being destroyed without having been answered.
+  bool isDying() const { return m_dying; }
   // What a card that ends without an answer reports: its first cancel button's result, else 2.
   int cancelResult() const;
 
@@ -86,6 +88,7 @@ class DialogCard : public QWidget {
   QList<CardButton*> m_buttonWidgets;
   int m_iconKind = 0;
   bool m_finished = false;
+  bool m_dying = false;
 };
 
 // One painted button of a card; it never takes the focus, so keys stay with the card.

@@ -62,8 +62,15 @@ DialogCard* present(QWidget* parent, DialogCard* card, QObject* context,
     FloatingDialog::open(card, services().windowController);
   auto guarded =
       std::make_shared<Guarded<std::function<void(int)>>>(std::move(onFinished), context);
-  QObject::connect(card, &DialogCard::finished, card, [guarded](int result) {
-    if (guarded->live()) guarded->fn(result);
+  QObject::connect(card, &DialogCard::finished, card, [guarded, card](int result) {
+    if (!guarded->live()) return;
+    // A card that dies with its window answers as cancelled, but not to a context that is
+    // that very window (or another ancestor) in the middle of its own destruction.
+    if (card->isDying() && guarded->hadContext) {
+      for (QObject* o = card->parent(); o; o = o->parent())
+        if (o == guarded->context) return;
+    }
+    guarded->fn(result);
   });
   return card;
 }
