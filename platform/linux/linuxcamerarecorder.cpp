@@ -3,6 +3,7 @@
 #include "platform/factories.h"
 #include "platform/hostclock.h"
 #include "platform/ivideowriter.h"
+#include "platform/linux/ffmpegsupport.h"
 #include "platform/linux/v4l2camerasource.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,10 @@ bool LinuxCameraRecorder::startPreview(QString* error)
   auto source = m_factory();
   QSize size;
   if (!source || !source->open(&size) || size.width() < 1 || size.height() < 1) {
+    // Machines without any video device (virtual machines, CI) end here by design.
+    qCInfo(lcMedia) << "camera not_supported:"
+                    << (source && source->deviceExists() ? "the device cannot be opened"
+                                                         : "no video capture device");
     if (error) *error = cameraUnusableText();
     return false;
   }
