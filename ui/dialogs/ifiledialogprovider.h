@@ -33,4 +33,7 @@ class IFileDialogProvider {
   virtual int openCount() const = 0;
 };
 
+// The shell's name for the same provider.
+using INativeFileDialogs = IFileDialogProvider;
+
 }  // namespace dravik::platform
