@@ -145,6 +145,12 @@ void TestElementsX11::elementsUnderPointThroughAccessibility()
   QCOMPARE(d.role, QStringLiteral("Button"));
   QCOMPARE(d.name, QStringLiteral("保存 Save"));
 
+  // The label in the upper half is static text.
+  const ElementDescription label =
+      detector.describeAt(info.rect.center() - QPointF(0, info.rect.height() / 4), info.pid);
+  QCOMPARE(label.role, QStringLiteral("Text"));
+  QCOMPARE(label.name, QStringLiteral("helper"));
+
   // Another process id has no elements here.
   QVERIFY(detector.elementsAt(overButton, info.pid + 100000).isEmpty());
 }
