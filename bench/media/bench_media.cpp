@@ -162,6 +162,11 @@ void benchFrameAt(const QString& dir)
       "  frameAt on 1080p, key frame every 2 s, 40 random times: median %.1f ms, "
       "mean %.1f ms, max %.1f ms\n",
       ms[ms.size() / 2], sum / double(ms.size()), ms.back());
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < 90; ++i) reader->frameAt(3.0 + i / 30.0, QSize());
+  std::printf("  frameAt stepping one frame at a time (90 steps): %.1f ms per step\n",
+              elapsedSeconds(timer) * 1000 / 90);
 }
 
 void benchRecorder(int fps, const QString& dir)

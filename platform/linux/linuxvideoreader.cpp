@@ -16,6 +16,7 @@ namespace dravik::platform {
 namespace {
 constexpr int kMaxAttempts = 64;
 constexpr int kMaxFramesAfterSeek = 600;
+constexpr double kForwardWindow = 2.0;
 }  // namespace
 
 QImage fitImage(const QImage& image, const QSize& maxSize)
@@ -31,6 +32,7 @@ LinuxVideoReader::~LinuxVideoReader()
   sws_freeContext(m_sws);
   av_frame_free(&m_frame);
   av_frame_free(&m_kept);
+  av_frame_free(&m_pending);
   av_packet_free(&m_packet);
   avcodec_free_context(&m_codec);
   avformat_close_input(&m_format);
@@ -75,6 +77,7 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
   reader->m_packet = av_packet_alloc();
   reader->m_frame = av_frame_alloc();
   reader->m_kept = av_frame_alloc();
+  reader->m_pending = av_frame_alloc();
 
   VideoInfo& info = reader->m_info;
   info.size = QSize(stream->codecpar->width, stream->codecpar->height);
@@ -98,6 +101,10 @@ bool LinuxVideoReader::seek(double seconds)
   const int rc = av_seek_frame(m_format, m_stream, ts, AVSEEK_FLAG_BACKWARD);
   avcodec_flush_buffers(m_codec);
   m_flushSent = false;
+  av_frame_unref(m_kept);
+  av_frame_unref(m_pending);
+  m_hasKept = false;
+  m_hasPending = false;
   return rc >= 0;
 }
 
@@ -166,29 +173,36 @@ bool LinuxVideoReader::readNext(QImage* image, double* time)
 
 QImage LinuxVideoReader::frameAt(double seconds, const QSize& maxSize)
 {
-  if (!seek(seconds)) return {};
-  // Frames between the key frame and the target are decoded but not converted; only the one
-  // that is shown becomes an image.
-  bool haveResult = false;
-  av_frame_unref(m_kept);
-  for (int i = 0; i < kMaxFramesAfterSeek; ++i) {
+  const double limit = seconds + 0.0001;
+  // Decoding on from the last answer beats a seek back to the key frame when the target is
+  // at most about one key-frame distance ahead.
+  const bool forward = m_hasKept && seconds >= m_keptTime && seconds < m_keptTime + kForwardWindow;
+  if (!forward && !seek(seconds)) return {};
+  if (m_hasPending && m_pendingTime <= limit) {
+    av_frame_unref(m_kept);
+    av_frame_move_ref(m_kept, m_pending);
+    m_keptTime = m_pendingTime;
+    m_hasPending = false;
+  }
+  // Frames before the target are decoded but not converted; only the one shown becomes an
+  // image.
+  for (int i = 0; !m_hasPending && i < kMaxFramesAfterSeek; ++i) {
     double time = 0;
     if (!decodeNext(&time)) break;
-    if (time > seconds + 0.0001) {
-      if (!haveResult) {
-        av_frame_move_ref(m_kept, m_frame);
-        haveResult = true;
-      }
+    if (time > limit && m_hasKept) {
+      av_frame_move_ref(m_pending, m_frame);
+      m_pendingTime = time;
+      m_hasPending = true;
       break;
     }
     av_frame_unref(m_kept);
     av_frame_move_ref(m_kept, m_frame);
-    haveResult = true;
+    m_keptTime = time;
+    m_hasKept = true;
+    if (time > limit) break;  // the first frame after the seek is already later
   }
-  const QImage result = haveResult ? convert(m_kept) : QImage();
-  av_frame_unref(m_kept);
   av_frame_unref(m_frame);
-  return fitImage(result, maxSize);
+  return m_hasKept ? fitImage(convert(m_kept), maxSize) : QImage();
 }
 
 bool LinuxVideoReader::readFrames(double start, double end, double fps, const QSize& maxSize,

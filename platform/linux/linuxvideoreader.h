@@ -40,7 +40,14 @@ class LinuxVideoReader : public IVideoReader {
   SwsContext* m_sws = nullptr;
   AVPacket* m_packet = nullptr;
   AVFrame* m_frame = nullptr;
+  // What frameAt decoded last: the frame it returned and the one after it, so that a later
+  // call close ahead (stepping, scrubbing forward) goes on decoding instead of seeking again.
   AVFrame* m_kept = nullptr;
+  AVFrame* m_pending = nullptr;
+  bool m_hasKept = false;
+  bool m_hasPending = false;
+  double m_keptTime = 0.0;
+  double m_pendingTime = 0.0;
   int m_stream = -1;
   bool m_flushSent = false;
   VideoInfo m_info;

@@ -354,6 +354,29 @@ class TestVideoWriter : public QObject {
     QCOMPARE(frameNumberOf(image), frame);
   }
 
+  void frameAtStepsForwardAndBack()
+  {
+    auto reader = openVideoReader(m_twoTracks, nullptr);
+    QVERIFY(reader);
+    // Frame by frame, between frames, across key frames, then back again and forward again:
+    // every answer is the frame shown at that time, however the reader got there.
+    for (int n = 0; n < 90; ++n) {
+      QCOMPARE(frameNumberOf(reader->frameAt(n / 30.0, QSize())), n);
+      QCOMPARE(frameNumberOf(reader->frameAt(n / 30.0 + 0.02, QSize())), n);
+    }
+    QCOMPARE(frameNumberOf(reader->frameAt(9.0, QSize())), 89);
+    QCOMPARE(frameNumberOf(reader->frameAt(0.4, QSize())), 12);
+    QCOMPARE(frameNumberOf(reader->frameAt(0.4, QSize())), 12);
+    QCOMPARE(frameNumberOf(reader->frameAt(2.1, QSize())), 63);
+    int calls = 0;
+    QVERIFY(reader->readFrames(
+        1.0, 1.1, 30.0, QSize(),
+        [&](const QImage& image, double) { return frameNumberOf(image) == 30 + calls++; },
+        nullptr));
+    QCOMPARE(calls, 4);
+    QCOMPARE(frameNumberOf(reader->frameAt(2.2, QSize())), 66);
+  }
+
   void frameAtFitsWithoutEnlarging()
   {
     auto reader = openVideoReader(m_twoTracks, nullptr);
