@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace dravik::platform {
@@ -118,11 +119,17 @@ bool LinuxGlobalHotkey::registerHotkey(int id, const KeyCombo& combo, QString* e
     return false;
   }
   if (!startHookThread(error)) return false;
+  const auto previous = m_registered.constFind(id);
+  const std::optional<KeyCombo> kept =
+      previous != m_registered.constEnd() ? std::optional<KeyCombo>(*previous) : std::nullopt;
   m_registered.insert(id, combo);
   if (rebuildBindings().contains(id)) {
     // Another program holds this combination: the X server would never hand it to us, so the
-    // registration must not pretend to work.
-    m_registered.remove(id);
+    // registration must not pretend to work. What was registered under the id before stays.
+    if (kept)
+      m_registered.insert(id, *kept);
+    else
+      m_registered.remove(id);
     rebuildBindings();
     if (error) *error = tr("该组合键已被其他程序占用");
     return false;

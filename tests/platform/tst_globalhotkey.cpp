@@ -222,8 +222,13 @@ void TestGlobalHotkey::comboTakenByAnotherProgramIsRefused()
   QString error;
   QVERIFY(!hotkey.registerHotkey(2, combo(Qt::Key_K, true, false, true), &error));
   QCOMPARE(error, QStringLiteral("该组合键已被其他程序占用"));
-  // A free combination still registers.
+  // A free combination still registers, and a refused one does not replace it.
   QVERIFY(hotkey.registerHotkey(3, combo(Qt::Key_L, true, false, true)));
+  QVERIFY(!hotkey.registerHotkey(3, combo(Qt::Key_K, true, false, true)));
+  QSignalSpy spy(&hotkey, &IGlobalHotkey::activated);
+  testsupport::typeChord({"Control_L", "Alt_L", "l"});
+  QTRY_COMPARE(spy.count(), 1);
+  QCOMPARE(spy.at(0).at(0).toInt(), 3);
   xcb_disconnect(other);
 }
 
