@@ -62,6 +62,7 @@ class TestGlobalHotkey : public QObject {
   void rejectsInvalidCombinations();
 
   void grabbedHotkeyFiresOnceAndIsSwallowed();
+  void heldHotkeyFiresOnce();
   void modifiersMustMatchExactly();
   void comboTakenByAnotherProgramIsRefused();
   void unhookAndReinstall();
@@ -187,6 +188,32 @@ void TestGlobalHotkey::grabbedHotkeyFiresOnceAndIsSwallowed()
   testsupport::typeChord({"Control_L", "Shift_L", "a"});
   QTRY_COMPARE(spy.count(), 2);
   testsupport::typeChord({"Caps_Lock"});
+}
+
+void TestGlobalHotkey::heldHotkeyFiresOnce()
+{
+  DRAVIK_REQUIRE_X11();
+  KeyCounter target;
+  showFocusedCounter(target);
+  LinuxGlobalHotkey hotkey;
+  QSignalSpy spy(&hotkey, &IGlobalHotkey::activated);
+  QVERIFY(hotkey.registerHotkey(7, combo(Qt::Key_B, true, true)));
+  testsupport::pressKey("Control_L", true);
+  testsupport::pressKey("Shift_L", true);
+  testsupport::pressKey("b", true);
+  // Long enough for the server's auto-repeat to send a run of repeats.
+  QTest::qWait(1500);
+  testsupport::pressKey("b", false);
+  testsupport::pressKey("Shift_L", false);
+  testsupport::pressKey("Control_L", false);
+  QTRY_COMPARE(spy.count(), 1);
+  QTest::qWait(300);
+  QCOMPARE(spy.count(), 1);
+  QVERIFY(!target.presses.contains(Qt::Key_B));
+  QVERIFY(!target.releases.contains(Qt::Key_B));
+  // The next press fires again.
+  testsupport::typeChord({"Control_L", "Shift_L", "b"});
+  QTRY_COMPARE(spy.count(), 2);
 }
 
 void TestGlobalHotkey::modifiersMustMatchExactly()
