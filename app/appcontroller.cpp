@@ -1,6 +1,7 @@
 #include "app/appcontroller.h"
 
 #include "app/hotkeyplan.h"
+#include "capture/elementprobe.h"
 #include "core/appversion.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
@@ -76,6 +77,8 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
 AppController::~AppController()
 {
   closeCaptureSession();
+  delete m_elementProbe;
+  m_elementProbe = nullptr;
   // Pending history writes get a moment to finish before the services go.
   historyWritePool()->waitForDone(3000);
   // The capturer and hotkeys are also Qt children: release them from the unique pointers

@@ -2,7 +2,10 @@
 
 #include "app/appservices.h"
 #include "core/filenamecontext.h"
+#include "core/recordprefs.h"
 #include "core/settingsconfig.h"
+#include "history/historyrecord.h"
+#include "capture/overlayresult.h"
 #include "core/captureresult.h"
 #include "platform/windowinfo.h"
 
@@ -28,6 +31,8 @@ class SettingsStore;
 class CaptureHistory;
 namespace ui {
 struct Theme;
+class CaptureOverlay;
+class ElementProbe;
 }
 struct HistoryRecord;
 
@@ -94,6 +99,12 @@ class AppController : public QObject {
 
   void onCaptured(const platform::CaptureResult& result);
   void closeCaptureSession();
+  QList<ui::CaptureOverlay*> captureOverlays() const;
+  QString recordOverlayInHistory(ui::CaptureOverlay* overlay, const QString& action,
+                                 const QImage& image);
+  void browseHistory(ui::CaptureOverlay* overlay, int delta);
+  void resetHistoryBrowse();
+  FilenameContext filenameContextFor(ui::CaptureOverlay* overlay) const;
 
  private:
   // Queues one write of the capture history; jobs run one at a time, in order, under the
@@ -105,6 +116,16 @@ class AppController : public QObject {
   void retranslateTray();
   void showTrayNotice(const QString& title, const QString& text, bool warning, int ms);
   void notAvailable(const char* what);
+  void openOverlay(const platform::CaptureResult& result);
+  void connectOverlay(ui::CaptureOverlay* overlay);
+  void onLongCaptureStarted(ui::CaptureOverlay* overlay);
+  void requestLongGrab();
+  void stopLongCapture();
+  void captureSourceUrl(ui::CaptureOverlay* overlay, const QString& uuid);
+  void storeSetting(const std::function<bool(SettingsConfig&)>& change);
+  void pinImage(const QImage& image, const QRect& globalRect, const QString& historyUuid);
+  void hidePinsForCapture();
+  void showPinsAgain();
   SettingsConfig settings() const;
 
   QString m_lastSavedPath;
@@ -156,6 +177,17 @@ class AppController : public QObject {
   bool m_stepRegionPickPending = false;
   QString m_historyDir;
   QString m_lastCaptureUuid;
+  QList<QPointer<ui::CaptureOverlay>> m_overlays;
+  record::RecordPrefs m_recordPrefs;
+  ui::ElementProbe* m_elementProbe = nullptr;
+  QTimer* m_longGrabTimer = nullptr;
+  bool m_longGrabInFlight = false;
+  QPointer<ui::CaptureOverlay> m_longCaptureOverlay;
+  QList<quint32> m_longGrabExclusions;
+  QList<HistoryRecord> m_browseRecords;
+  int m_browseIndex = -1;
+  std::unique_ptr<ui::OverlayResult> m_browseLiveResult;
+  QPointer<ui::CaptureOverlay> m_browseOverlay;
   int m_focusGeneration = 0;
   bool m_appWasActive = true;
   QHash<QString, QString> m_hotkeyErrors;

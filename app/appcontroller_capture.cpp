@@ -1,17 +1,19 @@
 #include "app/appcontroller.h"
 
+#include "capture/captureoverlay.h"
+#include "capture/elementprobe.h"
 #include "core/settingsstore.h"
 #include "platform/ielementdetector.h"
 #include "platform/iscreencapturer.h"
-
 #include "platform/iwindowcontroller.h"
 #include "ui/dialogs/dialogs.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QCursor>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
@@ -30,11 +32,25 @@ void warnAppModalDialog()
   }
 }
 
+// Window roles of the window controller.
+constexpr int kOverlayRole = 0;
+constexpr int kToolWindowRole = 3;
+
 }  // namespace
+
+QList<ui::CaptureOverlay*> AppController::captureOverlays() const
+{
+  QList<ui::CaptureOverlay*> live;
+  for (const QPointer<ui::CaptureOverlay>& o : m_overlays) {
+    if (o)
+      live << o.data();
+  }
+  return live;
+}
 
 void AppController::startCapture()
 {
-  if (m_captureRequested || m_captureSessionOpen)
+  if (m_captureRequested || !m_overlays.isEmpty())
     return;
   warnAppModalDialog();
   if (m_capturer->permissionState() != 0) {
@@ -44,7 +60,8 @@ void AppController::startCapture()
   }
   m_captureClock.start();
   m_captureRequested = true;
-  m_windowSnapshot = m_elementDetector ? m_elementDetector->windows() : QList<platform::WindowInfo>();
+  m_windowSnapshot =
+      m_elementDetector ? m_elementDetector->windows() : QList<platform::WindowInfo>();
   platform::CaptureOptions options;
   options.withCursor = settings().captureMousePointer;
   options.excludeOwnWindows = false;
@@ -58,54 +75,265 @@ void AppController::startStitchCapture()
 
 void AppController::startLongCapture()
 {
-  if (m_captureRequested || m_captureSessionOpen)
+  if (m_captureRequested || !m_overlays.isEmpty()) {
+    for (ui::CaptureOverlay* o : captureOverlays())
+      o->setAutoLongCapture(true);
     return;
+  }
   m_longCapturePending = true;
   startCapture();
 }
 
 void AppController::startOcrCapture()
 {
-  if (m_captureRequested || m_captureSessionOpen)
+  if (m_captureRequested || !m_overlays.isEmpty()) {
+    for (ui::CaptureOverlay* o : captureOverlays())
+      o->setAutoOcr(true);
     return;
+  }
   m_ocrCapturePending = true;
   startCapture();
 }
 
-void AppController::pinClipboard()
-{
-  notAvailable("pinning the clipboard");
-}
-
 void AppController::onCaptured(const platform::CaptureResult& result)
 {
+  if (m_longGrabInFlight) {
+    m_longGrabInFlight = false;
+    if (result.ok() && m_longCaptureOverlay) {
+      for (const platform::CapturedDisplay& d : result.displays)
+        m_longCaptureOverlay->addLongCaptureFrame(d);
+    }
+    return;
+  }
   if (!m_captureRequested)
     return;
   m_captureRequested = false;
   warnAppModalDialog();
-  if (!result.error.isEmpty() || result.displays.isEmpty()) {
+  if (!result.ok()) {
     qCWarning(lcApp).noquote() << "抓屏失败：" << result.error;
     showTrayNotice(tr("截图失败"), result.error, true, 4000);
     // Nothing will consume the requests of this capture: drop them and give back what was
-    // hidden for it, so that the next capture starts clean.
+    // hidden for it, so that the next capture starts clean and no window stays hidden.
     m_stitchPending = false;
     m_stepRegionPickPending = false;
     m_recordCapturePending = false;
     m_ocrCapturePending = false;
     m_longCapturePending = false;
+    showPinsAgain();
     return;
   }
-  notAvailable("the capture overlay");
-  m_ocrCapturePending = false;
-  m_longCapturePending = false;
-  m_recordCapturePending = false;
+  openOverlay(result);
+}
+
+void AppController::openOverlay(const platform::CaptureResult& result)
+{
+  hidePinsForCapture();
+  m_captureSessionOpen = true;
+  refreshAppWindowState();
+  const SettingsConfig config = settings();
+
+  const QPoint pointer = QCursor::pos();
+  const platform::CapturedDisplay* display = &result.displays.front();
+  for (const platform::CapturedDisplay& d : result.displays) {
+    if (d.geometry.contains(pointer)) {
+      display = &d;
+      break;
+    }
+  }
+
+  auto* overlay = new ui::CaptureOverlay(*display, config, nullptr);
+  overlay->setAttribute(Qt::WA_DeleteOnClose, false);
+  overlay->setClickThroughHandler([this](QWindow* window, bool on) {
+    if (m_windowController)
+      m_windowController->setClickThrough(window, on);
+  });
+  if (config.detectUiElements && !m_elementProbe && m_elementDetector)
+    m_elementProbe = new ui::ElementProbe(m_elementDetector.get(), this);
+  overlay->setWindows(m_windowSnapshot, config.detectUiElements ? m_elementProbe : nullptr);
+  m_overlays.append(overlay);
+  setUpdaterBusy(true);
+  if (m_stitchPending || m_stepRegionPickPending)
+    overlay->setToolbarsHidden(true);
+  connectOverlay(overlay);
+  overlay->setRecordPrefs(m_recordPrefs);
+
+  overlay->winId();
+  if (QWindow* window = overlay->windowHandle()) {
+    if (m_windowController)
+      m_windowController->prepareWindow(window, kOverlayRole);
+  }
+  overlay->show();
+  if (QWindow* window = overlay->windowHandle()) {
+    if (m_windowController) {
+      m_windowController->prepareWindow(window, kOverlayRole);
+      m_windowController->placeOnDisplay(window, display->geometry);
+    }
+  }
+
+  m_appWasActive = m_windowController ? m_windowController->isApplicationFrontmost() : true;
+  if (m_windowController)
+    m_windowController->activateWindow(overlay->windowHandle());
+
+  if (m_recordCapturePending) {
+    m_recordCapturePending = false;
+    overlay->beginRecordSelection();
+  }
+  if (m_ocrCapturePending) {
+    m_ocrCapturePending = false;
+    overlay->setAutoOcr(true);
+  }
+  if (m_longCapturePending) {
+    m_longCapturePending = false;
+    overlay->setAutoLongCapture(true);
+  }
+  overlay->raise();
+  overlay->activateWindow();
+  overlay->setFocus(Qt::OtherFocusReason);
+  qCInfo(lcApp).noquote() << QStringLiteral("截图就绪：%1 个显示器，抓屏 %2 ms，覆盖层显示共 %3 ms")
+                                 .arg(result.displays.size())
+                                 .arg(result.elapsedMs)
+                                 .arg(m_captureClock.elapsed());
+}
+
+void AppController::connectOverlay(ui::CaptureOverlay* overlay)
+{
+  QPointer<ui::CaptureOverlay> guard(overlay);
+  connect(overlay, &ui::CaptureOverlay::selectionStarted, this, [this, guard] {
+    for (ui::CaptureOverlay* other : captureOverlays()) {
+      if (other != guard)
+        other->resetSession();
+    }
+  });
+  connect(overlay, &ui::CaptureOverlay::copyRequested, this, [this, guard](const QImage& image) {
+    recordOverlayInHistory(guard, QStringLiteral("copy"), image);
+    const FilenameContext context = filenameContextFor(guard);
+    closeCaptureSession();
+    copyImage(image, context);
+  });
+  connect(overlay, &ui::CaptureOverlay::saveRequested, this, [this, guard](const QImage& image) {
+    recordOverlayInHistory(guard, QStringLiteral("save"), image);
+    const FilenameContext context = filenameContextFor(guard);
+    closeCaptureSession();
+    saveImage(image, context, false, nullptr);
+  });
+  connect(overlay, &ui::CaptureOverlay::pinRequested, this,
+          [this, guard](const QImage& image, const QRect& globalRect) {
+            const QString uuid = recordOverlayInHistory(guard, QStringLiteral("pin"), image);
+            closeCaptureSession();
+            pinImage(image, globalRect, uuid);
+          });
+  connect(overlay, &ui::CaptureOverlay::cloudRequested, this, [this, guard](const QImage& image) {
+    recordOverlayInHistory(guard, QStringLiteral("cloud"), image);
+    closeCaptureSession();
+    notAvailable("uploading");
+  });
+  connect(overlay, &ui::CaptureOverlay::closeRequested, this,
+          &AppController::closeCaptureSession);
+  connect(overlay, &ui::CaptureOverlay::colorCopied, this, &AppController::closeCaptureSession);
+  connect(overlay, &ui::CaptureOverlay::historyNavigate, this,
+          [this, guard](int delta) { browseHistory(guard, delta); });
+  connect(overlay, &ui::CaptureOverlay::editRequested, this, [this](const QImage&) {
+    closeCaptureSession();
+    notAvailable("the image editor");
+  });
+  connect(overlay, &ui::CaptureOverlay::longCaptureStarted, this,
+          [this, guard] { onLongCaptureStarted(guard); });
+  connect(overlay, &ui::CaptureOverlay::longCaptureFinished, this,
+          &AppController::stopLongCapture);
+  connect(overlay, &ui::CaptureOverlay::recordRequested, this,
+          [this](const record::RecordRequest& request) {
+            m_recordPrefs = request.prefs;
+            closeCaptureSession();
+            notAvailable("screen recording");
+          });
+  connect(overlay, &ui::CaptureOverlay::recordPrefsChanged, this,
+          [this](const record::RecordPrefs& prefs) { m_recordPrefs = prefs; });
+  connect(overlay, &ui::CaptureOverlay::toolbarConfigChanged, this, [this](const QString& json) {
+    storeSetting([json](SettingsConfig& c) {
+      if (c.toolbarConfig == json)
+        return false;
+      c.toolbarConfig = json;
+      return true;
+    });
+  });
+  connect(overlay, &ui::CaptureOverlay::toolGuideDismissed, this, [this] {
+    storeSetting([](SettingsConfig& c) {
+      if (c.toolGuideShown)
+        return false;
+      c.toolGuideShown = true;
+      return true;
+    });
+  });
+  connect(overlay, &ui::CaptureOverlay::markerSnapChanged, this, [this](bool on) {
+    storeSetting([on](SettingsConfig& c) {
+      if (c.markerSnapText == on)
+        return false;
+      c.markerSnapText = on;
+      return true;
+    });
+  });
+}
+
+void AppController::storeSetting(const std::function<bool(SettingsConfig&)>& change)
+{
+  SettingsConfig next = settings();
+  if (change(next))
+    m_store->update(next);
+}
+
+void AppController::onLongCaptureStarted(ui::CaptureOverlay* overlay)
+{
+  if (!overlay)
+    return;
+  m_longCaptureOverlay = overlay;
+  m_longGrabExclusions.clear();
+  // The overlay cuts the selection out of itself while scrolling; its own windows that still
+  // cover the region are listed so the capturer can leave them out where it is able to.
+  if (m_elementDetector) {
+    const QRect selection = overlay->globalSelectionRect();
+    for (const platform::WindowInfo& w : m_elementDetector->windows()) {
+      if (w.pid == QCoreApplication::applicationPid() && w.rect.intersects(selection))
+        m_longGrabExclusions << w.id;
+    }
+  }
+  if (!m_appWasActive && !m_longGrabExclusions.isEmpty() && m_windowController)
+    m_windowController->restorePreviousApplication();
+  if (!m_longGrabTimer) {
+    m_longGrabTimer = new QTimer(this);
+    m_longGrabTimer->setInterval(30);
+    connect(m_longGrabTimer, &QTimer::timeout, this, &AppController::requestLongGrab);
+  }
+  if (!m_longGrabTimer->isActive())
+    m_longGrabTimer->start();
+  requestLongGrab();
+}
+
+void AppController::requestLongGrab()
+{
+  if (m_longGrabInFlight || !m_longCaptureOverlay)
+    return;
+  m_longGrabInFlight = true;
+  platform::CaptureOptions options;
+  options.withCursor = false;
+  options.excludeOwnWindows = true;
+  options.excludeWindowIds = m_longGrabExclusions;
+  m_capturer->grab(options);
+}
+
+void AppController::stopLongCapture()
+{
+  if (m_longGrabTimer)
+    m_longGrabTimer->stop();
+  m_longGrabInFlight = false;
+  m_longCaptureOverlay = nullptr;
+  m_longGrabExclusions.clear();
 }
 
 void AppController::scheduleFocusReturn()
 {
   const int generation = m_focusGeneration;
   QTimer::singleShot(150, this, [this, generation] {
-    const bool mayReturn = ui::dialogs::openFileDialogCount() == 0 &&
+    const bool mayReturn = m_overlays.isEmpty() && ui::dialogs::openFileDialogCount() == 0 &&
                            ui::dialogs::openCardCount() == 0 && m_windowController;
     if (mayReturn && !m_appWindowsVisible) {
       m_windowController->releaseApplicationFocus();
@@ -119,14 +347,40 @@ void AppController::scheduleFocusReturn()
 
 void AppController::closeCaptureSession()
 {
+  stopLongCapture();
   m_captureRequested = false;
   m_stepRegionPickPending = false;
+  resetHistoryBrowse();
   m_stitchPending = false;
+  showPinsAgain();
   if (m_captureSessionOpen) {
     m_captureSessionOpen = false;
     refreshAppWindowState();
   }
   setUpdaterBusy(false);
+  if (m_overlays.isEmpty())
+    return;
+  const QList<QPointer<ui::CaptureOverlay>> overlays = std::exchange(m_overlays, {});
+  for (const QPointer<ui::CaptureOverlay>& o : overlays) {
+    if (o) {
+      o->hide();
+      o->deleteLater();
+    }
+  }
+  Q_EMIT captureSessionClosed();
+  scheduleFocusReturn();
+}
+
+FilenameContext AppController::filenameContextFor(ui::CaptureOverlay* overlay) const
+{
+  FilenameContext context;
+  if (!overlay)
+    return context;
+  if (const std::optional<platform::WindowInfo> w = overlay->windowForSelection()) {
+    context.window = w->title.isEmpty() ? w->app : w->title;
+    context.app = w->app;
+  }
+  return context;
 }
 
 }  // namespace dravik
