@@ -42,6 +42,7 @@ class TestInputMonitor : public QObject {
 
   void logsCtrlQAndClicks();
   void clicksOnlyWithoutKeys();
+  void heldKeyIsOneKeyDown();
 };
 
 // Each row feeds records through the monitor's rules and checks what is kept and what is
@@ -175,6 +176,21 @@ void TestInputMonitor::clicksOnlyWithoutKeys()
   QCOMPARE(spy.count(), 2);
   QCOMPARE(spy.at(0).at(0).value<InputEventRecord>().kind, int(InputEventRecord::ButtonDown));
   QVERIFY(monitor.stop().isEmpty());
+}
+
+void TestInputMonitor::heldKeyIsOneKeyDown()
+{
+  DRAVIK_REQUIRE_X11();
+  LinuxInputMonitor monitor;
+  QVERIFY(monitor.start());
+  testsupport::pressKey("x", true);
+  // Long enough for the server's auto-repeat to send a run of repeats.
+  QTest::qWait(1500);
+  testsupport::pressKey("x", false);
+  QTest::qWait(200);
+  const QList<InputEventRecord> kept = monitor.stop();
+  QCOMPARE(kinds(kept), (QList<int>{InputEventRecord::KeyDown, InputEventRecord::KeyUp}));
+  QCOMPARE(kept.at(0).virtualKey, int('X'));
 }
 
 DRAVIK_X11_TEST_MAIN(TestInputMonitor)
