@@ -193,7 +193,13 @@ void LinuxScreenRecorder::onFrameTick()
   const double now = hostTimeMs();
   QImage image = grab(m_rect);
   if (image.isNull()) return;
-  if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
+  // Screen grabs are opaque, so 32-bit ARGB pixels already are RGB32 ones: relabel them
+  // instead of copying eight megabytes per 1080p frame on the GUI thread.
+  const bool opaque32 = image.format() == QImage::Format_ARGB32_Premultiplied ||
+                        image.format() == QImage::Format_ARGB32;
+  if (!(opaque32 && image.reinterpretAsFormat(QImage::Format_RGB32)) &&
+      image.format() != QImage::Format_RGB32)
+    image = image.convertToFormat(QImage::Format_RGB32);
   if (m_options.withCursor)
     drawCursorInto(image, QPointF(m_screen->geometry().topLeft() + m_rect.topLeft()),
                    m_pixelRatio);
