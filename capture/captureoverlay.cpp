@@ -10,6 +10,7 @@
 #include "ui/kit/outlinedtextedit.h"
 
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QRegion>
 #include <QTimer>
 #include <QWindow>

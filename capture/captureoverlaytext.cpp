@@ -42,6 +42,10 @@ void CaptureOverlay::runOcr()
     showToast(QStringLiteral("请先拖拽选定识别区域"));
     return;
   }
+  if (!ocr::OcrEngine::isAvailable()) {
+    showToast(QStringLiteral("本版本不含文字识别组件"));
+    return;
+  }
   commitInlineText();
   leaveOcrMode();
   m_editor.setTool(ToolNone);

@@ -1,0 +1,3 @@
+dravik_add_test(tst_snapgeometry SOURCES tst_snapgeometry.cpp LIBS dravik_capture)
+dravik_add_test(tst_elementprobe SOURCES tst_elementprobe.cpp LIBS dravik_capture)
+dravik_add_test(tst_captureoverlay SOURCES tst_captureoverlay.cpp LIBS dravik_capture)

@@ -1,0 +1,453 @@
+#include "annotation/annotationrender.h"
+#include "capture/captureoverlay.h"
+#include "capture/overlayactionbar.h"
+#include "testkit/testkit.h"
+#include "ui/kit/outlinedtextedit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace dravik;
+using ui::CaptureOverlay;
+
+namespace {
+
+// A desktop of known pixels: a pale background with a gradient strip, a dark panel holding an
+// orange button, and a second flat panel.
+QImage syntheticScreen()
+{
+  QImage image(1000, 700, QImage::Format_ARGB32_Premultiplied);
+  image.fill(QColor(236, 238, 242));
+  QPainter p(&image);
+  QLinearGradient g(0, 0, 1000, 0);
+  g.setColorAt(0, QColor(30, 144, 255));
+  g.setColorAt(1, QColor(220, 20, 60));
+  p.fillRect(QRect(0, 0, 1000, 40), g);
+  p.fillRect(QRect(120, 120, 420, 300), QColor(50, 54, 64));
+  p.fillRect(QRect(200, 200, 180, 70), QColor(240, 130, 30));
+  p.fillRect(QRect(640, 160, 260, 420), QColor(255, 255, 255));
+  p.setPen(QColor(20, 20, 20));
+  QFont f;
+  f.setPixelSize(20);
+  p.setFont(f);
+  p.drawText(QPoint(660, 200), QStringLiteral("Hello overlay"));
+  p.drawText(QPoint(660, 240), QStringLiteral("Second line"));
+  p.end();
+  return image;
+}
+
+platform::CapturedDisplay display()
+{
+  platform::CapturedDisplay d;
+  d.id = 1;
+  d.name = QStringLiteral("test");
+  d.geometry = QRect(0, 0, 1000, 700);
+  d.image = syntheticScreen();
+  return d;
+}
+
+void drag(QWidget* w, QPoint from, QPoint to, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+  QTest::mouseMove(w, from);
+  QTest::mousePress(w, Qt::LeftButton, mods, from);
+  const int steps = 6;
+  for (int i = 1; i <= steps; ++i)
+    QTest::mouseMove(w, from + (to - from) * i / steps);
+  QTest::mouseRelease(w, Qt::LeftButton, mods, to);
+}
+
+void saveShot(QWidget* w, const QString& name)
+{
+  const QString dir = qEnvironmentVariable("DRAVIK_OVERLAY_SHOTS");
+  if (dir.isEmpty())
+    return;
+  QDir().mkpath(dir);
+  w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+class TstCaptureOverlay : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<CaptureOverlay> make(const SettingsConfig& settings = SettingsConfig::defaults())
+  {
+    auto o = std::make_unique<CaptureOverlay>(display(), settings, nullptr);
+    o->show();
+    if (!QTest::qWaitForWindowExposed(o.get()))
+      return nullptr;
+    return o;
+  }
+
+ private slots:
+  void initTestCase() { testkit::isolateUserFolders(); }
+
+  void dragSelectAndCopyCarriesTheSelectedPixels()
+  {
+    auto o = make();
+    QVERIFY(o);
+    QSignalSpy started(o.get(), &CaptureOverlay::selectionStarted);
+    QSignalSpy copied(o.get(), &CaptureOverlay::copyRequested);
+    drag(o.get(), QPoint(100, 100), QPoint(400, 300));
+    QCOMPARE(o->selection(), QRectF(100, 100, 300, 200));
+    QCOMPARE(started.size(), 1);
+    QVERIFY(o->toolbar()->isVisible());
+    saveShot(o.get(), QStringLiteral("selected"));
+    QTest::keyClick(o.get(), Qt::Key_Return);
+    QCOMPARE(copied.size(), 1);
+    const QImage out = copied.first().at(0).value<QImage>();
+    QCOMPARE(out.size(), QSize(300, 200));
+    QCOMPARE(testkit::maxChannelDifference(out, syntheticScreen().copy(100, 100, 300, 200)), 0);
+  }
+
+  void tinyDragIsAClickAndRightButtonResets()
+  {
+    auto o = make();
+    QVERIFY(o);
+    QTest::mouseMove(o.get(), QPoint(50, 500));
+    const QRectF offered = o->snapTarget();
+    // A 3-wide drag is a click: no sliver is left, the offered rectangle is taken instead.
+    drag(o.get(), QPoint(50, 500), QPoint(53, 550));
+    QCOMPARE(o->selection(), offered);
+    o->selectRegion(QRectF(10, 10, 100, 100));
+    QSignalSpy close(o.get(), &CaptureOverlay::closeRequested);
+    QTest::mouseClick(o.get(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    QVERIFY(o->selection().isEmpty());
+    QCOMPARE(close.size(), 0);
+    QTest::mouseClick(o.get(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    QCOMPARE(close.size(), 1);
+  }
+
+  void snapsToWindowUnderPointerAndClickTakesIt()
+  {
+    auto o = make();
+    QVERIFY(o);
+    platform::WindowInfo w;
+    w.pid = 42;
+    w.rect = QRectF(600, 120, 340, 500);
+    w.title = QStringLiteral("Notes");
+    o->setWindows({w}, nullptr);
+    QTest::mouseMove(o.get(), QPoint(610, 130));
+    QCOMPARE(o->snapTarget(), QRectF(600, 120, 340, 500));
+    saveShot(o.get(), QStringLiteral("snapped-window"));
+    QSignalSpy started(o.get(), &CaptureOverlay::selectionStarted);
+    QTest::mouseClick(o.get(), Qt::LeftButton, Qt::NoModifier, QPoint(610, 130));
+    QCOMPARE(o->selection(), QRectF(600, 120, 340, 500));
+    QVERIFY(!started.isEmpty());
+    QCOMPARE(o->windowForSelection()->title, QStringLiteral("Notes"));
+  }
+
+  void snapsToDetectedImageEdgesAndWheelSteps()
+  {
+    auto o = make();
+    QVERIFY(o);
+    QTest::mouseMove(o.get(), QPoint(250, 230));
+    auto near = [](const QRectF& a, const QRectF& b) {
+      return std::abs(a.left() - b.left()) <= 2 && std::abs(a.top() - b.top()) <= 2 &&
+             std::abs(a.right() - b.right()) <= 2 && std::abs(a.bottom() - b.bottom()) <= 2;
+    };
+    QVERIFY2(near(o->snapTarget(), QRectF(200, 200, 180, 70)),
+             qPrintable(QDebug::toString(o->snapTarget())));
+    saveShot(o.get(), QStringLiteral("snapped-image"));
+    // One wheel notch away from the user offers the enclosing panel.
+    QWheelEvent wheel(QPointF(250, 230), o->mapToGlobal(QPointF(250, 230)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(o.get(), &wheel);
+    QTRY_VERIFY2(near(o->snapTarget(), QRectF(120, 120, 420, 300)),
+                 qPrintable(QDebug::toString(o->snapTarget())));
+    QTest::mouseClick(o.get(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 230));
+    QVERIFY(near(o->selection(), QRectF(120, 120, 420, 300)));
+  }
+
+  void autoDetectOffMeansNoSnapping()
+  {
+    SettingsConfig s = SettingsConfig::defaults();
+    s.autoDetectWindow = false;
+    auto o = make(s);
+    QVERIFY(o);
+    QTest::mouseMove(o.get(), QPoint(250, 230));
+    QVERIFY(o->snapTarget().isNull());
+    QTest::mouseClick(o.get(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 230));
+    QVERIFY(o->selection().isEmpty());
+  }
+
+  void keyboardNudgesAndResizes_data()
+  {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<QRectF>("expected");
+    QTest::newRow("right moves one") << int(Qt::Key_Right) << int(Qt::NoModifier)
+                                     << QRectF(101, 100, 200, 100);
+    QTest::newRow("shift+up moves ten") << int(Qt::Key_Up) << int(Qt::ShiftModifier)
+                                        << QRectF(100, 90, 200, 100);
+    QTest::newRow("ctrl+right widens") << int(Qt::Key_Right) << int(Qt::ControlModifier)
+                                       << QRectF(100, 100, 201, 100);
+    QTest::newRow("ctrl+up shortens") << int(Qt::Key_Up) << int(Qt::ControlModifier)
+                                      << QRectF(100, 100, 200, 99);
+  }
+  void keyboardNudgesAndResizes()
+  {
+    QFETCH(int, key);
+    QFETCH(int, mods);
+    QFETCH(QRectF, expected);
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(100, 100, 200, 100));
+    QTest::keyClick(o.get(), Qt::Key(key), Qt::KeyboardModifiers(mods));
+    QCOMPARE(o->selection(), expected);
+  }
+
+  void nudgingStopsAtTheEdge()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(0, 0, 200, 100));
+    QTest::keyClick(o.get(), Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(o->selection(), QRectF(0, 0, 200, 100));
+  }
+
+  void moveAndResizeByMouse()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(100, 100, 300, 200));
+    drag(o.get(), QPoint(250, 200), QPoint(950, 250));  // move against the right edge
+    QCOMPARE(o->selection(), QRectF(700, 150, 300, 200));
+    drag(o.get(), QPoint(700, 150), QPoint(650, 100));  // top-left handle
+    QCOMPARE(o->selection(), QRectF(650, 100, 350, 250));
+  }
+
+  void annotatedOutputsMatchTheRenderer_data()
+  {
+    QTest::addColumn<int>("tool");
+    QTest::newRow("rectangle") << int(ToolRect);
+    QTest::newRow("ellipse") << int(ToolCircle);
+    QTest::newRow("line") << int(ToolLine);
+    QTest::newRow("arrow") << int(ToolArrow);
+    QTest::newRow("pen") << int(ToolPen);
+    QTest::newRow("marker") << int(ToolMarker);
+    QTest::newRow("mosaic") << int(ToolMosaic);
+    QTest::newRow("badge") << int(ToolSequence);
+    QTest::newRow("spotlight") << int(ToolSpotlight);
+  }
+  void annotatedOutputsMatchTheRenderer()
+  {
+    QFETCH(int, tool);
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(100, 100, 500, 350));
+    o->setTool(ToolType(tool));
+    drag(o.get(), QPoint(180, 180), QPoint(400, 330));
+    QCOMPARE(o->editor().shapes().size(), size_t(1));
+    saveShot(o.get(), QStringLiteral("annotating-%1").arg(tool));
+
+    QSignalSpy copied(o.get(), &CaptureOverlay::copyRequested);
+    QSignalSpy saved(o.get(), &CaptureOverlay::saveRequested);
+    QSignalSpy pinned(o.get(), &CaptureOverlay::pinRequested);
+    QSignalSpy cloud(o.get(), &CaptureOverlay::cloudRequested);
+    const QImage expected = renderAnnotatedCrop(syntheticScreen(), o->selection(), &o->editor());
+    QVERIFY(testkit::maxChannelDifference(expected, syntheticScreen().copy(100, 100, 500, 350)) > 0);
+    o->toolbar()->button(ToolCopy)->click();
+    o->toolbar()->button(ToolSave)->click();
+    o->toolbar()->button(ToolPin)->click();
+    o->cloudAction();
+    QCOMPARE(copied.size(), 1);
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(pinned.size(), 1);
+    QCOMPARE(cloud.size(), 1);
+    QCOMPARE(testkit::maxChannelDifference(copied.first().at(0).value<QImage>(), expected), 0);
+    QCOMPARE(testkit::maxChannelDifference(saved.first().at(0).value<QImage>(), expected), 0);
+    QCOMPARE(testkit::maxChannelDifference(pinned.first().at(0).value<QImage>(), expected), 0);
+    QCOMPARE(pinned.first().at(1).toRect(), QRect(100, 100, 500, 350));
+    QCOMPARE(testkit::maxChannelDifference(cloud.first().at(0).value<QImage>(), expected), 0);
+
+    // Undo by key removes the shape; the output is the plain crop again.
+    QTest::keyClick(o.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(o->editor().shapes().size(), size_t(0));
+    QCOMPARE(testkit::maxChannelDifference(o->outputImage(),
+                                           syntheticScreen().copy(100, 100, 500, 350)),
+             0);
+  }
+
+  void textToolTypesInPlace()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(100, 100, 500, 350));
+    o->setTool(ToolText);
+    QTest::mouseClick(o.get(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    QTRY_VERIFY(o->inlineField()->isVisible());
+    QTest::keyClicks(o->inlineField(), QStringLiteral("Hi"));
+    saveShot(o.get(), QStringLiteral("text-editing"));
+    QTest::keyClick(o->inlineField(), Qt::Key_Escape);
+    QVERIFY(!o->inlineField()->isVisible());
+    QCOMPARE(o->editor().shapes().size(), size_t(1));
+    const QImage expected = renderAnnotatedCrop(syntheticScreen(), o->selection(), &o->editor());
+    QCOMPARE(testkit::maxChannelDifference(o->outputImage(), expected), 0);
+    QVERIFY(testkit::maxChannelDifference(expected, syntheticScreen().copy(100, 100, 500, 350)) > 0);
+  }
+
+  void keyBindings()
+  {
+    auto o = make();
+    QVERIFY(o);
+    QSignalSpy copied(o.get(), &CaptureOverlay::copyRequested);
+    QSignalSpy history(o.get(), &CaptureOverlay::historyNavigate);
+    QTest::keyClick(o.get(), Qt::Key_C, Qt::ControlModifier);  // no selection: nothing
+    QCOMPARE(copied.size(), 0);
+    QTest::keyClick(o.get(), Qt::Key_Comma);
+    QTest::keyClick(o.get(), Qt::Key_Period);
+    QCOMPARE(history.size(), 2);
+    QCOMPARE(history.at(0).at(0).toInt(), -1);
+    QTest::keyClick(o.get(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(o->selection(), QRectF(0, 0, 1000, 700));
+    QTest::keyClick(o.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(copied.size(), 1);
+    QSignalSpy close(o.get(), &CaptureOverlay::closeRequested);
+    QTest::keyClick(o.get(), Qt::Key_Escape);
+    QCOMPARE(close.size(), 1);
+  }
+
+  void magnifierReadsAndCopiesColours()
+  {
+    auto o = make();
+    QVERIFY(o);
+    QTest::mouseMove(o.get(), QPoint(250, 230));
+    QVERIFY(o->magnifierVisible());
+    QCOMPARE(o->colorText(o->colorAt(QPointF(250, 230))), QStringLiteral("#F0821E"));
+    saveShot(o.get(), QStringLiteral("magnifier"));
+    QSignalSpy colour(o.get(), &CaptureOverlay::colorCopied);
+    QTest::keyClick(o.get(), Qt::Key_Shift);
+    QCOMPARE(o->colorFormat(), QStringLiteral("rgb"));
+    QTest::keyClick(o.get(), Qt::Key_C);
+    QCOMPARE(colour.size(), 1);
+    QCOMPARE(colour.first().at(0).toString(), QStringLiteral("240, 130, 30"));
+    // Near the right and bottom edges the box flips to the other side of the pointer.
+    QTest::mouseMove(o.get(), QPoint(950, 650));
+    const QRectF box = o->magnifierRect();
+    QCOMPARE(box.right(), 950.0 - 20);
+    QCOMPARE(box.bottom(), 650.0 - 20);
+  }
+
+  void recognisedTextIsSelectedAndCopied()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(640, 160, 260, 420));
+    ui::OcrAnswer answer;
+    answer.ok = true;
+    answer.lines = {{QRect(18, 22, 140, 24), QStringLiteral("Hello overlay")},
+                    {QRect(18, 62, 120, 24), QStringLiteral("Second line")},
+                    {QRect(18, 100, 50, 20), QStringLiteral("   ")}};
+    o->applyOcrResult(o->selection(), 1.0, answer);
+    QVERIFY(o->ocrMode());
+    QCOMPARE(o->ocrLineText(1), QStringLiteral("Second line"));
+    QCOMPARE(o->ocrLineRect(0), QRectF(656, 181, 144, 26));
+    QVERIFY(o->ocrLineText(2).isEmpty());  // blank lines are dropped
+    QTest::mouseClick(o.get(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 235));
+    QCOMPARE(o->ocrSelection().value(1), qMakePair(0, 11));
+    saveShot(o.get(), QStringLiteral("ocr"));
+    QTest::keyClick(o.get(), Qt::Key_Return);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Second line"));
+    QCOMPARE(o->toast(), QStringLiteral("已复制所选文字"));
+    QTest::keyClick(o.get(), Qt::Key_Escape);
+    QVERIFY(!o->ocrMode());
+  }
+
+  void newScreenImageDropsRecognisedText()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(640, 160, 260, 420));
+    ui::OcrAnswer answer;
+    answer.ok = true;
+    answer.lines = {{QRect(18, 22, 140, 24), QStringLiteral("Hello overlay")}};
+    o->applyOcrResult(o->selection(), 1.0, answer);
+    QVERIFY(o->ocrMode());
+    ui::OverlayResult r = o->result();
+    QImage other(1000, 700, QImage::Format_ARGB32_Premultiplied);
+    other.fill(Qt::darkGreen);
+    r.image = other;
+    o->setScreenImage(r);
+    QVERIFY(!o->ocrMode());
+    QVERIFY(o->ocrLineText(0).isEmpty());
+    QCOMPARE(o->outputImage().pixelColor(5, 5), QColor(Qt::darkGreen));
+  }
+
+  void regionPickEmitsRectBeforeImage()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->setToolbarsHidden(true);
+    QStringList order;
+    connect(o.get(), &CaptureOverlay::regionRectPicked, this,
+            [&order](QRect r) { order << QStringLiteral("rect %1").arg(r.width()); });
+    connect(o.get(), &CaptureOverlay::regionPicked, this,
+            [&order](const QImage& i) { order << QStringLiteral("image %1").arg(i.width()); });
+    drag(o.get(), QPoint(100, 100), QPoint(300, 200));
+    QCOMPARE(order, (QStringList{QStringLiteral("rect 200"), QStringLiteral("image 200")}));
+    QVERIFY(!o->toolbar()->isVisible());
+  }
+
+  void resultRoundTripsTheSession()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(100, 100, 300, 200));
+    o->setTool(ToolRect);
+    drag(o.get(), QPoint(150, 150), QPoint(250, 250));
+    const ui::OverlayResult r = o->result();
+    o->resetSession();
+    QCOMPARE(o->result().annotations, QStringLiteral("[]"));
+    QVERIFY(o->selection().isNull());
+    o->setScreenImage(r);
+    QCOMPARE(o->selection(), QRectF(100, 100, 300, 200));
+    QCOMPARE(o->editor().shapes().size(), size_t(1));
+  }
+
+  void escapeLeavesRecordingRegionModeFirst()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(5, 5, 100, 100));
+    o->beginRecordSelection();
+    QVERIFY(o->recordSelecting());
+    QVERIFY(!o->toolbar()->isVisible());
+    QSignalSpy close(o.get(), &CaptureOverlay::closeRequested);
+    QTest::keyClick(o.get(), Qt::Key_Escape);
+    QVERIFY(!o->recordSelecting());
+    QCOMPARE(close.size(), 0);
+    QTest::keyClick(o.get(), Qt::Key_Escape);
+    QCOMPARE(close.size(), 1);
+  }
+
+  void failedStitchIsNotSilentlyReplaced()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(100, 100, 500, 400));
+    QSignalSpy copied(o.get(), &CaptureOverlay::copyRequested);
+    if (!o->startLongCapture())
+      QSKIP("the stitcher refused the region");
+    o->finishLongCapture(true);
+    if (o->hasStitchedImage()) {
+      // A capture without scrolling still gives its one frame; the output is that image.
+      o->copyAction();
+      QCOMPARE(copied.size(), 1);
+      return;
+    }
+    o->copyAction();
+    QCOMPARE(copied.size(), 0);
+    QVERIFY(!o->toast().isEmpty());
+    o->copyAction();  // told once; asked again, the selection is what the user gets
+    QCOMPARE(copied.size(), 1);
+  }
+};
+
+QTEST_MAIN(TstCaptureOverlay)
+#include "tst_captureoverlay.moc"
