@@ -114,6 +114,7 @@ class AppController : public QObject {
   void applySettings(const SettingsConfig& config);
   void createTray();
   void retranslateTray();
+  QIcon trayMenuIcon(const QString& key) const;
   void showTrayNotice(const QString& title, const QString& text, bool warning, int ms);
   void notAvailable(const char* what);
   void openOverlay(const platform::CaptureResult& result);

@@ -1,14 +1,43 @@
 #include "app/appcontroller.h"
 
 #include "core/settingsstore.h"
+#include "annotation/tooltype.h"
 #include "platform/iupdater.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/theme.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QSystemTrayIcon>
 
 namespace dravik {
+
+QIcon AppController::trayMenuIcon(const QString& key) const
+{
+  // Qt 6.4 has no colour-scheme query; the kit reads the desktop's preference instead.
+  const QColor color = ui::systemPrefersDark() ? QColor(236, 236, 236) : QColor(43, 43, 43);
+  constexpr int kSize = 18;
+  if (key == QLatin1String("long"))
+    return ui::toolIcon(ToolLongScreenshot, color, kSize);
+  if (key == QLatin1String("ocr"))
+    return ui::toolIcon(ToolOcr, color, kSize);
+  if (key == QLatin1String("record"))
+    return ui::toolIcon(ToolRecord, color, kSize);
+  if (key == QLatin1String("gear")) {
+    const qreal dpr = qApp->devicePixelRatio();
+    QPixmap pixmap(qRound(kSize * dpr), qRound(kSize * dpr));
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    ui::paintGearGlyph(&p, QRectF(0, 0, kSize, kSize), color);
+    return QIcon(pixmap);
+  }
+  return ui::namedIcon(key, color, kSize);
+}
 
 void AppController::createTray()
 {
@@ -47,7 +76,7 @@ void AppController::createTray()
   retranslateTray();
   connect(m_trayMenu, &QMenu::aboutToShow, this, &AppController::retranslateTray);
 
-  m_trayIcon = new QSystemTrayIcon(QApplication::windowIcon(), this);
+  m_trayIcon = new QSystemTrayIcon(ui::appIcon(), this);
   m_trayIcon->setToolTip(QStringLiteral("Dravik"));
   m_trayIcon->setContextMenu(m_trayMenu);
   m_trayIcon->show();
@@ -58,8 +87,11 @@ void AppController::retranslateTray()
   if (!m_captureAction)
     return;
   const SettingsConfig config = settings();
-  auto setEntry = [](QAction* action, const QString& text, const HotkeySetting* hotkey) {
+  auto setEntry = [this](QAction* action, const QString& text, const HotkeySetting* hotkey,
+                         const char* icon = nullptr) {
     action->setText(text);
+    if (icon)
+      action->setIcon(trayMenuIcon(QString::fromLatin1(icon)));
     if (hotkey) {
       action->setShortcut(hotkey->enabled && hotkey->combo.isValid()
                               ? hotkey->combo.toKeySequence()
@@ -67,24 +99,25 @@ void AppController::retranslateTray()
       action->setShortcutVisibleInContextMenu(true);
     }
   };
-  setEntry(m_captureAction, tr("截图"), &config.captureHotkey);
-  setEntry(m_longCaptureAction, tr("长截图"), &config.longCaptureHotkey);
-  setEntry(m_ocrAction, tr("文字识别"), &config.ocrHotkey);
-  setEntry(m_recordAction, tr("录屏"), &config.recordHotkey);
-  setEntry(m_stepsAction, tr("录制指南"), &config.stepRecordHotkey);
+  setEntry(m_captureAction, tr("截图"), &config.captureHotkey, "capture");
+  setEntry(m_longCaptureAction, tr("长截图"), &config.longCaptureHotkey, "long");
+  setEntry(m_ocrAction, tr("文字识别"), &config.ocrHotkey, "ocr");
+  setEntry(m_recordAction, tr("录屏"), &config.recordHotkey, "record");
+  setEntry(m_stepsAction, tr("录制指南"), &config.stepRecordHotkey, "ed_steps");
   m_stepRangeMenu->setTitle(tr("指南录制范围"));
-  setEntry(m_pinClipboardAction, tr("贴图剪贴板"), &config.pinClipboardHotkey);
-  setEntry(m_closePinsAction, tr("关闭所有贴图"), nullptr);
-  setEntry(m_pinClickThroughAction, tr("取消贴图点击穿透"), nullptr);
-  setEntry(m_historyAction, tr("截图历史…"), &config.historyHotkey);
-  setEntry(m_editAction, tr("图片编辑…"), &config.editHotkey);
-  setEntry(m_openVideoAction, tr("打开录像…"), nullptr);
+  setEntry(m_pinClipboardAction, tr("贴图剪贴板"), &config.pinClipboardHotkey, "ed_pin");
+  setEntry(m_closePinsAction, tr("关闭所有贴图"), nullptr, "ed_close");
+  setEntry(m_pinClickThroughAction, tr("取消贴图点击穿透"), nullptr, "ed_pick");
+  setEntry(m_historyAction, tr("截图历史…"), &config.historyHotkey, "ed_history");
+  setEntry(m_editAction, tr("图片编辑…"), &config.editHotkey, "ed_edit");
+  setEntry(m_openVideoAction, tr("打开录像…"), nullptr, "ed_video");
   m_recentGuidesMenu->setTitle(tr("最近的指南"));
-  setEntry(m_settingsAction, tr("设置…"), nullptr);
-  setEntry(m_guideAction, tr("使用指南…"), nullptr);
-  setEntry(m_feedbackAction, tr("发送反馈…"), nullptr);
+  m_recentGuidesMenu->setIcon(trayMenuIcon(QStringLiteral("ed_folder")));
+  setEntry(m_settingsAction, tr("设置…"), nullptr, "gear");
+  setEntry(m_guideAction, tr("使用指南…"), nullptr, "ed_link");
+  setEntry(m_feedbackAction, tr("发送反馈…"), nullptr, "ed_link");
   if (m_updateAction)
-    setEntry(m_updateAction, tr("检查更新…"), nullptr);
+    setEntry(m_updateAction, tr("检查更新…"), nullptr, "ed_reset");
   m_quitAction->setText(tr("退出 Dravik"));
 }
 
