@@ -1,6 +1,28 @@
 #include "toolbars/attributebar.h"
 
+#include "annotation/annotationeditor.h"
+#include "toolbars/colorboard.h"
+#include "toolbars/colorlibrary.h"
+#include "toolbars/eyedropperlayer.h"
+#include "toolbars/panelstyle.h"
+#include "toolbars/toolbarwidget.h"
+#include "ui/kit/flowlayout.h"
+#include "ui/kit/menupanel.h"
+#include "ui/kit/painthelpers.h"
+
+#include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
 
 namespace dravik::ui {
 
@@ -9,30 +31,326 @@ AttributeBar::AttributeBar(AnnotationEditor* model, QWidget* parent, int panelWi
       m_panelMode(panelWidth >= 1)
 {
   setObjectName(QStringLiteral("panel"));
-  m_layout = new QHBoxLayout(this);
+  setFocusPolicy(Qt::NoFocus);
+  // A palette change anywhere redraws the colour row once, after the event that caused it.
+  connect(ColorLibrary::instance(), &ColorLibrary::changed, this, [this] {
+    QTimer::singleShot(0, this, [this] {
+      if (m_tool != ToolNone)
+        refresh();
+    });
+  });
+  if (m_panelMode) {
+    m_layout = new FlowLayout(this, 8, 10);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    setFixedWidth(m_panelWidth);
+  } else {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 8, 12, 8);
+    row->setSpacing(8);
+    m_layout = row;
+  }
+  setStyleSheet(panelStyleSheet(m_theme));
   hide();
 }
 
-AttributeBar::~AttributeBar() = default;
+AttributeBar::~AttributeBar()
+{
+  qApp->removeEventFilter(this);
+  delete m_colorBoard.data();
+}
 
-void AttributeBar::setTheme(const Theme& theme) { m_theme = theme; }
-void AttributeBar::setTool(ToolType tool) { m_tool = tool; }
-void AttributeBar::refresh() {}
-void AttributeBar::setPanelWidth(int) {}
-void AttributeBar::setScreenSampler(ScreenSampler sampler) { m_screenSampler = std::move(sampler); }
-ColorBoard* AttributeBar::colorBoard() const { return nullptr; }
-EyedropperLayer* AttributeBar::eyedropperLayer() const { return nullptr; }
-bool AttributeBar::eventFilter(QObject* watched, QEvent* event) { return QFrame::eventFilter(watched, event); }
-void AttributeBar::paintEvent(QPaintEvent* e) { QFrame::paintEvent(e); }
-void AttributeBar::moveEvent(QMoveEvent* e) { QFrame::moveEvent(e); }
-void AttributeBar::hideEvent(QHideEvent* e) { QFrame::hideEvent(e); }
-void AttributeBar::rebuild() {}
-void AttributeBar::clearLayout() {}
-void AttributeBar::toggleColorBoard() {}
-void AttributeBar::closePopups() {}
-void AttributeBar::positionColorBoard() {}
-void AttributeBar::startEyedropper() {}
-void AttributeBar::finishEyedropper(const QColor&, bool) {}
-bool AttributeBar::handleWatermarkBackspace(QLineEdit*) { return false; }
+ColorBoard* AttributeBar::colorBoard() const
+{
+  return m_colorBoard;
+}
+
+EyedropperLayer* AttributeBar::eyedropperLayer() const
+{
+  return m_eyedropperLayer;
+}
+
+void AttributeBar::setTheme(const Theme& theme)
+{
+  m_theme = theme;
+  setStyleSheet(panelStyleSheet(m_theme));
+  rebuild();
+}
+
+void AttributeBar::setTool(ToolType tool)
+{
+  if (tool != m_tool)
+    closePopups();
+  m_tool = tool;
+  rebuild();
+}
+
+void AttributeBar::refresh()
+{
+  rebuild();
+}
+
+void AttributeBar::setPanelWidth(int width)
+{
+  if (!m_panelMode || width < 1 || width == m_panelWidth)
+    return;
+  m_panelWidth = width;
+  setFixedWidth(width);
+  if (m_tool != ToolNone)
+    rebuild();
+}
+
+void AttributeBar::setScreenSampler(ScreenSampler sampler)
+{
+  m_screenSampler = std::move(sampler);
+}
+
+void AttributeBar::clearLayout()
+{
+  while (QLayoutItem* item = m_layout->takeAt(0)) {
+    if (QWidget* widget = item->widget()) {
+      // Deferred: a rebuild may run inside the handler of the widget being replaced.
+      widget->hide();
+      widget->setParent(nullptr);
+      widget->deleteLater();
+    }
+    delete item;
+  }
+}
+
+void AttributeBar::rebuild()
+{
+  clearLayout();
+  if (m_tool == ToolNone || m_tool < ToolRect || m_tool > ToolText || !m_model) {
+    hide();
+    return;
+  }
+  buildToolControls();
+  for (int i = 0; i < m_layout->count(); ++i) {
+    if (QWidget* widget = m_layout->itemAt(i)->widget())
+      widget->show();
+  }
+  m_layout->activate();
+  show();
+  adjustSize();
+  positionColorBoard();
+}
+
+void AttributeBar::paintEvent(QPaintEvent*)
+{
+  if (m_panelMode)
+    return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  paintPanelFrame(&painter, QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), m_theme);
+}
+
+void AttributeBar::moveEvent(QMoveEvent* event)
+{
+  QFrame::moveEvent(event);
+  if (m_colorBoard && m_colorBoard->isVisible())
+    positionColorBoard();
+}
+
+void AttributeBar::hideEvent(QHideEvent* event)
+{
+  closePopups();
+  QFrame::hideEvent(event);
+}
+
+void AttributeBar::toggleColorBoard()
+{
+  if (m_colorBoard && m_colorBoard->isVisible()) {
+    closePopups();
+    return;
+  }
+  QWidget* top = window();
+  if (!top || top == this)
+    return;
+  if (!m_colorBoard || m_colorBoard->parentWidget() != top) {
+    delete m_colorBoard.data();
+    auto* board = new ColorBoard(top);
+    connect(board, &ColorBoard::colorChanged, this, [this](const QString& hex) {
+      m_model->previewColor(hex);
+      emit previewChanged();
+    });
+    connect(board, &ColorBoard::colorCommitted, this, [this](const QString& hex) {
+      m_model->previewColor(hex);
+      m_model->pushSnapshot();
+      emit attributesChanged();
+    });
+    connect(board, &ColorBoard::closeRequested, this, [this] { closePopups(); });
+    connect(board, &ColorBoard::eyedropperRequested, this, [this] { startEyedropper(); });
+    m_colorBoard = board;
+  }
+  m_colorBoard->setTheme(m_theme);
+  m_colorBoard->setColor(m_model->color(), true);
+  positionColorBoard();
+  m_colorBoard->show();
+  m_colorBoard->raise();
+  m_colorBoard->setFocus(Qt::PopupFocusReason);
+  if (!m_appFilterInstalled) {
+    qApp->installEventFilter(this);
+    m_appFilterInstalled = true;
+  }
+}
+
+void AttributeBar::positionColorBoard()
+{
+  QWidget* top = window();
+  if (!top || top == this || !m_colorBoard)
+    return;
+  const QRect barRect(mapTo(top, QPoint(0, 0)), size());
+  QRect anchor = barRect;
+  auto* more = findChild<QWidget*>(QStringLiteral("moreColors"));
+  if (more && more->isVisible()) {
+    const QPoint moreTopLeft = more->mapTo(top, QPoint(0, 0));
+    anchor = QRect(moreTopLeft.x(), barRect.top(), more->width(), barRect.height());
+  }
+  for (ToolbarWidget* toolbar : top->findChildren<ToolbarWidget*>()) {
+    if (!toolbar->isVisible())
+      continue;
+    const QRect r(toolbar->mapTo(top, QPoint(0, 0)), toolbar->size());
+    const bool near = qAbs(anchor.top() - r.bottom()) <= 16 || qAbs(r.top() - anchor.bottom()) <= 16;
+    if (near) {
+      const int newTop = qMin(anchor.top(), r.top());
+      const int newBottom = qMax(anchor.bottom(), r.bottom());
+      anchor.setTop(newTop);
+      anchor.setBottom(newBottom);
+    }
+  }
+  m_colorBoard->placeNear(anchor);
+}
+
+void AttributeBar::closePopups()
+{
+  if (m_eyedropperLayer) {
+    m_eyedropperLayer->hide();
+    m_eyedropperLayer->deleteLater();
+    m_eyedropperLayer = nullptr;
+  }
+  if (m_colorBoard && m_colorBoard->isVisible()) {
+    m_colorBoard->hide();
+    qApp->removeEventFilter(this);
+    m_appFilterInstalled = false;
+    if (QWidget* top = window())
+      top->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void AttributeBar::startEyedropper()
+{
+  QWidget* top = window();
+  if (!top || top == this || !m_colorBoard || m_eyedropperLayer)
+    return;
+  ScreenSampler sampler = m_screenSampler;
+  if (!sampler) {
+    m_colorBoard->hide();
+    QCoreApplication::processEvents();
+    // What the user sees is the screen: grab it where the display allows, else the window.
+    QImage still;
+    QPoint origin;
+    if (QScreen* screen = top->screen()) {
+      const QRect global(top->mapToGlobal(QPoint(0, 0)), top->size());
+      const QPixmap shot = screen->grabWindow(0, global.x() - screen->geometry().x(),
+                                              global.y() - screen->geometry().y(), global.width(),
+                                              global.height());
+      if (!shot.isNull())
+        still = shot.toImage();
+    }
+    if (still.isNull())
+      still = top->grab(top->rect()).toImage();
+    const EyedropperLayer::PatchSource source = EyedropperLayer::imageSource(still, origin);
+    sampler = [source](const QPointF& point, int size) { return source(point, size); };
+  }
+  m_colorBoard->hide();
+  auto* layer = new EyedropperLayer(top, sampler, m_theme);
+  layer->onColorPicked = [this](const QColor& color) { finishEyedropper(color, true); };
+  layer->onCancelled = [this] { finishEyedropper(QColor(), false); };
+  m_eyedropperLayer = layer;
+}
+
+void AttributeBar::finishEyedropper(const QColor& color, bool picked)
+{
+  if (m_eyedropperLayer) {
+    m_eyedropperLayer->hide();
+    m_eyedropperLayer->deleteLater();
+    m_eyedropperLayer = nullptr;
+  }
+  if (m_colorBoard) {
+    m_colorBoard->show();
+    m_colorBoard->raise();
+    m_colorBoard->setFocus(Qt::OtherFocusReason);
+    if (picked)
+      m_colorBoard->applyPickedColor(color);
+    return;
+  }
+  if (!picked) {
+    if (QWidget* top = window())
+      top->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+bool AttributeBar::handleWatermarkBackspace(QLineEdit* edit)
+{
+  if (edit->hasSelectedText())
+    return false;
+  const QString text = edit->text();
+  const int c = edit->cursorPosition();
+  if (c < 1)
+    return false;
+  // Only a token that starts before the cursor goes: Backspace never reaches past the cursor.
+  const int s = text.lastIndexOf(QStringLiteral("{{"), c - 1);
+  if (s < 0)
+    return false;
+  const int e = text.indexOf(QStringLiteral("}}"), s);
+  if (e < 0 || c > e + 2 || s >= c)
+    return false;
+  const QString next = text.left(s) + text.mid(e + 2);
+  edit->setText(next);
+  edit->setCursorPosition(s);
+  m_model->setWatermarkText(next, false);
+  emit previewChanged();
+  return true;
+}
+
+bool AttributeBar::eventFilter(QObject* watched, QEvent* event)
+{
+  if (event->type() == QEvent::MouseButtonPress && m_colorBoard && m_colorBoard->isVisible()) {
+    const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    auto globalRect = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    auto* more = findChild<QWidget*>(QStringLiteral("moreColors"));
+    if (!globalRect(m_colorBoard).contains(global) && !(more && globalRect(more).contains(global)) &&
+        !globalRect(this).contains(global))
+      closePopups();
+    return false;
+  }
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || (widget != this && !isAncestorOf(widget)))
+    return false;
+  if (event->type() != QEvent::KeyPress)
+    return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+    if (key->key() == Qt::Key_Escape) {
+      plain->clearFocus();
+      if (QWidget* top = window())
+        top->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+    return false;
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return ||
+        key->key() == Qt::Key_Enter) {
+      edit->clearFocus();
+      if (QWidget* top = window())
+        top->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+    if (key->key() == Qt::Key_Backspace)
+      return handleWatermarkBackspace(edit);
+  }
+  return false;
+}
 
 }  // namespace dravik::ui

@@ -5,13 +5,18 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QIcon>
+#include <QList>
+#include <QString>
 #include <QImage>
 #include <QPointF>
 #include <QPointer>
 
 #include <functional>
 
+class QComboBox;
 class QLayout;
+class QLineEdit;
 
 namespace dravik {
 class AnnotationEditor;
@@ -61,16 +66,41 @@ protected:
   void hideEvent(QHideEvent* event) override;
 
 private:
-  friend class AttributeBarBuilder;
+  // One choice of a segmented control.
+  struct SegmentItem {
+    QString label;
+    int value = 0;
+    QIcon icon;
+    QString key;
+  };
 
   void rebuild();
+  void buildToolControls();
   void clearLayout();
   void toggleColorBoard();
   void closePopups();
   void positionColorBoard();
   void startEyedropper();
   void finishEyedropper(const QColor& color, bool picked);
-  bool handleWatermarkBackspace(class QLineEdit* edit);
+  bool handleWatermarkBackspace(QLineEdit* edit);
+
+  QWidget* makeSegmentTrack(const QList<SegmentItem>& items, int selected,
+                            std::function<void(int)> onPick);
+  QWidget* makeToggle(const QString& key, const QString& tooltip, const QIcon& icon, bool checked,
+                      std::function<void(bool)> onToggle, const QString& text);
+  QWidget* makeAttrSliderRow(const QString& glyphKey, const QString& tooltip, int min, int max,
+                             int value, std::function<void(int)> onValue, bool commitOnRelease,
+                             const QString& sliderColor);
+  QWidget* makeHintPill(const QString& glyphKey, const QString& tooltip);
+  void addSeparator();
+  QComboBox* makeFontCombo();
+  QWidget* makeSwatches();
+  QWidget* makeThicknessCapsule();
+  QWidget* makeWatermarkPanel();
+  QWidget* makeWidthRow();
+  void pickColor(const QString& hex);
+  void openTimeMenu(QWidget* anchor, QLineEdit* edit);
+  QIcon glyph(const QString& key, int size) const;
 
   ScreenSampler m_screenSampler;
   QPointer<MenuPanel> m_timeMenu;
