@@ -7,6 +7,10 @@ type=${DRAVIK_BUILD_TYPE:-RelWithDebInfo}
 # The compiler cache lives outside the checkout so that clean clones reuse it.
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/dravik-ccache}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+# Paths inside the checkout are hashed relative to it, so another clone or build folder reuses
+# the cache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
 fi
