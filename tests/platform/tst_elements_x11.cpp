@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <signal.h>
+
 using namespace dravik;
 using namespace dravik::platform;
 
@@ -36,6 +38,7 @@ class TestElementsX11 : public QObject {
   void ownWindowsAreLeftOut();
   void minimisedWindowIsLeftOut();
   void elementsUnderPointThroughAccessibility();
+  void hungProgramDoesNotBlock();
 
  private:
   std::unique_ptr<QProcess> m_helper;
@@ -153,6 +156,31 @@ void TestElementsX11::elementsUnderPointThroughAccessibility()
 
   // Another process id has no elements here.
   QVERIFY(detector.elementsAt(overButton, info.pid + 100000).isEmpty());
+}
+
+void TestElementsX11::hungProgramDoesNotBlock()
+{
+  DRAVIK_REQUIRE_X11();
+  LinuxElementDetector detector;
+  if (!detector.isAvailable()) QSKIP("no accessibility bus (run through scripts/test.sh)");
+  auto helper =
+      testsupport::startHelperWindow(QStringLiteral("hung program"), QRect(900, 100, 300, 200));
+  QVERIFY(helper);
+  WindowInfo info;
+  QTRY_VERIFY((info = findByTitle(detector, QStringLiteral("hung program"))).id != 0);
+  const QPointF point = info.rect.center() + QPointF(0, info.rect.height() / 4);
+  QTRY_VERIFY_WITH_TIMEOUT(detector.elementsAt(point, info.pid).size() >= 2, 5000);
+  // A program that stops answering: each call gives up after its short D-Bus timeout, so the
+  // queries come back (with less or nothing) instead of waiting for the program; a regression
+  // shows as this test hanging until the test runner's timeout.
+  ::kill(pid_t(info.pid), SIGSTOP);
+  const QList<QRectF> chain = detector.elementsAt(point, info.pid);
+  const ElementDescription description = detector.describeAt(point, info.pid);
+  ::kill(pid_t(info.pid), SIGCONT);
+  Q_UNUSED(chain);
+  Q_UNUSED(description);
+  helper->kill();
+  helper->waitForFinished();
 }
 
 DRAVIK_X11_TEST_MAIN(TestElementsX11)
