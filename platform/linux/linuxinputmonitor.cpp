@@ -42,7 +42,6 @@ struct InputHookState {
   std::vector<KeySym> keysyms;
   int minKeycode = 0;
   int keysymsPerCode = 0;
-  QList<ScreenMap::Entry> screens;
 
   KeySym keysymOf(int keycode) const
   {
@@ -88,7 +87,7 @@ void onRecordedEvent(XPointer closure, XRecordInterceptData* intercepted)
   const int type = e->u.u.type & 0x7f;
   const int detail = e->u.u.detail;
   const QRectF at = ScreenMap::toLogical(
-      QRect(e->u.keyButtonPointer.rootX, e->u.keyButtonPointer.rootY, 1, 1), s->screens);
+      QRect(e->u.keyButtonPointer.rootX, e->u.keyButtonPointer.rootY, 1, 1), ScreenMap::entries());
   const uint16_t state = e->u.keyButtonPointer.state;
   XRecordFreeData(intercepted);
 
@@ -211,7 +210,6 @@ bool LinuxInputMonitor::start(QString* error)
   }
   s.stopRequested = false;
   ScreenMap::refresh();
-  s.screens = ScreenMap::entries();
 
   auto fail = [&] {
     s.closeDisplays();
