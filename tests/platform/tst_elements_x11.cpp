@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <signal.h>
@@ -113,16 +114,21 @@ void TestElementsX11::minimisedWindowIsLeftOut()
 {
   DRAVIK_REQUIRE_X11();
   DRAVIK_REQUIRE_PROGRAM("xdotool");
+  DRAVIK_REQUIRE_PROGRAM("xprop");
+  const QByteArray managed = testkit::runProgram("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+  if (!managed.contains("window id")) QSKIP("minimising needs a window manager");
   LinuxElementDetector detector;
   auto helper =
       testsupport::startHelperWindow(QStringLiteral("to be minimised"), QRect(100, 600, 300, 200));
   QVERIFY(helper);
+  const auto stopHelper = qScopeGuard([&] {
+    helper->kill();
+    helper->waitForFinished();
+  });
   WindowInfo info;
   QTRY_VERIFY((info = findByTitle(detector, QStringLiteral("to be minimised"))).id != 0);
   testkit::runProgram("xdotool", {"windowminimize", "--sync", QString::number(info.id)});
   QTRY_COMPARE(findByTitle(detector, QStringLiteral("to be minimised")).id, 0u);
-  helper->kill();
-  helper->waitForFinished();
 }
 
 void TestElementsX11::elementsUnderPointThroughAccessibility()
