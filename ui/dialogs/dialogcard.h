@@ -63,6 +63,10 @@ class DialogCard : public QWidget {
   // What a card that ends without an answer reports: its first cancel button's result, else 2.
   int cancelResult() const;
 
+ public slots:
+  // Ends the card with its cancel result (for signal connections such as a close request).
+  void cancel() { finish(cancelResult()); }
+
  signals:
   void finished(int result);
 

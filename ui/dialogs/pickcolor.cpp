@@ -10,17 +10,64 @@
 
 namespace dravik::ui::dialogs {
 
+namespace {
+
+struct BoardHooks {
+  ColorBoardFactory create;
+  ColorBoardReader read;
+};
+
+BoardHooks& boardHooks()
+{
+  static BoardHooks hooks;
+  return hooks;
+}
+
+QList<ButtonSpec> pickButtons()
+{
+  return {{QCoreApplication::translate("Dialogs", "取消"), 2, DialogCard::Cancel, false},
+          {QCoreApplication::translate("Dialogs", "使用"), 1, DialogCard::Accept, true}};
+}
+
+// The registered colour board as the card's content.
+void pickWithBoard(QWidget* parent, const Theme& theme, const QString& current,
+                   std::function<void(const QString&)> onPicked, QObject* context)
+{
+  const BoardHooks hooks = boardHooks();
+  QWidget* board = hooks.create(theme, current);
+  QPointer<QWidget> guarded(board);
+  DialogCard* card = showCustom(
+      parent, theme, QString(), board, pickButtons(),
+      [guarded, read = hooks.read, onPicked = std::move(onPicked)](int result) {
+        if (result == 1 && onPicked && guarded && read) onPicked(read(guarded));
+      },
+      context, 312);
+  // The board's own close gesture counts as cancel.
+  if (board && board->metaObject()->indexOfSignal("closeRequested()") >= 0)
+    QObject::connect(board, SIGNAL(closeRequested()), card, SLOT(cancel()));
+}
+
+}  // namespace
+
+void setColorBoardFactory(ColorBoardFactory create, ColorBoardReader read)
+{
+  boardHooks() = {std::move(create), std::move(read)};
+}
+
 QString colorText(const QColor& color)
 {
   if (color.alphaF() < 0.995) return color.name(QColor::HexArgb).toUpper();
   return color.name(QColor::HexRgb).toUpper();
 }
 
-// The card's content is a colour field with a live preview until the tool bars' colour board
-// takes its place.
+// Without a registered colour board the card's content is a colour field with a live preview.
 void pickColor(QWidget* parent, const Theme& theme, const QString& current,
                std::function<void(const QString&)> onPicked, QObject* context)
 {
+  if (boardHooks().create) {
+    pickWithBoard(parent, theme, current, std::move(onPicked), context);
+    return;
+  }
   const QColor start = QColor::isValidColorName(current) ? QColor(current) : QColor(Qt::black);
   auto* body = new QWidget;
   body->setObjectName(QStringLiteral("dlgBody"));
@@ -44,9 +91,7 @@ void pickColor(QWidget* parent, const Theme& theme, const QString& current,
                        preview->setStyleSheet(swatchStyle.arg(rgbaCss(QColor(name)), border));
                    });
   QPointer<QLineEdit> guarded(field);
-  const QList<ButtonSpec> buttons = {
-      {QCoreApplication::translate("Dialogs", "取消"), 2, DialogCard::Cancel, false},
-      {QCoreApplication::translate("Dialogs", "使用"), 1, DialogCard::Accept, true}};
+  const QList<ButtonSpec> buttons = pickButtons();
   showCustom(
       parent, theme, QString(), body, buttons,
       [guarded, start, onPicked = std::move(onPicked)](int result) {

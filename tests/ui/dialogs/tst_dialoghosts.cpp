@@ -45,6 +45,17 @@ class FakeWindowController : public dravik::platform::IWindowController {
   QList<QWindow*> activated;
 };
 
+// Stands in for the tool bars' colour board.
+class FakeBoard : public QWidget {
+  Q_OBJECT
+
+ public:
+  QString color;
+
+ signals:
+  void closeRequested();
+};
+
 class SizedDialog : public QDialog {
  public:
   explicit SizedDialog(int width) : m_width(width) { setWindowTitle("包装对话框"); }
