@@ -171,18 +171,16 @@ void ToolbarWidget::addButton(ToolType tool, const QString& title, bool isAction
     }
     // Clicking the active tool's button puts the tool down again.
     emit toolSelected(toolGroupOf(m_currentTool) == tool ? ToolNone : tool);
+    // The check marks show the owner's tool, not the click: put them back in step.
+    syncChecks();
   });
 }
 
 void ToolbarWidget::refresh()
 {
   setStyleSheet(panelStyleSheet(m_theme));
-  const ToolType group = toolGroupOf(m_currentTool);
+  syncChecks();
   for (const ButtonEntry& entry : m_buttons) {
-    {
-      const QSignalBlocker blocker(entry.button);
-      entry.button->setChecked(!entry.isAction && entry.tool == group && m_currentTool != ToolNone);
-    }
     entry.button->setTheme(m_theme);
     entry.button->setShowLabel(m_showText);
     const int pixels = iconPixelsFor(entry.tool);
@@ -203,6 +201,15 @@ void ToolbarWidget::refresh()
   m_layout->activate();
   adjustSize();
   update();
+}
+
+void ToolbarWidget::syncChecks()
+{
+  const ToolType group = toolGroupOf(m_currentTool);
+  for (const ButtonEntry& entry : m_buttons) {
+    const QSignalBlocker blocker(entry.button);
+    entry.button->setChecked(!entry.isAction && entry.tool == group && m_currentTool != ToolNone);
+  }
 }
 
 void ToolbarWidget::relayout()

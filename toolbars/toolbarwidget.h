@@ -67,6 +67,7 @@ private:
   void createButtons();
   void addButton(ToolType tool, const QString& title, bool isAction, int group);
   void refresh();
+  void syncChecks();
   void relayout();
   bool handleDragEvent(QEvent* event, const QPointF& globalPos);
 
