@@ -115,7 +115,7 @@ void TestElementsX11::minimisedWindowIsLeftOut()
   DRAVIK_REQUIRE_X11();
   DRAVIK_REQUIRE_PROGRAM("xdotool");
   DRAVIK_REQUIRE_PROGRAM("xprop");
-  const QByteArray managed = testkit::runProgram("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+  const QByteArray managed = testkit::runProgram("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
   if (!managed.contains("window id")) QSKIP("minimising needs a window manager");
   LinuxElementDetector detector;
   auto helper =

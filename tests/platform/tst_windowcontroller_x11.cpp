@@ -42,6 +42,9 @@ void TestWindowControllerX11::overlayAndCardStates()
 {
   DRAVIK_REQUIRE_X11();
   DRAVIK_REQUIRE_PROGRAM("xprop");
+  // Window states are kept by the window manager; without one nobody honours them.
+  if (!testkit::runProgram("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"))
+    QSKIP("needs a window manager");
   QFETCH(int, style);
   QFETCH(bool, prepareBeforeShow);
   LinuxWindowController controller;
