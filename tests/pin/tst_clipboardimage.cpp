@@ -1,0 +1,258 @@
+#include "pin/clipboardimage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace dravik;
+
+namespace {
+
+QImage solid(int w, int h, const QColor& color)
+{
+  QImage image(w, h, QImage::Format_ARGB32);
+  image.fill(color);
+  return image;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content)
+{
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return QString();
+  file.write(content);
+  return path;
+}
+
+// Pixels close to the colour: used to tell whether a named picture found its way into a card.
+int countNear(const QImage& image, const QColor& color)
+{
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  int n = 0;
+  for (int y = 0; y < argb.height(); ++y)
+    for (int x = 0; x < argb.width(); ++x) {
+      const QColor c = argb.pixelColor(x, y);
+      if (std::abs(c.red() - color.red()) < 12 && std::abs(c.green() - color.green()) < 12 &&
+          std::abs(c.blue() - color.blue()) < 12)
+        ++n;
+    }
+  return n;
+}
+
+bool sameImage(const QImage& a, const QImage& b)
+{
+  return a.size() == b.size() &&
+         a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+class TestClipboardImage : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void codeDetection_data()
+  {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("code");
+    QTest::newRow("one line is prose however code-like") << "int x = 1;" << false;
+    QTest::newRow("two of three lines code-like") << "int x = 1;\nhello there\nreturn x;" << true;
+    QTest::newRow("two of five lines is exactly 40 %") << "a;\nplain\nwords\nhere\nb;" << true;
+    QTest::newRow("two of six lines is prose") << "a;\nplain\nwords\nhere\nmore\nb;" << false;
+    QTest::newRow("blank lines are not counted") << "x = 1;\n\n\n   \ny = 2;" << true;
+    QTest::newRow("indented lines") << "def f():\n    pass\nprose" << true;
+    QTest::newRow("markup") << "<div>\n<p>hi</p>\ntext" << true;
+    QTest::newRow("ordinary sentences") << "Dear team,\nthe meeting is at ten.\nThanks" << false;
+  }
+  void codeDetection()
+  {
+    QFETCH(QString, text);
+    QFETCH(bool, code);
+    QCOMPARE(looksLikeCode(text), code);
+  }
+
+  void choiceOfContent()
+  {
+    QCOMPARE(clipboardAsImage(nullptr, 1.0, 760), QImage());
+
+    QMimeData both;
+    both.setImageData(solid(30, 20, Qt::red));
+    both.setText(QStringLiteral("text"));
+    QCOMPARE(clipboardAsImage(&both, 1.0, 760).size(), QSize(30, 20));
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("p.png"));
+    QVERIFY(solid(33, 22, Qt::blue).save(png));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(png)});
+    files.setText(QStringLiteral("fallback"));
+    QCOMPARE(clipboardAsImage(&files, 1.0, 760).size(), QSize(33, 22));
+
+    QMimeData missing;
+    missing.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png"))),
+                     QUrl(QStringLiteral("https://example.com/a.png"))});
+    missing.setText(QStringLiteral("fallback"));
+    QVERIFY(sameImage(clipboardAsImage(&missing, 1.0, 760),
+                      renderPlainText(QStringLiteral("fallback"), false, 1.0, 760)));
+
+    QMimeData imageOnlyHtml;
+    imageOnlyHtml.setHtml(QStringLiteral("<img src='x.png'>"));
+    QCOMPARE(clipboardAsImage(&imageOnlyHtml, 1.0, 760), QImage());
+
+    QMimeData blank;
+    blank.setText(QStringLiteral("  \n\n \n"));
+    QCOMPARE(clipboardAsImage(&blank, 1.0, 760), QImage());
+  }
+
+  void textIsCutAndTrimmed()
+  {
+    const QString longText(30000, QLatin1Char('a'));
+    QVERIFY(sameImage(renderPlainText(longText, false, 1.0, 760),
+                      renderPlainText(longText.left(20000), false, 1.0, 760)));
+    QVERIFY(sameImage(renderPlainText(QStringLiteral("line\n\n\n \n"), false, 1.0, 760),
+                      renderPlainText(QStringLiteral("line"), false, 1.0, 760)));
+    QVERIFY(sameImage(renderPlainText(QStringLiteral("a\r\nb"), false, 1.0, 760),
+                      renderPlainText(QStringLiteral("a\nb"), false, 1.0, 760)));
+  }
+
+  void cardSize()
+  {
+    const QImage word = renderPlainText(QStringLiteral("hi"), false, 1.0, 760);
+    QCOMPARE(word.width(), 140);
+    const QImage doubled = renderPlainText(QStringLiteral("hi"), false, 2.0, 760);
+    QCOMPARE(doubled.size(), word.size() * 2);
+    QCOMPARE(doubled.devicePixelRatio(), 2.0);
+    const QImage wide = renderPlainText(QString(5000, QLatin1Char('w')), false, 1.0, 760);
+    QVERIFY(wide.width() <= 761);
+    QVERIFY(wide.height() <= 6000);
+    const QImage code = renderPlainText(QStringLiteral("a;\nb;"), true, 1.0, 760);
+    QCOMPARE(code.pixelColor(1, 1), QColor(30, 35, 48));
+    QCOMPARE(word.pixelColor(1, 1), QColor(255, 255, 255));
+  }
+
+  void htmlCardColours()
+  {
+    const QImage darkPage = renderHtmlText(
+        QStringLiteral("<body style='background-color:#102030'>dark page</body>"), 1.0, 760);
+    QCOMPARE(darkPage.pixelColor(1, 1), QColor(0x10, 0x20, 0x30));
+    // Default text on a dark background turns light.
+    QVERIFY(countNear(darkPage, QColor(232, 234, 240)) > 0);
+
+    const QImage lightText = renderHtmlText(
+        QStringLiteral("<span style='color:#f0f0f0'>light text copied from a dark page</span>"),
+        1.0, 760);
+    QCOMPARE(lightText.pixelColor(1, 1), QColor(30, 35, 48));
+
+    const QImage plain = renderHtmlText(QStringLiteral("<b>bold</b>"), 1.0, 760);
+    QCOMPARE(plain.pixelColor(1, 1), QColor(255, 255, 255));
+  }
+
+  // Copied HTML and Markdown name pictures anywhere; rendering them must read no file.
+  void namedResourcesAreNotLoaded()
+  {
+    QTemporaryDir dir;
+    const QString red = dir.filePath(QStringLiteral("red.png"));
+    QVERIFY(solid(80, 80, QColor(255, 0, 0)).save(red));
+    const QString html = QStringLiteral(
+                             "<p>text</p><img src='%1'><img src='file://%1'>"
+                             "<link rel='stylesheet' href='file://%1'>")
+                             .arg(red);
+    QMimeData data;
+    data.setHtml(html);
+    const QImage card = clipboardAsImage(&data, 1.0, 760);
+    QVERIFY(!card.isNull());
+    QCOMPARE(countNear(card, QColor(255, 0, 0)), 0);
+
+    const QString md = writeFile(dir, QStringLiteral("note.md"),
+                                 QStringLiteral("# Note\n\n![x](red.png)\n![y](%1)\n")
+                                     .arg(QUrl::fromLocalFile(red).toString())
+                                     .toUtf8());
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(md)});
+    const QImage mdCard = clipboardAsImage(&file, 1.0, 760);
+    QVERIFY(!mdCard.isNull());
+    QCOMPARE(countNear(mdCard, QColor(255, 0, 0)), 0);
+  }
+
+  void singleTextFiles_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("small log is prose") << "a.log" << 10 * 1024 << "prose";
+    QTest::newRow("log over 256 KiB is listed") << "b.log" << 300 * 1024 << "list";
+    QTest::newRow("capital PY is code") << "c.PY" << 200 << "code";
+    QTest::newRow("unknown suffix is listed") << "d.bin" << 200 << "list";
+  }
+  void singleTextFiles()
+  {
+    QFETCH(QString, name);
+    QFETCH(int, bytes);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QByteArray content;
+    while (content.size() < bytes) content += "x = 1; words\n";
+    content.truncate(bytes);
+    const QString path = writeFile(dir, name, content);
+    const QImage image = renderLocalFiles({QUrl::fromLocalFile(path)}, 1.0, 760);
+    QImage want;
+    const QString text = QString::fromUtf8(content).left(20000);
+    if (expected == "prose") want = renderPlainText(text, false, 1.0, 760);
+    if (expected == "code") want = renderPlainText(text, true, 1.0, 760);
+    if (expected == "list") want = renderFileList({path}, 1.0, 760);
+    QVERIFY(sameImage(image, want));
+  }
+
+  void fileListRows()
+  {
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 12; ++i)
+      paths << writeFile(dir, QStringLiteral("f%1.dat").arg(i, 2, 10, QLatin1Char('0')),
+                         QByteArray(i == 0 ? 1536 : (i == 1 ? 1048576 : 10), 'z'));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    paths.insert(2, dir.filePath(QStringLiteral("sub")));
+    // Ten rows, then "… +3" for the thirteen paths.
+    QString html = QStringLiteral("<table cellspacing='6'>");
+    auto row = [](const QString& icon, const QString& name, const QString& size) {
+      return QStringLiteral(
+                 "<tr><td style='font-size:22px'>%1</td><td><b>%2</b><br>"
+                 "<span style='color:#7A8094'>%3</span></td></tr>")
+          .arg(icon, name, size);
+    };
+    const QString doc = QStringLiteral("\U0001F4C4");
+    html += row(doc, "f00.dat", "1.5 KB") + row(doc, "f01.dat", "1.0 MB") +
+            row(QStringLiteral("\U0001F4C1"), "sub", QString());
+    for (int i = 2; i < 9; ++i) html += row(doc, QStringLiteral("f0%1.dat").arg(i), "0.0 KB");
+    html += QStringLiteral("<tr><td></td><td><i>… +3</i></td></tr></table>");
+    QList<QUrl> urls;
+    for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
+    QVERIFY(sameImage(renderLocalFiles(urls, 1.0, 760), renderHtmlText(html, 1.0, 760)));
+  }
+
+  void imageFileOrientationIsApplied()
+  {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rotated.jpg"));
+    QImageWriter writer(path, "jpeg");
+    if (!writer.supportsOption(QImageIOHandler::ImageTransformation))
+      QSKIP("this JPEG writer stores no orientation");
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    QVERIFY(writer.write(solid(40, 20, Qt::green)));
+    QCOMPARE(renderLocalFiles({QUrl::fromLocalFile(path)}, 1.0, 760).size(), QSize(20, 40));
+  }
+
+  void luminance()
+  {
+    QCOMPARE(relativeLuminance(Qt::white), 1.0);
+    QCOMPARE(relativeLuminance(Qt::black), 0.0);
+    QVERIFY(std::abs(relativeLuminance(QColor(0, 255, 0)) - 0.7152) < 1e-9);
+  }
+};
+
+QTEST_MAIN(TestClipboardImage)
+#include "tst_clipboardimage.moc"
