@@ -4,9 +4,12 @@
 #include "annotation/smarteraseshape.h"
 #include "annotation/textshape.h"
 #include "capture/elementprobe.h"
-#include "capture/overlayactionbar.h"
 #include "capture/selectiongeometry.h"
 #include "platform/ielementdetector.h"
+#include "toolbars/attributebar.h"
+#include "toolbars/longcapturetoolbar.h"
+#include "toolbars/toolbaritem.h"
+#include "toolbars/toolbarwidget.h"
 #include "ui/kit/outlinedtextedit.h"
 
 #include <QLoggingCategory>
@@ -31,8 +34,9 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
 {
   qRegisterMetaType<record::RecordRequest>("dravik::record::RecordRequest");
   qRegisterMetaType<record::RecordPrefs>("dravik::record::RecordPrefs");
-  m_mosaicCache = std::make_unique<MosaicCache>(m_screenImage.copy());
-  m_smartEraser = makeEraser(m_screenImage.copy(), {});
+  // The screenshot is never written to, so the cache shares its pixels; the eraser converts a
+  // copy of its own, which is made only once a smart-erase box exists.
+  m_mosaicCache = std::make_unique<MosaicCache>(m_screenImage);
 
   setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Window);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -48,15 +52,60 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
   m_theme = themeFromSetting(m_settings.theme);
   m_editor.setSmartMarker(m_settings.markerSnapText);
 
-  m_toolbar = new OverlayActionBar(this);
+  m_toolbar = new ToolbarWidget(this);
   m_toolbar->setTheme(m_theme);
+  m_attributeBar = new AttributeBar(&m_editor, this, 0);
+  m_attributeBar->setTheme(m_theme);
+  m_attributeBar->setScreenSampler([this](const QPointF& point, int n) -> QImage {
+    const double r = imageDpr();
+    const QPoint px(int(std::floor(point.x() * r)), int(std::floor(point.y() * r)));
+    if (!m_screenImage.rect().contains(px))
+      return QImage();
+    return m_screenImage.copy(px.x() - n / 2, px.y() - n / 2, n, n)
+        .convertToFormat(QImage::Format_ARGB32);
+  });
   m_toolbar->setShowText(m_settings.showToolbarText);
+  m_toolbar->setItems(toolbar::parseItems(m_settings.toolbarConfig));
   m_toolbar->hide();
-  connect(m_toolbar, &OverlayActionBar::toolSelected, this, &CaptureOverlay::onToolSelected);
-  connect(m_toolbar, &OverlayActionBar::actionTriggered, this, &CaptureOverlay::onToolAction);
+  m_attributeBar->hide();
 
-  m_longCaptureBar = new OverlayActionBar(this);
+  m_longCaptureBar = new LongCaptureToolbar(this);
+  m_longCaptureBar->setTheme(m_theme);
+  m_longCaptureBar->setShowText(m_settings.showToolbarText);
   m_longCaptureBar->hide();
+  connect(m_longCaptureBar, &LongCaptureToolbar::actionTriggered, this,
+          [this](LongCaptureToolbar::Action a) { onLongCaptureBarAction(int(a)); });
+  connect(m_longCaptureBar, &LongCaptureToolbar::moved, this, [this] {
+    m_barMoved = true;
+    update();
+  });
+
+  connect(m_toolbar, &ToolbarWidget::dragRequested, this, [this](QPoint topLeft) {
+    m_toolbarDragged = true;
+    m_toolbarPos = topLeft;
+    layoutPanels();
+  });
+  connect(m_toolbar, &ToolbarWidget::toolSelected, this, &CaptureOverlay::onToolSelected);
+  connect(m_toolbar, &ToolbarWidget::actionTriggered, this, &CaptureOverlay::onToolAction);
+  connect(m_toolbar, &ToolbarWidget::layoutChanged, this, &CaptureOverlay::layoutPanels);
+  connect(m_attributeBar, &AttributeBar::toolVariantChanged, this, [this](ToolType t) {
+    commitInlineText();
+    leaveOcrMode();
+    m_editor.setTool(t);
+    m_editor.clearSelection();
+    syncToolbars();
+    layoutPanels();
+    scheduleRepaint();
+  });
+  connect(m_attributeBar, &AttributeBar::previewChanged, this, [this] {
+    if (inlineEditing())
+      layoutInlineField();
+    if (m_pointerInside && hasSelection())
+      refreshCursor(m_lastPointer);
+    update();
+  });
+  connect(m_attributeBar, &AttributeBar::attributesChanged, this,
+          &CaptureOverlay::onAttributesChanged);
 
   m_editor.textRectsProvider = [this]() -> QList<QRectF> {
     if (!m_snapLinesRect.isNull() && m_snapLinesRect == m_selection)
@@ -190,8 +239,24 @@ void CaptureOverlay::applySettings(const SettingsConfig& settings)
   m_theme = themeFromSetting(m_settings.theme);
   m_toolbar->setTheme(m_theme);
   m_toolbar->setShowText(m_settings.showToolbarText);
+  m_toolbar->setItems(toolbar::parseItems(m_settings.toolbarConfig));
+  m_attributeBar->setTheme(m_theme);
   m_longCaptureBar->setTheme(m_theme);
+  m_longCaptureBar->setShowText(m_settings.showToolbarText);
   layoutPanels();
+  update();
+}
+
+void CaptureOverlay::onAttributesChanged()
+{
+  if (inlineEditing())
+    layoutInlineField();
+  syncToolbars();
+  layoutPanels();
+  syncSmartErase();
+  syncMarkerSnap();
+  if (m_pointerInside && hasSelection())
+    refreshCursor(m_lastPointer);
   update();
 }
 
@@ -219,8 +284,10 @@ void CaptureOverlay::resetSession()
   m_stitchFailed = false;
   m_editor.restore(QStringLiteral("[]"), QStringLiteral("{}"), {}, 0);
   m_editor.setTool(ToolNone);
+  m_toolbarDragged = false;
   pushSmartEraseRegions();
   m_toolbar->hide();
+  m_attributeBar->hide();
   syncToolbars();
   update();
 }
@@ -288,8 +355,8 @@ void CaptureOverlay::setScreenImage(const OverlayResult& r)
   m_stitchFailed = false;
   m_screenImage = r.image;
   rebuildDimmedImage();
-  m_mosaicCache = std::make_unique<MosaicCache>(m_screenImage.copy());
-  m_smartEraser = makeEraser(m_screenImage.copy(), {});
+  m_mosaicCache = std::make_unique<MosaicCache>(m_screenImage);
+  m_smartEraser.reset();
   m_regionDetector = RegionDetector();
   m_windows = r.windows;
   m_editor.restore(r.annotations, r.counters, r.undoHistory, r.undoIndex);
@@ -336,8 +403,10 @@ void CaptureOverlay::beginRecordSelection()
 void CaptureOverlay::setToolbarsHidden(bool hidden)
 {
   m_toolbarsHidden = hidden;
-  if (hidden)
+  if (hidden) {
     m_toolbar->hide();
+    m_attributeBar->hide();
+  }
 }
 
 void CaptureOverlay::maybeStartPendingLongCapture()
@@ -368,15 +437,23 @@ void CaptureOverlay::layoutPanels()
 {
   if (m_recordSelecting) {
     m_toolbar->hide();
+    m_attributeBar->hide();
     update();
     return;
   }
   if (!m_toolbarsHidden && hasSelection() && m_mode != 1 && !m_longCaptureActive) {
     m_toolbar->show();
     m_toolbar->adjustSize();
+    const bool attributes = m_editor.tool() != ToolNone;
+    if (attributes) {
+      m_attributeBar->show();
+      m_attributeBar->adjustSize();
+    } else {
+      m_attributeBar->hide();
+    }
     const int tw = m_toolbar->width();
     const int th = m_toolbar->height();
-    const double total = th;
+    const double total = th + (attributes ? m_attributeBar->height() + 6 : 0);
     double x = m_selection.right() - tw;
     if (x < 10)
       x = std::max(10.0, m_selection.left());
@@ -388,10 +465,25 @@ void CaptureOverlay::layoutPanels()
       const double y2 = m_selection.top() - total - 15;
       y = y2 > 15 ? y2 : std::max(10.0, height() - total - 15);
     }
+    if (m_toolbarDragged) {
+      x = std::clamp<double>(m_toolbarPos.x(), 4, std::max(4, width() - tw - 4));
+      y = std::clamp<double>(m_toolbarPos.y(), 4, std::max(4, height() - th - 4));
+      m_toolbarPos = QPoint(int(x), int(y));
+    }
     m_toolbar->move(int(x), int(y));
+    if (attributes) {
+      const int aw = m_attributeBar->width(), ah = m_attributeBar->height();
+      const double ax = std::clamp<double>(x, 4, std::max(4, width() - aw - 4));
+      double ay = y + th + 6;
+      if (m_toolbarDragged && ay + ah > height() - 4)
+        ay = std::max(4.0, y - ah - 6);
+      m_attributeBar->move(int(ax), int(ay));
+      m_attributeBar->raise();
+    }
     m_toolbar->raise();
   } else {
     m_toolbar->hide();
+    m_attributeBar->hide();
   }
   scheduleRepaint();
 }
@@ -401,6 +493,7 @@ void CaptureOverlay::syncToolbars()
   m_toolbar->setCurrentTool(m_editor.tool());
   m_toolbar->setUndoRedoEnabled(m_editor.undoIndex() > 0,
                                 m_editor.undoIndex() + 1 < m_editor.undoHistory().size());
+  m_attributeBar->setTool(m_editor.tool());
 }
 
 void CaptureOverlay::onToolSelected(ToolType t)
@@ -537,20 +630,24 @@ void CaptureOverlay::startRecording(record::RecordKind kind, record::RecordMode 
 
 void CaptureOverlay::pushSmartEraseRegions()
 {
+  const QList<SmartEraseRegion> regions = m_editor.smartEraseRegions(imageDpr(), QPoint(0, 0));
   if (m_smartEraser)
-    setEraserRegions(*m_smartEraser, m_editor.smartEraseRegions(imageDpr(), QPoint(0, 0)));
+    setEraserRegions(*m_smartEraser, regions);
+  else if (!regions.isEmpty())
+    m_smartEraser = makeEraser(m_screenImage, regions);
 }
 
 bool CaptureOverlay::smartErasePending()
 {
-  if (!m_smartEraser)
+  if (!eraserAvailable())
     return false;
   bool any = false;
   for (const auto& shape : m_editor.shapes()) {
     if (shape->type != ToolSmartErase)
       continue;
     auto* erase = static_cast<SmartEraseShape*>(shape.get());
-    if (eraserRepaintedRect(*m_smartEraser, erase->pixelRect(imageDpr())).isEmpty()) {
+    if (!m_smartEraser ||
+        eraserRepaintedRect(*m_smartEraser, erase->pixelRect(imageDpr())).isEmpty()) {
       erase->pending = true;
       any = true;
     }
@@ -608,8 +705,12 @@ bool CaptureOverlay::startLongCapture()
   m_longCaptureRegion = m_selection;
   m_longCaptureActive = true;
   m_toolbar->hide();
+  m_attributeBar->hide();
   m_barMoved = false;
   setClickThrough(true);
+  m_longCaptureBar->setBounds(geometry());
+  m_longCaptureBar->show();
+  placeLongCaptureBar();
   updateLongCaptureMask();
   recomposePreview();
   m_longCaptureTimer->start();
@@ -729,6 +830,50 @@ StitchPreviewRect CaptureOverlay::stitchPreviewRect() const
   const double t = snap(bottom - sh), base = snap(bottom);
   out.image = QRectF(l, t, std::max(1 / d, rr - l), std::max(1 / d, base - t));
   return out;
+}
+
+void CaptureOverlay::placeLongCaptureBar()
+{
+  if (m_barMoved)
+    return;
+  m_longCaptureBar->adjustSize();
+  const int bw = m_longCaptureBar->width(), bh = m_longCaptureBar->height();
+  const QRectF r = m_longCaptureRegion;
+  const double x = std::clamp(r.left(), 0.0, double(std::max(0, width() - bw)));
+  const double below = r.bottom() + 8;
+  const double above = r.top() - 8 - bh;
+  double y;
+  if (height() >= below + bh + 12)
+    y = below;
+  else if (above - 12 >= 8)
+    y = above;
+  else
+    y = std::max(8.0, r.bottom() - 8 - bh);
+  // The bar is a child of the overlay, so overlay coordinates are its own.
+  m_longCaptureBar->move(int(std::lround(x)), int(std::lround(y)));
+  m_longCaptureBar->raise();
+  update();
+}
+
+void CaptureOverlay::onLongCaptureBarAction(int action)
+{
+  if (!m_longCaptureActive)
+    return;
+  switch (action) {
+    case LongCaptureToolbar::Save: finishLongCapture(true); saveAction(); break;
+    case LongCaptureToolbar::Pin: finishLongCapture(true); pinAction(); break;
+    case LongCaptureToolbar::Copy: finishLongCapture(true); copyAction(); break;
+    case LongCaptureToolbar::Edit:
+      finishLongCapture(true);
+      if (!m_stitchedImage.isNull())
+        emit editRequested(m_stitchedImage);
+      break;
+    case LongCaptureToolbar::Cancel:
+      finishLongCapture(false);
+      emit closeRequested();
+      break;
+    default: break;
+  }
 }
 
 QRect CaptureOverlay::longCaptureBarGeometry() const

@@ -38,7 +38,9 @@ class SequenceShape;
 namespace dravik::ui {
 
 class ElementProbe;
-class OverlayActionBar;
+class ToolbarWidget;
+class AttributeBar;
+class LongCaptureToolbar;
 
 // A recognition answer as the overlay reads it: success, error text and lines in pixels of the
 // recognised crop.
@@ -123,7 +125,8 @@ class CaptureOverlay : public QWidget {
   bool recordSelecting() const { return m_recordSelecting; }
   const AnnotationEditor& editor() const { return m_editor; }
   AnnotationEditor& editor() { return m_editor; }
-  OverlayActionBar* toolbar() const { return m_toolbar; }
+  ToolbarWidget* toolbar() const { return m_toolbar; }
+  AttributeBar* attributeBar() const { return m_attributeBar; }
   OutlinedTextEdit* inlineField() const { return m_inlineField; }
   bool magnifierVisible() const;
   QRectF magnifierRect() const;
@@ -221,6 +224,9 @@ class CaptureOverlay : public QWidget {
   void setClickThrough(bool on);
   void recomposePreview();
   void updateLongCaptureMask();
+  void placeLongCaptureBar();
+  void onLongCaptureBarAction(int action);
+  void onAttributesChanged();
 
   // Smart erase.
   void pushSmartEraseRegions();
@@ -286,7 +292,7 @@ class CaptureOverlay : public QWidget {
   QImage m_stitchedImage;
   bool m_stitchFailed = false;
   QRectF m_longCaptureRegion;
-  OverlayActionBar* m_longCaptureBar = nullptr;
+  LongCaptureToolbar* m_longCaptureBar = nullptr;
   std::function<void(QWindow*, bool)> m_clickThroughHandler;
   bool m_recordSelecting = false;
   bool m_recordFullscreen = false;
@@ -333,7 +339,10 @@ class CaptureOverlay : public QWidget {
   WheelAccumulator m_wheel;
   QString m_colorFormat = QStringLiteral("hex");
   qint64 m_shapeCountAtPress = 0;
-  OverlayActionBar* m_toolbar = nullptr;
+  ToolbarWidget* m_toolbar = nullptr;
+  AttributeBar* m_attributeBar = nullptr;
+  bool m_toolbarDragged = false;
+  QPoint m_toolbarPos;
   bool m_toolbarsHidden = false;
 
   bool m_ocrBusy = false;

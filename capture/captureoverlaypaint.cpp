@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 #include <QRegion>
 #include <QTimer>
 
@@ -439,10 +440,21 @@ QRectF CaptureOverlay::helpPanelRect() const
     w = std::max(w, fm.horizontalAdvance(row));
   const double h = rows.size() * (fm.height() + 4) + 16;
   QRectF box(16, height() - h - 16, w + 24, h);
-  // Keep out of the selection's way: move to the right edge when they overlap.
-  if (hasSelection() && box.intersects(m_selection))
-    box.moveLeft(width() - box.width() - 16);
-  return box;
+  // Keep out of the way of the selection and the bars: try the other bottom corner, and give
+  // up showing help when both are taken.
+  const auto blocked = [this](const QRectF& r) {
+    if (hasSelection() && r.intersects(m_selection))
+      return true;
+    for (const QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (child->isVisible() && r.intersects(QRectF(child->geometry())))
+        return true;
+    }
+    return false;
+  };
+  if (!blocked(box))
+    return box;
+  box.moveLeft(width() - box.width() - 16);
+  return blocked(box) ? QRectF() : box;
 }
 
 void CaptureOverlay::paintHelpPanel(QPainter& painter)

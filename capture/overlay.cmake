@@ -6,7 +6,6 @@ target_sources(dravik_capture PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/captureoverlaytext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/elementprobe.cpp ${CMAKE_CURRENT_LIST_DIR}/elementprobe.h
   ${CMAKE_CURRENT_LIST_DIR}/elementprobeworker.h
-  ${CMAKE_CURRENT_LIST_DIR}/overlayactionbar.cpp ${CMAKE_CURRENT_LIST_DIR}/overlayactionbar.h
   ${CMAKE_CURRENT_LIST_DIR}/overlayresult.h ${CMAKE_CURRENT_LIST_DIR}/overlaytextline.h
   ${CMAKE_CURRENT_LIST_DIR}/paintsnapshot.h ${CMAKE_CURRENT_LIST_DIR}/stitchpreviewrect.h
   ${CMAKE_CURRENT_LIST_DIR}/regiondetector.cpp ${CMAKE_CURRENT_LIST_DIR}/regiondetector.h
@@ -16,4 +15,4 @@ target_sources(dravik_capture PRIVATE
 )
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 target_link_libraries(dravik_capture PUBLIC
-  dravik_annotation dravik_uikit dravik_platform dravik_ocr Qt6::Widgets)
+  dravik_toolbars dravik_annotation dravik_uikit dravik_platform dravik_ocr Qt6::Widgets)

@@ -1,6 +1,7 @@
 #include "annotation/annotationrender.h"
 #include "capture/captureoverlay.h"
-#include "capture/overlayactionbar.h"
+#include "toolbars/panelbutton.h"
+#include "toolbars/toolbarwidget.h"
 #include "testkit/testkit.h"
 #include "ui/kit/outlinedtextedit.h"
 
@@ -252,9 +253,9 @@ class TstCaptureOverlay : public QObject {
     QSignalSpy cloud(o.get(), &CaptureOverlay::cloudRequested);
     const QImage expected = renderAnnotatedCrop(syntheticScreen(), o->selection(), &o->editor());
     QVERIFY(testkit::maxChannelDifference(expected, syntheticScreen().copy(100, 100, 500, 350)) > 0);
-    o->toolbar()->button(ToolCopy)->click();
-    o->toolbar()->button(ToolSave)->click();
-    o->toolbar()->button(ToolPin)->click();
+    o->toolbar()->buttonFor(ToolCopy)->click();
+    o->toolbar()->buttonFor(ToolSave)->click();
+    o->toolbar()->buttonFor(ToolPin)->click();
     o->cloudAction();
     QCOMPARE(copied.size(), 1);
     QCOMPARE(saved.size(), 1);
