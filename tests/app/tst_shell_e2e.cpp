@@ -1,0 +1,207 @@
+#include <QtTest>
+
+#include "core/appversion.h"
+#include "core/settingsconfig.h"
+#include "testkit/testkit.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWidget>
+
+// The real program on a real X server: started as a tray instance, handed a second start,
+// driven with synthetic input through the capture road to the clipboard, a file and the
+// history.
+namespace {
+
+// A window of known, position-dependent content to capture.
+class PatternWindow : public QWidget {
+ public:
+  PatternWindow()
+  {
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+    setGeometry(0, 0, 1920, 1080);
+  }
+  static QColor colorAt(int x, int y)
+  {
+    return QColor((x / 8) % 256, (y / 8) % 256, ((x + y) / 16) % 256);
+  }
+  QImage pattern() const
+  {
+    QImage img(size(), QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+      for (int x = 0; x < img.width(); ++x)
+        row[x] = colorAt(x, y).rgb();
+    }
+    return img;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override
+  {
+    QPainter p(this);
+    p.drawImage(0, 0, m_image.isNull() ? (m_image = pattern()) : m_image);
+  }
+
+ private:
+  mutable QImage m_image;
+};
+
+}  // namespace
+
+class TstShellE2e : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_home;
+  QProcessEnvironment m_env;
+  QProcess m_app;
+  QString m_saveDir;
+
+  QString dataDir() const { return m_home.filePath("data/gremun.cn/Dravik"); }
+
+  void xdotool(const QStringList& args)
+  {
+    int code = -1;
+    dravik::testkit::runProgram("xdotool", args, &code, 10000);
+    QCOMPARE(code, 0);
+  }
+
+  int runSecond(const QStringList& args, int timeoutMs)
+  {
+    QProcess p;
+    p.setProcessEnvironment(m_env);
+    p.start(DRAVIK_EXE, args);
+    if (!p.waitForFinished(timeoutMs)) {
+      p.kill();
+      p.waitForFinished();
+      return -1;
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  }
+
+  void dragAndPress(const QString& key)
+  {
+    xdotool({"mousemove", "--sync", "200", "150"});
+    xdotool({"mousedown", "1"});
+    xdotool({"mousemove", "--sync", "360", "270"});
+    xdotool({"mousemove", "--sync", "520", "390"});
+    xdotool({"mouseup", "1"});
+    QTest::qWait(300);
+    xdotool({"key", key});
+  }
+
+  QImage clipboardImage()
+  {
+    int code = -1;
+    const QByteArray png = dravik::testkit::runProgram(
+        "xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}, &code, 10000);
+    return code == 0 ? QImage::fromData(png, "PNG") : QImage();
+  }
+
+  int historyCount()
+  {
+    QFile f(dataDir() + "/history/index.json");
+    if (!f.open(QIODevice::ReadOnly))
+      return 0;
+    return int(QJsonDocument::fromJson(f.readAll()).array().size());
+  }
+
+ private Q_SLOTS:
+  void initTestCase()
+  {
+    DRAVIK_REQUIRE_X11();
+    DRAVIK_REQUIRE_PROGRAM("xdotool");
+    DRAVIK_REQUIRE_PROGRAM("xclip");
+    m_env = QProcessEnvironment::systemEnvironment();
+    for (const char* sub : {"config", "data", "cache", "runtime", "save"})
+      QDir().mkpath(m_home.filePath(sub));
+    QFile::setPermissions(m_home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ExeOwner);
+    m_env.insert("HOME", m_home.path());
+    m_env.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
+    m_env.insert("XDG_DATA_HOME", m_home.filePath("data"));
+    m_env.insert("XDG_CACHE_HOME", m_home.filePath("cache"));
+    m_env.insert("XDG_RUNTIME_DIR", m_home.filePath("runtime"));
+    m_env.insert("QT_QPA_PLATFORM", "xcb");
+    m_env.remove("DRAVIK_ALLOW_MULTI");
+    m_saveDir = m_home.filePath("save");
+
+    // Saves go straight to a folder under a numbered name; no welcome window.
+    dravik::SettingsConfig config = dravik::SettingsConfig::defaults();
+    config.savePath = m_saveDir;
+    config.saveToSpecifiedPath = true;
+    config.filenameFormat = "shot_{{index}}";
+    config.welcomeShownVersion = dravik::appVersion();
+    config.detectUiElements = false;
+    QSettings settings(m_home.filePath("config/gremun.cn/Dravik.conf"), QSettings::IniFormat);
+    settings.setValue("settings_config",
+                      QString::fromUtf8(QJsonDocument(config.toJson()).toJson(QJsonDocument::Compact)));
+    settings.sync();
+  }
+
+  void cleanupTestCase()
+  {
+    if (m_app.state() != QProcess::NotRunning) {
+      m_app.terminate();
+      if (!m_app.waitForFinished(5000))
+        m_app.kill();
+    }
+  }
+
+  void captureRoad()
+  {
+    PatternWindow pattern;
+    pattern.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pattern));
+    const QImage expected = pattern.pattern().copy(200, 150, 320, 240);
+
+    m_app.setProcessEnvironment(m_env);
+    m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_app.start(DRAVIK_EXE, QStringList());
+    QVERIFY(m_app.waitForStarted());
+    // The first instance is up once its log has the start-up line and it listens.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dataDir() + "/logs/dravik.log"), 20000);
+    QFile log(dataDir() + "/logs/dravik.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("启动（日志：")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_home.filePath("runtime/cn.gremun.dravik.single")),
+                             20000);
+
+    // The overlay opens on the display under the pointer: the one with the pattern.
+    xdotool({"mousemove", "--sync", "50", "50"});
+    // A second start asking for a capture hands over and exits at once.
+    QCOMPARE(runSecond({"--capture"}, 15000), 0);
+    QTest::qWait(1500);  // the overlay opens over the frozen screen
+    dragAndPress("ctrl+c");
+    QImage copied;
+    QTRY_VERIFY_WITH_TIMEOUT(!(copied = clipboardImage()).isNull(), 10000);
+    QCOMPARE(copied.size(), expected.size());
+    QVERIFY2(dravik::testkit::maxChannelDifference(copied, expected) <= 2, "copied region differs");
+    QTRY_COMPARE_WITH_TIMEOUT(historyCount(), 1, 10000);
+
+    // The global capture hotkey opens the overlay again; Ctrl+S saves under the template.
+    xdotool({"mousemove", "--sync", "50", "50"});
+    xdotool({"key", "ctrl+1"});
+    QTest::qWait(1500);
+    dragAndPress("ctrl+s");
+    const QString saved = m_saveDir + "/shot_1.png";
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 10000);
+    const QImage savedImage(saved);
+    QCOMPARE(savedImage.size(), expected.size());
+    QVERIFY(dravik::testkit::maxChannelDifference(savedImage, expected) <= 2);
+    QTRY_COMPARE_WITH_TIMEOUT(historyCount(), 2, 10000);
+  }
+
+  void quitAfterMsEndsAFullSecondInstance()
+  {
+    // An option outside the hand-over set starts a full instance, which quits by itself.
+    QCOMPARE(runSecond({"--quit-after-ms", "300"}, 20000), 0);
+  }
+};
+
+QTEST_MAIN(TstShellE2e)
+#include "tst_shell_e2e.moc"
