@@ -79,10 +79,17 @@ class TestPinManager : public QObject {
     QTRY_COMPARE(manager.count(), 0);
   }
 
+  void clickThroughFromSettingsAndTray_data()
+  {
+    QTest::addColumn<bool>("withController");
+    QTest::newRow("through the window controller") << true;
+    QTest::newRow("Qt flags alone") << false;
+  }
   void clickThroughFromSettingsAndTray()
   {
+    QFETCH(bool, withController);
     FakeWindows windows;
-    PinManager manager(&windows, nullptr);
+    PinManager manager(withController ? &windows : nullptr, nullptr);
     dravik::SettingsConfig config = dravik::SettingsConfig::defaults();
     config.pinClickThrough = true;
     config.pinInitialOpacity = 0.6;
@@ -91,11 +98,12 @@ class TestPinManager : public QObject {
     QVERIFY(pin->isClickThrough());
     QCOMPARE(pin->pinOpacity(), 0.6);
     QVERIFY(pin->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
-    QCOMPARE(windows.clickThrough.size(), 1);
+    QCOMPARE(windows.clickThrough.size(), withController ? 1 : 0);
     manager.clearClickThrough();
     QVERIFY(!pin->isClickThrough());
     QVERIFY(!pin->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
-    QCOMPARE(windows.clickThrough.last(), qMakePair(pin->windowHandle(), false));
+    if (withController)
+      QCOMPARE(windows.clickThrough.last(), qMakePair(pin->windowHandle(), false));
     manager.closeAll();
   }
 
