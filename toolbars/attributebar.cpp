@@ -27,7 +27,10 @@
 namespace dravik::ui {
 
 AttributeBar::AttributeBar(AnnotationEditor* model, QWidget* parent, int panelWidth)
-    : QFrame(parent), m_model(model), m_theme(lightTheme()), m_panelWidth(panelWidth),
+    : QFrame(parent),
+      m_model(model),
+      m_theme(lightTheme()),
+      m_panelWidth(panelWidth),
       m_panelMode(panelWidth >= 1)
 {
   setObjectName(QStringLiteral("panel"));
@@ -35,8 +38,7 @@ AttributeBar::AttributeBar(AnnotationEditor* model, QWidget* parent, int panelWi
   // A palette change anywhere redraws the colour row once, after the event that caused it.
   connect(ColorLibrary::instance(), &ColorLibrary::changed, this, [this] {
     QTimer::singleShot(0, this, [this] {
-      if (m_tool != ToolNone)
-        refresh();
+      if (m_tool != ToolNone) refresh();
     });
   });
   if (m_panelMode) {
@@ -78,8 +80,7 @@ void AttributeBar::setTheme(const Theme& theme)
 
 void AttributeBar::setTool(ToolType tool)
 {
-  if (tool != m_tool)
-    closePopups();
+  if (tool != m_tool) closePopups();
   m_tool = tool;
   rebuild();
 }
@@ -91,12 +92,10 @@ void AttributeBar::refresh()
 
 void AttributeBar::setPanelWidth(int width)
 {
-  if (!m_panelMode || width < 1 || width == m_panelWidth)
-    return;
+  if (!m_panelMode || width < 1 || width == m_panelWidth) return;
   m_panelWidth = width;
   setFixedWidth(width);
-  if (m_tool != ToolNone)
-    rebuild();
+  if (m_tool != ToolNone) rebuild();
 }
 
 void AttributeBar::setScreenSampler(ScreenSampler sampler)
@@ -126,8 +125,7 @@ void AttributeBar::rebuild()
   }
   buildToolControls();
   for (int i = 0; i < m_layout->count(); ++i) {
-    if (QWidget* widget = m_layout->itemAt(i)->widget())
-      widget->show();
+    if (QWidget* widget = m_layout->itemAt(i)->widget()) widget->show();
   }
   m_layout->activate();
   show();
@@ -137,8 +135,7 @@ void AttributeBar::rebuild()
 
 void AttributeBar::paintEvent(QPaintEvent*)
 {
-  if (m_panelMode)
-    return;
+  if (m_panelMode) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   paintPanelFrame(&painter, QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), m_theme);
@@ -147,8 +144,7 @@ void AttributeBar::paintEvent(QPaintEvent*)
 void AttributeBar::moveEvent(QMoveEvent* event)
 {
   QFrame::moveEvent(event);
-  if (m_colorBoard && m_colorBoard->isVisible())
-    positionColorBoard();
+  if (m_colorBoard && m_colorBoard->isVisible()) positionColorBoard();
 }
 
 void AttributeBar::hideEvent(QHideEvent* event)
@@ -164,8 +160,7 @@ void AttributeBar::toggleColorBoard()
     return;
   }
   QWidget* top = window();
-  if (!top || top == this)
-    return;
+  if (!top || top == this) return;
   if (!m_colorBoard || m_colorBoard->parentWidget() != top) {
     delete m_colorBoard.data();
     auto* board = new ColorBoard(top);
@@ -197,8 +192,7 @@ void AttributeBar::toggleColorBoard()
 void AttributeBar::positionColorBoard()
 {
   QWidget* top = window();
-  if (!top || top == this || !m_colorBoard)
-    return;
+  if (!top || top == this || !m_colorBoard) return;
   const QRect barRect(mapTo(top, QPoint(0, 0)), size());
   QRect anchor = barRect;
   auto* more = findChild<QWidget*>(QStringLiteral("moreColors"));
@@ -207,10 +201,10 @@ void AttributeBar::positionColorBoard()
     anchor = QRect(moreTopLeft.x(), barRect.top(), more->width(), barRect.height());
   }
   for (ToolbarWidget* toolbar : top->findChildren<ToolbarWidget*>()) {
-    if (!toolbar->isVisible())
-      continue;
+    if (!toolbar->isVisible()) continue;
     const QRect r(toolbar->mapTo(top, QPoint(0, 0)), toolbar->size());
-    const bool near = qAbs(anchor.top() - r.bottom()) <= 16 || qAbs(r.top() - anchor.bottom()) <= 16;
+    const bool near =
+        qAbs(anchor.top() - r.bottom()) <= 16 || qAbs(r.top() - anchor.bottom()) <= 16;
     if (near) {
       const int newTop = qMin(anchor.top(), r.top());
       const int newBottom = qMax(anchor.bottom(), r.bottom());
@@ -232,16 +226,14 @@ void AttributeBar::closePopups()
     m_colorBoard->hide();
     qApp->removeEventFilter(this);
     m_appFilterInstalled = false;
-    if (QWidget* top = window())
-      top->setFocus(Qt::OtherFocusReason);
+    if (QWidget* top = window()) top->setFocus(Qt::OtherFocusReason);
   }
 }
 
 void AttributeBar::startEyedropper()
 {
   QWidget* top = window();
-  if (!top || top == this || !m_colorBoard || m_eyedropperLayer)
-    return;
+  if (!top || top == this || !m_colorBoard || m_eyedropperLayer) return;
   ScreenSampler sampler = m_screenSampler;
   if (!sampler) {
     m_colorBoard->hide();
@@ -251,14 +243,12 @@ void AttributeBar::startEyedropper()
     QPoint origin;
     if (QScreen* screen = top->screen()) {
       const QRect global(top->mapToGlobal(QPoint(0, 0)), top->size());
-      const QPixmap shot = screen->grabWindow(0, global.x() - screen->geometry().x(),
-                                              global.y() - screen->geometry().y(), global.width(),
-                                              global.height());
-      if (!shot.isNull())
-        still = shot.toImage();
+      const QPixmap shot =
+          screen->grabWindow(0, global.x() - screen->geometry().x(),
+                             global.y() - screen->geometry().y(), global.width(), global.height());
+      if (!shot.isNull()) still = shot.toImage();
     }
-    if (still.isNull())
-      still = top->grab(top->rect()).toImage();
+    if (still.isNull()) still = top->grab(top->rect()).toImage();
     const EyedropperLayer::PatchSource source = EyedropperLayer::imageSource(still, origin);
     sampler = [source](const QPointF& point, int size) { return source(point, size); };
   }
@@ -280,31 +270,25 @@ void AttributeBar::finishEyedropper(const QColor& color, bool picked)
     m_colorBoard->show();
     m_colorBoard->raise();
     m_colorBoard->setFocus(Qt::OtherFocusReason);
-    if (picked)
-      m_colorBoard->applyPickedColor(color);
+    if (picked) m_colorBoard->applyPickedColor(color);
     return;
   }
   if (!picked) {
-    if (QWidget* top = window())
-      top->setFocus(Qt::OtherFocusReason);
+    if (QWidget* top = window()) top->setFocus(Qt::OtherFocusReason);
   }
 }
 
 bool AttributeBar::handleWatermarkBackspace(QLineEdit* edit)
 {
-  if (edit->hasSelectedText())
-    return false;
+  if (edit->hasSelectedText()) return false;
   const QString text = edit->text();
   const int c = edit->cursorPosition();
-  if (c < 1)
-    return false;
+  if (c < 1) return false;
   // Only a token that starts before the cursor goes: Backspace never reaches past the cursor.
   const int s = text.lastIndexOf(QStringLiteral("{{"), c - 1);
-  if (s < 0)
-    return false;
+  if (s < 0) return false;
   const int e = text.indexOf(QStringLiteral("}}"), s);
-  if (e < 0 || c > e + 2 || s >= c)
-    return false;
+  if (e < 0 || c > e + 2 || s >= c) return false;
   const QString next = text.left(s) + text.mid(e + 2);
   edit->setText(next);
   edit->setCursorPosition(s);
@@ -317,24 +301,23 @@ bool AttributeBar::eventFilter(QObject* watched, QEvent* event)
 {
   if (event->type() == QEvent::MouseButtonPress && m_colorBoard && m_colorBoard->isVisible()) {
     const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-    auto globalRect = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    auto globalRect = [](const QWidget* w) {
+      return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    };
     auto* more = findChild<QWidget*>(QStringLiteral("moreColors"));
-    if (!globalRect(m_colorBoard).contains(global) && !(more && globalRect(more).contains(global)) &&
-        !globalRect(this).contains(global))
+    if (!globalRect(m_colorBoard).contains(global) &&
+        !(more && globalRect(more).contains(global)) && !globalRect(this).contains(global))
       closePopups();
     return false;
   }
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || (widget != this && !isAncestorOf(widget)))
-    return false;
-  if (event->type() != QEvent::KeyPress)
-    return false;
+  if (!widget || (widget != this && !isAncestorOf(widget))) return false;
+  if (event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
     if (key->key() == Qt::Key_Escape) {
       plain->clearFocus();
-      if (QWidget* top = window())
-        top->setFocus(Qt::OtherFocusReason);
+      if (QWidget* top = window()) top->setFocus(Qt::OtherFocusReason);
       return true;
     }
     return false;
@@ -343,12 +326,10 @@ bool AttributeBar::eventFilter(QObject* watched, QEvent* event)
     if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return ||
         key->key() == Qt::Key_Enter) {
       edit->clearFocus();
-      if (QWidget* top = window())
-        top->setFocus(Qt::OtherFocusReason);
+      if (QWidget* top = window()) top->setFocus(Qt::OtherFocusReason);
       return true;
     }
-    if (key->key() == Qt::Key_Backspace)
-      return handleWatermarkBackspace(edit);
+    if (key->key() == Qt::Key_Backspace) return handleWatermarkBackspace(edit);
   }
   return false;
 }

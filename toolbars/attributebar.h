@@ -6,11 +6,11 @@
 #include <QColor>
 #include <QFrame>
 #include <QIcon>
-#include <QList>
-#include <QString>
 #include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 
@@ -33,7 +33,7 @@ class MenuPanel;
 // overlay uses it); 1 or more makes a flowing panel of that width for a side panel.
 class AttributeBar : public QFrame {
   Q_OBJECT
-public:
+ public:
   // Cuts the size x size device-pixel patch of the screen centred on a point given in the
   // logical coordinates of the bar's top-level window.
   using ScreenSampler = std::function<QImage(const QPointF& point, int size)>;
@@ -54,18 +54,18 @@ public:
   ColorBoard* colorBoard() const;
   EyedropperLayer* eyedropperLayer() const;
 
-signals:
+ signals:
   void toolVariantChanged(dravik::ToolType tool);
   void attributesChanged();
   void previewChanged();
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
-private:
+ private:
   // One choice of a segmented control.
   struct SegmentItem {
     QString label;

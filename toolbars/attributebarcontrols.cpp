@@ -50,10 +50,14 @@ QString wmTr(const QString& text)
 QString placementGlyph(const QString& key)
 {
   static const QHash<QString, QString> glyphs{
-      {QStringLiteral("tile"), QStringLiteral("wmTile")}, {QStringLiteral("br"), QStringLiteral("wmBR")},
-      {QStringLiteral("bl"), QStringLiteral("wmBL")},     {QStringLiteral("tr"), QStringLiteral("wmTR")},
-      {QStringLiteral("tl"), QStringLiteral("wmTL")},     {QStringLiteral("tc"), QStringLiteral("wmTC")},
-      {QStringLiteral("bc"), QStringLiteral("wmBC")},     {QStringLiteral("center"), QStringLiteral("wmCenter")}};
+      {QStringLiteral("tile"), QStringLiteral("wmTile")},
+      {QStringLiteral("br"), QStringLiteral("wmBR")},
+      {QStringLiteral("bl"), QStringLiteral("wmBL")},
+      {QStringLiteral("tr"), QStringLiteral("wmTR")},
+      {QStringLiteral("tl"), QStringLiteral("wmTL")},
+      {QStringLiteral("tc"), QStringLiteral("wmTC")},
+      {QStringLiteral("bc"), QStringLiteral("wmBC")},
+      {QStringLiteral("center"), QStringLiteral("wmCenter")}};
   return glyphs.value(key);
 }
 
@@ -78,9 +82,10 @@ QWidget* AttributeBar::makeSegmentTrack(const QList<SegmentItem>& items, int sel
     track->setFixedWidth(m_panelWidth);
     row->setContentsMargins(2, 2, 2, 2);
     track->setAttribute(Qt::WA_StyledBackground);
-    track->setStyleSheet(QStringLiteral("QWidget#attrSegmentTrack { background: %1; border-radius: 10px; }")
-                             .arg(m_theme.dark ? QStringLiteral("rgba(255,255,255,0.06)")
-                                               : QStringLiteral("rgba(0,0,0,0.045)")));
+    track->setStyleSheet(
+        QStringLiteral("QWidget#attrSegmentTrack { background: %1; border-radius: 10px; }")
+            .arg(m_theme.dark ? QStringLiteral("rgba(255,255,255,0.06)")
+                              : QStringLiteral("rgba(0,0,0,0.045)")));
   }
   auto* group = new QButtonGroup(track);
   group->setExclusive(true);
@@ -163,9 +168,8 @@ QWidget* AttributeBar::makeAttrSliderRow(const QString& glyphKey, const QString&
   icon->setPixmap(glyph(glyphKey, 18).pixmap(QSize(18, 18), QIcon::Normal, QIcon::Off));
   icon->setFixedSize(18, 18);
   icon->setToolTip(tooltip);
-  QSlider* slider = sliderColor.isEmpty()
-                        ? new QSlider(Qt::Horizontal, holder)
-                        : new ThicknessSlider(m_theme, sliderColor, holder);
+  QSlider* slider = sliderColor.isEmpty() ? new QSlider(Qt::Horizontal, holder)
+                                          : new ThicknessSlider(m_theme, sliderColor, holder);
   slider->setRange(min, max);
   slider->setValue(qBound(min, value, max));
   if (m_panelMode) {
@@ -181,17 +185,17 @@ QWidget* AttributeBar::makeAttrSliderRow(const QString& glyphKey, const QString&
   row->addWidget(icon);
   row->addWidget(slider);
   row->addWidget(label);
-  connect(slider, &QSlider::valueChanged, this, [this, slider, label, onValue, commitOnRelease](int v) {
-    label->setText(QString::number(v));
-    onValue(v);
-    if (commitOnRelease && slider->isSliderDown()) {
-      emit previewChanged();
-      return;
-    }
-    if (commitOnRelease)
-      m_model->pushSnapshot();
-    emit attributesChanged();
-  });
+  connect(slider, &QSlider::valueChanged, this,
+          [this, slider, label, onValue, commitOnRelease](int v) {
+            label->setText(QString::number(v));
+            onValue(v);
+            if (commitOnRelease && slider->isSliderDown()) {
+              emit previewChanged();
+              return;
+            }
+            if (commitOnRelease) m_model->pushSnapshot();
+            emit attributesChanged();
+          });
   if (commitOnRelease) {
     connect(slider, &QSlider::sliderReleased, this, [this] {
       m_model->pushSnapshot();
@@ -212,12 +216,12 @@ QWidget* AttributeBar::makeHintPill(const QString& glyphKey, const QString& tool
   pill->setObjectName(QStringLiteral("attrHintPill"));
   pill->setAttribute(Qt::WA_StyledBackground);
   pill->setFixedHeight(36);
-  if (m_panelMode)
-    pill->setFixedWidth(m_panelWidth);
+  if (m_panelMode) pill->setFixedWidth(m_panelWidth);
   pill->setToolTip(tooltip);
-  pill->setStyleSheet(QStringLiteral("QWidget#attrHintPill { background: %1; border-radius: 10px; }")
-                          .arg(m_theme.dark ? QStringLiteral("rgba(255,255,255,0.08)")
-                                            : QStringLiteral("rgba(0,0,0,0.05)")));
+  pill->setStyleSheet(
+      QStringLiteral("QWidget#attrHintPill { background: %1; border-radius: 10px; }")
+          .arg(m_theme.dark ? QStringLiteral("rgba(255,255,255,0.08)")
+                            : QStringLiteral("rgba(0,0,0,0.05)")));
   return pill;
 }
 
@@ -244,9 +248,9 @@ QComboBox* AttributeBar::makeFontCombo()
   else
     combo->setMaximumWidth(150);
   combo->addItem(tr("系统默认"), QString());
-  for (const QString& family : QFontDatabase::families())
-    combo->addItem(family, family);
-  const int current = combo->findData(m_model->fontFamily(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  for (const QString& family : QFontDatabase::families()) combo->addItem(family, family);
+  const int current = combo->findData(m_model->fontFamily(), Qt::UserRole,
+                                      Qt::MatchExactly | Qt::MatchCaseSensitive);
   combo->setCurrentIndex(current >= 0 ? current : 0);
   connect(combo, &QComboBox::activated, this, [this, combo](int index) {
     m_model->setFontFamily(combo->itemData(index).toString());
@@ -300,8 +304,7 @@ QWidget* AttributeBar::makeSwatches()
   }
   bool found = false;
   for (ColorChip* chip : chips->chips()) {
-    if (chip->color().toUpper() == current)
-      found = true;
+    if (chip->color().toUpper() == current) found = true;
   }
   const bool hasColors = !ColorLibrary::instance()->colors().isEmpty();
   auto makeCurrentSwatch = [this, current](QWidget* parent) {
@@ -320,15 +323,12 @@ QWidget* AttributeBar::makeSwatches()
       lineRow->addStretch();
       column->addWidget(line);
     }
-    if (hasColors || chips->addChip())
-      column->addWidget(chips);
+    if (hasColors || chips->addChip()) column->addWidget(chips);
     rowWidget->deleteLater();
     rowWidget->hide();
   } else {
-    if (hasColors)
-      row->addWidget(chips);
-    if (!found && current.size() >= 7)
-      row->addWidget(makeCurrentSwatch(rowWidget));
+    if (hasColors) row->addWidget(chips);
+    if (!found && current.size() >= 7) row->addWidget(makeCurrentSwatch(rowWidget));
     auto* more = new MoreColorsButton(rowWidget);
     connect(more, &QAbstractButton::clicked, this, [this] { toggleColorBoard(); });
     row->addWidget(more);
@@ -343,10 +343,9 @@ QWidget* AttributeBar::makeSwatches()
 
 QWidget* AttributeBar::makeWidthRow()
 {
-  return makeAttrSliderRow(QStringLiteral("thickness"), tr("粗细"), 1, 30,
-                           rounded(m_model->thickness()),
-                           [this](int v) { m_model->previewThickness(v); }, true,
-                           m_model->color());
+  return makeAttrSliderRow(
+      QStringLiteral("thickness"), tr("粗细"), 1, 30, rounded(m_model->thickness()),
+      [this](int v) { m_model->previewThickness(v); }, true, m_model->color());
 }
 
 QWidget* AttributeBar::makeThicknessCapsule()
@@ -376,8 +375,7 @@ void AttributeBar::openTimeMenu(QWidget* anchor, QLineEdit* edit)
     item.text = wmTr(token.first);
     const QString text = token.second;
     item.action = [this, field, text] {
-      if (!field)
-        return;
+      if (!field) return;
       field->insert(text);
       m_model->setWatermarkText(field->text(), true);
       emit previewChanged();
@@ -437,7 +435,7 @@ QWidget* AttributeBar::makeWatermarkPanel()
 
   if (!m_panelMode) {
     auto* line = new QFrame(rowWidget);
-    line->setFrameShape(QFrame::VLine);
+    line->setFrameShape(QFrame::NoFrame);
     line->setFixedSize(1, 20);
     line->setStyleSheet(QStringLiteral("background: %1;").arg(rgbaText(m_theme.toolDivider)));
     row->addWidget(line);
@@ -501,15 +499,15 @@ QWidget* AttributeBar::makeWatermarkPanel()
     });
     return holder;
   };
-  row->addWidget(sliderRow(QStringLiteral("opacity"), tr("透明度"), 5, 100, 5,
-                           rounded(m_model->watermarkOpacity() * 100), QStringLiteral("%"),
-                           [this](int v, bool commit) { m_model->setWatermarkOpacity(v / 100.0, commit); }));
-  row->addWidget(sliderRow(QStringLiteral("fontSize"), tr("字号"), 10, 100, 2,
-                           rounded(m_model->watermarkFontSize()), QString(),
-                           [this](int v, bool commit) { m_model->setWatermarkFontSize(v, commit); }));
+  row->addWidget(
+      sliderRow(QStringLiteral("opacity"), tr("透明度"), 5, 100, 5,
+                rounded(m_model->watermarkOpacity() * 100), QStringLiteral("%"),
+                [this](int v, bool commit) { m_model->setWatermarkOpacity(v / 100.0, commit); }));
+  row->addWidget(sliderRow(
+      QStringLiteral("fontSize"), tr("字号"), 10, 100, 2, rounded(m_model->watermarkFontSize()),
+      QString(), [this](int v, bool commit) { m_model->setWatermarkFontSize(v, commit); }));
   row->addWidget(makeFontCombo());
-  if (auto* box = qobject_cast<QHBoxLayout*>(row))
-    box->addStretch();
+  if (auto* box = qobject_cast<QHBoxLayout*>(row)) box->addStretch();
   column->addWidget(rowWidget);
   return outer;
 }
@@ -527,218 +525,225 @@ void AttributeBar::buildToolControls()
       {tr("圆形"), 1, glyph(QStringLiteral("circle"), 22), QStringLiteral("circle")}};
 
   switch (m_tool) {
-  case ToolRect:
-  case ToolCircle:
-    add(makeSegmentTrack(shapeItems, m_tool == ToolCircle ? 1 : 0, [this](int v) {
-      emit toolVariantChanged(v == 1 ? ToolCircle : ToolRect);
-    }));
-    addSeparator();
-    add(makeWidthRow());
-    addSeparator();
-    colorRow();
-    break;
-  case ToolLine:
-  case ToolArrow: {
-    const QList<QPair<QString, QString>> styles{
-        {tr("箭头"), QStringLiteral("arrowStandard")}, {tr("楔形"), QStringLiteral("arrowWedge")},
-        {tr("空心"), QStringLiteral("arrowOutline")},  {tr("直线"), QStringLiteral("arrowLine")},
-        {tr("双向"), QStringLiteral("arrowDouble")}};
-    QList<SegmentItem> items;
-    for (int i = 0; i < styles.size(); ++i)
-      items.append({styles.at(i).first, i, arrowStyleIcon(i, ink, 22), styles.at(i).second});
-    add(makeSegmentTrack(items, model->arrowStyle(), [model](int v) {
-      model->setArrowStyle(static_cast<ArrowStyle>(qBound(0, v, 4)));
-    }));
-    addSeparator();
-    add(makeWidthRow());
-    addSeparator();
-    colorRow();
-    break;
-  }
-  case ToolPen:
-    add(makeWidthRow());
-    addSeparator();
-    colorRow();
-    break;
-  case ToolMarker: {
-    const QList<SegmentItem> items{
-        {tr("画笔"), 0, glyph(QStringLiteral("freehand"), 22), QStringLiteral("freehand")},
-        {tr("区域"), 1, glyph(QStringLiteral("markerRect"), 22), QStringLiteral("markerRect")}};
-    add(makeSegmentTrack(items, model->markerMode() == MarkerBox ? 1 : 0, [model](int v) {
-      model->setMarkerMode(v == 1 ? MarkerBox : MarkerFreehand);
-    }));
-    if (model->markerMode() == MarkerFreehand && model->textRectsProvider) {
+    case ToolRect:
+    case ToolCircle:
+      add(makeSegmentTrack(shapeItems, m_tool == ToolCircle ? 1 : 0, [this](int v) {
+        emit toolVariantChanged(v == 1 ? ToolCircle : ToolRect);
+      }));
       addSeparator();
-      add(makeToggle(QStringLiteral("snapLine"),
-                     tr("智能整行：划过文字自动标记整行（需要文字识别）"),
-                     glyph(QStringLiteral("snapLine"), 22), model->smartMarker(),
-                     [model](bool on) { model->setSmartMarker(on); }, tr("智能整行")));
+      add(makeWidthRow());
+      addSeparator();
+      colorRow();
+      break;
+    case ToolLine:
+    case ToolArrow: {
+      const QList<QPair<QString, QString>> styles{{tr("箭头"), QStringLiteral("arrowStandard")},
+                                                  {tr("楔形"), QStringLiteral("arrowWedge")},
+                                                  {tr("空心"), QStringLiteral("arrowOutline")},
+                                                  {tr("直线"), QStringLiteral("arrowLine")},
+                                                  {tr("双向"), QStringLiteral("arrowDouble")}};
+      QList<SegmentItem> items;
+      for (int i = 0; i < styles.size(); ++i)
+        items.append({styles.at(i).first, i, arrowStyleIcon(i, ink, 22), styles.at(i).second});
+      add(makeSegmentTrack(items, model->arrowStyle(), [model](int v) {
+        model->setArrowStyle(static_cast<ArrowStyle>(qBound(0, v, 4)));
+      }));
+      addSeparator();
+      add(makeWidthRow());
+      addSeparator();
+      colorRow();
+      break;
     }
-    addSeparator();
-    add(makeWidthRow());
-    addSeparator();
-    colorRow();
-    break;
-  }
-  case ToolEraser:
-    add(makeHintPill(QStringLiteral("eraserHint"), tr("点击或拖动，擦除碰到的标注")));
-    break;
-  case ToolSequence: {
-    auto* styles = new SettingsComboBox(this);
-    styles->setTheme(m_theme);
-    styles->setMinimumWidth(76);
-    const QList<QPair<QString, int>> types{{tr("1 2 3"), NumberArabic},
-                                           {tr("A B C"), NumberUpperLetter},
-                                           {tr("a b c"), NumberLowerLetter},
-                                           {tr("一 二 三"), NumberChinese},
-                                           {tr("I II III"), NumberRomanUpper},
-                                           {tr("i ii iii"), NumberRomanLower}};
-    for (const auto& type : types)
-      styles->addItem(type.first, type.second);
-    const int currentType = styles->findData(int(model->numberType()));
-    styles->setCurrentIndex(currentType >= 0 ? currentType : 0);
-    connect(styles, &QComboBox::activated, this, [this, styles, model](int index) {
-      model->setNumberType(static_cast<NumberType>(styles->itemData(index).toInt()));
-      emit attributesChanged();
-    });
-    add(styles);
+    case ToolPen:
+      add(makeWidthRow());
+      addSeparator();
+      colorRow();
+      break;
+    case ToolMarker: {
+      const QList<SegmentItem> items{
+          {tr("画笔"), 0, glyph(QStringLiteral("freehand"), 22), QStringLiteral("freehand")},
+          {tr("区域"), 1, glyph(QStringLiteral("markerRect"), 22), QStringLiteral("markerRect")}};
+      add(makeSegmentTrack(items, model->markerMode() == MarkerBox ? 1 : 0, [model](int v) {
+        model->setMarkerMode(v == 1 ? MarkerBox : MarkerFreehand);
+      }));
+      if (model->markerMode() == MarkerFreehand && model->textRectsProvider) {
+        addSeparator();
+        add(makeToggle(
+            QStringLiteral("snapLine"), tr("智能整行：划过文字自动标记整行（需要文字识别）"),
+            glyph(QStringLiteral("snapLine"), 22), model->smartMarker(),
+            [model](bool on) { model->setSmartMarker(on); }, tr("智能整行")));
+      }
+      addSeparator();
+      add(makeWidthRow());
+      addSeparator();
+      colorRow();
+      break;
+    }
+    case ToolEraser:
+      add(makeHintPill(QStringLiteral("eraserHint"), tr("点击或拖动，擦除碰到的标注")));
+      break;
+    case ToolSequence: {
+      auto* styles = new SettingsComboBox(this);
+      styles->setTheme(m_theme);
+      styles->setMinimumWidth(76);
+      const QList<QPair<QString, int>> types{
+          {tr("1 2 3"), NumberArabic},        {tr("A B C"), NumberUpperLetter},
+          {tr("a b c"), NumberLowerLetter},   {tr("一 二 三"), NumberChinese},
+          {tr("I II III"), NumberRomanUpper}, {tr("i ii iii"), NumberRomanLower}};
+      for (const auto& type : types) styles->addItem(type.first, type.second);
+      const int currentType = styles->findData(int(model->numberType()));
+      styles->setCurrentIndex(currentType >= 0 ? currentType : 0);
+      connect(styles, &QComboBox::activated, this, [this, styles, model](int index) {
+        model->setNumberType(static_cast<NumberType>(styles->itemData(index).toInt()));
+        emit attributesChanged();
+      });
+      add(styles);
 
-    auto* number = new SeqValueEdit(this);
-    number->setObjectName(QStringLiteral("seqValue"));
-    number->setValidator(new QIntValidator(1, 999, number));
-    number->setMaxLength(3);
-    number->setAlignment(Qt::AlignCenter);
-    number->setFixedSize(64, 36);
-    number->setFocusPolicy(Qt::ClickFocus);
-    number->setPlaceholderText(QStringLiteral("#"));
-    number->setToolTip(tr("序号：改了之后，后面的序号自动顺延（没选中序号时 = 下一个要放的序号）"));
-    number->setStyleSheet(
-        QStringLiteral("QLineEdit#seqValue { background: %1; border: 1px solid %3; "
-                       "border-radius: 10px; color: %2; font-size: 14px; font-weight: 600; "
-                       "selection-background-color: %4; selection-color: #FFFFFF; }"
-                       "QLineEdit#seqValue:focus { border: 1px solid %4; }")
-            .arg(m_theme.dark ? QStringLiteral("rgba(255,255,255,0.06)") : QStringLiteral("rgba(0,0,0,0.04)"),
-                 rgbaText(m_theme.toolIcon), rgbaText(m_theme.toolDivider), rgbaText(m_theme.accent)));
-    number->setText(QString::number(model->currentSequenceNumber()));
-    connect(number, &QLineEdit::textEdited, this, [this, model](const QString& text) {
-      bool ok = false;
-      const int n = text.toInt(&ok, 10);
-      if (ok && model->setSequenceNumber(n))
-        emit previewChanged();
-    });
-    connect(number, &QLineEdit::editingFinished, this, [model, number] {
-      model->pushSnapshot();
+      auto* number = new SeqValueEdit(this);
+      number->setObjectName(QStringLiteral("seqValue"));
+      number->setValidator(new QIntValidator(1, 999, number));
+      number->setMaxLength(3);
+      number->setAlignment(Qt::AlignCenter);
+      number->setFixedSize(64, 36);
+      number->setFocusPolicy(Qt::ClickFocus);
+      number->setPlaceholderText(QStringLiteral("#"));
+      number->setToolTip(
+          tr("序号：改了之后，后面的序号自动顺延（没选中序号时 = 下一个要放的序号）"));
+      number->setStyleSheet(
+          QStringLiteral("QLineEdit#seqValue { background: %1; border: 1px solid %3; "
+                         "border-radius: 10px; color: %2; font-size: 14px; font-weight: 600; "
+                         "selection-background-color: %4; selection-color: #FFFFFF; }"
+                         "QLineEdit#seqValue:focus { border: 1px solid %4; }")
+              .arg(m_theme.dark ? QStringLiteral("rgba(255,255,255,0.06)")
+                                : QStringLiteral("rgba(0,0,0,0.04)"),
+                   rgbaText(m_theme.toolIcon), rgbaText(m_theme.toolDivider),
+                   rgbaText(m_theme.accent)));
       number->setText(QString::number(model->currentSequenceNumber()));
-    });
-    number->installEventFilter(this);
-    add(number);
-    addSeparator();
-    add(makeAttrSliderRow(QStringLiteral("fontSize"), tr("字号"), 8, 96, rounded(model->fontSize()),
-                          [model](int v) { model->previewFontSize(v); }, true, QString()));
-    addSeparator();
-    colorRow();
-    break;
-  }
-  case ToolMosaic:
-  case ToolMosaicPen: {
-    const QList<SegmentItem> items{
-        {tr("马赛克"), 0, glyph(QStringLiteral("mosaicBlocks"), 22), QStringLiteral("mosaic")},
-        {tr("模糊"), 1, glyph(QStringLiteral("blurDrop"), 22), QStringLiteral("blur")}};
-    add(makeSegmentTrack(items, model->mosaicMode() == MosaicBlur ? 1 : 0, [model](int v) {
-      model->setMosaicMode(v == 1 ? MosaicBlur : MosaicPixelate);
-    }));
-    addSeparator();
-    if (model->mosaicMode() == MosaicBlur)
-      add(makeAttrSliderRow(QStringLiteral("strength"), tr("模糊强度"), 1, 20,
-                            rounded(model->blurIntensity()),
-                            [model](int v) { model->setBlurIntensity(v); }, true, QString()));
-    else
-      add(makeAttrSliderRow(QStringLiteral("blockSize"), tr("马赛克块大小"), 5, 40,
-                            rounded(model->mosaicIntensity()),
-                            [model](int v) { model->setMosaicIntensity(v); }, true, QString()));
-    break;
-  }
-  case ToolSmartErase: {
-    const QList<SegmentItem> items{
-        {tr("只删主体，保留框内的背景"), 0, glyph(QStringLiteral("eraseSubject"), 22),
-         QStringLiteral("eraseSubject")},
-        {tr("整个框都补掉"), 1, glyph(QStringLiteral("eraseBox"), 22), QStringLiteral("eraseBox")}};
-    add(makeSegmentTrack(items, model->smartEraseWholeBox() ? 1 : 0,
-                         [model](int v) { model->setSmartEraseWholeBox(v == 1); }));
-    break;
-  }
-  case ToolSpotlight: {
-    add(makeSegmentTrack(shapeItems, model->spotlightRound() ? 1 : 0,
-                         [model](int v) { model->setSpotlightRound(v == 1); }));
-    addSeparator();
-    static const double levels[] = {0.4, 0.6, 0.8};
-    int selected = 1;
-    for (int v = 0; v < 3; ++v) {
-      if (std::abs(levels[v] - model->spotlightDim()) < std::abs(levels[selected] - model->spotlightDim()))
-        selected = v;
+      connect(number, &QLineEdit::textEdited, this, [this, model](const QString& text) {
+        bool ok = false;
+        const int n = text.toInt(&ok, 10);
+        if (ok && model->setSequenceNumber(n)) emit previewChanged();
+      });
+      connect(number, &QLineEdit::editingFinished, this, [model, number] {
+        model->pushSnapshot();
+        number->setText(QString::number(model->currentSequenceNumber()));
+      });
+      number->installEventFilter(this);
+      add(number);
+      addSeparator();
+      add(makeAttrSliderRow(
+          QStringLiteral("fontSize"), tr("字号"), 8, 96, rounded(model->fontSize()),
+          [model](int v) { model->previewFontSize(v); }, true, QString()));
+      addSeparator();
+      colorRow();
+      break;
     }
-    const QList<SegmentItem> items{
-        {tr("淡"), 0, glyph(QStringLiteral("dim1"), 22), QStringLiteral("dim1")},
-        {tr("中"), 1, glyph(QStringLiteral("dim2"), 22), QStringLiteral("dim2")},
-        {tr("深"), 2, glyph(QStringLiteral("dim3"), 22), QStringLiteral("dim3")}};
-    add(makeSegmentTrack(items, selected,
-                         [model](int v) { model->setSpotlightDim(levels[qBound(0, v, 2)]); }));
-    break;
-  }
-  case ToolWatermark:
-    add(makeWatermarkPanel());
-    addSeparator();
-    colorRow();
-    break;
-  case ToolMagnifier: {
-    add(makeSegmentTrack(shapeItems, model->magnifierRound() ? 1 : 0,
-                         [model](int v) { model->setMagnifierRound(v == 1); }));
-    addSeparator();
-    auto* pill = new QWidget(this);
-    auto* row = new QHBoxLayout(pill);
-    row->setContentsMargins(10, 0, 10, 0);
-    row->setSpacing(4);
-    auto* icon = new QLabel(pill);
-    icon->setPixmap(glyph(QStringLiteral("zoom"), 18).pixmap(QSize(18, 18), QIcon::Normal, QIcon::Off));
-    icon->setFixedSize(18, 18);
-    auto* text = new QLabel(QStringLiteral("%1×").arg(model->magnifierZoom(), 0, 'f', 1), pill);
-    text->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 500; color: %1;")
-                            .arg(rgbaText(m_theme.toolIcon)));
-    row->addWidget(icon);
-    row->addWidget(text);
-    pill->setObjectName(QStringLiteral("attrValuePill"));
-    pill->setAttribute(Qt::WA_StyledBackground);
-    pill->setFixedHeight(36);
-    pill->setToolTip(tr("在画面上滚轮调整放大倍数"));
-    pill->setStyleSheet(QStringLiteral("QWidget#attrValuePill { background: %1; border-radius: 10px; }")
-                            .arg(m_theme.dark ? QStringLiteral("rgba(255,255,255,0.08)")
-                                              : QStringLiteral("rgba(0,0,0,0.05)")));
-    add(pill);
-    add(makeThicknessCapsule());
-    addSeparator();
-    colorRow();
-    break;
-  }
-  case ToolText: {
-    add(makeAttrSliderRow(QStringLiteral("fontSize"), tr("字号"), 12, 96, rounded(model->fontSize()),
-                          [model](int v) { model->previewFontSize(v); }, true, QString()));
-    addSeparator();
-    const QList<SegmentItem> items{
-        {tr("标准"), 0, glyph(QStringLiteral("textStd"), 22), QStringLiteral("textStd")},
-        {tr("描边"), 1, glyph(QStringLiteral("textBorder"), 22), QStringLiteral("textBorder")},
-        {tr("背景"), 2, glyph(QStringLiteral("textBg"), 22), QStringLiteral("textBg")},
-        {tr("圆角"), 3, glyph(QStringLiteral("textRound"), 22), QStringLiteral("textRound")}};
-    add(makeSegmentTrack(items, model->textStyle(), [model](int v) {
-      model->setTextStyle(static_cast<TextStyle>(qBound(0, v, 3)));
-    }));
-    addSeparator();
-    add(makeFontCombo());
-    addSeparator();
-    colorRow();
-    break;
-  }
-  default:
-    break;
+    case ToolMosaic:
+    case ToolMosaicPen: {
+      const QList<SegmentItem> items{
+          {tr("马赛克"), 0, glyph(QStringLiteral("mosaicBlocks"), 22), QStringLiteral("mosaic")},
+          {tr("模糊"), 1, glyph(QStringLiteral("blurDrop"), 22), QStringLiteral("blur")}};
+      add(makeSegmentTrack(items, model->mosaicMode() == MosaicBlur ? 1 : 0, [model](int v) {
+        model->setMosaicMode(v == 1 ? MosaicBlur : MosaicPixelate);
+      }));
+      addSeparator();
+      if (model->mosaicMode() == MosaicBlur)
+        add(makeAttrSliderRow(
+            QStringLiteral("strength"), tr("模糊强度"), 1, 20, rounded(model->blurIntensity()),
+            [model](int v) { model->setBlurIntensity(v); }, true, QString()));
+      else
+        add(makeAttrSliderRow(
+            QStringLiteral("blockSize"), tr("马赛克块大小"), 5, 40,
+            rounded(model->mosaicIntensity()), [model](int v) { model->setMosaicIntensity(v); },
+            true, QString()));
+      break;
+    }
+    case ToolSmartErase: {
+      const QList<SegmentItem> items{
+          {tr("只删主体，保留框内的背景"), 0, glyph(QStringLiteral("eraseSubject"), 22),
+           QStringLiteral("eraseSubject")},
+          {tr("整个框都补掉"), 1, glyph(QStringLiteral("eraseBox"), 22),
+           QStringLiteral("eraseBox")}};
+      add(makeSegmentTrack(items, model->smartEraseWholeBox() ? 1 : 0,
+                           [model](int v) { model->setSmartEraseWholeBox(v == 1); }));
+      break;
+    }
+    case ToolSpotlight: {
+      add(makeSegmentTrack(shapeItems, model->spotlightRound() ? 1 : 0,
+                           [model](int v) { model->setSpotlightRound(v == 1); }));
+      addSeparator();
+      static const double levels[] = {0.4, 0.6, 0.8};
+      int selected = 1;
+      for (int v = 0; v < 3; ++v) {
+        if (std::abs(levels[v] - model->spotlightDim()) <
+            std::abs(levels[selected] - model->spotlightDim()))
+          selected = v;
+      }
+      const QList<SegmentItem> items{
+          {tr("淡"), 0, glyph(QStringLiteral("dim1"), 22), QStringLiteral("dim1")},
+          {tr("中"), 1, glyph(QStringLiteral("dim2"), 22), QStringLiteral("dim2")},
+          {tr("深"), 2, glyph(QStringLiteral("dim3"), 22), QStringLiteral("dim3")}};
+      add(makeSegmentTrack(items, selected,
+                           [model](int v) { model->setSpotlightDim(levels[qBound(0, v, 2)]); }));
+      break;
+    }
+    case ToolWatermark:
+      add(makeWatermarkPanel());
+      addSeparator();
+      colorRow();
+      break;
+    case ToolMagnifier: {
+      add(makeSegmentTrack(shapeItems, model->magnifierRound() ? 1 : 0,
+                           [model](int v) { model->setMagnifierRound(v == 1); }));
+      addSeparator();
+      auto* pill = new QWidget(this);
+      auto* row = new QHBoxLayout(pill);
+      row->setContentsMargins(10, 0, 10, 0);
+      row->setSpacing(4);
+      auto* icon = new QLabel(pill);
+      icon->setPixmap(
+          glyph(QStringLiteral("zoom"), 18).pixmap(QSize(18, 18), QIcon::Normal, QIcon::Off));
+      icon->setFixedSize(18, 18);
+      auto* text = new QLabel(QStringLiteral("%1×").arg(model->magnifierZoom(), 0, 'f', 1), pill);
+      text->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 500; color: %1;")
+                              .arg(rgbaText(m_theme.toolIcon)));
+      row->addWidget(icon);
+      row->addWidget(text);
+      pill->setObjectName(QStringLiteral("attrValuePill"));
+      pill->setAttribute(Qt::WA_StyledBackground);
+      pill->setFixedHeight(36);
+      pill->setToolTip(tr("在画面上滚轮调整放大倍数"));
+      pill->setStyleSheet(
+          QStringLiteral("QWidget#attrValuePill { background: %1; border-radius: 10px; }")
+              .arg(m_theme.dark ? QStringLiteral("rgba(255,255,255,0.08)")
+                                : QStringLiteral("rgba(0,0,0,0.05)")));
+      add(pill);
+      add(makeThicknessCapsule());
+      addSeparator();
+      colorRow();
+      break;
+    }
+    case ToolText: {
+      add(makeAttrSliderRow(
+          QStringLiteral("fontSize"), tr("字号"), 12, 96, rounded(model->fontSize()),
+          [model](int v) { model->previewFontSize(v); }, true, QString()));
+      addSeparator();
+      const QList<SegmentItem> items{
+          {tr("标准"), 0, glyph(QStringLiteral("textStd"), 22), QStringLiteral("textStd")},
+          {tr("描边"), 1, glyph(QStringLiteral("textBorder"), 22), QStringLiteral("textBorder")},
+          {tr("背景"), 2, glyph(QStringLiteral("textBg"), 22), QStringLiteral("textBg")},
+          {tr("圆角"), 3, glyph(QStringLiteral("textRound"), 22), QStringLiteral("textRound")}};
+      add(makeSegmentTrack(items, model->textStyle(), [model](int v) {
+        model->setTextStyle(static_cast<TextStyle>(qBound(0, v, 3)));
+      }));
+      addSeparator();
+      add(makeFontCombo());
+      addSeparator();
+      colorRow();
+      break;
+    }
+    default:
+      break;
   }
 }
 

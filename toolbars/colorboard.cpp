@@ -1,9 +1,13 @@
 #include "toolbars/colorboard.h"
 
 #include "platform/screenutils.h"
+#include "toolbars/coloralphabar.h"
 #include "toolbars/colorchiprow.h"
+#include "toolbars/colorhuebar.h"
 #include "toolbars/colorlibrary.h"
-#include "toolbars/colorpickers.h"
+#include "toolbars/colorpreview.h"
+#include "toolbars/colorsvarea.h"
+#include "toolbars/eyedropperbutton.h"
 #include "toolbars/panelstyle.h"
 #include "ui/kit/painthelpers.h"
 
@@ -89,8 +93,7 @@ ColorBoard::ColorBoard(QWidget* parent) : QFrame(parent), m_theme(lightTheme())
   m_resetButton->setObjectName(QStringLiteral("resetPalette"));
   m_resetButton->setCursor(Qt::PointingHandCursor);
   m_resetButton->setFocusPolicy(Qt::NoFocus);
-  m_resetButton->setToolTip(
-      tr("恢复成默认的 10 个预设色（自己加的、删掉的、排过序的都还原）"));
+  m_resetButton->setToolTip(tr("恢复成默认的 10 个预设色（自己加的、删掉的、排过序的都还原）"));
   titleRow->addWidget(m_resetButton);
   column->addLayout(titleRow);
 
@@ -102,11 +105,9 @@ ColorBoard::ColorBoard(QWidget* parent) : QFrame(parent), m_theme(lightTheme())
   column->addWidget(m_emptyHint);
 
   connect(m_hexEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (text.size() != 6)
-      return;
+    if (text.size() != 6) return;
     const QColor parsed(QLatin1Char('#') + text);
-    if (!parsed.isValid())
-      return;
+    if (!parsed.isValid()) return;
     setHsvFromColor(parsed);
     syncControls();
     emit colorChanged(currentHex());
@@ -133,9 +134,9 @@ ColorBoard::ColorBoard(QWidget* parent) : QFrame(parent), m_theme(lightTheme())
 void ColorBoard::setTheme(const Theme& theme)
 {
   m_theme = theme;
-  m_eyedropperButton->setColors(
-      m_theme.toolTextMuted, m_theme.dark ? QColor(255, 255, 255, 18) : QColor(0, 0, 0, 12),
-      m_theme.dark ? QColor(255, 255, 255, 34) : QColor(0, 0, 0, 24));
+  m_eyedropperButton->setColors(m_theme.toolTextMuted,
+                                m_theme.dark ? QColor(255, 255, 255, 18) : QColor(0, 0, 0, 12),
+                                m_theme.dark ? QColor(255, 255, 255, 34) : QColor(0, 0, 0, 24));
   applyStyle();
   refreshPalette();
   syncControls();
@@ -154,15 +155,19 @@ QColor ColorBoard::currentColor() const
   return color;
 }
 
+QColor ColorBoard::opaqueColor() const
+{
+  return QColor::fromHsvF(float(m_hue), float(m_saturation), float(m_value), 1.0f);
+}
+
 QString ColorBoard::currentOpaqueHex() const
 {
-  return hexRgb(QColor::fromHsvF(float(m_hue), float(m_saturation), float(m_value), 1.0f));
+  return hexRgb(opaqueColor());
 }
 
 QString ColorBoard::currentHex() const
 {
-  if (m_alpha >= 0.995)
-    return currentOpaqueHex();
+  if (m_alpha >= 0.995) return currentOpaqueHex();
   const int a = int(std::round(m_alpha * 255));
   return QStringLiteral("#%1%2")
       .arg(a, 2, 16, QLatin1Char('0'))
@@ -177,13 +182,11 @@ void ColorBoard::setColor(const QString& color, bool asInitial)
   if (text.size() == 9 && text.startsWith(QLatin1Char('#'))) {
     bool ok = false;
     const int digits = text.mid(1, 2).toInt(&ok, 16);
-    if (ok)
-      a = digits / 255.0;
+    if (ok) a = digits / 255.0;
     text = QLatin1Char('#') + text.mid(3, 6);
   }
   QColor parsed(text);
-  if (!parsed.isValid())
-    parsed = QColor(QStringLiteral("#F93442"));
+  if (!parsed.isValid()) parsed = QColor(QStringLiteral("#F93442"));
   setHsvFromColor(parsed);
   m_alpha = qBound(0.05, a, 1.0);
   if (asInitial) {
@@ -201,8 +204,7 @@ void ColorBoard::setHsvFromColor(const QColor& color)
   float v = 0;
   color.getHsvF(&h, &s, &v);
   // Greys report no hue; keeping the previous one stops the hue thumb from jumping.
-  if (h >= 0)
-    m_hue = qMin(double(h), 0.9999);
+  if (h >= 0) m_hue = qMin(double(h), 0.9999);
   m_saturation = s;
   m_value = v;
 }
@@ -232,11 +234,9 @@ void ColorBoard::refreshPalette()
   ColorLibrary* library = ColorLibrary::instance();
   m_emptyHint->setVisible(library->colors().isEmpty());
   m_resetButton->setEnabled(!library->isDefault());
-  if (layout())
-    layout()->activate();
+  if (layout()) layout()->activate();
   adjustSize();
-  if (isVisible())
-    update();
+  if (isVisible()) update();
 }
 
 void ColorBoard::controlChanged(bool commit)
@@ -266,20 +266,18 @@ void ColorBoard::setEyedropperVisible(bool visible)
 void ColorBoard::placeNear(const QRect& anchor)
 {
   QWidget* host = parentWidget();
-  if (!host)
-    return;
-  if (layout())
-    layout()->activate();
+  if (!host) return;
+  if (layout()) layout()->activate();
   adjustSize();
   const int w = width();
   const int h = height();
   const int margin = 8;
-  const int x = qBound(margin, anchor.center().x() - w / 2, qMax(margin, host->width() - w - margin));
+  const int x =
+      qBound(margin, anchor.center().x() - w / 2, qMax(margin, host->width() - w - margin));
   int y = anchor.bottom() + margin;
   if (y + h > host->height() - margin) {
     y = anchor.top() - h - margin;
-    if (y < margin)
-      y = qMax(margin, host->height() - h - margin);
+    if (y < margin) y = qMax(margin, host->height() - h - margin);
   }
   move(x, y);
   raise();
@@ -299,11 +297,10 @@ void ColorBoard::applyStyle()
       "QPushButton#resetPalette:disabled { color: %1; }"
       "QLineEdit#hexEdit { background: transparent; border: none; color: %5; font-size: 14px; "
       "font-weight: 600; selection-background-color: %4; selection-color: #FFFFFF; }");
-  setStyleSheet(sheet.arg(
-      rgbaText(withAlpha(m_theme.toolTextMuted, 0.55)),
-      rgbaText(m_theme.dark ? QColor(255, 255, 255, 18) : QColor(0, 0, 0, 12)),
-      rgbaText(m_theme.toolDivider), rgbaText(m_theme.accent), rgbaText(m_theme.toolTextMuted),
-      rgbaText(m_theme.toolTextMuted)));
+  setStyleSheet(sheet.arg(rgbaText(withAlpha(m_theme.toolTextMuted, 0.55)),
+                          rgbaText(m_theme.dark ? QColor(255, 255, 255, 18) : QColor(0, 0, 0, 12)),
+                          rgbaText(m_theme.toolDivider), rgbaText(m_theme.accent),
+                          rgbaText(m_theme.toolTextMuted), rgbaText(m_theme.toolTextMuted)));
 }
 
 bool ColorBoard::eventFilter(QObject* watched, QEvent* event)
@@ -351,8 +348,7 @@ void ColorBoard::wheelEvent(QWheelEvent* event)
 
 void ColorBoard::keyPressEvent(QKeyEvent* event)
 {
-  if (event->key() == Qt::Key_Escape)
-    emit closeRequested();
+  if (event->key() == Qt::Key_Escape) emit closeRequested();
   event->accept();
 }
 

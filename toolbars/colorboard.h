@@ -24,7 +24,7 @@ class EyedropperButton;
 // are the only state; every text and painting derives from them.
 class ColorBoard : public QFrame {
   Q_OBJECT
-public:
+ public:
   explicit ColorBoard(QWidget* parent = nullptr);
 
   void setTheme(const Theme& theme);
@@ -54,6 +54,8 @@ public:
   double value() const { return m_value; }
   double alpha() const { return m_alpha; }
   bool isDark() const { return m_theme.dark; }
+  // The current colour without its opacity.
+  QColor opaqueColor() const;
   QColor initialColor() const { return m_initialColor; }
   void setHue(double hue) { m_hue = hue; }
   void setSaturationValue(double saturation, double value)
@@ -66,13 +68,13 @@ public:
 
   static QString hexRgb(const QColor& color);
 
-signals:
+ signals:
   void eyedropperRequested();
   void colorChanged(QString hex);
   void colorCommitted(QString hex);
   void closeRequested();
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -81,7 +83,7 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   QColor currentColor() const;
   void setHsvFromColor(const QColor& color);
   void syncControls();

@@ -35,10 +35,8 @@ void ColorChip::setDimmed(bool dimmed)
 QColor ColorChip::outlineColor(const QColor& fill)
 {
   const double l = 0.299 * fill.red() + 0.587 * fill.green() + 0.114 * fill.blue();
-  if (l > 200)
-    return QColor(0, 0, 0, 70);
-  if (l < 50)
-    return QColor(255, 255, 255, 90);
+  if (l > 200) return QColor(0, 0, 0, 70);
+  if (l < 50) return QColor(255, 255, 255, 90);
   return QColor(0, 0, 0, 40);
 }
 
@@ -90,8 +88,7 @@ void ColorChip::paintEvent(QPaintEvent*)
 {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (m_dimmed)
-    painter.setOpacity(0.3);
+  if (m_dimmed) painter.setOpacity(0.3);
   const QRectF r = QRectF(rect());
   const QColor fill(m_color);
   painter.setPen(QPen(outlineColor(fill), 1.0));

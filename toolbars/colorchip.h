@@ -11,7 +11,7 @@ namespace dravik::ui {
 // One round colour of a chip row. Clicked, it picks its colour; dragged, it reorders the
 // library; its small remove badge deletes the colour. Must be a direct child of a ColorChipRow.
 class ColorChip : public QAbstractButton {
-public:
+ public:
   ColorChip(const QString& color, int size, QWidget* parent);
 
   std::function<void()> onRemove;
@@ -28,13 +28,13 @@ public:
   // The outline that keeps a chip visible on any background.
   static QColor outlineColor(const QColor& fill);
 
-protected:
+ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   QString m_color;
   bool m_selected = false;
   bool m_removable = false;

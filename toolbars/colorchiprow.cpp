@@ -3,8 +3,8 @@
 #include "toolbars/colorchip.h"
 #include "toolbars/colorlibrary.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <cmath>
 
@@ -14,7 +14,7 @@ namespace {
 
 // The dashed "+" that adds the owner's current colour to the library.
 class AddChip : public QAbstractButton {
-public:
+ public:
   AddChip(int size, QWidget* parent) : QAbstractButton(parent)
   {
     setFixedSize(size, size);
@@ -30,7 +30,7 @@ public:
     update();
   }
 
-protected:
+ protected:
   void paintEvent(QPaintEvent*) override
   {
     QPainter painter(this);
@@ -55,14 +55,17 @@ protected:
     painter.drawLine(c - QPointF(0, 3.2), c + QPointF(0, 3.2));
   }
 
-private:
+ private:
   QColor m_color = QColor(Qt::gray);
 };
 
 }  // namespace
 
 ColorChipRow::ColorChipRow(int chipSize, int columns, int maxCount, QWidget* parent)
-    : QWidget(parent), m_theme(lightTheme()), m_chipSize(chipSize), m_columns(columns),
+    : QWidget(parent),
+      m_theme(lightTheme()),
+      m_chipSize(chipSize),
+      m_columns(columns),
       m_maxCount(maxCount)
 {
   setObjectName(QStringLiteral("colorChipRow"));
@@ -71,8 +74,7 @@ ColorChipRow::ColorChipRow(int chipSize, int columns, int maxCount, QWidget* par
 void ColorChipRow::setTheme(const Theme& theme)
 {
   m_theme = theme;
-  if (auto* add = static_cast<AddChip*>(m_addChip.data()))
-    add->setColor(m_theme.toolTextMuted);
+  if (auto* add = static_cast<AddChip*>(m_addChip.data())) add->setColor(m_theme.toolTextMuted);
   update();
 }
 
@@ -106,8 +108,7 @@ void ColorChipRow::reload(const QString& current)
     m_addChip = nullptr;
   }
   QStringList colors = ColorLibrary::instance()->colors();
-  if (m_maxCount > 0 && colors.size() > m_maxCount)
-    colors = colors.mid(0, m_maxCount);
+  if (m_maxCount > 0 && colors.size() > m_maxCount) colors = colors.mid(0, m_maxCount);
   const QString upper = current.toUpper();
   for (int i = 0; i < colors.size(); ++i) {
     const QString color = colors.at(i);
@@ -115,8 +116,7 @@ void ColorChipRow::reload(const QString& current)
     chip->setState(color == upper, m_removable, i);
     chip->onRemove = [color] { ColorLibrary::instance()->remove(color); };
     connect(chip, &QAbstractButton::clicked, this, [this, color] {
-      if (onPicked)
-        onPicked(color);
+      if (onPicked) onPicked(color);
     });
     chip->show();
     m_chips.append(chip);
@@ -125,8 +125,7 @@ void ColorChipRow::reload(const QString& current)
     auto* add = new AddChip(m_chipSize, this);
     add->setColor(m_theme.toolTextMuted);
     connect(add, &QAbstractButton::clicked, this, [this] {
-      if (m_onAdd)
-        m_onAdd();
+      if (m_onAdd) m_onAdd();
     });
     add->show();
     m_addChip = add;
@@ -148,8 +147,7 @@ int ColorChipRow::perLine() const
 QSize ColorChipRow::sizeHint() const
 {
   const int n = cellCount();
-  if (n == 0)
-    return {0, m_chipSize};
+  if (n == 0) return {0, m_chipSize};
   const int cell = m_chipSize + 2;
   const int width = (m_columns >= 1 ? qMin(m_columns, n) : n) * cell - 2;
   const int lines = (n + perLine() - 1) / perLine();
@@ -176,8 +174,7 @@ void ColorChipRow::layoutChips()
 
 int ColorChipRow::dropSlotAt(const QPoint& point) const
 {
-  if (m_chips.isEmpty())
-    return 0;
+  if (m_chips.isEmpty()) return 0;
   int best = -1;
   double bestDistance = 0;
   QPointF bestCentre;
@@ -197,8 +194,7 @@ void ColorChipRow::beginDrag(int index)
 {
   m_dragFrom = m_dropIndex = index;
   const bool isChip = index >= 0 && index < m_chips.size();
-  if (isChip)
-    m_chips.at(index)->setDimmed(true);
+  if (isChip) m_chips.at(index)->setDimmed(true);
   QWidget* top = window();
   if (top && top != this && isChip) {
     delete m_ghost;
@@ -239,11 +235,9 @@ void ColorChipRow::endDrag(const QPoint& point)
     m_ghost->deleteLater();
     m_ghost = nullptr;
   }
-  for (ColorChip* chip : m_chips)
-    chip->setDimmed(false);
+  for (ColorChip* chip : m_chips) chip->setDimmed(false);
   update();
-  if (from >= 0)
-    ColorLibrary::instance()->move(from, dropSlotAt(point));
+  if (from >= 0) ColorLibrary::instance()->move(from, dropSlotAt(point));
 }
 
 bool ColorChipRow::eventFilter(QObject* watched, QEvent* event)
@@ -270,8 +264,7 @@ bool ColorChipRow::eventFilter(QObject* watched, QEvent* event)
 
 void ColorChipRow::paintEvent(QPaintEvent*)
 {
-  if (m_dropIndex < 0 || m_chips.isEmpty())
-    return;
+  if (m_dropIndex < 0 || m_chips.isEmpty()) return;
   const int k = qBound(0, m_dropIndex, int(m_chips.size()));
   QPoint top;
   if (k < m_chips.size()) {

@@ -17,7 +17,7 @@ class ColorChip;
 // The user colour library as a grid of chips, optionally followed by an add chip. The row changes
 // the library only by removing and moving colours; its owner reloads it when the library changes.
 class ColorChipRow : public QWidget {
-public:
+ public:
   ColorChipRow(int chipSize, int columns, int maxCount, QWidget* parent = nullptr);
 
   std::function<void(const QString&)> onPicked;
@@ -39,11 +39,11 @@ public:
   void endDrag(const QPoint& point);
   int dropSlotAt(const QPoint& point) const;
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   int cellCount() const;
   int perLine() const;
   void layoutChips();

@@ -19,8 +19,7 @@ ColorLibrary* ColorLibrary::instance()
 QStringList ColorLibrary::defaultColors()
 {
   QStringList colors;
-  for (const QString& color : defaultPalette())
-    colors.append(normalize(color));
+  for (const QString& color : defaultPalette()) colors.append(normalize(color));
   return colors;
 }
 
@@ -28,8 +27,7 @@ QString ColorLibrary::normalize(const QString& text)
 {
   static const QRegularExpression pattern(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
   const QRegularExpressionMatch match = pattern.match(text.trimmed());
-  if (!match.hasMatch())
-    return {};
+  if (!match.hasMatch()) return {};
   return QLatin1Char('#') + match.captured(1).toUpper();
 }
 
@@ -37,11 +35,9 @@ void ColorLibrary::setColors(const QStringList& list)
 {
   QStringList accepted;
   for (const QString& entry : list) {
-    if (accepted.size() >= MaxColors)
-      break;
+    if (accepted.size() >= MaxColors) break;
     const QString color = normalize(entry);
-    if (!color.isEmpty() && !accepted.contains(color))
-      accepted.append(color);
+    if (!color.isEmpty() && !accepted.contains(color)) accepted.append(color);
   }
   m_colors = accepted;
 }
@@ -59,8 +55,7 @@ bool ColorLibrary::add(const QString& color)
 bool ColorLibrary::remove(const QString& color)
 {
   const QString normalized = normalize(color);
-  if (normalized.isEmpty() || !m_colors.removeOne(normalized))
-    return false;
+  if (normalized.isEmpty() || !m_colors.removeOne(normalized)) return false;
   emit changed();
   return true;
 }
@@ -68,11 +63,9 @@ bool ColorLibrary::remove(const QString& color)
 bool ColorLibrary::move(int from, int to)
 {
   const int count = m_colors.size();
-  if (from < 0 || from >= count || to < 0 || to > count)
-    return false;
+  if (from < 0 || from >= count || to < 0 || to > count) return false;
   const int target = to > from ? to - 1 : to;
-  if (target == from)
-    return false;
+  if (target == from) return false;
   m_colors.move(from, target);
   emit changed();
   return true;
@@ -80,8 +73,7 @@ bool ColorLibrary::move(int from, int to)
 
 void ColorLibrary::resetToDefaults()
 {
-  if (isDefault())
-    return;
+  if (isDefault()) return;
   m_colors = defaultColors();
   emit changed();
 }

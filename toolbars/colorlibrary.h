@@ -10,7 +10,7 @@ namespace dravik::ui {
 // upper case, in display order. The application keeps it in step with the settings.
 class ColorLibrary : public QObject {
   Q_OBJECT
-public:
+ public:
   static constexpr int MaxColors = 30;
 
   static ColorLibrary* instance();
@@ -28,10 +28,10 @@ public:
   void resetToDefaults();
   bool isDefault() const;
 
-signals:
+ signals:
   void changed();
 
-private:
+ private:
   ColorLibrary() = default;
 
   QStringList m_colors;

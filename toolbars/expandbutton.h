@@ -9,16 +9,16 @@ namespace dravik::ui {
 // The narrow button at the end of the tool bar: a chevron that expands the collapsed tools, or
 // once expanded a gear that opens the layout configuration.
 class ExpandButton : public QToolButton {
-public:
+ public:
   explicit ExpandButton(QWidget* parent = nullptr);
 
   void setTheme(const Theme& theme, bool configureMode);
   bool isConfigureMode() const { return m_configureMode; }
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   Theme m_theme = lightTheme();
   bool m_configureMode = false;
 };

@@ -22,8 +22,7 @@ EyedropperLayer::EyedropperLayer(QWidget* parent, PatchSource grabPatch, const T
     : QWidget(parent), m_grabPatch(std::move(grabPatch)), m_theme(theme)
 {
   setObjectName(QStringLiteral("eyedropperLayer"));
-  if (parent)
-    setGeometry(parent->rect());
+  if (parent) setGeometry(parent->rect());
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::CrossCursor);
@@ -32,13 +31,13 @@ EyedropperLayer::EyedropperLayer(QWidget* parent, PatchSource grabPatch, const T
   setFocus(Qt::OtherFocusReason);
 }
 
-EyedropperLayer::PatchSource EyedropperLayer::imageSource(const QImage& image, const QPoint& origin)
+EyedropperLayer::PatchSource EyedropperLayer::imageSource(const QImage& image,
+                                                          const QPoint& origin)
 {
   const QImage source = image.convertToFormat(QImage::Format_ARGB32);
   return [source, origin](const QPointF& point, int size) {
     double ratio = source.devicePixelRatio();
-    if (ratio <= 0)
-      ratio = 1;
+    if (ratio <= 0) ratio = 1;
     const int x = int(std::floor((point.x() - origin.x()) * ratio));
     const int y = int(std::floor((point.y() - origin.y()) * ratio));
     return source.copy(x - size / 2, y - size / 2, size, size);
@@ -74,10 +73,8 @@ QRect EyedropperLayer::loupeRect() const
   const double py = m_pointerPos.y();
   double x = px + 24;
   double y = py + 24;
-  if (x + kLoupe > w - 8)
-    x = px - 24 - kLoupe;
-  if (y + kLoupe + kLabelHeight + 12 > h - 8)
-    y = py - 24 - kLoupe - kLabelHeight - 12;
+  if (x + kLoupe > w - 8) x = px - 24 - kLoupe;
+  if (y + kLoupe + kLabelHeight + 12 > h - 8) y = py - 24 - kLoupe - kLabelHeight - 12;
   x = qBound(8.0, x, double(qMax(8, w - kLoupe - 8)));
   y = qBound(8.0, y, double(qMax(8, h - kLoupe - kLabelHeight - 16)));
   return QRect(int(std::round(x)), int(std::round(y)), kLoupe, kLoupe);
@@ -134,8 +131,7 @@ void EyedropperLayer::leaveEvent(QEvent* event)
 
 void EyedropperLayer::paintEvent(QPaintEvent*)
 {
-  if (!m_hasSample)
-    return;
+  if (!m_hasSample) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF r = QRectF(loupeRect());
@@ -152,8 +148,10 @@ void EyedropperLayer::paintEvent(QPaintEvent*)
   painter.drawImage(r, m_sample);
   painter.setPen(QPen(QColor(0, 0, 0, 28), 1.0));
   for (int i = 1; i <= 10; ++i) {
-    painter.drawLine(QPointF(r.left() + kCell * i, r.top()), QPointF(r.left() + kCell * i, r.top() + kLoupe));
-    painter.drawLine(QPointF(r.left(), r.top() + kCell * i), QPointF(r.left() + kLoupe, r.top() + kCell * i));
+    painter.drawLine(QPointF(r.left() + kCell * i, r.top()),
+                     QPointF(r.left() + kCell * i, r.top() + kLoupe));
+    painter.drawLine(QPointF(r.left(), r.top() + kCell * i),
+                     QPointF(r.left() + kLoupe, r.top() + kCell * i));
   }
   painter.restore();
 
@@ -178,8 +176,7 @@ void EyedropperLayer::paintEvent(QPaintEvent*)
   const int tw = QFontMetrics(f).horizontalAdvance(text);
   const double lw = tw + 38;
   double ly = r.top() + kLoupe + 8;
-  if (ly + kLabelHeight > height() - 4)
-    ly = r.top() - 8 - kLabelHeight;
+  if (ly + kLabelHeight > height() - 4) ly = r.top() - 8 - kLabelHeight;
   const double lx = qBound(4.0, r.center().x() - lw / 2, qMax(4.0, width() - lw - 4));
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(28, 28, 30, 230));

@@ -14,7 +14,7 @@ namespace dravik::ui {
 // A transparent layer over a whole window that shows a magnifying loupe at the pointer and
 // reports the colour of the pixel under it on a left click. Its creator closes it.
 class EyedropperLayer : public QWidget {
-public:
+ public:
   // Delivers the size x size pixels centred on a point in layer coordinates.
   using PatchSource = std::function<QImage(const QPointF&, int)>;
 
@@ -32,7 +32,7 @@ public:
   // the image's device pixel ratio maps logical points to its pixels.
   static PatchSource imageSource(const QImage& image, const QPoint& origin = QPoint());
 
-protected:
+ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -41,7 +41,7 @@ protected:
   void leaveEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   void updateSample(const QPointF& pos);
 
   PatchSource m_grabPatch;

@@ -24,10 +24,14 @@ struct ActionRow {
 };
 
 constexpr ActionRow kRows[] = {
-    {LongCaptureToolbar::Save, QT_TRANSLATE_NOOP("dravik::ui::LongCaptureToolbar", "保存"), ToolSave},
-    {LongCaptureToolbar::Pin, QT_TRANSLATE_NOOP("dravik::ui::LongCaptureToolbar", "贴图"), ToolPin},
-    {LongCaptureToolbar::Copy, QT_TRANSLATE_NOOP("dravik::ui::LongCaptureToolbar", "复制"), ToolCopy},
-    {LongCaptureToolbar::Edit, QT_TRANSLATE_NOOP("dravik::ui::LongCaptureToolbar", "编辑"), ToolPen},
+    {LongCaptureToolbar::Save, QT_TRANSLATE_NOOP("dravik::ui::LongCaptureToolbar", "保存"),
+     ToolSave},
+    {LongCaptureToolbar::Pin, QT_TRANSLATE_NOOP("dravik::ui::LongCaptureToolbar", "贴图"),
+     ToolPin},
+    {LongCaptureToolbar::Copy, QT_TRANSLATE_NOOP("dravik::ui::LongCaptureToolbar", "复制"),
+     ToolCopy},
+    {LongCaptureToolbar::Edit, QT_TRANSLATE_NOOP("dravik::ui::LongCaptureToolbar", "编辑"),
+     ToolPen},
     {LongCaptureToolbar::Cancel, QT_TRANSLATE_NOOP("dravik::ui::LongCaptureToolbar", "取消"),
      ToolCancel},
 };
@@ -84,8 +88,7 @@ void LongCaptureToolbar::setBounds(const QRect& bounds)
 PanelButton* LongCaptureToolbar::buttonFor(Action action) const
 {
   for (const Entry& entry : m_buttons) {
-    if (entry.action == action)
-      return entry.button;
+    if (entry.action == action) return entry.button;
   }
   return nullptr;
 }
@@ -115,8 +118,7 @@ void LongCaptureToolbar::moveClamped(QPoint topLeft)
     topLeft.setX(qBound(m_bounds.left(), topLeft.x(), maxX));
     topLeft.setY(qBound(m_bounds.top(), topLeft.y(), maxY));
   }
-  if (topLeft == pos())
-    return;
+  if (topLeft == pos()) return;
   move(topLeft);
   emit moved();
 }
@@ -124,32 +126,30 @@ void LongCaptureToolbar::moveClamped(QPoint topLeft)
 bool LongCaptureToolbar::handleDragEvent(QEvent* event, const QPointF& globalPos)
 {
   switch (event->type()) {
-  case QEvent::MouseButtonPress:
-    m_pressed = true;
-    m_dragging = false;
-    m_pressGlobalPos = globalPos;
-    m_pressPos = pos();
-    return false;
-  case QEvent::MouseMove: {
-    if (!m_pressed)
+    case QEvent::MouseButtonPress:
+      m_pressed = true;
+      m_dragging = false;
+      m_pressGlobalPos = globalPos;
+      m_pressPos = pos();
       return false;
-    const QPointF delta = globalPos - m_pressGlobalPos;
-    if (!m_dragging && qAbs(delta.x()) + qAbs(delta.y()) > kDragThreshold)
-      m_dragging = true;
-    if (m_dragging) {
-      moveClamped(m_pressPos + delta.toPoint());
-      return true;
+    case QEvent::MouseMove: {
+      if (!m_pressed) return false;
+      const QPointF delta = globalPos - m_pressGlobalPos;
+      if (!m_dragging && qAbs(delta.x()) + qAbs(delta.y()) > kDragThreshold) m_dragging = true;
+      if (m_dragging) {
+        moveClamped(m_pressPos + delta.toPoint());
+        return true;
+      }
+      return false;
     }
-    return false;
-  }
-  case QEvent::MouseButtonRelease: {
-    const bool wasDragging = m_dragging;
-    m_pressed = false;
-    m_dragging = false;
-    return wasDragging;
-  }
-  default:
-    return false;
+    case QEvent::MouseButtonRelease: {
+      const bool wasDragging = m_dragging;
+      m_pressed = false;
+      m_dragging = false;
+      return wasDragging;
+    }
+    default:
+      return false;
   }
 }
 
@@ -159,13 +159,11 @@ bool LongCaptureToolbar::eventFilter(QObject* watched, QEvent* event)
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
       type != QEvent::MouseMove)
     return QFrame::eventFilter(watched, event);
-  if (type != QEvent::MouseButtonPress && !m_pressed)
-    return false;
+  if (type != QEvent::MouseButtonPress && !m_pressed) return false;
   auto* mouse = static_cast<QMouseEvent*>(event);
   if (handleDragEvent(event, mouse->globalPosition())) {
     if (type == QEvent::MouseButtonRelease) {
-      if (auto* button = qobject_cast<QAbstractButton*>(watched))
-        button->setDown(false);
+      if (auto* button = qobject_cast<QAbstractButton*>(watched)) button->setDown(false);
     }
     return true;
   }
@@ -194,17 +192,17 @@ void LongCaptureToolbar::mouseReleaseEvent(QMouseEvent* event)
 void LongCaptureToolbar::keyPressEvent(QKeyEvent* event)
 {
   switch (event->key()) {
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-    emit actionTriggered(Edit);
-    event->accept();
-    return;
-  case Qt::Key_Escape:
-    emit actionTriggered(Cancel);
-    event->accept();
-    return;
-  default:
-    QFrame::keyPressEvent(event);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit actionTriggered(Edit);
+      event->accept();
+      return;
+    case Qt::Key_Escape:
+      emit actionTriggered(Cancel);
+      event->accept();
+      return;
+    default:
+      QFrame::keyPressEvent(event);
   }
 }
 

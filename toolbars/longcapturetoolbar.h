@@ -19,7 +19,7 @@ class PanelButton;
 // can drag it, but only within the bounds its owner gives.
 class LongCaptureToolbar : public QFrame {
   Q_OBJECT
-public:
+ public:
   enum Action { Save = 0, Pin = 1, Copy = 2, Edit = 3, Cancel = 4 };
   Q_ENUM(Action)
 
@@ -32,11 +32,11 @@ public:
   PanelButton* buttonFor(Action action) const;
   void moveClamped(QPoint topLeft);
 
-signals:
+ signals:
   void actionTriggered(dravik::ui::LongCaptureToolbar::Action action);
   void moved();
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -44,7 +44,7 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   struct Entry {
     Action action = Save;
     ToolType glyph = ToolNone;

@@ -6,10 +6,10 @@ namespace dravik::ui {
 
 // The rainbow disc that opens the colour board.
 class MoreColorsButton : public QAbstractButton {
-public:
+ public:
   explicit MoreColorsButton(QWidget* parent = nullptr);
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 };
 

@@ -9,7 +9,7 @@ namespace dravik::ui {
 
 // The icon-and-label button of the tool bar and the long-capture bar.
 class PanelButton : public QToolButton {
-public:
+ public:
   explicit PanelButton(const Theme& theme, QWidget* parent = nullptr);
 
   void setTheme(const Theme& theme);
@@ -17,10 +17,10 @@ public:
   bool showsLabel() const { return m_showLabel; }
   void setIcons(const QIcon& normal, const QIcon& checked, int iconSize);
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   Theme m_theme;
   bool m_showLabel = true;
   QIcon m_normalIcon;

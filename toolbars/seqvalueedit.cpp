@@ -11,8 +11,7 @@ void SeqValueEdit::focusInEvent(QFocusEvent* event)
   QLineEdit::focusInEvent(event);
   m_selectOnRelease = true;
   QTimer::singleShot(0, this, [this] {
-    if (hasFocus())
-      selectAll();
+    if (hasFocus()) selectAll();
   });
 }
 

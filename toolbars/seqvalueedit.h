@@ -6,15 +6,15 @@ namespace dravik::ui {
 
 // The sequence tool's number field: the click that gives it the focus selects the whole number.
 class SeqValueEdit : public QLineEdit {
-public:
+ public:
   explicit SeqValueEdit(QWidget* parent = nullptr);
 
-protected:
+ protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+ private:
   bool m_selectOnRelease = false;
 };
 

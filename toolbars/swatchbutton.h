@@ -7,16 +7,16 @@ namespace dravik::ui {
 
 // A round colour swatch of the attribute bar's colour row.
 class SwatchButton : public QAbstractButton {
-public:
+ public:
   SwatchButton(const QString& color, bool selected, QWidget* parent = nullptr);
 
   QString color() const { return m_color; }
   bool isSelected() const { return m_selected; }
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   QString m_color;
   bool m_selected = false;
 };

@@ -44,8 +44,7 @@ void ThicknessCapsule::wheelEvent(QWheelEvent* event)
   const int steps = m_accumulator / 40;
   if (steps != 0) {
     m_accumulator -= steps * 40;
-    if (m_onStep)
-      m_onStep(steps);
+    if (m_onStep) m_onStep(steps);
   }
   event->accept();
 }

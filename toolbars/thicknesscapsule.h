@@ -12,15 +12,15 @@ namespace dravik::ui {
 // A compact width indicator: the stroke as a dot and its width as a number. Turning the wheel
 // over it reports whole steps; it never changes what it shows by itself.
 class ThicknessCapsule : public QWidget {
-public:
+ public:
   ThicknessCapsule(const Theme& theme, const QString& color, double width,
                    std::function<void(int)> onStep, QWidget* parent = nullptr);
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
-private:
+ private:
   Theme m_theme;
   QString m_color;
   double m_width = 1;

@@ -41,8 +41,7 @@ void ThicknessSlider::mousePressEvent(QMouseEvent* event)
 
 void ThicknessSlider::mouseMoveEvent(QMouseEvent* event)
 {
-  if (isSliderDown())
-    setValue(valueAt(event->position().x()));
+  if (isSliderDown()) setValue(valueAt(event->position().x()));
   event->accept();
 }
 

@@ -8,13 +8,13 @@ namespace dravik::ui {
 
 // The clock button of the watermark panel that opens the time tokens.
 class TimeMenuButton : public QToolButton {
-public:
+ public:
   explicit TimeMenuButton(const Theme& theme, QWidget* parent = nullptr);
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   Theme m_theme;
 };
 

@@ -27,7 +27,8 @@ ToolbarConfigDialog::ToolbarConfigDialog(QWidget* parent) : QWidget(parent), m_t
       "font-size: 13px; }QPushButton:hover { background: #1A8CFF; }"));
   connect(m_doneButton, &QPushButton::clicked, this, &ToolbarConfigDialog::closeRequested);
   connect(m_cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
-  connect(m_editor, &ToolbarLayoutEditor::configChanged, this, &ToolbarConfigDialog::configChanged);
+  connect(m_editor, &ToolbarLayoutEditor::configChanged, this,
+          &ToolbarConfigDialog::configChanged);
   setTheme(m_theme);
 }
 
@@ -39,9 +40,10 @@ void ToolbarConfigDialog::setTheme(const Theme& theme)
   m_cancelButton->setStyleSheet(
       QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px; "
                      "font-size: 13px; }QPushButton:hover { background: %3; }")
-          .arg(dark ? QStringLiteral("rgba(255,255,255,0.12)") : QStringLiteral("rgba(0,0,0,0.06)"),
-               dark ? QStringLiteral("#EEEEEE") : QStringLiteral("#262626"),
-               dark ? QStringLiteral("rgba(255,255,255,0.2)") : QStringLiteral("rgba(0,0,0,0.1)")));
+          .arg(
+              dark ? QStringLiteral("rgba(255,255,255,0.12)") : QStringLiteral("rgba(0,0,0,0.06)"),
+              dark ? QStringLiteral("#EEEEEE") : QStringLiteral("#262626"),
+              dark ? QStringLiteral("rgba(255,255,255,0.2)") : QStringLiteral("rgba(0,0,0,0.1)")));
   update();
 }
 
@@ -69,14 +71,10 @@ QRect ToolbarConfigDialog::baseCardRect() const
 
 QRect ToolbarConfigDialog::keepInside(QRect rect) const
 {
-  if (8 - rect.left() > 0)
-    rect.translate(8 - rect.left(), 0);
-  if (rect.right() - (width() - 8) > 0)
-    rect.translate(-(rect.right() - (width() - 8)), 0);
-  if (8 - rect.top() > 0)
-    rect.translate(0, 8 - rect.top());
-  if (rect.bottom() - (height() - 8) > 0)
-    rect.translate(0, -(rect.bottom() - (height() - 8)));
+  if (8 - rect.left() > 0) rect.translate(8 - rect.left(), 0);
+  if (rect.right() - (width() - 8) > 0) rect.translate(-(rect.right() - (width() - 8)), 0);
+  if (8 - rect.top() > 0) rect.translate(0, 8 - rect.top());
+  if (rect.bottom() - (height() - 8) > 0) rect.translate(0, -(rect.bottom() - (height() - 8)));
   return rect;
 }
 
@@ -111,15 +109,15 @@ void ToolbarConfigDialog::keyPressEvent(QKeyEvent* event)
 {
   event->accept();
   switch (event->key()) {
-  case Qt::Key_Escape:
-    cancel();
-    break;
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-    emit closeRequested();
-    break;
-  default:
-    break;
+    case Qt::Key_Escape:
+      cancel();
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit closeRequested();
+      break;
+    default:
+      break;
   }
 }
 
@@ -131,8 +129,7 @@ void ToolbarConfigDialog::mousePressEvent(QMouseEvent* event)
     emit closeRequested();
     return;
   }
-  if (event->button() != Qt::LeftButton)
-    return;
+  if (event->button() != Qt::LeftButton) return;
   m_draggingCard = true;
   m_pressGlobal = event->globalPosition().toPoint();
   m_offsetAtPress = m_cardOffset;
@@ -141,8 +138,7 @@ void ToolbarConfigDialog::mousePressEvent(QMouseEvent* event)
 
 void ToolbarConfigDialog::mouseMoveEvent(QMouseEvent* event)
 {
-  if (!m_draggingCard)
-    return;
+  if (!m_draggingCard) return;
   const QRect base = baseCardRect();
   const QRect wanted =
       base.translated(m_offsetAtPress + event->globalPosition().toPoint() - m_pressGlobal);

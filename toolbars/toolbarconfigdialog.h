@@ -17,7 +17,7 @@ class ToolbarLayoutEditor;
 // is passed on at once; cancel reports the layout the sheet was opened with.
 class ToolbarConfigDialog : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit ToolbarConfigDialog(QWidget* parent = nullptr);
 
   void setTheme(const Theme& theme);
@@ -29,11 +29,11 @@ public:
   ToolbarLayoutEditor* editor() const { return m_editor; }
   QRect cardRect() const;
 
-signals:
+ signals:
   void configChanged(QString json);
   void closeRequested();
 
-protected:
+ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -41,7 +41,7 @@ protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
-private:
+ private:
   void cancel();
   void relayout();
   QRect baseCardRect() const;

@@ -13,9 +13,9 @@ namespace dravik::ui::toolbar {
 QList<ToolType> defaultOrder()
 {
   // Magnifier deliberately precedes watermark: stored layouts were written in this order.
-  return {ToolRect,      ToolArrow,     ToolPen,    ToolMarker,   ToolEraser,
+  return {ToolRect,       ToolArrow,     ToolPen,       ToolMarker,    ToolEraser,
           ToolSmartErase, ToolSpotlight, ToolMagnifier, ToolWatermark, ToolMosaic,
-          ToolText,      ToolSequence,  ToolOcr,    ToolRecord,   ToolLongScreenshot};
+          ToolText,       ToolSequence,  ToolOcr,       ToolRecord,    ToolLongScreenshot};
 }
 
 bool hiddenByDefault(ToolType tool)
@@ -32,20 +32,17 @@ bool isConfigurable(ToolType tool)
 QList<ToolbarItem> defaultItems()
 {
   QList<ToolbarItem> items;
-  for (ToolType tool : defaultOrder())
-    items.append({tool, !hiddenByDefault(tool)});
+  for (ToolType tool : defaultOrder()) items.append({tool, !hiddenByDefault(tool)});
   return items;
 }
 
 QList<ToolbarItem> parseItems(const QString& json)
 {
   const QString text = json.trimmed();
-  if (text.isEmpty())
-    return defaultItems();
+  if (text.isEmpty()) return defaultItems();
   QJsonParseError error;
   const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-  if (error.error != QJsonParseError::NoError || !doc.isArray())
-    return defaultItems();
+  if (error.error != QJsonParseError::NoError || !doc.isArray()) return defaultItems();
 
   QList<ToolbarItem> result;
   QSet<int> seen;
@@ -53,15 +50,13 @@ QList<ToolbarItem> parseItems(const QString& json)
     const QJsonObject object = value.toObject();
     bool known = false;
     const ToolType tool = toolTypeFromName(object.value(QStringLiteral("id")).toString(), &known);
-    if (!known || !isConfigurable(tool) || seen.contains(tool))
-      continue;
+    if (!known || !isConfigurable(tool) || seen.contains(tool)) continue;
     seen.insert(tool);
     const QJsonValue visible = object.value(QStringLiteral("visible"));
     result.append({tool, visible.isBool() ? visible.toBool() : true});
   }
   for (const ToolbarItem& item : defaultItems()) {
-    if (!seen.contains(item.id))
-      result.append(item);
+    if (!seen.contains(item.id)) result.append(item);
   }
   return result;
 }

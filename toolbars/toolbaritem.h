@@ -13,7 +13,8 @@ struct ToolbarItem {
   ToolType id = ToolNone;
   bool visible = true;
 
-  bool operator==(const ToolbarItem& other) const {
+  bool operator==(const ToolbarItem& other) const
+  {
     return id == other.id && visible == other.visible;
   }
   bool operator!=(const ToolbarItem& other) const { return !(*this == other); }

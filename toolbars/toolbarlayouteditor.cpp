@@ -16,7 +16,7 @@ constexpr int kGap = 3;
 
 // Places 42 x 42 cells left to right, wrapping into lines of 45-pixel pitch.
 class CellFlow {
-public:
+ public:
   CellFlow(int top, int usableWidth) : m_top(top), m_width(usableWidth) {}
 
   QRect next()
@@ -32,7 +32,7 @@ public:
 
   int height() const { return qMax(54, (m_row + 1) * kCell + m_row * kGap + 12); }
 
-private:
+ private:
   int m_top;
   int m_width;
   int m_x = 0;
@@ -65,8 +65,7 @@ void ToolbarLayoutEditor::setTheme(const Theme& theme)
 void ToolbarLayoutEditor::setConfig(const QString& json)
 {
   const QList<ToolbarItem> items = toolbar::parseItems(json);
-  if (items == m_items || m_dragging)
-    return;
+  if (items == m_items || m_dragging) return;
   m_items = items;
   relayout();
   update();
@@ -96,8 +95,7 @@ void ToolbarLayoutEditor::relayout()
   y += 19;
   CellFlow rowFlow(y, w - 12);
   for (const ToolbarItem& item : m_items) {
-    if (item.visible)
-      m_cells.append({item.id, rowFlow.next(), true});
+    if (item.visible) m_cells.append({item.id, rowFlow.next(), true});
   }
   m_rowRect = QRect(0, y, w, rowFlow.height());
   y += rowFlow.height() + 8;
@@ -105,34 +103,29 @@ void ToolbarLayoutEditor::relayout()
   y += 19;
   CellFlow spareFlow(y, w - 12);
   for (const ToolbarItem& item : m_items) {
-    if (!item.visible)
-      m_cells.append({item.id, spareFlow.next(), false});
+    if (!item.visible) m_cells.append({item.id, spareFlow.next(), false});
   }
   m_spareRect = QRect(0, y, w, spareFlow.height());
   y += spareFlow.height();
-  if (height() != y)
-    setFixedHeight(y);
+  if (height() != y) setFixedHeight(y);
 }
 
 void ToolbarLayoutEditor::showTool(ToolType tool, ToolType before)
 {
   QList<ToolbarItem> list;
   for (const ToolbarItem& item : m_items) {
-    if (item.id != tool)
-      list.append(item);
+    if (item.id != tool) list.append(item);
   }
   int index = -1;
   if (before != ToolNone && before != tool) {
     for (int i = 0; i < list.size(); ++i) {
-      if (list.at(i).id == before)
-        index = i;
+      if (list.at(i).id == before) index = i;
     }
   }
   if (index < 0) {
     index = 0;
     for (int i = 0; i < list.size(); ++i) {
-      if (list.at(i).visible)
-        index = i + 1;
+      if (list.at(i).visible) index = i + 1;
     }
   }
   list.insert(index, {tool, true});
@@ -143,8 +136,7 @@ void ToolbarLayoutEditor::hideTool(ToolType tool)
 {
   QList<ToolbarItem> list = m_items;
   for (ToolbarItem& item : list) {
-    if (item.id == tool)
-      item.visible = false;
+    if (item.id == tool) item.visible = false;
   }
   applyItems(list);
 }
@@ -152,8 +144,7 @@ void ToolbarLayoutEditor::hideTool(ToolType tool)
 void ToolbarLayoutEditor::toggleTool(ToolType tool)
 {
   for (const ToolbarItem& item : m_items) {
-    if (item.id != tool)
-      continue;
+    if (item.id != tool) continue;
     if (item.visible)
       hideTool(tool);
     else
@@ -169,8 +160,7 @@ void ToolbarLayoutEditor::restoreDefaults()
 
 void ToolbarLayoutEditor::applyItems(const QList<ToolbarItem>& items)
 {
-  if (items == m_items)
-    return;
+  if (items == m_items) return;
   m_items = items;
   relayout();
   update();
@@ -180,8 +170,7 @@ void ToolbarLayoutEditor::applyItems(const QList<ToolbarItem>& items)
 QRect ToolbarLayoutEditor::toolRect(ToolType tool) const
 {
   for (const ToolCell& cell : m_cells) {
-    if (cell.tool == tool)
-      return cell.rect;
+    if (cell.tool == tool) return cell.rect;
   }
   return {};
 }
@@ -189,8 +178,7 @@ QRect ToolbarLayoutEditor::toolRect(ToolType tool) const
 ToolType ToolbarLayoutEditor::toolAt(const QPoint& pos) const
 {
   for (const ToolCell& cell : m_cells) {
-    if (cell.rect.contains(pos))
-      return cell.tool;
+    if (cell.rect.contains(pos)) return cell.tool;
   }
   return ToolNone;
 }
@@ -199,8 +187,7 @@ void ToolbarLayoutEditor::updateDropTarget(const QPoint& p)
 {
   const ToolCell* last = nullptr;
   for (const ToolCell& cell : m_cells) {
-    if (!cell.inRow || cell.tool == m_pressedTool)
-      continue;
+    if (!cell.inRow || cell.tool == m_pressedTool) continue;
     last = &cell;
     const QRect& r = cell.rect;
     if (p.y() < r.top() || (p.y() <= r.bottom() && p.x() < r.center().x())) {
@@ -264,8 +251,7 @@ void ToolbarLayoutEditor::mouseMoveEvent(QMouseEvent* event)
 
 void ToolbarLayoutEditor::mouseReleaseEvent(QMouseEvent* event)
 {
-  if (event->button() != Qt::LeftButton)
-    return;
+  if (event->button() != Qt::LeftButton) return;
   const ToolType tool = m_pressedTool;
   const bool dragged = m_dragging;
   const int zone = m_dropZone;
@@ -303,7 +289,8 @@ void ToolbarLayoutEditor::paintCell(QPainter& painter, const QRect& rect, ToolTy
                                     bool inRow) const
 {
   const QColor ink = inRow ? m_theme.text : m_theme.textSecondary;
-  paintToolGlyph(painter, tool, QRectF(QRectF(rect).center().x() - 9, rect.top() + 6, 18, 18), ink);
+  paintToolGlyph(painter, tool, QRectF(QRectF(rect).center().x() - 9, rect.top() + 6, 18, 18),
+                 ink);
   painter.setFont(sizedFont(font(), 9));
   painter.setPen(ink);
   painter.drawText(QRect(rect.left(), rect.top() + 26, rect.width(), 12), Qt::AlignCenter,

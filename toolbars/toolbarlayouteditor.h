@@ -17,7 +17,7 @@ namespace dravik::ui {
 // text standing for the default layout.
 class ToolbarLayoutEditor : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit ToolbarLayoutEditor(QWidget* parent = nullptr);
 
   void setTheme(const Theme& theme);
@@ -31,10 +31,10 @@ public:
   QRect spareAreaRect() const { return m_spareRect; }
   QRect restoreLinkRect() const { return m_restoreRect; }
 
-signals:
+ signals:
   void configChanged(QString json);
 
-protected:
+ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -42,7 +42,7 @@ protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
-private:
+ private:
   struct ToolCell {
     ToolType tool = ToolNone;
     QRect rect;

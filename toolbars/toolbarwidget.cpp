@@ -65,17 +65,14 @@ void ToolbarWidget::setCurrentTool(ToolType tool)
 
 void ToolbarWidget::setUndoRedoEnabled(bool undo, bool redo)
 {
-  if (PanelButton* button = buttonFor(ToolUndo))
-    button->setEnabled(undo);
-  if (PanelButton* button = buttonFor(ToolRedo))
-    button->setEnabled(redo);
+  if (PanelButton* button = buttonFor(ToolUndo)) button->setEnabled(undo);
+  if (PanelButton* button = buttonFor(ToolRedo)) button->setEnabled(redo);
   refresh();
 }
 
 void ToolbarWidget::setExpanded(bool expanded)
 {
-  if (expanded == m_expanded)
-    return;
+  if (expanded == m_expanded) return;
   m_expanded = expanded;
   refresh();
   emit layoutChanged();
@@ -83,8 +80,7 @@ void ToolbarWidget::setExpanded(bool expanded)
 
 void ToolbarWidget::setItems(const QList<ToolbarItem>& items)
 {
-  if (items == m_items)
-    return;
+  if (items == m_items) return;
   m_items = items;
   if (!m_expanded && m_currentTool != ToolNone && isCollapsed(toolGroupOf(m_currentTool)))
     m_expanded = true;
@@ -95,8 +91,7 @@ void ToolbarWidget::setItems(const QList<ToolbarItem>& items)
 PanelButton* ToolbarWidget::buttonFor(ToolType tool) const
 {
   for (const ButtonEntry& entry : m_buttons) {
-    if (entry.tool == tool)
-      return entry.button;
+    if (entry.tool == tool) return entry.button;
   }
   return nullptr;
 }
@@ -109,8 +104,7 @@ QWidget* ToolbarWidget::expandArrowButton() const
 bool ToolbarWidget::isCollapsed(ToolType tool) const
 {
   for (const ToolbarItem& item : m_items) {
-    if (item.id == tool)
-      return !item.visible;
+    if (item.id == tool) return !item.visible;
   }
   return false;
 }
@@ -118,8 +112,7 @@ bool ToolbarWidget::isCollapsed(ToolType tool) const
 bool ToolbarWidget::hasCollapsedTools() const
 {
   for (const ToolbarItem& item : m_items) {
-    if (!item.visible)
-      return true;
+    if (!item.visible) return true;
   }
   return false;
 }
@@ -194,7 +187,8 @@ void ToolbarWidget::refresh()
   m_expandButton->setFixedHeight(m_showText ? 44 : 30);
   m_expandButton->setTheme(m_theme, m_expanded);
   m_expandButton->setToolTip(m_expanded ? tr("配置工具栏") : tr("展开收起的工具"));
-  const QString separatorSheet = QStringLiteral("background: %1;").arg(rgbaText(m_theme.toolDivider));
+  const QString separatorSheet =
+      QStringLiteral("background: %1;").arg(rgbaText(m_theme.toolDivider));
   m_separatorA->setStyleSheet(separatorSheet);
   m_separatorB->setStyleSheet(separatorSheet);
   relayout();
@@ -214,13 +208,11 @@ void ToolbarWidget::syncChecks()
 
 void ToolbarWidget::relayout()
 {
-  while (QLayoutItem* item = m_layout->takeAt(0))
-    delete item;
+  while (QLayoutItem* item = m_layout->takeAt(0)) delete item;
 
   bool firstInRun = true;
   auto addWidget = [this, &firstInRun](QWidget* widget) {
-    if (!firstInRun)
-      m_layout->addSpacing(2);
+    if (!firstInRun) m_layout->addSpacing(2);
     firstInRun = false;
     m_layout->addWidget(widget);
     widget->show();
@@ -236,8 +228,7 @@ void ToolbarWidget::relayout()
   QList<PanelButton*> placed;
   auto addPass = [&](bool visible) {
     for (const ToolbarItem& item : m_items) {
-      if (item.visible != visible)
-        continue;
+      if (item.visible != visible) continue;
       for (const ButtonEntry& entry : m_buttons) {
         if (entry.group == 0 && entry.tool == item.id) {
           addWidget(entry.button);
@@ -248,11 +239,9 @@ void ToolbarWidget::relayout()
     }
   };
   addPass(true);
-  if (m_expanded)
-    addPass(false);
+  if (m_expanded) addPass(false);
   for (const ButtonEntry& entry : m_buttons) {
-    if (entry.group == 0 && !placed.contains(entry.button))
-      entry.button->hide();
+    if (entry.group == 0 && !placed.contains(entry.button)) entry.button->hide();
   }
   if (hasCollapsedTools())
     addWidget(m_expandButton);
@@ -261,13 +250,11 @@ void ToolbarWidget::relayout()
 
   addSeparator(m_separatorA, 9);
   for (const ButtonEntry& entry : m_buttons) {
-    if (entry.group == 1)
-      addWidget(entry.button);
+    if (entry.group == 1) addWidget(entry.button);
   }
   addSeparator(m_separatorB, 7);
   for (const ButtonEntry& entry : m_buttons) {
-    if (entry.group == 2)
-      addWidget(entry.button);
+    if (entry.group == 2) addWidget(entry.button);
   }
 }
 
@@ -281,32 +268,30 @@ void ToolbarWidget::paintEvent(QPaintEvent*)
 bool ToolbarWidget::handleDragEvent(QEvent* event, const QPointF& globalPos)
 {
   switch (event->type()) {
-  case QEvent::MouseButtonPress:
-    m_pressed = true;
-    m_dragging = false;
-    m_pressGlobalPos = globalPos;
-    m_pressPos = pos();
-    return false;
-  case QEvent::MouseMove: {
-    if (!m_pressed)
+    case QEvent::MouseButtonPress:
+      m_pressed = true;
+      m_dragging = false;
+      m_pressGlobalPos = globalPos;
+      m_pressPos = pos();
       return false;
-    const QPointF delta = globalPos - m_pressGlobalPos;
-    if (!m_dragging && qAbs(delta.x()) + qAbs(delta.y()) > kDragThreshold)
-      m_dragging = true;
-    if (m_dragging) {
-      emit dragRequested(m_pressPos + delta.toPoint());
-      return true;
+    case QEvent::MouseMove: {
+      if (!m_pressed) return false;
+      const QPointF delta = globalPos - m_pressGlobalPos;
+      if (!m_dragging && qAbs(delta.x()) + qAbs(delta.y()) > kDragThreshold) m_dragging = true;
+      if (m_dragging) {
+        emit dragRequested(m_pressPos + delta.toPoint());
+        return true;
+      }
+      return false;
     }
-    return false;
-  }
-  case QEvent::MouseButtonRelease: {
-    const bool wasDragging = m_dragging;
-    m_pressed = false;
-    m_dragging = false;
-    return wasDragging;
-  }
-  default:
-    return false;
+    case QEvent::MouseButtonRelease: {
+      const bool wasDragging = m_dragging;
+      m_pressed = false;
+      m_dragging = false;
+      return wasDragging;
+    }
+    default:
+      return false;
   }
 }
 
@@ -317,14 +302,11 @@ bool ToolbarWidget::eventFilter(QObject* watched, QEvent* event)
       type != QEvent::MouseMove)
     return QFrame::eventFilter(watched, event);
   auto* mouse = static_cast<QMouseEvent*>(event);
-  if (type == QEvent::MouseButtonPress && mouse->button() != Qt::LeftButton)
-    return false;
-  if (type != QEvent::MouseButtonPress && !m_pressed)
-    return false;
+  if (type == QEvent::MouseButtonPress && mouse->button() != Qt::LeftButton) return false;
+  if (type != QEvent::MouseButtonPress && !m_pressed) return false;
   if (handleDragEvent(event, mouse->globalPosition())) {
     if (type == QEvent::MouseButtonRelease) {
-      if (auto* button = qobject_cast<QAbstractButton*>(watched))
-        button->setDown(false);
+      if (auto* button = qobject_cast<QAbstractButton*>(watched)) button->setDown(false);
     }
     return true;
   }
@@ -333,8 +315,7 @@ bool ToolbarWidget::eventFilter(QObject* watched, QEvent* event)
 
 void ToolbarWidget::mousePressEvent(QMouseEvent* event)
 {
-  if (event->button() == Qt::LeftButton)
-    handleDragEvent(event, event->globalPosition());
+  if (event->button() == Qt::LeftButton) handleDragEvent(event, event->globalPosition());
   event->accept();
 }
 

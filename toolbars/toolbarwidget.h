@@ -21,7 +21,7 @@ class PanelButton;
 // clicks and drags; it never changes the current tool or moves itself.
 class ToolbarWidget : public QFrame {
   Q_OBJECT
-public:
+ public:
   explicit ToolbarWidget(QWidget* parent = nullptr);
 
   void setTheme(const Theme& theme);
@@ -40,21 +40,21 @@ public:
   QWidget* expandArrowButton() const;
   QWidget* expandButton() const { return expandArrowButton(); }
 
-signals:
+ signals:
   void toolSelected(dravik::ToolType tool);
   void actionTriggered(dravik::ToolType action);
   void layoutChanged();
   void configRequested();
   void dragRequested(QPoint topLeft);
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   struct ButtonEntry {
     ToolType tool = ToolNone;
     PanelButton* button = nullptr;

@@ -55,8 +55,7 @@ QRect ToolGuideBubble::closeRect() const
 
 void ToolGuideBubble::mousePressEvent(QMouseEvent* event)
 {
-  if (closeRect().adjusted(-4, -4, 4, 4).contains(event->position().toPoint()))
-    emit dismissed();
+  if (closeRect().adjusted(-4, -4, 4, 4).contains(event->position().toPoint())) emit dismissed();
   event->accept();
 }
 

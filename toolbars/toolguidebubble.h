@@ -10,7 +10,7 @@ namespace dravik::ui {
 // hides it on dismissed().
 class ToolGuideBubble : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit ToolGuideBubble(QWidget* parent = nullptr);
 
   // Stores the text and fits the bubble's height to it, word-wrapped.
@@ -23,14 +23,14 @@ public:
   int bodyHeight() const { return m_bodyHeight; }
   QRect closeRect() const;
 
-signals:
+ signals:
   void dismissed();
 
-protected:
+ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   QString m_text;
   int m_arrowX = 182;
   bool m_arrowDown = false;

@@ -24,8 +24,7 @@ QStringList segmentKeys(const QWidget* bar)
   QStringList keys;
   for (QAbstractButton* button : bar->findChildren<QAbstractButton*>()) {
     const QString key = button->property("dravikSegmentKey").toString();
-    if (!key.isEmpty() && button->isVisibleTo(bar))
-      keys.append(key);
+    if (!key.isEmpty() && button->isVisibleTo(bar)) keys.append(key);
   }
   return keys;
 }
@@ -46,8 +45,7 @@ int visibleCount(const QWidget* bar, const QString& name = QString())
   // The small bar widgets have no meta-object of their own: match them by their C++ type.
   for (QWidget* child : bar->findChildren<QWidget*>(name)) {
     auto* w = dynamic_cast<T*>(child);
-    if (w && w->isVisibleTo(bar))
-      ++n;
+    if (w && w->isVisibleTo(bar)) ++n;
   }
   return n;
 }
@@ -57,7 +55,7 @@ int visibleCount(const QWidget* bar, const QString& name = QString())
 class TestAttributeBar : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void init() { ColorLibrary::instance()->setColors(ColorLibrary::defaultColors()); }
 
   void controlsPerTool_data()
@@ -68,24 +66,30 @@ private slots:
     QTest::addColumn<bool>("colorRow");
     QTest::addColumn<QString>("special");
 
-    const QStringList arrows{"arrowStandard", "arrowWedge", "arrowOutline", "arrowLine", "arrowDouble"};
+    const QStringList arrows{"arrowStandard", "arrowWedge", "arrowOutline", "arrowLine",
+                             "arrowDouble"};
     QTest::newRow("rect") << ToolRect << QStringList{"rect", "circle"} << true << true << "";
     QTest::newRow("circle") << ToolCircle << QStringList{"rect", "circle"} << true << true << "";
     QTest::newRow("arrow") << ToolArrow << arrows << true << true << "";
     QTest::newRow("line") << ToolLine << arrows << true << true << "";
     QTest::newRow("pen") << ToolPen << QStringList{} << true << true << "";
-    QTest::newRow("marker") << ToolMarker << QStringList{"freehand", "markerRect"} << true << true << "";
+    QTest::newRow("marker") << ToolMarker << QStringList{"freehand", "markerRect"} << true << true
+                            << "";
     QTest::newRow("eraser") << ToolEraser << QStringList{} << false << false << "attrHintPill";
     QTest::newRow("sequence") << ToolSequence << QStringList{} << false << true << "seqValue";
     QTest::newRow("mosaic") << ToolMosaic << QStringList{"mosaic", "blur"} << false << false << "";
-    QTest::newRow("smart erase") << ToolSmartErase << QStringList{"eraseSubject", "eraseBox"} << false << false << "";
-    QTest::newRow("spotlight") << ToolSpotlight << QStringList{"rect", "circle", "dim1", "dim2", "dim3"}
-                               << false << false << "";
-    QTest::newRow("watermark") << ToolWatermark << QStringList{} << false << true << "watermarkEdit";
+    QTest::newRow("smart erase") << ToolSmartErase << QStringList{"eraseSubject", "eraseBox"}
+                                 << false << false << "";
+    QTest::newRow("spotlight") << ToolSpotlight
+                               << QStringList{"rect", "circle", "dim1", "dim2", "dim3"} << false
+                               << false << "";
+    QTest::newRow("watermark") << ToolWatermark << QStringList{} << false << true
+                               << "watermarkEdit";
     QTest::newRow("magnifier") << ToolMagnifier << QStringList{"rect", "circle"} << false << true
                                << "attrValuePill";
-    QTest::newRow("text") << ToolText << QStringList{"textStd", "textBorder", "textBg", "textRound"}
-                          << false << true << "";
+    QTest::newRow("text") << ToolText
+                          << QStringList{"textStd", "textBorder", "textBg", "textRound"} << false
+                          << true << "";
   }
   void controlsPerTool()
   {
@@ -104,10 +108,8 @@ private slots:
       QCOMPARE(visibleCount<ThicknessSlider>(bar) == 1, widthSlider);
       // The more-colours control is the rainbow button in a bar and the add chip in a panel.
       QCOMPARE(visibleCount<QWidget>(bar, QStringLiteral("moreColors")) == 1, colorRow);
-      if (!special.isEmpty())
-        QCOMPARE(visibleCount<QWidget>(bar, special), 1);
-      if (tool == ToolMagnifier)
-        QCOMPARE(visibleCount<ThicknessCapsule>(bar), 1);
+      if (!special.isEmpty()) QCOMPARE(visibleCount<QWidget>(bar, special), 1);
+      if (tool == ToolMagnifier) QCOMPARE(visibleCount<ThicknessCapsule>(bar), 1);
     }
   }
 
@@ -147,8 +149,7 @@ private slots:
     QCOMPARE(model.mosaicMode(), MosaicBlur);
     QSlider* strength = nullptr;
     for (QSlider* s : bar->findChildren<QSlider*>()) {
-      if (s->isVisibleTo(bar))
-        strength = s;
+      if (s->isVisibleTo(bar)) strength = s;
     }
     QVERIFY(strength);
     QCOMPARE(strength->maximum(), 20);
@@ -233,9 +234,9 @@ private slots:
     auto* bar = new AttributeBar(&model, &window, 0);
     bar->setTool(ToolPen);
     QList<QAbstractButton*> chips;
-    for (QAbstractButton* b : bar->findChildren<QAbstractButton*>(QStringLiteral("swatchButton"))) {
-      if (b->isVisibleTo(bar))
-        chips.append(b);
+    for (QAbstractButton* b :
+         bar->findChildren<QAbstractButton*>(QStringLiteral("swatchButton"))) {
+      if (b->isVisibleTo(bar)) chips.append(b);
     }
     QCOMPARE(chips.size(), 2);
     QSignalSpy attributes(bar, &AttributeBar::attributesChanged);

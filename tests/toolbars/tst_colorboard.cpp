@@ -1,7 +1,10 @@
+#include "toolbars/coloralphabar.h"
 #include "toolbars/colorboard.h"
 #include "toolbars/colorchiprow.h"
+#include "toolbars/colorhuebar.h"
 #include "toolbars/colorlibrary.h"
-#include "toolbars/colorpickers.h"
+#include "toolbars/colorpreview.h"
+#include "toolbars/colorsvarea.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +17,7 @@ using namespace dravik::ui;
 class TestColorBoard : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void init() { ColorLibrary::instance()->setColors(ColorLibrary::defaultColors()); }
 
   void textToColour_data()
@@ -24,16 +27,27 @@ private slots:
     QTest::addColumn<double>("startAlpha");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QString>("label");
-    QTest::newRow("opaque red") << "#F93442" << true << 1.0 << "#F93442" << "100%";
-    QTest::newRow("alpha prefix") << "#80FF0000" << true << 1.0 << "#80FF0000" << "50%";
-    QTest::newRow("lower case and blanks") << "  #ff8c00 " << true << 1.0 << "#FF8C00" << "100%";
-    QTest::newRow("svg name") << "blue" << true << 1.0 << "#0000FF" << "100%";
-    QTest::newRow("not a colour falls back") << "nonsense" << true << 1.0 << "#F93442" << "100%";
-    QTest::newRow("keeps alpha when not initial") << "#00FF00" << false << 0.5 << "#8000FF00" << "50%";
-    QTest::newRow("initial resets alpha") << "#00FF00" << true << 0.5 << "#00FF00" << "100%";
-    QTest::newRow("alpha prefix beats kept alpha") << "#40112233" << false << 0.5 << "#40112233" << "25%";
-    QTest::newRow("unreadable alpha digits keep alpha") << "#ZZ112233" << false << 0.5 << "#80112233" << "50%";
-    QTest::newRow("tiny alpha held at five percent") << "#01FFFFFF" << true << 1.0 << "#0DFFFFFF" << "5%";
+    QTest::newRow("opaque red") << "#F93442" << true << 1.0 << "#F93442"
+                                << "100%";
+    QTest::newRow("alpha prefix") << "#80FF0000" << true << 1.0 << "#80FF0000"
+                                  << "50%";
+    QTest::newRow("lower case and blanks") << "  #ff8c00 " << true << 1.0 << "#FF8C00"
+                                           << "100%";
+    QTest::newRow("svg name") << "blue" << true << 1.0 << "#0000FF"
+                              << "100%";
+    QTest::newRow("not a colour falls back") << "nonsense" << true << 1.0 << "#F93442"
+                                             << "100%";
+    QTest::newRow("keeps alpha when not initial") << "#00FF00" << false << 0.5 << "#8000FF00"
+                                                  << "50%";
+    QTest::newRow("initial resets alpha") << "#00FF00" << true << 0.5 << "#00FF00"
+                                          << "100%";
+    QTest::newRow("alpha prefix beats kept alpha") << "#40112233" << false << 0.5 << "#40112233"
+                                                   << "25%";
+    QTest::newRow("unreadable alpha digits keep alpha")
+        << "#ZZ112233" << false << 0.5 << "#80112233"
+        << "50%";
+    QTest::newRow("tiny alpha held at five percent") << "#01FFFFFF" << true << 1.0 << "#0DFFFFFF"
+                                                     << "5%";
   }
   void textToColour()
   {
@@ -59,9 +73,12 @@ private slots:
     QTest::addColumn<double>("alpha");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QString>("label");
-    QTest::newRow("0.996 counts as opaque") << 0.996 << "#336699" << "100%";
-    QTest::newRow("0.994 keeps alpha digits") << 0.994 << "#FD336699" << "99%";
-    QTest::newRow("minimum") << 0.05 << "#0D336699" << "5%";
+    QTest::newRow("0.996 counts as opaque") << 0.996 << "#336699"
+                                            << "100%";
+    QTest::newRow("0.994 keeps alpha digits") << 0.994 << "#FD336699"
+                                              << "99%";
+    QTest::newRow("minimum") << 0.05 << "#0D336699"
+                             << "5%";
   }
   void alphaRounding()
   {

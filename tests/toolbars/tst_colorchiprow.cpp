@@ -10,7 +10,7 @@ using namespace dravik::ui;
 class TestColorChipRow : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void init() { ColorLibrary::instance()->setColors({"#AAAAAA", "#BBBBBB", "#CCCCCC"}); }
 
   void gridSizes_data()
@@ -23,7 +23,8 @@ private slots:
     QTest::newRow("empty without add chip") << 0 << 0 << 0 << false << QSize(0, 24);
     QTest::newRow("empty with add chip") << 0 << 8 << 0 << true << QSize(24, 24);
     QTest::newRow("one line of twelve") << 12 << 0 << 18 << false << QSize(12 * 26 - 2, 24);
-    QTest::newRow("thirty in a grid with add chip") << 30 << 8 << 0 << true << QSize(8 * 26 - 2, 4 * 26 - 2);
+    QTest::newRow("thirty in a grid with add chip")
+        << 30 << 8 << 0 << true << QSize(8 * 26 - 2, 4 * 26 - 2);
     QTest::newRow("capped at eighteen") << 25 << 0 << 18 << false << QSize(18 * 26 - 2, 24);
   }
   void gridSizes()
@@ -41,8 +42,7 @@ private slots:
     row.setAddHandler(showAdd, [] {});
     row.reload(QString());
     QCOMPARE(row.sizeHint(), size);
-    if (showAdd && colors == 30)
-      QCOMPARE(row.addChip()->pos(), QPoint(6 * 26, 3 * 26));
+    if (showAdd && colors == 30) QCOMPARE(row.addChip()->pos(), QPoint(6 * 26, 3 * 26));
   }
 
   void reloadMarksCurrentColour()
@@ -51,8 +51,7 @@ private slots:
     row.reload(QStringLiteral("#bbbbbb"));
     QVERIFY(row.chips().at(1)->isSelected());
     row.reload(QStringLiteral("#80BBBBBB"));
-    for (ColorChip* chip : row.chips())
-      QVERIFY(!chip->isSelected());
+    for (ColorChip* chip : row.chips()) QVERIFY(!chip->isSelected());
   }
 
   void onlyPrimaryButtonOnBadgeRemoves_data()
@@ -82,12 +81,9 @@ private slots:
     QTest::mousePress(chip, button, {}, QPoint(20, 3));
     QTest::mouseRelease(chip, button, {}, QPoint(20, 3));
     QCOMPARE(ColorLibrary::instance()->colors().contains(QStringLiteral("#AAAAAA")), !removed);
-    if (removed)
-      QVERIFY(picked.isEmpty());
-    if (!removed && button == Qt::LeftButton)
-      QCOMPARE(picked, QStringLiteral("#AAAAAA"));
-    if (button != Qt::LeftButton)
-      QVERIFY(picked.isEmpty());
+    if (removed) QVERIFY(picked.isEmpty());
+    if (!removed && button == Qt::LeftButton) QCOMPARE(picked, QStringLiteral("#AAAAAA"));
+    if (button != Qt::LeftButton) QVERIFY(picked.isEmpty());
   }
 
   void dragReorders()

@@ -8,7 +8,7 @@ using namespace dravik::ui;
 class TestColorLibrary : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void init() { ColorLibrary::instance()->setColors(ColorLibrary::defaultColors()); }
 
   void freshLibraryHoldsDefaults()
@@ -23,14 +23,22 @@ private slots:
   {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("lower case with sign") << "#ff8c00" << "#FF8C00";
-    QTest::newRow("without sign") << "1a2b3c" << "#1A2B3C";
-    QTest::newRow("blanks around") << "  ff8c00 \n" << "#FF8C00";
-    QTest::newRow("short form refused") << "#fff" << "";
-    QTest::newRow("alpha form refused") << "#80FF0000" << "";
-    QTest::newRow("colour name refused") << "red" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("not hex") << "#GG0000" << "";
+    QTest::newRow("lower case with sign") << "#ff8c00"
+                                          << "#FF8C00";
+    QTest::newRow("without sign") << "1a2b3c"
+                                  << "#1A2B3C";
+    QTest::newRow("blanks around") << "  ff8c00 \n"
+                                   << "#FF8C00";
+    QTest::newRow("short form refused") << "#fff"
+                                        << "";
+    QTest::newRow("alpha form refused") << "#80FF0000"
+                                        << "";
+    QTest::newRow("colour name refused") << "red"
+                                         << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("not hex") << "#GG0000"
+                             << "";
   }
   void normalize()
   {
@@ -115,8 +123,7 @@ private slots:
     QCOMPARE(changed.count(), expected.isEmpty() ? 0 : 1);
     if (!expected.isEmpty()) {
       QStringList want;
-      for (QChar c : expected)
-        want.append(names[c]);
+      for (QChar c : expected) want.append(names[c]);
       QCOMPARE(library->colors(), want);
     }
   }

@@ -13,8 +13,7 @@ QImage knownImage(int width, int height)
 {
   QImage image(width, height, QImage::Format_ARGB32);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x)
-      image.setPixel(x, y, qRgba(x % 256, y % 256, 77, 255));
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgba(x % 256, y % 256, 77, 255));
   }
   return image;
 }
@@ -24,7 +23,7 @@ QImage knownImage(int width, int height)
 class TestEyedropperLayer : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void picksPixelUnderPointer_data()
   {
     QTest::addColumn<QPoint>("point");
@@ -37,7 +36,8 @@ private slots:
     QFETCH(QPoint, point);
     QWidget window;
     window.resize(200, 150);
-    EyedropperLayer layer(&window, EyedropperLayer::imageSource(knownImage(200, 150)), lightTheme());
+    EyedropperLayer layer(&window, EyedropperLayer::imageSource(knownImage(200, 150)),
+                          lightTheme());
     QColor picked;
     layer.onColorPicked = [&picked](const QColor& c) { picked = c; };
     QTest::mouseClick(&layer, Qt::LeftButton, {}, point);
@@ -82,7 +82,8 @@ private slots:
   {
     QWidget window;
     window.resize(100, 100);
-    EyedropperLayer layer(&window, EyedropperLayer::imageSource(knownImage(100, 100)), lightTheme());
+    EyedropperLayer layer(&window, EyedropperLayer::imageSource(knownImage(100, 100)),
+                          lightTheme());
     int cancels = 0;
     layer.onCancelled = [&cancels] { ++cancels; };
     QTest::mouseClick(&layer, Qt::RightButton, {}, QPoint(10, 10));
@@ -98,9 +99,12 @@ private slots:
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPointF>("pointer");
     QTest::addColumn<QPoint>("topLeft");
-    QTest::newRow("middle of a large window") << QSize(1000, 800) << QPointF(400, 300) << QPoint(424, 324);
-    QTest::newRow("flips left near the right edge") << QSize(1000, 800) << QPointF(900, 300) << QPoint(777, 324);
-    QTest::newRow("flips up near the bottom") << QSize(1000, 800) << QPointF(400, 700) << QPoint(424, 537);
+    QTest::newRow("middle of a large window")
+        << QSize(1000, 800) << QPointF(400, 300) << QPoint(424, 324);
+    QTest::newRow("flips left near the right edge")
+        << QSize(1000, 800) << QPointF(900, 300) << QPoint(777, 324);
+    QTest::newRow("flips up near the bottom")
+        << QSize(1000, 800) << QPointF(400, 700) << QPoint(424, 537);
     QTest::newRow("narrow layer") << QSize(110, 800) << QPointF(50, 300) << QPoint(8, 324);
   }
   void loupePlacement()
@@ -110,7 +114,8 @@ private slots:
     QFETCH(QPoint, topLeft);
     QWidget window;
     window.resize(size);
-    EyedropperLayer layer(&window, EyedropperLayer::imageSource(knownImage(size.width(), size.height())),
+    EyedropperLayer layer(&window,
+                          EyedropperLayer::imageSource(knownImage(size.width(), size.height())),
                           lightTheme());
     layer.setPointerPos(pointer);
     QCOMPARE(layer.loupeRect().topLeft(), topLeft);

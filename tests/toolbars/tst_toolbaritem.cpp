@@ -10,17 +10,17 @@ Q_DECLARE_METATYPE(dravik::ToolType)
 class TestToolbarItem : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void defaultLayoutCollapsesFourTools()
   {
     const QList<ToolbarItem> items = toolbar::defaultItems();
     QCOMPARE(items.size(), 15);
     QList<ToolType> collapsed;
     for (const ToolbarItem& item : items) {
-      if (!item.visible)
-        collapsed.append(item.id);
+      if (!item.visible) collapsed.append(item.id);
     }
-    QCOMPARE(collapsed, (QList<ToolType>{ToolSmartErase, ToolSpotlight, ToolMagnifier, ToolWatermark}));
+    QCOMPARE(collapsed,
+             (QList<ToolType>{ToolSmartErase, ToolSpotlight, ToolMagnifier, ToolWatermark}));
     QCOMPARE(items.at(7).id, ToolMagnifier);
     QCOMPARE(items.at(8).id, ToolWatermark);
   }
@@ -48,24 +48,28 @@ private slots:
     QTest::addColumn<ToolType>("first");
     QTest::addColumn<bool>("firstVisible");
 
-    QTest::newRow("single pen comes first") << QStringLiteral("[{\"id\":\"pen\"}]") << ToolPen << true;
+    QTest::newRow("single pen comes first")
+        << QStringLiteral("[{\"id\":\"pen\"}]") << ToolPen << true;
     QTest::newRow("visible false collapses")
         << QStringLiteral("[{\"id\":\"text\",\"visible\":false}]") << ToolText << false;
     QTest::newRow("visible as string stays visible")
-        << QStringLiteral("[{\"id\":\"spotlight\",\"visible\":\"false\"}]") << ToolSpotlight << true;
+        << QStringLiteral("[{\"id\":\"spotlight\",\"visible\":\"false\"}]") << ToolSpotlight
+        << true;
     QTest::newRow("visible as zero stays visible")
         << QStringLiteral("[{\"id\":\"spotlight\",\"visible\":0}]") << ToolSpotlight << true;
     QTest::newRow("first duplicate wins")
         << QStringLiteral("[{\"id\":\"ocr\",\"visible\":false},{\"id\":\"ocr\",\"visible\":true}]")
         << ToolOcr << false;
     QTest::newRow("grouped and action ids are skipped")
-        << QStringLiteral("[{\"id\":\"circle\"},{\"id\":\"line\"},{\"id\":\"mosaic_pen\"},"
-                          "{\"id\":\"undo\"},{\"id\":\"save\"},{\"id\":\"none\"},"
-                          "{\"id\":\"ai_vision\"},{\"id\":\"long_screenshot\"}]")
+        << QStringLiteral(
+               "[{\"id\":\"circle\"},{\"id\":\"line\"},{\"id\":\"mosaic_pen\"},"
+               "{\"id\":\"undo\"},{\"id\":\"save\"},{\"id\":\"none\"},"
+               "{\"id\":\"ai_vision\"},{\"id\":\"long_screenshot\"}]")
         << ToolLongScreenshot << true;
     QTest::newRow("unknown, wrong case, numeric and missing ids are skipped")
-        << QStringLiteral("[{\"id\":\"Rect\"},{\"id\":\"bogus\"},{\"id\":5},{},7,\"pen\","
-                          "{\"id\":\"watermark\",\"visible\":true}]")
+        << QStringLiteral(
+               "[{\"id\":\"Rect\"},{\"id\":\"bogus\"},{\"id\":5},{},7,\"pen\","
+               "{\"id\":\"watermark\",\"visible\":true}]")
         << ToolWatermark << true;
   }
   void parsesAndRepairs()
@@ -80,8 +84,7 @@ private slots:
     // Every configurable tool once; the rest in default order with default visibility.
     QList<ToolbarItem> rest;
     for (const ToolbarItem& item : toolbar::defaultItems()) {
-      if (item.id != first)
-        rest.append(item);
+      if (item.id != first) rest.append(item);
     }
     QCOMPARE(items.mid(1), rest);
   }
@@ -89,7 +92,8 @@ private slots:
   void writesCompactJsonAndReadsItBack()
   {
     const QString json = toolbar::itemsToJson(toolbar::defaultItems());
-    QVERIFY(json.startsWith(QStringLiteral("[{\"id\":\"rect\",\"visible\":true},{\"id\":\"arrow\"")));
+    QVERIFY(
+        json.startsWith(QStringLiteral("[{\"id\":\"rect\",\"visible\":true},{\"id\":\"arrow\"")));
     QVERIFY(!json.contains(QLatin1Char(' ')));
     QVERIFY(json.contains(QStringLiteral("{\"id\":\"smart_erase\",\"visible\":false}")));
     QVERIFY(toolbar::isDefault(toolbar::parseItems(json)));

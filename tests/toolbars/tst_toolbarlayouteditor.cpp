@@ -21,7 +21,7 @@ void sendMove(QWidget* w, const QPoint& p)
 class TestToolbarLayoutEditor : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void clickTogglesAndReports()
   {
     ToolbarLayoutEditor editor;
@@ -32,7 +32,8 @@ private slots:
     QSignalSpy changed(&editor, &ToolbarLayoutEditor::configChanged);
     QTest::mouseClick(&editor, Qt::LeftButton, {}, editor.toolRect(ToolPen).center());
     QCOMPARE(changed.count(), 1);
-    QVERIFY(changed.last().first().toString().contains(QStringLiteral("{\"id\":\"pen\",\"visible\":false}")));
+    QVERIFY(changed.last().first().toString().contains(
+        QStringLiteral("{\"id\":\"pen\",\"visible\":false}")));
     QVERIFY(editor.spareAreaRect().contains(editor.toolRect(ToolPen)));
     // Shown again it goes after the last visible tool.
     QTest::mouseClick(&editor, Qt::LeftButton, {}, editor.toolRect(ToolPen).center());

@@ -18,8 +18,7 @@ QList<PanelButton*> panelButtons(const QWidget& bar)
 {
   QList<PanelButton*> buttons;
   for (QObject* child : bar.children()) {
-    if (auto* button = dynamic_cast<PanelButton*>(child))
-      buttons.append(button);
+    if (auto* button = dynamic_cast<PanelButton*>(child)) buttons.append(button);
   }
   return buttons;
 }
@@ -34,8 +33,7 @@ QList<ToolType> strip(const ToolbarWidget& bar)
   }
   std::sort(found.begin(), found.end(), [](auto a, auto b) { return a.first < b.first; });
   QList<ToolType> tools;
-  for (const auto& f : found)
-    tools.append(f.second);
+  for (const auto& f : found) tools.append(f.second);
   return tools;
 }
 
@@ -51,7 +49,7 @@ void sendMove(QWidget* w, const QPoint& p)
 class TestToolbarWidget : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void defaultStrip()
   {
     ToolbarWidget bar;
@@ -140,8 +138,7 @@ private slots:
     QTest::mouseRelease(button, Qt::LeftButton, {}, start + delta);
     QCOMPARE(drag.count() > 0, drags);
     QCOMPARE(actions.count(), drags ? 0 : 1);
-    if (drags)
-      QCOMPARE(drag.last().first().toPoint(), QPoint(40, 30) + delta);
+    if (drags) QCOMPARE(drag.last().first().toPoint(), QPoint(40, 30) + delta);
   }
 
   void sizesFollowLabels()
@@ -199,7 +196,8 @@ private slots:
     QTest::keyClick(&bar, Qt::Key_Space);
     QCOMPARE(actions.count(), 2);
     QCOMPARE(actions.at(0).first().value<LongCaptureToolbar::Action>(), LongCaptureToolbar::Edit);
-    QCOMPARE(actions.at(1).first().value<LongCaptureToolbar::Action>(), LongCaptureToolbar::Cancel);
+    QCOMPARE(actions.at(1).first().value<LongCaptureToolbar::Action>(),
+             LongCaptureToolbar::Cancel);
   }
 };
 
