@@ -6,7 +6,9 @@
 #include "capture/elementprobe.h"
 #include "capture/selectiongeometry.h"
 #include "platform/ielementdetector.h"
+#include "ocr/ocrpanel.h"
 #include "toolbars/attributebar.h"
+#include "toolbars/toolbarconfigdialog.h"
 #include "toolbars/longcapturetoolbar.h"
 #include "toolbars/toolbaritem.h"
 #include "toolbars/toolbarwidget.h"
@@ -79,6 +81,23 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
     m_barMoved = true;
     update();
   });
+
+  m_ocrPanel = new OcrPanel(this);
+  m_ocrPanel->setTheme(m_theme);
+  m_ocrPanel->hide();
+  connect(m_ocrPanel, &OcrPanel::selectionChanged, this, [this] {
+    setOcrSelection(m_ocrPanel->selectedRanges(), false, false);
+    m_ocrSelectionFromPanel = true;
+  });
+  connect(m_ocrPanel, &OcrPanel::hoveredRow, this, [this](int row) {
+    if (row != m_ocrHoverLine) {
+      m_ocrHoverLine = row;
+      update();
+    }
+  });
+  connect(m_ocrPanel, &OcrPanel::copyRequested, this, &CaptureOverlay::copyOcrText);
+  connect(m_ocrPanel, &OcrPanel::closeRequested, this, &CaptureOverlay::leaveOcrMode);
+  connect(m_toolbar, &ToolbarWidget::configRequested, this, &CaptureOverlay::openToolbarConfig);
 
   connect(m_toolbar, &ToolbarWidget::dragRequested, this, [this](QPoint topLeft) {
     m_toolbarDragged = true;
@@ -243,6 +262,11 @@ void CaptureOverlay::applySettings(const SettingsConfig& settings)
   m_attributeBar->setTheme(m_theme);
   m_longCaptureBar->setTheme(m_theme);
   m_longCaptureBar->setShowText(m_settings.showToolbarText);
+  m_ocrPanel->setTheme(m_theme);
+  if (m_toolbarConfigDialog) {
+    m_toolbarConfigDialog->setTheme(m_theme);
+    m_toolbarConfigDialog->setConfig(m_settings.toolbarConfig);
+  }
   layoutPanels();
   update();
 }
@@ -481,11 +505,69 @@ void CaptureOverlay::layoutPanels()
       m_attributeBar->raise();
     }
     m_toolbar->raise();
+    placeOcrPanel();
   } else {
     m_toolbar->hide();
     m_attributeBar->hide();
   }
   scheduleRepaint();
+}
+
+void CaptureOverlay::placeOcrPanel()
+{
+  if (!m_ocrMode || !hasSelection()) {
+    m_ocrPanel->hide();
+    return;
+  }
+  const double maxH = std::min(height() - 16.0, std::max(200.0, m_selection.height()));
+  const int h = m_ocrPanel->preferredHeight(int(maxH));
+  double x;
+  if (width() - 8 >= m_selection.right() + 12 + 300)
+    x = m_selection.right() + 12;
+  else if (m_selection.left() - 12 - 300 >= 8)
+    x = m_selection.left() - 12 - 300;
+  else
+    x = std::max(8, width() - 308);
+  const double y = std::clamp(m_selection.top(), 8.0, std::max(8.0, height() - h - 8.0));
+  m_ocrPanel->setFixedSize(300, h);
+  m_ocrPanel->move(int(x), int(y));
+  m_ocrPanel->show();
+  m_ocrPanel->raise();
+}
+
+void CaptureOverlay::openToolbarConfig()
+{
+  if (!m_toolbarConfigDialog) {
+    m_toolbarConfigDialog = new ToolbarConfigDialog(this);
+    connect(m_toolbarConfigDialog, &ToolbarConfigDialog::configChanged, this,
+            &CaptureOverlay::applyToolbarConfig);
+    connect(m_toolbarConfigDialog, &ToolbarConfigDialog::closeRequested, this,
+            &CaptureOverlay::closeToolbarConfig);
+  }
+  m_toolbarConfigDialog->setTheme(m_theme);
+  m_toolbarConfigDialog->setGeometry(rect());
+  m_toolbarConfigDialog->setConfig(m_settings.toolbarConfig);
+  m_toolbarConfigDialog->setInitialConfig(m_settings.toolbarConfig);
+  m_toolbarConfigDialog->show();
+  m_toolbarConfigDialog->raise();
+  m_toolbarConfigDialog->setFocus();
+}
+
+void CaptureOverlay::applyToolbarConfig(const QString& json)
+{
+  m_settings.toolbarConfig = json;
+  m_toolbar->setItems(toolbar::parseItems(json));
+  layoutPanels();
+  update();
+  emit toolbarConfigChanged(json);
+}
+
+void CaptureOverlay::closeToolbarConfig()
+{
+  if (m_toolbarConfigDialog)
+    m_toolbarConfigDialog->hide();
+  setFocus();
+  update();
 }
 
 void CaptureOverlay::syncToolbars()

@@ -39,6 +39,8 @@ namespace dravik::ui {
 
 class ElementProbe;
 class ToolbarWidget;
+class ToolbarConfigDialog;
+class OcrPanel;
 class AttributeBar;
 class LongCaptureToolbar;
 
@@ -127,6 +129,7 @@ class CaptureOverlay : public QWidget {
   AnnotationEditor& editor() { return m_editor; }
   ToolbarWidget* toolbar() const { return m_toolbar; }
   AttributeBar* attributeBar() const { return m_attributeBar; }
+  OcrPanel* ocrPanel() const { return m_ocrPanel; }
   OutlinedTextEdit* inlineField() const { return m_inlineField; }
   bool magnifierVisible() const;
   QRectF magnifierRect() const;
@@ -252,8 +255,12 @@ class CaptureOverlay : public QWidget {
   QList<double> ocrCharEdges(int line) const;
   QPair<int, int> ocrHitChar(const QPointF& p) const;
   QMap<int, QPair<int, int>> ocrRangesForLines(const QList<int>& lines) const;
-  void setOcrSelection(const QMap<int, QPair<int, int>>& map);
-  void selectOcrLines(const QList<int>& lines);
+  void setOcrSelection(const QMap<int, QPair<int, int>>& map, bool notifyPanel, bool scrollPanel);
+  void selectOcrLines(const QList<int>& lines, bool scrollPanel);
+  void placeOcrPanel();
+  void openToolbarConfig();
+  void applyToolbarConfig(const QString& json);
+  void closeToolbarConfig();
   void ocrPointerMove(const QPointF& p);
   void ocrPointerRelease();
 
@@ -356,6 +363,10 @@ class CaptureOverlay : public QWidget {
   QMap<int, QPair<int, int>> m_ocrBaseSelection;
   QPair<int, int> m_ocrAnchor{-1, 0};
   quint64 m_ocrGeneration = 0;
+  int m_ocrHoverLine = -1;
+  bool m_ocrSelectionFromPanel = false;
+  OcrPanel* m_ocrPanel = nullptr;
+  ToolbarConfigDialog* m_toolbarConfigDialog = nullptr;
 
   QRectF m_snapLinesRect;
   QList<QRectF> m_snapLines;

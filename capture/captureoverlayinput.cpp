@@ -538,7 +538,7 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
       QList<int> all;
       for (int i = 0; i < m_ocrLines.size(); ++i)
         all.append(i);
-      selectOcrLines(all);
+      selectOcrLines(all, false);
       return;
     }
   }

@@ -3,6 +3,7 @@
 #include "annotation/annotationrender.h"
 #include "annotation/textshape.h"
 #include "ocr/ocrengine.h"
+#include "ocr/ocrpanel.h"
 #include "ocr/ocrservice.h"
 #include "ui/kit/clipboard.h"
 #include "ui/kit/outlinedtextedit.h"
@@ -79,12 +80,14 @@ void CaptureOverlay::applyOcrResult(const QRectF& rect, double scale, const OcrA
   if (m_selection != rect)
     return;
   QList<OverlayTextLine> lines;
+  QStringList texts;
   for (const auto& [b, text] : answer.lines) {
     if (text.trimmed().isEmpty())
       continue;
     const QRectF box(rect.x() + b.x() / scale, rect.y() + b.y() / scale, b.width() / scale,
                      b.height() / scale);
     lines.append({box.adjusted(-2, -1, 2, 1), text});
+    texts.append(text);
   }
   if (lines.isEmpty()) {
     showToast(QStringLiteral("未识别到文字，请重试"));
@@ -93,7 +96,9 @@ void CaptureOverlay::applyOcrResult(const QRectF& rect, double scale, const OcrA
   m_toast.clear();
   m_ocrLines = lines;
   m_ocrSelection.clear();
+  m_ocrHoverLine = -1;
   m_ocrMode = true;
+  m_ocrPanel->setLines(texts);
   layoutPanels();
   refreshCursor(m_lastPointer);
   update();
@@ -108,6 +113,10 @@ void CaptureOverlay::leaveOcrMode()
   m_ocrSelection.clear();
   m_ocrPressed = false;
   m_ocrDragging = false;
+  m_ocrSelectionFromPanel = false;
+  m_ocrHoverLine = -1;
+  m_ocrPanel->hide();
+  m_ocrPanel->setLines({});
   refreshCursor(m_lastPointer);
   update();
 }
@@ -232,15 +241,19 @@ QMap<int, QPair<int, int>> CaptureOverlay::ocrRangesForLines(const QList<int>& l
   return map;
 }
 
-void CaptureOverlay::setOcrSelection(const QMap<int, QPair<int, int>>& map)
+void CaptureOverlay::setOcrSelection(const QMap<int, QPair<int, int>>& map, bool notifyPanel,
+                                     bool scrollPanel)
 {
+  m_ocrSelectionFromPanel = false;
   m_ocrSelection = map;
+  if (notifyPanel)
+    m_ocrPanel->setSelection(map, scrollPanel);
   update();
 }
 
-void CaptureOverlay::selectOcrLines(const QList<int>& lines)
+void CaptureOverlay::selectOcrLines(const QList<int>& lines, bool scrollPanel)
 {
-  setOcrSelection(ocrRangesForLines(lines));
+  setOcrSelection(ocrRangesForLines(lines), true, scrollPanel);
 }
 
 void CaptureOverlay::ocrPointerMove(const QPointF& p)
@@ -263,7 +276,7 @@ void CaptureOverlay::ocrPointerMove(const QPointF& p)
         map.insert(L, {start, end});
     }
   }
-  setOcrSelection(map);
+  setOcrSelection(map, true, false);
 }
 
 void CaptureOverlay::ocrPointerRelease()
@@ -279,7 +292,7 @@ void CaptureOverlay::ocrPointerRelease()
       else
         map.insert(line, {0, int(m_ocrLines[line].text.size())});
     }
-    setOcrSelection(map);
+    setOcrSelection(map, true, true);
   }
   m_ocrDragging = false;
   m_ocrAnchor.first = -1;
@@ -310,11 +323,11 @@ void CaptureOverlay::paintOcrLayer(QPainter& painter)
       painter.drawRoundedRect(QRectF(x0 - padStart, box.top(), x1 - x0 + padStart + padEnd,
                                      box.height()),
                               2, 2);
-    } else {
-      // Unselected lines get a faint outline so the user sees what was recognised.
+    }
+    if (i == m_ocrHoverLine || (selected && m_ocrSelectionFromPanel)) {
       QColor fill = a;
-      fill.setAlphaF(0.12f);
-      painter.setPen(QPen(a, 1.0));
+      fill.setAlphaF(selected ? 0.0f : 0.12f);
+      painter.setPen(QPen(a, 1.6));
       painter.setBrush(fill);
       painter.drawRoundedRect(box, 3, 3);
     }

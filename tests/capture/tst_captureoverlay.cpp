@@ -1,5 +1,6 @@
 #include "annotation/annotationrender.h"
 #include "capture/captureoverlay.h"
+#include "ocr/ocrpanel.h"
 #include "toolbars/panelbutton.h"
 #include "toolbars/toolbarwidget.h"
 #include "testkit/testkit.h"
@@ -350,14 +351,18 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(o->ocrLineText(1), QStringLiteral("Second line"));
     QCOMPARE(o->ocrLineRect(0), QRectF(656, 181, 144, 26));
     QVERIFY(o->ocrLineText(2).isEmpty());  // blank lines are dropped
+    QVERIFY(o->ocrPanel()->isVisible());
+    QCOMPARE(o->ocrPanel()->lineCount(), 2);
     QTest::mouseClick(o.get(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 235));
     QCOMPARE(o->ocrSelection().value(1), qMakePair(0, 11));
+    QCOMPARE(o->ocrPanel()->selectedRows(), QList<int>{1});
     saveShot(o.get(), QStringLiteral("ocr"));
     QTest::keyClick(o.get(), Qt::Key_Return);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Second line"));
     QCOMPARE(o->toast(), QStringLiteral("已复制所选文字"));
     QTest::keyClick(o.get(), Qt::Key_Escape);
     QVERIFY(!o->ocrMode());
+    QVERIFY(!o->ocrPanel()->isVisible());
   }
 
   void newScreenImageDropsRecognisedText()
