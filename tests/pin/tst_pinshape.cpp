@@ -1,6 +1,7 @@
 #include "pin/pinwindow.h"
 #include "testkit/testkit.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QTest>
 
@@ -34,5 +35,13 @@ class TestPinShape : public QObject {
   }
 };
 
-QTEST_MAIN(TestPinShape)
+// Without a display the test skips itself on the offscreen platform instead of failing to start.
+int main(int argc, char** argv)
+{
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  TestPinShape test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_pinshape.moc"
