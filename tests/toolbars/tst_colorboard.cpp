@@ -1,10 +1,13 @@
 #include "toolbars/coloralphabar.h"
 #include "toolbars/colorboard.h"
+#include "toolbars/colorboardhost.h"
 #include "toolbars/colorchiprow.h"
 #include "toolbars/colorhuebar.h"
 #include "toolbars/colorlibrary.h"
 #include "toolbars/colorpreview.h"
 #include "toolbars/colorsvarea.h"
+#include "toolbars/eyedropperbutton.h"
+#include "ui/dialogs/pickcolor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -221,6 +224,21 @@ class TestColorBoard : public QObject {
     ColorLibrary::instance()->remove(QStringLiteral("#123456"));
     QVERIFY(board.emptyHint()->isVisibleTo(&board));
     QVERIFY(board.resetButton()->isEnabled());
+  }
+
+  void kitColourDialogShowsTheBoard()
+  {
+    ColorBoardHost::installInDialogs();
+    QWidget window;
+    window.resize(800, 700);
+    window.show();
+    dravik::ui::dialogs::pickColor(&window, lightTheme(), QStringLiteral("#80FF8C00"),
+                                   [](const QString&) {});
+    auto* board = window.findChild<ColorBoard*>();
+    QVERIFY(board);
+    QVERIFY(board->isVisible());
+    QVERIFY(!board->eyedropperButton()->isVisibleTo(board));
+    QCOMPARE(board->currentHex(), QStringLiteral("#80FF8C00"));
   }
 
   void placeNearStaysInsideParent()
