@@ -26,6 +26,36 @@
 
 namespace dravik::ui {
 
+namespace {
+
+// The screen pixels under a window, in the window's coordinates, pieced together from every
+// screen it overlaps: each screen's grab covers only that monitor. Null when nothing could be
+// grabbed (no real display).
+QImage grabScreensUnder(QWidget* window)
+{
+  const QRect global(window->mapToGlobal(QPoint(0, 0)), window->size());
+  const double ratio = window->devicePixelRatioF() > 0 ? window->devicePixelRatioF() : 1.0;
+  QImage canvas(global.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  canvas.setDevicePixelRatio(ratio);
+  canvas.fill(Qt::transparent);
+  bool grabbed = false;
+  QPainter painter(&canvas);
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QRect part = global.intersected(screen->geometry());
+    if (part.isEmpty()) continue;
+    const QPixmap shot =
+        screen->grabWindow(0, part.x() - screen->geometry().x(), part.y() - screen->geometry().y(),
+                           part.width(), part.height());
+    if (shot.isNull()) continue;
+    painter.drawPixmap(QRectF(part.translated(-global.topLeft())), shot, QRectF(shot.rect()));
+    grabbed = true;
+  }
+  painter.end();
+  return grabbed ? canvas : QImage();
+}
+
+}  // namespace
+
 AttributeBar::AttributeBar(AnnotationEditor* model, QWidget* parent, int panelWidth)
     : QFrame(parent),
       m_model(model),
@@ -239,17 +269,9 @@ void AttributeBar::startEyedropper()
     m_colorBoard->hide();
     QCoreApplication::processEvents();
     // What the user sees is the screen: grab it where the display allows, else the window.
-    QImage still;
-    QPoint origin;
-    if (QScreen* screen = top->screen()) {
-      const QRect global(top->mapToGlobal(QPoint(0, 0)), top->size());
-      const QPixmap shot =
-          screen->grabWindow(0, global.x() - screen->geometry().x(),
-                             global.y() - screen->geometry().y(), global.width(), global.height());
-      if (!shot.isNull()) still = shot.toImage();
-    }
+    QImage still = grabScreensUnder(top);
     if (still.isNull()) still = top->grab(top->rect()).toImage();
-    const EyedropperLayer::PatchSource source = EyedropperLayer::imageSource(still, origin);
+    const EyedropperLayer::PatchSource source = EyedropperLayer::imageSource(still);
     sampler = [source](const QPointF& point, int size) { return source(point, size); };
   }
   m_colorBoard->hide();
