@@ -3,6 +3,7 @@
 #include "ui/kit/menupanel.h"
 
 #include <qpa/qplatformnativeinterface.h>
+#include <QBitmap>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -232,16 +233,7 @@ void PinWindow::paintEvent(QPaintEvent* event)
   const QRectF r = imageRect();
   const double radius = m_rounded ? 8.0 : 0.0;
   const bool composited = windowsAreComposited(this);
-  // Without a compositor the margin would show black: keep the window to the picture's shape
-  // and leave the shadow out.
-  if (composited) {
-    if (!mask().isEmpty()) clearMask();
-  } else {
-    QPainterPath shape;
-    shape.addRoundedRect(r, radius, radius);
-    const QRegion region(shape.toFillPolygon().toPolygon());
-    if (mask() != region) setMask(region);
-  }
+  applyShape(composited);
 
   QPainter painter(this);
   painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
@@ -309,6 +301,41 @@ void PinWindow::paintEvent(QPaintEvent* event)
   }
 
   if (m_hovered && !m_clickThrough) paintBadge(painter);
+}
+
+// Without a compositor every pixel that is not fully opaque would show black: the window is then
+// cut to the pixels the picture covers completely, and the shadow is left out.
+void PinWindow::applyShape(bool composited)
+{
+  if (composited) {
+    if (!mask().isEmpty()) clearMask();
+    return;
+  }
+  const QRectF r = imageRect();
+  const double radius = m_rounded ? 8.0 : 0.0;
+  if (r != m_shapeRect || radius != m_shapeRadius || m_shape.isEmpty()) {
+    QImage coverage(size(), QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    QPainter painter(&coverage);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(r, radius, radius);
+    painter.fillPath(path, Qt::black);
+    painter.end();
+    QImage bits(coverage.size(), QImage::Format_Mono);
+    bits.setColor(0, qRgb(255, 255, 255));
+    bits.setColor(1, qRgb(0, 0, 0));
+    bits.fill(0);
+    for (int y = 0; y < coverage.height(); ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+      for (int x = 0; x < coverage.width(); ++x)
+        if (qAlpha(line[x]) == 255) bits.setPixel(x, y, 1);
+    }
+    m_shape = QRegion(QBitmap::fromImage(bits));
+    m_shapeRect = r;
+    m_shapeRadius = radius;
+  }
+  if (mask() != m_shape) setMask(m_shape);
 }
 
 void PinWindow::paintScan(QPainter& painter, const QRectF& r)

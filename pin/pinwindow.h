@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -113,6 +114,7 @@ class PinWindow : public QWidget {
   void paintScan(QPainter& painter, const QRectF& r);
   void paintBadge(QPainter& painter);
   void moveBy(const QPointF& globalPos);
+  void applyShape(bool composited);
 
   Theme m_theme;
   QPointer<MenuPanel> m_menu;
@@ -143,6 +145,10 @@ class PinWindow : public QWidget {
   // When the window system refuses a system move, the pin follows the pointer itself.
   bool m_manualMove = false;
   QPoint m_moveOrigin;
+  // The window's shape while no compositor blends the margin, and what it was made for.
+  QRegion m_shape;
+  QRectF m_shapeRect;
+  double m_shapeRadius = -1;
 };
 
 }  // namespace dravik::ui

@@ -25,6 +25,21 @@ class TestPinShape : public QObject {
     QTRY_VERIFY(!pin.mask().isEmpty());
     QCOMPARE(pin.mask().boundingRect(), pin.imageRect().toRect());
 
+    // At a fractional zoom and with rounded corners only fully covered pixels stay.
+    pin.setRounded(true);
+    pin.setZoom(1.37, QPointF(50, 50));
+    const QRect inner = pin.imageRect().toAlignedRect();
+    QTRY_VERIFY(pin.mask().boundingRect().width() > 200 && !pin.mask().contains(inner.topLeft()));
+    QVERIFY(inner.contains(pin.mask().boundingRect()));
+    // The last column is only partly covered at this zoom.
+    QVERIFY(!pin.mask().contains(QPoint(inner.right(), inner.center().y())));
+    QVERIFY(pin.mask().contains(pin.imageRect().center().toPoint()));
+    const QImage grabbed = pin.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const QRect& rect : pin.mask())
+      for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+          QVERIFY2(qAlpha(grabbed.pixel(x, y)) == 255, "a shaped pin keeps a see-through pixel");
+
     QProcess compositor;
     compositor.start(dravik::testkit::findProgram(QStringLiteral("xcompmgr")), {});
     QVERIFY(compositor.waitForStarted());
