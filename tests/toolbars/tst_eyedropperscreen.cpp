@@ -5,6 +5,7 @@
 #include "toolbars/eyedropperlayer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPainter>
 #include <QTest>
 
@@ -68,5 +69,13 @@ private slots:
   }
 };
 
-QTEST_MAIN(TestEyedropperScreen)
+int main(int argc, char** argv)
+{
+  // Without a display the xcb plugin cannot load; start offscreen so the test can skip itself.
+  if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  TestEyedropperScreen test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_eyedropperscreen.moc"
