@@ -1,11 +1,13 @@
 #include "annotation/annotationeditor.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/colorboard.h"
+#include "toolbars/colorboardhost.h"
 #include "toolbars/colorlibrary.h"
 #include "toolbars/longcapturetoolbar.h"
 #include "toolbars/toolbarconfigdialog.h"
 #include "toolbars/toolbarwidget.h"
 #include "toolbars/toolguidebubble.h"
+#include "ui/dialogs/pickcolor.h"
 
 #include <QDir>
 #include <QPainter>
@@ -149,6 +151,25 @@ class TestToolbarRender : public QObject {
     board.setColor(QStringLiteral("#B3007AFF"), true);
     board.setColor(QStringLiteral("#40D651"), false);
     QVERIFY(distinctColours(render(&board, "colorboard", dark)) > 50);
+  }
+
+  void colourDialog_data() { themes_data(); }
+  void colourDialog()
+  {
+    QFETCH(bool, dark);
+    ColorBoardHost::installInDialogs();
+    QWidget host;
+    host.resize(700, 640);
+    host.show();
+    dialogs::pickColor(&host, dark ? darkTheme() : lightTheme(), QStringLiteral("#FE2E6B"),
+                       [](const QString&) {});
+    QTest::qWait(400);
+    const QImage shot = host.grab().toImage();
+    const QString dir = qEnvironmentVariable("DRAVIK_SHOT_DIR");
+    if (!dir.isEmpty())
+      shot.save(
+          QDir(dir).filePath(QStringLiteral("colourdialog-%1.png").arg(dark ? "dark" : "light")));
+    QVERIFY(host.findChild<ColorBoard*>());
   }
 
   void layoutEditor_data() { themes_data(); }
