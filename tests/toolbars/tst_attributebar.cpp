@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace dravik;
 using namespace dravik::ui;
@@ -223,6 +224,38 @@ class TestAttributeBar : public QObject {
     slider->setValue(7);
     QCOMPARE(model.thickness(), 7.0);
     QCOMPARE(attributes.count(), 2);
+  }
+
+  void capsuleStepsClampTheWidth_data()
+  {
+    QTest::addColumn<double>("start");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<double>("width");
+    QTest::newRow("three up from 49 stops at 50") << 49.0 << 120 << 50.0;
+    QTest::newRow("down from 1 keeps 1") << 1.0 << -40 << 1.0;
+    QTest::newRow("2.5 rounds first") << 2.5 << 40 << 4.0;
+  }
+  void capsuleStepsClampTheWidth()
+  {
+    QFETCH(double, start);
+    QFETCH(int, delta);
+    QFETCH(double, width);
+    AnnotationEditor model;
+    model.setThickness(start);
+    QWidget window;
+    auto* bar = new AttributeBar(&model, &window, 0);
+    bar->setTool(ToolMagnifier);
+    ThicknessCapsule* capsule = nullptr;
+    for (QWidget* child : bar->findChildren<QWidget*>()) {
+      if (auto* c = dynamic_cast<ThicknessCapsule*>(child)) capsule = c;
+    }
+    QVERIFY(capsule);
+    QSignalSpy attributes(bar, &AttributeBar::attributesChanged);
+    QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(capsule, &event);
+    QCOMPARE(model.thickness(), width);
+    QCOMPARE(attributes.count(), 1);
   }
 
   void paletteChipKeepsModelOpacity()
