@@ -9,6 +9,8 @@
 #include "ocr/ocrpanel.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/toolbarconfigdialog.h"
+#include "toolbars/toolguidebubble.h"
+#include "toolbars/tooltitles.h"
 #include "toolbars/longcapturetoolbar.h"
 #include "toolbars/toolbaritem.h"
 #include "toolbars/toolbarwidget.h"
@@ -97,7 +99,13 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
   });
   connect(m_ocrPanel, &OcrPanel::copyRequested, this, &CaptureOverlay::copyOcrText);
   connect(m_ocrPanel, &OcrPanel::closeRequested, this, &CaptureOverlay::leaveOcrMode);
-  connect(m_toolbar, &ToolbarWidget::configRequested, this, &CaptureOverlay::openToolbarConfig);
+  connect(m_toolbar, &ToolbarWidget::configRequested, this, [this] {
+    dismissToolGuide();
+    openToolbarConfig();
+  });
+  m_toolGuide = new ToolGuideBubble(this);
+  m_toolGuide->hide();
+  connect(m_toolGuide, &ToolGuideBubble::dismissed, this, &CaptureOverlay::dismissToolGuide);
 
   connect(m_toolbar, &ToolbarWidget::dragRequested, this, [this](QPoint topLeft) {
     m_toolbarDragged = true;
@@ -106,7 +114,11 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
   });
   connect(m_toolbar, &ToolbarWidget::toolSelected, this, &CaptureOverlay::onToolSelected);
   connect(m_toolbar, &ToolbarWidget::actionTriggered, this, &CaptureOverlay::onToolAction);
-  connect(m_toolbar, &ToolbarWidget::layoutChanged, this, &CaptureOverlay::layoutPanels);
+  connect(m_toolbar, &ToolbarWidget::layoutChanged, this, [this] {
+    if (m_toolbar->isExpanded())
+      dismissToolGuide();
+    layoutPanels();
+  });
   connect(m_attributeBar, &AttributeBar::toolVariantChanged, this, [this](ToolType t) {
     commitInlineText();
     leaveOcrMode();
@@ -125,6 +137,7 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
   });
   connect(m_attributeBar, &AttributeBar::attributesChanged, this,
           &CaptureOverlay::onAttributesChanged);
+  syncToolbars();
 
   m_editor.textRectsProvider = [this]() -> QList<QRectF> {
     if (!m_snapLinesRect.isNull() && m_snapLinesRect == m_selection)
@@ -462,6 +475,7 @@ void CaptureOverlay::layoutPanels()
   if (m_recordSelecting) {
     m_toolbar->hide();
     m_attributeBar->hide();
+    updateToolGuideBubble();
     update();
     return;
   }
@@ -510,6 +524,7 @@ void CaptureOverlay::layoutPanels()
     m_toolbar->hide();
     m_attributeBar->hide();
   }
+  updateToolGuideBubble();
   scheduleRepaint();
 }
 
@@ -568,6 +583,49 @@ void CaptureOverlay::closeToolbarConfig()
     m_toolbarConfigDialog->hide();
   setFocus();
   update();
+}
+
+void CaptureOverlay::updateToolGuideBubble()
+{
+  const bool show = !m_settings.toolGuideShown && m_toolbar->isVisible() &&
+                    m_toolbar->hasHiddenItems() && !m_toolbar->isExpanded() &&
+                    !m_longCaptureActive &&
+                    !(m_toolbarConfigDialog && m_toolbarConfigDialog->isVisible());
+  if (!show) {
+    m_toolGuide->hide();
+    return;
+  }
+  QStringList names;
+  for (const ToolbarItem& item : m_toolbar->items()) {
+    if (!item.visible)
+      names.append(toolTitle(item.id));
+  }
+  m_toolGuide->setText(QStringLiteral("%1 收在这里，点箭头展开，还可自行配置")
+                           .arg(names.join(QStringLiteral("、"))));
+  const QRect g = m_toolbar->geometry();
+  QRect a = g;
+  if (QWidget* arrow = m_toolbar->expandButton())
+    a = QRect(arrow->mapTo(this, QPoint(0, 0)), arrow->size());
+  const int x = std::clamp(a.center().x() - 158, 6, std::max(6, width() - 266));
+  int y = g.bottom() + 1 + 6;
+  bool above = false;
+  if (y + m_toolGuide->height() > height() - 6) {
+    y = g.top() - m_toolGuide->height() - 6;
+    above = true;
+  }
+  m_toolGuide->setArrow(a.center().x() - x, above);
+  m_toolGuide->move(x, std::max(4, y));
+  m_toolGuide->show();
+  m_toolGuide->raise();
+}
+
+void CaptureOverlay::dismissToolGuide()
+{
+  m_toolGuide->hide();
+  if (m_settings.toolGuideShown)
+    return;
+  m_settings.toolGuideShown = true;
+  emit toolGuideDismissed();
 }
 
 void CaptureOverlay::syncToolbars()

@@ -40,6 +40,7 @@ namespace dravik::ui {
 class ElementProbe;
 class ToolbarWidget;
 class ToolbarConfigDialog;
+class ToolGuideBubble;
 class OcrPanel;
 class AttributeBar;
 class LongCaptureToolbar;
@@ -130,6 +131,7 @@ class CaptureOverlay : public QWidget {
   ToolbarWidget* toolbar() const { return m_toolbar; }
   AttributeBar* attributeBar() const { return m_attributeBar; }
   OcrPanel* ocrPanel() const { return m_ocrPanel; }
+  ToolGuideBubble* toolGuide() const { return m_toolGuide; }
   OutlinedTextEdit* inlineField() const { return m_inlineField; }
   bool magnifierVisible() const;
   QRectF magnifierRect() const;
@@ -261,6 +263,8 @@ class CaptureOverlay : public QWidget {
   void openToolbarConfig();
   void applyToolbarConfig(const QString& json);
   void closeToolbarConfig();
+  void updateToolGuideBubble();
+  void dismissToolGuide();
   void ocrPointerMove(const QPointF& p);
   void ocrPointerRelease();
 
@@ -367,6 +371,7 @@ class CaptureOverlay : public QWidget {
   bool m_ocrSelectionFromPanel = false;
   OcrPanel* m_ocrPanel = nullptr;
   ToolbarConfigDialog* m_toolbarConfigDialog = nullptr;
+  ToolGuideBubble* m_toolGuide = nullptr;
 
   QRectF m_snapLinesRect;
   QList<QRectF> m_snapLines;

@@ -3,6 +3,7 @@
 #include "ocr/ocrpanel.h"
 #include "toolbars/panelbutton.h"
 #include "toolbars/toolbarwidget.h"
+#include "toolbars/toolguidebubble.h"
 #include "testkit/testkit.h"
 #include "ui/kit/outlinedtextedit.h"
 
@@ -99,6 +100,9 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(o->selection(), QRectF(100, 100, 300, 200));
     QCOMPARE(started.size(), 1);
     QVERIFY(o->toolbar()->isVisible());
+    // Nothing drawn yet: neither undo nor redo is on offer.
+    QVERIFY(!o->toolbar()->buttonFor(ToolUndo)->isEnabled());
+    QVERIFY(!o->toolbar()->buttonFor(ToolRedo)->isEnabled());
     saveShot(o.get(), QStringLiteral("selected"));
     QTest::keyClick(o.get(), Qt::Key_Return);
     QCOMPARE(copied.size(), 1);
@@ -274,6 +278,25 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(testkit::maxChannelDifference(o->outputImage(),
                                            syntheticScreen().copy(100, 100, 500, 350)),
              0);
+  }
+
+  void toolGuideShowsOnceForCollapsedTools()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(100, 100, 300, 200));
+    if (!o->toolbar()->hasHiddenItems()) {
+      QVERIFY(!o->toolGuide()->isVisible());
+      return;
+    }
+    QVERIFY(o->toolGuide()->isVisible());
+    QVERIFY(o->toolGuide()->text().endsWith(QStringLiteral("收在这里，点箭头展开，还可自行配置")));
+    saveShot(o.get(), QStringLiteral("tool-guide"));
+    QSignalSpy dismissed(o.get(), &CaptureOverlay::toolGuideDismissed);
+    emit o->toolGuide()->dismissed();
+    QCOMPARE(dismissed.size(), 1);
+    o->selectRegion(QRectF(120, 100, 300, 200));
+    QVERIFY(!o->toolGuide()->isVisible());
   }
 
   void textToolTypesInPlace()
