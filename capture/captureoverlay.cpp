@@ -5,15 +5,15 @@
 #include "annotation/textshape.h"
 #include "capture/elementprobe.h"
 #include "capture/selectiongeometry.h"
-#include "platform/ielementdetector.h"
 #include "ocr/ocrpanel.h"
+#include "platform/ielementdetector.h"
 #include "toolbars/attributebar.h"
-#include "toolbars/toolbarconfigdialog.h"
-#include "toolbars/toolguidebubble.h"
-#include "toolbars/tooltitles.h"
 #include "toolbars/longcapturetoolbar.h"
+#include "toolbars/toolbarconfigdialog.h"
 #include "toolbars/toolbaritem.h"
 #include "toolbars/toolbarwidget.h"
+#include "toolbars/toolguidebubble.h"
+#include "toolbars/tooltitles.h"
 #include "ui/kit/outlinedtextedit.h"
 
 #include <QLoggingCategory>
@@ -31,10 +31,7 @@ namespace dravik::ui {
 
 CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
                                const SettingsConfig& settings, QWidget* parent)
-    : QWidget(parent),
-      m_display(display),
-      m_settings(settings),
-      m_screenImage(display.image)
+    : QWidget(parent), m_display(display), m_settings(settings), m_screenImage(display.image)
 {
   qRegisterMetaType<record::RecordRequest>("dravik::record::RecordRequest");
   qRegisterMetaType<record::RecordPrefs>("dravik::record::RecordPrefs");
@@ -63,8 +60,7 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
   m_attributeBar->setScreenSampler([this](const QPointF& point, int n) -> QImage {
     const double r = imageDpr();
     const QPoint px(int(std::floor(point.x() * r)), int(std::floor(point.y() * r)));
-    if (!m_screenImage.rect().contains(px))
-      return QImage();
+    if (!m_screenImage.rect().contains(px)) return QImage();
     return m_screenImage.copy(px.x() - n / 2, px.y() - n / 2, n, n)
         .convertToFormat(QImage::Format_ARGB32);
   });
@@ -115,8 +111,7 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
   connect(m_toolbar, &ToolbarWidget::toolSelected, this, &CaptureOverlay::onToolSelected);
   connect(m_toolbar, &ToolbarWidget::actionTriggered, this, &CaptureOverlay::onToolAction);
   connect(m_toolbar, &ToolbarWidget::layoutChanged, this, [this] {
-    if (m_toolbar->isExpanded())
-      dismissToolGuide();
+    if (m_toolbar->isExpanded()) dismissToolGuide();
     layoutPanels();
   });
   connect(m_attributeBar, &AttributeBar::toolVariantChanged, this, [this](ToolType t) {
@@ -129,10 +124,8 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
     scheduleRepaint();
   });
   connect(m_attributeBar, &AttributeBar::previewChanged, this, [this] {
-    if (inlineEditing())
-      layoutInlineField();
-    if (m_pointerInside && hasSelection())
-      refreshCursor(m_lastPointer);
+    if (inlineEditing()) layoutInlineField();
+    if (m_pointerInside && hasSelection()) refreshCursor(m_lastPointer);
     update();
   });
   connect(m_attributeBar, &AttributeBar::attributesChanged, this,
@@ -140,8 +133,7 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
   syncToolbars();
 
   m_editor.textRectsProvider = [this]() -> QList<QRectF> {
-    if (!m_snapLinesRect.isNull() && m_snapLinesRect == m_selection)
-      return m_snapLines;
+    if (!m_snapLinesRect.isNull() && m_snapLinesRect == m_selection) return m_snapLines;
     return {};
   };
 
@@ -228,11 +220,11 @@ void CaptureOverlay::rebuildDimmedImage()
 
 void CaptureOverlay::resetImageCaches()
 {
-  m_dimmedView = m_dimmedImage.isNull()
-                     ? QImage()
-                     : QImage(m_dimmedImage.constBits(), m_dimmedImage.width(),
-                              m_dimmedImage.height(), m_dimmedImage.bytesPerLine(),
-                              m_dimmedImage.format());
+  m_dimmedView =
+      m_dimmedImage.isNull()
+          ? QImage()
+          : QImage(m_dimmedImage.constBits(), m_dimmedImage.width(), m_dimmedImage.height(),
+                   m_dimmedImage.bytesPerLine(), m_dimmedImage.format());
   m_premultipliedScreen = QImage();
   const QImage* base = &m_screenImage;
   if (!m_screenImage.isNull() && m_screenImage.format() != QImage::Format_ARGB32_Premultiplied) {
@@ -252,12 +244,10 @@ void CaptureOverlay::resetImageCaches()
 
 bool CaptureOverlay::canBlitDevicePixels() const
 {
-  if (m_dimmedView.isNull() || m_screenView.isNull())
-    return false;
+  if (m_dimmedView.isNull() || m_screenView.isNull()) return false;
   const double a = devicePixelRatioF();
   const double b = imageDpr();
-  if (std::abs(a - b) * 1e12 > std::min(std::abs(a), std::abs(b)))
-    return false;
+  if (std::abs(a - b) * 1e12 > std::min(std::abs(a), std::abs(b))) return false;
   return m_dimmedView.size() == m_screenView.size();
 }
 
@@ -286,14 +276,12 @@ void CaptureOverlay::applySettings(const SettingsConfig& settings)
 
 void CaptureOverlay::onAttributesChanged()
 {
-  if (inlineEditing())
-    layoutInlineField();
+  if (inlineEditing()) layoutInlineField();
   syncToolbars();
   layoutPanels();
   syncSmartErase();
   syncMarkerSnap();
-  if (m_pointerInside && hasSelection())
-    refreshCursor(m_lastPointer);
+  if (m_pointerInside && hasSelection()) refreshCursor(m_lastPointer);
   update();
 }
 
@@ -344,22 +332,18 @@ void CaptureOverlay::setTool(ToolType tool)
 void CaptureOverlay::setWindows(const QList<platform::WindowInfo>& windows, ElementProbe* probe)
 {
   m_windows = windows;
-  if (m_probe)
-    disconnect(m_probe, nullptr, this, nullptr);
+  if (m_probe) disconnect(m_probe, nullptr, this, nullptr);
   m_probe = probe;
   m_probeAvailable = probe && probe->detector() && probe->detector()->isAvailable();
-  if (probe)
-    connect(probe, &ElementProbe::ready, this, &CaptureOverlay::onProbeReady);
+  if (probe) connect(probe, &ElementProbe::ready, this, &CaptureOverlay::onProbeReady);
 }
 
 std::optional<platform::WindowInfo> CaptureOverlay::windowForSelection() const
 {
-  if (!hasSelection())
-    return std::nullopt;
+  if (!hasSelection()) return std::nullopt;
   const QPointF centre = m_selection.center() + QPointF(m_display.geometry.topLeft());
   for (const platform::WindowInfo& w : m_windows) {
-    if (w.rect.contains(centre))
-      return w;
+    if (w.rect.contains(centre)) return w;
   }
   return std::nullopt;
 }
@@ -379,8 +363,7 @@ OverlayResult CaptureOverlay::result() const
 
 void CaptureOverlay::setScreenImage(const OverlayResult& r)
 {
-  if (r.image.isNull())
-    return;
+  if (r.image.isNull()) return;
   commitInlineText();
   clearHoverSnap();
   // Recognised lines belong to the old screenshot: keeping them would let the user copy text
@@ -410,10 +393,8 @@ void CaptureOverlay::setScreenImage(const OverlayResult& r)
 
 QImage CaptureOverlay::outputImage() const
 {
-  if (!m_stitchedImage.isNull())
-    return m_stitchedImage;
-  if (hasSelection())
-    return renderAnnotatedCrop(m_screenImage, m_selection, &m_editor);
+  if (!m_stitchedImage.isNull()) return m_stitchedImage;
+  if (hasSelection()) return renderAnnotatedCrop(m_screenImage, m_selection, &m_editor);
   return QImage();
 }
 
@@ -424,8 +405,7 @@ QRect CaptureOverlay::globalSelectionRect() const
 
 void CaptureOverlay::beginRecordSelection()
 {
-  if (m_recordSelecting || m_toolbarsHidden)
-    return;
+  if (m_recordSelecting || m_toolbarsHidden) return;
   commitInlineText();
   leaveOcrMode();
   m_editor.setTool(ToolNone);
@@ -448,23 +428,19 @@ void CaptureOverlay::setToolbarsHidden(bool hidden)
 
 void CaptureOverlay::maybeStartPendingLongCapture()
 {
-  if (!m_autoLongCapture || !hasSelection() || m_toolbarsHidden)
-    return;
+  if (!m_autoLongCapture || !hasSelection() || m_toolbarsHidden) return;
   m_autoLongCapture = false;
   QTimer::singleShot(0, this, [this] {
-    if (hasSelection() && !m_longCaptureActive)
-      startLongCapture();
+    if (hasSelection() && !m_longCaptureActive) startLongCapture();
   });
 }
 
 void CaptureOverlay::maybeRunPendingOcr()
 {
-  if (!m_autoOcr || !hasSelection() || m_toolbarsHidden || m_longCaptureActive)
-    return;
+  if (!m_autoOcr || !hasSelection() || m_toolbarsHidden || m_longCaptureActive) return;
   m_autoOcr = false;
   QTimer::singleShot(0, this, [this] {
-    if (hasSelection())
-      runOcr();
+    if (hasSelection()) runOcr();
   });
 }
 
@@ -493,10 +469,8 @@ void CaptureOverlay::layoutPanels()
     const int th = m_toolbar->height();
     const double total = th + (attributes ? m_attributeBar->height() + 6 : 0);
     double x = m_selection.right() - tw;
-    if (x < 10)
-      x = std::max(10.0, m_selection.left());
-    if (x + tw > width() - 20)
-      x = width() - tw - 20;
+    if (x < 10) x = std::max(10.0, m_selection.left());
+    if (x + tw > width() - 20) x = width() - tw - 20;
     x = std::max(10.0, x);
     double y = m_selection.bottom() + 15;
     if (y + total > height() - 15) {
@@ -513,8 +487,7 @@ void CaptureOverlay::layoutPanels()
       const int aw = m_attributeBar->width(), ah = m_attributeBar->height();
       const double ax = std::clamp<double>(x, 4, std::max(4, width() - aw - 4));
       double ay = y + th + 6;
-      if (m_toolbarDragged && ay + ah > height() - 4)
-        ay = std::max(4.0, y - ah - 6);
+      if (m_toolbarDragged && ay + ah > height() - 4) ay = std::max(4.0, y - ah - 6);
       m_attributeBar->move(int(ax), int(ay));
       m_attributeBar->raise();
     }
@@ -579,8 +552,7 @@ void CaptureOverlay::applyToolbarConfig(const QString& json)
 
 void CaptureOverlay::closeToolbarConfig()
 {
-  if (m_toolbarConfigDialog)
-    m_toolbarConfigDialog->hide();
+  if (m_toolbarConfigDialog) m_toolbarConfigDialog->hide();
   setFocus();
   update();
 }
@@ -597,8 +569,7 @@ void CaptureOverlay::updateToolGuideBubble()
   }
   QStringList names;
   for (const ToolbarItem& item : m_toolbar->items()) {
-    if (!item.visible)
-      names.append(toolTitle(item.id));
+    if (!item.visible) names.append(toolTitle(item.id));
   }
   m_toolGuide->setText(QStringLiteral("%1 收在这里，点箭头展开，还可自行配置")
                            .arg(names.join(QStringLiteral("、"))));
@@ -622,8 +593,7 @@ void CaptureOverlay::updateToolGuideBubble()
 void CaptureOverlay::dismissToolGuide()
 {
   m_toolGuide->hide();
-  if (m_settings.toolGuideShown)
-    return;
+  if (m_settings.toolGuideShown) return;
   m_settings.toolGuideShown = true;
   emit toolGuideDismissed();
 }
@@ -652,17 +622,38 @@ void CaptureOverlay::onToolSelected(ToolType t)
 void CaptureOverlay::onToolAction(ToolType action)
 {
   switch (action) {
-    case ToolOcr: runOcr(); break;
-    case ToolRecord: beginRecordSelection(); break;
-    case ToolUndo: undoRedo(true); break;
-    case ToolRedo: undoRedo(false); break;
-    case ToolCancel: emit closeRequested(); break;
-    case ToolSave: saveAction(); break;
-    case ToolCopy: copyAction(); break;
-    case ToolPin: pinAction(); break;
-    case ToolLongScreenshot: startLongCapture(); break;
-    case ToolCloud: cloudAction(); break;
-    default: break;
+    case ToolOcr:
+      runOcr();
+      break;
+    case ToolRecord:
+      beginRecordSelection();
+      break;
+    case ToolUndo:
+      undoRedo(true);
+      break;
+    case ToolRedo:
+      undoRedo(false);
+      break;
+    case ToolCancel:
+      emit closeRequested();
+      break;
+    case ToolSave:
+      saveAction();
+      break;
+    case ToolCopy:
+      copyAction();
+      break;
+    case ToolPin:
+      pinAction();
+      break;
+    case ToolLongScreenshot:
+      startLongCapture();
+      break;
+    case ToolCloud:
+      cloudAction();
+      break;
+    default:
+      break;
   }
 }
 
@@ -694,44 +685,35 @@ bool CaptureOverlay::outputAllowed()
 
 void CaptureOverlay::copyAction()
 {
-  if (!outputAllowed())
-    return;
+  if (!outputAllowed()) return;
   const QImage image = outputImage();
-  if (!image.isNull())
-    emit copyRequested(image);
+  if (!image.isNull()) emit copyRequested(image);
 }
 
 void CaptureOverlay::saveAction()
 {
-  if (!outputAllowed())
-    return;
+  if (!outputAllowed()) return;
   const QImage image = outputImage();
-  if (!image.isNull())
-    emit saveRequested(image);
+  if (!image.isNull()) emit saveRequested(image);
 }
 
 void CaptureOverlay::pinAction()
 {
-  if (!outputAllowed())
-    return;
+  if (!outputAllowed()) return;
   const QImage image = outputImage();
-  if (!image.isNull())
-    emit pinRequested(image, globalSelectionRect());
+  if (!image.isNull()) emit pinRequested(image, globalSelectionRect());
 }
 
 void CaptureOverlay::cloudAction()
 {
-  if (!outputAllowed())
-    return;
+  if (!outputAllowed()) return;
   const QImage image = outputImage();
-  if (!image.isNull())
-    emit cloudRequested(image);
+  if (!image.isNull()) emit cloudRequested(image);
 }
 
 void CaptureOverlay::leaveRecordSelection()
 {
-  if (!m_recordSelecting)
-    return;
+  if (!m_recordSelecting) return;
   m_recordSelecting = false;
   m_recordFullscreen = false;
   syncToolbars();
@@ -743,8 +725,7 @@ void CaptureOverlay::toggleRecordFullscreen()
 {
   if (m_recordFullscreen) {
     m_recordFullscreen = false;
-    if (!m_savedSelection.isEmpty())
-      selectRegion(m_savedSelection);
+    if (!m_savedSelection.isEmpty()) selectRegion(m_savedSelection);
   } else {
     m_savedSelection = m_selection;
     m_recordFullscreen = true;
@@ -760,9 +741,8 @@ void CaptureOverlay::startRecording(record::RecordKind kind, record::RecordMode 
   request.kind = kind;
   request.mode = mode;
   request.prefs = m_recordPrefs;
-  request.region = (m_selection.width() > 10 && m_selection.height() > 10)
-                       ? globalSelectionRect()
-                       : m_display.geometry;
+  request.region = (m_selection.width() > 10 && m_selection.height() > 10) ? globalSelectionRect()
+                                                                           : m_display.geometry;
   emit recordRequested(request);
 }
 
@@ -779,12 +759,10 @@ void CaptureOverlay::pushSmartEraseRegions()
 
 bool CaptureOverlay::smartErasePending()
 {
-  if (!eraserAvailable())
-    return false;
+  if (!eraserAvailable()) return false;
   bool any = false;
   for (const auto& shape : m_editor.shapes()) {
-    if (shape->type != ToolSmartErase)
-      continue;
+    if (shape->type != ToolSmartErase) continue;
     auto* erase = static_cast<SmartEraseShape*>(shape.get());
     if (!m_smartEraser ||
         eraserRepaintedRect(*m_smartEraser, erase->pixelRect(imageDpr())).isEmpty()) {
@@ -799,8 +777,7 @@ void CaptureOverlay::syncSmartErase()
 {
   if (smartErasePending()) {
     m_smartEraseDirty = true;
-    if (!m_smartEraseTimer->isActive())
-      m_smartEraseTimer->start();
+    if (!m_smartEraseTimer->isActive()) m_smartEraseTimer->start();
   } else {
     pushSmartEraseRegions();
   }
@@ -817,8 +794,7 @@ void CaptureOverlay::onSmartEraseTick()
         static_cast<SmartEraseShape*>(shape.get())->pending = false;
     }
   }
-  if (!smartErasePending())
-    m_smartEraseTimer->stop();
+  if (!smartErasePending()) m_smartEraseTimer->stop();
   scheduleRepaint();
 }
 
@@ -826,8 +802,7 @@ void CaptureOverlay::onSmartEraseTick()
 
 bool CaptureOverlay::startLongCapture()
 {
-  if (m_longCaptureActive)
-    return true;
+  if (m_longCaptureActive) return true;
   if (!hasSelection()) {
     showToast(QStringLiteral("请先框选要拼接的区域"));
     return false;
@@ -861,8 +836,7 @@ bool CaptureOverlay::startLongCapture()
 
 void CaptureOverlay::addLongCaptureFrame(const platform::CapturedDisplay& frame)
 {
-  if (!m_longCaptureActive || frame.id != m_display.id)
-    return;
+  if (!m_longCaptureActive || frame.id != m_display.id) return;
   m_stitcher.addFrame(frame.image);
   m_latestFrame = frame.image;
   update();
@@ -876,8 +850,7 @@ void CaptureOverlay::recomposePreview()
 
 void CaptureOverlay::finishLongCapture(bool keep)
 {
-  if (!m_longCaptureActive)
-    return;
+  if (!m_longCaptureActive) return;
   m_longCaptureTimer->stop();
   m_longCaptureActive = false;
   m_longCaptureBar->hide();
@@ -911,8 +884,7 @@ void CaptureOverlay::finishLongCapture(bool keep)
 void CaptureOverlay::setClickThrough(bool on)
 {
   QWindow* window = windowHandle();
-  if (!window)
-    return;
+  if (!window) return;
   if (m_clickThroughHandler)
     m_clickThroughHandler(window, on);
   else
@@ -932,12 +904,11 @@ StitchPreviewRect CaptureOverlay::stitchPreviewRect() const
 {
   StitchPreviewRect out;
   const QRectF r = m_longCaptureRegion;
-  if (r.isEmpty())
-    return out;
+  if (r.isEmpty()) return out;
   double iw = r.width(), ih = r.height();
   if (!m_composedImage.isNull()) {
-    const double p = m_composedImage.devicePixelRatio() > 0 ? m_composedImage.devicePixelRatio()
-                                                             : 1.0;
+    const double p =
+        m_composedImage.devicePixelRatio() > 0 ? m_composedImage.devicePixelRatio() : 1.0;
     iw = m_composedImage.width() / p;
     ih = m_composedImage.height() / p;
   }
@@ -974,8 +945,7 @@ StitchPreviewRect CaptureOverlay::stitchPreviewRect() const
 
 void CaptureOverlay::placeLongCaptureBar()
 {
-  if (m_barMoved)
-    return;
+  if (m_barMoved) return;
   m_longCaptureBar->adjustSize();
   const int bw = m_longCaptureBar->width(), bh = m_longCaptureBar->height();
   const QRectF r = m_longCaptureRegion;
@@ -997,22 +967,30 @@ void CaptureOverlay::placeLongCaptureBar()
 
 void CaptureOverlay::onLongCaptureBarAction(int action)
 {
-  if (!m_longCaptureActive)
-    return;
+  if (!m_longCaptureActive) return;
   switch (action) {
-    case LongCaptureToolbar::Save: finishLongCapture(true); saveAction(); break;
-    case LongCaptureToolbar::Pin: finishLongCapture(true); pinAction(); break;
-    case LongCaptureToolbar::Copy: finishLongCapture(true); copyAction(); break;
+    case LongCaptureToolbar::Save:
+      finishLongCapture(true);
+      saveAction();
+      break;
+    case LongCaptureToolbar::Pin:
+      finishLongCapture(true);
+      pinAction();
+      break;
+    case LongCaptureToolbar::Copy:
+      finishLongCapture(true);
+      copyAction();
+      break;
     case LongCaptureToolbar::Edit:
       finishLongCapture(true);
-      if (!m_stitchedImage.isNull())
-        emit editRequested(m_stitchedImage);
+      if (!m_stitchedImage.isNull()) emit editRequested(m_stitchedImage);
       break;
     case LongCaptureToolbar::Cancel:
       finishLongCapture(false);
       emit closeRequested();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -1020,6 +998,5 @@ QRect CaptureOverlay::longCaptureBarGeometry() const
 {
   return QRect(m_longCaptureBar->pos(), m_longCaptureBar->size());
 }
-
 
 }  // namespace dravik::ui

@@ -33,7 +33,7 @@ class QWindow;
 namespace dravik {
 class TextShape;
 class SequenceShape;
-}
+}  // namespace dravik
 
 namespace dravik::ui {
 
@@ -382,6 +382,5 @@ class CaptureOverlay : public QWidget {
   TextShape* m_editText = nullptr;
   qint64 m_editRevision = 0;
 };
-
 
 }  // namespace dravik::ui

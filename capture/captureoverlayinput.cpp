@@ -1,7 +1,7 @@
 #include "capture/captureoverlay.h"
 
-#include "annotation/baseshape.h"
 #include "annotation/annotationrender.h"
+#include "annotation/baseshape.h"
 #include "annotation/sequenceshape.h"
 #include "annotation/shapepaintcontext.h"
 #include "annotation/textshape.h"
@@ -30,14 +30,19 @@ int handleCursorShape(int handle)
 {
   switch (handle) {
     case 0:
-    case 7: return Qt::SizeFDiagCursor;
+    case 7:
+      return Qt::SizeFDiagCursor;
     case 1:
-    case 6: return Qt::SizeVerCursor;
+    case 6:
+      return Qt::SizeVerCursor;
     case 2:
-    case 5: return Qt::SizeBDiagCursor;
+    case 5:
+      return Qt::SizeBDiagCursor;
     case 3:
-    case 4: return Qt::SizeHorCursor;
-    default: return Qt::ArrowCursor;
+    case 4:
+      return Qt::SizeHorCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
 
@@ -49,8 +54,7 @@ void CaptureOverlay::mousePressEvent(QMouseEvent* event)
 {
   setCurrentRenderRect(m_selection);
   setFocus();
-  if (m_longCaptureActive)
-    return;
+  if (m_longCaptureActive) return;
   const QPointF p = event->position();
   if (event->button() == Qt::RightButton) {
     if (inlineEditing()) {
@@ -63,14 +67,12 @@ void CaptureOverlay::mousePressEvent(QMouseEvent* event)
       resetSession();
     return;
   }
-  if (event->button() != Qt::LeftButton)
-    return;
+  if (event->button() != Qt::LeftButton) return;
   if (inlineEditing()) {
     bool keep = false;
     if (m_editText && m_editRevision == m_editor.revision()) {
       for (const QPointF& h : m_editText->handles()) {
-        if (std::abs(p.x() - h.x()) < 15 && std::abs(p.y() - h.y()) < 15)
-          keep = true;
+        if (std::abs(p.x() - h.x()) < 15 && std::abs(p.y() - h.y()) < 15) keep = true;
       }
     }
     commitInlineText(keep);
@@ -89,8 +91,8 @@ void CaptureOverlay::mousePressEvent(QMouseEvent* event)
         m_ocrPressed = true;
         m_ocrDragging = false;
         m_ocrPressPoint = p;
-        m_ocrAdditive = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                              Qt::MetaModifier);
+        m_ocrAdditive =
+            event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier);
         m_ocrBaseSelection = m_ocrSelection;
         m_ocrAnchor = ocrHitChar(p);
         return;
@@ -146,8 +148,7 @@ void CaptureOverlay::mouseMoveEvent(QMouseEvent* event)
   m_lastPointer = p;
   m_pointerInside = true;
   m_shiftHeld = event->modifiers() & Qt::ShiftModifier;
-  if (m_longCaptureActive)
-    return;
+  if (m_longCaptureActive) return;
   if (m_ocrMode && m_mode == 0) {
     ocrPointerMove(p);
     refreshCursor(p);
@@ -173,8 +174,8 @@ void CaptureOverlay::mouseMoveEvent(QMouseEvent* event)
       break;
     }
     case 2: {
-      QRectF r = translatedRect(m_pressSelection, p.x() - m_pressPoint.x(),
-                                p.y() - m_pressPoint.y());
+      QRectF r =
+          translatedRect(m_pressSelection, p.x() - m_pressPoint.x(), p.y() - m_pressPoint.y());
       r.moveLeft(std::clamp(r.left(), 0.0, std::max(0.0, width() - r.width())));
       r.moveTop(std::clamp(r.top(), 0.0, std::max(0.0, height() - r.height())));
       m_selection = r;
@@ -182,15 +183,15 @@ void CaptureOverlay::mouseMoveEvent(QMouseEvent* event)
     }
     case 3: {
       const QPointF c = clampPointToOverlay(p);
-      m_selection = clampToOverlay(resizeByHandle(m_pressSelection, m_activeHandle,
-                                                  c.x() - m_pressPoint.x(),
-                                                  c.y() - m_pressPoint.y()));
+      m_selection = clampToOverlay(resizeByHandle(
+          m_pressSelection, m_activeHandle, c.x() - m_pressPoint.x(), c.y() - m_pressPoint.y()));
       break;
     }
     case 4:
       m_editor.pointerMove(m_pressPoint.x(), m_pressPoint.y(), p.x(), p.y(), m_shiftHeld);
       break;
-    default: break;
+    default:
+      break;
   }
   scheduleRepaint();
 }
@@ -198,8 +199,7 @@ void CaptureOverlay::mouseMoveEvent(QMouseEvent* event)
 void CaptureOverlay::mouseReleaseEvent(QMouseEvent* event)
 {
   setCurrentRenderRect(m_selection);
-  if (event->button() != Qt::LeftButton || m_longCaptureActive)
-    return;
+  if (event->button() != Qt::LeftButton || m_longCaptureActive) return;
   const QPointF p = event->position();
   if (m_ocrPressed) {
     ocrPointerRelease();
@@ -229,12 +229,14 @@ void CaptureOverlay::mouseReleaseEvent(QMouseEvent* event)
     case 3:
       m_mode = 0;
       m_activeHandle = -1;
-      if (m_selection.width() < 1 || m_selection.height() < 1)
-        m_selection = m_pressSelection;
+      if (m_selection.width() < 1 || m_selection.height() < 1) m_selection = m_pressSelection;
       layoutPanels();
       break;
-    case 4: annotationRelease(p); break;
-    default: break;
+    case 4:
+      annotationRelease(p);
+      break;
+    default:
+      break;
   }
   refreshCursor(p);
   scheduleRepaint();
@@ -242,8 +244,7 @@ void CaptureOverlay::mouseReleaseEvent(QMouseEvent* event)
 
 void CaptureOverlay::pickSnapTarget()
 {
-  if (m_snapTarget.isEmpty())
-    return;
+  if (m_snapTarget.isEmpty()) return;
   const QRectF kept = m_snapTarget;
   clearHoverSnap();
   emit selectionStarted();
@@ -256,8 +257,7 @@ void CaptureOverlay::annotationRelease(const QPointF& point)
   m_mode = 0;
   const bool created = qint64(m_editor.shapes().size()) > m_shapeCountAtPress;
   const double distance = std::hypot(point.x() - m_pressPoint.x(), point.y() - m_pressPoint.y());
-  if (BaseShape* activated = m_editor.takeActivatedShape())
-    m_editor.setTool(activated->type);
+  if (BaseShape* activated = m_editor.takeActivatedShape()) m_editor.setTool(activated->type);
   if (shape && shape->type == ToolText && (created || distance < 4))
     beginTextEdit(static_cast<TextShape*>(shape));
   m_editor.takeChanged();
@@ -308,7 +308,8 @@ void CaptureOverlay::updateHoverSnap(const QPointF& point)
     m_probePending = false;
   }
   if (window && m_probeAvailable && m_probe) {
-    if (std::abs(global.x() - m_lastProbePoint.x()) + std::abs(global.y() - m_lastProbePoint.y()) >=
+    if (std::abs(global.x() - m_lastProbePoint.x()) +
+            std::abs(global.y() - m_lastProbePoint.y()) >=
         1.0) {
       m_lastProbePoint = global;
       m_probePending = true;
@@ -334,8 +335,7 @@ void CaptureOverlay::rebuildSnapCandidates(bool resetTarget)
     clearHoverSnap();
     return;
   }
-  if (merged == m_snapCandidates && !m_snapTarget.isNull())
-    return;
+  if (merged == m_snapCandidates && !m_snapTarget.isNull()) return;
   const QRectF previousFirst = m_snapCandidates.isEmpty() ? QRectF() : m_snapCandidates.first();
   const bool targetWasFirst = m_snapTarget.isNull() || m_snapTarget == previousFirst;
   m_snapCandidates = merged;
@@ -348,17 +348,14 @@ void CaptureOverlay::rebuildSnapCandidates(bool resetTarget)
 
 void CaptureOverlay::onProbeReady(QPointF global, qint64 pid, QList<QRectF> chain)
 {
-  if (!isVisible() || hasSelection() || pid != m_windowPid)
-    return;
+  if (!isVisible() || hasSelection() || pid != m_windowPid) return;
   const QPointF origin(m_display.geometry.topLeft());
   QList<QRectF> local;
-  for (const QRectF& r : chain)
-    local.append(r.translated(-origin));
+  for (const QRectF& r : chain) local.append(r.translated(-origin));
   const bool near = std::abs(global.x() - m_lastGlobalPointer.x()) +
                         std::abs(global.y() - m_lastGlobalPointer.y()) <=
                     2.0;
-  if (!near && !(!local.isEmpty() && local.first().contains(m_probePointer)))
-    return;
+  if (!near && !(!local.isEmpty() && local.first().contains(m_probePointer))) return;
   m_probePending = false;
   if (local.isEmpty() && !m_elementChain.isEmpty() &&
       m_elementChain.first().contains(m_probePointer))
@@ -371,8 +368,7 @@ void CaptureOverlay::onProbeReady(QPointF global, qint64 pid, QList<QRectF> chai
 
 void CaptureOverlay::clearHoverSnap()
 {
-  if (m_snapTarget.isNull() && m_snapCandidates.isEmpty())
-    return;
+  if (m_snapTarget.isNull() && m_snapCandidates.isEmpty()) return;
   m_snapTarget = QRectF();
   m_snapShown = QRectF();
   m_snapTimer->stop();
@@ -389,8 +385,7 @@ void CaptureOverlay::setSnapTarget(const QRectF& r)
 {
   m_snapTarget = r;
   if (!r.isNull() && !m_snapShown.isNull()) {
-    if (m_snapShown == r || m_snapTimer->isActive())
-      return;
+    if (m_snapShown == r || m_snapTimer->isActive()) return;
     m_snapClock.restart();
     m_snapTimer->start();
     return;
@@ -523,8 +518,7 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
     return;
   }
   if (m_ocrMode) {
-    const KeyCombo combo =
-        KeyCombo::fromKey(key, event->modifiers(), event->nativeVirtualKey());
+    const KeyCombo combo = KeyCombo::fromKey(key, event->modifiers(), event->nativeVirtualKey());
     const auto& keys = m_settings.builtin;
     if (key == Qt::Key_Escape) {
       leaveOcrMode();
@@ -536,8 +530,7 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
     }
     if (keys.selectFullScreen.enabled && keys.selectFullScreen.combo.sameAs(combo)) {
       QList<int> all;
-      for (int i = 0; i < m_ocrLines.size(); ++i)
-        all.append(i);
+      for (int i = 0; i < m_ocrLines.size(); ++i) all.append(i);
       selectOcrLines(all, false);
       return;
     }
@@ -549,10 +542,8 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
       emit closeRequested();
     return;
   }
-  if (m_recordSelecting)
-    return;
-  if (handleKeyBindings(event))
-    return;
+  if (m_recordSelecting) return;
+  if (handleKeyBindings(event)) return;
   const int k = normalizeKeyCode(key, event->nativeVirtualKey());
   const bool noModifier = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
                                                   Qt::MetaModifier | Qt::ShiftModifier));
@@ -565,8 +556,8 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
     return;
   }
   if (k == Qt::Key_Shift && !(hasSelection() && m_editor.tool() != ToolNone)) {
-    m_colorFormat = m_colorFormat == QLatin1String("hex") ? QStringLiteral("rgb")
-                                                         : QStringLiteral("hex");
+    m_colorFormat =
+        m_colorFormat == QLatin1String("hex") ? QStringLiteral("rgb") : QStringLiteral("hex");
     update();
     return;
   }
@@ -594,8 +585,7 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
     QRectF r;
     if (event->modifiers() & Qt::ControlModifier) {
       r = clampToOverlay(resizeByHandle(m_selection, 7, dx, dy));
-      if (r.width() < 1 || r.height() < 1)
-        return;
+      if (r.width() < 1 || r.height() < 1) return;
     } else {
       r = translatedRect(m_selection, dx, dy);
       r.moveLeft(std::clamp(r.left(), 0.0, std::max(0.0, width() - r.width())));
@@ -612,10 +602,9 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
 
 bool CaptureOverlay::handleKeyBindings(QKeyEvent* event)
 {
-  const KeyCombo combo = KeyCombo::fromKey(event->key(), event->modifiers(),
-                                           event->nativeVirtualKey());
-  if (!combo.isValid())
-    return false;
+  const KeyCombo combo =
+      KeyCombo::fromKey(event->key(), event->modifiers(), event->nativeVirtualKey());
+  if (!combo.isValid()) return false;
   const auto& keys = m_settings.builtin;
   auto matches = [&combo](const HotkeySetting& s) { return s.enabled && s.combo.sameAs(combo); };
   if (matches(keys.selectFullScreen)) {
@@ -625,18 +614,15 @@ bool CaptureOverlay::handleKeyBindings(QKeyEvent* event)
     return true;
   }
   if (matches(keys.copySelection)) {
-    if (hasSelection() || hasStitchedImage())
-      copyAction();
+    if (hasSelection() || hasStitchedImage()) copyAction();
     return true;
   }
   if (matches(keys.saveScreenshot)) {
-    if (hasSelection() || hasStitchedImage())
-      saveAction();
+    if (hasSelection() || hasStitchedImage()) saveAction();
     return true;
   }
   if (matches(keys.pin)) {
-    if (hasSelection() || hasStitchedImage())
-      pinAction();
+    if (hasSelection() || hasStitchedImage()) pinAction();
     return true;
   }
   if (matches(keys.prevHistory)) {
@@ -647,9 +633,9 @@ bool CaptureOverlay::handleKeyBindings(QKeyEvent* event)
     emit historyNavigate(1);
     return true;
   }
-  const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier |
-                                                           Qt::ShiftModifier | Qt::AltModifier |
-                                                           Qt::MetaModifier);
+  const Qt::KeyboardModifiers mods =
+      event->modifiers() &
+      (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
   if (event->key() == Qt::Key_Z && mods == Qt::ControlModifier) {
     undoRedo(true);
     return true;
@@ -665,8 +651,7 @@ bool CaptureOverlay::handleKeyBindings(QKeyEvent* event)
 void CaptureOverlay::deleteSelectedShape()
 {
   BaseShape* shape = m_editor.selectedShape();
-  if (!shape)
-    return;
+  if (!shape) return;
   commitInlineText();
   m_editor.removeShape(shape);
   syncSmartErase();
@@ -676,8 +661,7 @@ void CaptureOverlay::deleteSelectedShape()
 
 void CaptureOverlay::toggleWindowSnap()
 {
-  if (!m_windowUnderPointer || m_snapCandidates.isEmpty())
-    return;
+  if (!m_windowUnderPointer || m_snapCandidates.isEmpty()) return;
   const QRectF w = m_windowUnderPointer->intersected(overlayRect());
   if (!sameSnapRect(m_snapTarget, w)) {
     QRectF pick = w;
@@ -701,8 +685,7 @@ void CaptureOverlay::wheelEvent(QWheelEvent* event)
 {
   setCurrentRenderRect(m_selection);
   event->accept();
-  if (m_longCaptureActive)
-    return;
+  if (m_longCaptureActive) return;
   if (event->phase() == Qt::ScrollBegin) {
     m_wheel = WheelAccumulator();
     m_shiftWheel = WheelAccumulator();
@@ -713,16 +696,15 @@ void CaptureOverlay::wheelEvent(QWheelEvent* event)
     const int steps = m_shiftWheel.add(wheelSteps(*event));
     if (steps != 0) {
       if (tool == ToolWatermark) {
-        const double size = std::clamp<double>(std::lround(m_editor.watermarkFontSize()) +
-                                                   2 * steps, 10, 100);
+        const double size =
+            std::clamp<double>(std::lround(m_editor.watermarkFontSize()) + 2 * steps, 10, 100);
         m_editor.setWatermarkFontSize(size, true);
       } else {
         m_editor.setThickness(
             std::clamp<double>(std::lround(m_editor.baseThickness()) + steps, 1, 50));
       }
     }
-    if (m_pointerInside)
-      refreshCursor(m_lastPointer);
+    if (m_pointerInside) refreshCursor(m_lastPointer);
     scheduleRepaint();
     return;
   }
@@ -735,14 +717,12 @@ void CaptureOverlay::wheelEvent(QWheelEvent* event)
     return;
   }
   const int s = m_wheel.add(v);
-  if (s != 0)
-    adjustToolByWheel(s);
+  if (s != 0) adjustToolByWheel(s);
 }
 
 void CaptureOverlay::queueWheelSteps(double v)
 {
-  if (m_snapTarget.isNull())
-    return;
+  if (m_snapTarget.isNull()) return;
   m_wheelSteps += v;
   m_wheelTimer->start();
 }
@@ -756,13 +736,11 @@ void CaptureOverlay::applyQueuedWheelSteps()
 
 void CaptureOverlay::stepSnapCandidates(int n)
 {
-  if (n == 0 || m_snapTarget.isNull())
-    return;
+  if (n == 0 || m_snapTarget.isNull()) return;
   QRectF cur = m_snapTarget;
   for (int i = 0; i < std::abs(n); ++i) {
     const std::optional<QRectF> next = stepSnapCandidate(cur, m_snapCandidates, n >= 1);
-    if (!next)
-      break;
+    if (!next) break;
     cur = *next;
   }
   if (cur != m_snapTarget) {
@@ -780,13 +758,16 @@ void CaptureOverlay::adjustToolByWheel(int s)
     case ToolCircle:
     case ToolLine:
     case ToolArrow:
-    case ToolPen: m_editor.setThickness(std::clamp(thickness + s, 1.0, 30.0)); break;
-    case ToolMarker:
-      if (m_editor.markerMode() != MarkerFreehand)
-        return;
+    case ToolPen:
       m_editor.setThickness(std::clamp(thickness + s, 1.0, 30.0));
       break;
-    case ToolSequence: m_editor.setFontSize(std::clamp(font + 2 * s, 8.0, 96.0)); break;
+    case ToolMarker:
+      if (m_editor.markerMode() != MarkerFreehand) return;
+      m_editor.setThickness(std::clamp(thickness + s, 1.0, 30.0));
+      break;
+    case ToolSequence:
+      m_editor.setFontSize(std::clamp(font + 2 * s, 8.0, 96.0));
+      break;
     case ToolMosaic:
     case ToolMosaicPen:
       if (m_editor.mosaicMode() == MosaicBlur)
@@ -804,20 +785,20 @@ void CaptureOverlay::adjustToolByWheel(int s)
       m_editor.setMagnifierZoom(
           std::round(std::clamp(m_editor.magnifierZoom() + 0.2 * s, 1.2, 8.0) * 10) / 10);
       break;
-    case ToolText: m_editor.setFontSize(std::clamp(font + 2 * s, 12.0, 96.0)); break;
-    default: return;
+    case ToolText:
+      m_editor.setFontSize(std::clamp(font + 2 * s, 12.0, 96.0));
+      break;
+    default:
+      return;
   }
-  if (inlineEditing())
-    layoutInlineField();
-  if (m_pointerInside && hasSelection())
-    refreshCursor(m_lastPointer);
+  if (inlineEditing()) layoutInlineField();
+  if (m_pointerInside && hasSelection()) refreshCursor(m_lastPointer);
   scheduleRepaint();
 }
 
 bool CaptureOverlay::event(QEvent* event)
 {
-  if (event->type() != QEvent::NativeGesture)
-    return QWidget::event(event);
+  if (event->type() != QEvent::NativeGesture) return QWidget::event(event);
   auto* g = static_cast<QNativeGestureEvent*>(event);
   if (g->gestureType() == Qt::BeginNativeGesture || g->gestureType() == Qt::EndNativeGesture) {
     m_wheel = WheelAccumulator();
@@ -828,8 +809,7 @@ bool CaptureOverlay::event(QEvent* event)
       stepSnapCandidates(m_wheel.add(nativeZoomSteps(*g) / 4.0));
     } else {
       const int s = m_wheel.add(nativeZoomSteps(*g));
-      if (s != 0)
-        adjustToolByWheel(s);
+      if (s != 0) adjustToolByWheel(s);
     }
     event->accept();
     return true;

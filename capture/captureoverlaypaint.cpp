@@ -7,9 +7,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QWidget>
 #include <QRegion>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +20,7 @@ namespace {
 
 void addArea(QRegion& region, const QRectF& r)
 {
-  if (r.isValid() && !r.isEmpty())
-    region += r.toAlignedRect().adjusted(-2, -2, 2, 2);
+  if (r.isValid() && !r.isEmpty()) region += r.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 QRectF grown(const QRectF& r, double d)
@@ -35,7 +34,10 @@ constexpr double kCard = 64;
 
 }  // namespace
 
-void CaptureOverlay::scheduleRepaint() { update(dirtyRegion()); }
+void CaptureOverlay::scheduleRepaint()
+{
+  update(dirtyRegion());
+}
 
 void CaptureOverlay::showToast(const QString& text)
 {
@@ -53,8 +55,7 @@ PaintSnapshot CaptureOverlay::paintSnapshot() const
   }
   if (hasSelection()) {
     s.selectionArea = grown(m_selection, 16);
-    if (m_mode >= 1 && m_mode <= 3)
-      s.dragSelection = m_selection;
+    if (m_mode >= 1 && m_mode <= 3) s.dragSelection = m_selection;
     s.sizeLabelArea = grown(sizeLabelRect(), 4);
     s.shapesArea = m_editor.shapesBounds();
   } else {
@@ -63,33 +64,27 @@ PaintSnapshot CaptureOverlay::paintSnapshot() const
   const QRectF help = helpPanelRect();
   s.helpArea = help.isEmpty() ? QRectF() : grown(help, 4);
   s.helpKey = helpKey();
-  if (magnifierVisible())
-    s.magnifierArea = grown(magnifierRect(), 3);
-  if (!m_toast.isEmpty())
-    s.toastArea = grown(toastRect(), 4);
+  if (magnifierVisible()) s.magnifierArea = grown(magnifierRect(), 3);
+  if (!m_toast.isEmpty()) s.toastArea = grown(toastRect(), 4);
   return s;
 }
 
 QRegion CaptureOverlay::dirtyRegion() const
 {
   const PaintSnapshot now = paintSnapshot();
-  if (!m_paintedOnce || m_lastPainted.fullRepaint || now.fullRepaint)
-    return QRegion(rect());
+  if (!m_paintedOnce || m_lastPainted.fullRepaint || now.fullRepaint) return QRegion(rect());
   QRegion region;
   const PaintSnapshot* both[] = {&m_lastPainted, &now};
-  for (const PaintSnapshot* s : both)
-    addArea(region, s->shapesArea);
+  for (const PaintSnapshot* s : both) addArea(region, s->shapesArea);
   if (m_lastPainted.dragSelection.isNull() || now.dragSelection.isNull()) {
-    for (const PaintSnapshot* s : both)
-      addArea(region, s->selectionArea);
+    for (const PaintSnapshot* s : both) addArea(region, s->selectionArea);
   } else {
     // While a drag moves the selection only its edge bands and the swept area change.
     for (const PaintSnapshot* s : both) {
       const QRectF sel = s->dragSelection;
       QRegion band(sel.adjusted(-18, -18, 18, 18).toAlignedRect());
       const QRectF inner = sel.adjusted(18, 18, -18, -18);
-      if (inner.isValid() && !inner.isEmpty())
-        band -= QRegion(inner.toAlignedRect());
+      if (inner.isValid() && !inner.isEmpty()) band -= QRegion(inner.toAlignedRect());
       region += band;
     }
     const QRegion a(m_lastPainted.dragSelection.toAlignedRect().adjusted(-1, -1, 1, 1));
@@ -140,8 +135,8 @@ void CaptureOverlay::paintEvent(QPaintEvent*)
     } else {
       painter.save();
       painter.setClipRect(m_selection);
-      const double d = m_stitchedImage.devicePixelRatio() > 0 ? m_stitchedImage.devicePixelRatio()
-                                                              : 1.0;
+      const double d =
+          m_stitchedImage.devicePixelRatio() > 0 ? m_stitchedImage.devicePixelRatio() : 1.0;
       painter.drawImage(QRectF(m_selection.left(), m_selection.top(), m_selection.width(),
                                m_stitchedImage.height() / d),
                         m_stitchedImage);
@@ -164,10 +159,8 @@ void CaptureOverlay::paintEvent(QPaintEvent*)
     paintSizeLabel(painter);
   }
   paintHelpPanel(painter);
-  if (magnifierVisible())
-    paintMagnifier(painter);
-  if (!m_toast.isEmpty())
-    paintToast(painter);
+  if (magnifierVisible()) paintMagnifier(painter);
+  if (!m_toast.isEmpty()) paintToast(painter);
   m_lastPainted = paintSnapshot();
   m_paintedOnce = true;
 }
@@ -176,12 +169,11 @@ void CaptureOverlay::paintUndimmed(QPainter& painter, const QRectF& r)
 {
   if (canBlitDevicePixels()) {
     const double dpr = devicePixelRatioF();
-    const QRect device = QRect(QPoint(int(std::floor(r.left() * dpr)), int(std::floor(r.top() * dpr))),
-                               QPoint(int(std::ceil(r.right() * dpr)) - 1,
-                                      int(std::ceil(r.bottom() * dpr)) - 1))
-                             .intersected(m_screenView.rect());
-    if (device.isEmpty())
-      return;
+    const QRect device =
+        QRect(QPoint(int(std::floor(r.left() * dpr)), int(std::floor(r.top() * dpr))),
+              QPoint(int(std::ceil(r.right() * dpr)) - 1, int(std::ceil(r.bottom() * dpr)) - 1))
+            .intersected(m_screenView.rect());
+    if (device.isEmpty()) return;
     painter.save();
     painter.scale(1 / dpr, 1 / dpr);
     painter.drawImage(device.topLeft(), m_screenView, device);
@@ -215,8 +207,7 @@ void CaptureOverlay::paintSelectionFrame(QPainter& painter)
 
 QRectF CaptureOverlay::sizeLabelRect() const
 {
-  if (!hasSelection())
-    return QRectF();
+  if (!hasSelection()) return QRectF();
   QFont f = font();
   f.setPixelSize(12);
   const QFontMetricsF fm(f);
@@ -228,8 +219,7 @@ QRectF CaptureOverlay::sizeLabelRect() const
   const double h = fm.height() + 6;
   const double x = std::max(0.0, m_selection.left());
   double y = m_selection.top() - h - 5;
-  if (y < 0)
-    y = m_selection.top() + 5;
+  if (y < 0) y = m_selection.top() + 5;
   return QRectF(x, y, w, h);
 }
 
@@ -255,8 +245,7 @@ void CaptureOverlay::paintSizeLabel(QPainter& painter)
 
 QRectF CaptureOverlay::toastRect() const
 {
-  if (m_toast.isEmpty())
-    return QRectF();
+  if (m_toast.isEmpty()) return QRectF();
   const QFontMetricsF fm(font());
   const double w = fm.horizontalAdvance(m_toast) + 32;
   const double h = fm.height() + 18;
@@ -285,7 +274,8 @@ bool CaptureOverlay::magnifierVisible() const
       m_editor.tool() != ToolNone || m_ocrMode || !m_pointerInside || inlineEditing())
     return false;
   const double dpr = imageDpr();
-  const QPoint px(int(std::floor(m_lastPointer.x() * dpr)), int(std::floor(m_lastPointer.y() * dpr)));
+  const QPoint px(int(std::floor(m_lastPointer.x() * dpr)),
+                  int(std::floor(m_lastPointer.y() * dpr)));
   return m_screenImage.rect().contains(px);
 }
 
@@ -296,11 +286,9 @@ QRectF CaptureOverlay::magnifierRect() const
   const double boxH = lensH + cardH;
   const double px = m_lastPointer.x(), py = m_lastPointer.y();
   double x = px + 20;
-  if (x + kLens > width())
-    x = px - kLens - 20;
+  if (x + kLens > width()) x = px - kLens - 20;
   double y = py + 20;
-  if (y + boxH > height())
-    y = py - boxH - 20;
+  if (y + boxH > height()) y = py - boxH - 20;
   return QRectF(std::max(0.0, x), std::max(0.0, y), kLens, boxH);
 }
 
@@ -308,8 +296,7 @@ QColor CaptureOverlay::colorAt(const QPointF& pos) const
 {
   const double dpr = imageDpr();
   const QPoint px(int(std::floor(pos.x() * dpr)), int(std::floor(pos.y() * dpr)));
-  if (!m_screenImage.rect().contains(px))
-    return QColor(0, 0, 0, 255);
+  if (!m_screenImage.rect().contains(px)) return QColor(0, 0, 0, 255);
   return QColor::fromRgba(m_screenImage.pixel(px));
 }
 
@@ -340,8 +327,7 @@ void CaptureOverlay::paintMagnifier(QPainter& painter)
     for (int r = 0; r < 15; ++r) {
       for (int c = 0; c < 15; ++c) {
         const QPoint src(cx + c - 7, cy + r - 7);
-        if (m_screenImage.rect().contains(src))
-          sample.setPixel(c, r, m_screenImage.pixel(src));
+        if (m_screenImage.rect().contains(src)) sample.setPixel(c, r, m_screenImage.pixel(src));
       }
     }
     const QRectF L(x, y, kLens, kLens);
@@ -395,8 +381,8 @@ void CaptureOverlay::paintMagnifier(QPainter& painter)
     f.setBold(false);
     painter.setFont(f);
     painter.setPen(QColor(204, 204, 204, 255));
-    const QString hint = QFontMetrics(f).elidedText(QStringLiteral("Shift 切换 · C 复制"),
-                                                     Qt::ElideRight, 122);
+    const QString hint =
+        QFontMetrics(f).elidedText(QStringLiteral("Shift 切换 · C 复制"), Qt::ElideRight, 122);
     painter.drawText(QPointF(x + 14, R.top() + 54), hint);
   }
   painter.restore();
@@ -419,7 +405,7 @@ QStringList CaptureOverlay::helpRows() const
   if (!hasSelection())
     return {QStringLiteral("拖拽  选择区域"), QStringLiteral("单击  选中窗口或元素"),
             QStringLiteral("滚轮  切换层级"), QStringLiteral("Shift  切换颜色格式"),
-            QStringLiteral("C  复制颜色"), QStringLiteral("Esc  退出截图")};
+            QStringLiteral("C  复制颜色"),    QStringLiteral("Esc  退出截图")};
   if (m_editor.tool() != ToolNone)
     return {QStringLiteral("Shift  约束比例"), QStringLiteral("滚轮  调整粗细"),
             QStringLiteral("Ctrl+Z  撤销"), QStringLiteral("Enter  复制")};
@@ -429,30 +415,25 @@ QStringList CaptureOverlay::helpRows() const
 
 QRectF CaptureOverlay::helpPanelRect() const
 {
-  if (!m_settings.showOperationTips || m_longCaptureActive)
-    return QRectF();
+  if (!m_settings.showOperationTips || m_longCaptureActive) return QRectF();
   const QStringList rows = helpRows();
   QFont f = font();
   f.setPixelSize(12);
   const QFontMetricsF fm(f);
   double w = 0;
-  for (const QString& row : rows)
-    w = std::max(w, fm.horizontalAdvance(row));
+  for (const QString& row : rows) w = std::max(w, fm.horizontalAdvance(row));
   const double h = rows.size() * (fm.height() + 4) + 16;
   QRectF box(16, height() - h - 16, w + 24, h);
   // Keep out of the way of the selection and the bars: try the other bottom corner, and give
   // up showing help when both are taken.
   const auto blocked = [this](const QRectF& r) {
-    if (hasSelection() && r.intersects(m_selection))
-      return true;
+    if (hasSelection() && r.intersects(m_selection)) return true;
     for (const QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-      if (child->isVisible() && r.intersects(QRectF(child->geometry())))
-        return true;
+      if (child->isVisible() && r.intersects(QRectF(child->geometry()))) return true;
     }
     return false;
   };
-  if (!blocked(box))
-    return box;
+  if (!blocked(box)) return box;
   box.moveLeft(width() - box.width() - 16);
   return blocked(box) ? QRectF() : box;
 }
@@ -460,8 +441,7 @@ QRectF CaptureOverlay::helpPanelRect() const
 void CaptureOverlay::paintHelpPanel(QPainter& painter)
 {
   const QRectF box = helpPanelRect();
-  if (box.isEmpty())
-    return;
+  if (box.isEmpty()) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
@@ -488,17 +468,15 @@ void CaptureOverlay::paintLongCapture(QPainter& painter)
   const double dpr = imageDpr();
   auto backdrop = [&](const QRectF& target) {
     const QRectF t = target.intersected(QRectF(rect()));
-    if (t.isEmpty())
-      return;
-    painter.drawImage(t, source, QRectF(t.x() * dpr, t.y() * dpr, t.width() * dpr,
-                                        t.height() * dpr));
+    if (t.isEmpty()) return;
+    painter.drawImage(t, source,
+                      QRectF(t.x() * dpr, t.y() * dpr, t.width() * dpr, t.height() * dpr));
   };
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.fillRect(rect(), QColor(0, 0, 0, 128));
   painter.fillRect(m_longCaptureRegion.toAlignedRect(), QColor(0, 0, 0, 0));
   const StitchPreviewRect preview = stitchPreviewRect();
-  if (!preview.panel.isEmpty())
-    backdrop(preview.panel);
+  if (!preview.panel.isEmpty()) backdrop(preview.panel);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(Qt::NoBrush);

@@ -26,8 +26,7 @@ OcrAnswer toAnswer(const ocr::OcrResult& r)
   OcrAnswer a;
   a.ok = r.ok;
   a.error = r.error;
-  for (const ocr::OcrLine& line : r.lines)
-    a.lines.append({line.box, line.text});
+  for (const ocr::OcrLine& line : r.lines) a.lines.append({line.box, line.text});
   return a;
 }
 
@@ -37,8 +36,7 @@ OcrAnswer toAnswer(const ocr::OcrResult& r)
 
 void CaptureOverlay::runOcr()
 {
-  if (m_ocrBusy)
-    return;
+  if (m_ocrBusy) return;
   if (!(m_selection.width() > 10 && m_selection.height() > 10)) {
     showToast(QStringLiteral("请先拖拽选定识别区域"));
     return;
@@ -63,8 +61,7 @@ void CaptureOverlay::runOcr()
                                         [this, rect, scale, generation](const ocr::OcrResult& r) {
                                           // An answer about a screenshot that was replaced
                                           // meanwhile describes text that is no longer shown.
-                                          if (generation != m_ocrGeneration)
-                                            return;
+                                          if (generation != m_ocrGeneration) return;
                                           applyOcrResult(rect, scale, toAnswer(r));
                                         });
 }
@@ -77,13 +74,11 @@ void CaptureOverlay::applyOcrResult(const QRectF& rect, double scale, const OcrA
     showToast(QStringLiteral("文字识别失败，请重试"));
     return;
   }
-  if (m_selection != rect)
-    return;
+  if (m_selection != rect) return;
   QList<OverlayTextLine> lines;
   QStringList texts;
   for (const auto& [b, text] : answer.lines) {
-    if (text.trimmed().isEmpty())
-      continue;
+    if (text.trimmed().isEmpty()) continue;
     const QRectF box(rect.x() + b.x() / scale, rect.y() + b.y() / scale, b.width() / scale,
                      b.height() / scale);
     lines.append({box.adjusted(-2, -1, 2, 1), text});
@@ -106,8 +101,7 @@ void CaptureOverlay::applyOcrResult(const QRectF& rect, double scale, const OcrA
 
 void CaptureOverlay::leaveOcrMode()
 {
-  if (!m_ocrMode && m_ocrLines.isEmpty())
-    return;
+  if (!m_ocrMode && m_ocrLines.isEmpty()) return;
   m_ocrMode = false;
   m_ocrLines.clear();
   m_ocrSelection.clear();
@@ -123,17 +117,15 @@ void CaptureOverlay::leaveOcrMode()
 
 void CaptureOverlay::copyOcrText()
 {
-  if (!m_ocrMode || m_ocrLines.isEmpty())
-    return;
+  if (!m_ocrMode || m_ocrLines.isEmpty()) return;
   QStringList parts;
   if (m_ocrSelection.isEmpty()) {
-    for (const OverlayTextLine& line : std::as_const(m_ocrLines))
-      parts.append(line.text);
+    for (const OverlayTextLine& line : std::as_const(m_ocrLines)) parts.append(line.text);
   } else {
     for (auto it = m_ocrSelection.cbegin(); it != m_ocrSelection.cend(); ++it) {
       if (it.key() >= 0 && it.key() < m_ocrLines.size())
-        parts.append(m_ocrLines[it.key()].text.mid(it.value().first,
-                                                   it.value().second - it.value().first));
+        parts.append(
+            m_ocrLines[it.key()].text.mid(it.value().first, it.value().second - it.value().first));
     }
   }
   copyTextToClipboard(parts.join(QLatin1Char('\n')));
@@ -154,15 +146,13 @@ QString CaptureOverlay::ocrLineText(int i) const
 double CaptureOverlay::ocrCharX(int line, int k) const
 {
   const QList<double> edges = ocrCharEdges(line);
-  if (edges.isEmpty())
-    return 0;
+  if (edges.isEmpty()) return 0;
   return edges[std::clamp(k, 0, int(edges.size()) - 1)];
 }
 
 QList<double> CaptureOverlay::ocrCharEdges(int i) const
 {
-  if (i < 0 || i >= m_ocrLines.size())
-    return {};
+  if (i < 0 || i >= m_ocrLines.size()) return {};
   const OverlayTextLine& line = m_ocrLines[i];
   const QRectF inner = line.box.adjusted(2, 0, -2, 0);
   QFont f = font();
@@ -190,8 +180,7 @@ int CaptureOverlay::ocrLineAt(const QPointF& p) const
   double bestArea = 0;
   for (int i = 0; i < m_ocrLines.size(); ++i) {
     const QRectF& b = m_ocrLines[i].box;
-    if (!b.contains(p))
-      continue;
+    if (!b.contains(p)) continue;
     const double a = b.width() * b.height();
     if (best < 0 || a < bestArea) {
       best = i;
@@ -203,8 +192,7 @@ int CaptureOverlay::ocrLineAt(const QPointF& p) const
 
 QPair<int, int> CaptureOverlay::ocrHitChar(const QPointF& p) const
 {
-  if (m_ocrLines.isEmpty())
-    return {-1, 0};
+  if (m_ocrLines.isEmpty()) return {-1, 0};
   int best = -1;
   double bestScore = 0;
   for (int i = 0; i < m_ocrLines.size(); ++i) {
@@ -213,8 +201,12 @@ QPair<int, int> CaptureOverlay::ocrHitChar(const QPointF& p) const
     if (b.contains(p)) {
       score = -1000000 + b.width() * b.height() * 0.000001;
     } else {
-      const double dx = p.x() < b.left() ? b.left() - p.x() : p.x() > b.right() ? p.x() - b.right() : 0;
-      const double dy = p.y() < b.top() ? b.top() - p.y() : p.y() > b.bottom() ? p.y() - b.bottom() : 0;
+      const double dx = p.x() < b.left()    ? b.left() - p.x()
+                        : p.x() > b.right() ? p.x() - b.right()
+                                            : 0;
+      const double dy = p.y() < b.top()      ? b.top() - p.y()
+                        : p.y() > b.bottom() ? p.y() - b.bottom()
+                                             : 0;
       score = dx + 3 * dy;
     }
     if (best < 0 || score < bestScore) {
@@ -225,8 +217,7 @@ QPair<int, int> CaptureOverlay::ocrHitChar(const QPointF& p) const
   const QList<double> edges = ocrCharEdges(best);
   int k = 0;
   for (int e = 1; e < edges.size(); ++e) {
-    if (std::abs(edges[e] - p.x()) < std::abs(edges[k] - p.x()))
-      k = e;
+    if (std::abs(edges[e] - p.x()) < std::abs(edges[k] - p.x())) k = e;
   }
   return {best, k};
 }
@@ -235,8 +226,7 @@ QMap<int, QPair<int, int>> CaptureOverlay::ocrRangesForLines(const QList<int>& l
 {
   QMap<int, QPair<int, int>> map;
   for (int i : lines) {
-    if (i >= 0 && i < m_ocrLines.size())
-      map.insert(i, {0, int(m_ocrLines[i].text.size())});
+    if (i >= 0 && i < m_ocrLines.size()) map.insert(i, {0, int(m_ocrLines[i].text.size())});
   }
   return map;
 }
@@ -246,8 +236,7 @@ void CaptureOverlay::setOcrSelection(const QMap<int, QPair<int, int>>& map, bool
 {
   m_ocrSelectionFromPanel = false;
   m_ocrSelection = map;
-  if (notifyPanel)
-    m_ocrPanel->setSelection(map, scrollPanel);
+  if (notifyPanel) m_ocrPanel->setSelection(map, scrollPanel);
   update();
 }
 
@@ -258,22 +247,20 @@ void CaptureOverlay::selectOcrLines(const QList<int>& lines, bool scrollPanel)
 
 void CaptureOverlay::ocrPointerMove(const QPointF& p)
 {
-  if (!m_ocrPressed)
-    return;
+  if (!m_ocrPressed) return;
   if (std::hypot(p.x() - m_ocrPressPoint.x(), p.y() - m_ocrPressPoint.y()) > 4)
     m_ocrDragging = true;
-  if (!m_ocrDragging || m_ocrAnchor.first < 0)
-    return;
+  if (!m_ocrDragging || m_ocrAnchor.first < 0) return;
   const QPair<int, int> focus = ocrHitChar(p);
-  QMap<int, QPair<int, int>> map = m_ocrAdditive ? m_ocrBaseSelection : QMap<int, QPair<int, int>>();
+  QMap<int, QPair<int, int>> map =
+      m_ocrAdditive ? m_ocrBaseSelection : QMap<int, QPair<int, int>>();
   if (focus.first >= 0) {
     const QPair<int, int> first = std::min(m_ocrAnchor, focus);
     const QPair<int, int> last = std::max(m_ocrAnchor, focus);
     for (int L = first.first; L <= last.first; ++L) {
       const int start = L == first.first ? first.second : 0;
       const int end = L == last.first ? last.second : int(m_ocrLines[L].text.size());
-      if (end > start)
-        map.insert(L, {start, end});
+      if (end > start) map.insert(L, {start, end});
     }
   }
   setOcrSelection(map, true, false);
@@ -320,9 +307,8 @@ void CaptureOverlay::paintOcrLayer(QPainter& painter)
       fill.setAlphaF(0.42f);
       painter.setPen(Qt::NoPen);
       painter.setBrush(fill);
-      painter.drawRoundedRect(QRectF(x0 - padStart, box.top(), x1 - x0 + padStart + padEnd,
-                                     box.height()),
-                              2, 2);
+      painter.drawRoundedRect(
+          QRectF(x0 - padStart, box.top(), x1 - x0 + padStart + padEnd, box.height()), 2, 2);
     }
     if (i == m_ocrHoverLine || (selected && m_ocrSelectionFromPanel)) {
       QColor fill = a;
@@ -343,19 +329,16 @@ void CaptureOverlay::ensureSnapLines()
       !m_editor.smartMarker() || !hasSelection() || m_snapLinesBusy ||
       !ocr::OcrEngine::isAvailable())
     return;
-  if (!m_snapLinesRect.isNull() && m_snapLinesRect == m_selection)
-    return;
+  if (!m_snapLinesRect.isNull() && m_snapLinesRect == m_selection) return;
   const QRectF rect = m_selection;
   const QImage crop = renderAnnotatedCrop(m_screenImage, rect, nullptr);
-  if (crop.isNull())
-    return;
+  if (crop.isNull()) return;
   const double scale = crop.width() / rect.width();
   m_snapLinesBusy = true;
   const quint64 generation = m_imageGeneration;
   ocr::OcrService::instance().recognize(
       crop, this, [this, rect, scale, generation](const ocr::OcrResult& r) {
-        if (generation != m_imageGeneration)
-          return;
+        if (generation != m_imageGeneration) return;
         m_snapLinesBusy = false;
         if (!r.ok) {
           qCWarning(lcOverlay).noquote() << QStringLiteral("智能整行 OCR 失败：") + r.error;
@@ -363,8 +346,7 @@ void CaptureOverlay::ensureSnapLines()
         }
         QList<QRectF> lines;
         for (const ocr::OcrLine& line : r.lines) {
-          if (line.text.trimmed().isEmpty())
-            continue;
+          if (line.text.trimmed().isEmpty()) continue;
           lines.append(QRectF(rect.x() + line.box.x() / scale, rect.y() + line.box.y() / scale,
                               line.box.width() / scale, line.box.height() / scale));
         }
@@ -375,8 +357,7 @@ void CaptureOverlay::ensureSnapLines()
 
 void CaptureOverlay::syncMarkerSnap()
 {
-  if (m_settings.markerSnapText == m_editor.smartMarker())
-    return;
+  if (m_settings.markerSnapText == m_editor.smartMarker()) return;
   m_settings.markerSnapText = m_editor.smartMarker();
   emit markerSnapChanged(m_settings.markerSnapText);
   ensureSnapLines();
@@ -386,16 +367,14 @@ void CaptureOverlay::syncMarkerSnap()
 
 void CaptureOverlay::beginTextEdit(TextShape* shape)
 {
-  if (!shape)
-    return;
+  if (!shape) return;
   m_editText = shape;
   m_editRevision = m_editor.revision();
   shape->editing = true;
   const QSignalBlocker block(m_inlineField);
   m_inlineField->setPlainText(shape->text);
   QFont f = font();
-  if (!shape->fontFamily.isEmpty())
-    f.setFamily(shape->fontFamily);
+  if (!shape->fontFamily.isEmpty()) f.setFamily(shape->fontFamily);
   f.setPixelSize(std::max(1, int(std::lround(shape->fontSize))));
   m_inlineField->setFont(f);
   QPalette pal = m_inlineField->palette();
@@ -409,8 +388,7 @@ void CaptureOverlay::beginTextEdit(TextShape* shape)
 
 void CaptureOverlay::layoutInlineField()
 {
-  if (!m_editText)
-    return;
+  if (!m_editText) return;
   const QString text = m_inlineField->toPlainText() + m_inlineField->preeditText();
   m_editText->text = m_inlineField->toPlainText();
   m_editText->relayout();
@@ -419,22 +397,20 @@ void CaptureOverlay::layoutInlineField()
   for (const QString& line : text.split(QLatin1Char('\n')))
     w = std::max(w, fm.horizontalAdvance(line) + 8);
   const double h = std::max(1, int(text.count(QLatin1Char('\n')) + 1)) * fm.lineSpacing() + 8;
-  m_inlineField->setGeometry(QRectF(m_editText->x + m_editText->padX,
-                                    m_editText->y + m_editText->padY, w, h)
-                                 .toAlignedRect());
+  m_inlineField->setGeometry(
+      QRectF(m_editText->x + m_editText->padX, m_editText->y + m_editText->padY, w, h)
+          .toAlignedRect());
   m_inlineField->raise();
   scheduleRepaint();
 }
 
 void CaptureOverlay::commitInlineText(bool keepSelected)
 {
-  if (!m_editText)
-    return;
+  if (!m_editText) return;
   TextShape* shape = m_editText;
   m_editText = nullptr;
   m_inlineField->hide();
-  if (m_editRevision != m_editor.revision())
-    return;
+  if (m_editRevision != m_editor.revision()) return;
   shape->editing = false;
   shape->text = m_inlineField->toPlainText();
   if (shape->text.trimmed().isEmpty()) {
@@ -442,8 +418,7 @@ void CaptureOverlay::commitInlineText(bool keepSelected)
   } else {
     shape->relayout();
     m_editor.pushSnapshot();
-    if (!keepSelected)
-      m_editor.clearSelection();
+    if (!keepSelected) m_editor.clearSelection();
   }
   syncToolbars();
   setFocus();
@@ -452,8 +427,7 @@ void CaptureOverlay::commitInlineText(bool keepSelected)
 
 void CaptureOverlay::cancelInlineText()
 {
-  if (!m_editText)
-    return;
+  if (!m_editText) return;
   m_editText = nullptr;
   m_inlineField->hide();
   scheduleRepaint();

@@ -31,8 +31,7 @@ ElementProbe::~ElementProbe()
   disconnect(m_probeWorker, nullptr, this, nullptr);
   QMetaObject::invokeMethod(m_probeWorker, &QObject::deleteLater, Qt::QueuedConnection);
   m_probeThread->quit();
-  if (m_probeThread->wait(QDeadlineTimer(kShutdownWaitMs)))
-    return;
+  if (m_probeThread->wait(QDeadlineTimer(kShutdownWaitMs))) return;
   // A query that hangs must not hold up shutting down: the thread finishes it alone, drops
   // its answer (the generation moved on) and then deletes itself.
   m_probeThread->setParent(nullptr);
@@ -41,8 +40,7 @@ ElementProbe::~ElementProbe()
 
 void ElementProbe::probe(const QPointF& globalPoint, qint64 pid)
 {
-  if (!m_elementDetector)
-    return;
+  if (!m_elementDetector) return;
   const quint64 generation = m_requestGeneration->fetch_add(1) + 1;
   auto counter = m_requestGeneration;
   platform::IElementDetector* detector = m_elementDetector;
@@ -50,11 +48,9 @@ void ElementProbe::probe(const QPointF& globalPoint, qint64 pid)
   QMetaObject::invokeMethod(
       m_probeWorker,
       [counter, detector, worker, generation, globalPoint, pid] {
-        if (counter->load() != generation)
-          return;
+        if (counter->load() != generation) return;
         const QList<QRectF> chain = detector->elementsAt(globalPoint, pid);
-        if (counter->load() != generation)
-          return;
+        if (counter->load() != generation) return;
         emit worker->answered(globalPoint, pid, chain);
       },
       Qt::QueuedConnection);

@@ -37,8 +37,7 @@ class PaintWatch : public QObject {
   bool painted = false;
   bool eventFilter(QObject* o, QEvent* e) override
   {
-    if (e->type() == QEvent::Paint)
-      painted = true;
+    if (e->type() == QEvent::Paint) painted = true;
     return QObject::eventFilter(o, e);
   }
 };
@@ -66,8 +65,7 @@ void run(int w, int h)
     PaintWatch watch;
     overlay.installEventFilter(&watch);
     overlay.show();
-    while (!watch.painted)
-      QCoreApplication::processEvents();
+    while (!watch.painted) QCoreApplication::processEvents();
     firstPaint.push_back(clock.nsecsElapsed() / 1e6);
 
     clock.restart();
@@ -78,24 +76,24 @@ void run(int w, int h)
     clock.restart();
     for (int i = 0; i < 20; ++i) {
       const QPointF p(100 + i * 7, 100 + i * 5);
-      QMouseEvent move(QEvent::MouseMove, p, overlay.mapToGlobal(p), Qt::NoButton,
-                       Qt::NoButton, Qt::NoModifier);
+      QMouseEvent move(QEvent::MouseMove, p, overlay.mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
       QCoreApplication::sendEvent(&overlay, &move);
       QCoreApplication::processEvents();
     }
     hover.push_back(clock.nsecsElapsed() / 1e6 / 20);
   }
-  std::printf("%4dx%-4d  constructed %7.1f ms   first paint %7.1f ms   full repaint %6.1f ms   "
-              "hover move %6.2f ms\n",
-              w, h, median(construct), median(firstPaint), median(fullRepaint), median(hover));
+  std::printf(
+      "%4dx%-4d  constructed %7.1f ms   first paint %7.1f ms   full repaint %6.1f ms   "
+      "hover move %6.2f ms\n",
+      w, h, median(construct), median(firstPaint), median(fullRepaint), median(hover));
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::printf("Capture overlay, median of 5 (platform %s)\n",
               qPrintable(QGuiApplication::platformName()));

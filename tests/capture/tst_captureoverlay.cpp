@@ -1,10 +1,10 @@
 #include "annotation/annotationrender.h"
 #include "capture/captureoverlay.h"
 #include "ocr/ocrpanel.h"
+#include "testkit/testkit.h"
 #include "toolbars/panelbutton.h"
 #include "toolbars/toolbarwidget.h"
 #include "toolbars/toolguidebubble.h"
-#include "testkit/testkit.h"
 #include "ui/kit/outlinedtextedit.h"
 
 #include <QApplication>
@@ -59,16 +59,14 @@ void drag(QWidget* w, QPoint from, QPoint to, Qt::KeyboardModifiers mods = Qt::N
   QTest::mouseMove(w, from);
   QTest::mousePress(w, Qt::LeftButton, mods, from);
   const int steps = 6;
-  for (int i = 1; i <= steps; ++i)
-    QTest::mouseMove(w, from + (to - from) * i / steps);
+  for (int i = 1; i <= steps; ++i) QTest::mouseMove(w, from + (to - from) * i / steps);
   QTest::mouseRelease(w, Qt::LeftButton, mods, to);
 }
 
 void saveShot(QWidget* w, const QString& name)
 {
   const QString dir = qEnvironmentVariable("DRAVIK_OVERLAY_SHOTS");
-  if (dir.isEmpty())
-    return;
+  if (dir.isEmpty()) return;
   QDir().mkpath(dir);
   w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
@@ -82,8 +80,7 @@ class TstCaptureOverlay : public QObject {
   {
     auto o = std::make_unique<CaptureOverlay>(display(), settings, nullptr);
     o->show();
-    if (!QTest::qWaitForWindowExposed(o.get()))
-      return nullptr;
+    if (!QTest::qWaitForWindowExposed(o.get())) return nullptr;
     return o;
   }
 
@@ -161,8 +158,8 @@ class TstCaptureOverlay : public QObject {
              qPrintable(QDebug::toString(o->snapTarget())));
     saveShot(o.get(), QStringLiteral("snapped-image"));
     // One wheel notch away from the user offers the enclosing panel.
-    QWheelEvent wheel(QPointF(250, 230), o->mapToGlobal(QPointF(250, 230)), QPoint(), QPoint(0, 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(250, 230), o->mapToGlobal(QPointF(250, 230)), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(o.get(), &wheel);
     QTRY_VERIFY2(near(o->snapTarget(), QRectF(120, 120, 420, 300)),
                  qPrintable(QDebug::toString(o->snapTarget())));
@@ -187,14 +184,14 @@ class TstCaptureOverlay : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("mods");
     QTest::addColumn<QRectF>("expected");
-    QTest::newRow("right moves one") << int(Qt::Key_Right) << int(Qt::NoModifier)
-                                     << QRectF(101, 100, 200, 100);
-    QTest::newRow("shift+up moves ten") << int(Qt::Key_Up) << int(Qt::ShiftModifier)
-                                        << QRectF(100, 90, 200, 100);
-    QTest::newRow("ctrl+right widens") << int(Qt::Key_Right) << int(Qt::ControlModifier)
-                                       << QRectF(100, 100, 201, 100);
-    QTest::newRow("ctrl+up shortens") << int(Qt::Key_Up) << int(Qt::ControlModifier)
-                                      << QRectF(100, 100, 200, 99);
+    QTest::newRow("right moves one")
+        << int(Qt::Key_Right) << int(Qt::NoModifier) << QRectF(101, 100, 200, 100);
+    QTest::newRow("shift+up moves ten")
+        << int(Qt::Key_Up) << int(Qt::ShiftModifier) << QRectF(100, 90, 200, 100);
+    QTest::newRow("ctrl+right widens")
+        << int(Qt::Key_Right) << int(Qt::ControlModifier) << QRectF(100, 100, 201, 100);
+    QTest::newRow("ctrl+up shortens")
+        << int(Qt::Key_Up) << int(Qt::ControlModifier) << QRectF(100, 100, 200, 99);
   }
   void keyboardNudgesAndResizes()
   {
@@ -257,7 +254,8 @@ class TstCaptureOverlay : public QObject {
     QSignalSpy pinned(o.get(), &CaptureOverlay::pinRequested);
     QSignalSpy cloud(o.get(), &CaptureOverlay::cloudRequested);
     const QImage expected = renderAnnotatedCrop(syntheticScreen(), o->selection(), &o->editor());
-    QVERIFY(testkit::maxChannelDifference(expected, syntheticScreen().copy(100, 100, 500, 350)) > 0);
+    QVERIFY(testkit::maxChannelDifference(expected, syntheticScreen().copy(100, 100, 500, 350)) >
+            0);
     o->toolbar()->buttonFor(ToolCopy)->click();
     o->toolbar()->buttonFor(ToolSave)->click();
     o->toolbar()->buttonFor(ToolPin)->click();
@@ -314,7 +312,8 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(o->editor().shapes().size(), size_t(1));
     const QImage expected = renderAnnotatedCrop(syntheticScreen(), o->selection(), &o->editor());
     QCOMPARE(testkit::maxChannelDifference(o->outputImage(), expected), 0);
-    QVERIFY(testkit::maxChannelDifference(expected, syntheticScreen().copy(100, 100, 500, 350)) > 0);
+    QVERIFY(testkit::maxChannelDifference(expected, syntheticScreen().copy(100, 100, 500, 350)) >
+            0);
   }
 
   void keyBindings()
@@ -461,8 +460,7 @@ class TstCaptureOverlay : public QObject {
     QVERIFY(o);
     o->selectRegion(QRectF(100, 100, 500, 400));
     QSignalSpy copied(o.get(), &CaptureOverlay::copyRequested);
-    if (!o->startLongCapture())
-      QSKIP("the stitcher refused the region");
+    if (!o->startLongCapture()) QSKIP("the stitcher refused the region");
     o->finishLongCapture(true);
     if (o->hasStitchedImage()) {
       // A capture without scrolling still gives its one frame; the output is that image.

@@ -23,8 +23,7 @@ class SlowDetector : public platform::IElementDetector {
   {
     ++calls;
     QThread::msleep(m_delayMs);
-    if (pid <= 0)
-      return {};
+    if (pid <= 0) return {};
     return {QRectF(point - QPointF(5, 5), QSizeF(10, 10))};
   }
   std::atomic<int> calls{0};

@@ -77,7 +77,8 @@ class TstSnapGeometry : public QObject {
   void mergeWithoutWindowReturnsImageChainUnchanged()
   {
     SnapSources s;
-    s.imageCandidates = {QRectF(10, 10, 20, 20), QRectF(10.5, 10, 20, 20), QRectF(-5, 0, 2000, 900)};
+    s.imageCandidates = {QRectF(10, 10, 20, 20), QRectF(10.5, 10, 20, 20),
+                         QRectF(-5, 0, 2000, 900)};
     s.overlayBounds = QRectF(0, 0, 1000, 800);
     QCOMPARE(mergeSnapCandidates(s), s.imageCandidates);
     // A window overlapping the overlay by less than 2 counts as none.
