@@ -9,6 +9,7 @@
 #include "capture/elementprobe.h"
 #include "capture/selectiongeometry.h"
 #include "capture/snapcandidates.h"
+#include "toolbars/attributebar.h"
 #include "ui/kit/clipboard.h"
 #include "ui/kit/cursors.h"
 #include "ui/kit/outlinedtextedit.h"
@@ -565,10 +566,6 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
     toggleWindowSnap();
     return;
   }
-  if (k == Qt::Key_A && noModifier && m_editor.selectedSequence()) {
-    // Badge captions are edited in the editor window; here the key only keeps its place.
-    return;
-  }
   if (k == Qt::Key_C && noModifier && m_pointerInside && m_editor.tool() == ToolNone) {
     const QString text = colorText(colorAt(m_lastPointer));
     copyTextToClipboard(text);
@@ -704,6 +701,7 @@ void CaptureOverlay::wheelEvent(QWheelEvent* event)
             std::clamp<double>(std::lround(m_editor.baseThickness()) + steps, 1, 50));
       }
     }
+    m_attributeBar->refresh();
     if (m_pointerInside) refreshCursor(m_lastPointer);
     scheduleRepaint();
     return;
@@ -791,6 +789,7 @@ void CaptureOverlay::adjustToolByWheel(int s)
     default:
       return;
   }
+  m_attributeBar->refresh();
   if (inlineEditing()) layoutInlineField();
   if (m_pointerInside && hasSelection()) refreshCursor(m_lastPointer);
   scheduleRepaint();

@@ -316,6 +316,34 @@ class TstCaptureOverlay : public QObject {
             0);
   }
 
+  void wheelAdjustsTheToolWithinItsLimits_data()
+  {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("text font grows by 2 per notch") << int(ToolText) << 1 << 30.0;
+    QTest::newRow("text font stops at 96") << int(ToolText) << 60 << 96.0;
+    QTest::newRow("badge size never below 8") << int(ToolSequence) << -60 << 8.0;
+  }
+  void wheelAdjustsTheToolWithinItsLimits()
+  {
+    QFETCH(int, tool);
+    QFETCH(int, notches);
+    QFETCH(double, expected);
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(100, 100, 300, 200));
+    o->setTool(ToolType(tool));
+    o->editor().setFontSize(28);
+    for (int i = 0; i < std::abs(notches); ++i) {
+      QWheelEvent wheel(QPointF(200, 200), o->mapToGlobal(QPointF(200, 200)), QPoint(),
+                        QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(o.get(), &wheel);
+    }
+    QCOMPARE(o->editor().baseFontSize(), expected);
+  }
+
   void keyBindings()
   {
     auto o = make();
