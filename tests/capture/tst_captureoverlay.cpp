@@ -1,6 +1,7 @@
 #include "annotation/annotationrender.h"
 #include "capture/captureoverlay.h"
 #include "ocr/ocrpanel.h"
+#include "syntheticpage.h"
 #include "testkit/testkit.h"
 #include "toolbars/panelbutton.h"
 #include "toolbars/toolbarwidget.h"
@@ -480,6 +481,62 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(close.size(), 0);
     QTest::keyClick(o.get(), Qt::Key_Escape);
     QCOMPARE(close.size(), 1);
+  }
+
+  void scrollingCaptureOutputsTheStitchedPage()
+  {
+    // A screen showing 480 rows of a tall page at (100, 100); the user scrolls by 200 rows.
+    testing::PageOptions page;
+    page.height = 2000;
+    const QImage tall = testing::makePage(page);
+    testing::FrameLayout layout;
+    auto screenAt = [&](int scrollY, int index) {
+      QImage screen = syntheticScreen();
+      QPainter p(&screen);
+      p.drawImage(QPoint(100, 100), testing::makeFrame(tall, layout, scrollY, index));
+      return screen;
+    };
+    platform::CapturedDisplay d = display();
+    d.image = screenAt(0, 0);
+    CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
+    o.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&o));
+    o.selectRegion(QRectF(100, 100, 640, 480));
+    QSignalSpy started(&o, &CaptureOverlay::longCaptureStarted);
+    QSignalSpy finished(&o, &CaptureOverlay::longCaptureFinished);
+    QVERIFY(o.startLongCapture());
+    QVERIFY(o.startLongCapture());  // a second start changes nothing
+    QCOMPARE(started.size(), 1);
+    QVERIFY(!o.toolbar()->isVisible());
+    // The preview panel sits beside the region, its bottom level with the region's.
+    const ui::StitchPreviewRect preview = o.stitchPreviewRect();
+    QCOMPARE(preview.panel.left(), 748.0);
+    QCOMPARE(preview.panel.bottom(), 580.0);
+    saveShot(&o, QStringLiteral("long-capture"));
+    for (int i = 1; i <= 4; ++i) {
+      platform::CapturedDisplay frame = d;
+      frame.image = screenAt(50 * i, i);
+      o.addLongCaptureFrame(frame);
+    }
+    platform::CapturedDisplay other = d;
+    other.id = 2;  // frames of another display are ignored
+    other.image = screenAt(1000, 5);
+    o.addLongCaptureFrame(other);
+    QTest::keyClick(&o, Qt::Key_Return);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(o.hasStitchedImage());
+    QSignalSpy copied(&o, &CaptureOverlay::copyRequested);
+    o.copyAction();
+    QCOMPARE(copied.size(), 1);
+    const QImage out = copied.first().at(0).value<QImage>();
+    QCOMPARE(out.width(), 640);
+    QVERIFY2(std::abs(out.height() - 680) <= 2, qPrintable(QString::number(out.height())));
+    QVERIFY(testkit::meanChannelDifference(
+                out.copy(0, 0, 640, 680).convertToFormat(QImage::Format_RGB32),
+                testing::pageRows(tall, 0, 680).convertToFormat(QImage::Format_RGB32)) < 2.0);
+    // A new selection outputs the annotated selection again.
+    o.selectRegion(QRectF(100, 100, 200, 100));
+    QVERIFY(!o.hasStitchedImage());
   }
 
   void failedStitchIsNotSilentlyReplaced()
