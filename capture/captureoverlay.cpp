@@ -822,6 +822,7 @@ bool CaptureOverlay::startLongCapture()
   m_toolbar->hide();
   m_attributeBar->hide();
   m_barMoved = false;
+  updateToolGuideBubble();
   setClickThrough(true);
   m_longCaptureBar->setBounds(geometry());
   m_longCaptureBar->show();
@@ -959,8 +960,9 @@ void CaptureOverlay::placeLongCaptureBar()
     y = above;
   else
     y = std::max(8.0, r.bottom() - 8 - bh);
-  // The bar is a child of the overlay, so overlay coordinates are its own.
-  m_longCaptureBar->move(int(std::lround(x)), int(std::lround(y)));
+  // The bar is a window of its own (grabs must not see it inside the region), so it is
+  // placed in global coordinates.
+  m_longCaptureBar->move(mapToGlobal(QPoint(int(std::lround(x)), int(std::lround(y)))));
   m_longCaptureBar->raise();
   update();
 }
@@ -996,7 +998,7 @@ void CaptureOverlay::onLongCaptureBarAction(int action)
 
 QRect CaptureOverlay::longCaptureBarGeometry() const
 {
-  return QRect(m_longCaptureBar->pos(), m_longCaptureBar->size());
+  return QRect(mapFromGlobal(m_longCaptureBar->pos()), m_longCaptureBar->size());
 }
 
 }  // namespace dravik::ui

@@ -508,6 +508,10 @@ class TstCaptureOverlay : public QObject {
     QVERIFY(o.startLongCapture());  // a second start changes nothing
     QCOMPARE(started.size(), 1);
     QVERIFY(!o.toolbar()->isVisible());
+    QVERIFY(!o.toolGuide()->isVisible());
+    // The bar waits below the region, outside what is being scrolled.
+    QCOMPARE(o.longCaptureBarGeometry().top(), 588);
+    QVERIFY(!o.longCaptureBarGeometry().intersects(QRect(100, 100, 640, 480)));
     // The preview panel sits beside the region, its bottom level with the region's.
     const ui::StitchPreviewRect preview = o.stitchPreviewRect();
     QCOMPARE(preview.panel.left(), 748.0);
