@@ -1,7 +1,11 @@
 #include "app/appcontroller.h"
 
 #include "app/hotkeyplan.h"
+#include "capture/captureoverlay.h"
+#include "annotation/wheelsteps.h"
 #include "capture/elementprobe.h"
+#include "toolbars/colorlibrary.h"
+#include "pin/pinmanager.h"
 #include "core/appversion.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
@@ -71,6 +75,21 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
     connect(m_hotkeys.get(), &platform::IGlobalHotkey::activated, this,
             &AppController::dispatchHotkey);
   }
+  createPinManager();
+  const SettingsConfig config = settings();
+  setInvertWheel(config.wheelZoomReversed);
+  ui::ColorLibrary::instance()->setColors(config.paletteColors);
+  // The library's own change writes the settings only when they differ, so the update made by
+  // the settings handler below never loops back.
+  connect(ui::ColorLibrary::instance(), &ui::ColorLibrary::changed, this, [this] {
+    const QStringList colors = ui::ColorLibrary::instance()->colors();
+    storeSetting([colors](SettingsConfig& c) {
+      if (c.paletteColors == colors)
+        return false;
+      c.paletteColors = colors;
+      return true;
+    });
+  });
   connect(m_store, &SettingsStore::changed, this, &AppController::applySettings);
 }
 
@@ -165,6 +184,11 @@ void AppController::refreshAppWindowState()
 
 void AppController::applySettings(const SettingsConfig& config)
 {
+  ui::ColorLibrary::instance()->setColors(config.paletteColors);
+  setInvertWheel(config.wheelZoomReversed);
+  m_pins->setConfig(config);
+  for (ui::CaptureOverlay* overlay : captureOverlays())
+    overlay->applySettings(config);
   // Hotkeys are registered again only when one of them changed, so that a conflict notice is
   // not repeated on every unrelated settings change.
   bool hotkeysChanged = !m_hotkeysRegistered;
@@ -215,6 +239,7 @@ void AppController::toggleStepRecording() { notAvailable("step recording"); }
 
 void AppController::quit()
 {
+  m_pins->closeAll();
   closeCaptureSession();
   QCoreApplication::quit();
 }

@@ -32,6 +32,8 @@ class CaptureHistory;
 namespace ui {
 struct Theme;
 class CaptureOverlay;
+class PinManager;
+class PinWindow;
 class ElementProbe;
 }
 struct HistoryRecord;
@@ -97,6 +99,8 @@ class AppController : public QObject {
   void updateHistoryByUuid(const QString& uuid, std::function<void(HistoryRecord&)> mutator);
   void pruneHistory(std::function<void(int)> done = {});
 
+  void extractTextToClipboard(ui::PinWindow* pin, const QImage& image);
+  ui::PinManager* pins() const { return m_pins.get(); }
   void onCaptured(const platform::CaptureResult& result);
   void closeCaptureSession();
   QList<ui::CaptureOverlay*> captureOverlays() const;
@@ -124,6 +128,7 @@ class AppController : public QObject {
   void stopLongCapture();
   void captureSourceUrl(ui::CaptureOverlay* overlay, const QString& uuid);
   void storeSetting(const std::function<bool(SettingsConfig&)>& change);
+  void createPinManager();
   void pinImage(const QImage& image, const QRect& globalRect, const QString& historyUuid);
   void hidePinsForCapture();
   void showPinsAgain();
@@ -140,6 +145,7 @@ class AppController : public QObject {
   std::unique_ptr<platform::IPermissions> m_permissions;
   std::unique_ptr<platform::IUpdater> m_updater;
 
+  std::unique_ptr<ui::PinManager> m_pins;
   QSystemTrayIcon* m_trayIcon = nullptr;
   QMenu* m_trayMenu = nullptr;
   QAction* m_captureAction = nullptr;

@@ -3,6 +3,7 @@
 #include "capture/captureoverlay.h"
 #include "capture/elementprobe.h"
 #include "core/settingsstore.h"
+#include "pin/pinmanager.h"
 #include "platform/ielementdetector.h"
 #include "platform/iscreencapturer.h"
 #include "platform/iwindowcontroller.h"
@@ -65,6 +66,16 @@ void AppController::startCapture()
   platform::CaptureOptions options;
   options.withCursor = settings().captureMousePointer;
   options.excludeOwnWindows = false;
+  // X11 cannot leave windows out of a grab: pinned images are hidden first, and the grab waits
+  // a moment so that the server has unmapped them and the windows below have repainted.
+  if (m_pins && m_pins->count() > 0) {
+    hidePinsForCapture();
+    QTimer::singleShot(120, this, [this, options] {
+      if (m_captureRequested)
+        m_capturer->grab(options);
+    });
+    return;
+  }
   m_capturer->grab(options);
 }
 
@@ -127,7 +138,6 @@ void AppController::onCaptured(const platform::CaptureResult& result)
 
 void AppController::openOverlay(const platform::CaptureResult& result)
 {
-  hidePinsForCapture();
   m_captureSessionOpen = true;
   refreshAppWindowState();
   const SettingsConfig config = settings();

@@ -1,23 +1,72 @@
 #include "app/appcontroller.h"
 
+#include "core/settingsstore.h"
+#include "ocr/ocrengine.h"
+#include "ocr/ocrresult.h"
+#include "ocr/ocrservice.h"
+#include "pin/pinmanager.h"
+#include "pin/pinwindow.h"
+
+#include <QPointer>
+
 namespace dravik {
+
+void AppController::createPinManager()
+{
+  m_pins = std::make_unique<ui::PinManager>(m_windowController.get(), this);
+  m_pins->setConfig(settings());
+  m_pins->setOcrAvailable(ocr::OcrEngine::isAvailable());
+  connect(m_pins.get(), &ui::PinManager::copyRequested, this,
+          [this](const QImage& image) { copyImage(image, FilenameContext()); });
+  connect(m_pins.get(), &ui::PinManager::saveRequested, this,
+          [this](const QImage& image) { saveImage(image, FilenameContext(), true, nullptr); });
+  connect(m_pins.get(), &ui::PinManager::editRequested, this,
+          [this](const QImage&) { notAvailable("the image editor"); });
+  connect(m_pins.get(), &ui::PinManager::cloudRequested, this,
+          [this](ui::PinWindow*, const QImage&) { notAvailable("uploading"); });
+  connect(m_pins.get(), &ui::PinManager::extractTextRequested, this,
+          &AppController::extractTextToClipboard);
+}
 
 void AppController::pinImage(const QImage& image, const QRect& globalRect,
                              const QString& historyUuid)
 {
-  Q_UNUSED(image);
-  Q_UNUSED(globalRect);
-  Q_UNUSED(historyUuid);
-  notAvailable("pinning");
+  if (ui::PinWindow* pin = m_pins->pin(image, globalRect)) {
+    if (!historyUuid.isEmpty())
+      pin->setHistoryKey(historyUuid);
+  }
 }
 
-void AppController::hidePinsForCapture() {}
+void AppController::hidePinsForCapture()
+{
+  if (m_pins)
+    m_pins->hideAll();
+}
 
-void AppController::showPinsAgain() {}
+void AppController::showPinsAgain()
+{
+  if (m_pins)
+    m_pins->restoreAll();
+}
 
 void AppController::pinClipboard()
 {
-  notAvailable("pinning the clipboard");
+  if (!m_pins->pinClipboard())
+    showTrayNotice(tr("贴图"), tr("剪贴板里没有可贴的内容"), false, 2500);
+}
+
+void AppController::extractTextToClipboard(ui::PinWindow* pin, const QImage& image)
+{
+  if (!pin || image.isNull() || pin->isRecognizing())
+    return;
+  pin->startTextRecognition();
+  // The pin is the context: a pin closed meanwhile drops its answer, and a live pin always
+  // gets one, so its "recognising" state never outlives the request.
+  QPointer<ui::PinWindow> guard(pin);
+  ocr::OcrService::instance().recognize(image, pin, [guard](const ocr::OcrResult& result) {
+    if (guard)
+      guard->applyTextRecognition(result);
+  });
 }
 
 }  // namespace dravik

@@ -2,6 +2,7 @@
 
 #include "core/settingsstore.h"
 #include "annotation/tooltype.h"
+#include "pin/pinmanager.h"
 #include "platform/iupdater.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/theme.h"
@@ -56,7 +57,10 @@ void AppController::createTray()
   m_trayMenu->addSeparator();
   m_pinClipboardAction = add(&AppController::pinClipboard);
   m_closePinsAction = m_trayMenu->addAction(QString());
+  connect(m_closePinsAction, &QAction::triggered, this, [this] { m_pins->closeAll(); });
   m_pinClickThroughAction = m_trayMenu->addAction(QString());
+  connect(m_pinClickThroughAction, &QAction::triggered, this,
+          [this] { m_pins->clearClickThrough(); });
   m_trayMenu->addSeparator();
   m_historyAction = add(&AppController::showHistory);
   m_editAction = add(&AppController::showEditHome);

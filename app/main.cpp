@@ -1,12 +1,14 @@
 #include "app/appcontroller.h"
 #include "app/appservices.h"
 #include "app/commandline.h"
+#include "app/probes/probedispatch.h"
 #include "app/singleinstance.h"
 #include "core/appversion.h"
 #include "core/filelogger.h"
 #include "core/languageinfo.h"
 #include "core/settingsstore.h"
 #include "core/translationmanager.h"
+#include "toolbars/colorboardhost.h"
 #include "ui/kit/theme.h"
 
 #include <QApplication>
@@ -74,6 +76,10 @@ int main(int argc, char* argv[])
   const QString logPath = installFileLogger();
   qInfo().noquote() << QStringLiteral("Dravik %1 启动（日志：%2）").arg(appVersion(), logPath);
 
+  const int probe = runProbe(QCoreApplication::arguments());
+  if (probe >= 0)
+    return probe;
+
   QGuiApplication::setQuitOnLastWindowClosed(false);
 
   CommandLine commandLine;
@@ -108,6 +114,8 @@ int main(int argc, char* argv[])
     runLanguageProbe(translations);
     return 0;
   }
+
+  ui::ColorBoardHost::installInDialogs();
 
   AppServices services;
   if (parser.isSet(QStringLiteral("fake-capture")))

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QProcess>
+
 #include "testkit/testkit.h"
 
 // Runs the real executable the way a user or a script does.
@@ -32,6 +34,23 @@ class TstCommandLine : public QObject {
       at = next;
     }
     QVERIFY(out.contains(QStringLiteral("Dravik 截图 / 标注 / 贴图工具")));
+  }
+
+  void laterOptionsSayTheyAreNotAvailable_data()
+  {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("probe") << QStringList{"--ocr-image", "x.png"};
+    QTest::newRow("preview-renderer") << QStringList{"--render-toolbar", "out"};
+    QTest::newRow("qa-flow") << QStringList{"--qa-flows", "out"};
+  }
+  void laterOptionsSayTheyAreNotAvailable()
+  {
+    QFETCH(QStringList, args);
+    QProcess p;
+    p.start(DRAVIK_EXE, args);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(p.readAllStandardError().contains("not available"));
   }
 
   void unknownOptionFails()

@@ -183,6 +183,11 @@ class TstShellE2e : public QObject {
     QVERIFY2(dravik::testkit::maxChannelDifference(copied, expected) <= 2, "copied region differs");
     QTRY_COMPARE_WITH_TIMEOUT(historyCount(), 1, 10000);
 
+    // Without a compositor the pixels under a closed overlay are stale until the window below
+    // repaints; this process owns that window, so let it paint before the next grab.
+    pattern.repaint();
+    QTest::qWait(500);
+
     // The global capture hotkey opens the overlay again; Ctrl+S saves under the template.
     xdotool({"mousemove", "--sync", "50", "50"});
     xdotool({"key", "ctrl+1"});

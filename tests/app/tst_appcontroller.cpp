@@ -1,0 +1,220 @@
+#include <QtTest>
+
+#include "app/appcontroller.h"
+#include "capture/captureoverlay.h"
+#include "core/settingsstore.h"
+#include "platform/iglobalhotkey.h"
+#include "platform/iscreencapturer.h"
+#include "testkit/testkit.h"
+
+#include <QMenu>
+#include <QTemporaryDir>
+
+using namespace dravik;
+
+namespace {
+
+// A capturer that answers only when told to.
+class FakeCapturer : public platform::IScreenCapturer {
+ public:
+  int grabs = 0;
+  platform::CaptureOptions lastOptions;
+  int permissionState() override { return 0; }
+  void requestPermission() override {}
+  void grab(const platform::CaptureOptions& options) override
+  {
+    ++grabs;
+    lastOptions = options;
+  }
+  void answer(const platform::CaptureResult& result) { Q_EMIT captured(result); }
+};
+
+// Records registrations; combinations listed in `taken` are refused like a grab held by
+// another program.
+class FakeHotkeys : public platform::IGlobalHotkey {
+ public:
+  QHash<int, KeyCombo> registered;
+  int passes = 0;
+  QList<KeyCombo> taken;
+  bool registerHotkey(int id, const KeyCombo& combo, QString* error) override
+  {
+    if (taken.contains(combo)) {
+      if (error)
+        *error = QStringLiteral("该组合键已被其他程序占用");
+      return false;
+    }
+    registered.insert(id, combo);
+    return true;
+  }
+  void unregisterHotkey(int id) override { registered.remove(id); }
+  void unregisterAll() override
+  {
+    ++passes;
+    registered.clear();
+  }
+};
+
+KeyCombo ctrl(Qt::Key key)
+{
+  KeyCombo c;
+  c.key = key;
+  c.ctrl = true;
+  return c;
+}
+
+platform::CaptureResult oneDisplay()
+{
+  platform::CaptureResult r;
+  platform::CapturedDisplay d;
+  d.id = 1;
+  d.geometry = QRect(0, 0, 800, 600);
+  d.image = QImage(800, 600, QImage::Format_ARGB32_Premultiplied);
+  d.image.fill(QColor(40, 90, 160));
+  r.displays << d;
+  return r;
+}
+
+}  // namespace
+
+// The application controller with fake platform services: hotkey registration and dispatch,
+// the capture road's state, and the tray menu.
+class TstAppController : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_dir;
+  std::unique_ptr<SettingsStore> m_store;
+  FakeCapturer* m_capturer = nullptr;
+  FakeHotkeys* m_hotkeys = nullptr;
+
+  std::unique_ptr<AppController> makeController(bool tray = false)
+  {
+    AppServices services;
+    auto capturer = std::make_unique<FakeCapturer>();
+    auto hotkeys = std::make_unique<FakeHotkeys>();
+    m_capturer = capturer.get();
+    m_hotkeys = hotkeys.get();
+    services.capturer = std::move(capturer);
+    services.hotkeys = std::move(hotkeys);
+    services.trayEnabled = tray;
+    services.historyDir = m_dir.filePath("history");
+    return std::make_unique<AppController>(m_store.get(), std::move(services));
+  }
+
+ private Q_SLOTS:
+  void initTestCase() { testkit::isolateUserFolders(); }
+
+  void init()
+  {
+    QFile::remove(m_dir.filePath("settings.ini"));
+    m_store = std::make_unique<SettingsStore>(m_dir.filePath("settings.ini"));
+    SettingsConfig c = m_store->config();
+    c.welcomeShownVersion = QStringLiteral("-");
+    m_store->update(c);
+  }
+
+  void conflictsAndRefusalsAreReported()
+  {
+    SettingsConfig c = m_store->config();
+    c.pinClipboardHotkey = {true, ctrl(Qt::Key_9)};
+    c.historyHotkey = {true, ctrl(Qt::Key_9)};
+    m_store->update(c);
+    auto controller = makeController();
+    m_hotkeys->taken = {c.captureHotkey.combo};
+    controller->start();
+    const QHash<QString, QString> errors = controller->hotkeyErrors();
+    QCOMPARE(errors.value("history"), QStringLiteral("与「贴图剪贴板」冲突"));
+    QCOMPARE(controller->captureHotkeyError(), QStringLiteral("该组合键已被其他程序占用"));
+    QVERIFY(m_hotkeys->registered.contains(2));
+    QVERIFY(!m_hotkeys->registered.contains(4));
+  }
+
+  void hotkeysAreRegisteredAgainOnlyWhenOneChanged()
+  {
+    auto controller = makeController();
+    controller->start();
+    const int passes = m_hotkeys->passes;
+    SettingsConfig c = m_store->config();
+    c.showMagnifier = !c.showMagnifier;
+    m_store->update(c);
+    QCOMPARE(m_hotkeys->passes, passes);
+    c.ocrHotkey = {true, ctrl(Qt::Key_8)};
+    m_store->update(c);
+    QCOMPARE(m_hotkeys->passes, passes + 1);
+    QCOMPARE(m_hotkeys->registered.value(9), ctrl(Qt::Key_8));
+  }
+
+  void captureHotkeyGrabsOnceUntilAnswered()
+  {
+    auto controller = makeController();
+    controller->start();
+    Q_EMIT m_hotkeys->activated(1);
+    Q_EMIT m_hotkeys->activated(1);
+    QCOMPARE(m_capturer->grabs, 1);
+    m_capturer->answer(oneDisplay());
+    QCOMPARE(controller->captureOverlays().size(), 1);
+    Q_EMIT m_hotkeys->activated(1);  // a session is open: no second grab
+    QCOMPARE(m_capturer->grabs, 1);
+    QSignalSpy closed(controller.get(), &AppController::captureSessionClosed);
+    controller->closeCaptureSession();
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(controller->captureOverlays().isEmpty());
+  }
+
+  void failedGrabDropsTheRequestsOfThatCapture()
+  {
+    auto controller = makeController();
+    controller->start();
+    controller->startOcrCapture();
+    platform::CaptureResult failed;
+    failed.error = QStringLiteral("no display");
+    m_capturer->answer(failed);
+    QVERIFY(controller->captureOverlays().isEmpty());
+    // The next, plain capture must not inherit the failed one's text recognition.
+    controller->startCapture();
+    m_capturer->answer(oneDisplay());
+    QCOMPARE(controller->captureOverlays().size(), 1);
+    QVERIFY(!controller->captureOverlays().first()->pendingOcr());
+    controller->closeCaptureSession();
+  }
+
+  void overlayCopyRecordsHistoryAndClosesTheSession()
+  {
+    auto controller = makeController();
+    controller->start();
+    controller->startCapture();
+    m_capturer->answer(oneDisplay());
+    ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+    QVERIFY(overlay);
+    overlay->selectRegion(QRectF(10, 20, 100, 50));
+    overlay->copyAction();
+    QVERIFY(controller->captureOverlays().isEmpty());
+    AppController::historyWritePool()->waitForDone();
+    QFile index(m_dir.filePath("history/index.json"));
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    QVERIFY(index.readAll().contains("\"action\":\"copy\""));
+  }
+
+  void trayMenuLooksRight()
+  {
+    auto controller = makeController(true);
+    controller->start();
+    QMenu* menu = controller->trayMenu();
+    QVERIFY(menu);
+    QStringList texts;
+    for (QAction* a : menu->actions()) {
+      if (!a->isSeparator())
+        texts << a->text();
+    }
+    QCOMPARE(texts.first(), QStringLiteral("截图"));
+    QCOMPARE(texts.last(), QStringLiteral("退出 Dravik"));
+    QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
+    const QString shots = qEnvironmentVariable("DRAVIK_SHELL_SHOTS");
+    if (!shots.isEmpty()) {
+      menu->adjustSize();
+      menu->grab().save(shots + "/tray-menu.png");
+    }
+  }
+};
+
+QTEST_MAIN(TstAppController)
+#include "tst_appcontroller.moc"
