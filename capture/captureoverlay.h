@@ -132,6 +132,8 @@ class CaptureOverlay : public QWidget {
   AttributeBar* attributeBar() const { return m_attributeBar; }
   OcrPanel* ocrPanel() const { return m_ocrPanel; }
   ToolGuideBubble* toolGuide() const { return m_toolGuide; }
+  // A window of its own; the application prepares it as a tool window that takes no focus.
+  LongCaptureToolbar* longCaptureToolbar() const { return m_longCaptureBar; }
   OutlinedTextEdit* inlineField() const { return m_inlineField; }
   bool magnifierVisible() const;
   QRectF magnifierRect() const;
