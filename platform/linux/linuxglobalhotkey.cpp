@@ -17,6 +17,8 @@
 #include <optional>
 #include <thread>
 
+#include <poll.h>
+
 namespace dravik::platform {
 
 namespace {
@@ -241,8 +243,14 @@ bool LinuxGlobalHotkey::startHookThread(QString* error)
       bool down = type == XCB_KEY_PRESS;
       if (!down) {
         // Without detectable auto-repeat the server sends each repeat as a release followed by
-        // a press with the same time: fold the pair into one repeated press.
+        // a press with the same time: fold the pair into one repeated press. The two are sent
+        // together but may arrive in separate reads, so give the press a moment to follow.
         xcb_generic_event_t* next = xcb_poll_for_event(c);
+        if (!next) {
+          pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+          if (::poll(&fd, 1, 5) > 0)
+            next = xcb_poll_for_event(c);
+        }
         auto* nextKey = reinterpret_cast<xcb_key_press_event_t*>(next);
         if (next && (next->response_type & 0x7f) == XCB_KEY_PRESS &&
             nextKey->detail == key->detail && nextKey->time == key->time) {
