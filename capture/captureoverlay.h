@@ -251,7 +251,9 @@ class CaptureOverlay : public QWidget {
   void paintHelpPanel(QPainter& painter);
   void paintLongCapture(QPainter& painter);
   void paintOcrLayer(QPainter& painter);
-  QStringList helpRows() const;
+  using HelpRows = QList<QPair<QString, QString>>;
+  HelpRows helpToolRows() const;
+  HelpRows helpModeRows() const;
   qint32 helpKey() const;
 
   // Text recognition.

@@ -2,12 +2,15 @@
 
 #include "annotation/selectiondecor.h"
 #include "annotation/shapepaintcontext.h"
+#include "toolbars/attributebar.h"
+#include "toolbars/toolbarwidget.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -395,68 +398,175 @@ qint32 CaptureOverlay::helpKey() const
   return (m_recordSelecting ? 1 : 0) + 4 * qint32(m_editor.tool()) + (m_ocrMode ? 2 : 0);
 }
 
-QStringList CaptureOverlay::helpRows() const
+CaptureOverlay::HelpRows CaptureOverlay::helpToolRows() const
 {
-  if (m_ocrMode)
-    return {QStringLiteral("拖拽  选择文字"), QStringLiteral("单击  选择整行"),
-            QStringLiteral("Enter  复制文字"), QStringLiteral("Esc  退出识别")};
-  if (m_recordSelecting)
-    return {QStringLiteral("拖拽  选择录制区域"), QStringLiteral("Esc  取消录制")};
-  if (!hasSelection())
-    return {QStringLiteral("拖拽  选择区域"), QStringLiteral("单击  选中窗口或元素"),
-            QStringLiteral("滚轮  切换层级"), QStringLiteral("Shift  切换颜色格式"),
-            QStringLiteral("C  复制颜色"),    QStringLiteral("Esc  退出截图")};
-  if (m_editor.tool() != ToolNone)
-    return {QStringLiteral("Shift  约束比例"), QStringLiteral("滚轮  调整粗细"),
-            QStringLiteral("Ctrl+Z  撤销"), QStringLiteral("Enter  复制")};
-  return {QStringLiteral("方向键  微调位置"), QStringLiteral("Ctrl+方向键  调整大小"),
-          QStringLiteral("Enter  复制"), QStringLiteral("右键  重新选择")};
+  if (m_recordSelecting || m_ocrMode) return {};
+  auto row = [](const char* chip, const char* text) {
+    return qMakePair(QString::fromUtf8(chip), QString::fromUtf8(text));
+  };
+  const auto wheelThickness = row("滚轮", "调整粗细");
+  switch (m_editor.tool()) {
+    case ToolRect:
+      return {row("Shift + 拖拽", "保持正方形"), wheelThickness};
+    case ToolCircle:
+      return {row("Shift + 拖拽", "保持正圆"), wheelThickness};
+    case ToolLine:
+    case ToolArrow:
+      return {wheelThickness};
+    case ToolPen:
+      return {row("Shift + 拖拽", "起点到光标画直线"), wheelThickness};
+    case ToolMarker:
+      if (m_editor.markerMode() == MarkerBox) return {row("拖拽", "框选范围，整块高亮")};
+      return {row("Shift + 拖拽", "起点到光标画直线"), wheelThickness};
+    case ToolEraser:
+      return {row("点击 / 拖动", "擦除碰到的标注")};
+    case ToolSequence:
+      return {row("点击", "添加序号"), row("A", "给选中的序号输入文字"), row("滚轮", "调整字号")};
+    case ToolMosaic:
+    case ToolMosaicPen:
+      return {row("拖拽", "框选要打码的区域"), row("滚轮", "调整马赛克 / 模糊强度")};
+    case ToolSmartErase:
+      return {row("框选", "用周围背景覆盖遮住内容")};
+    case ToolSpotlight:
+      return {row("拖拽", "框选高亮区域，周围压暗"), row("Shift + 拖拽", "正方形 / 正圆")};
+    case ToolWatermark:
+      return {row("输入文字", "在属性栏输入后立即出现水印"),
+              row("点击时间块", "插入当前时间（退格整块删除）"), row("滚轮", "调整透明度"),
+              row("Shift + 滚轮", "调整大小")};
+    case ToolMagnifier:
+      return {row("拖拽", "框选要放大的区域"), row("Shift + 拖拽", "正方形 / 正圆"),
+              row("滚轮", "调整放大倍数"), row("Shift + 滚轮", "调整粗细")};
+    case ToolText:
+      return {row("点击", "添加文字"), row("滚轮", "调整字号")};
+    default:
+      return {};
+  }
 }
+
+CaptureOverlay::HelpRows CaptureOverlay::helpModeRows() const
+{
+  HelpRows rows;
+  auto add = [&rows](const QString& chip, const char* text) {
+    rows.append({chip, QString::fromUtf8(text)});
+  };
+  auto binding = [&rows](const HotkeySetting& s, const char* text) {
+    if (s.enabled && s.combo.isValid())
+      rows.append({s.combo.toDisplayString(), QString::fromUtf8(text)});
+  };
+  const BuiltinKeys& keys = m_settings.builtin;
+  if (m_recordSelecting) {
+    add(QStringLiteral("快速录制"), "光标 / 点击 / 按键录进画面，录完弹出保存框");
+    add(QStringLiteral("录制 GIF"), "同上，录完自动转成动图");
+    add(QStringLiteral("录制并编辑"), "光标 / 按键不烧录进画面，录完进编辑页加特效");
+    binding(keys.selectFullScreen, "全屏");
+    add(QStringLiteral("拖拽"), "调整录制范围");
+    binding(m_settings.recordStopHotkey, "停止录制");
+    add(QStringLiteral("Esc"), "取消录屏");
+  } else if (m_ocrMode) {
+    add(QStringLiteral("拖拽文字"), "像文本一样选中（可跨行）");
+    add(QStringLiteral("点击文字"), "选中整行（Ctrl / Shift 多选）");
+    binding(keys.copySelection, "复制所选文字（没选 = 全部）");
+    add(QStringLiteral("Esc"), "关闭文字识别");
+  } else {
+    add(QStringLiteral("Esc"), "取消截图");
+    add(QStringLiteral("Enter"), "快速复制");
+    binding(keys.selectFullScreen, "框选全屏");
+    binding(keys.copySelection, "复制选区");
+    binding(keys.saveScreenshot, "保存截图");
+    binding(keys.pin, "贴图");
+    binding(keys.prevHistory, "上一个历史截图");
+    binding(keys.nextHistory, "下一个历史截图");
+  }
+  return rows;
+}
+
+namespace {
+
+struct HelpFonts {
+  QFont chip;
+  QFont text;
+};
+
+HelpFonts helpFonts(const QFont& base)
+{
+  HelpFonts f{base, base};
+  f.chip.setPixelSize(12);
+  f.text.setPixelSize(13);
+  return f;
+}
+
+}  // namespace
 
 QRectF CaptureOverlay::helpPanelRect() const
 {
-  if (!m_settings.showOperationTips || m_longCaptureActive) return QRectF();
-  const QStringList rows = helpRows();
-  QFont f = font();
-  f.setPixelSize(12);
-  const QFontMetricsF fm(f);
-  double w = 0;
-  for (const QString& row : rows) w = std::max(w, fm.horizontalAdvance(row));
-  const double h = rows.size() * (fm.height() + 4) + 16;
-  QRectF box(16, height() - h - 16, w + 24, h);
-  // Keep out of the way of the selection and the bars: try the other bottom corner, and give
-  // up showing help when both are taken.
-  const auto blocked = [this](const QRectF& r) {
-    if (hasSelection() && r.intersects(m_selection)) return true;
-    for (const QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-      if (child->isVisible() && r.intersects(QRectF(child->geometry()))) return true;
+  if (!m_settings.showOperationTips || m_longCaptureActive || width() <= 0) return QRectF();
+  const HelpRows a = helpToolRows();
+  const HelpRows b = helpModeRows();
+  if (a.isEmpty() && b.isEmpty()) return QRectF();
+  const HelpFonts fonts = helpFonts(font());
+  const QFontMetricsF cm(fonts.chip), tm(fonts.text);
+  const double chipH = cm.height() + 4;
+  const double rowH = std::max(chipH, tm.height());
+  double widest = 0;
+  for (const HelpRows* list : {&a, &b}) {
+    for (const auto& [chip, text] : *list) {
+      const double chipW = std::max(cm.horizontalAdvance(chip) + 16, chipH + 6);
+      widest = std::max(widest, chipW + 8 + tm.horizontalAdvance(text));
     }
-    return false;
-  };
-  if (!blocked(box)) return box;
-  box.moveLeft(width() - box.width() - 16);
-  return blocked(box) ? QRectF() : box;
+  }
+  const double w = widest + 32;
+  const double h = a.size() * (rowH + 8) + (a.isEmpty() ? 0 : 8) + b.size() * (rowH + 8) - 8 + 32;
+  int inset = 0;
+  if (const QScreen* s = screen())
+    inset = std::max(0, m_display.geometry.bottom() - s->availableGeometry().bottom());
+  const QRectF box(16, height() - inset - 16 - h, w, h);
+  if (box.top() < 0) return QRectF();
+  const QRectF guard = box.adjusted(-8, -8, 8, 8);
+  if ((hasSelection() && guard.intersects(m_selection)) ||
+      (m_toolbar->isVisible() && guard.intersects(QRectF(m_toolbar->geometry()))) ||
+      (m_attributeBar->isVisible() && guard.intersects(QRectF(m_attributeBar->geometry()))) ||
+      (!m_snapTarget.isNull() && guard.intersects(m_snapTarget)))
+    return QRectF();
+  return box;
 }
 
 void CaptureOverlay::paintHelpPanel(QPainter& painter)
 {
   const QRectF box = helpPanelRect();
   if (box.isEmpty()) return;
+  const HelpRows a = helpToolRows();
+  const HelpRows b = helpModeRows();
+  const HelpFonts fonts = helpFonts(font());
+  const QFontMetricsF cm(fonts.chip), tm(fonts.text);
+  const double chipH = cm.height() + 4;
+  const double rowH = std::max(chipH, tm.height());
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(28, 28, 30, 200));
-  painter.drawRoundedRect(box, 10, 10);
-  QFont f = painter.font();
-  f.setPixelSize(12);
-  painter.setFont(f);
-  painter.setPen(QColor(235, 235, 235));
-  const QFontMetricsF fm(f);
-  double y = box.top() + 8 + fm.ascent();
-  for (const QString& row : helpRows()) {
-    painter.drawText(QPointF(box.left() + 12, y), row);
-    y += fm.height() + 4;
-  }
+  painter.setBrush(QColor(0, 0, 0, 166));
+  painter.drawRoundedRect(box, 16, 16);
+  double y = box.top() + 16;
+  auto paintRows = [&](const HelpRows& rows) {
+    for (const auto& [chipText, text] : rows) {
+      const double chipW = std::max(cm.horizontalAdvance(chipText) + 16, chipH + 6);
+      const QRectF chip(box.left() + 16, y + (rowH - chipH) / 2, chipW, chipH);
+      painter.setBrush(QColor(255, 255, 255, 38));
+      painter.setPen(QPen(QColor(255, 255, 255, 102), 1.0));
+      painter.drawRoundedRect(chip.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+      painter.setFont(fonts.chip);
+      painter.setPen(Qt::white);
+      painter.drawText(chip, Qt::AlignCenter, chipText);
+      painter.setFont(fonts.text);
+      painter.setPen(QColor(224, 224, 224, 255));
+      const double left = chip.right() + 8;
+      painter.drawText(QRectF(left, y, box.right() - 16 - left, rowH),
+                       Qt::AlignLeft | Qt::AlignVCenter, text);
+      y += rowH + 8;
+    }
+  };
+  paintRows(a);
+  if (!a.isEmpty()) y += 8;
+  paintRows(b);
   painter.restore();
 }
 
