@@ -819,6 +819,7 @@ bool CaptureOverlay::startLongCapture()
   m_latestFrame = QImage();
   m_longCaptureRegion = m_selection;
   m_longCaptureActive = true;
+  m_sizeLimitShown = false;
   m_toolbar->hide();
   m_attributeBar->hide();
   m_barMoved = false;
@@ -845,7 +846,14 @@ void CaptureOverlay::addLongCaptureFrame(const platform::CapturedDisplay& frame)
 
 void CaptureOverlay::recomposePreview()
 {
-  m_composedImage = m_stitcher.compose();
+  // The live preview never needs more pixels than the screen shows, so its cost stays bounded
+  // however tall the stitched page grows; the full image is composed once, at the finish.
+  const QSize screenPixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+  m_composedImage = m_stitcher.composePreview(screenPixels);
+  if (m_stitcher.problem() == LongCaptureStitcher::Problem::SizeLimit && !m_sizeLimitShown) {
+    m_sizeLimitShown = true;
+    showToast(m_stitcher.problemText());
+  }
   update();
 }
 
@@ -862,7 +870,10 @@ void CaptureOverlay::finishLongCapture(bool keep)
     m_stitchedImage = m_composedImage;
     if (m_stitchedImage.isNull()) {
       m_stitchFailed = true;
-      showToast(QStringLiteral("没有拼出内容：滚动页面后再试"));
+      // Running out of memory is not "nothing stitched": say what really happened.
+      showToast(m_stitcher.problem() == LongCaptureStitcher::Problem::OutOfMemory
+                    ? m_stitcher.problemText()
+                    : QStringLiteral("没有拼出内容：滚动页面后再试"));
     } else {
       qCInfo(lcOverlay).noquote() << QStringLiteral("长截图完成：%1×%2 像素（%3 帧，填补 %4 行）")
                                          .arg(m_stitchedImage.width())

@@ -302,6 +302,7 @@ class CaptureOverlay : public QWidget {
   bool m_smartEraseDirty = false;
   LongCaptureStitcher m_stitcher;
   bool m_longCaptureActive = false;
+  bool m_sizeLimitShown = false;
   QImage m_latestFrame;
   QImage m_composedImage;
   QImage m_stitchedImage;
