@@ -6,7 +6,10 @@
 #include "platform/iglobalhotkey.h"
 #include "platform/iscreencapturer.h"
 #include "testkit/testkit.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/ifiledialogprovider.h"
 
+#include <QImageReader>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -192,6 +195,39 @@ class TstAppController : public QObject {
     QFile index(m_dir.filePath("history/index.json"));
     QVERIFY(index.open(QIODevice::ReadOnly));
     QVERIFY(index.readAll().contains("\"action\":\"copy\""));
+  }
+
+  void dialogSavesFollowTheChosenSuffix_data()
+  {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("jpeg-in-capitals") << "a.JPG" << "a.JPG" << QByteArray("jpeg");
+    QTest::newRow("png") << "b.png" << "b.png" << QByteArray("png");
+    QTest::newRow("other-suffix-gets-png") << "c.bmp" << "c.bmp.png" << QByteArray("png");
+  }
+  void dialogSavesFollowTheChosenSuffix()
+  {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    auto controller = makeController();
+    const QString target = m_dir.filePath(chosen);
+    ui::dialogs::setFileDialogHook([target](const platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{target});
+    });
+    // Half transparent: a JPEG must come out composed on white, like a direct save.
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(QColor(0, 0, 0, 0));
+    controller->saveImage(image, FilenameContext(), true, nullptr);
+    ui::dialogs::setFileDialogHook({});
+    const QString path = m_dir.filePath(written);
+    QTRY_VERIFY(QFile::exists(path));
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), format);
+    if (format == "jpeg")
+      QVERIFY(QColor(reader.read().pixel(5, 5)).lightness() > 250);
+    QCOMPARE(controller->lastSavedPath(), path);
   }
 
   void trayMenuLooksRight()
