@@ -248,7 +248,7 @@ bool LinuxGlobalHotkey::startHookThread(QString* error)
         xcb_generic_event_t* next = xcb_poll_for_event(c);
         if (!next) {
           pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-          if (::poll(&fd, 1, 5) > 0)
+          if (::poll(&fd, 1, 50) > 0)
             next = xcb_poll_for_event(c);
         }
         auto* nextKey = reinterpret_cast<xcb_key_press_event_t*>(next);
