@@ -11,6 +11,7 @@
 
 #include <onnxruntime_cxx_api.h>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <vector>
@@ -268,6 +269,97 @@ bool OcrEngine::recognizeLine(const uint32_t* pixels, int stride, const TextBox&
   return true;
 }
 
+bool OcrEngine::recognizeBatched(const uint32_t* pixels, int stride, const QList<TextBox>& boxes,
+                                 QList<OcrLine>* lines, QList<bool>* done, QString* error)
+{
+  // Boxes that fit one run, ordered by their tensor width; neighbours in that order are padded
+  // to the widest of their batch, which costs little when their widths are close.
+  QList<int> order;
+  for (int i = 0; i < boxes.size(); ++i) {
+    const TextBox& b = boxes.at(i);
+    const int w = b.right - b.left;
+    const int h = b.bottom - b.top;
+    if (w >= 1 && h >= 1 && lineWindows(w, h).size() == 1)
+      order.append(i);
+  }
+  auto widthOf = [&](int i) {
+    const TextBox& b = boxes.at(i);
+    return cropGeometry(b.right - b.left, b.bottom - b.top).tensorWidth;
+  };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return widthOf(a) < widthOf(b); });
+
+  constexpr int kMaxBatch = 8;
+  constexpr double kMaxWidthRatio = 1.3;
+  int start = 0;
+  while (start < order.size()) {
+    int end = start + 1;
+    while (end < order.size() && end - start < kMaxBatch &&
+           widthOf(order.at(end)) <= widthOf(order.at(start)) * kMaxWidthRatio)
+      ++end;
+    const int batch = end - start;
+    const int tensorWidth = widthOf(order.at(end - 1));
+    const size_t plane = size_t(kRecHeight) * size_t(tensorWidth);
+    std::vector<float> tensor(size_t(batch) * 3 * plane, -1.0f);
+    static const float half[3] = {0.5f, 0.5f, 0.5f};
+    for (int k = 0; k < batch; ++k) {
+      const TextBox& b = boxes.at(order.at(start + k));
+      const CropGeometry g = cropGeometry(b.right - b.left, b.bottom - b.top);
+      resizeNormalize(pixels, stride, b.left, b.top, b.right - b.left, b.bottom - b.top,
+                      g.resizedWidth, kRecHeight, tensor.data() + size_t(k) * 3 * plane,
+                      int(plane), tensorWidth, half, half);
+    }
+    try {
+      const Ort::MemoryInfo memory =
+          Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
+      const int64_t shape[4] = {batch, 3, kRecHeight, tensorWidth};
+      Ort::Value value =
+          Ort::Value::CreateTensor<float>(memory, tensor.data(), tensor.size(), shape, 4);
+      const char* inNames[] = {d->recInput.c_str()};
+      const char* outNames[] = {d->recOutput.c_str()};
+      std::vector<Ort::Value> out =
+          d->rec->Run(Ort::RunOptions{nullptr}, inNames, &value, 1, outNames, 1);
+      if (out.empty() || !out.front().IsTensor()) {
+        *error = QStringLiteral("rec 没有输出");
+        return false;
+      }
+      const std::vector<int64_t> dims = out.front().GetTensorTypeAndShapeInfo().GetShape();
+      if (dims.size() < 3 || dims.front() != batch) {
+        *error = QStringLiteral("rec 输出形状异常");
+        return false;
+      }
+      const int64_t steps = dims[dims.size() - 2];
+      const int64_t classes = dims[dims.size() - 1];
+      if (steps < 1 || classes < 1) {
+        *error = QStringLiteral("rec 输出为空");
+        return false;
+      }
+      const float* data = out.front().GetTensorData<float>();
+      for (int k = 0; k < batch; ++k) {
+        const int index = order.at(start + k);
+        const TextBox& b = boxes.at(index);
+        const QList<CtcToken> tokens =
+            ctcGreedyDecode(data + size_t(k) * size_t(steps) * size_t(classes), int(steps),
+                            int(classes), tensorWidth, int(d->dictionary.size()));
+        OcrLine& line = (*lines)[index];
+        line.box = QRect(b.left, b.top, b.right - b.left, b.bottom - b.top);
+        double sum = 0;
+        for (const CtcToken& t : tokens) {
+          line.text += d->dictionary.at(t.index);
+          sum += t.prob;
+        }
+        line.score = tokens.isEmpty() ? 0.0f : float(sum / tokens.size());
+        (*done)[index] = true;
+      }
+    } catch (const Ort::Exception& e) {
+      *error = QStringLiteral("rec 推理失败：%1").arg(fromOrt(e));
+      return false;
+    }
+    start = end;
+  }
+  return true;
+}
+
 OcrResult OcrEngine::recognize(const QImage& image)
 {
   OcrResult result;
@@ -305,16 +397,22 @@ OcrResult OcrEngine::recognize(const QImage& image)
 
   QElapsedTimer timer;
   timer.start();
-  for (const TextBox& box : std::as_const(boxes)) {
+  QList<OcrLine> lines(boxes.size());
+  QList<bool> done(boxes.size(), false);
+  if (m_batch && !recognizeBatched(pixels, stride, boxes, &lines, &done, &error)) {
+    result.error = error;
+    return result;
+  }
+  for (int i = 0; i < boxes.size(); ++i) {
+    const TextBox& box = boxes.at(i);
     if (box.right - box.left < 1 || box.bottom - box.top < 1)
       continue;
-    OcrLine line;
-    if (!recognizeLine(pixels, stride, box, &line, &error)) {
+    if (!done.at(i) && !recognizeLine(pixels, stride, box, &lines[i], &error)) {
       result.error = error;
       return result;
     }
-    if (!line.text.isEmpty())
-      result.lines.append(line);
+    if (!lines.at(i).text.isEmpty())
+      result.lines.append(lines.at(i));
   }
   result.recMs = double(timer.nsecsElapsed()) / 1e6;
   result.ok = true;

@@ -36,6 +36,11 @@ class OcrEngine {
 
   OcrResult recognize(const QImage& image);
 
+  // Reads lines of similar width together in one model run instead of one run per line. Off:
+  // measured on a 35-line full-HD screen it saved 17 % with four threads but cost 33 % on one
+  // core and 110 MB more memory, and padding changes a few characters. bench_ocr compares.
+  void setBatchRecognition(bool on) { m_batch = on; }
+
   // Folder names below the model folder.
   static const char* const kDetectionFolder;
   static const char* const kRecognitionFolder;
@@ -48,8 +53,14 @@ class OcrEngine {
   bool recognizeCrop(const uint32_t* pixels, int stride, int x, int y, int width, int height,
                      QList<CtcToken>* tokens, QString* error);
 
+  // Reads the boxes that fit one model run in batches of similar width; fills lines[i] for
+  // each such box i and marks it done.
+  bool recognizeBatched(const uint32_t* pixels, int stride, const QList<TextBox>& boxes,
+                        QList<OcrLine>* lines, QList<bool>* done, QString* error);
+
   struct Private;
   std::unique_ptr<Private> d;
+  bool m_batch = false;
 };
 
 }  // namespace dravik::ocr

@@ -55,19 +55,25 @@ int main(int argc, char** argv)
   const QImage screen = textScreen();
   engine.recognize(screen);  // warm-up
   const int runs = 3;
-  double det = 0, rec = 0;
-  int lines = 0;
-  for (int i = 0; i < runs; ++i) {
-    const OcrResult r = engine.recognize(screen);
-    det += r.detMs;
-    rec += r.recMs;
-    lines = int(r.lines.size());
+  for (const bool batch : {false, true}) {
+    engine.setBatchRecognition(batch);
+    double det = 0, rec = 0;
+    int lines = 0;
+    QString text;
+    for (int i = 0; i < runs; ++i) {
+      const OcrResult r = engine.recognize(screen);
+      det += r.detMs;
+      rec += r.recMs;
+      lines = int(r.lines.size());
+      text = r.fullText();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("1920x1080 text screen, %s: %d lines; detection %.1f ms, recognition %.1f ms "
+                "(%.1f ms/line), peak RSS %.0f MB, text hash %08x\n",
+                batch ? "batched recognition" : "one line per run", lines, det / runs,
+                rec / runs, rec / runs / qMax(1, lines), usage.ru_maxrss / 1024.0,
+                unsigned(qHash(text)));
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("1920x1080 text screen: %d lines; detection %.1f ms, recognition %.1f ms "
-              "(%.1f ms/line), peak RSS %.0f MB\n",
-              lines, det / runs, rec / runs, rec / runs / qMax(1, lines),
-              usage.ru_maxrss / 1024.0);
   return 0;
 }
