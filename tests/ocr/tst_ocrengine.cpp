@@ -141,6 +141,19 @@ class TstOcrEngine : public QObject {
     QVERIFY(r.detMs > 0 && r.recMs > 0);
   }
 
+  void batchedRecognitionReadsTheSameText()
+  {
+    OcrEngine engine;
+    QVERIFY(engine.load(m_models, nullptr));
+    engine.setBatchRecognition(true);
+    const TextPage page = makeTextPage();
+    const OcrResult r = engine.recognize(page.image);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.lines.size(), page.texts.size());
+    for (int i = 0; i < page.texts.size(); ++i)
+      QCOMPARE(squeeze(r.lines[i].text), squeeze(page.texts[i]));
+  }
+
   void blankImageFallsBackToTheWholeImage()
   {
     OcrEngine engine;
