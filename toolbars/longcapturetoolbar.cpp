@@ -15,7 +15,6 @@ namespace dravik::ui {
 
 namespace {
 
-constexpr double kDragThreshold = 4.0;
 
 struct ActionRow {
   LongCaptureToolbar::Action action;
@@ -125,32 +124,10 @@ void LongCaptureToolbar::moveClamped(QPoint topLeft)
 
 bool LongCaptureToolbar::handleDragEvent(QEvent* event, const QPointF& globalPos)
 {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      m_pressed = true;
-      m_dragging = false;
-      m_pressGlobalPos = globalPos;
-      m_pressPos = pos();
-      return false;
-    case QEvent::MouseMove: {
-      if (!m_pressed) return false;
-      const QPointF delta = globalPos - m_pressGlobalPos;
-      if (!m_dragging && qAbs(delta.x()) + qAbs(delta.y()) > kDragThreshold) m_dragging = true;
-      if (m_dragging) {
-        moveClamped(m_pressPos + delta.toPoint());
-        return true;
-      }
-      return false;
-    }
-    case QEvent::MouseButtonRelease: {
-      const bool wasDragging = m_dragging;
-      m_pressed = false;
-      m_dragging = false;
-      return wasDragging;
-    }
-    default:
-      return false;
-  }
+  QPoint target;
+  const bool consumed = m_drag.handle(event->type(), globalPos, pos(), &target);
+  if (consumed && event->type() == QEvent::MouseMove) moveClamped(target);
+  return consumed;
 }
 
 bool LongCaptureToolbar::eventFilter(QObject* watched, QEvent* event)
@@ -159,7 +136,7 @@ bool LongCaptureToolbar::eventFilter(QObject* watched, QEvent* event)
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
       type != QEvent::MouseMove)
     return QFrame::eventFilter(watched, event);
-  if (type != QEvent::MouseButtonPress && !m_pressed) return false;
+  if (type != QEvent::MouseButtonPress && !m_drag.isPressed()) return false;
   auto* mouse = static_cast<QMouseEvent*>(event);
   if (handleDragEvent(event, mouse->globalPosition())) {
     if (type == QEvent::MouseButtonRelease) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolbars/bardragtracker.h"
 #include "annotation/tooltype.h"
 #include "ui/kit/theme.h"
 
@@ -59,10 +60,7 @@ class LongCaptureToolbar : public QFrame {
   bool m_showText = true;
   QHBoxLayout* m_layout = nullptr;
   QList<Entry> m_buttons;
-  bool m_pressed = false;
-  bool m_dragging = false;
-  QPointF m_pressGlobalPos;
-  QPoint m_pressPos;
+  BarDragTracker m_drag;
 };
 
 }  // namespace dravik::ui

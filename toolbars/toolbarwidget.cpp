@@ -18,7 +18,6 @@ namespace dravik::ui {
 
 namespace {
 
-constexpr double kDragThreshold = 4.0;
 
 int iconPixelsFor(ToolType tool)
 {
@@ -267,32 +266,10 @@ void ToolbarWidget::paintEvent(QPaintEvent*)
 
 bool ToolbarWidget::handleDragEvent(QEvent* event, const QPointF& globalPos)
 {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      m_pressed = true;
-      m_dragging = false;
-      m_pressGlobalPos = globalPos;
-      m_pressPos = pos();
-      return false;
-    case QEvent::MouseMove: {
-      if (!m_pressed) return false;
-      const QPointF delta = globalPos - m_pressGlobalPos;
-      if (!m_dragging && qAbs(delta.x()) + qAbs(delta.y()) > kDragThreshold) m_dragging = true;
-      if (m_dragging) {
-        emit dragRequested(m_pressPos + delta.toPoint());
-        return true;
-      }
-      return false;
-    }
-    case QEvent::MouseButtonRelease: {
-      const bool wasDragging = m_dragging;
-      m_pressed = false;
-      m_dragging = false;
-      return wasDragging;
-    }
-    default:
-      return false;
-  }
+  QPoint target;
+  const bool consumed = m_drag.handle(event->type(), globalPos, pos(), &target);
+  if (consumed && event->type() == QEvent::MouseMove) emit dragRequested(target);
+  return consumed;
 }
 
 bool ToolbarWidget::eventFilter(QObject* watched, QEvent* event)
@@ -303,7 +280,7 @@ bool ToolbarWidget::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
   auto* mouse = static_cast<QMouseEvent*>(event);
   if (type == QEvent::MouseButtonPress && mouse->button() != Qt::LeftButton) return false;
-  if (type != QEvent::MouseButtonPress && !m_pressed) return false;
+  if (type != QEvent::MouseButtonPress && !m_drag.isPressed()) return false;
   if (handleDragEvent(event, mouse->globalPosition())) {
     if (type == QEvent::MouseButtonRelease) {
       if (auto* button = qobject_cast<QAbstractButton*>(watched)) button->setDown(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolbars/bardragtracker.h"
 #include "annotation/tooltype.h"
 #include "toolbars/toolbaritem.h"
 #include "ui/kit/theme.h"
@@ -71,10 +72,7 @@ class ToolbarWidget : public QFrame {
   void relayout();
   bool handleDragEvent(QEvent* event, const QPointF& globalPos);
 
-  bool m_pressed = false;
-  bool m_dragging = false;
-  QPointF m_pressGlobalPos;
-  QPoint m_pressPos;
+  BarDragTracker m_drag;
   Theme m_theme;
   bool m_showText = true;
   bool m_expanded = false;
