@@ -1,8 +1,8 @@
 #include "pin/pinwindow.h"
 
 #include "ui/kit/menupanel.h"
+#include "ui/kit/painthelpers.h"
 
-#include <qpa/qplatformnativeinterface.h>
 #include <QBitmap>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -34,17 +34,6 @@ double clampOpacity(double value)
   return std::clamp(value, kMinOpacity, kMaxOpacity);
 }
 
-// Translucent pixels only show the desktop when a compositing manager blends them; without one
-// they show as black. Qt's X11 backend tracks the manager's presence, other backends compose
-// anyway.
-bool windowsAreComposited(const QWidget* widget)
-{
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
-  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-  QScreen* screen = widget->screen();
-  if (!native || !screen) return true;
-  return native->nativeResourceForScreen("compositingenabled", screen) != nullptr;
-}
 
 }  // namespace
 

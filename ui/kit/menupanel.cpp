@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
@@ -379,8 +381,21 @@ void MenuPanel::paintEvent(QPaintEvent*)
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF panel = panelRect();
-  paintSoftShadow(&p, panel, 12, 12, 2,
-                  m_theme.dark ? QColor(0, 0, 0, 70) : QColor(20, 30, 50, 26));
+  // A pop-up's shadow margin is translucent; without a compositor it would show black, so the
+  // window is cut to the card instead and the shadow left out.
+  const bool composited = !m_popupMode || windowsAreComposited(this);
+  if (m_popupMode) {
+    QPainterPath card;
+    card.addRoundedRect(panel, 12, 12);
+    const QRegion shape(card.toFillPolygon().toPolygon());
+    if (composited && !mask().isEmpty())
+      clearMask();
+    else if (!composited && mask() != shape)
+      setMask(shape);
+  }
+  if (composited)
+    paintSoftShadow(&p, panel, 12, 12, 2,
+                    m_theme.dark ? QColor(0, 0, 0, 70) : QColor(20, 30, 50, 26));
   p.setPen(QPen(m_theme.cardBorder, 1));
   p.setBrush(m_theme.card);
   p.drawRoundedRect(panel.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);

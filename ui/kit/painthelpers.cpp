@@ -1,5 +1,10 @@
 #include "ui/kit/painthelpers.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <qpa/qplatformnativeinterface.h>
+
 namespace dravik::ui {
 
 void paintSoftShadow(QPainter* painter, const QRectF& rect, double radius, double blur,
@@ -30,6 +35,17 @@ void paintPanelFrame(QPainter* painter, const QRectF& rect, const Theme& theme)
   painter->setPen(QPen(theme.toolPanelBorder, 0.5));
   painter->drawRoundedRect(rect.adjusted(0.25, 0.25, -0.25, -0.25), 12, 12);
   painter->restore();
+}
+
+bool windowsAreComposited(const QWidget* widget)
+{
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    return true;
+  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+  QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
+  if (!native || !screen)
+    return true;
+  return native->nativeResourceForScreen("compositingenabled", screen) != nullptr;
 }
 
 }  // namespace dravik::ui

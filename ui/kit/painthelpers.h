@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QRectF>
 
+class QWidget;
+
 namespace dravik::ui {
 
 // A soft shadow under a rounded rectangle: twelve stacked layers fading over half the blur
@@ -17,5 +19,9 @@ void paintSoftShadow(QPainter* painter, const QRectF& rect, double radius, doubl
 
 // The floating tool panel frame: theme toolPanel fill, 0.5-pixel toolPanelBorder outline.
 void paintPanelFrame(QPainter* painter, const QRectF& rect, const Theme& theme);
+
+// Whether translucent window pixels are blended with what is below them. On X11 that takes a
+// compositing manager; without one they show black. Other window systems always compose.
+bool windowsAreComposited(const QWidget* widget);
 
 }  // namespace dravik::ui
