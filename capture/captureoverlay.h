@@ -278,10 +278,13 @@ class CaptureOverlay : public QWidget {
 
   // Inline text editing.
   void beginTextEdit(TextShape* shape);
+  void beginCaptionEdit(SequenceShape* badge);
   void commitInlineText(bool keepSelected = false);
+  void commitCaption();
   void cancelInlineText();
   void layoutInlineField();
-  bool inlineEditing() const { return m_editText != nullptr; }
+  void layoutCaptionField();
+  bool inlineEditing() const { return m_editText != nullptr || m_editCaption != nullptr; }
 
   bool m_autoLongCapture = false;
   bool m_autoOcr = false;
@@ -385,6 +388,7 @@ class CaptureOverlay : public QWidget {
 
   OutlinedTextEdit* m_inlineField = nullptr;
   TextShape* m_editText = nullptr;
+  SequenceShape* m_editCaption = nullptr;
   qint64 m_editRevision = 0;
 };
 

@@ -562,6 +562,10 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
     update();
     return;
   }
+  if (k == Qt::Key_A && noModifier && m_editor.selectedSequence()) {
+    beginCaptionEdit(m_editor.selectedSequence());
+    return;
+  }
   if (k == Qt::Key_Space && !hasSelection() && m_editor.tool() == ToolNone) {
     toggleWindowSnap();
     return;
@@ -821,7 +825,7 @@ bool CaptureOverlay::eventFilter(QObject* watched, QEvent* event)
   if (watched == m_inlineField && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    if (k->key() == Qt::Key_Escape ||
+    if (k->key() == Qt::Key_Escape || (enter && m_editCaption) ||
         (enter && (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))) {
       commitInlineText();
       setFocus();

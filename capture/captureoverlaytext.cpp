@@ -1,6 +1,8 @@
 #include "capture/captureoverlay.h"
 
 #include "annotation/annotationrender.h"
+#include "annotation/sequenceshape.h"
+#include "annotation/shapecolors.h"
 #include "annotation/textshape.h"
 #include "ocr/ocrengine.h"
 #include "ocr/ocrpanel.h"
@@ -368,6 +370,7 @@ void CaptureOverlay::syncMarkerSnap()
 void CaptureOverlay::beginTextEdit(TextShape* shape)
 {
   if (!shape) return;
+  commitInlineText();
   m_editText = shape;
   m_editRevision = m_editor.revision();
   shape->editing = true;
@@ -386,8 +389,57 @@ void CaptureOverlay::beginTextEdit(TextShape* shape)
   m_inlineField->moveCursor(QTextCursor::End);
 }
 
+void CaptureOverlay::beginCaptionEdit(SequenceShape* badge)
+{
+  if (!badge) return;
+  commitInlineText();
+  m_editCaption = badge;
+  m_editRevision = m_editor.revision();
+  badge->editing = true;
+  {
+    const QSignalBlocker block(m_inlineField);
+    m_inlineField->setPlainText(badge->seqText);
+  }
+  QPalette pal = m_inlineField->palette();
+  pal.setColor(QPalette::Text, colorFromHex(badge->color));
+  m_inlineField->setPalette(pal);
+  layoutInlineField();
+  m_inlineField->show();
+  m_inlineField->setFocus();
+  scheduleRepaint();
+}
+
+void CaptureOverlay::layoutCaptionField()
+{
+  SequenceShape* badge = m_editCaption;
+  // A caption is one line: line breaks that arrive by pasting are dropped as they come in, from
+  // the field as well so that what it shows is what the badge will draw.
+  badge->seqText = m_inlineField->toPlainText().remove(QLatin1Char('\n'));
+  if (m_inlineField->toPlainText() != badge->seqText) {
+    const QSignalBlocker block(m_inlineField);
+    m_inlineField->setPlainText(badge->seqText);
+    m_inlineField->moveCursor(QTextCursor::End);
+  }
+  m_inlineField->setOutline(Qt::black, 0);
+  QFont f;
+  f.setPixelSize(std::max(4, int(std::lround(badge->fontSize))));
+  if (m_inlineField->font() != f) m_inlineField->setFont(f);
+  const QFontMetricsF fm(f);
+  const double w =
+      std::max(120.0, fm.horizontalAdvance(badge->seqText + m_inlineField->preeditText()) + 24);
+  m_inlineField->setGeometry(int(std::trunc(badge->textX())),
+                             int(std::trunc(badge->textBaselineY() - fm.ascent())),
+                             int(std::ceil(w)), int(std::ceil(fm.height() + 4)));
+  m_inlineField->raise();
+  scheduleRepaint();
+}
+
 void CaptureOverlay::layoutInlineField()
 {
+  if (m_editCaption) {
+    layoutCaptionField();
+    return;
+  }
   if (!m_editText) return;
   const QString text = m_inlineField->toPlainText() + m_inlineField->preeditText();
   m_editText->text = m_inlineField->toPlainText();
@@ -404,8 +456,27 @@ void CaptureOverlay::layoutInlineField()
   scheduleRepaint();
 }
 
+void CaptureOverlay::commitCaption()
+{
+  SequenceShape* badge = m_editCaption;
+  m_editCaption = nullptr;
+  m_inlineField->hide();
+  // After undo or redo the editor rebuilt its shapes; the pointer names nothing any more.
+  if (m_editRevision != m_editor.revision()) return;
+  badge->editing = false;
+  badge->seqText = m_inlineField->toPlainText().remove(QLatin1Char('\n'));
+  m_editor.pushSnapshot();
+  syncToolbars();
+  setFocus();
+  scheduleRepaint();
+}
+
 void CaptureOverlay::commitInlineText(bool keepSelected)
 {
+  if (m_editCaption) {
+    commitCaption();
+    return;
+  }
   if (!m_editText) return;
   TextShape* shape = m_editText;
   m_editText = nullptr;
@@ -427,8 +498,9 @@ void CaptureOverlay::commitInlineText(bool keepSelected)
 
 void CaptureOverlay::cancelInlineText()
 {
-  if (!m_editText) return;
+  if (!inlineEditing()) return;
   m_editText = nullptr;
+  m_editCaption = nullptr;
   m_inlineField->hide();
   scheduleRepaint();
 }

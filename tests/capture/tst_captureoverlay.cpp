@@ -1,4 +1,5 @@
 #include "annotation/annotationrender.h"
+#include "annotation/sequenceshape.h"
 #include "capture/captureoverlay.h"
 #include "ocr/ocrpanel.h"
 #include "syntheticpage.h"
@@ -315,6 +316,117 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(testkit::maxChannelDifference(o->outputImage(), expected), 0);
     QVERIFY(testkit::maxChannelDifference(expected, syntheticScreen().copy(100, 100, 500, 350)) >
             0);
+  }
+
+  void badgeCaptionIsTypedInPlace_data()
+  {
+    QTest::addColumn<QString>("commitKey");
+    QTest::newRow("return commits") << QStringLiteral("return");
+    QTest::newRow("enter commits") << QStringLiteral("enter");
+    QTest::newRow("escape keeps the typed caption") << QStringLiteral("escape");
+  }
+  void badgeCaptionIsTypedInPlace()
+  {
+    QFETCH(QString, commitKey);
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(100, 100, 500, 350));
+    o->setTool(ToolSequence);
+    QTest::mouseClick(o.get(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    SequenceShape* badge = o->editor().selectedSequence();
+    QVERIFY(badge);
+    const QImage plain = renderAnnotatedCrop(syntheticScreen(), o->selection(), &o->editor());
+
+    QTest::keyClick(o.get(), Qt::Key_A);
+    QTRY_VERIFY(o->inlineField()->isVisible());
+    QVERIFY(badge->editing);
+    QTest::keyClicks(o->inlineField(), QStringLiteral("Open"));
+    // The caption follows the typing, and the field sits on the caption's baseline.
+    QCOMPARE(badge->seqText, QStringLiteral("Open"));
+    const QFontMetricsF fm(o->inlineField()->font());
+    QCOMPARE(o->inlineField()->font().pixelSize(), 28);
+    QCOMPARE(o->inlineField()->x(), int(std::trunc(badge->textX())));
+    QCOMPARE(o->inlineField()->y(), int(std::trunc(badge->textBaselineY() - fm.ascent())));
+    QVERIFY(o->inlineField()->width() >= 120);
+    // A pasted line break does not split the caption.
+    o->inlineField()->insertPlainText(QStringLiteral("\nmenu"));
+    QCOMPARE(badge->seqText, QStringLiteral("Openmenu"));
+    QCOMPARE(o->inlineField()->toPlainText(), QStringLiteral("Openmenu"));
+    saveShot(o.get(), QStringLiteral("badge-caption-editing"));
+
+    const Qt::Key key = commitKey == QLatin1String("return") ? Qt::Key_Return
+                        : commitKey == QLatin1String("enter") ? Qt::Key_Enter
+                                                              : Qt::Key_Escape;
+    QTest::keyClick(o->inlineField(), key);
+    QVERIFY(!o->inlineField()->isVisible());
+    QVERIFY(!badge->editing);
+    QCOMPARE(badge->seqText, QStringLiteral("Openmenu"));
+    QCOMPARE(o->editor().shapes().size(), size_t(1));
+    const QImage captioned = renderAnnotatedCrop(syntheticScreen(), o->selection(), &o->editor());
+    QVERIFY(testkit::maxChannelDifference(captioned, plain) > 0);
+    QCOMPARE(testkit::maxChannelDifference(o->outputImage(), captioned), 0);
+
+    // The caption was one undo step of its own.
+    QTest::keyClick(o.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(o->editor().shapes().size(), size_t(1));
+    QCOMPARE(testkit::maxChannelDifference(o->outputImage(), plain), 0);
+  }
+
+  void badgeCaptionKeyNeedsAPlainAOnASelectedBadge()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(100, 100, 500, 350));
+    QTest::keyClick(o.get(), Qt::Key_A);
+    QVERIFY(!o->inlineField()->isVisible());
+    o->setTool(ToolSequence);
+    QTest::mouseClick(o.get(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    QVERIFY(o->editor().selectedSequence());
+    // Ctrl+A is the whole-display binding and is checked first.
+    QTest::keyClick(o.get(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(!o->inlineField()->isVisible());
+    QCOMPARE(o->selection(), QRectF(0, 0, 1000, 700));
+  }
+
+  void tinyBadgeCaptionFieldStaysUsable()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(100, 100, 500, 350));
+    o->setTool(ToolSequence);
+    QTest::mouseClick(o.get(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    SequenceShape* badge = o->editor().selectedSequence();
+    QVERIFY(badge);
+    badge->fontSize = 3;
+    QTest::keyClick(o.get(), Qt::Key_A);
+    QTRY_VERIFY(o->inlineField()->isVisible());
+    QCOMPARE(o->inlineField()->font().pixelSize(), 4);
+    QCOMPARE(o->inlineField()->width(), 120);
+  }
+
+  void undoWhileTypingACaptionTakesTheCaptionBack()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(100, 100, 500, 350));
+    o->setTool(ToolSequence);
+    QTest::mouseClick(o.get(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    QTest::keyClick(o.get(), Qt::Key_A);
+    QTRY_VERIFY(o->inlineField()->isVisible());
+    QTest::keyClicks(o->inlineField(), QStringLiteral("gone"));
+    const QImage typed = renderAnnotatedCrop(syntheticScreen(), o->selection(), &o->editor());
+    // Undo first closes the edit as its own step and then takes that step back.
+    o->undoRedo(true);
+    QVERIFY(!o->inlineField()->isVisible());
+    QCOMPARE(o->editor().shapes().size(), size_t(1));
+    auto* badge = dynamic_cast<SequenceShape*>(o->editor().shapes().front().get());
+    QVERIFY(badge);
+    QVERIFY(badge->seqText.isEmpty());
+    QVERIFY(!badge->editing);
+    // Later commits must not reach for the badge that undo replaced.
+    o->copyAction();
+    QCOMPARE(o->editor().shapes().size(), size_t(1));
+    QVERIFY(testkit::maxChannelDifference(o->outputImage(), typed) > 0);
   }
 
   void wheelAdjustsTheToolWithinItsLimits_data()
