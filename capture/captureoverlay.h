@@ -147,6 +147,8 @@ class CaptureOverlay : public QWidget {
   void showToast(const QString& text);
   // Feeds recognised lines as if the recognition service had answered; used by tests.
   void applyOcrResult(const QRectF& rect, double scale, const OcrAnswer& answer);
+  // Feeds the marker's snap lines as if their recognition had answered; used by tests.
+  void applySnapLineResult(const QRectF& rect, double scale, const OcrAnswer& answer);
 
  signals:
   void selectionStarted();

@@ -328,33 +328,45 @@ void CaptureOverlay::paintOcrLayer(QPainter& painter)
 void CaptureOverlay::ensureSnapLines()
 {
   if (m_editor.tool() != ToolMarker || m_editor.markerMode() != MarkerFreehand ||
-      !m_editor.smartMarker() || !hasSelection() || m_snapLinesBusy ||
-      !ocr::OcrEngine::isAvailable())
+      !m_editor.smartMarker() || !hasSelection() || m_selection.width() <= 10 ||
+      m_selection.height() <= 10 || m_snapLinesBusy)
     return;
   if (!m_snapLinesRect.isNull() && m_snapLinesRect == m_selection) return;
+  if (!ocr::OcrEngine::isAvailable()) {
+    showToast(QStringLiteral("本版本不含文字识别组件"));
+    return;
+  }
   const QRectF rect = m_selection;
   const QImage crop = renderAnnotatedCrop(m_screenImage, rect, nullptr);
-  if (crop.isNull()) return;
+  if (crop.isNull() || rect.width() <= 0) return;
   const double scale = crop.width() / rect.width();
   m_snapLinesBusy = true;
   const quint64 generation = m_imageGeneration;
   ocr::OcrService::instance().recognize(
       crop, this, [this, rect, scale, generation](const ocr::OcrResult& r) {
         if (generation != m_imageGeneration) return;
-        m_snapLinesBusy = false;
-        if (!r.ok) {
-          qCWarning(lcOverlay).noquote() << QStringLiteral("智能整行 OCR 失败：") + r.error;
-          return;
-        }
-        QList<QRectF> lines;
-        for (const ocr::OcrLine& line : r.lines) {
-          if (line.text.trimmed().isEmpty()) continue;
-          lines.append(QRectF(rect.x() + line.box.x() / scale, rect.y() + line.box.y() / scale,
-                              line.box.width() / scale, line.box.height() / scale));
-        }
-        m_snapLines = lines;
-        m_snapLinesRect = rect;
+        applySnapLineResult(rect, scale, toAnswer(r));
       });
+}
+
+void CaptureOverlay::applySnapLineResult(const QRectF& rect, double scale,
+                                         const OcrAnswer& answer)
+{
+  m_snapLinesBusy = false;
+  if (!answer.ok) {
+    qCWarning(lcOverlay).noquote() << QStringLiteral("智能整行 OCR 失败：") + answer.error;
+    return;
+  }
+  QList<QRectF> lines;
+  for (const auto& [b, text] : answer.lines) {
+    if (text.trimmed().isEmpty()) continue;
+    lines.append(QRectF(rect.x() + b.x() / scale, rect.y() + b.y() / scale, b.width() / scale,
+                        b.height() / scale));
+  }
+  m_snapLines = lines;
+  m_snapLinesRect = rect;
+  // The selection moved on while recognition ran: these lines belong to the old one.
+  if (m_selection != rect) ensureSnapLines();
 }
 
 void CaptureOverlay::syncMarkerSnap()

@@ -1,6 +1,9 @@
 #include "annotation/annotationrender.h"
+#include "annotation/markerrectshape.h"
+#include "annotation/pathshape.h"
 #include "annotation/sequenceshape.h"
 #include "capture/captureoverlay.h"
+#include "ocr/ocrengine.h"
 #include "ocr/ocrpanel.h"
 #include "syntheticpage.h"
 #include "testkit/testkit.h"
@@ -427,6 +430,89 @@ class TstCaptureOverlay : public QObject {
     o->copyAction();
     QCOMPARE(o->editor().shapes().size(), size_t(1));
     QVERIFY(testkit::maxChannelDifference(o->outputImage(), typed) > 0);
+  }
+
+  void markerSnapsToRecognisedLines_data()
+  {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QList<QRectF>>("expected");
+    const QRectF first(658, 183.5, 134, 23);
+    const QRectF second(658, 223.5, 114, 23);
+    QTest::newRow("across one line") << QPoint(650, 195) << QPoint(800, 197)
+                                     << QList<QRectF>{first};
+    QTest::newRow("down through both lines") << QPoint(700, 180) << QPoint(702, 250)
+                                             << QList<QRectF>{first, second};
+    QTest::newRow("over a blank line stays freehand")
+        << QPoint(850, 165) << QPoint(900, 170) << QList<QRectF>{};
+  }
+  void markerSnapsToRecognisedLines()
+  {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QList<QRectF>, expected);
+    SettingsConfig settings = SettingsConfig::defaults();
+    settings.markerSnapText = true;
+    auto o = make(settings);
+    QVERIFY(o);
+    const QRectF rect(620, 150, 300, 120);
+    o->selectRegion(rect);
+    o->editor().setTool(ToolMarker);
+    o->editor().setMarkerMode(MarkerFreehand);
+    ui::OcrAnswer answer;
+    answer.ok = true;
+    answer.lines = {{QRect(40, 35, 130, 20), QStringLiteral("Hello overlay")},
+                    {QRect(40, 75, 110, 20), QStringLiteral("Second line")},
+                    {QRect(230, 10, 60, 20), QStringLiteral("  ")}};
+    o->applySnapLineResult(rect, 1.0, answer);
+    drag(o.get(), from, to);
+
+    QList<QRectF> boxes;
+    int strokes = 0;
+    for (const auto& shape : o->editor().shapes()) {
+      if (const auto* box = dynamic_cast<const MarkerRectShape*>(shape.get()))
+        boxes.append(QRectF(box->x, box->y, box->w, box->h));
+      else if (dynamic_cast<const PathShape*>(shape.get()))
+        ++strokes;
+    }
+    QCOMPARE(boxes, expected);
+    QCOMPARE(strokes, expected.isEmpty() ? 1 : 0);
+  }
+
+  void snapLinesOfAnotherSelectionAreNotOffered()
+  {
+    SettingsConfig settings = SettingsConfig::defaults();
+    settings.markerSnapText = true;
+    auto o = make(settings);
+    QVERIFY(o);
+    const QRectF old(620, 150, 300, 120);
+    o->selectRegion(old);
+    o->editor().setTool(ToolMarker);
+    o->editor().setMarkerMode(MarkerFreehand);
+    ui::OcrAnswer answer;
+    answer.ok = true;
+    answer.lines = {{QRect(40, 35, 130, 20), QStringLiteral("Hello overlay")}};
+    o->applySnapLineResult(old, 1.0, answer);
+    QCOMPARE(o->editor().textRectsProvider().size(), 1);
+    // The user moves the selection by one pixel: the lines found for the old one are stale.
+    o->selectRegion(old.translated(0, 1));
+    QVERIFY(o->editor().textRectsProvider().isEmpty());
+    // An answer that arrives after the move is kept for its own selection only.
+    o->applySnapLineResult(old, 1.0, answer);
+    QVERIFY(o->editor().textRectsProvider().isEmpty());
+  }
+
+  void markerSnapWithoutRecognizerSaysSo()
+  {
+    if (ocr::OcrEngine::isAvailable()) QSKIP("a text recognizer is installed here");
+    SettingsConfig settings = SettingsConfig::defaults();
+    settings.markerSnapText = true;
+    auto o = make(settings);
+    QVERIFY(o);
+    o->selectRegion(QRectF(620, 150, 300, 120));
+    o->editor().setMarkerMode(MarkerFreehand);
+    o->setTool(ToolMarker);
+    QCOMPARE(o->toast(), QStringLiteral("本版本不含文字识别组件"));
   }
 
   void wheelAdjustsTheToolWithinItsLimits_data()
