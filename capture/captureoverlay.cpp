@@ -262,6 +262,7 @@ void CaptureOverlay::applySettings(const SettingsConfig& settings)
   m_toolbar->setTheme(m_theme);
   m_toolbar->setShowText(m_settings.showToolbarText);
   m_toolbar->setItems(toolbar::parseItems(m_settings.toolbarConfig));
+  m_toolbarCompact = false;
   m_attributeBar->setTheme(m_theme);
   m_longCaptureBar->setTheme(m_theme);
   m_longCaptureBar->setShowText(m_settings.showToolbarText);
@@ -458,6 +459,7 @@ void CaptureOverlay::layoutPanels()
   if (!m_toolbarsHidden && hasSelection() && m_mode != 1 && !m_longCaptureActive) {
     m_toolbar->show();
     m_toolbar->adjustSize();
+    fitToolbarWidth();
     const bool attributes = m_editor.tool() != ToolNone;
     if (attributes) {
       m_attributeBar->show();
@@ -499,6 +501,28 @@ void CaptureOverlay::layoutPanels()
   }
   updateToolGuideBubble();
   scheduleRepaint();
+}
+
+// Labels under the icons make the bar wider than a narrow display once a tool group is expanded;
+// then the bar drops them rather than run past the edge, and takes them back when they fit.
+void CaptureOverlay::fitToolbarWidth()
+{
+  const int room = width() - 30;
+  const QString key = QStringLiteral("%1|%2|%3")
+                          .arg(m_toolbar->isExpanded())
+                          .arg(width())
+                          .arg(m_settings.toolbarConfig);
+  if (m_toolbarCompact) {
+    if (m_settings.showToolbarText && key == m_toolbarCompactKey) return;
+    m_toolbar->setShowText(m_settings.showToolbarText);
+    m_toolbarCompact = false;
+    m_toolbar->adjustSize();
+  }
+  if (!m_settings.showToolbarText || m_toolbar->width() <= room) return;
+  m_toolbar->setShowText(false);
+  m_toolbarCompact = true;
+  m_toolbarCompactKey = key;
+  m_toolbar->adjustSize();
 }
 
 void CaptureOverlay::placeOcrPanel()

@@ -266,6 +266,7 @@ class CaptureOverlay : public QWidget {
   void setOcrSelection(const QMap<int, QPair<int, int>>& map, bool notifyPanel, bool scrollPanel);
   void selectOcrLines(const QList<int>& lines, bool scrollPanel);
   void placeOcrPanel();
+  void fitToolbarWidth();
   void openToolbarConfig();
   void applyToolbarConfig(const QString& json);
   void closeToolbarConfig();
@@ -387,6 +388,9 @@ class CaptureOverlay : public QWidget {
   QList<QRectF> m_snapLines;
   bool m_snapLinesBusy = false;
   quint64 m_imageGeneration = 0;
+
+  bool m_toolbarCompact = false;
+  QString m_toolbarCompactKey;
 
   OutlinedTextEdit* m_inlineField = nullptr;
   TextShape* m_editText = nullptr;

@@ -7,6 +7,7 @@
 #include "ocr/ocrpanel.h"
 #include "syntheticpage.h"
 #include "testkit/testkit.h"
+#include "toolbars/attributebar.h"
 #include "toolbars/panelbutton.h"
 #include "toolbars/toolbarwidget.h"
 #include "toolbars/toolguidebubble.h"
@@ -513,6 +514,44 @@ class TstCaptureOverlay : public QObject {
     o->editor().setMarkerMode(MarkerFreehand);
     o->setTool(ToolMarker);
     QCOMPARE(o->toast(), QStringLiteral("本版本不含文字识别组件"));
+  }
+
+  void toolBarStaysInsideANarrowDisplay_data()
+  {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QRectF>("selection");
+    QTest::newRow("spotlight, selection at the right")
+        << int(ToolSpotlight) << QRectF(600, 100, 390, 300);
+    QTest::newRow("spotlight, selection at the left")
+        << int(ToolSpotlight) << QRectF(5, 100, 300, 300);
+    QTest::newRow("magnifier") << int(ToolMagnifier) << QRectF(500, 100, 490, 300);
+    QTest::newRow("smart erase") << int(ToolSmartErase) << QRectF(500, 100, 490, 300);
+  }
+  void toolBarStaysInsideANarrowDisplay()
+  {
+    QFETCH(int, tool);
+    QFETCH(QRectF, selection);
+    auto o = make();
+    QVERIFY(o);
+    QCOMPARE(o->width(), 1000);
+    o->selectRegion(selection);
+    const int labelledHeight = o->toolbar()->height();
+    o->setTool(ToolType(tool));
+    QVERIFY(o->toolbar()->isExpanded());
+    saveShot(o.get(), QStringLiteral("narrow-%1").arg(tool));
+    const QRect inside = o->rect().adjusted(10, 0, -10, 0);
+    QVERIFY2(inside.contains(o->toolbar()->geometry()),
+             qPrintable(QStringLiteral("tool bar at %1,%2 %3 wide")
+                            .arg(o->toolbar()->x())
+                            .arg(o->toolbar()->y())
+                            .arg(o->toolbar()->width())));
+    QVERIFY(o->rect().contains(o->attributeBar()->geometry()));
+    // Collapsing the group again leaves room for the labels, and they come back.
+    QVERIFY(o->toolbar()->height() < labelledHeight);
+    o->setTool(ToolRect);
+    o->toolbar()->setExpanded(false);
+    QCOMPARE(o->toolbar()->height(), labelledHeight);
+    QVERIFY(inside.contains(o->toolbar()->geometry()));
   }
 
   void wheelAdjustsTheToolWithinItsLimits_data()
