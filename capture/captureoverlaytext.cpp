@@ -342,15 +342,14 @@ void CaptureOverlay::ensureSnapLines()
   const double scale = crop.width() / rect.width();
   m_snapLinesBusy = true;
   const quint64 generation = m_imageGeneration;
-  ocr::OcrService::instance().recognize(
-      crop, this, [this, rect, scale, generation](const ocr::OcrResult& r) {
-        if (generation != m_imageGeneration) return;
-        applySnapLineResult(rect, scale, toAnswer(r));
-      });
+  ocr::OcrService::instance().recognize(crop, this,
+                                        [this, rect, scale, generation](const ocr::OcrResult& r) {
+                                          if (generation != m_imageGeneration) return;
+                                          applySnapLineResult(rect, scale, toAnswer(r));
+                                        });
 }
 
-void CaptureOverlay::applySnapLineResult(const QRectF& rect, double scale,
-                                         const OcrAnswer& answer)
+void CaptureOverlay::applySnapLineResult(const QRectF& rect, double scale, const OcrAnswer& answer)
 {
   m_snapLinesBusy = false;
   if (!answer.ok) {

@@ -358,7 +358,7 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(o->inlineField()->toPlainText(), QStringLiteral("Openmenu"));
     saveShot(o.get(), QStringLiteral("badge-caption-editing"));
 
-    const Qt::Key key = commitKey == QLatin1String("return") ? Qt::Key_Return
+    const Qt::Key key = commitKey == QLatin1String("return")  ? Qt::Key_Return
                         : commitKey == QLatin1String("enter") ? Qt::Key_Enter
                                                               : Qt::Key_Escape;
     QTest::keyClick(o->inlineField(), key);
@@ -440,10 +440,10 @@ class TstCaptureOverlay : public QObject {
     QTest::addColumn<QList<QRectF>>("expected");
     const QRectF first(658, 183.5, 134, 23);
     const QRectF second(658, 223.5, 114, 23);
-    QTest::newRow("across one line") << QPoint(650, 195) << QPoint(800, 197)
-                                     << QList<QRectF>{first};
-    QTest::newRow("down through both lines") << QPoint(700, 180) << QPoint(702, 250)
-                                             << QList<QRectF>{first, second};
+    QTest::newRow("across one line")
+        << QPoint(650, 195) << QPoint(800, 197) << QList<QRectF>{first};
+    QTest::newRow("down through both lines")
+        << QPoint(700, 180) << QPoint(702, 250) << QList<QRectF>{first, second};
     QTest::newRow("over a blank line stays freehand")
         << QPoint(850, 165) << QPoint(900, 170) << QList<QRectF>{};
   }
