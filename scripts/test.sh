@@ -52,5 +52,10 @@ dbus-run-session -- bash -c '
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true >/dev/null 2>&1 || true
-  ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 600
+  # Tests on the real X server drive input, audio and timing; they run after the others, one at
+  # a time, on an otherwise idle machine.
+  rc=0
+  ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 600 -LE x11 || rc=$?
+  ctest --test-dir "$1" --output-on-failure --timeout 600 -L x11 || rc=$?
+  exit $rc
 ' _ "$build"
