@@ -170,11 +170,9 @@ void AppController::dispatchHotkey(int id)
 
 void AppController::refreshAppWindowState()
 {
-  bool visible = false;
-  if (!m_captureSessionOpen) {
-    // Grows as the windows of later subsystems are connected.
-    visible = false;
-  }
+  // The program's own windows count here once their subsystems exist; a capture session and
+  // a recording always count as none shown.
+  const bool visible = false;
   if (visible == m_appWindowsVisible)
     return;
   m_appWindowsVisible = visible;

@@ -37,6 +37,57 @@ QString fromOrt(const Ort::Exception& e)
   return QString::fromUtf8(e.what());
 }
 
+// One run of the recognition model over `batch` planar crops, each 48 rows by tensorWidth
+// columns. On success *out holds the output value, whose data is batch × steps × classes floats.
+bool runRecognizer(Ort::Session& session, const std::string& input, const std::string& output,
+                   std::vector<float>& tensor, int batch, int tensorWidth,
+                   std::vector<Ort::Value>* out, int64_t* steps, int64_t* classes,
+                   QString* error)
+{
+  try {
+    const Ort::MemoryInfo memory =
+        Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
+    const int64_t shape[4] = {batch, 3, kRecHeight, tensorWidth};
+    Ort::Value value =
+        Ort::Value::CreateTensor<float>(memory, tensor.data(), tensor.size(), shape, 4);
+    const char* inNames[] = {input.c_str()};
+    const char* outNames[] = {output.c_str()};
+    *out = session.Run(Ort::RunOptions{nullptr}, inNames, &value, 1, outNames, 1);
+  } catch (const Ort::Exception& e) {
+    *error = QStringLiteral("rec 推理失败：%1").arg(fromOrt(e));
+    return false;
+  }
+  if (out->empty() || !out->front().IsTensor()) {
+    *error = QStringLiteral("rec 没有输出");
+    return false;
+  }
+  const std::vector<int64_t> dims = out->front().GetTensorTypeAndShapeInfo().GetShape();
+  if (dims.size() < 2 || (batch > 1 && (dims.size() < 3 || dims.front() != batch))) {
+    *error = QStringLiteral("rec 输出形状异常");
+    return false;
+  }
+  *steps = dims[dims.size() - 2];
+  *classes = dims[dims.size() - 1];
+  if (*steps < 1 || *classes < 1) {
+    *error = QStringLiteral("rec 输出为空");
+    return false;
+  }
+  return true;
+}
+
+// A line's text and confidence from its decoded characters.
+void fillLine(const QList<CtcToken>& tokens, const QStringList& dictionary, OcrLine* line)
+{
+  QString text;
+  double sum = 0;
+  for (const CtcToken& t : tokens) {
+    text += dictionary.at(t.index);
+    sum += t.prob;
+  }
+  line->text = text;
+  line->score = tokens.isEmpty() ? 0.0f : float(sum / tokens.size());
+}
+
 }  // namespace
 
 struct OcrEngine::Private {
@@ -206,36 +257,14 @@ bool OcrEngine::recognizeCrop(const uint32_t* pixels, int stride, int x, int y, 
   static const float half[3] = {0.5f, 0.5f, 0.5f};
   resizeNormalize(pixels, stride, x, y, width, height, g.resizedWidth, kRecHeight, tensor.data(),
                   kRecHeight * g.tensorWidth, g.tensorWidth, half, half);
-  try {
-    const Ort::MemoryInfo memory = Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
-    const int64_t shape[4] = {1, 3, kRecHeight, g.tensorWidth};
-    Ort::Value value =
-        Ort::Value::CreateTensor<float>(memory, tensor.data(), tensor.size(), shape, 4);
-    const char* inNames[] = {d->recInput.c_str()};
-    const char* outNames[] = {d->recOutput.c_str()};
-    std::vector<Ort::Value> out =
-        d->rec->Run(Ort::RunOptions{nullptr}, inNames, &value, 1, outNames, 1);
-    if (out.empty() || !out.front().IsTensor()) {
-      *error = QStringLiteral("rec 没有输出");
-      return false;
-    }
-    const std::vector<int64_t> dims = out.front().GetTensorTypeAndShapeInfo().GetShape();
-    if (dims.size() < 2) {
-      *error = QStringLiteral("rec 输出形状异常");
-      return false;
-    }
-    const int64_t steps = dims[dims.size() - 2];
-    const int64_t classes = dims[dims.size() - 1];
-    if (steps < 1 || classes < 1) {
-      *error = QStringLiteral("rec 输出为空");
-      return false;
-    }
-    *tokens = ctcGreedyDecode(out.front().GetTensorData<float>(), int(steps), int(classes),
-                              g.tensorWidth, int(d->dictionary.size()));
-  } catch (const Ort::Exception& e) {
-    *error = QStringLiteral("rec 推理失败：%1").arg(fromOrt(e));
+  std::vector<Ort::Value> out;
+  int64_t steps = 0;
+  int64_t classes = 0;
+  if (!runRecognizer(*d->rec, d->recInput, d->recOutput, tensor, 1, g.tensorWidth, &out, &steps,
+                     &classes, error))
     return false;
-  }
+  *tokens = ctcGreedyDecode(out.front().GetTensorData<float>(), int(steps), int(classes),
+                            g.tensorWidth, int(d->dictionary.size()));
   return true;
 }
 
@@ -258,14 +287,7 @@ bool OcrEngine::recognizeLine(const uint32_t* pixels, int stride, const TextBox&
         kept.append(t);
     }
   }
-  QString text;
-  double sum = 0;
-  for (const CtcToken& t : std::as_const(kept)) {
-    text += d->dictionary.at(t.index);
-    sum += t.prob;
-  }
-  line->text = text;
-  line->score = kept.isEmpty() ? 0.0f : float(sum / kept.size());
+  fillLine(kept, d->dictionary, line);
   return true;
 }
 
@@ -309,51 +331,22 @@ bool OcrEngine::recognizeBatched(const uint32_t* pixels, int stride, const QList
                       g.resizedWidth, kRecHeight, tensor.data() + size_t(k) * 3 * plane,
                       int(plane), tensorWidth, half, half);
     }
-    try {
-      const Ort::MemoryInfo memory =
-          Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
-      const int64_t shape[4] = {batch, 3, kRecHeight, tensorWidth};
-      Ort::Value value =
-          Ort::Value::CreateTensor<float>(memory, tensor.data(), tensor.size(), shape, 4);
-      const char* inNames[] = {d->recInput.c_str()};
-      const char* outNames[] = {d->recOutput.c_str()};
-      std::vector<Ort::Value> out =
-          d->rec->Run(Ort::RunOptions{nullptr}, inNames, &value, 1, outNames, 1);
-      if (out.empty() || !out.front().IsTensor()) {
-        *error = QStringLiteral("rec 没有输出");
-        return false;
-      }
-      const std::vector<int64_t> dims = out.front().GetTensorTypeAndShapeInfo().GetShape();
-      if (dims.size() < 3 || dims.front() != batch) {
-        *error = QStringLiteral("rec 输出形状异常");
-        return false;
-      }
-      const int64_t steps = dims[dims.size() - 2];
-      const int64_t classes = dims[dims.size() - 1];
-      if (steps < 1 || classes < 1) {
-        *error = QStringLiteral("rec 输出为空");
-        return false;
-      }
-      const float* data = out.front().GetTensorData<float>();
-      for (int k = 0; k < batch; ++k) {
-        const int index = order.at(start + k);
-        const TextBox& b = boxes.at(index);
-        const QList<CtcToken> tokens =
-            ctcGreedyDecode(data + size_t(k) * size_t(steps) * size_t(classes), int(steps),
-                            int(classes), tensorWidth, int(d->dictionary.size()));
-        OcrLine& line = (*lines)[index];
-        line.box = QRect(b.left, b.top, b.right - b.left, b.bottom - b.top);
-        double sum = 0;
-        for (const CtcToken& t : tokens) {
-          line.text += d->dictionary.at(t.index);
-          sum += t.prob;
-        }
-        line.score = tokens.isEmpty() ? 0.0f : float(sum / tokens.size());
-        (*done)[index] = true;
-      }
-    } catch (const Ort::Exception& e) {
-      *error = QStringLiteral("rec 推理失败：%1").arg(fromOrt(e));
+    std::vector<Ort::Value> out;
+    int64_t steps = 0;
+    int64_t classes = 0;
+    if (!runRecognizer(*d->rec, d->recInput, d->recOutput, tensor, batch, tensorWidth, &out,
+                       &steps, &classes, error))
       return false;
+    const float* data = out.front().GetTensorData<float>();
+    for (int k = 0; k < batch; ++k) {
+      const int index = order.at(start + k);
+      const TextBox& b = boxes.at(index);
+      OcrLine& line = (*lines)[index];
+      line.box = QRect(b.left, b.top, b.right - b.left, b.bottom - b.top);
+      fillLine(ctcGreedyDecode(data + size_t(k) * size_t(steps) * size_t(classes), int(steps),
+                               int(classes), tensorWidth, int(d->dictionary.size())),
+               d->dictionary, &line);
+      (*done)[index] = true;
     }
     start = end;
   }
