@@ -287,6 +287,7 @@ class CaptureOverlay : public QWidget {
   void cancelInlineText();
   void layoutInlineField();
   void layoutCaptionField();
+  void setInlineFieldColor(const QColor& color);
   bool inlineEditing() const { return m_editText != nullptr || m_editCaption != nullptr; }
 
   bool m_autoLongCapture = false;
@@ -396,6 +397,8 @@ class CaptureOverlay : public QWidget {
   TextShape* m_editText = nullptr;
   SequenceShape* m_editCaption = nullptr;
   qint64 m_editRevision = 0;
+  // The text shape's width before an input method's composition widened it; -1 when none.
+  double m_savedWidth = -1.0;
 };
 
 }  // namespace dravik::ui

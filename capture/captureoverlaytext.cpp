@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 Q_DECLARE_LOGGING_CATEGORY(lcOverlay)
 
@@ -385,19 +386,27 @@ void CaptureOverlay::beginTextEdit(TextShape* shape)
   m_editText = shape;
   m_editRevision = m_editor.revision();
   shape->editing = true;
-  const QSignalBlocker block(m_inlineField);
-  m_inlineField->setPlainText(shape->text);
-  QFont f = font();
-  if (!shape->fontFamily.isEmpty()) f.setFamily(shape->fontFamily);
-  f.setPixelSize(std::max(1, int(std::lround(shape->fontSize))));
-  m_inlineField->setFont(f);
-  QPalette pal = m_inlineField->palette();
-  pal.setColor(QPalette::Text, QColor(shape->color));
-  m_inlineField->setPalette(pal);
-  m_inlineField->show();
+  shape->selected = true;
+  {
+    const QSignalBlocker block(m_inlineField);
+    m_inlineField->setPlainText(shape->text);
+  }
+  m_inlineField->setFont(shape->font());
+  setInlineFieldColor(colorFromHex(shape->color));
   layoutInlineField();
+  m_inlineField->show();
   m_inlineField->setFocus();
   m_inlineField->moveCursor(QTextCursor::End);
+  scheduleRepaint();
+}
+
+void CaptureOverlay::setInlineFieldColor(const QColor& color)
+{
+  // A style sheet rather than the palette: the overlay's own style sheet would otherwise win.
+  const QString sheet =
+      QStringLiteral("QPlainTextEdit { background: transparent; border: none; color: %1; }")
+          .arg(color.name());
+  if (m_inlineField->styleSheet() != sheet) m_inlineField->setStyleSheet(sheet);
 }
 
 void CaptureOverlay::beginCaptionEdit(SequenceShape* badge)
@@ -411,9 +420,7 @@ void CaptureOverlay::beginCaptionEdit(SequenceShape* badge)
     const QSignalBlocker block(m_inlineField);
     m_inlineField->setPlainText(badge->seqText);
   }
-  QPalette pal = m_inlineField->palette();
-  pal.setColor(QPalette::Text, colorFromHex(badge->color));
-  m_inlineField->setPalette(pal);
+  setInlineFieldColor(colorFromHex(badge->color));
   layoutInlineField();
   m_inlineField->show();
   m_inlineField->setFocus();
@@ -432,6 +439,7 @@ void CaptureOverlay::layoutCaptionField()
     m_inlineField->moveCursor(QTextCursor::End);
   }
   m_inlineField->setOutline(Qt::black, 0);
+  setInlineFieldColor(colorFromHex(badge->color));
   QFont f;
   f.setPixelSize(std::max(4, int(std::lround(badge->fontSize))));
   if (m_inlineField->font() != f) m_inlineField->setFont(f);
@@ -451,18 +459,51 @@ void CaptureOverlay::layoutInlineField()
     layoutCaptionField();
     return;
   }
-  if (!m_editText) return;
-  const QString text = m_inlineField->toPlainText() + m_inlineField->preeditText();
-  m_editText->text = m_inlineField->toPlainText();
-  m_editText->relayout();
-  const QFontMetricsF fm(m_inlineField->font());
-  double w = 20;
-  for (const QString& line : text.split(QLatin1Char('\n')))
-    w = std::max(w, fm.horizontalAdvance(line) + 8);
-  const double h = std::max(1, int(text.count(QLatin1Char('\n')) + 1)) * fm.lineSpacing() + 8;
+  TextShape* t = m_editText;
+  if (!t) return;
+  if (t->text != m_inlineField->toPlainText()) {
+    t->text = m_inlineField->toPlainText();
+    t->relayout();
+  }
+  const QFont f = t->font();
+  if (m_inlineField->font() != f) m_inlineField->setFont(f);
+  // The attribute bar can recolour the text while it is being typed.
+  setInlineFieldColor(colorFromHex(t->color));
+  const QFontMetricsF fm(f);
+  const double lineHeight = t->fontSize * 1.2;
+  const QStringList lines = t->text.split(QLatin1Char('\n'));
+  const int lineCount = std::max(1, int(lines.size()));
+
+  // While an input method composes, the shape widens to hold the composing text; the width it
+  // had is kept so that the box shrinks back once the composition ends.
+  const QString pre = m_inlineField->preeditText();
+  if (pre.isEmpty() && m_savedWidth >= 0) {
+    t->w = m_savedWidth;
+    m_savedWidth = -1;
+    t->relayout();
+  }
+  double contentWidth = std::max(0.0, t->w - 2 * t->padX);
+  if (!pre.isEmpty()) {
+    const int cursorLine = std::clamp(m_inlineField->textCursor().blockNumber(), 0, lineCount - 1);
+    double widest = 0;
+    for (int i = 0; i < lineCount; ++i) {
+      const QString line = i == cursorLine ? lines.value(i) + pre : lines.value(i);
+      widest = std::max(widest, line.isEmpty() ? t->fontSize * 0.5 : fm.horizontalAdvance(line));
+    }
+    const double needed = std::max(t->fontSize, widest);
+    if (m_savedWidth < 0) m_savedWidth = t->w;
+    contentWidth = std::max(contentWidth, needed);
+    t->w = std::max(t->w, needed + 2 * t->padX);
+  }
+  const double width = std::max(contentWidth, 2 * fm.averageCharWidth());
+  const double height = lineCount * lineHeight;
+
+  const double outline = t->textStyle == TextBorder ? std::max(3.0, t->fontSize * 0.09) : 0.0;
+  m_inlineField->setOutline(outlineColorFor(t->color), outline);
+  const int m = m_inlineField->outlineMargin();
   m_inlineField->setGeometry(
-      QRectF(m_editText->x + m_editText->padX, m_editText->y + m_editText->padY, w, h)
-          .toAlignedRect());
+      int(std::trunc(t->x + t->padX)) - m, int(std::trunc(t->y + t->padY)) - m,
+      int(std::ceil(width)) + 2 * m + 2, int(std::ceil(height)) + 2 * m + 2);
   m_inlineField->raise();
   scheduleRepaint();
 }
@@ -492,7 +533,9 @@ void CaptureOverlay::commitInlineText(bool keepSelected)
   TextShape* shape = m_editText;
   m_editText = nullptr;
   m_inlineField->hide();
+  const double savedWidth = std::exchange(m_savedWidth, -1.0);
   if (m_editRevision != m_editor.revision()) return;
+  if (savedWidth >= 0) shape->w = savedWidth;
   shape->editing = false;
   shape->text = m_inlineField->toPlainText();
   if (shape->text.trimmed().isEmpty()) {
@@ -512,6 +555,7 @@ void CaptureOverlay::cancelInlineText()
   if (!inlineEditing()) return;
   m_editText = nullptr;
   m_editCaption = nullptr;
+  m_savedWidth = -1;
   m_inlineField->hide();
   scheduleRepaint();
 }

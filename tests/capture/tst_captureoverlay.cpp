@@ -2,6 +2,7 @@
 #include "annotation/markerrectshape.h"
 #include "annotation/pathshape.h"
 #include "annotation/sequenceshape.h"
+#include "annotation/textshape.h"
 #include "capture/captureoverlay.h"
 #include "ocr/ocrengine.h"
 #include "ocr/ocrpanel.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -320,6 +322,155 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(testkit::maxChannelDifference(o->outputImage(), expected), 0);
     QVERIFY(testkit::maxChannelDifference(expected, syntheticScreen().copy(100, 100, 500, 350)) >
             0);
+  }
+
+  TextShape* startText(CaptureOverlay* o, QPoint at = QPoint(200, 200))
+  {
+    o->selectRegion(QRectF(100, 100, 500, 350));
+    o->setTool(ToolText);
+    QTest::mouseClick(o, Qt::LeftButton, Qt::NoModifier, at);
+    if (!o->inlineField()->isVisible() || o->editor().shapes().empty()) return nullptr;
+    return dynamic_cast<TextShape*>(o->editor().shapes().back().get());
+  }
+
+  void textFieldGrowsWithLinesAndCommitsOnCtrlEnter()
+  {
+    auto o = make();
+    QVERIFY(o);
+    TextShape* t = startText(o.get());
+    QVERIFY(t);
+    QVERIFY(t->editing);
+    QTest::keyClicks(o->inlineField(), QStringLiteral("ab"));
+    const int oneLine = o->inlineField()->height();
+    QTest::keyClick(o->inlineField(), Qt::Key_Return);
+    QTest::keyClicks(o->inlineField(), QStringLiteral("c"));
+    QVERIFY(o->inlineField()->isVisible());
+    QCOMPARE(t->text, QStringLiteral("ab\nc"));
+    const double lineHeight = t->fontSize * 1.2;
+    QCOMPARE(o->inlineField()->height(), int(std::ceil(2 * lineHeight)) + 2);
+    QCOMPARE(oneLine, int(std::ceil(lineHeight)) + 2);
+    QCOMPARE(o->inlineField()->x(), int(std::trunc(t->x + t->padX)));
+    QCOMPARE(o->inlineField()->y(), int(std::trunc(t->y + t->padY)));
+
+    QTest::keyClick(o->inlineField(), Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(!o->inlineField()->isVisible());
+    QVERIFY(!t->editing);
+    QCOMPARE(t->text, QStringLiteral("ab\nc"));
+    QVERIFY(!t->selected);
+  }
+
+  void inputMethodCompositionWidensTheTextOnlyWhileComposing()
+  {
+    auto o = make();
+    QVERIFY(o);
+    TextShape* t = startText(o.get());
+    QVERIFY(t);
+    QTest::keyClicks(o->inlineField(), QStringLiteral("a"));
+    const double narrow = t->w;
+    const QString composing = QStringLiteral("zhongwenshurufa");
+    QInputMethodEvent pre(composing, {});
+    QApplication::sendEvent(o->inlineField(), &pre);
+    QCOMPARE(o->inlineField()->preeditText(), composing);
+    const QFontMetricsF fm(t->font());
+    const double composingWidth = fm.horizontalAdvance(QStringLiteral("a") + composing);
+    QVERIFY(t->w > narrow);
+    QVERIFY(t->w >= composingWidth + 2 * t->padX);
+    QVERIFY(o->inlineField()->width() >= int(composingWidth));
+
+    // The composition ends in two characters: the box is as wide as they need, no wider.
+    QInputMethodEvent done;
+    done.setCommitString(QStringLiteral("中文"));
+    QApplication::sendEvent(o->inlineField(), &done);
+    QCOMPARE(t->text, QStringLiteral("a中文"));
+    QCOMPARE(t->w, std::max(narrow, t->contentWidth()));
+    QVERIFY(t->w < composingWidth + 2 * t->padX);
+
+    // Committing in the middle of a composition also gives the saved width back.
+    QInputMethodEvent again(composing, {});
+    QApplication::sendEvent(o->inlineField(), &again);
+    QVERIFY(t->w >= composingWidth + 2 * t->padX);
+    QTest::keyClick(o->inlineField(), Qt::Key_Escape);
+    QCOMPARE(t->text, QStringLiteral("a中文"));
+    QVERIFY(t->w < composingWidth + 2 * t->padX);
+  }
+
+  void borderTextGetsItsOutlineInTheField_data()
+  {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<double>("fontSize");
+    QTest::addColumn<double>("outline");
+    QTest::newRow("standard") << int(TextStandard) << 28.0 << 0.0;
+    QTest::newRow("border, small font") << int(TextBorder) << 28.0 << 3.0;
+    QTest::newRow("border, large font") << int(TextBorder) << 80.0 << 7.2;
+  }
+  void borderTextGetsItsOutlineInTheField()
+  {
+    QFETCH(int, style);
+    QFETCH(double, fontSize);
+    QFETCH(double, outline);
+    auto o = make();
+    QVERIFY(o);
+    TextShape* t = startText(o.get());
+    QVERIFY(t);
+    QTest::keyClicks(o->inlineField(), QStringLiteral("Hi"));
+    t->textStyle = TextStyle(style);
+    t->fontSize = fontSize;
+    QTest::keyClicks(o->inlineField(), QStringLiteral("!"));
+    QCOMPARE(o->inlineField()->outlineWidth(), outline);
+    const int m = o->inlineField()->outlineMargin();
+    QCOMPARE(m, outline > 0 ? int(std::ceil(outline / 2)) + 1 : 0);
+    QCOMPARE(o->inlineField()->x(), int(std::trunc(t->x + t->padX)) - m);
+    QCOMPARE(o->inlineField()->height(), int(std::ceil(fontSize * 1.2)) + 2 * m + 2);
+    QCOMPARE(o->inlineField()->font().pixelSize(), int(fontSize));
+    saveShot(o.get(), QStringLiteral("text-editing-%1").arg(QTest::currentDataTag()));
+  }
+
+  void textEditEndings()
+  {
+    // Spaces only: the text goes away on commit.
+    {
+      auto o = make();
+      QVERIFY(o);
+      QVERIFY(startText(o.get()));
+      QTest::keyClicks(o->inlineField(), QStringLiteral("   "));
+      QTest::keyClick(o->inlineField(), Qt::Key_Escape);
+      QVERIFY(o->editor().shapes().empty());
+    }
+    // Undo while typing closes the field without writing into the reloaded document.
+    {
+      auto o = make();
+      QVERIFY(o);
+      QVERIFY(startText(o.get()));
+      QTest::keyClicks(o->inlineField(), QStringLiteral("first"));
+      QTest::keyClick(o->inlineField(), Qt::Key_Escape);
+      TextShape* t = startText(o.get(), QPoint(300, 350));
+      QVERIFY(t);
+      QTest::keyClicks(o->inlineField(), QStringLiteral("second"));
+      o->undoRedo(true);
+      QVERIFY(!o->inlineField()->isVisible());
+      for (const auto& shape : o->editor().shapes()) {
+        const auto* text = dynamic_cast<const TextShape*>(shape.get());
+        QVERIFY(text);
+        QVERIFY(!text->editing);
+        QVERIFY(!text->text.contains(QStringLiteral("second")));
+      }
+    }
+    // A press on a handle of the edited text commits it and drags that handle, still selected.
+    {
+      auto o = make();
+      QVERIFY(o);
+      TextShape* t = startText(o.get());
+      QVERIFY(t);
+      QTest::keyClicks(o->inlineField(), QStringLiteral("handle"));
+      const QList<QPointF> handles = t->handles();
+      QVERIFY(!handles.isEmpty());
+      const QPoint h = handles.front().toPoint() + QPoint(3, 3);
+      QTest::mousePress(o.get(), Qt::LeftButton, Qt::NoModifier, h);
+      QVERIFY(!o->inlineField()->isVisible());
+      QCOMPARE(t->text, QStringLiteral("handle"));
+      QVERIFY(t->selected);
+      QTest::mouseRelease(o.get(), Qt::LeftButton, Qt::NoModifier, h);
+    }
   }
 
   void badgeCaptionIsTypedInPlace_data()
