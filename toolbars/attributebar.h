@@ -96,7 +96,10 @@ class AttributeBar : public QFrame {
   QComboBox* makeFontCombo();
   QWidget* makeSwatches();
   QWidget* makeThicknessCapsule();
-  QWidget* makeWatermarkPanel();
+  // twoRows: on a host too narrow for one line, the sliders and the font list go on a second.
+  QWidget* makeWatermarkPanel(bool twoRows = false);
+  // How wide a bar-mode bar may grow inside its host.
+  int barRoom() const;
   QWidget* makeWidthRow();
   void pickColor(const QString& hex);
   void openTimeMenu(QWidget* anchor, QLineEdit* edit);

@@ -27,11 +27,13 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace dravik::ui {
 
@@ -387,7 +389,14 @@ void AttributeBar::openTimeMenu(QWidget* anchor, QLineEdit* edit)
   m_timeMenu->toggle(anchor, 0);
 }
 
-QWidget* AttributeBar::makeWatermarkPanel()
+int AttributeBar::barRoom() const
+{
+  if (const QWidget* host = parentWidget()) return host->width() - 8;
+  if (const QScreen* s = screen()) return s->availableGeometry().width() - 8;
+  return std::numeric_limits<int>::max();
+}
+
+QWidget* AttributeBar::makeWatermarkPanel(bool twoRows)
 {
   auto* outer = new QWidget(this);
   auto* column = new QVBoxLayout(outer);
@@ -458,6 +467,18 @@ QWidget* AttributeBar::makeWatermarkPanel()
     emit previewChanged();
   });
   row->addWidget(placement);
+
+  QWidget* secondWidget = nullptr;
+  if (twoRows && !m_panelMode) {
+    if (auto* box = qobject_cast<QHBoxLayout*>(row)) box->addStretch();
+    column->addWidget(rowWidget);
+    secondWidget = new QWidget(outer);
+    auto* box = new QHBoxLayout(secondWidget);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(10);
+    rowWidget = secondWidget;
+    row = box;
+  }
 
   auto sliderRow = [this, rowWidget](const QString& glyphKey, const QString& tooltip, int min,
                                      int max, int step, int value, const QString& suffix,
@@ -691,6 +712,17 @@ void AttributeBar::buildToolControls()
       add(makeWatermarkPanel());
       addSeparator();
       colorRow();
+      // Hidden widgets do not count in a layout's size hint; the rebuild shows them anyway.
+      for (int i = 0; i < m_layout->count(); ++i) {
+        if (QWidget* widget = m_layout->itemAt(i)->widget()) widget->show();
+      }
+      m_layout->invalidate();
+      if (!m_panelMode && m_layout->sizeHint().width() > barRoom()) {
+        clearLayout();
+        add(makeWatermarkPanel(true));
+        addSeparator();
+        colorRow();
+      }
       break;
     case ToolMagnifier: {
       add(makeSegmentTrack(shapeItems, model->magnifierRound() ? 1 : 0,

@@ -677,6 +677,7 @@ class TstCaptureOverlay : public QObject {
         << int(ToolSpotlight) << QRectF(5, 100, 300, 300);
     QTest::newRow("magnifier") << int(ToolMagnifier) << QRectF(500, 100, 490, 300);
     QTest::newRow("smart erase") << int(ToolSmartErase) << QRectF(500, 100, 490, 300);
+    QTest::newRow("watermark") << int(ToolWatermark) << QRectF(100, 100, 600, 300);
   }
   void toolBarStaysInsideANarrowDisplay()
   {

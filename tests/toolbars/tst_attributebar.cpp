@@ -353,6 +353,32 @@ class TestAttributeBar : public QObject {
     QCOMPARE(attributes.count(), 0);
   }
 
+  void watermarkBarWrapsOnANarrowHost_data()
+  {
+    QTest::addColumn<int>("hostWidth");
+    QTest::addColumn<bool>("twoRows");
+    QTest::newRow("wide host: one line") << 1600 << false;
+    QTest::newRow("narrow host: sliders on a second line") << 1000 << true;
+  }
+  void watermarkBarWrapsOnANarrowHost()
+  {
+    QFETCH(int, hostWidth);
+    QFETCH(bool, twoRows);
+    AnnotationEditor model;
+    QWidget window;
+    window.resize(hostWidth, 600);
+    auto* bar = new AttributeBar(&model, &window, 0);
+    bar->setTool(ToolWatermark);
+    auto* edit = bar->findChild<QLineEdit*>(QStringLiteral("watermarkEdit"));
+    const QList<QSlider*> sliders = bar->findChildren<QSlider*>();
+    QVERIFY(edit);
+    QCOMPARE(sliders.size(), 2);
+    const int editY = edit->mapTo(bar, QPoint(0, edit->height() / 2)).y();
+    const int sliderY = sliders.front()->mapTo(bar, QPoint(0, sliders.front()->height() / 2)).y();
+    QCOMPARE(sliderY > editY + 10, twoRows);
+    QVERIFY(bar->width() <= hostWidth - 8);
+  }
+
   void panelWidthRules()
   {
     AnnotationEditor model;
