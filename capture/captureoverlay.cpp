@@ -833,7 +833,10 @@ bool CaptureOverlay::startLongCapture()
   }
   leaveOcrMode();
   if (!m_stitcher.start(m_screenImage, m_selection)) {
-    showToast(QStringLiteral("选区太小，长截图需要一块足够大的区域"));
+    // A refusal for want of memory is not the region's fault.
+    showToast(m_stitcher.problem() == LongCaptureStitcher::Problem::OutOfMemory
+                  ? m_stitcher.problemText()
+                  : QStringLiteral("选区太小，长截图需要一块足够大的区域"));
     return false;
   }
   commitInlineText();

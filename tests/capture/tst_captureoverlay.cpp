@@ -932,25 +932,21 @@ class TstCaptureOverlay : public QObject {
     QVERIFY(!o.hasStitchedImage());
   }
 
-  void failedStitchIsNotSilentlyReplaced()
+  void longCaptureWithoutScrollingOutputsItsOneFrame()
   {
+    // The failure paths (nothing composed) are driven in tst_longcapturememory.
     auto o = make();
     QVERIFY(o);
     o->selectRegion(QRectF(100, 100, 500, 400));
     QSignalSpy copied(o.get(), &CaptureOverlay::copyRequested);
-    if (!o->startLongCapture()) QSKIP("the stitcher refused the region");
+    QVERIFY(o->startLongCapture());
     o->finishLongCapture(true);
-    if (o->hasStitchedImage()) {
-      // A capture without scrolling still gives its one frame; the output is that image.
-      o->copyAction();
-      QCOMPARE(copied.size(), 1);
-      return;
-    }
+    QVERIFY(o->hasStitchedImage());
     o->copyAction();
-    QCOMPARE(copied.size(), 0);
-    QVERIFY(!o->toast().isEmpty());
-    o->copyAction();  // told once; asked again, the selection is what the user gets
     QCOMPARE(copied.size(), 1);
+    QCOMPARE(testkit::maxChannelDifference(copied.first().at(0).value<QImage>(),
+                                           syntheticScreen().copy(100, 100, 500, 400)),
+             0);
   }
 };
 

@@ -1,0 +1,158 @@
+// A scrolling capture that runs out of memory: allocations of the stitcher are made to fail for
+// real (the program's operator new refuses large blocks while armed), and the overlay must then
+// neither hand on a different image as if it were the long capture nor stay silent.
+
+#include "capture/captureoverlay.h"
+#include "testkit/testkit.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<std::size_t> g_refuseFrom{0};  // 0: allocations are not refused
+
+void* allocate(std::size_t size)
+{
+  const std::size_t limit = g_refuseFrom.load(std::memory_order_relaxed);
+  if (limit != 0 && size >= limit) throw std::bad_alloc();
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+// Refuses blocks of at least `bytes` for as long as it lives.
+struct RefuseLargeAllocations {
+  explicit RefuseLargeAllocations(std::size_t bytes) { g_refuseFrom = bytes; }
+  ~RefuseLargeAllocations() { g_refuseFrom = 0; }
+};
+
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+  return allocate(size);
+}
+void* operator new[](std::size_t size)
+{
+  return allocate(size);
+}
+void operator delete(void* p) noexcept
+{
+  std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+  std::free(p);
+}
+
+using namespace dravik;
+using namespace dravik::ui;
+
+namespace {
+
+// A tall portrait display: the first strip of a tall region (its full colour rows) is then
+// bigger than the stitcher's grey working canvas, so a size limit between the two refuses only
+// the strip, and the capture starts but has nothing to compose.
+QImage screen()
+{
+  QImage image(800, 2000, QImage::Format_ARGB32_Premultiplied);
+  image.fill(QColor(236, 238, 242));
+  QPainter p(&image);
+  p.fillRect(QRect(120, 120, 420, 1300), QColor(50, 54, 64));
+  p.fillRect(QRect(200, 200, 180, 70), QColor(240, 130, 30));
+  return image;
+}
+
+platform::CapturedDisplay display()
+{
+  platform::CapturedDisplay d;
+  d.id = 1;
+  d.geometry = QRect(0, 0, 800, 2000);
+  d.image = screen();
+  return d;
+}
+
+}  // namespace
+
+class TstLongCaptureMemory : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { testkit::isolateUserFolders(); }
+
+  void startRefusedForWantOfMemorySaysSo()
+  {
+    CaptureOverlay o(display(), SettingsConfig::defaults(), nullptr);
+    o.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&o));
+    o.selectRegion(QRectF(100, 100, 500, 400));
+    {
+      RefuseLargeAllocations refuse(64 * 1024);
+      QVERIFY(!o.startLongCapture());
+    }
+    QCOMPARE(o.toast(), QStringLiteral("内存不足，长截图无法完成拼接"));
+    // Nothing was stitched, nothing is pending: the selection is output at once.
+    QSignalSpy copied(&o, &CaptureOverlay::copyRequested);
+    o.copyAction();
+    QCOMPARE(copied.size(), 1);
+  }
+
+  void outputsAfterAFailedStitch_data()
+  {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("copy") << QStringLiteral("copy");
+    QTest::newRow("save") << QStringLiteral("save");
+    QTest::newRow("pin") << QStringLiteral("pin");
+  }
+  void outputsAfterAFailedStitch()
+  {
+    QFETCH(QString, action);
+    CaptureOverlay o(display(), SettingsConfig::defaults(), nullptr);
+    o.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&o));
+    const QRectF region(100, 100, 500, 1800);
+    o.selectRegion(region);
+    {
+      // The strip is 500 × 1800 × 4 = 3.6 MB; the grey canvas stays below 3.2 MB.
+      RefuseLargeAllocations refuse(3200 * 1000);
+      QVERIFY(o.startLongCapture());
+    }
+    o.finishLongCapture(true);
+    QVERIFY(!o.hasStitchedImage());
+    QCOMPARE(o.toast(), QStringLiteral("内存不足，长截图无法完成拼接"));
+
+    QSignalSpy copied(&o, &CaptureOverlay::copyRequested);
+    QSignalSpy saved(&o, &CaptureOverlay::saveRequested);
+    QSignalSpy pinned(&o, &CaptureOverlay::pinRequested);
+    auto act = [&] {
+      if (action == QLatin1String("copy")) o.copyAction();
+      if (action == QLatin1String("save")) o.saveAction();
+      if (action == QLatin1String("pin")) o.pinAction();
+    };
+    act();
+    QCOMPARE(copied.size() + saved.size() + pinned.size(), 0);
+    QCOMPARE(o.toast(), QStringLiteral("长截图没有拼出内容，再次操作将输出当前选区"));
+    // Told once; asked again, the user gets the selection as it is on screen.
+    act();
+    QCOMPARE(copied.size() + saved.size() + pinned.size(), 1);
+    const QSignalSpy& spy = !copied.isEmpty() ? copied : !saved.isEmpty() ? saved : pinned;
+    const QImage out = spy.first().at(0).value<QImage>();
+    QCOMPARE(testkit::maxChannelDifference(out, screen().copy(region.toRect())), 0);
+  }
+};
+
+QTEST_MAIN(TstLongCaptureMemory)
+#include "tst_longcapturememory.moc"
