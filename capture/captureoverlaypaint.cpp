@@ -3,6 +3,7 @@
 #include "annotation/selectiondecor.h"
 #include "annotation/shapepaintcontext.h"
 #include "toolbars/attributebar.h"
+#include "toolbars/longcapturetoolbar.h"
 #include "toolbars/toolbarwidget.h"
 
 #include <QFontMetrics>
@@ -587,6 +588,17 @@ void CaptureOverlay::paintLongCapture(QPainter& painter)
   painter.fillRect(m_longCaptureRegion.toAlignedRect(), QColor(0, 0, 0, 0));
   const StitchPreviewRect preview = stitchPreviewRect();
   if (!preview.panel.isEmpty()) backdrop(preview.panel);
+  if (m_longCaptureBar->isVisible()) {
+    // The bar is a window of its own; the frozen screen behind its rounded body keeps it from
+    // sitting on the dimmed veil, which would darken the bar's translucent edge.
+    const QRect bar = longCaptureBarGeometry();
+    painter.save();
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(bar), 12, 12);
+    painter.setClipPath(clip);
+    backdrop(QRectF(bar));
+    painter.restore();
+  }
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(Qt::NoBrush);

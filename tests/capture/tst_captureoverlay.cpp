@@ -906,6 +906,14 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(preview.panel.left(), 748.0);
     QCOMPARE(preview.panel.bottom(), 580.0);
     saveShot(&o, QStringLiteral("long-capture"));
+    {
+      // Behind the bar lies the frozen screen, not the dimmed veil.
+      const QImage shot = o.grab().toImage();
+      const QPoint inBar = o.longCaptureBarGeometry().center();
+      const QPoint veiled = QPoint(inBar.x(), 650);
+      QCOMPARE(shot.pixelColor(inBar).rgb(), d.image.pixelColor(inBar).rgb());
+      QVERIFY(shot.pixelColor(veiled).rgb() != d.image.pixelColor(veiled).rgb());
+    }
     for (int i = 1; i <= 4; ++i) {
       platform::CapturedDisplay frame = d;
       frame.image = screenAt(50 * i, i);
