@@ -1,27 +1,27 @@
 #include "app/appcontroller.h"
 
+#include "annotation/wheelsteps.h"
 #include "app/hotkeyplan.h"
 #include "capture/captureoverlay.h"
-#include "annotation/wheelsteps.h"
 #include "capture/elementprobe.h"
-#include "toolbars/colorlibrary.h"
-#include "pin/pinmanager.h"
 #include "core/appversion.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
 #include "history/historymutex.h"
 #include "history/historypruneoptions.h"
+#include "pin/pinmanager.h"
 #include "platform/factories.h"
 #include "platform/iautostart.h"
-#include "platform/iframesource.h"
-#include "platform/iinputmonitor.h"
-#include "platform/iscreenrecorder.h"
 #include "platform/ielementdetector.h"
+#include "platform/iframesource.h"
 #include "platform/iglobalhotkey.h"
+#include "platform/iinputmonitor.h"
 #include "platform/ipermissions.h"
 #include "platform/iscreencapturer.h"
+#include "platform/iscreenrecorder.h"
 #include "platform/iupdater.h"
 #include "platform/iwindowcontroller.h"
+#include "toolbars/colorlibrary.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -84,8 +84,7 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
   connect(ui::ColorLibrary::instance(), &ui::ColorLibrary::changed, this, [this] {
     const QStringList colors = ui::ColorLibrary::instance()->colors();
     storeSetting([colors](SettingsConfig& c) {
-      if (c.paletteColors == colors)
-        return false;
+      if (c.paletteColors == colors) return false;
       c.paletteColors = colors;
       return true;
     });
@@ -96,6 +95,11 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
 AppController::~AppController()
 {
   closeCaptureSession();
+  if (m_elementProbe && !m_elementProbe->shutDown()) {
+    // A query outlived the shutdown wait and still uses the detector: leave it to the
+    // process's end rather than free it under that query.
+    (void)m_elementDetector.release();
+  }
   delete m_elementProbe;
   m_elementProbe = nullptr;
   // Pending history writes get a moment to finish before the services go.
@@ -128,8 +132,7 @@ SettingsConfig AppController::settings() const
 
 void AppController::setUpdaterBusy(bool busy)
 {
-  if (m_updater)
-    m_updater->setShutdownAllowed(!busy);
+  if (m_updater) m_updater->setShutdownAllowed(!busy);
 }
 
 void AppController::start()
@@ -148,23 +151,40 @@ void AppController::start()
     QTimer::singleShot(8000, this, [this] { pruneHistory(); });
   }
   registerHotkeys();
-  if (m_trayEnabled && settings().welcomeShownVersion != appVersion())
-    showWelcome();
+  if (m_trayEnabled && settings().welcomeShownVersion != appVersion()) showWelcome();
 }
 
 void AppController::dispatchHotkey(int id)
 {
   switch (id) {
-    case 1: startCapture(); break;
-    case 2: pinClipboard(); break;
-    case 3: break;  // stop recording: only while a recording runs
-    case 4: showHistory(); break;
-    case 5: toggleStepRecording(); break;
-    case 6: toggleRecording(); break;
-    case 7: startLongCapture(); break;
-    case 8: showEditHome(); break;
-    case 9: startOcrCapture(); break;
-    default: break;
+    case 1:
+      startCapture();
+      break;
+    case 2:
+      pinClipboard();
+      break;
+    case 3:
+      break;  // stop recording: only while a recording runs
+    case 4:
+      showHistory();
+      break;
+    case 5:
+      toggleStepRecording();
+      break;
+    case 6:
+      toggleRecording();
+      break;
+    case 7:
+      startLongCapture();
+      break;
+    case 8:
+      showEditHome();
+      break;
+    case 9:
+      startOcrCapture();
+      break;
+    default:
+      break;
   }
 }
 
@@ -173,11 +193,9 @@ void AppController::refreshAppWindowState()
   // The program's own windows count here once their subsystems exist; a capture session and
   // a recording always count as none shown.
   const bool visible = false;
-  if (visible == m_appWindowsVisible)
-    return;
+  if (visible == m_appWindowsVisible) return;
   m_appWindowsVisible = visible;
-  if (m_windowController)
-    m_windowController->setAppWindowsVisible(visible);
+  if (m_windowController) m_windowController->setAppWindowsVisible(visible);
 }
 
 void AppController::applySettings(const SettingsConfig& config)
@@ -185,17 +203,14 @@ void AppController::applySettings(const SettingsConfig& config)
   ui::ColorLibrary::instance()->setColors(config.paletteColors);
   setInvertWheel(config.wheelZoomReversed);
   m_pins->setConfig(config);
-  for (ui::CaptureOverlay* overlay : captureOverlays())
-    overlay->applySettings(config);
+  for (ui::CaptureOverlay* overlay : captureOverlays()) overlay->applySettings(config);
   // Hotkeys are registered again only when one of them changed, so that a conflict notice is
   // not repeated on every unrelated settings change.
   bool hotkeysChanged = !m_hotkeysRegistered;
   for (const HotkeyAction& action : hotkeyActions()) {
-    if (config.*(action.entry) != m_registeredHotkeys.*(action.entry))
-      hotkeysChanged = true;
+    if (config.*(action.entry) != m_registeredHotkeys.*(action.entry)) hotkeysChanged = true;
   }
-  if (hotkeysChanged)
-    registerHotkeys();
+  if (hotkeysChanged) registerHotkeys();
 }
 
 void AppController::pruneHistory(std::function<void(int)> done)
@@ -214,9 +229,9 @@ void AppController::pruneHistory(std::function<void(int)> done)
     }
     if (done) {
       QMetaObject::invokeMethod(
-          self.data(), [self, done, removed] {
-            if (self)
-              done(removed);
+          self.data(),
+          [self, done, removed] {
+            if (self) done(removed);
           },
           Qt::QueuedConnection);
     }
@@ -228,12 +243,30 @@ void AppController::notAvailable(const char* what)
   qCInfo(lcApp) << what << "is not available in this build yet";
 }
 
-void AppController::showHistory() { notAvailable("the history window"); }
-void AppController::showSettings() { notAvailable("the settings window"); }
-void AppController::showWelcome() { notAvailable("the welcome window"); }
-void AppController::showEditHome() { notAvailable("the image editor"); }
-void AppController::toggleRecording() { notAvailable("screen recording"); }
-void AppController::toggleStepRecording() { notAvailable("step recording"); }
+void AppController::showHistory()
+{
+  notAvailable("the history window");
+}
+void AppController::showSettings()
+{
+  notAvailable("the settings window");
+}
+void AppController::showWelcome()
+{
+  notAvailable("the welcome window");
+}
+void AppController::showEditHome()
+{
+  notAvailable("the image editor");
+}
+void AppController::toggleRecording()
+{
+  notAvailable("screen recording");
+}
+void AppController::toggleStepRecording()
+{
+  notAvailable("step recording");
+}
 
 void AppController::quit()
 {

@@ -102,6 +102,11 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
   m_toolGuide = new ToolGuideBubble(this);
   m_toolGuide->hide();
   connect(m_toolGuide, &ToolGuideBubble::dismissed, this, &CaptureOverlay::dismissToolGuide);
+  // Qt tells a parent nothing when the pointer moves onto one of its children; the magnifier
+  // must not stay frozen beside the tool bar.
+  for (QWidget* panel : {static_cast<QWidget*>(m_toolbar), static_cast<QWidget*>(m_attributeBar),
+                         static_cast<QWidget*>(m_ocrPanel), static_cast<QWidget*>(m_toolGuide)})
+    panel->installEventFilter(this);
 
   connect(m_toolbar, &ToolbarWidget::dragRequested, this, [this](QPoint topLeft) {
     m_toolbarDragged = true;
@@ -299,9 +304,12 @@ void CaptureOverlay::selectRegion(const QRectF& rect)
   maybeRunPendingOcr();
 }
 
-void CaptureOverlay::resetSession()
+void CaptureOverlay::resetSession(bool keepRecordSelection)
 {
-  leaveRecordSelection();
+  if (!keepRecordSelection)
+    leaveRecordSelection();
+  else
+    m_recordFullscreen = false;
   commitInlineText();
   leaveOcrMode();
   m_selection = QRectF();
@@ -315,6 +323,8 @@ void CaptureOverlay::resetSession()
   m_toolbar->hide();
   m_attributeBar->hide();
   syncToolbars();
+  // The guide bubble points at the tool bar and must not outlive it.
+  updateToolGuideBubble();
   update();
 }
 
@@ -424,6 +434,7 @@ void CaptureOverlay::setToolbarsHidden(bool hidden)
   if (hidden) {
     m_toolbar->hide();
     m_attributeBar->hide();
+    updateToolGuideBubble();
   }
 }
 
@@ -968,7 +979,14 @@ StitchPreviewRect CaptureOverlay::stitchPreviewRect() const
   }
   w = std::clamp(w, 1.0, std::max(1.0, W));
   x = std::clamp(x, 0.0, std::max(0.0, W - w));
-  const double bottom = std::min(r.bottom(), H);
+  double bottom = std::min(r.bottom(), H);
+  if (right < 132 && left < 132) {
+    // No room beside the region. Inside it the panel would be cut out with the region (and
+    // would get into the frames if it were not), so it goes above the region when there is
+    // room for a useful preview there, and is left out otherwise.
+    if (r.top() - 8 < kMinPreviewAbove) return out;
+    bottom = r.top() - 8;
+  }
   const double room = std::max(1.0, bottom);
   const double h = std::min(room, std::max(24.0, w * ih / std::max(1.0, iw)));
   out.panel = QRectF(x, bottom - h, w, h);

@@ -70,7 +70,9 @@ class CaptureOverlay : public QWidget {
   // Session and settings.
   void applySettings(const SettingsConfig& settings);
   void selectRegion(const QRectF& rect);
-  void resetSession();
+  // keepRecordSelection: a new drag while choosing a recording region starts a new region,
+  // it does not leave that mode.
+  void resetSession(bool keepRecordSelection = false);
   void setTool(ToolType tool);
   void setWindows(const QList<platform::WindowInfo>& windows, ElementProbe* probe);
   std::optional<platform::WindowInfo> windowForSelection() const;
@@ -97,7 +99,10 @@ class CaptureOverlay : public QWidget {
   bool startLongCapture();
   void addLongCaptureFrame(const platform::CapturedDisplay& frame);
   void finishLongCapture(bool keep);
+  // Null when the region leaves no room for a preview outside it.
   StitchPreviewRect stitchPreviewRect() const;
+  // The least height above the region worth showing a preview in.
+  static constexpr double kMinPreviewAbove = 48;
   QRect longCaptureBarGeometry() const;
   bool hasStitchedImage() const { return !m_stitchedImage.isNull(); }
   bool longCaptureActive() const { return m_longCaptureActive; }
@@ -180,6 +185,7 @@ class CaptureOverlay : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -201,6 +207,8 @@ class CaptureOverlay : public QWidget {
   void annotationPress(const QPointF& point);
   void annotationRelease(const QPointF& point);
   void pickSnapTarget();
+  // Region-pick mode: hands the selection to whoever asked for a region.
+  void finishRegionPick();
   void updateHoverSnap(const QPointF& point);
   void rebuildSnapCandidates(bool resetTarget);
   void clearHoverSnap();
@@ -348,6 +356,11 @@ class CaptureOverlay : public QWidget {
   QPointF m_probePointer;
   bool m_probePending = false;
   QElapsedTimer m_probeClock;
+  // Set while a hover move keeps the element boxes on offer until the probe answers.
+  bool m_snapRebuildDeferred = false;
+  // A Shift press with no other key since; its release switches the colour readout's format.
+  bool m_shiftAlone = false;
+  QElapsedTimer m_deferClock;
   double m_wheelSteps = 0;
   QTimer* m_wheelTimer = nullptr;
   QRectF m_selection;

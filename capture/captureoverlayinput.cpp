@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dravik::ui {
 
@@ -128,7 +129,7 @@ void CaptureOverlay::mousePressEvent(QMouseEvent* event)
 
 void CaptureOverlay::beginNewSelection(const QPointF& point)
 {
-  resetSession();
+  resetSession(true);
   m_mode = 1;
   m_selection = QRectF(point, QSizeF(0, 0));
   emit selectionStarted();
@@ -212,8 +213,7 @@ void CaptureOverlay::mouseReleaseEvent(QMouseEvent* event)
       if (m_selection.width() >= 4 && m_selection.height() >= 4) {
         m_mode = 0;
         if (m_toolbarsHidden) {
-          emit regionRectPicked(globalSelectionRect());
-          emit regionPicked(renderAnnotatedCrop(m_screenImage, m_selection, nullptr));
+          finishRegionPick();
         } else {
           layoutPanels();
           syncToolbars();
@@ -232,6 +232,8 @@ void CaptureOverlay::mouseReleaseEvent(QMouseEvent* event)
       m_activeHandle = -1;
       if (m_selection.width() < 1 || m_selection.height() < 1) m_selection = m_pressSelection;
       layoutPanels();
+      // The marker's text lines are read for the new rectangle before its first stroke.
+      ensureSnapLines();
       break;
     case 4:
       annotationRelease(p);
@@ -250,6 +252,15 @@ void CaptureOverlay::pickSnapTarget()
   clearHoverSnap();
   emit selectionStarted();
   selectRegion(kept);
+  // Taking a window by a click is as much a pick as dragging its rectangle.
+  if (m_toolbarsHidden) finishRegionPick();
+}
+
+void CaptureOverlay::finishRegionPick()
+{
+  if (!hasSelection()) return;
+  emit regionRectPicked(globalSelectionRect());
+  emit regionPicked(renderAnnotatedCrop(m_screenImage, m_selection, nullptr));
 }
 
 void CaptureOverlay::annotationRelease(const QPointF& point)
@@ -298,7 +309,10 @@ void CaptureOverlay::updateHoverSnap(const QPointF& point)
       break;
     }
   }
-  const bool sameWindow = window && pid == m_windowPid;
+  // One process often owns several windows here (terminals, browsers), so the pid alone does
+  // not say the pointer stayed in the same window.
+  const bool sameWindow = window && pid == m_windowPid && m_windowUnderPointer &&
+                          sameSnapRect(*window, *m_windowUnderPointer);
   const bool hadElements = !m_elementChain.isEmpty();
   m_windowUnderPointer = window;
   m_windowPid = pid;
@@ -318,9 +332,17 @@ void CaptureOverlay::updateHoverSnap(const QPointF& point)
       m_probe->probe(global, pid);
     }
   }
-  if (hadElements && sameWindow && m_probePending && m_probeClock.isValid() &&
-      m_probeClock.elapsed() < 150 && !m_snapTarget.isNull())
-    return;
+  // The element boxes on offer stay a moment while the answer for the new point is awaited,
+  // timed from the first move that deferred them: every move sends a probe, so timing from
+  // the latest one would defer for as long as the pointer keeps moving.
+  if (hadElements && sameWindow && m_probePending && !m_snapTarget.isNull()) {
+    if (!m_snapRebuildDeferred) {
+      m_snapRebuildDeferred = true;
+      m_deferClock.start();
+    }
+    if (m_deferClock.elapsed() < 150) return;
+  }
+  m_snapRebuildDeferred = false;
   rebuildSnapCandidates(true);
 }
 
@@ -358,12 +380,15 @@ void CaptureOverlay::onProbeReady(QPointF global, qint64 pid, QList<QRectF> chai
                     2.0;
   if (!near && !(!local.isEmpty() && local.first().contains(m_probePointer))) return;
   m_probePending = false;
+  const bool deferred = std::exchange(m_snapRebuildDeferred, false);
   if (local.isEmpty() && !m_elementChain.isEmpty() &&
-      m_elementChain.first().contains(m_probePointer))
+      m_elementChain.first().contains(m_probePointer)) {
+    if (deferred) rebuildSnapCandidates(true);
     return;
-  if (local != m_elementChain) {
+  }
+  if (local != m_elementChain || deferred) {
     m_elementChain = local;
-    rebuildSnapCandidates(false);
+    rebuildSnapCandidates(deferred);
   }
 }
 
@@ -378,6 +403,7 @@ void CaptureOverlay::clearHoverSnap()
   m_elementChain.clear();
   m_windowUnderPointer.reset();
   m_windowPid = 0;
+  m_snapRebuildDeferred = false;
   m_wheelSteps = 0;
   scheduleRepaint();
 }
@@ -500,11 +526,27 @@ void CaptureOverlay::setCursorShape(int shape)
 
 // ---- keys ----
 
+void CaptureOverlay::keyReleaseEvent(QKeyEvent* event)
+{
+  const bool alone = std::exchange(m_shiftAlone, false);
+  if (event->key() == Qt::Key_Shift && alone && !event->isAutoRepeat() && !inlineEditing() &&
+      !m_longCaptureActive && !(hasSelection() && m_editor.tool() != ToolNone)) {
+    m_colorFormat =
+        m_colorFormat == QLatin1String("hex") ? QStringLiteral("rgb") : QStringLiteral("hex");
+    update();
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
+}
+
 void CaptureOverlay::keyPressEvent(QKeyEvent* event)
 {
   setCurrentRenderRect(m_selection);
   const int key = event->key();
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  // Shift switches the readout's format when it is let go without another key in between:
+  // Shift+arrow nudges and Ctrl+Shift+Z must not flip it as a side effect.
+  m_shiftAlone = key == Qt::Key_Shift && !event->isAutoRepeat();
   if (inlineEditing()) {
     QWidget::keyPressEvent(event);
     return;
@@ -535,6 +577,9 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
       selectOcrLines(all, false);
       return;
     }
+    // The recognised lines belong to the rectangle they were read from; a nudge moves it.
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)
+      leaveOcrMode();
   }
   if (key == Qt::Key_Escape) {
     if (m_recordSelecting)
@@ -543,25 +588,34 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
       emit closeRequested();
     return;
   }
-  if (m_recordSelecting) return;
-  if (handleKeyBindings(event)) return;
   const int k = normalizeKeyCode(key, event->nativeVirtualKey());
   const bool noModifier = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
                                                   Qt::MetaModifier | Qt::ShiftModifier));
+  if (m_recordSelecting) {
+    // While a recording region is chosen the help panel offers the select-all key as "full
+    // screen", and the magnifier's card its two keys; everything else is swallowed.
+    const auto& full = m_settings.builtin.selectFullScreen;
+    if (full.enabled &&
+        full.combo.sameAs(KeyCombo::fromKey(key, event->modifiers(), event->nativeVirtualKey()))) {
+      toggleRecordFullscreen();
+      return;
+    }
+    if (k != Qt::Key_Shift && !(k == Qt::Key_C && noModifier)) return;
+  } else if (handleKeyBindings(event)) {
+    return;
+  }
   if ((k == Qt::Key_Return || k == Qt::Key_Enter) && hasSelection()) {
-    copyAction();
+    if (m_toolbarsHidden)
+      finishRegionPick();
+    else
+      copyAction();
     return;
   }
   if (k == Qt::Key_Delete || k == Qt::Key_Backspace) {
     deleteSelectedShape();
     return;
   }
-  if (k == Qt::Key_Shift && !(hasSelection() && m_editor.tool() != ToolNone)) {
-    m_colorFormat =
-        m_colorFormat == QLatin1String("hex") ? QStringLiteral("rgb") : QStringLiteral("hex");
-    update();
-    return;
-  }
+  if (k == Qt::Key_Shift) return;
   if (k == Qt::Key_A && noModifier && m_editor.selectedSequence()) {
     beginCaptionEdit(m_editor.selectedSequence());
     return;
@@ -595,6 +649,7 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
     m_stitchedImage = QImage();
     m_selection = r;
     layoutPanels();
+    ensureSnapLines();
     scheduleRepaint();
     return;
   }
@@ -612,6 +667,14 @@ bool CaptureOverlay::handleKeyBindings(QKeyEvent* event)
     selectRegion(overlayRect());
     emit selectionStarted();
     syncToolbars();
+    if (m_toolbarsHidden) finishRegionPick();
+    return true;
+  }
+  // Picking a region for another flow: the output keys hand the region over instead of
+  // copying, saving or pinning it, which would end the session without an answer.
+  if (m_toolbarsHidden &&
+      (matches(keys.copySelection) || matches(keys.saveScreenshot) || matches(keys.pin))) {
+    finishRegionPick();
     return true;
   }
   if (matches(keys.copySelection)) {
@@ -822,6 +885,11 @@ bool CaptureOverlay::event(QEvent* event)
 
 bool CaptureOverlay::eventFilter(QObject* watched, QEvent* event)
 {
+  if (event->type() == QEvent::Enter && watched != this && watched != m_inlineField &&
+      m_pointerInside) {
+    m_pointerInside = false;
+    scheduleRepaint();
+  }
   if (watched == m_inlineField && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;

@@ -253,7 +253,18 @@ QRectF CaptureOverlay::toastRect() const
   const QFontMetricsF fm(font());
   const double w = fm.horizontalAdvance(m_toast) + 32;
   const double h = fm.height() + 18;
-  return QRectF((width() - w) / 2, height() * 0.12, w, h);
+  QRectF box((width() - w) / 2, height() * 0.12, w, h);
+  if (m_longCaptureActive && box.intersects(m_longCaptureRegion)) {
+    // The region being scrolled is cut out of the window: say it beside the region instead.
+    const QRectF& r = m_longCaptureRegion;
+    if (r.top() - 8 - h >= 4)
+      box.moveBottom(r.top() - 8);
+    else if (r.bottom() + 8 + h <= height() - 4)
+      box.moveTop(r.bottom() + 8);
+    else
+      box.moveTop(4);
+  }
+  return box;
 }
 
 void CaptureOverlay::paintToast(QPainter& painter)
@@ -376,9 +387,14 @@ void CaptureOverlay::paintMagnifier(QPainter& painter)
     QFont f = painter.font();
     f.setPixelSize(16);
     f.setBold(true);
+    // "255, 255, 255" is wider than the card in some fonts: the value shrinks to fit.
+    const QString value = colorText(colour);
+    const double room = x + kLens - 14 - (S.right() + 10);
+    while (f.pixelSize() > 10 && QFontMetricsF(f).horizontalAdvance(value) > room)
+      f.setPixelSize(f.pixelSize() - 1);
     painter.setFont(f);
     painter.setPen(Qt::white);
-    painter.drawText(QPointF(S.right() + 10, S.bottom() - 2), colorText(colour));
+    painter.drawText(QPointF(S.right() + 10, S.bottom() - 2), value);
     painter.setPen(QColor(255, 255, 255, 51));
     painter.drawLine(QPointF(x + 14, R.top() + 36), QPointF(x + kLens - 14, R.top() + 36));
     f.setPixelSize(12);
@@ -608,6 +624,8 @@ void CaptureOverlay::paintLongCapture(QPainter& painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(preview.image, m_composedImage);
   }
+  // The size limit is told while scrolling, when it happens.
+  if (!m_toast.isEmpty()) paintToast(painter);
 }
 
 }  // namespace dravik::ui

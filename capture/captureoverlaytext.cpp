@@ -77,7 +77,11 @@ void CaptureOverlay::applyOcrResult(const QRectF& rect, double scale, const OcrA
     showToast(QStringLiteral("文字识别失败，请重试"));
     return;
   }
-  if (m_selection != rect) return;
+  // The user moved on while recognition ran: another rectangle, a tool, typing, a scrolling
+  // capture or a recording region. Turning text mode on now would take over their work.
+  if (m_selection != rect || m_editor.tool() != ToolNone || inlineEditing() ||
+      m_longCaptureActive || m_recordSelecting)
+    return;
   QList<OverlayTextLine> lines;
   QStringList texts;
   for (const auto& [b, text] : answer.lines) {
@@ -371,9 +375,12 @@ void CaptureOverlay::applySnapLineResult(const QRectF& rect, double scale, const
 
 void CaptureOverlay::syncMarkerSnap()
 {
-  if (m_settings.markerSnapText == m_editor.smartMarker()) return;
-  m_settings.markerSnapText = m_editor.smartMarker();
-  emit markerSnapChanged(m_settings.markerSnapText);
+  if (m_settings.markerSnapText != m_editor.smartMarker()) {
+    m_settings.markerSnapText = m_editor.smartMarker();
+    emit markerSnapChanged(m_settings.markerSnapText);
+  }
+  // Also when only the marker's mode changed: a switch to freehand must fetch the lines before
+  // the first stroke, or that stroke stays freehand.
   ensureSnapLines();
 }
 

@@ -26,16 +26,28 @@ ElementProbe::ElementProbe(platform::IElementDetector* detector, QObject* parent
 
 ElementProbe::~ElementProbe()
 {
+  shutDown();
+}
+
+bool ElementProbe::shutDown()
+{
+  if (m_shutDown) return m_threadEnded;
+  m_shutDown = true;
+  m_elementDetector = nullptr;
   // Every request still queued or running is stale from here on.
   m_requestGeneration->fetch_add(1);
   disconnect(m_probeWorker, nullptr, this, nullptr);
   QMetaObject::invokeMethod(m_probeWorker, &QObject::deleteLater, Qt::QueuedConnection);
   m_probeThread->quit();
-  if (m_probeThread->wait(QDeadlineTimer(kShutdownWaitMs))) return;
+  if (m_probeThread->wait(QDeadlineTimer(kShutdownWaitMs))) {
+    m_threadEnded = true;
+    return true;
+  }
   // A query that hangs must not hold up shutting down: the thread finishes it alone, drops
   // its answer (the generation moved on) and then deletes itself.
   m_probeThread->setParent(nullptr);
   connect(m_probeThread, &QThread::finished, m_probeThread, &QObject::deleteLater);
+  return false;
 }
 
 void ElementProbe::probe(const QPointF& globalPoint, qint64 pid)

@@ -32,8 +32,13 @@ class ElementProbe : public QObject {
   platform::IElementDetector* detector() const { return m_elementDetector; }
   quint64 requestGeneration() const { return m_requestGeneration->load(); }
 
-  // How long destruction waits for a running query before leaving the thread to end alone.
+  // How long shutting down waits for a running query before leaving the thread to end alone.
   static constexpr int kShutdownWaitMs = 1000;
+
+  // Stops the probe thread; false when a query was still running after the wait and the
+  // thread was left to finish it alone. The detector must then stay alive, because that
+  // query still uses it. Destruction calls this when the owner did not.
+  bool shutDown();
 
  signals:
   void ready(QPointF global, qint64 pid, QList<QRectF> chain);
@@ -43,6 +48,8 @@ class ElementProbe : public QObject {
   QThread* m_probeThread = nullptr;
   ElementProbeWorker* m_probeWorker = nullptr;
   std::shared_ptr<std::atomic<quint64>> m_requestGeneration;
+  bool m_shutDown = false;
+  bool m_threadEnded = false;
 };
 
 }  // namespace dravik::ui

@@ -4,8 +4,10 @@
 #include "annotation/sequenceshape.h"
 #include "annotation/textshape.h"
 #include "capture/captureoverlay.h"
+#include "capture/elementprobe.h"
 #include "ocr/ocrengine.h"
 #include "ocr/ocrpanel.h"
+#include "platform/ielementdetector.h"
 #include "syntheticpage.h"
 #include "testkit/testkit.h"
 #include "toolbars/attributebar.h"
@@ -70,6 +72,20 @@ void drag(QWidget* w, QPoint from, QPoint to, Qt::KeyboardModifiers mods = Qt::N
   for (int i = 1; i <= steps; ++i) QTest::mouseMove(w, from + (to - from) * i / steps);
   QTest::mouseRelease(w, Qt::LeftButton, mods, to);
 }
+
+// Answers every query with the same one-element chain: an application whose accessibility
+// tree says little, as terminals and canvases do.
+class OneElementDetector : public platform::IElementDetector {
+ public:
+  explicit OneElementDetector(const QRectF& element) : m_element(element) {}
+  QList<platform::WindowInfo> windows() override { return {}; }
+  bool isAvailable() override { return true; }
+  void requestAccess() override {}
+  QList<QRectF> elementsAt(const QPointF&, qint64) override { return {m_element}; }
+
+ private:
+  QRectF m_element;
+};
 
 void saveShot(QWidget* w, const QString& name)
 {
@@ -151,6 +167,33 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(o->selection(), QRectF(600, 120, 340, 500));
     QVERIFY(!started.isEmpty());
     QCOMPARE(o->windowForSelection()->title, QStringLiteral("Notes"));
+  }
+
+  void imageBoxesFollowThePointerInsideACoarseElement()
+  {
+    auto o = make();
+    QVERIFY(o);
+    platform::WindowInfo w;
+    w.pid = 42;
+    w.rect = QRectF(110, 110, 440, 320);
+    OneElementDetector detector(w.rect);
+    ui::ElementProbe probe(&detector);
+    o->setWindows({w}, &probe);
+    auto near = [](const QRectF& a, const QRectF& b) {
+      return std::abs(a.left() - b.left()) <= 2 && std::abs(a.top() - b.top()) <= 2 &&
+             std::abs(a.right() - b.right()) <= 2 && std::abs(a.bottom() - b.bottom()) <= 2;
+    };
+    QTest::mouseMove(o.get(), QPoint(250, 230));
+    QTRY_VERIFY2(near(o->snapTarget(), QRectF(200, 200, 180, 70)),
+                 qPrintable(QDebug::toString(o->snapTarget())));
+    QTest::qWait(100);  // the probe's answer for this point is in
+    // Off the orange button, still inside the same element: the offer follows the pointer.
+    for (int x = 250; x >= 150; x -= 20) QTest::mouseMove(o.get(), QPoint(x, 160));
+    QTRY_VERIFY2(!near(o->snapTarget(), QRectF(200, 200, 180, 70)) &&
+                     o->snapTarget().contains(QPointF(150, 160)),
+                 qPrintable(QDebug::toString(o->snapTarget())));
+    o.reset();
+    probe.shutDown();
   }
 
   void snapsToDetectedImageEdgesAndWheelSteps()
@@ -298,6 +341,11 @@ class TstCaptureOverlay : public QObject {
     QVERIFY(o->toolGuide()->isVisible());
     QVERIFY(o->toolGuide()->text().endsWith(QStringLiteral("收在这里，点箭头展开，还可自行配置")));
     saveShot(o.get(), QStringLiteral("tool-guide"));
+    // A right click takes the selection and the tool bar away, and the bubble with them.
+    QTest::mouseClick(o.get(), Qt::RightButton, Qt::NoModifier, QPoint(200, 200));
+    QVERIFY(!o->toolGuide()->isVisible());
+    o->selectRegion(QRectF(100, 100, 300, 200));
+    QVERIFY(o->toolGuide()->isVisible());
     QSignalSpy dismissed(o.get(), &CaptureOverlay::toolGuideDismissed);
     emit o->toolGuide()->dismissed();
     QCOMPARE(dismissed.size(), 1);
@@ -766,9 +814,27 @@ class TstCaptureOverlay : public QObject {
     QSignalSpy colour(o.get(), &CaptureOverlay::colorCopied);
     QTest::keyClick(o.get(), Qt::Key_Shift);
     QCOMPARE(o->colorFormat(), QStringLiteral("rgb"));
+    // Shift as part of another key (a ten-pixel nudge) leaves the format alone.
+    o->selectRegion(QRectF(100, 100, 300, 200));
+    QTest::mouseMove(o.get(), QPoint(250, 230));
+    QTest::keyPress(o.get(), Qt::Key_Shift);
+    QTest::keyClick(o.get(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyRelease(o.get(), Qt::Key_Shift);
+    QCOMPARE(o->selection(), QRectF(110, 100, 300, 200));
+    QCOMPARE(o->colorFormat(), QStringLiteral("rgb"));
+    o->resetSession();
+    QTest::mouseMove(o.get(), QPoint(250, 230));
     QTest::keyClick(o.get(), Qt::Key_C);
     QCOMPARE(colour.size(), 1);
     QCOMPARE(colour.first().at(0).toString(), QStringLiteral("240, 130, 30"));
+    // Over the tool bar (a child widget) the magnifier goes away instead of freezing.
+    o->selectRegion(QRectF(100, 100, 300, 200));
+    QTest::mouseMove(o.get(), QPoint(250, 230));
+    QVERIFY(o->magnifierVisible());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(o->toolbar(), &enter);
+    QVERIFY(!o->magnifierVisible());
+    o->resetSession();
     // Near the right and bottom edges the box flips to the other side of the pointer.
     QTest::mouseMove(o.get(), QPoint(950, 650));
     const QRectF box = o->magnifierRect();
@@ -805,6 +871,27 @@ class TstCaptureOverlay : public QObject {
     QVERIFY(!o->ocrPanel()->isVisible());
   }
 
+  void recognisedTextDoesNotOutliveItsRectangle()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(640, 160, 260, 420));
+    ui::OcrAnswer answer;
+    answer.ok = true;
+    answer.lines = {{QRect(18, 22, 140, 24), QStringLiteral("Hello overlay")}};
+    o->applyOcrResult(o->selection(), 1.0, answer);
+    QVERIFY(o->ocrMode());
+    // A nudge moves the rectangle away from the boxes read in it.
+    QTest::keyClick(o.get(), Qt::Key_Left);
+    QVERIFY(!o->ocrMode());
+    QCOMPARE(o->selection(), QRectF(639, 160, 260, 420));
+    // An answer that arrives after the user took a tool is dropped.
+    o->setTool(ToolRect);
+    o->applyOcrResult(o->selection(), 1.0, answer);
+    QVERIFY(!o->ocrMode());
+    QVERIFY(o->attributeBar()->isVisible());
+  }
+
   void newScreenImageDropsRecognisedText()
   {
     auto o = make();
@@ -838,6 +925,76 @@ class TstCaptureOverlay : public QObject {
     drag(o.get(), QPoint(100, 100), QPoint(300, 200));
     QCOMPARE(order, (QStringList{QStringLiteral("rect 200"), QStringLiteral("image 200")}));
     QVERIFY(!o->toolbar()->isVisible());
+  }
+
+  void regionPickAnswersEveryWayOfChoosing_data()
+  {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click on an offered window") << QStringLiteral("click");
+    QTest::newRow("select-all key") << QStringLiteral("ctrl+a");
+    QTest::newRow("copy key after a drag hands the region over") << QStringLiteral("ctrl+c");
+    QTest::newRow("return after a drag hands the region over") << QStringLiteral("return");
+  }
+  void regionPickAnswersEveryWayOfChoosing()
+  {
+    QFETCH(QString, how);
+    auto o = make();
+    QVERIFY(o);
+    platform::WindowInfo w;
+    w.pid = 42;
+    w.rect = QRectF(600, 120, 340, 500);
+    o->setWindows({w}, nullptr);
+    o->setToolbarsHidden(true);
+    QSignalSpy rects(o.get(), &CaptureOverlay::regionRectPicked);
+    QSignalSpy copied(o.get(), &CaptureOverlay::copyRequested);
+    QRect expected;
+    if (how == QLatin1String("click")) {
+      QTest::mouseMove(o.get(), QPoint(610, 130));
+      QTest::mouseClick(o.get(), Qt::LeftButton, Qt::NoModifier, QPoint(610, 130));
+      expected = QRect(600, 120, 340, 500);
+    } else if (how == QLatin1String("ctrl+a")) {
+      QTest::keyClick(o.get(), Qt::Key_A, Qt::ControlModifier);
+      expected = QRect(0, 0, 1000, 700);
+    } else {
+      drag(o.get(), QPoint(100, 100), QPoint(300, 200));
+      rects.clear();
+      if (how == QLatin1String("ctrl+c"))
+        QTest::keyClick(o.get(), Qt::Key_C, Qt::ControlModifier);
+      else
+        QTest::keyClick(o.get(), Qt::Key_Return);
+      expected = QRect(100, 100, 200, 100);
+    }
+    QCOMPARE(rects.size(), 1);
+    QCOMPARE(rects.first().at(0).toRect(), expected);
+    QCOMPARE(copied.size(), 0);
+  }
+
+  void choosingARecordingRegion()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->beginRecordSelection();
+    QVERIFY(o->recordSelecting());
+    // Dragging picks the region and stays in the mode.
+    drag(o.get(), QPoint(100, 100), QPoint(400, 300));
+    QVERIFY(o->recordSelecting());
+    QCOMPARE(o->selection(), QRectF(100, 100, 300, 200));
+    QVERIFY(!o->toolbar()->isVisible());
+    // The select-all key is offered as "full screen" there: it switches and switches back.
+    QTest::keyClick(o.get(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(o->selection(), QRectF(0, 0, 1000, 700));
+    QTest::keyClick(o.get(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(o->selection(), QRectF(100, 100, 300, 200));
+    // The magnifier's keys work; the output keys do not.
+    QSignalSpy colour(o.get(), &CaptureOverlay::colorCopied);
+    QSignalSpy copied(o.get(), &CaptureOverlay::copyRequested);
+    QTest::mouseMove(o.get(), QPoint(250, 230));
+    QTest::keyClick(o.get(), Qt::Key_C);
+    QCOMPARE(colour.size(), 1);
+    QTest::keyClick(o.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(o.get(), Qt::Key_Return);
+    QCOMPARE(copied.size(), 0);
+    QVERIFY(o->recordSelecting());
   }
 
   void resultRoundTripsTheSession()
@@ -938,6 +1095,34 @@ class TstCaptureOverlay : public QObject {
     // A new selection outputs the annotated selection again.
     o.selectRegion(QRectF(100, 100, 200, 100));
     QVERIFY(!o.hasStitchedImage());
+  }
+
+  void scrollingPreviewStaysOutsideTheRegion_data()
+  {
+    QTest::addColumn<QRectF>("region");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("room on the right") << QRectF(100, 100, 600, 400) << true;
+    QTest::newRow("room on the left only") << QRectF(300, 100, 650, 400) << true;
+    QTest::newRow("full width, room above") << QRectF(0, 200, 1000, 400) << true;
+    QTest::newRow("the whole display: no preview") << QRectF(0, 0, 1000, 700) << false;
+  }
+  void scrollingPreviewStaysOutsideTheRegion()
+  {
+    QFETCH(QRectF, region);
+    QFETCH(bool, shown);
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(region);
+    QVERIFY(o->startLongCapture());
+    const ui::StitchPreviewRect preview = o->stitchPreviewRect();
+    QCOMPARE(!preview.panel.isEmpty(), shown);
+    if (shown) {
+      QVERIFY(!preview.panel.intersects(region));
+      QVERIFY(QRectF(o->rect()).contains(preview.panel));
+      // The image is snapped to whole device pixels, within one of the panel.
+      QVERIFY(preview.panel.adjusted(-1, -1, 1, 1).contains(preview.image));
+    }
+    o->finishLongCapture(false);
   }
 
   void longCaptureWithoutScrollingOutputsItsOneFrame()

@@ -1,7 +1,6 @@
 #include "capture/elementprobe.h"
 #include "platform/ielementdetector.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -70,19 +69,31 @@ class TstElementProbe : public QObject {
     QCOMPARE(probe.requestGeneration(), quint64(0));
   }
 
-  void hangingQueryDoesNotBlockShutdown()
+  void shutDownLeavesAHangingQueryBehind()
   {
-    auto* detector = new SlowDetector(3000);  // leaked on purpose: the stray query still uses it
-    QElapsedTimer clock;
-    clock.start();
+    // A quick query ends with the thread; the owner may free the detector.
+    {
+      SlowDetector detector(0);
+      ui::ElementProbe probe(&detector);
+      probe.probe(QPointF(1, 1), 3);
+      QTRY_COMPARE(detector.calls.load(), 1);
+      QVERIFY(probe.shutDown());
+      QVERIFY(probe.shutDown());  // asked again, the same answer
+      probe.probe(QPointF(2, 2), 3);
+      QTest::qWait(50);
+      QCOMPARE(detector.calls.load(), 1);  // no queries after shutting down
+    }
+    // A query far longer than the wait is left running and the owner is told to keep the
+    // detector (leaked on purpose here, as the application does).
+    auto* detector = new SlowDetector(3 * ui::ElementProbe::kShutdownWaitMs);
     {
       ui::ElementProbe probe(detector);
       probe.probe(QPointF(1, 1), 3);
-      QTRY_VERIFY(detector->calls == 1);
+      QTRY_COMPARE(detector->calls.load(), 1);
+      QVERIFY(!probe.shutDown());
     }
-    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
     // Let the stray query end so the thread is gone before the process is.
-    QTest::qWait(3300);
+    QTest::qWait(3 * ui::ElementProbe::kShutdownWaitMs + 300);
   }
 };
 
