@@ -469,6 +469,13 @@ void CaptureOverlay::refreshCursor(const QPointF& point)
       return;
     }
     if (!m_selection.contains(point)) {
+      // A selected shape's handle may stick out of the selection; a press there grabs it.
+      if (BaseShape* s = m_editor.selectedShape(); s && s->selected) {
+        if (const int c = handleCursorAt(*s, point, 15.0)) {
+          setCursorShape(c);
+          return;
+        }
+      }
       setCursorShape(Qt::ArrowCursor);
       return;
     }
