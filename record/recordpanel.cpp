@@ -310,8 +310,9 @@ void RecordPanel::paintEvent(QPaintEvent*)
   painter.drawRoundedRect(QRectF(pill), 10, 10);
   painter.setFont(pixelFont(font(), 14));
   painter.setPen(m_theme.toolText);
-  painter.drawText(pill, Qt::AlignCenter,
-                   painter.fontMetrics().elidedText(m_sizeText, Qt::ElideRight, pill.width() - 12));
+  painter.drawText(
+      pill, Qt::AlignCenter,
+      painter.fontMetrics().elidedText(m_sizeText, Qt::ElideRight, pill.width() - 12));
 
   const int dividerY = kCloseRect.bottom() + 8;
   painter.fillRect(QRect(m_headerCard.left() + 10, dividerY, m_headerCard.width() - 20, 1),
@@ -380,7 +381,8 @@ void RecordPanel::paintSwitch(QPainter& painter, int index)
                    QFontMetrics(labelFont).elidedText(label, Qt::ElideRight, room));
 
   if (on && tile.enabled)
-    paintIcon(painter, QStringLiteral("check"), kCheckGreen, 11, QPoint(r.right() - 14, r.top() + 3));
+    paintIcon(painter, QStringLiteral("check"), kCheckGreen, 11,
+              QPoint(r.right() - 14, r.top() + 3));
 }
 
 void RecordPanel::paintStartTile(QPainter& painter, int index)
@@ -410,7 +412,8 @@ void RecordPanel::paintStartTile(QPainter& painter, int index)
 
   painter.setPen(m_theme.toolText);
   if (tile.id != RecordAndEditTile) {
-    paintIcon(painter, icon, m_theme.toolIconChecked, 20, QPoint(r.center().x() - 10, r.top() + 10));
+    paintIcon(painter, icon, m_theme.toolIconChecked, 20,
+              QPoint(r.center().x() - 10, r.top() + 10));
     const QFont labelFont = pixelFont(font(), 13, 500);
     painter.setFont(labelFont);
     painter.drawText(QRect(r.left(), r.top() + 33, r.width(), 18), Qt::AlignHCenter | Qt::AlignTop,

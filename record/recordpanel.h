@@ -19,7 +19,7 @@ namespace dravik::ui {
 class RecordPanel : public QWidget {
   Q_OBJECT
 
-public:
+ public:
   // Ids of the clickable areas, as buttonRect() takes them.
   enum TileId {
     CloseTile = 0,
@@ -49,7 +49,7 @@ public:
   // The rectangle of the area with that id in widget coordinates; null when it is not shown.
   QRect buttonRect(int id) const;
 
-signals:
+ signals:
   void closeRequested();
   void fullscreenToggled();
   // A switch was flipped by the panel itself; read prefs() for the new state.
@@ -60,14 +60,14 @@ signals:
   void cameraToggleRequested();
   void startRequested(dravik::record::RecordKind kind, dravik::record::RecordMode mode);
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
-private:
+ private:
   struct Tile {
     int id = -1;
     QRect rect;

@@ -46,8 +46,8 @@ void hover(RecordPanel& panel, const QPoint& pos)
 
 bool samePrefs(const RecordPrefs& a, const RecordPrefs& b)
 {
-  return a.microphone == b.microphone && a.systemAudio == b.systemAudio &&
-         a.camera == b.camera && a.clickEffect == b.clickEffect && a.keyEffect == b.keyEffect;
+  return a.microphone == b.microphone && a.systemAudio == b.systemAudio && a.camera == b.camera &&
+         a.clickEffect == b.clickEffect && a.keyEffect == b.keyEffect;
 }
 
 QImage render(RecordPanel& panel)
@@ -138,8 +138,8 @@ class TestRecordPanel : public QObject {
                                << RecordMode::Quick;
     QTest::newRow("record and edit") << int(RecordPanel::RecordAndEditTile) << Qt::LeftButton
                                      << RecordKind::Video << RecordMode::RecordAndEdit;
-    QTest::newRow("right button starts too") << int(RecordPanel::GifTile) << Qt::RightButton
-                                             << RecordKind::Gif << RecordMode::Quick;
+    QTest::newRow("right button starts too")
+        << int(RecordPanel::GifTile) << Qt::RightButton << RecordKind::Gif << RecordMode::Quick;
   }
 
   void startTilesRequestKindAndMode()
@@ -203,7 +203,8 @@ class TestRecordPanel : public QObject {
     QTest::newRow("camera on switches off") << 2 << true << cameraOn << defaults << 1 << 0 << 0;
     QTest::newRow("unavailable microphone ignores clicks")
         << 3 << false << defaults << defaults << 0 << 0 << 0;
-    QTest::newRow("unavailable microphone stays on") << 3 << false << micOn << micOn << 0 << 0 << 0;
+    QTest::newRow("unavailable microphone stays on")
+        << 3 << false << micOn << micOn << 0 << 0 << 0;
   }
 
   void switchClicks()
@@ -395,15 +396,15 @@ class TestRecordPanel : public QObject {
     const QString folder = qEnvironmentVariable("DRAVIK_RECORDPANEL_SHOTS");
     if (!folder.isEmpty()) {
       QDir().mkpath(folder);
-      QVERIFY(image.save(QDir(folder).filePath(dark ? "recordpanel-dark.png"
-                                                      : "recordpanel-light.png")));
+      QVERIFY(image.save(
+          QDir(folder).filePath(dark ? "recordpanel-dark.png" : "recordpanel-light.png")));
       const qreal ratio = 2.0;
       QPixmap big(panel.size() * ratio);
       big.setDevicePixelRatio(ratio);
       big.fill(Qt::transparent);
       panel.render(&big);
-      QVERIFY(big.save(QDir(folder).filePath(dark ? "recordpanel-dark@2x.png"
-                                                    : "recordpanel-light@2x.png")));
+      QVERIFY(big.save(
+          QDir(folder).filePath(dark ? "recordpanel-dark@2x.png" : "recordpanel-light@2x.png")));
     }
   }
 };
