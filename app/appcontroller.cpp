@@ -151,7 +151,36 @@ void AppController::start()
     QTimer::singleShot(8000, this, [this] { pruneHistory(); });
   }
   registerHotkeys();
+  detectMediaDevicesLater();
   if (m_trayEnabled && settings().welcomeShownVersion != appVersion()) showWelcome();
+}
+
+void AppController::detectMediaDevicesLater()
+{
+  QPointer<AppController> self(this);
+  QThreadPool::globalInstance()->start([self] {
+    const platform::MediaDevices devices = platform::detectMediaDevices();
+    QMetaObject::invokeMethod(
+        qApp,
+        [self, devices] {
+          if (self) self->m_mediaDevices = devices;
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void AppController::requestMediaPermission(platform::PermissionKind kind,
+                                           std::function<void(bool)> done)
+{
+  if (!m_permissions || !m_permissions->isApplicable(kind) ||
+      m_permissions->state(kind) == platform::PermissionState::Granted) {
+    done(true);
+    return;
+  }
+  QPointer<AppController> self(this);
+  m_permissions->request(kind, [self, done](platform::PermissionState state) {
+    if (self) done(state == platform::PermissionState::Granted);
+  });
 }
 
 void AppController::dispatchHotkey(int id)

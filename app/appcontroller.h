@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/appservices.h"
+#include "capture/overlayresult.h"
+#include "core/captureresult.h"
 #include "core/filenamecontext.h"
 #include "core/recordprefs.h"
 #include "core/settingsconfig.h"
 #include "history/historyrecord.h"
-#include "capture/overlayresult.h"
-#include "core/captureresult.h"
+#include "platform/mediadevices.h"
+#include "platform/permission.h"
 #include "platform/windowinfo.h"
 
 #include <QElapsedTimer>
@@ -35,7 +37,7 @@ class CaptureOverlay;
 class PinManager;
 class PinWindow;
 class ElementProbe;
-}
+}  // namespace ui
 struct HistoryRecord;
 
 // The one object that ties the program together: it owns the platform services, registers the
@@ -127,6 +129,10 @@ class AppController : public QObject {
   void requestLongGrab();
   void stopLongCapture();
   void captureSourceUrl(ui::CaptureOverlay* overlay, const QString& uuid);
+  // Asks for the microphone or the camera where the system guards them; done(true) lets the
+  // recording switch turn on.
+  void requestMediaPermission(platform::PermissionKind kind, std::function<void(bool)> done);
+  void detectMediaDevicesLater();
   void storeSetting(const std::function<bool(SettingsConfig&)>& change);
   void createPinManager();
   void pinImage(const QImage& image, const QRect& globalRect, const QString& historyUuid);
@@ -186,6 +192,9 @@ class AppController : public QObject {
   QString m_lastCaptureUuid;
   QList<QPointer<ui::CaptureOverlay>> m_overlays;
   record::RecordPrefs m_recordPrefs;
+  // Found on a worker thread at start (it talks to the sound server); until then a microphone
+  // is assumed and no camera.
+  platform::MediaDevices m_mediaDevices{true, false};
   ui::ElementProbe* m_elementProbe = nullptr;
   QTimer* m_longGrabTimer = nullptr;
   bool m_longGrabInFlight = false;

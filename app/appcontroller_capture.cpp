@@ -43,16 +43,14 @@ QList<ui::CaptureOverlay*> AppController::captureOverlays() const
 {
   QList<ui::CaptureOverlay*> live;
   for (const QPointer<ui::CaptureOverlay>& o : m_overlays) {
-    if (o)
-      live << o.data();
+    if (o) live << o.data();
   }
   return live;
 }
 
 void AppController::startCapture()
 {
-  if (m_captureRequested || !m_overlays.isEmpty())
-    return;
+  if (m_captureRequested || !m_overlays.isEmpty()) return;
   warnAppModalDialog();
   if (m_capturer->permissionState() != 0) {
     m_capturer->requestPermission();
@@ -71,8 +69,7 @@ void AppController::startCapture()
   if (m_pins && m_pins->count() > 0) {
     hidePinsForCapture();
     QTimer::singleShot(120, this, [this, options] {
-      if (m_captureRequested)
-        m_capturer->grab(options);
+      if (m_captureRequested) m_capturer->grab(options);
     });
     return;
   }
@@ -87,8 +84,7 @@ void AppController::startStitchCapture()
 void AppController::startLongCapture()
 {
   if (m_captureRequested || !m_overlays.isEmpty()) {
-    for (ui::CaptureOverlay* o : captureOverlays())
-      o->setAutoLongCapture(true);
+    for (ui::CaptureOverlay* o : captureOverlays()) o->setAutoLongCapture(true);
     return;
   }
   m_longCapturePending = true;
@@ -98,8 +94,7 @@ void AppController::startLongCapture()
 void AppController::startOcrCapture()
 {
   if (m_captureRequested || !m_overlays.isEmpty()) {
-    for (ui::CaptureOverlay* o : captureOverlays())
-      o->setAutoOcr(true);
+    for (ui::CaptureOverlay* o : captureOverlays()) o->setAutoOcr(true);
     return;
   }
   m_ocrCapturePending = true;
@@ -116,8 +111,7 @@ void AppController::onCaptured(const platform::CaptureResult& result)
     }
     return;
   }
-  if (!m_captureRequested)
-    return;
+  if (!m_captureRequested) return;
   m_captureRequested = false;
   warnAppModalDialog();
   if (!result.ok()) {
@@ -154,23 +148,22 @@ void AppController::openOverlay(const platform::CaptureResult& result)
   auto* overlay = new ui::CaptureOverlay(*display, config, nullptr);
   overlay->setAttribute(Qt::WA_DeleteOnClose, false);
   overlay->setClickThroughHandler([this](QWindow* window, bool on) {
-    if (m_windowController)
-      m_windowController->setClickThrough(window, on);
+    if (m_windowController) m_windowController->setClickThrough(window, on);
   });
   if (config.detectUiElements && !m_elementProbe && m_elementDetector)
     m_elementProbe = new ui::ElementProbe(m_elementDetector.get(), this);
   overlay->setWindows(m_windowSnapshot, config.detectUiElements ? m_elementProbe : nullptr);
   m_overlays.append(overlay);
   setUpdaterBusy(true);
-  if (m_stitchPending || m_stepRegionPickPending)
-    overlay->setToolbarsHidden(true);
+  if (m_stitchPending || m_stepRegionPickPending) overlay->setToolbarsHidden(true);
   connectOverlay(overlay);
   overlay->setRecordPrefs(m_recordPrefs);
+  overlay->setMicAvailable(m_mediaDevices.microphone);
+  overlay->setCameraAvailable(m_mediaDevices.camera);
 
   overlay->winId();
   if (QWindow* window = overlay->windowHandle()) {
-    if (m_windowController)
-      m_windowController->prepareWindow(window, kOverlayRole);
+    if (m_windowController) m_windowController->prepareWindow(window, kOverlayRole);
   }
   overlay->show();
   if (QWindow* window = overlay->windowHandle()) {
@@ -181,8 +174,7 @@ void AppController::openOverlay(const platform::CaptureResult& result)
   }
 
   m_appWasActive = m_windowController ? m_windowController->isApplicationFrontmost() : true;
-  if (m_windowController)
-    m_windowController->activateWindow(overlay->windowHandle());
+  if (m_windowController) m_windowController->activateWindow(overlay->windowHandle());
 
   if (m_recordCapturePending) {
     m_recordCapturePending = false;
@@ -199,7 +191,8 @@ void AppController::openOverlay(const platform::CaptureResult& result)
   overlay->raise();
   overlay->activateWindow();
   overlay->setFocus(Qt::OtherFocusReason);
-  qCInfo(lcApp).noquote() << QStringLiteral("截图就绪：%1 个显示器，抓屏 %2 ms，覆盖层显示共 %3 ms")
+  qCInfo(lcApp).noquote() << QStringLiteral(
+                                 "截图就绪：%1 个显示器，抓屏 %2 ms，覆盖层显示共 %3 ms")
                                  .arg(result.displays.size())
                                  .arg(result.elapsedMs)
                                  .arg(m_captureClock.elapsed());
@@ -210,8 +203,7 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
   QPointer<ui::CaptureOverlay> guard(overlay);
   connect(overlay, &ui::CaptureOverlay::selectionStarted, this, [this, guard] {
     for (ui::CaptureOverlay* other : captureOverlays()) {
-      if (other != guard)
-        other->resetSession();
+      if (other != guard) other->resetSession();
     }
   });
   connect(overlay, &ui::CaptureOverlay::copyRequested, this, [this, guard](const QImage& image) {
@@ -237,8 +229,7 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
     closeCaptureSession();
     notAvailable("uploading");
   });
-  connect(overlay, &ui::CaptureOverlay::closeRequested, this,
-          &AppController::closeCaptureSession);
+  connect(overlay, &ui::CaptureOverlay::closeRequested, this, &AppController::closeCaptureSession);
   connect(overlay, &ui::CaptureOverlay::colorCopied, this, &AppController::closeCaptureSession);
   connect(overlay, &ui::CaptureOverlay::historyNavigate, this,
           [this, guard](int delta) { browseHistory(guard, delta); });
@@ -258,26 +249,38 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
           });
   connect(overlay, &ui::CaptureOverlay::recordPrefsChanged, this,
           [this](const record::RecordPrefs& prefs) { m_recordPrefs = prefs; });
+  connect(overlay, &ui::CaptureOverlay::recordMicRequested, this, [this, guard] {
+    requestMediaPermission(platform::PermissionKind::Microphone, [this, guard](bool granted) {
+      if (!guard || !granted) return;
+      m_recordPrefs.microphone = true;
+      guard->setRecordPrefs(m_recordPrefs);
+    });
+  });
+  connect(overlay, &ui::CaptureOverlay::recordCameraRequested, this, [this, guard] {
+    requestMediaPermission(platform::PermissionKind::Camera, [this, guard](bool granted) {
+      if (!guard || !granted) return;
+      m_recordPrefs.camera = true;
+      guard->setRecordPrefs(m_recordPrefs);
+      notAvailable("the camera bubble");
+    });
+  });
   connect(overlay, &ui::CaptureOverlay::toolbarConfigChanged, this, [this](const QString& json) {
     storeSetting([json](SettingsConfig& c) {
-      if (c.toolbarConfig == json)
-        return false;
+      if (c.toolbarConfig == json) return false;
       c.toolbarConfig = json;
       return true;
     });
   });
   connect(overlay, &ui::CaptureOverlay::toolGuideDismissed, this, [this] {
     storeSetting([](SettingsConfig& c) {
-      if (c.toolGuideShown)
-        return false;
+      if (c.toolGuideShown) return false;
       c.toolGuideShown = true;
       return true;
     });
   });
   connect(overlay, &ui::CaptureOverlay::markerSnapChanged, this, [this](bool on) {
     storeSetting([on](SettingsConfig& c) {
-      if (c.markerSnapText == on)
-        return false;
+      if (c.markerSnapText == on) return false;
       c.markerSnapText = on;
       return true;
     });
@@ -287,14 +290,12 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
 void AppController::storeSetting(const std::function<bool(SettingsConfig&)>& change)
 {
   SettingsConfig next = settings();
-  if (change(next))
-    m_store->update(next);
+  if (change(next)) m_store->update(next);
 }
 
 void AppController::onLongCaptureStarted(ui::CaptureOverlay* overlay)
 {
-  if (!overlay)
-    return;
+  if (!overlay) return;
   m_longCaptureOverlay = overlay;
   m_longGrabExclusions.clear();
   // The overlay cuts the selection out of itself while scrolling; its own windows that still
@@ -313,15 +314,13 @@ void AppController::onLongCaptureStarted(ui::CaptureOverlay* overlay)
     m_longGrabTimer->setInterval(30);
     connect(m_longGrabTimer, &QTimer::timeout, this, &AppController::requestLongGrab);
   }
-  if (!m_longGrabTimer->isActive())
-    m_longGrabTimer->start();
+  if (!m_longGrabTimer->isActive()) m_longGrabTimer->start();
   requestLongGrab();
 }
 
 void AppController::requestLongGrab()
 {
-  if (m_longGrabInFlight || !m_longCaptureOverlay)
-    return;
+  if (m_longGrabInFlight || !m_longCaptureOverlay) return;
   m_longGrabInFlight = true;
   platform::CaptureOptions options;
   options.withCursor = false;
@@ -332,8 +331,7 @@ void AppController::requestLongGrab()
 
 void AppController::stopLongCapture()
 {
-  if (m_longGrabTimer)
-    m_longGrabTimer->stop();
+  if (m_longGrabTimer) m_longGrabTimer->stop();
   m_longGrabInFlight = false;
   m_longCaptureOverlay = nullptr;
   m_longGrabExclusions.clear();
@@ -368,8 +366,7 @@ void AppController::closeCaptureSession()
     refreshAppWindowState();
   }
   setUpdaterBusy(false);
-  if (m_overlays.isEmpty())
-    return;
+  if (m_overlays.isEmpty()) return;
   const QList<QPointer<ui::CaptureOverlay>> overlays = std::exchange(m_overlays, {});
   for (const QPointer<ui::CaptureOverlay>& o : overlays) {
     if (o) {
@@ -384,8 +381,7 @@ void AppController::closeCaptureSession()
 FilenameContext AppController::filenameContextFor(ui::CaptureOverlay* overlay) const
 {
   FilenameContext context;
-  if (!overlay)
-    return context;
+  if (!overlay) return context;
   if (const std::optional<platform::WindowInfo> w = overlay->windowForSelection()) {
     context.window = w->title.isEmpty() ? w->app : w->title;
     context.app = w->app;

@@ -7,6 +7,7 @@
 #include "capture/selectiongeometry.h"
 #include "ocr/ocrpanel.h"
 #include "platform/ielementdetector.h"
+#include "record/recordpanel.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/longcapturetoolbar.h"
 #include "toolbars/toolbarconfigdialog.h"
@@ -80,6 +81,21 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
     update();
   });
 
+  m_recordPanel = new RecordPanel(this);
+  m_recordPanel->setTheme(m_theme);
+  m_recordPanel->hide();
+  connect(m_recordPanel, &RecordPanel::closeRequested, this,
+          &CaptureOverlay::leaveRecordSelection);
+  connect(m_recordPanel, &RecordPanel::fullscreenToggled, this,
+          &CaptureOverlay::toggleRecordFullscreen);
+  connect(m_recordPanel, &RecordPanel::prefsChanged, this,
+          [this] { emit recordPrefsChanged(m_recordPanel->prefs()); });
+  connect(m_recordPanel, &RecordPanel::micToggleRequested, this,
+          &CaptureOverlay::recordMicRequested);
+  connect(m_recordPanel, &RecordPanel::cameraToggleRequested, this,
+          &CaptureOverlay::recordCameraRequested);
+  connect(m_recordPanel, &RecordPanel::startRequested, this, &CaptureOverlay::startRecording);
+
   m_ocrPanel = new OcrPanel(this);
   m_ocrPanel->setTheme(m_theme);
   m_ocrPanel->hide();
@@ -105,7 +121,8 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
   // Qt tells a parent nothing when the pointer moves onto one of its children; the magnifier
   // must not stay frozen beside the tool bar.
   for (QWidget* panel : {static_cast<QWidget*>(m_toolbar), static_cast<QWidget*>(m_attributeBar),
-                         static_cast<QWidget*>(m_ocrPanel), static_cast<QWidget*>(m_toolGuide)})
+                         static_cast<QWidget*>(m_ocrPanel), static_cast<QWidget*>(m_toolGuide),
+                         static_cast<QWidget*>(m_recordPanel)})
     panel->installEventFilter(this);
 
   connect(m_toolbar, &ToolbarWidget::dragRequested, this, [this](QPoint topLeft) {
@@ -271,6 +288,7 @@ void CaptureOverlay::applySettings(const SettingsConfig& settings)
   m_attributeBar->setTheme(m_theme);
   m_longCaptureBar->setTheme(m_theme);
   m_longCaptureBar->setShowText(m_settings.showToolbarText);
+  m_recordPanel->setTheme(m_theme);
   m_ocrPanel->setTheme(m_theme);
   if (m_toolbarConfigDialog) {
     m_toolbarConfigDialog->setTheme(m_theme);
@@ -306,10 +324,12 @@ void CaptureOverlay::selectRegion(const QRectF& rect)
 
 void CaptureOverlay::resetSession(bool keepRecordSelection)
 {
-  if (!keepRecordSelection)
+  if (!keepRecordSelection) {
     leaveRecordSelection();
-  else
+  } else {
     m_recordFullscreen = false;
+    m_recordPanel->setFullscreen(false);
+  }
   commitInlineText();
   leaveOcrMode();
   m_selection = QRectF();
@@ -424,6 +444,7 @@ void CaptureOverlay::beginRecordSelection()
   syncToolbars();
   m_recordSelecting = true;
   m_recordFullscreen = false;
+  m_recordPanel->setFullscreen(false);
   setCursorShape(Qt::CrossCursor);
   layoutPanels();
 }
@@ -463,10 +484,12 @@ void CaptureOverlay::layoutPanels()
   if (m_recordSelecting) {
     m_toolbar->hide();
     m_attributeBar->hide();
+    placeRecordPanel();
     updateToolGuideBubble();
     update();
     return;
   }
+  m_recordPanel->hide();
   if (!m_toolbarsHidden && hasSelection() && m_mode != 1 && !m_longCaptureActive) {
     m_toolbar->show();
     m_toolbar->adjustSize();
@@ -746,11 +769,51 @@ void CaptureOverlay::cloudAction()
   if (!image.isNull()) emit cloudRequested(image);
 }
 
+void CaptureOverlay::setRecordPrefs(const record::RecordPrefs& prefs)
+{
+  m_recordPanel->setPrefs(prefs);
+}
+
+void CaptureOverlay::setMicAvailable(bool available)
+{
+  m_recordPanel->setMicAvailable(available);
+}
+
+void CaptureOverlay::setCameraAvailable(bool available)
+{
+  m_recordPanel->setCameraAvailable(available);
+}
+
+void CaptureOverlay::placeRecordPanel()
+{
+  const bool usable = m_selection.width() > 10 && m_selection.height() > 10;
+  const QPointF anchor = usable ? m_selection.center() : QPointF(width() / 2.0, height() / 2.0);
+  const double x = std::clamp(anchor.x() - 140, 8.0, std::max(8.0, width() - 280.0 - 8));
+  const double y = std::clamp(anchor.y() - 136.5, 8.0, std::max(8.0, height() - 273.0 - 8));
+  m_recordPanel->move(int(x - (m_recordPanel->width() - 280) / 2.0),
+                      int(y - (m_recordPanel->height() - 273) / 2.0));
+  updateRecordSizeText();
+  m_recordPanel->show();
+  m_recordPanel->raise();
+}
+
+void CaptureOverlay::updateRecordSizeText()
+{
+  const bool usable = m_selection.width() > 10 && m_selection.height() > 10;
+  const QSizeF size = usable ? m_selection.size() : QSizeF(width(), height());
+  const double r = imageDpr();
+  m_recordPanel->setSizeText(QStringLiteral("%1 × %2")
+                                 .arg(std::lround(size.width() * r))
+                                 .arg(std::lround(size.height() * r)));
+}
+
 void CaptureOverlay::leaveRecordSelection()
 {
   if (!m_recordSelecting) return;
   m_recordSelecting = false;
   m_recordFullscreen = false;
+  m_recordPanel->setFullscreen(false);
+  m_recordPanel->hide();
   syncToolbars();
   layoutPanels();
   update();
@@ -766,6 +829,7 @@ void CaptureOverlay::toggleRecordFullscreen()
     m_recordFullscreen = true;
     selectRegion(overlayRect());
   }
+  m_recordPanel->setFullscreen(m_recordFullscreen);
   layoutPanels();
 }
 
@@ -775,7 +839,7 @@ void CaptureOverlay::startRecording(record::RecordKind kind, record::RecordMode 
   request.screen = m_display.id;
   request.kind = kind;
   request.mode = mode;
-  request.prefs = m_recordPrefs;
+  request.prefs = m_recordPanel->prefs();
   request.region = (m_selection.width() > 10 && m_selection.height() > 10) ? globalSelectionRect()
                                                                            : m_display.geometry;
   emit recordRequested(request);

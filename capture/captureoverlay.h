@@ -54,6 +54,7 @@ struct OcrAnswer {
 };
 
 class OutlinedTextEdit;
+class RecordPanel;
 
 // The full-screen window over one frozen display: the user picks a region by dragging or by
 // snapping to a window, an element or a rectangle found in the pixels, annotates it in place,
@@ -81,9 +82,9 @@ class CaptureOverlay : public QWidget {
   QImage outputImage() const;
   QRect globalSelectionRect() const;
   int displayIndex() const { return m_display.id; }
-  void setRecordPrefs(const record::RecordPrefs& prefs) { m_recordPrefs = prefs; }
-  void setMicAvailable(bool available) { m_micAvailable = available; }
-  void setCameraAvailable(bool available) { m_cameraAvailable = available; }
+  void setRecordPrefs(const record::RecordPrefs& prefs);
+  void setMicAvailable(bool available);
+  void setCameraAvailable(bool available);
   void beginRecordSelection();
   void setToolbarsHidden(bool hidden);
   void setAutoLongCapture(bool on) { m_autoLongCapture = on; }
@@ -140,6 +141,7 @@ class CaptureOverlay : public QWidget {
   // A window of its own; the application prepares it as a tool window that takes no focus.
   LongCaptureToolbar* longCaptureToolbar() const { return m_longCaptureBar; }
   OutlinedTextEdit* inlineField() const { return m_inlineField; }
+  RecordPanel* recordPanel() const { return m_recordPanel; }
   bool magnifierVisible() const;
   QRectF magnifierRect() const;
   QColor colorAt(const QPointF& pos) const;
@@ -233,6 +235,8 @@ class CaptureOverlay : public QWidget {
   void onToolSelected(ToolType t);
   void onToolAction(ToolType action);
   void leaveRecordSelection();
+  void placeRecordPanel();
+  void updateRecordSizeText();
   void toggleRecordFullscreen();
   void startRecording(record::RecordKind kind, record::RecordMode mode);
   void maybeStartPendingLongCapture();
@@ -328,9 +332,7 @@ class CaptureOverlay : public QWidget {
   bool m_recordSelecting = false;
   bool m_recordFullscreen = false;
   QRectF m_savedSelection;
-  record::RecordPrefs m_recordPrefs;
-  bool m_micAvailable = false;
-  bool m_cameraAvailable = false;
+  RecordPanel* m_recordPanel = nullptr;
   bool m_barMoved = false;
   QTimer* m_longCaptureTimer = nullptr;
   QTimer* m_toastTimer = nullptr;

@@ -195,6 +195,8 @@ void CaptureOverlay::mouseMoveEvent(QMouseEvent* event)
     default:
       break;
   }
+  // The recording panel shows the size of the region as it is being dragged.
+  if (m_recordSelecting && m_mode >= 1 && m_mode <= 3) updateRecordSizeText();
   scheduleRepaint();
 }
 

@@ -11,8 +11,7 @@ target_sources(dravik_capture PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/regiondetector.cpp ${CMAKE_CURRENT_LIST_DIR}/regiondetector.h
   ${CMAKE_CURRENT_LIST_DIR}/selectiongeometry.cpp ${CMAKE_CURRENT_LIST_DIR}/selectiongeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/snapcandidates.cpp ${CMAKE_CURRENT_LIST_DIR}/snapcandidates.h
-  ${CMAKE_SOURCE_DIR}/record/recordrequest.h
 )
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 target_link_libraries(dravik_capture PUBLIC
-  dravik_toolbars dravik_annotation dravik_uikit dravik_platform dravik_ocr Qt6::Widgets)
+  dravik_record dravik_toolbars dravik_annotation dravik_uikit dravik_platform dravik_ocr Qt6::Widgets)

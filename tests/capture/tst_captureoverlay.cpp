@@ -8,6 +8,7 @@
 #include "ocr/ocrengine.h"
 #include "ocr/ocrpanel.h"
 #include "platform/ielementdetector.h"
+#include "record/recordpanel.h"
 #include "syntheticpage.h"
 #include "testkit/testkit.h"
 #include "toolbars/attributebar.h"
@@ -985,16 +986,102 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(o->selection(), QRectF(0, 0, 1000, 700));
     QTest::keyClick(o.get(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(o->selection(), QRectF(100, 100, 300, 200));
-    // The magnifier's keys work; the output keys do not.
+    // The magnifier's keys work (away from the panel, which sits over the region); the output
+    // keys do not.
     QSignalSpy colour(o.get(), &CaptureOverlay::colorCopied);
     QSignalSpy copied(o.get(), &CaptureOverlay::copyRequested);
-    QTest::mouseMove(o.get(), QPoint(250, 230));
+    QTest::mouseMove(o.get(), QPoint(700, 600));
     QTest::keyClick(o.get(), Qt::Key_C);
     QCOMPARE(colour.size(), 1);
     QTest::keyClick(o.get(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(o.get(), Qt::Key_Return);
     QCOMPARE(copied.size(), 0);
     QVERIFY(o->recordSelecting());
+  }
+
+  void recordingPanelStartsARecording_data()
+  {
+    QTest::addColumn<QRectF>("selection");
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<QRect>("region");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("quick recording of the region")
+        << QRectF(100, 100, 300, 200) << int(ui::RecordPanel::QuickTile)
+        << QRect(100, 100, 300, 200) << int(record::RecordKind::Video)
+        << int(record::RecordMode::Quick);
+    QTest::newRow("GIF of a 10.5 square region")
+        << QRectF(100, 100, 10.5, 10.5) << int(ui::RecordPanel::GifTile) << QRect(100, 100, 11, 11)
+        << int(record::RecordKind::Gif) << int(record::RecordMode::Quick);
+    QTest::newRow("a 10 × 10 region records the whole display")
+        << QRectF(100, 100, 10, 10) << int(ui::RecordPanel::RecordAndEditTile)
+        << QRect(0, 0, 1000, 700) << int(record::RecordKind::Video)
+        << int(record::RecordMode::RecordAndEdit);
+  }
+  void recordingPanelStartsARecording()
+  {
+    QFETCH(QRectF, selection);
+    QFETCH(int, tile);
+    QFETCH(QRect, region);
+    QFETCH(int, kind);
+    QFETCH(int, mode);
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(selection);
+    o->beginRecordSelection();
+    ui::RecordPanel* panel = o->recordPanel();
+    QVERIFY(panel->isVisible());
+    QVERIFY(!o->toolbar()->isVisible());
+    if (selection.width() > 10) {
+      // Centred on the region, inside the display.
+      QCOMPARE(QRectF(panel->geometry()).center().x(),
+               std::clamp(selection.center().x(), 148.0, 1000.0 - 148.0));
+    }
+    saveShot(o.get(), QStringLiteral("record-panel-%1").arg(tile));
+    QSignalSpy requested(o.get(), &CaptureOverlay::recordRequested);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, panel->buttonRect(tile).center());
+    QCOMPARE(requested.size(), 1);
+    const auto request = requested.first().at(0).value<record::RecordRequest>();
+    QCOMPARE(request.region, region);
+    QCOMPARE(int(request.kind), kind);
+    QCOMPARE(int(request.mode), mode);
+    QCOMPARE(request.screen, 1);
+  }
+
+  void recordingPanelSwitchesAndButtons()
+  {
+    auto o = make();
+    QVERIFY(o);
+    record::RecordPrefs prefs;
+    prefs.systemAudio = false;
+    o->setRecordPrefs(prefs);
+    o->setMicAvailable(true);
+    o->selectRegion(QRectF(100, 100, 300, 200));
+    o->beginRecordSelection();
+    ui::RecordPanel* panel = o->recordPanel();
+    QSignalSpy changed(o.get(), &CaptureOverlay::recordPrefsChanged);
+    QSignalSpy mic(o.get(), &CaptureOverlay::recordMicRequested);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                      panel->buttonRect(ui::RecordPanel::SystemAudioTile).center());
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(changed.first().at(0).value<record::RecordPrefs>().systemAudio);
+    // The microphone asks first; the answer comes back through the prefs.
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                      panel->buttonRect(ui::RecordPanel::MicTile).center());
+    QCOMPARE(mic.size(), 1);
+    QVERIFY(!panel->prefs().microphone);
+    // Full screen and back, then the close button leaves the mode.
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                      panel->buttonRect(ui::RecordPanel::FullscreenTile).center());
+    QCOMPARE(o->selection(), QRectF(0, 0, 1000, 700));
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                      panel->buttonRect(ui::RecordPanel::FullscreenTile).center());
+    QCOMPARE(o->selection(), QRectF(100, 100, 300, 200));
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                      panel->buttonRect(ui::RecordPanel::CloseTile).center());
+    QVERIFY(!o->recordSelecting());
+    QVERIFY(!panel->isVisible());
+    QVERIFY(o->toolbar()->isVisible());
   }
 
   void resultRoundTripsTheSession()
