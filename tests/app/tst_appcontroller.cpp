@@ -5,6 +5,7 @@
 #include "core/settingsstore.h"
 #include "platform/iglobalhotkey.h"
 #include "platform/iscreencapturer.h"
+#include "record/recordpanel.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/ifiledialogprovider.h"
@@ -42,8 +43,7 @@ class FakeHotkeys : public platform::IGlobalHotkey {
   bool registerHotkey(int id, const KeyCombo& combo, QString* error) override
   {
     if (taken.contains(combo)) {
-      if (error)
-        *error = QStringLiteral("该组合键已被其他程序占用");
+      if (error) *error = QStringLiteral("该组合键已被其他程序占用");
       return false;
     }
     registered.insert(id, combo);
@@ -197,14 +197,41 @@ class TstAppController : public QObject {
     QVERIFY(index.readAll().contains("\"action\":\"copy\""));
   }
 
+  void recordingMicrophoneSwitchTurnsOnWhereNoPermissionIsNeeded()
+  {
+    auto controller = makeController();
+    controller->start();
+    controller->startCapture();
+    m_capturer->answer(oneDisplay());
+    ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+    QVERIFY(overlay);
+    overlay->setMicAvailable(true);
+    overlay->selectRegion(QRectF(10, 20, 300, 200));
+    overlay->beginRecordSelection();
+    ui::RecordPanel* panel = overlay->recordPanel();
+    QVERIFY(!panel->prefs().microphone);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                      panel->buttonRect(ui::RecordPanel::MicTile).center());
+    QVERIFY(panel->prefs().microphone);
+    // The switch is remembered for the next capture.
+    controller->closeCaptureSession();
+    controller->startCapture();
+    m_capturer->answer(oneDisplay());
+    QVERIFY(controller->captureOverlays().value(0)->recordPanel()->prefs().microphone);
+    controller->closeCaptureSession();
+  }
+
   void dialogSavesFollowTheChosenSuffix_data()
   {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("jpeg-in-capitals") << "a.JPG" << "a.JPG" << QByteArray("jpeg");
-    QTest::newRow("png") << "b.png" << "b.png" << QByteArray("png");
-    QTest::newRow("other-suffix-gets-png") << "c.bmp" << "c.bmp.png" << QByteArray("png");
+    QTest::newRow("jpeg-in-capitals") << "a.JPG"
+                                      << "a.JPG" << QByteArray("jpeg");
+    QTest::newRow("png") << "b.png"
+                         << "b.png" << QByteArray("png");
+    QTest::newRow("other-suffix-gets-png") << "c.bmp"
+                                           << "c.bmp.png" << QByteArray("png");
   }
   void dialogSavesFollowTheChosenSuffix()
   {
@@ -225,8 +252,7 @@ class TstAppController : public QObject {
     QTRY_VERIFY(QFile::exists(path));
     QImageReader reader(path);
     QCOMPARE(reader.format(), format);
-    if (format == "jpeg")
-      QVERIFY(QColor(reader.read().pixel(5, 5)).lightness() > 250);
+    if (format == "jpeg") QVERIFY(QColor(reader.read().pixel(5, 5)).lightness() > 250);
     QCOMPARE(controller->lastSavedPath(), path);
   }
 
@@ -238,8 +264,7 @@ class TstAppController : public QObject {
     QVERIFY(menu);
     QStringList texts;
     for (QAction* a : menu->actions()) {
-      if (!a->isSeparator())
-        texts << a->text();
+      if (!a->isSeparator()) texts << a->text();
     }
     QCOMPARE(texts.first(), QStringLiteral("截图"));
     QCOMPARE(texts.last(), QStringLiteral("退出 Dravik"));
