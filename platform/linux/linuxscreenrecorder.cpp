@@ -4,6 +4,7 @@
 #include "platform/hostclock.h"
 #include "platform/ivideowriter.h"
 #include "platform/linux/audiocapture.h"
+#include "platform/linux/ffmpegsupport.h"
 #include "platform/linux/pulsedevices.h"
 #include "platform/linux/x11grabber.h"
 #include "platform/screenutils.h"
@@ -24,6 +25,11 @@ constexpr int kMaxQueuedFrames = 12;
 // Sound is written this far behind the present, so that packets still in flight from the
 // capture threads land before their part of the time line is handed to the encoder.
 constexpr double kAudioHoldBackMs = 150.0;
+// A capture thread starved by a busy machine can fall further behind than that; its sound is
+// waited for this long before its part of the time line is handed out without it.
+constexpr double kAudioMaxWaitMs = 2000.0;
+// After stop, sound captured before the stop but still on its way is waited for this long.
+constexpr double kAudioTailWaitMs = 1000.0;
 
 QString translated(const char* text)
 {
@@ -44,15 +50,16 @@ LinuxScreenRecorder::~LinuxScreenRecorder()
 {
   m_frameTimer.stop();
   m_levelTimer.stop();
-  stopCaptures();
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stopRequested = true;
   }
   m_cv.notify_all();
-  // The finishing thread uses the writer and the writer thread; wait for it before either goes.
+  // The finishing thread uses the writer, the writer thread and the captures; wait for it
+  // before any of them goes.
   joinFinaliser();
   if (m_writerThread.joinable()) m_writerThread.join();
+  stopCaptures();
   if (m_writer) m_writer->abort();
 }
 
@@ -136,6 +143,7 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
       return fail(translated("无法录制麦克风：%1").arg(micError));
     }
     m_micActive = true;
+    m_mixer.setSourceExpected(1, true);
   }
   if (options.systemAudio) {
     m_systemCapture = std::make_unique<AudioCapture>();
@@ -144,10 +152,12 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
             [this](const float* samples, int frames, double hostMs) {
               m_mixer.push(0, samples, frames, hostMs);
             },
-            nullptr))
+            nullptr)) {
       m_systemActive = true;
-    else
+      m_mixer.setSourceExpected(0, true);
+    } else {
       m_systemCapture.reset();
+    }
   }
 
   const int fps = options.fps >= 1 ? options.fps : 30;
@@ -249,15 +259,29 @@ void LinuxScreenRecorder::writerLoop()
       m_writeFailed = true;
     }
     if (stopNoted) break;
-    drainAudio(hostTimeMs(), kAudioHoldBackMs, audioWanted);
+    drainAudio(hostTimeMs(), kAudioHoldBackMs, kAudioMaxWaitMs, audioWanted);
   }
-  drainAudio(m_stopTime, 0.0, audioWanted);
+  if (audioWanted) {
+    // The captures run until the finishing thread stops them, so sound from just before the
+    // stop that is still on its way can land before the last of the time line goes out.
+    const double waitUntil = hostTimeMs() + kAudioTailWaitMs;
+    while (!m_mixer.hasDelivered(m_stopTime) && hostTimeMs() < waitUntil) {
+      drainAudio(m_stopTime, kAudioHoldBackMs, kAudioMaxWaitMs, audioWanted);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  drainAudio(m_stopTime, 0.0, 0.0, audioWanted);
+  const int64_t late = m_mixer.lateFrames();
+  if (late > 0)
+    qCWarning(lcMedia) << "screen recording:" << late / 48
+                       << "ms of sound came too late for its place and was left out";
 }
 
-void LinuxScreenRecorder::drainAudio(double hostMs, double holdBackMs, bool audioWanted)
+void LinuxScreenRecorder::drainAudio(double hostMs, double holdBackMs, double maxWaitMs,
+                                     bool audioWanted)
 {
   if (!audioWanted) return;
-  const std::vector<int16_t> pcm = m_mixer.pull(hostMs, holdBackMs);
+  const std::vector<int16_t> pcm = m_mixer.pull(hostMs, holdBackMs, maxWaitMs);
   if (pcm.empty()) return;
   if (!m_writer->writeAudio(pcm.data(), int(pcm.size() / 2))) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -321,7 +345,6 @@ void LinuxScreenRecorder::stop()
   m_frameTimer.stop();
   m_levelTimer.stop();
   m_stopTime = hostTimeMs();
-  stopCaptures();
   m_hiddenWindows.clear();
   {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -345,6 +368,7 @@ void LinuxScreenRecorder::stop()
 void LinuxScreenRecorder::finalise(RecordResult result)
 {
   if (m_writerThread.joinable()) m_writerThread.join();
+  stopCaptures();
   bool good = false;
   QString error;
   if (m_writer) {

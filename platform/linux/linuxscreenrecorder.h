@@ -70,7 +70,7 @@ class LinuxScreenRecorder : public IScreenRecorder {
   void onFrameTick();
   void onLevelTick();
   void writerLoop();
-  void drainAudio(double hostMs, double holdBackMs, bool audioWanted);
+  void drainAudio(double hostMs, double holdBackMs, double maxWaitMs, bool audioWanted);
   void finalise(RecordResult result);
   QImage grab(const QRect& rect);
   void stopCaptures();

@@ -21,6 +21,9 @@ void RecordingMixer::reset()
   m_buffer.clear();
   m_nextExpected[0] = m_nextExpected[1] = -1;
   m_muted[0] = m_muted[1] = false;
+  m_expected[0] = m_expected[1] = false;
+  m_delivered[0] = m_delivered[1] = -1;
+  m_late = 0;
 }
 
 void RecordingMixer::startVideo(double hostMs)
@@ -33,6 +36,8 @@ void RecordingMixer::startVideo(double hostMs)
   m_handedOut = 0;
   m_buffer.clear();
   m_nextExpected[0] = m_nextExpected[1] = -1;
+  m_delivered[0] = m_delivered[1] = -1;
+  m_late = 0;
 }
 
 void RecordingMixer::pause(double hostMs)
@@ -58,6 +63,38 @@ void RecordingMixer::setSourceMuted(int source, bool muted)
   m_muted[source] = muted;
 }
 
+void RecordingMixer::setSourceExpected(int source, bool expected)
+{
+  if (source != 0 && source != 1) return;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_expected[source] = expected;
+}
+
+int64_t RecordingMixer::lateFrames() const
+{
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_late;
+}
+
+bool RecordingMixer::hasDelivered(double hostMs) const
+{
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (!m_started) return true;
+  const int64_t needed = framesAt(hostMs);
+  for (int source = 0; source < 2; ++source) {
+    // A source that never delivered has nothing in flight worth waiting for.
+    if (!m_expected[source] || m_muted[source] || m_delivered[source] < 0) continue;
+    if (m_delivered[source] < needed) return false;
+  }
+  return true;
+}
+
+int64_t RecordingMixer::framesAt(double hostMs) const
+{
+  const double t = recordingTimeLocked(hostMs);
+  return t > 0 ? int64_t(t * kRate / 1000.0) : 0;
+}
+
 double RecordingMixer::recordingTimeLocked(double hostMs) const
 {
   if (hostMs < m_videoStart) return -1.0;
@@ -81,11 +118,16 @@ void RecordingMixer::push(int source, const float* samples, int frames, double h
   const int64_t expected = m_nextExpected[source];
   if (expected >= 0 && std::llabs(expected - first) <= kJoinTolerance) first = expected;
   m_nextExpected[source] = first + frames;
-  if (first + frames <= m_handedOut) return;
+  m_delivered[source] = std::max(m_delivered[source], first + frames);
+  if (first + frames <= m_handedOut) {
+    m_late += frames;
+    return;
+  }
   int skip = 0;
   if (first < m_handedOut) {
     skip = int(m_handedOut - first);
     first = m_handedOut;
+    m_late += skip;
   }
   const size_t offset = size_t(first - m_handedOut) * 2;
   const size_t count = size_t(frames - skip) * 2;
@@ -94,16 +136,27 @@ void RecordingMixer::push(int source, const float* samples, int frames, double h
   for (size_t i = 0; i < count; ++i) m_buffer[offset + i] += from[i];
 }
 
-std::vector<int16_t> RecordingMixer::pull(double hostMs, double holdBackMs)
+std::vector<int16_t> RecordingMixer::pull(double hostMs, double holdBackMs, double maxWaitMs)
 {
   std::lock_guard<std::mutex> lock(m_mutex);
   std::vector<int16_t> out;
   if (!m_started) return out;
   double edge = m_paused ? recordingTimeLocked(std::max(m_videoStart, m_pauseStart - 0.001))
                          : recordingTimeLocked(hostMs);
+  const double present = edge;
   edge -= holdBackMs;
   if (edge <= 0) return out;
-  const int64_t target = int64_t(edge * kRate / 1000.0);
+  int64_t target = int64_t(edge * kRate / 1000.0);
+  if (maxWaitMs > holdBackMs) {
+    // Capture threads starved by a busy machine deliver late and in bursts; their sound is
+    // still placed by its own time stamps, so hold the edge where the laggard has got to.
+    int64_t lagging = target;
+    for (int source = 0; source < 2; ++source)
+      if (m_expected[source] && !m_muted[source])
+        lagging = std::min(lagging, std::max<int64_t>(m_delivered[source], 0));
+    const int64_t floor = int64_t(std::max(0.0, present - maxWaitMs) * kRate / 1000.0);
+    target = std::min(target, std::max(lagging, floor));
+  }
   if (target <= m_handedOut) return out;
   const int64_t n = target - m_handedOut;
   out.resize(size_t(n) * 2);

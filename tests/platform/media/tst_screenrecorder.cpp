@@ -84,12 +84,31 @@ class TestScreenRecorder : public QObject {
     QCOMPARE(code, 0);
   }
 
+  void recordsAMovingWindowWithSystemSound_data()
+  {
+    QTest::addColumn<bool>("systemAudio");
+    QTest::addColumn<bool>("microphone");
+    QTest::addColumn<bool>("micMuted");
+    QTest::addColumn<bool>("toneExpected");
+    QTest::newRow("system sound") << true << false << false << true;
+    QTest::newRow("microphone") << false << true << false << true;
+    QTest::newRow("both, microphone muted") << true << true << true << true;
+    // The test server's microphone is the sink's own monitor, so the track carries the same
+    // tone twice, placed apart by however the two streams' time stamps happened to fall; half
+    // a period apart the copies cancel, which no real microphone would do.
+    QTest::newRow("both") << true << true << false << false;
+  }
   void recordsAMovingWindowWithSystemSound()
   {
+    QFETCH(bool, systemAudio);
+    QFETCH(bool, microphone);
+    QFETCH(bool, micMuted);
+    QFETCH(bool, toneExpected);
     MovingWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const bool sound = pulseServerReachable();
+    if (microphone && !sound) QSKIP("no sound server to take a microphone from");
 
     // An idle null sink's monitor starts delivering only after a second or two; a listener
     // that is already running keeps it awake, as a real device would be. The tone runs before
@@ -114,15 +133,16 @@ class TestScreenRecorder : public QObject {
     options.region =
         QRect(window.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft(),
               QSize(401, 301));
-    options.systemAudio = true;
+    options.systemAudio = systemAudio;
     // The test server's microphone listens to the same sink, so it hears the tone too.
-    options.microphone = sound;
+    options.microphone = microphone;
     options.withCursor = true;
     options.path = path;
     QString error;
     QVERIFY2(recorder.start(options, &error), qPrintable(error));
     QVERIFY(recorder.isRecording());
     QVERIFY(!recorder.start(options, &error));
+    recorder.setMicMuted(micMuted);
 
     QTest::qWait(2000);
     recorder.stop();
@@ -134,9 +154,9 @@ class TestScreenRecorder : public QObject {
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.path, path);
     QCOMPARE(result.size, QSize(400, 300));
-    QCOMPARE(result.systemAudio, sound);
-    QCOMPARE(result.microphone, sound);
-    if (sound) {
+    QCOMPARE(result.systemAudio, systemAudio && sound);
+    QCOMPARE(result.microphone, microphone);
+    if (microphone) {
       QVERIFY(levels.count() >= 10);
       double loudest = 0;
       for (const auto& args : levels) loudest = std::max(loudest, args.first().toDouble());
@@ -163,7 +183,7 @@ class TestScreenRecorder : public QObject {
       QCOMPARE(audio[0].value("sample_rate").toString(), QString("48000"));
       QCOMPARE(audio[0].value("channels").toInt(), 2);
       const double level = toneLevel(decodeAudio(path, 0), 1500);
-      QVERIFY2(level > 0.03, qPrintable(QString::number(level)));
+      if (toneExpected) QVERIFY2(level > 0.03, qPrintable(QString::number(level)));
     }
     auto reader = openVideoReader(path, nullptr);
     QVERIFY(reader);
