@@ -55,12 +55,11 @@ void EyedropperLayer::updateSample(const QPointF& pos)
   m_sample = m_grabPatch ? m_grabPatch(pos, kPatch) : QImage();
   m_hasSample = !m_sample.isNull() && m_sample.width() == kPatch && m_sample.height() == kPatch;
   if (m_hasSample) {
-    const QRgb centre = m_sample.pixel(kPatch / 2, kPatch / 2);
-    m_hasSample = qAlpha(centre) > 0;
-    if (m_hasSample) {
-      // pixel() gives the unpremultiplied value for any format.
-      m_sampleColor = QColor(qRed(centre), qGreen(centre), qBlue(centre));
-    }
+    // pixelColor() unpremultiplies; pixel() would give a premultiplied patch's raw, darker
+    // channels for a half-transparent pixel.
+    const QColor centre = m_sample.pixelColor(kPatch / 2, kPatch / 2);
+    m_hasSample = centre.alpha() > 0;
+    if (m_hasSample) m_sampleColor = QColor(centre.red(), centre.green(), centre.blue());
   }
   update();
 }

@@ -100,6 +100,8 @@ void ToolbarConfigDialog::relayout()
 
 void ToolbarConfigDialog::cancel()
 {
+  // A drag still held would otherwise be applied by its release after the revert.
+  m_editor->abortDrag();
   m_editor->setConfig(m_restoreConfig);
   emit configChanged(m_restoreConfig);
   emit closeRequested();

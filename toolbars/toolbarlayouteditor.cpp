@@ -272,6 +272,25 @@ void ToolbarLayoutEditor::mouseReleaseEvent(QMouseEvent* event)
   update();
 }
 
+void ToolbarLayoutEditor::abortDrag()
+{
+  if (m_pressedTool == ToolNone && !m_dragging) return;
+  m_pressedTool = ToolNone;
+  m_dragging = false;
+  m_dropZone = 0;
+  m_insertBefore = ToolNone;
+  m_dropIndicator = QRect();
+  unsetCursor();
+  update();
+}
+
+void ToolbarLayoutEditor::hideEvent(QHideEvent* event)
+{
+  // A release that arrives after the dialog closed must not change the layout behind it.
+  abortDrag();
+  QWidget::hideEvent(event);
+}
+
 void ToolbarLayoutEditor::leaveEvent(QEvent* event)
 {
   m_restoreHover = false;

@@ -25,6 +25,8 @@ class ToolbarLayoutEditor : public QWidget {
   void relayout();
   void showTool(ToolType tool, ToolType before);
   void hideTool(ToolType tool);
+  // Drops a drag in progress without applying it, so that its release does nothing.
+  void abortDrag();
   QRect toolRect(ToolType tool) const;
   QList<ToolbarItem> items() const { return m_items; }
   QRect toolRowRect() const { return m_rowRect; }
@@ -39,6 +41,7 @@ class ToolbarLayoutEditor : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -112,6 +112,30 @@ class TestToolbarLayoutEditor : public QObject {
     QCOMPARE(close.count(), 1);
     QVERIFY(toolbar::isDefault(dialog->editor()->items()));
   }
+
+  void escapeDuringADragCancelsTheDragToo()
+  {
+    QWidget host;
+    host.resize(400, 700);
+    host.show();
+    auto* dialog = new ToolbarConfigDialog(&host);
+    dialog->setGeometry(host.rect());
+    dialog->setConfig(QString());
+    dialog->setRestoreConfig(QString());
+    dialog->show();
+    ToolbarLayoutEditor* editor = dialog->editor();
+    QSignalSpy changed(dialog, &ToolbarConfigDialog::configChanged);
+    const QPoint pen = editor->toolRect(ToolPen).center();
+    const QPoint spare = editor->spareAreaRect().center();
+    QTest::mousePress(editor, Qt::LeftButton, {}, pen);
+    sendMove(editor, spare);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    dialog->hide();  // the host closes the dialog on its close request
+    QTest::mouseRelease(editor, Qt::LeftButton, {}, spare);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().first().toString(), QString());
+    QVERIFY(toolbar::isDefault(editor->items()));
+  }
 };
 
 QTEST_MAIN(TestToolbarLayoutEditor)
