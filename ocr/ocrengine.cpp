@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QStandardPaths>
 
 #include <onnxruntime_cxx_api.h>
@@ -73,6 +74,39 @@ bool runRecognizer(Ort::Session& session, const std::string& input, const std::s
     return false;
   }
   return true;
+}
+
+// The image as opaque 32-bit pixels. Transparent areas would otherwise turn black and hide dark
+// text, so images with an alpha channel are laid on white, or on black when their visible
+// pixels are mostly light (light text on a transparent background). Null when out of memory.
+QImage opaquePixels(const QImage& image)
+{
+  if (!image.hasAlphaChannel())
+    return image.convertToFormat(QImage::Format_RGB32);
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  if (argb.isNull())
+    return {};
+  double weighted = 0;
+  double alphaSum = 0;
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x) {
+      const int a = qAlpha(row[x]);
+      if (a == 0)
+        continue;
+      weighted += double(a) * qGray(row[x]);
+      alphaSum += a;
+    }
+  }
+  const bool lightContent = alphaSum > 0 && weighted / alphaSum > 140.0;
+  QImage flat(argb.size(), QImage::Format_RGB32);
+  if (flat.isNull())
+    return {};
+  flat.fill(lightContent ? Qt::black : Qt::white);
+  QPainter painter(&flat);
+  painter.drawImage(0, 0, argb);
+  painter.end();
+  return flat;
 }
 
 // A line's text and confidence from its decoded characters.
@@ -365,7 +399,11 @@ OcrResult OcrEngine::recognize(const QImage& image)
     result.error = QStringLiteral("图像太小");
     return result;
   }
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  const QImage rgb = opaquePixels(image);
+  if (rgb.isNull()) {
+    result.error = QStringLiteral("内存不足，无法转换图像");
+    return result;
+  }
   const auto* pixels = reinterpret_cast<const uint32_t*>(rgb.constBits());
   const int stride = int(rgb.bytesPerLine() / 4);
   const int w = rgb.width();

@@ -154,6 +154,36 @@ class TstOcrEngine : public QObject {
       QCOMPARE(squeeze(r.lines[i].text), squeeze(page.texts[i]));
   }
 
+  void textOnTransparentBackground_data()
+  {
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QColor>("ink");
+    QTest::newRow("dark text, straight alpha") << QImage::Format_ARGB32 << QColor(Qt::black);
+    QTest::newRow("dark text, premultiplied")
+        << QImage::Format_ARGB32_Premultiplied << QColor(20, 20, 20);
+    QTest::newRow("light text is laid on black") << QImage::Format_ARGB32 << QColor(Qt::white);
+  }
+  void textOnTransparentBackground()
+  {
+    QFETCH(QImage::Format, format);
+    QFETCH(QColor, ink);
+    OcrEngine engine;
+    QVERIFY(engine.load(m_models, nullptr));
+    QImage image(200, 200, format);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setPen(ink);
+    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+    f.setPixelSize(32);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, 200, 200), Qt::AlignCenter, QStringLiteral("Hello"));
+    p.end();
+    const OcrResult r = engine.recognize(image);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.lines.size(), 1);
+    QCOMPARE(squeeze(r.lines[0].text), QStringLiteral("Hello"));
+  }
+
   void blankImageFallsBackToTheWholeImage()
   {
     OcrEngine engine;
