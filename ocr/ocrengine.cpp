@@ -45,6 +45,8 @@ bool runRecognizer(Ort::Session& session, const std::string& input, const std::s
                    std::vector<Ort::Value>* out, int64_t* steps, int64_t* classes,
                    QString* error)
 {
+  std::vector<int64_t> dims;
+  size_t elements = 0;
   try {
     const Ort::MemoryInfo memory =
         Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
@@ -54,15 +56,21 @@ bool runRecognizer(Ort::Session& session, const std::string& input, const std::s
     const char* inNames[] = {input.c_str()};
     const char* outNames[] = {output.c_str()};
     *out = session.Run(Ort::RunOptions{nullptr}, inNames, &value, 1, outNames, 1);
+    if (out->empty() || !out->front().IsTensor()) {
+      *error = QStringLiteral("rec 没有输出");
+      return false;
+    }
+    const Ort::TensorTypeAndShapeInfo info = out->front().GetTensorTypeAndShapeInfo();
+    if (info.GetElementType() != ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT) {
+      *error = QStringLiteral("rec 输出不是浮点张量");
+      return false;
+    }
+    dims = info.GetShape();
+    elements = info.GetElementCount();
   } catch (const Ort::Exception& e) {
     *error = QStringLiteral("rec 推理失败：%1").arg(fromOrt(e));
     return false;
   }
-  if (out->empty() || !out->front().IsTensor()) {
-    *error = QStringLiteral("rec 没有输出");
-    return false;
-  }
-  const std::vector<int64_t> dims = out->front().GetTensorTypeAndShapeInfo().GetShape();
   if (dims.size() < 2 || (batch > 1 && (dims.size() < 3 || dims.front() != batch))) {
     *error = QStringLiteral("rec 输出形状异常");
     return false;
@@ -71,6 +79,11 @@ bool runRecognizer(Ort::Session& session, const std::string& input, const std::s
   *classes = dims[dims.size() - 1];
   if (*steps < 1 || *classes < 1) {
     *error = QStringLiteral("rec 输出为空");
+    return false;
+  }
+  // The decoder reads batch × steps × classes values.
+  if (uint64_t(elements) < uint64_t(batch) * uint64_t(*steps) * uint64_t(*classes)) {
+    *error = QStringLiteral("rec 输出形状异常");
     return false;
   }
   return true;
@@ -262,14 +275,19 @@ bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height
       *error = QStringLiteral("det 没有输出");
       return false;
     }
-    const std::vector<int64_t> dims = out.front().GetTensorTypeAndShapeInfo().GetShape();
+    const Ort::TensorTypeAndShapeInfo info = out.front().GetTensorTypeAndShapeInfo();
+    if (info.GetElementType() != ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT) {
+      *error = QStringLiteral("det 输出不是浮点张量");
+      return false;
+    }
+    const std::vector<int64_t> dims = info.GetShape();
     if (dims.size() < 2) {
       *error = QStringLiteral("det 输出形状异常");
       return false;
     }
     const int64_t mapH = dims[dims.size() - 2];
     const int64_t mapW = dims[dims.size() - 1];
-    if (mapH < H || mapW < W) {
+    if (mapH < H || mapW < W || uint64_t(info.GetElementCount()) < uint64_t(mapH) * uint64_t(mapW)) {
       *error = QStringLiteral("det 输出尺寸小于输入");
       return false;
     }

@@ -51,6 +51,48 @@ TextPage makeTextPage()
   return page;
 }
 
+// A minimal ONNX model, written as protobuf by hand: one Cast node that turns the float image
+// tensor into bytes, so that its output is not the float tensor the engine reads.
+QByteArray varint(quint64 v)
+{
+  QByteArray out;
+  do {
+    char byte = char(v & 0x7f);
+    v >>= 7;
+    if (v)
+      byte = char(byte | 0x80);
+    out.append(byte);
+  } while (v);
+  return out;
+}
+
+QByteArray intField(int number, quint64 value)
+{
+  return varint(quint64(number) << 3) + varint(value);
+}
+
+QByteArray bytesField(int number, const QByteArray& bytes)
+{
+  return varint((quint64(number) << 3) | 2) + varint(quint64(bytes.size())) + bytes;
+}
+
+QByteArray castToBytesModel()
+{
+  constexpr int kUint8 = 2;
+  QByteArray shape;
+  for (const char* dim : {"n", "c", "h", "w"})
+    shape += bytesField(1, bytesField(2, dim));
+  const QByteArray inputType = bytesField(1, intField(1, 1) + bytesField(2, shape));
+  const QByteArray outputType = bytesField(1, intField(1, kUint8));
+  const QByteArray attribute = bytesField(1, "to") + intField(3, kUint8) + intField(20, 2);
+  const QByteArray node = bytesField(1, "x") + bytesField(2, "y") + bytesField(4, "Cast") +
+                          bytesField(5, attribute);
+  const QByteArray graph = bytesField(1, node) + bytesField(2, "g") +
+                           bytesField(11, bytesField(1, "x") + bytesField(2, inputType)) +
+                           bytesField(12, bytesField(1, "y") + bytesField(2, outputType));
+  return intField(1, 7) + bytesField(7, graph) + bytesField(8, bytesField(1, "") + intField(2, 13));
+}
+
 }  // namespace
 
 // Recognition with the real models, as installed by scripts/setup.sh.
@@ -114,6 +156,37 @@ class TstOcrEngine : public QObject {
     QVERIFY2(error.startsWith(QStringLiteral("加载 OCR 模型失败：")), qPrintable(error));
     QCOMPARE(engine.recognize(QImage(50, 50, QImage::Format_RGB32)).error,
              QStringLiteral("引擎未就绪"));
+  }
+
+  void modelWithoutFloatOutputIsAnError_data()
+  {
+    QTest::addColumn<QString>("replaced");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("detection") << QString::fromLatin1(OcrEngine::kDetectionFolder)
+                               << QStringLiteral("det 输出不是浮点张量");
+    QTest::newRow("recognition") << QString::fromLatin1(OcrEngine::kRecognitionFolder)
+                                 << QStringLiteral("rec 输出不是浮点张量");
+  }
+  void modelWithoutFloatOutputIsAnError()
+  {
+    QFETCH(QString, replaced);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    copyModels(dir.path(), true);
+    QFile model(dir.path() + "/" + replaced + "/inference.onnx");
+    QVERIFY(model.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    model.write(castToBytesModel());
+    model.close();
+    OcrEngine engine;
+    QString error;
+    QVERIFY2(engine.load(dir.path(), &error), qPrintable(error));
+    for (const bool batch : {false, true}) {
+      engine.setBatchRecognition(batch);
+      const OcrResult r = engine.recognize(makeTextPage().image);
+      QVERIFY(!r.ok);
+      QCOMPARE(r.error, expected);
+      QVERIFY(r.lines.isEmpty());
+    }
   }
 
   void recognisesRenderedText()
