@@ -30,6 +30,8 @@ const QColor kDarkCard(30, 35, 48);
 const QColor kDarkText(232, 234, 240);
 
 constexpr int kMaxChars = 20000;
+// Far more markup than a 6000 px card can show, yet parsing and laying it out stays short.
+constexpr int kMaxHtmlChars = 256 * 1024;
 constexpr qint64 kMaxTextFileBytes = 256 * 1024;
 constexpr int kMaxListedFiles = 10;
 
@@ -65,9 +67,10 @@ QString firstChars(const QString& text)
   return text.left(kMaxChars);
 }
 
+// Stops at the first visible character, so a huge copy is not duplicated just to be checked.
 bool isBlank(const QString& text)
 {
-  return text.trimmed().isEmpty();
+  return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
 
 QString sizeText(qint64 bytes)
@@ -85,7 +88,56 @@ QImage renderMarkdown(const QString& markdown, double ratio, int maxWidth)
   return renderTextCard(&doc, kLightCard, kLightText, ratio, maxWidth);
 }
 
+// Picks the card colours from the page's own background, or from its text when that is light,
+// then renders.
+QImage renderHtmlDocument(QTextDocument* doc, double devicePixelRatio, int maxWidth)
+{
+  QColor background = kLightCard;
+  QColor text = kLightText;
+  const QTextFrameFormat root = doc->rootFrame()->frameFormat();
+  const QBrush brush = root.background();
+  if (root.hasProperty(QTextFormat::BackgroundBrush) && brush.style() != Qt::NoBrush &&
+      brush.color().alpha() > 0) {
+    background = brush.color();
+    background.setAlpha(255);
+    text = relativeLuminance(background) < 0.5 ? kDarkText : kLightText;
+  } else if (averageTextLuminance(doc) > 0.72) {
+    background = kDarkCard;
+    text = kDarkText;
+  }
+  return renderTextCard(doc, background, text, devicePixelRatio, maxWidth);
+}
+
+void loadHtml(QTextDocument* doc, const QString& html)
+{
+  doc->setDefaultFont(pixelFont(QFontDatabase::GeneralFont, 16));
+  doc->setHtml(boundedHtml(html, kMaxHtmlChars));
+}
+
 }  // namespace
+
+QString boundedHtml(const QString& html, int maxChars)
+{
+  if (html.size() <= maxChars) return html;
+  QString head = html.left(std::max(0, maxChars));
+  if (!head.isEmpty() && head.back().isHighSurrogate()) head.chop(1);
+  // Text never holds a bare '<' (it is written &lt;), so one after the last '>' opens a tag,
+  // comment or declaration the cut left unfinished.
+  const qsizetype open = head.lastIndexOf(QLatin1Char('<'));
+  if (open > head.lastIndexOf(QLatin1Char('>'))) head.truncate(open);
+  // A cut reference such as "&am" or "&#12" would show as text or as a stray character.
+  const qsizetype amp = head.lastIndexOf(QLatin1Char('&'));
+  if (amp >= 0) {
+    bool partial = true;
+    for (qsizetype i = amp + 1; i < head.size() && partial; ++i) {
+      const QChar c = head.at(i);
+      partial =
+          (c == QLatin1Char('#') && i == amp + 1) || (c.unicode() < 128 && c.isLetterOrNumber());
+    }
+    if (partial) head.truncate(amp);
+  }
+  return head;
+}
 
 const QStringList& textFileSuffixes()
 {
@@ -187,22 +239,8 @@ QImage renderTextCard(QTextDocument* document, const QColor& background, const Q
 QImage renderHtmlText(const QString& html, double devicePixelRatio, int maxWidth)
 {
   SealedTextDocument doc;
-  doc.setDefaultFont(pixelFont(QFontDatabase::GeneralFont, 16));
-  doc.setHtml(html);
-  QColor background = kLightCard;
-  QColor text = kLightText;
-  const QTextFrameFormat root = doc.rootFrame()->frameFormat();
-  const QBrush brush = root.background();
-  if (root.hasProperty(QTextFormat::BackgroundBrush) && brush.style() != Qt::NoBrush &&
-      brush.color().alpha() > 0) {
-    background = brush.color();
-    background.setAlpha(255);
-    text = relativeLuminance(background) < 0.5 ? kDarkText : kLightText;
-  } else if (averageTextLuminance(&doc) > 0.72) {
-    background = kDarkCard;
-    text = kDarkText;
-  }
-  return renderTextCard(&doc, background, text, devicePixelRatio, maxWidth);
+  loadHtml(&doc, html);
+  return renderHtmlDocument(&doc, devicePixelRatio, maxWidth);
 }
 
 QImage renderPlainText(const QString& input, bool code, double devicePixelRatio, int maxWidth)
@@ -274,9 +312,10 @@ QImage renderLocalFiles(const QList<QUrl>& urls, double devicePixelRatio, int ma
     if (textFileSuffixes().contains(suffix) && info.size() <= kMaxTextFileBytes) {
       QFile file(path);
       if (file.open(QIODevice::ReadOnly)) {
-        const QString text = firstChars(QString::fromUtf8(file.readAll()));
+        const QString content = QString::fromUtf8(file.readAll());
         if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
-          return renderHtmlText(text, devicePixelRatio, maxWidth);
+          return renderHtmlText(boundedHtml(content, kMaxChars), devicePixelRatio, maxWidth);
+        const QString text = firstChars(content);
         if (suffix == QLatin1String("md") || suffix == QLatin1String("markdown"))
           return renderMarkdown(text, devicePixelRatio, maxWidth);
         const bool prose = suffix == QLatin1String("txt") || suffix == QLatin1String("log");
@@ -300,17 +339,20 @@ QImage clipboardAsImage(const QMimeData* data, double devicePixelRatio, int maxW
     if (!files.isNull()) return files;
   }
   if (data->hasHtml()) {
-    const QString html = data->html();
-    SealedTextDocument probe;
-    probe.setHtml(html);
+    SealedTextDocument doc;
+    loadHtml(&doc, data->html());
     // An image alone leaves only its object placeholder behind.
-    QString plain = probe.toPlainText();
+    QString plain = doc.toPlainText();
     plain.remove(QChar::ObjectReplacementCharacter);
-    if (!isBlank(plain)) return renderHtmlText(html, ratio, maxWidth);
+    if (!isBlank(plain)) return renderHtmlDocument(&doc, ratio, maxWidth);
   }
   if (data->hasText()) {
     const QString text = data->text();
-    if (!isBlank(text)) return renderPlainText(text, looksLikeCode(text), ratio, maxWidth);
+    // Judged on what the card keeps: text past the cut is never shown.
+    if (!isBlank(text)) {
+      const QString kept = firstChars(text);
+      return renderPlainText(kept, looksLikeCode(kept), ratio, maxWidth);
+    }
   }
   return QImage();
 }

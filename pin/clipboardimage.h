@@ -17,6 +17,8 @@ namespace dravik {
 // nothing to show. maxWidth is in logical pixels; a ratio of 0 or less counts as 1.
 QImage clipboardAsImage(const QMimeData* data, double devicePixelRatio, int maxWidth);
 
+// At most maxChars of the HTML, never ending inside a tag or a character reference.
+QString boundedHtml(const QString& html, int maxChars);
 bool looksLikeCode(const QString& text);
 QImage renderPlainText(const QString& text, bool code, double devicePixelRatio, int maxWidth);
 QImage renderHtmlText(const QString& html, double devicePixelRatio, int maxWidth);

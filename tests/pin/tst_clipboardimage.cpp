@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QUrl>
 
 using namespace dravik;
@@ -117,6 +119,95 @@ class TestClipboardImage : public QObject {
                       renderPlainText(QStringLiteral("line"), false, 1.0, 760)));
     QVERIFY(sameImage(renderPlainText(QStringLiteral("a\r\nb"), false, 1.0, 760),
                       renderPlainText(QStringLiteral("a\nb"), false, 1.0, 760)));
+  }
+
+  // Text copied in bulk is judged on the part the card keeps, not on what follows the cut.
+  void hugeTextIsJudgedOnWhatIsKept_data()
+  {
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<bool>("code");
+    QString prose;
+    while (prose.size() < 20000) prose += QStringLiteral("Dear team, the meeting is at ten.\n");
+    QString code;
+    while (code.size() < 20000) code += QStringLiteral("    int x = compute();\n");
+    QTest::newRow("prose kept, code past the cut") << prose << code.repeated(20) << false;
+    QTest::newRow("code kept, prose past the cut") << code << prose.repeated(20) << true;
+  }
+  void hugeTextIsJudgedOnWhatIsKept()
+  {
+    QFETCH(QString, kept);
+    QFETCH(QString, dropped);
+    QFETCH(bool, code);
+    const QString text = kept.left(20000) + dropped;
+    QCOMPARE(looksLikeCode(text), !code);  // the whole text would be judged the other way
+    QMimeData data;
+    data.setText(text);
+    QVERIFY(sameImage(clipboardAsImage(&data, 1.0, 760),
+                      renderPlainText(kept.left(20000), code, 1.0, 760)));
+  }
+
+  void htmlCut_data()
+  {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("within the limit is kept whole") << "<p>a &am" << 8 << "<p>a &am";
+    QTest::newRow("plain text is cut at the limit") << "<p>hello world</p>" << 10 << "<p>hello w";
+    QTest::newRow("unfinished tag is dropped") << "<p>hi</p><td style='x'>" << 14 << "<p>hi</p>";
+    QTest::newRow("unfinished comment is dropped") << "<p>hi</p><!-- x -->" << 13 << "<p>hi</p>";
+    QTest::newRow("unfinished named reference is dropped") << "<p>a &amp; b" << 8 << "<p>a ";
+    QTest::newRow("unfinished numeric reference is dropped") << "<p>x &#1234;" << 9 << "<p>x ";
+    QTest::newRow("bare ampersand stays") << "<p>a & b</p>" << 8 << "<p>a & b";
+    QTest::newRow("finished reference stays") << "<p>a &amp; b" << 10 << "<p>a &amp;";
+    QTest::newRow("surrogate pair is not split")
+        << QStringLiteral("<p>a\U0001F4C4</p>") << 5 << "<p>a";
+  }
+  void htmlCut()
+  {
+    QFETCH(QString, html);
+    QFETCH(int, limit);
+    QFETCH(QString, expected);
+    QCOMPARE(boundedHtml(html, limit), expected);
+  }
+
+  // A huge table copied from a browser: the card stops at its maximum height and shows the
+  // table's start, and no piece of a cut tag or reference shows as text.
+  void hugeHtmlTable()
+  {
+    QString html = QStringLiteral(
+        "<table><tr><td style='color:#ff0000;font-size:40px'>FIRST ROW</td><td>x</td></tr>");
+    for (int i = 0; html.size() < 2200000; ++i)
+      html += QStringLiteral("<tr><td style='padding:2px'>row %1 &amp; more</td><td>%2</td></tr>")
+                  .arg(i)
+                  .arg(i * 7);
+    html += QStringLiteral("</table>");
+    QMimeData data;
+    data.setHtml(html);
+    const QImage card = clipboardAsImage(&data, 1.0, 760);
+    QCOMPARE(card.height(), 6000);
+    QVERIFY(card.width() <= 761);
+    QVERIFY(countNear(card.copy(0, 0, card.width(), 120), QColor(255, 0, 0)) > 50);
+    QVERIFY(sameImage(card, renderHtmlText(html, 1.0, 760)));
+
+    // Cut anywhere in a row, the kept part shows only text the table holds.
+    static const QRegularExpression cell(QStringLiteral("^(FIRST ROW|x|row \\d+ & more|\\d+)$"));
+    for (int limit = 1000; limit < 1100; ++limit) {
+      QTextDocument cut;
+      cut.setHtml(boundedHtml(html, limit));
+      const QStringList lines = cut.toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+      for (int i = 0; i + 1 < lines.size(); ++i)
+        QVERIFY2(cell.match(lines.at(i)).hasMatch(), qPrintable(lines.at(i)));
+      // The last cell may be cut short, but only as a start of a real cell's text.
+      const QString last = lines.last();
+      static const QRegularExpression numbered(QStringLiteral("^row (\\d+)"));
+      const QRegularExpressionMatch row = numbered.match(last);
+      const bool prefix =
+          (row.hasMatch() &&
+           QStringLiteral("row %1 & more").arg(row.captured(1)).startsWith(last)) ||
+          QStringLiteral("row ").startsWith(last) || cell.match(last).hasMatch();
+      QVERIFY2(prefix, qPrintable(last));
+    }
   }
 
   void cardSize()
