@@ -3,6 +3,7 @@
 #include "ocr/ocrdictionary.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,7 +25,9 @@ const char* const OcrEngine::kRecognitionFolder = "PP-OCRv6_tiny_rec_onnx";
 
 namespace {
 
-constexpr int kMaxLines = 64;
+// Recognition costs about 20 ms a line; the cap bounds a pathological image (noise, a dense
+// table) to a few seconds per detection run.
+constexpr int kMaxLines = 256;
 constexpr int kRecHeight = 48;
 
 QString modelPath(const QString& folder, const char* sub, const char* file)
@@ -441,14 +444,21 @@ OcrResult OcrEngine::recognize(const QImage& image)
     result.fullImageFallback = true;
     boxes.append(TextBox{0, 0, w, h, 0.0f, w * h});
   }
-  if (boxes.size() > kMaxLines)
+  if (boxes.size() > kMaxLines) {
+    qWarning("OCR: %d text boxes found, reading only the first %d", int(boxes.size()), kMaxLines);
     boxes.resize(kMaxLines);
+  }
 
   QElapsedTimer timer;
   timer.start();
   QList<OcrLine> lines(boxes.size());
   QList<bool> done(boxes.size(), false);
   if (m_batch && !recognizeBatched(pixels, stride, boxes, &lines, &done, &error)) {
+    // Batches that finished before the failure are kept, as the line-by-line path keeps them.
+    for (int i = 0; i < boxes.size(); ++i) {
+      if (done.at(i) && !lines.at(i).text.isEmpty())
+        result.lines.append(lines.at(i));
+    }
     result.error = error;
     return result;
   }

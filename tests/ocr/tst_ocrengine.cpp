@@ -257,6 +257,35 @@ class TstOcrEngine : public QObject {
     QCOMPARE(squeeze(r.lines[0].text), QStringLiteral("Hello"));
   }
 
+  void manyBoxesAreAllRead()
+  {
+    // A dense table: 7 columns of 20 rows, each cell its own box.
+    QImage image(1600, 900, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+    f.setPixelSize(20);
+    p.setFont(f);
+    QStringList cells;
+    for (int row = 0; row < 20; ++row) {
+      for (int col = 0; col < 7; ++col) {
+        const QString cell = QStringLiteral("A%1").arg(row * 7 + col + 100);
+        p.drawText(60 + col * 220, 40 + row * 42, cell);
+        cells << cell;
+      }
+    }
+    p.end();
+    OcrEngine engine;
+    QVERIFY(engine.load(m_models, nullptr));
+    const OcrResult r = engine.recognize(image);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    int found = 0;
+    for (const OcrLine& line : r.lines)
+      found += cells.contains(squeeze(line.text)) ? 1 : 0;
+    QVERIFY2(found >= cells.size() * 9 / 10, qPrintable(QString::number(found)));
+  }
+
   void blankImageFallsBackToTheWholeImage()
   {
     OcrEngine engine;
