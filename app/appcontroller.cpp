@@ -22,6 +22,7 @@
 #include "platform/iupdater.h"
 #include "platform/iwindowcontroller.h"
 #include "toolbars/colorlibrary.h"
+#include "ui/dialogs/dialogs.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -76,7 +77,10 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
             &AppController::dispatchHotkey);
   }
   createPinManager();
+  // Dialog cards without a parent window are raised through the platform's window controller.
+  ui::dialogs::setServices(m_windowController.get(), nullptr);
   const SettingsConfig config = settings();
+  applyRecordSettings(config);
   setInvertWheel(config.wheelZoomReversed);
   ui::ColorLibrary::instance()->setColors(config.paletteColors);
   // The library's own change writes the settings only when they differ, so the update made by
@@ -95,6 +99,9 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
 AppController::~AppController()
 {
   closeCaptureSession();
+  // Cards still floating must not outlive the services they were given.
+  ui::dialogs::closeFloating();
+  ui::dialogs::setServices(nullptr, nullptr);
   if (m_elementProbe && !m_elementProbe->shutDown()) {
     // A query outlived the shutdown wait and still uses the detector: leave it to the
     // process's end rather than free it under that query.
@@ -227,8 +234,16 @@ void AppController::refreshAppWindowState()
   if (m_windowController) m_windowController->setAppWindowsVisible(visible);
 }
 
+void AppController::applyRecordSettings(const SettingsConfig& config)
+{
+  m_recordPrefs.systemAudio = config.recordSystemAudio;
+  m_recordPrefs.clickEffect = config.recordClickEffect;
+  m_recordPrefs.keyEffect = config.recordKeyOsd;
+}
+
 void AppController::applySettings(const SettingsConfig& config)
 {
+  applyRecordSettings(config);
   ui::ColorLibrary::instance()->setColors(config.paletteColors);
   setInvertWheel(config.wheelZoomReversed);
   m_pins->setConfig(config);
@@ -245,6 +260,10 @@ void AppController::applySettings(const SettingsConfig& config)
 void AppController::pruneHistory(std::function<void(int)> done)
 {
   const SettingsConfig config = settings();
+  if (config.historyRetentionDays < 1 && config.historyMaxMegabytes < 1) {
+    if (done) done(0);
+    return;
+  }
   const QString folder = m_historyDir;
   QPointer<AppController> self(this);
   historyWritePool()->start([=] {
@@ -256,20 +275,27 @@ void AppController::pruneHistory(std::function<void(int)> done)
       options.maxBytes = qint64(config.historyMaxMegabytes) * 1024 * 1024;
       removed = CaptureHistory(folder).prune(options);
     }
-    if (done) {
-      QMetaObject::invokeMethod(
-          self.data(),
-          [self, done, removed] {
-            if (self) done(removed);
-          },
-          Qt::QueuedConnection);
-    }
+    QMetaObject::invokeMethod(
+        self.data(),
+        [self, done, removed] {
+          if (!self) return;
+          // A walk through the history in an open overlay may name records just removed.
+          if (removed > 0) self->resetHistoryBrowse();
+          if (done) done(removed);
+        },
+        Qt::QueuedConnection);
   });
 }
 
 void AppController::notAvailable(const char* what)
 {
   qCInfo(lcApp) << what << "is not available in this build yet";
+}
+
+void AppController::openRecording(const QString& path)
+{
+  Q_UNUSED(path);
+  notAvailable("opening recordings");
 }
 
 void AppController::showHistory()

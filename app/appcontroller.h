@@ -77,6 +77,8 @@ class AppController : public QObject {
   void refreshAppWindowState();
   void showHistory();
   void showSettings();
+  // A recording file given on the command line or handed over by a second start.
+  void openRecording(const QString& path);
   void showWelcome();
   void showEditHome();
   void toggleRecording();
@@ -118,6 +120,7 @@ class AppController : public QObject {
   void queueHistoryJob(std::function<void(CaptureHistory&)> job);
   void registerHotkeys();
   void applySettings(const SettingsConfig& config);
+  void applyRecordSettings(const SettingsConfig& config);
   void createTray();
   void retranslateTray();
   QIcon trayMenuIcon(const QString& key) const;
@@ -197,7 +200,8 @@ class AppController : public QObject {
   platform::MediaDevices m_mediaDevices{true, false};
   ui::ElementProbe* m_elementProbe = nullptr;
   QTimer* m_longGrabTimer = nullptr;
-  bool m_longGrabInFlight = false;
+  // Scrolling-capture grabs asked for and not answered yet.
+  int m_longGrabInFlight = 0;
   QPointer<ui::CaptureOverlay> m_longCaptureOverlay;
   QList<quint32> m_longGrabExclusions;
   QList<HistoryRecord> m_browseRecords;

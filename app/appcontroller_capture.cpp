@@ -103,8 +103,10 @@ void AppController::startOcrCapture()
 
 void AppController::onCaptured(const platform::CaptureResult& result)
 {
-  if (m_longGrabInFlight) {
-    m_longGrabInFlight = false;
+  // Answers come in the order the grabs were asked for: a scrolling-capture frame still on its
+  // way when the capture ended must not be taken for the answer to a new capture.
+  if (m_longGrabInFlight > 0) {
+    --m_longGrabInFlight;
     if (result.ok() && m_longCaptureOverlay) {
       for (const platform::CapturedDisplay& d : result.displays)
         m_longCaptureOverlay->addLongCaptureFrame(d);
@@ -225,7 +227,9 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
             pinImage(image, globalRect, uuid);
           });
   connect(overlay, &ui::CaptureOverlay::cloudRequested, this, [this, guard](const QImage& image) {
-    recordOverlayInHistory(guard, QStringLiteral("cloud"), image);
+    // An upload is recorded even with the history off because the record carries its link;
+    // with no upload in this build there is no link, so the setting decides as for a save.
+    if (settings().saveHistory) recordOverlayInHistory(guard, QStringLiteral("cloud"), image);
     closeCaptureSession();
     notAvailable("uploading");
   });
@@ -320,8 +324,8 @@ void AppController::onLongCaptureStarted(ui::CaptureOverlay* overlay)
 
 void AppController::requestLongGrab()
 {
-  if (m_longGrabInFlight || !m_longCaptureOverlay) return;
-  m_longGrabInFlight = true;
+  if (m_longGrabInFlight > 0 || !m_longCaptureOverlay) return;
+  ++m_longGrabInFlight;
   platform::CaptureOptions options;
   options.withCursor = false;
   options.excludeOwnWindows = true;
@@ -332,7 +336,6 @@ void AppController::requestLongGrab()
 void AppController::stopLongCapture()
 {
   if (m_longGrabTimer) m_longGrabTimer->stop();
-  m_longGrabInFlight = false;
   m_longCaptureOverlay = nullptr;
   m_longGrabExclusions.clear();
 }

@@ -18,15 +18,13 @@ void AppController::registerHotkeys()
   m_registeredHotkeys = config;
   m_hotkeysRegistered = true;
   m_hotkeyErrors.clear();
-  if (!m_hotkeys)
-    return;
+  if (!m_hotkeys) return;
   m_hotkeys->unregisterAll();
 
   QStringList failures;
   const QList<HotkeyPlanRow> plan = planHotkeys(config);
   for (const HotkeyPlanRow& row : plan) {
-    if (row.skip)
-      continue;
+    if (row.skip) continue;
     const QString display =
         QCoreApplication::translate("dravik::AppController", row.action.displayName);
     QString error;

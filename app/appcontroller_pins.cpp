@@ -32,21 +32,18 @@ void AppController::pinImage(const QImage& image, const QRect& globalRect,
                              const QString& historyUuid)
 {
   if (ui::PinWindow* pin = m_pins->pin(image, globalRect)) {
-    if (!historyUuid.isEmpty())
-      pin->setHistoryKey(historyUuid);
+    if (!historyUuid.isEmpty()) pin->setHistoryKey(historyUuid);
   }
 }
 
 void AppController::hidePinsForCapture()
 {
-  if (m_pins)
-    m_pins->hideAll();
+  if (m_pins) m_pins->hideAll();
 }
 
 void AppController::showPinsAgain()
 {
-  if (m_pins)
-    m_pins->restoreAll();
+  if (m_pins) m_pins->restoreAll();
 }
 
 void AppController::pinClipboard()
@@ -57,15 +54,13 @@ void AppController::pinClipboard()
 
 void AppController::extractTextToClipboard(ui::PinWindow* pin, const QImage& image)
 {
-  if (!pin || image.isNull() || pin->isRecognizing())
-    return;
+  if (!pin || image.isNull() || pin->isRecognizing()) return;
   pin->startTextRecognition();
   // The pin is the context: a pin closed meanwhile drops its answer, and a live pin always
   // gets one, so its "recognising" state never outlives the request.
   QPointer<ui::PinWindow> guard(pin);
   ocr::OcrService::instance().recognize(image, pin, [guard](const ocr::OcrResult& result) {
-    if (guard)
-      guard->applyTextRecognition(result);
+    if (guard) guard->applyTextRecognition(result);
   });
 }
 

@@ -42,9 +42,9 @@ QString captureBaseName(const SettingsConfig& config, FilenameContext context, c
 {
   context.index = config.filenameCounter + 1;
   context.useUtc = config.filenameUseUtc;
-  QString name = expandFilenameTemplate(config.filenameFormat, QDateTime::currentDateTime(), context);
-  if (config.retinaSuffix && image.devicePixelRatio() >= 1.5)
-    name += QStringLiteral("@2x");
+  QString name =
+      expandFilenameTemplate(config.filenameFormat, QDateTime::currentDateTime(), context);
+  if (config.retinaSuffix && image.devicePixelRatio() >= 1.5) name += QStringLiteral("@2x");
   return name;
 }
 
@@ -81,10 +81,10 @@ ui::Theme AppController::theme() const
 
 void AppController::copyImage(const QImage& image, const FilenameContext& context)
 {
-  if (image.isNull())
-    return;
+  if (image.isNull()) return;
   const SettingsConfig config = settings();
-  const QImage prepared = applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
+  const QImage prepared =
+      applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
   if (config.clipboardFormat == QLatin1String("image")) {
     ui::copyImageToClipboard(prepared);
     return;
@@ -92,8 +92,8 @@ void AppController::copyImage(const QImage& image, const FilenameContext& contex
   QDir dir(clipboardFolder());
   dir.mkpath(QStringLiteral("."));
   removeOldClipboardFiles(dir);
-  const QString path =
-      uniqueFileName(dir.path(), captureBaseName(config, context, prepared), QStringLiteral("png"));
+  const QString path = uniqueFileName(dir.path(), captureBaseName(config, context, prepared),
+                                      QStringLiteral("png"));
   if (prepared.save(path, "PNG")) {
     const bool withImage = config.clipboardFormat == QLatin1String("imageAndFile");
     ui::copyImageAndUrlsToClipboard({QUrl::fromLocalFile(path)}, withImage ? prepared : QImage());
@@ -105,10 +105,10 @@ void AppController::copyImage(const QImage& image, const FilenameContext& contex
 void AppController::saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
                               QWidget* parent)
 {
-  if (image.isNull())
-    return;
+  if (image.isNull()) return;
   const SettingsConfig config = settings();
-  const QImage prepared = applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
+  const QImage prepared =
+      applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
   SaveOptions options;
   options.directory = m_store->effectiveSaveDirectory();
   options.filenameFormat = config.filenameFormat;
@@ -130,10 +130,12 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
     notifySaved(path);
   };
 
-  const bool direct = config.saveToSpecifiedPath && !config.savePath.trimmed().isEmpty() && !saveAs;
+  const bool direct =
+      config.saveToSpecifiedPath && !config.savePath.trimmed().isEmpty() && !saveAs;
   if (direct) {
     QString error;
-    const QString path = SaveService::save(prepared, options, QDateTime::currentDateTime(), &error);
+    const QString path =
+        SaveService::save(prepared, options, QDateTime::currentDateTime(), &error);
     if (path.isEmpty()) {
       ui::dialogs::message(nullptr, theme(), ui::dialogs::Icon::Warning, tr("保存失败"), error);
       return;
@@ -142,16 +144,19 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
     return;
   }
 
-  const QString suggested = uniqueFileName(options.directory,
-                                           captureBaseName(config, context, prepared),
-                                           config.imageFormat);
+  const QString suggested = uniqueFileName(
+      options.directory, captureBaseName(config, context, prepared), config.imageFormat);
   QPointer<QWidget> guardParent(parent);
   ui::dialogs::saveFile(
       parent, saveAs ? tr("另存为") : tr("保存截图"), suggested, tr("图片 (*.png *.jpg)"),
       [this, prepared, afterSave, guardParent](const QString& chosen) {
-        if (!chosen.isEmpty()) {
-          QByteArray format;
-          const QString path = dialogTarget(chosen, &format);
+        if (chosen.isEmpty()) {
+          scheduleFocusReturn();
+          return;
+        }
+        QByteArray format;
+        const QString path = dialogTarget(chosen, &format);
+        auto write = [this, prepared, afterSave, guardParent, path, format] {
           const QImage out = format == "JPG" ? onWhite(prepared) : prepared;
           if (out.save(path, format.constData())) {
             afterSave(path);
@@ -159,8 +164,27 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
             ui::dialogs::message(guardParent.data(), theme(), ui::dialogs::Icon::Warning,
                                  tr("保存失败"), tr("无法写入：%1").arg(path));
           }
+          scheduleFocusReturn();
+        };
+        // The dialog asked about the name as typed; a suffix added here names another file,
+        // which must not be replaced without asking.
+        if (path != chosen && QFileInfo::exists(path)) {
+          ui::dialogs::ConfirmOptions options;
+          options.confirmText = tr("替换");
+          options.destructive = true;
+          ui::dialogs::confirm(
+              guardParent.data(), theme(), ui::dialogs::Icon::Warning, tr("文件已存在"),
+              tr("“%1”已存在，要替换它吗？").arg(QFileInfo(path).fileName()), options,
+              [this, write](bool replace) {
+                if (replace)
+                  write();
+                else
+                  scheduleFocusReturn();
+              },
+              this);
+          return;
         }
-        scheduleFocusReturn();
+        write();
       },
       this);
 }

@@ -1,7 +1,7 @@
 #include "app/appcontroller.h"
 
-#include "core/settingsstore.h"
 #include "annotation/tooltype.h"
+#include "core/settingsstore.h"
 #include "pin/pinmanager.h"
 #include "platform/iupdater.h"
 #include "ui/kit/icons.h"
@@ -21,12 +21,9 @@ QIcon AppController::trayMenuIcon(const QString& key) const
   // Qt 6.4 has no colour-scheme query; the kit reads the desktop's preference instead.
   const QColor color = ui::systemPrefersDark() ? QColor(236, 236, 236) : QColor(43, 43, 43);
   constexpr int kSize = 18;
-  if (key == QLatin1String("long"))
-    return ui::toolIcon(ToolLongScreenshot, color, kSize);
-  if (key == QLatin1String("ocr"))
-    return ui::toolIcon(ToolOcr, color, kSize);
-  if (key == QLatin1String("record"))
-    return ui::toolIcon(ToolRecord, color, kSize);
+  if (key == QLatin1String("long")) return ui::toolIcon(ToolLongScreenshot, color, kSize);
+  if (key == QLatin1String("ocr")) return ui::toolIcon(ToolOcr, color, kSize);
+  if (key == QLatin1String("record")) return ui::toolIcon(ToolRecord, color, kSize);
   if (key == QLatin1String("gear")) {
     const qreal dpr = qApp->devicePixelRatio();
     QPixmap pixmap(qRound(kSize * dpr), qRound(kSize * dpr));
@@ -65,11 +62,15 @@ void AppController::createTray()
   m_historyAction = add(&AppController::showHistory);
   m_editAction = add(&AppController::showEditHome);
   m_openVideoAction = m_trayMenu->addAction(QString());
+  connect(m_openVideoAction, &QAction::triggered, this,
+          [this] { notAvailable("opening recordings"); });
   m_recentGuidesMenu = m_trayMenu->addMenu(QString());
   m_trayMenu->addSeparator();
   m_settingsAction = add(&AppController::showSettings);
   m_guideAction = add(&AppController::showWelcome);
   m_feedbackAction = m_trayMenu->addAction(QString());
+  connect(m_feedbackAction, &QAction::triggered, this,
+          [this] { notAvailable("the feedback window"); });
   if (m_updater && m_updater->isEnabled()) {
     m_updateAction = m_trayMenu->addAction(QString());
     connect(m_updateAction, &QAction::triggered, this, [this] { m_updater->checkNow(); });
@@ -88,14 +89,12 @@ void AppController::createTray()
 
 void AppController::retranslateTray()
 {
-  if (!m_captureAction)
-    return;
+  if (!m_captureAction) return;
   const SettingsConfig config = settings();
   auto setEntry = [this](QAction* action, const QString& text, const HotkeySetting* hotkey,
                          const char* icon = nullptr) {
     action->setText(text);
-    if (icon)
-      action->setIcon(trayMenuIcon(QString::fromLatin1(icon)));
+    if (icon) action->setIcon(trayMenuIcon(QString::fromLatin1(icon)));
     if (hotkey) {
       action->setShortcut(hotkey->enabled && hotkey->combo.isValid()
                               ? hotkey->combo.toKeySequence()
@@ -120,16 +119,13 @@ void AppController::retranslateTray()
   setEntry(m_settingsAction, tr("设置…"), nullptr, "gear");
   setEntry(m_guideAction, tr("使用指南…"), nullptr, "ed_link");
   setEntry(m_feedbackAction, tr("发送反馈…"), nullptr, "ed_link");
-  if (m_updateAction)
-    setEntry(m_updateAction, tr("检查更新…"), nullptr, "ed_reset");
+  if (m_updateAction) setEntry(m_updateAction, tr("检查更新…"), nullptr, "ed_reset");
   m_quitAction->setText(tr("退出 Dravik"));
 }
 
-void AppController::showTrayNotice(const QString& title, const QString& text, bool warning,
-                                   int ms)
+void AppController::showTrayNotice(const QString& title, const QString& text, bool warning, int ms)
 {
-  if (!m_trayIcon)
-    return;
+  if (!m_trayIcon) return;
   // Notification servers read the body as markup; texts from files or servers must not be.
   m_trayIcon->showMessage(title.toHtmlEscaped(), text.toHtmlEscaped(),
                           warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information, ms);

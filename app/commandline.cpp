@@ -17,8 +17,10 @@ struct OptionRow {
 const OptionRow kBeforePositional[] = {
     {"long-own-probe", "dir",
      "长截图截本应用自己的窗口：开一个自滚动窗口当目标，滚动后预览 / 成品必须包含滚动后的画面。"},
-    {"long-history-probe", "dir", "长截图截真实的截图历史页：滚动后预览 / 成品必须包含滚动后的画面。"},
-    {"grab-settings", "png", "打开设置窗口，1.2 秒后把窗口服务器合成的窗口存成 PNG 并退出（诊断用）。"},
+    {"long-history-probe", "dir",
+     "长截图截真实的截图历史页：滚动后预览 / 成品必须包含滚动后的画面。"},
+    {"grab-settings", "png",
+     "打开设置窗口，1.2 秒后把窗口服务器合成的窗口存成 PNG 并退出（诊断用）。"},
     {"grab-welcome", "png", "打开欢迎页，1.2 秒后存成 PNG 并退出（诊断 / 界面目视检查用）。"},
     {"language-probe", "", nullptr},
     {"fake-capture", "", "用合成图代替系统抓屏（无需屏幕录制权限，排查界面问题用）。"},
@@ -33,9 +35,11 @@ const OptionRow kAfterPositional[] = {
     {"capture", "", "启动后立即发起一次截图。"},
     {"overlay-selftest", "dir", "真屏自检：选区 → 点击工具条 → 抓取含覆盖层的屏幕，输出到目录。"},
     {"long-selftest", "dir",
-     "长截图端到端自检（配 --fake-capture）：选区 → 长截图 → 合成抓屏滚动 → Enter 完成 → 与真值逐点比对。"},
+     "长截图端到端自检（配 --fake-capture）：选区 → 长截图 → 合成抓屏滚动 → Enter 完成 → "
+     "与真值逐点比对。"},
     {"pin-selftest", "dir", "贴图真窗口自检：层级 / 跨 Space / 置顶 / 点击穿透 / 隐藏恢复。"},
-    {"history-key-probe", "dir", "截图历史导航的键盘自检：真实覆盖层 + 真实全局按键，前台 / 非前台各跑一遍。"},
+    {"history-key-probe", "dir",
+     "截图历史导航的键盘自检：真实覆盖层 + 真实全局按键，前台 / 非前台各跑一遍。"},
     {"qa-flows", "dir", "用户流程 QA：真实输入事件叠加多种交互并检查不变式。"},
     {"qa-attr-typing", "dir", "属性栏输入框的真实键盘自检（序号框 / 水印框）。"},
     {"activation-probe", "dir", "激活状态探针：会话结束后 Dravik 是否仍是前台应用。"},
@@ -54,18 +58,20 @@ const OptionRow kAfterPositional[] = {
     {"ime-probe", "dir", "中文输入法就地输入探针：开输入框 + 注入真实拼音按键，看框有没有变宽。"},
     {"step-dogfood", "dir", "用录制指南给「图片编辑」做一份操作指南（真实点击自己的界面）。"},
     {"step-texts", "json", "step-dogfood 的标题 / 描述 JSON（{title, steps:[{title, desc}]}）。"},
-    {"lang", "code", "用指定语言（system / zh / en）跑这次会话，**不写回设置**（自检、界面目视检查用）。"},
+    {"lang", "code",
+     "用指定语言（system / zh / en）跑这次会话，**不写回设置**（自检、界面目视检查用）。"},
 };
 
 QCommandLineOption makeOption(const OptionRow& row)
 {
   const QString name = QString::fromLatin1(row.name);
-  QString help = row.help ? QString::fromUtf8(row.help)
-                          : QCoreApplication::translate(
-                                "main", "依次应用 system / zh / en，打印 app 与 Qt 自带翻译的结果后退出（诊断用）。");
+  QString help =
+      row.help ? QString::fromUtf8(row.help)
+               : QCoreApplication::translate(
+                     "main",
+                     "依次应用 system / zh / en，打印 app 与 Qt 自带翻译的结果后退出（诊断用）。");
   QCommandLineOption option(name, help, QString::fromLatin1(row.value));
-  if (name == QLatin1String("record-mode"))
-    option.setDefaultValue(QStringLiteral("quick"));
+  if (name == QLatin1String("record-mode")) option.setDefaultValue(QStringLiteral("quick"));
   return option;
 }
 
@@ -77,24 +83,39 @@ CommandLine::CommandLine()
       QCoreApplication::translate("main", "Dravik 截图 / 标注 / 贴图工具"));
   m_parser.addHelpOption();
   m_parser.addVersionOption();
-  for (const OptionRow& row : kBeforePositional)
-    m_parser.addOption(makeOption(row));
+  for (const OptionRow& row : kBeforePositional) m_parser.addOption(makeOption(row));
   m_parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("要打开的 .dravik 录制文件。"),
                                  QStringLiteral("[file]"));
-  for (const OptionRow& row : kAfterPositional)
-    m_parser.addOption(makeOption(row));
+  for (const OptionRow& row : kAfterPositional) m_parser.addOption(makeOption(row));
 }
 
 const QStringList& CommandLine::flowOptions()
 {
-  static const QStringList names{
-      "overlay-selftest",   "record-selftest",      "long-selftest",       "long-own-probe",
-      "long-history-probe", "pin-selftest",         "qa-hotkeys",          "qa-tray",
-      "qa-video",           "qa-pins",              "qa-windows",          "qa-attr-typing",
-      "activation-probe",   "session-switch-probe", "display-space-probe", "space-probe",
-      "save-dialog-probe",  "modifier-state",       "hid-toggle-probe",    "pin-offscreen-probe",
-      "qa-flows",           "history-key-probe",    "step-dogfood",        "ime-probe"};
+  static const QStringList names{"overlay-selftest",
+                                 "record-selftest",
+                                 "long-selftest",
+                                 "long-own-probe",
+                                 "long-history-probe",
+                                 "pin-selftest",
+                                 "qa-hotkeys",
+                                 "qa-tray",
+                                 "qa-video",
+                                 "qa-pins",
+                                 "qa-windows",
+                                 "qa-attr-typing",
+                                 "activation-probe",
+                                 "session-switch-probe",
+                                 "display-space-probe",
+                                 "space-probe",
+                                 "save-dialog-probe",
+                                 "modifier-state",
+                                 "hid-toggle-probe",
+                                 "pin-offscreen-probe",
+                                 "qa-flows",
+                                 "history-key-probe",
+                                 "step-dogfood",
+                                 "ime-probe"};
   return names;
 }
 

@@ -16,8 +16,7 @@ QString fileNameFromUrl(const QString& url)
 
 QString imageContentHash(const QImage& image)
 {
-  if (image.isNull())
-    return {};
+  if (image.isNull()) return {};
   const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
   QCryptographicHash hash(QCryptographicHash::Sha256);
   hash.addData(QByteArrayView(reinterpret_cast<const char*>(argb.constBits()),
@@ -30,22 +29,19 @@ QString fileContentHash(const QString& path)
 {
   constexpr qint64 kPart = 8 * 1024 * 1024;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return {};
+  if (!file.open(QIODevice::ReadOnly)) return {};
   const qint64 size = file.size();
   QCryptographicHash hash(QCryptographicHash::Sha256);
   hash.addData(QByteArray::number(size));
   hash.addData(file.read(kPart));
-  if (size > 2 * kPart && file.seek(size - kPart))
-    hash.addData(file.read(kPart));
+  if (size > 2 * kPart && file.seek(size - kPart)) hash.addData(file.read(kPart));
   return QString::fromLatin1(hash.result().toHex());
 }
 
 QString guideContentHash(const QString& dir)
 {
   QFile doc(QDir(dir).filePath(QStringLiteral("doc.json")));
-  if (!doc.open(QIODevice::ReadOnly))
-    return {};
+  if (!doc.open(QIODevice::ReadOnly)) return {};
   return QString::fromLatin1(
       QCryptographicHash::hash(doc.readAll(), QCryptographicHash::Sha256).toHex());
 }

@@ -24,8 +24,8 @@ const QList<HotkeyAction>& hotkeyActions();
 struct HotkeyPlanRow {
   HotkeyAction action;
   KeyCombo combo;
-  bool skip = false;         // disabled or without a key: neither registered nor reported
-  int conflictsWith = -1;    // index of the earlier action with the same combination
+  bool skip = false;       // disabled or without a key: neither registered nor reported
+  int conflictsWith = -1;  // index of the earlier action with the same combination
 };
 
 // Decides, for the given configuration, which actions are registered and which conflict.

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QTextStream>
@@ -21,6 +22,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace dravik;
@@ -39,8 +41,8 @@ void runLanguageProbe(TranslationManager& translations)
   for (const QString& code : codes) {
     const QString resolved = translations.apply(code);
     const QLocale locale;
-    out << "setting=" << code << " -> " << resolved << " | app: "
-        << QCoreApplication::translate("dravik::AppController", "设置…")
+    out << "setting=" << code << " -> " << resolved
+        << " | app: " << QCoreApplication::translate("dravik::AppController", "设置…")
         << " | qt: " << QCoreApplication::translate("QPlatformTheme", "Cancel")
         << " | locale: " << locale.name() << '\n';
   }
@@ -51,11 +53,9 @@ void grabWindowAndExit(const QString& objectName, const QString& png)
 {
   int result = 1;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->objectName() != objectName || !widget->isVisible())
-      continue;
+    if (widget->objectName() != objectName || !widget->isVisible()) continue;
     QScreen* screen = widget->screen();
-    if (!screen)
-      continue;
+    if (!screen) continue;
     const QPixmap shot = screen->grabWindow(widget->winId());
     result = shot.save(png) ? 0 : 1;
   }
@@ -77,8 +77,7 @@ int main(int argc, char* argv[])
   qInfo().noquote() << QStringLiteral("Dravik %1 启动（日志：%2）").arg(appVersion(), logPath);
 
   const int probe = runProbe(QCoreApplication::arguments());
-  if (probe >= 0)
-    return probe;
+  if (probe >= 0) return probe;
 
   QGuiApplication::setQuitOnLastWindowClosed(false);
 
@@ -101,9 +100,10 @@ int main(int argc, char* argv[])
   request.capture = parser.isSet(QStringLiteral("capture"));
   request.history = parser.isSet(QStringLiteral("history"));
   request.settings = parser.isSet(QStringLiteral("settings"));
-  request.files = parser.positionalArguments();
-  if (single.start(allowed, request) == SingleInstance::Outcome::HandedOver)
-    return 0;
+  // The running instance has another working folder: hand over absolute paths.
+  for (const QString& file : parser.positionalArguments())
+    request.files << QFileInfo(file).absoluteFilePath();
+  if (single.start(allowed, request) == SingleInstance::Outcome::HandedOver) return 0;
 
   SettingsStore store;
   TranslationManager translations;
@@ -130,6 +130,7 @@ int main(int argc, char* argv[])
     QObject::connect(&single, &SingleInstance::requestReceived, &controller,
                      [&controller](const QStringList& recordings, bool history, bool capture) {
                        bool handled = !recordings.isEmpty();
+                       for (const QString& path : recordings) controller.openRecording(path);
                        if (history) {
                          controller.showHistory();
                          handled = true;
@@ -138,13 +139,11 @@ int main(int argc, char* argv[])
                          controller.startCapture();
                          handled = true;
                        }
-                       if (!handled)
-                         controller.showSettings();
+                       if (!handled) controller.showSettings();
                      });
-    QObject::connect(&store, &SettingsStore::changed, &controller,
-                     [&translations](const SettingsConfig& config) {
-                       translations.apply(config.language);
-                     });
+    QObject::connect(
+        &store, &SettingsStore::changed, &controller,
+        [&translations](const SettingsConfig& config) { translations.apply(config.language); });
 
     if (parser.isSet(QStringLiteral("history")))
       QTimer::singleShot(0, &controller, &AppController::showHistory);
@@ -153,17 +152,22 @@ int main(int argc, char* argv[])
     if (parser.isSet(QStringLiteral("grab-settings"))) {
       const QString png = parser.value(QStringLiteral("grab-settings"));
       QTimer::singleShot(0, &controller, &AppController::showSettings);
-      QTimer::singleShot(1200, &app, [png] { grabWindowAndExit(QStringLiteral("settingsWindow"), png); });
+      QTimer::singleShot(1200, &app,
+                         [png] { grabWindowAndExit(QStringLiteral("settingsWindow"), png); });
     }
     if (parser.isSet(QStringLiteral("capture")))
       QTimer::singleShot(0, &controller, &AppController::startCapture);
+    for (const QString& file : request.files)
+      QTimer::singleShot(0, &controller, [&controller, file] { controller.openRecording(file); });
     if (parser.isSet(QStringLiteral("grab-welcome"))) {
       const QString png = parser.value(QStringLiteral("grab-welcome"));
       QTimer::singleShot(0, &controller, &AppController::showWelcome);
-      QTimer::singleShot(1200, &app, [png] { grabWindowAndExit(QStringLiteral("welcomeWindow"), png); });
+      QTimer::singleShot(1200, &app,
+                         [png] { grabWindowAndExit(QStringLiteral("welcomeWindow"), png); });
     }
     if (parser.isSet(QStringLiteral("quit-after-ms"))) {
-      const int ms = parser.value(QStringLiteral("quit-after-ms")).toInt();
+      // Not a number, or negative: quit as soon as the event loop runs.
+      const int ms = std::max(0, parser.value(QStringLiteral("quit-after-ms")).toInt());
       QTimer::singleShot(ms, &app, &QCoreApplication::quit);
     }
 

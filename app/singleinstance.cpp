@@ -1,5 +1,6 @@
 #include "app/singleinstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -27,8 +28,7 @@ const QStringList kHandOverOptions{"settings", "history", "capture", "lang"};
 QString runtimeFolder()
 {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-    return runtime;
+  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
   return {};
 }
 
@@ -36,8 +36,7 @@ QString runtimeFolder()
 // that two users never meet.
 QString baseName()
 {
-  if (!runtimeFolder().isEmpty())
-    return QString::fromLatin1(kBaseName);
+  if (!runtimeFolder().isEmpty()) return QString::fromLatin1(kBaseName);
   return QStringLiteral("%1-%2").arg(QString::fromLatin1(kBaseName)).arg(getuid());
 }
 
@@ -52,8 +51,7 @@ bool peerIsThisUser(QLocalSocket* socket)
   ucred cred{};
   socklen_t len = sizeof(cred);
   const int fd = int(socket->socketDescriptor());
-  if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
-    return false;
+  if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
   return cred.uid == getuid();
 }
 
@@ -73,8 +71,7 @@ HandOverRequest HandOverRequest::fromLine(const QByteArray& line)
 {
   HandOverRequest r;
   const QJsonDocument doc = QJsonDocument::fromJson(line.trimmed());
-  if (!doc.isObject())
-    return r;
+  if (!doc.isObject()) return r;
   const QJsonObject obj = doc.object();
   r.capture = obj.value(QStringLiteral("capture")).toBool();
   r.history = obj.value(QStringLiteral("history")).toBool();
@@ -93,11 +90,9 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::handOverAllowed(const QStringList& optionNames)
 {
-  if (qEnvironmentVariableIsSet("DRAVIK_ALLOW_MULTI"))
-    return false;
+  if (qEnvironmentVariableIsSet("DRAVIK_ALLOW_MULTI")) return false;
   for (const QString& name : optionNames) {
-    if (!kHandOverOptions.contains(name))
-      return false;
+    if (!kHandOverOptions.contains(name)) return false;
   }
   return true;
 }
@@ -114,15 +109,16 @@ QString SingleInstance::lockFilePath()
 
 SingleInstance::Outcome SingleInstance::start(bool allowed, const HandOverRequest& request)
 {
-  if (!allowed)
-    return Outcome::NoLock;
+  if (!allowed) return Outcome::NoLock;
   m_lock = std::make_unique<QLockFile>(lockFilePath());
   m_lock->setStaleLockTime(0);
-  if (m_lock->tryLock(50))
-    return Outcome::HoldsLock;
+  if (m_lock->tryLock(50)) return Outcome::HoldsLock;
 
   const QByteArray line = request.toLine();
-  for (int attempt = 0; attempt < 15; ++attempt) {
+  // The first instance may still be starting: keep trying for about six seconds. A deadline,
+  // not a count, because here a socket that is not listening yet refuses at once.
+  const QDeadlineTimer deadline(6000);
+  while (!deadline.hasExpired()) {
     QLocalSocket socket;
     socket.connectToServer(serverName(), QIODevice::ReadWrite);
     if (!socket.waitForConnected(200)) {
@@ -143,8 +139,7 @@ SingleInstance::Outcome SingleInstance::start(bool allowed, const HandOverReques
 
 bool SingleInstance::listen()
 {
-  if (!m_lock || !m_lock->isLocked())
-    return false;
+  if (!m_lock || !m_lock->isLocked()) return false;
   QLocalServer::removeServer(serverName());
   m_server = new QLocalServer;
   m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -175,8 +170,7 @@ void SingleInstance::onNewConnection()
     connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { readRequest(socket); });
     connect(socket, &QLocalSocket::disconnected, socket, [this, socket] {
       // A request whose line feed never came is read as far as it got.
-      if (socket->property("handled").toBool())
-        return;
+      if (socket->property("handled").toBool()) return;
       socket->setProperty("final", true);
       readRequest(socket);
     });
@@ -185,8 +179,7 @@ void SingleInstance::onNewConnection()
 
 void SingleInstance::readRequest(QLocalSocket* socket)
 {
-  if (socket->property("handled").toBool())
-    return;
+  if (socket->property("handled").toBool()) return;
   if (!socket->canReadLine() && !socket->property("final").toBool() &&
       socket->bytesAvailable() < kMaxRequestBytes)
     return;  // wait for the rest of the line
@@ -195,8 +188,7 @@ void SingleInstance::readRequest(QLocalSocket* socket)
   const HandOverRequest request = HandOverRequest::fromLine(line);
   QStringList recordings;
   for (const QString& file : request.files) {
-    if (!file.endsWith(QLatin1String(".dravik"), Qt::CaseInsensitive))
-      continue;
+    if (!file.endsWith(QLatin1String(".dravik"), Qt::CaseInsensitive)) continue;
     const QFileInfo info(file);
     if (info.isFile())  // follows links; refuses folders, devices and missing paths
       recordings.append(info.absoluteFilePath());

@@ -221,6 +221,126 @@ class TstAppController : public QObject {
     controller->closeCaptureSession();
   }
 
+  void historyWalkSkipsARecordWhoseImageIsGone()
+  {
+    auto controller = makeController();
+    controller->start();
+    // Three captures into the history, each of another colour.
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+    for (const QColor& colour : colours) {
+      platform::CaptureResult r = oneDisplay();
+      r.displays[0].image.fill(colour);
+      controller->startCapture();
+      m_capturer->answer(r);
+      ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+      QVERIFY(overlay);
+      overlay->selectRegion(QRectF(10, 10, 100, 80));
+      overlay->copyAction();
+      AppController::historyWritePool()->waitForDone();
+    }
+    // The middle one (green) loses its image file.
+    QDir images(m_dir.filePath("history"));
+    QStringList removed;
+    for (const QString& name : images.entryList({"*.png"}, QDir::Files)) {
+      QImage image(images.filePath(name));
+      if (!image.isNull() && image.pixelColor(5, 5) == QColor(Qt::green)) {
+        QVERIFY(QFile::remove(images.filePath(name)));
+        removed << name;
+      }
+    }
+    QCOMPARE(removed.size(), 1);
+
+    controller->startCapture();
+    m_capturer->answer(oneDisplay());
+    ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+    QVERIFY(overlay);
+    auto shown = [overlay] { return overlay->result().image.pixelColor(5, 5); };
+    emit overlay->historyNavigate(-1);
+    QCOMPARE(shown(), QColor(Qt::blue));
+    emit overlay->historyNavigate(-1);  // green is missing: told, and left out
+    QCOMPARE(shown(), QColor(Qt::blue));
+    emit overlay->historyNavigate(-1);  // the next press goes on past it
+    QCOMPARE(shown(), QColor(Qt::red));
+    emit overlay->historyNavigate(1);
+    QCOMPARE(shown(), QColor(Qt::blue));
+    controller->closeCaptureSession();
+  }
+
+  void lateScrollingFrameIsNotTakenForTheNextCapture()
+  {
+    auto controller = makeController();
+    controller->start();
+    controller->startCapture();
+    m_capturer->answer(oneDisplay());
+    ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+    QVERIFY(overlay);
+    overlay->selectRegion(QRectF(100, 100, 400, 300));
+    const int before = m_capturer->grabs;
+    QVERIFY(overlay->startLongCapture());
+    QTRY_VERIFY(m_capturer->grabs > before);  // a frame is on its way
+    overlay->finishLongCapture(false);
+    controller->closeCaptureSession();
+    controller->startCapture();
+    platform::CaptureResult late = oneDisplay();
+    late.displays[0].image.fill(Qt::black);
+    m_capturer->answer(late);  // the frame asked for while scrolling
+    QVERIFY(controller->captureOverlays().isEmpty());
+    platform::CaptureResult fresh = oneDisplay();
+    fresh.displays[0].image.fill(Qt::yellow);
+    m_capturer->answer(fresh);
+    QCOMPARE(controller->captureOverlays().size(), 1);
+    QCOMPARE(controller->captureOverlays().value(0)->result().image.pixelColor(5, 5),
+             QColor(Qt::yellow));
+    controller->closeCaptureSession();
+  }
+
+  void recordingSwitchesFollowTheSettings()
+  {
+    SettingsConfig c = m_store->config();
+    c.recordSystemAudio = false;
+    c.recordKeyOsd = false;
+    m_store->update(c);
+    auto controller = makeController();
+    controller->start();
+    controller->startCapture();
+    m_capturer->answer(oneDisplay());
+    record::RecordPrefs prefs = controller->captureOverlays().value(0)->recordPanel()->prefs();
+    QVERIFY(!prefs.systemAudio);
+    QVERIFY(!prefs.keyEffect);
+    QVERIFY(prefs.clickEffect);
+    controller->closeCaptureSession();
+    c.recordClickEffect = false;
+    m_store->update(c);
+    controller->startCapture();
+    m_capturer->answer(oneDisplay());
+    prefs = controller->captureOverlays().value(0)->recordPanel()->prefs();
+    QVERIFY(!prefs.clickEffect);
+    controller->closeCaptureSession();
+  }
+
+  void dialogSaveAsksBeforeReplacingTheSuffixedName()
+  {
+    auto controller = makeController();
+    const QString existing = m_dir.filePath("report.png");
+    QImage old(10, 10, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    QVERIFY(old.save(existing));
+    const QString chosen = m_dir.filePath("report");
+    ui::dialogs::setFileDialogHook([chosen](const platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{chosen});
+    });
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    controller->saveImage(image, FilenameContext(), true, nullptr);
+    ui::dialogs::setFileDialogHook({});
+    QTRY_COMPARE(ui::dialogs::openCardCount(), 1);
+    QCOMPARE(QImage(existing).size(), QSize(10, 10));  // not replaced before the answer
+    ui::dialogs::closeFloating();                      // closing the question answers "no"
+    QTRY_COMPARE(ui::dialogs::openCardCount(), 0);
+    QCOMPARE(QImage(existing).size(), QSize(10, 10));
+    QVERIFY(!QFile::exists(chosen));
+  }
+
   void dialogSavesFollowTheChosenSuffix_data()
   {
     QTest::addColumn<QString>("chosen");
