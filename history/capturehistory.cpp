@@ -42,6 +42,11 @@ struct IndexCacheEntry {
   // destroy the only copy, so writes are refused while that very file is in place.
   bool damagedInPlace = false;
   IndexStamp damagedStamp;
+  // The index is there but the last read of it failed (no access, out of file handles, a network
+  // folder gone for a moment). Whatever was loaded then is not the library, so writes are
+  // refused until a read succeeds again; the read is retried on every load.
+  bool unreadable = false;
+  QString unreadableError;
 };
 
 QMutex& indexCacheMutex()
@@ -71,6 +76,12 @@ std::function<void()>& beforeRepairSaveHook()
   return hook;
 }
 
+QString& failIndexReadsWith()
+{
+  static QString error;
+  return error;
+}
+
 IndexStamp indexFileStamp(const QString& path)
 {
   QFileInfo info(path);
@@ -79,13 +90,26 @@ IndexStamp indexFileStamp(const QString& path)
   return {info.lastModified().toMSecsSinceEpoch(), info.size()};
 }
 
-enum class IndexRead { Missing, Parsed, Damaged };
+enum class IndexRead { Missing, Parsed, Damaged, Unreadable };
 
-IndexRead readIndexFile(const QString& path, QList<HistoryRecord>* out)
+// Called with the cache lock held (for the test seam).
+IndexRead readIndexFile(const QString& path, QList<HistoryRecord>* out, QString* failure)
 {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return IndexRead::Missing;
+  const QString injected = failIndexReadsWith();
+  if (!injected.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    QFileInfo info(path);
+    info.setCaching(false);
+    // Only an index that is not there at all is an empty library.
+    if (!info.exists() && !info.isSymLink()) return IndexRead::Missing;
+    *failure = injected.isEmpty() ? file.errorString() : injected;
+    return IndexRead::Unreadable;
+  }
   const QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    *failure = file.errorString();
+    return IndexRead::Unreadable;
+  }
   if (data.trimmed().isEmpty()) return IndexRead::Parsed;
   QJsonParseError error{};
   const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
@@ -123,6 +147,10 @@ bool writeIndexLocked(const QString& root, const QString& path,
         return false;
       }
       entry.damagedInPlace = false;
+    }
+    if (entry.unreadable) {
+      qCWarning(lcHistory) << "not writing the history index while it cannot be read:" << path;
+      return false;
     }
   }
   if (expected && indexFileStamp(path) != *expected) return false;
@@ -206,6 +234,11 @@ void setBeforeRepairSave(std::function<void()> hook)
   QMutexLocker lock(&indexCacheMutex());
   beforeRepairSaveHook() = std::move(hook);
 }
+void setFailIndexReads(const QString& error)
+{
+  QMutexLocker lock(&indexCacheMutex());
+  failIndexReadsWith() = error;
+}
 }  // namespace historytest
 
 CaptureHistory::CaptureHistory(const QString& folder) : m_folder(folder) {}
@@ -222,18 +255,44 @@ QList<HistoryRecord> CaptureHistory::load() const
   {
     QMutexLocker cacheLock(&indexCacheMutex());
     const IndexStamp stamp = indexFileStamp(path);
-    const IndexCacheEntry& entry = indexCache()[root];
-    if (entry.stamp == stamp && stamp.modified >= 0) return entry.records;
+    IndexCacheEntry& entry = indexCache()[root];
+    if (entry.stamp == stamp && stamp.modified >= 0) {
+      // The very file last read in full is back in place.
+      entry.unreadable = false;
+      return entry.records;
+    }
   }
 
   QMutexLocker writeLock(&indexWriteMutex());
   QMutexLocker cacheLock(&indexCacheMutex());
   IndexStamp stamp = indexFileStamp(path);
   IndexCacheEntry& entry = indexCache()[root];
-  if (entry.stamp == stamp && stamp.modified >= 0) return entry.records;
+  if (entry.stamp == stamp && stamp.modified >= 0) {
+    entry.unreadable = false;
+    return entry.records;
+  }
 
   QList<HistoryRecord> list;
-  if (readIndexFile(path, &list) == IndexRead::Damaged) {
+  QString error;
+  const IndexRead read = readIndexFile(path, &list, &error);
+  if (read == IndexRead::Unreadable) {
+    // Not cached: the next load reads again. Nothing is served meanwhile, not even records
+    // cached earlier: a removal working from them would delete files the index still lists.
+    if (!entry.unreadable || entry.unreadableError != error) {
+      qCWarning(lcHistory).noquote()
+          << "the history index" << path << "exists but could not be read:" << error
+          << "- changes to the library are refused until it can be read";
+    }
+    entry.unreadable = true;
+    entry.unreadableError = error;
+    return {};
+  }
+  if (entry.unreadable) {
+    qCInfo(lcHistory) << "the history index can be read again:" << path;
+    entry.unreadable = false;
+    entry.unreadableError.clear();
+  }
+  if (read == IndexRead::Damaged) {
     const QString kept = setDamagedIndexAside(path);
     if (!kept.isEmpty()) {
       qCWarning(lcHistory) << "the history index could not be read and was kept as" << kept

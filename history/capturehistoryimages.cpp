@@ -3,6 +3,7 @@
 #include "history/capturehistory.h"
 
 #include "history/historypaths.h"
+#include "history/historytesthooks.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,12 +12,21 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <functional>
+
 namespace dravik {
 
 namespace {
 
 constexpr int kThumbSide = 360;
 constexpr int kThumbQuality = 85;
+
+std::function<void()>& beforeThumbnailWriteHook()
+{
+  static std::function<void()> hook;
+  return hook;
+}
 
 QImage readImage(const QString& path)
 {
@@ -39,6 +49,13 @@ void writeAtomically(const QImage& image, const QString& path, const char* forma
 
 }  // namespace
 
+namespace historytest {
+void setBeforeThumbnailWrite(std::function<void()> hook)
+{
+  beforeThumbnailWriteHook() = std::move(hook);
+}
+}  // namespace historytest
+
 QString CaptureHistory::imagePath(const HistoryRecord& record) const
 {
   return historypaths::libraryFile(m_folder, record.imageFile);
@@ -51,7 +68,8 @@ QString CaptureHistory::renderedPath(const HistoryRecord& record) const
 
 QString CaptureHistory::thumbPath(const HistoryRecord& record) const
 {
-  return QDir(m_folder).filePath(QStringLiteral("thumbs/%1.jpg").arg(record.id));
+  // Absolute, as the file remover only deletes below the absolute library root.
+  return historypaths::libraryRoot(m_folder) + QStringLiteral("/thumbs/%1.jpg").arg(record.id);
 }
 
 QImage CaptureHistory::loadImage(const HistoryRecord& record) const
@@ -74,11 +92,15 @@ QImage CaptureHistory::makeThumbnail(const QImage& image)
   QImage plain = image;
   plain.setDevicePixelRatio(1.0);
   QSize target = plain.size();
-  if (target.width() > kThumbSide || target.height() > kThumbSide)
-    target = target.scaled(kThumbSide, kThumbSide, Qt::KeepAspectRatio);
-  const QImage scaled = target == plain.size()
-                            ? plain
-                            : plain.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (target.width() > kThumbSide || target.height() > kThumbSide) {
+    // The short side is rounded to the nearest pixel, but never to nothing for a very thin strip.
+    const double factor = double(kThumbSide) / std::max(target.width(), target.height());
+    target = QSize(std::max(1, qRound(target.width() * factor)),
+                   std::max(1, qRound(target.height() * factor)));
+  }
+  const QImage scaled = target == plain.size() ? plain
+                                               : plain.scaled(target, Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation);
   QImage canvas(scaled.size(), QImage::Format_RGB32);
   canvas.fill(Qt::white);
   QPainter painter(&canvas);
@@ -108,7 +130,10 @@ QImage CaptureHistory::loadThumbnail(const HistoryRecord& record) const
   source.setDevicePixelRatio(1.0);
   const QImage crop = pixels.isEmpty() ? source : source.copy(pixels);
   const QImage thumbnail = makeThumbnail(crop);
-  writeThumbnail(record, thumbnail);
+  if (const std::function<void()>& hook = beforeThumbnailWriteHook()) hook();
+  // The record may have been removed while its image was decoded (this runs on the thumbnail
+  // pool): a thumbnail written now would outlive it.
+  if (QFileInfo::exists(imagePath(record))) writeThumbnail(record, thumbnail);
   return thumbnail;
 }
 
@@ -116,7 +141,8 @@ QString CaptureHistory::appIconPath(const QString& appKey) const
 {
   const QByteArray hash =
       QCryptographicHash::hash(appKey.toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
-  return QDir(m_folder).filePath(QStringLiteral("appicons/%1.png").arg(QLatin1String(hash)));
+  return historypaths::libraryRoot(m_folder) +
+         QStringLiteral("/appicons/%1.png").arg(QLatin1String(hash));
 }
 
 bool CaptureHistory::hasAppIcon(const QString& appKey) const

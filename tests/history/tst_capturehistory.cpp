@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <QThread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using dravik::CaptureHistory;
 using dravik::HistoryRecord;
@@ -72,7 +74,12 @@ class TestCaptureHistory : public QObject {
     QVERIFY(m_tmp->isValid());
   }
   void cleanupTestCase() { delete m_tmp; }
-  void cleanup() { dravik::historytest::setBeforeRepairSave({}); }
+  void cleanup()
+  {
+    dravik::historytest::setBeforeRepairSave({});
+    dravik::historytest::setFailIndexReads({});
+    dravik::historytest::setBeforeThumbnailWrite({});
+  }
 
   // ---- index, cache, load and save ----
 
@@ -227,7 +234,9 @@ class TestCaptureHistory : public QObject {
   void damagedIndexIsKeptAsideAndReported_data()
   {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("truncated JSON") << QByteArray(R"([{"id":1,"imageFile":"1.pn)");
+    // Escaped, not raw: moc misreads the open brackets inside a raw literal and would drop every
+    // test function that follows.
+    QTest::newRow("truncated JSON") << QByteArray("[{\"id\":1,\"imageFile\":\"1.pn");
     QTest::newRow("object at the top") << QByteArray(R"({"id":1})");
     QTest::newRow("binary garbage") << QByteArray("\x00\x01\xff\xfe garbage", 13);
   }
@@ -248,6 +257,67 @@ class TestCaptureHistory : public QObject {
     QVERIFY(h.addCapture(captureRecord(), solidImage(4, 4), QImage()).id != 0);
     QCOMPARE(CaptureHistory(lib).count(), 1);
     QCOMPARE(readFile(QDir(lib).filePath(kept.at(0))), bytes);
+  }
+
+  void indexThatCannotBeReadIsNeverReplaced_data()
+  {
+    QTest::addColumn<bool>("readBefore");
+    QTest::newRow("first read fails") << false;
+    QTest::newRow("read fails after another writer changed it") << true;
+  }
+  void indexThatCannotBeReadIsNeverReplaced()
+  {
+    QFETCH(bool, readBefore);
+    const QString lib = newLibrary();
+    const HistoryRecord a = imageRecord(1, 1700000000000);
+    const HistoryRecord b = imageRecord(2, 1700000001000);
+    QVERIFY(makeFile(QDir(lib).filePath(a.imageFile), 10));
+    QVERIFY(writeIndex(lib, {a}));
+    CaptureHistory h(lib);
+    if (readBefore) QCOMPARE(h.count(), 1);
+    QVERIFY(writeIndex(lib, {a, b}));
+    const QByteArray before = readFile(h.indexPath());
+
+    dravik::historytest::setFailIndexReads(QStringLiteral("Too many open files"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("exists but could not be read: Too many open files"));
+    QCOMPARE(h.count(), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not writing the history index"));
+    QCOMPARE(h.addCapture(captureRecord(), solidImage(4, 4), solidImage(4, 4)).id, 0);
+    QVERIFY(!h.update(a.id, [](HistoryRecord& r) { r.note = QStringLiteral("lost"); }));
+    QCOMPARE(h.removeMany({a.id}), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not writing the history index"));
+    h.clearAll();
+    QCOMPARE(readFile(h.indexPath()), before);
+    QStringList expected{a.imageFile, QStringLiteral("index.json")};
+    expected.sort();
+    QCOMPARE(filesUnder(lib), expected);
+
+    // Once it can be read again the library is whole and takes changes.
+    dravik::historytest::setFailIndexReads({});
+    QCOMPARE(h.count(), 2);
+    QVERIFY(h.addCapture(captureRecord(), solidImage(4, 4), QImage()).id != 0);
+    QCOMPARE(CaptureHistory(lib).count(), 3);
+  }
+
+  void indexWithoutReadPermissionIsNeverReplaced()
+  {
+    if (::geteuid() == 0) QSKIP("permissions do not bind the superuser");
+    const QString lib = newLibrary();
+    QVERIFY(writeIndex(lib, {imageRecord(1, 1700000000000), imageRecord(2, 1700000001000)}));
+    CaptureHistory h(lib);
+    const QString index = h.indexPath();
+    const QByteArray before = readFile(index);
+    QVERIFY(QFile::setPermissions(index, QFileDevice::Permissions()));
+    auto restore = qScopeGuard(
+        [&] { QFile::setPermissions(index, QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("exists but could not be read"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not writing the history index"));
+    QCOMPARE(h.addCapture(captureRecord(), solidImage(4, 4), QImage()).id, 0);
+    restore.dismiss();
+    QVERIFY(QFile::setPermissions(index, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(readFile(index), before);
+    QCOMPARE(h.count(), 2);
   }
 
   void emptyIndexIsAnEmptyLibraryNotDamage()
@@ -541,6 +611,35 @@ class TestCaptureHistory : public QObject {
     QCOMPARE(h.count(), 1);
   }
 
+  void removeInALibraryNamedRelativelyDeletesItsThumbnail()
+  {
+    const QString lib = newLibrary();
+    QVERIFY(QDir().mkpath(lib));
+    const QString oldCwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QFileInfo(lib).path()));
+    auto back = qScopeGuard([&] { QDir::setCurrent(oldCwd); });
+    CaptureHistory h(QStringLiteral("history"));
+    const HistoryRecord r = h.addCapture(captureRecord(), solidImage(8, 6), solidImage(8, 6));
+    QVERIFY(r.id != 0);
+    QVERIFY(QFileInfo::exists(h.thumbPath(r)));
+    QVERIFY(h.remove(r.id));
+    QCOMPARE(filesUnder(lib), QStringList{QStringLiteral("index.json")});
+  }
+
+  void thumbnailOfARecordRemovedMeanwhileIsNotStored()
+  {
+    const QString lib = newLibrary();
+    CaptureHistory h(lib);
+    const HistoryRecord r = h.addCapture(captureRecord(), solidImage(8, 6), QImage());
+    QVERIFY(r.id != 0);
+    // Removed from another thread while its thumbnail was being made from the image.
+    dravik::historytest::setBeforeThumbnailWrite(
+        [&] { QVERIFY(CaptureHistory(lib).remove(r.id)); });
+    h.loadThumbnail(r);
+    dravik::historytest::setBeforeThumbnailWrite({});
+    QCOMPARE(filesUnder(lib), QStringList{QStringLiteral("index.json")});
+  }
+
   void removeUnknownIdWritesNothing()
   {
     CaptureHistory h(newLibrary());
@@ -660,6 +759,8 @@ class TestCaptureHistory : public QObject {
     QTest::newRow("wide") << QSize(1440, 720) << QSize(360, 180);
     QTest::newRow("tall") << QSize(720, 1440) << QSize(180, 360);
     QTest::newRow("exactly the limit") << QSize(360, 360) << QSize(360, 360);
+    QTest::newRow("very wide strip keeps a row") << QSize(20000, 40) << QSize(360, 1);
+    QTest::newRow("very tall strip keeps a column") << QSize(40, 20000) << QSize(1, 360);
   }
   void thumbnailSizes()
   {
@@ -717,6 +818,16 @@ class TestCaptureHistory : public QObject {
     const QColor centre = t.pixelColor(t.width() / 2, t.height() / 2);
     QVERIFY2(qAbs(centre.red() - colour.red()) < 8 && qAbs(centre.blue() - colour.blue()) < 8,
              qPrintable(centre.name()));
+  }
+
+  void thinCaptureGetsItsThumbnailStoredOnce()
+  {
+    CaptureHistory h(newLibrary());
+    const HistoryRecord r =
+        h.addCapture(captureRecord(QRectF(0, 0, 20000, 40)), solidImage(20000, 40), QImage());
+    QVERIFY(r.id != 0);
+    QCOMPARE(h.loadThumbnail(r).size(), QSize(360, 1));
+    QCOMPARE(QImage(h.thumbPath(r)).size(), QSize(360, 1));
   }
 
   void mediaWithoutThumbnailLoadsNull()
