@@ -373,12 +373,13 @@ bool AnnotationEditor::setSequenceNumber(int n)
   return changed;
 }
 
-int AnnotationEditor::maxSequenceNumber() const
+int AnnotationEditor::maxSequenceNumber(NumberType type) const
 {
   int best = 0;
   bool any = false;
   for (const auto& s : m_shapes) {
-    if (const auto* badge = dynamic_cast<const SequenceShape*>(s.get())) {
+    const auto* badge = dynamic_cast<const SequenceShape*>(s.get());
+    if (badge && badge->numberType == type) {
       best = any ? std::max(best, badge->seqNumber) : badge->seqNumber;
       any = true;
     }

@@ -119,7 +119,8 @@ class AnnotationEditor {
   SequenceShape* selectedSequence() const;
   int currentSequenceNumber() const;
   bool setSequenceNumber(int n);
-  int maxSequenceNumber() const;
+  // The highest number among the badges of one numbering style, 0 when there are none.
+  int maxSequenceNumber(NumberType type) const;
   void recomputeCounters();
   void renumberAfterRemoval(const SequenceShape& removed);
   void adoptShapeOptions(const BaseShape& shape);

@@ -510,11 +510,17 @@ BaseShape* AnnotationEditor::duplicateSelected(double offset)
   copy->id = generateShapeId();
   const double s = m_scale > 0 ? m_scale : 1.0;
   copy->moveBy(offset * s, offset * s);
-  if (auto* badge = dynamic_cast<SequenceShape*>(copy.get()))
-    badge->seqNumber = maxSequenceNumber() + 1;
+  // The copy continues its own numbering style, and the next badge of that style follows it
+  // rather than repeating its number.
+  auto* badge = dynamic_cast<SequenceShape*>(copy.get());
+  if (badge) badge->seqNumber = maxSequenceNumber(badge->numberType) + 1;
   clearSelection();
   BaseShape* raw = copy.get();
   m_shapes.push_back(std::move(copy));
+  if (badge) {
+    m_sequenceCounters[badge->numberType] =
+        std::max(nextSequenceNumber(badge->numberType), badge->seqNumber + 1);
+  }
   raw->selected = true;
   m_selectedShape = raw;
   m_pickedShape = raw;

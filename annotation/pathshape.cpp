@@ -12,16 +12,33 @@
 
 namespace dravik {
 
+namespace {
+// Painting cost grows with the number of segments, so an enormous stroke (only a damaged or
+// hostile document holds one) is drawn through an even subset of its points. The stroke itself
+// keeps every point.
+constexpr int kMaxPaintedPoints = 50000;
+}  // namespace
+
 PathShape::PathShape(ToolType shapeType) : BaseShape(shapeType) {}
 
 QPainterPath PathShape::smoothPath() const
 {
+  QList<QPointF> thinned;
+  const QList<QPointF>* drawn = &points;
+  if (points.size() > kMaxPaintedPoints) {
+    const qsizetype step = (points.size() + kMaxPaintedPoints - 1) / kMaxPaintedPoints;
+    thinned.reserve(points.size() / step + 2);
+    for (qsizetype i = 0; i < points.size(); i += step) thinned.append(points[i]);
+    if (thinned.last() != points.last()) thinned.append(points.last());
+    drawn = &thinned;
+  }
+  const QList<QPointF>& p = *drawn;
   QPainterPath path;
-  const int n = points.size();
+  const qsizetype n = p.size();
   if (n == 0) return path;
-  path.moveTo(points[0]);
-  for (int i = 1; i + 1 < n; ++i) path.quadTo(points[i], (points[i] + points[i + 1]) / 2);
-  if (n > 1) path.lineTo(points[n - 1]);
+  path.moveTo(p[0]);
+  for (qsizetype i = 1; i + 1 < n; ++i) path.quadTo(p[i], (p[i] + p[i + 1]) / 2);
+  if (n > 1) path.lineTo(p[n - 1]);
   return path;
 }
 

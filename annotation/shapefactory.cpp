@@ -153,7 +153,7 @@ std::unique_ptr<BaseShape> makeShape(ToolType type, const QJsonObject& o)
       s->bx = jsonCoordinate(o, "bx");
       s->by = jsonCoordinate(o, "by");
       s->isRound = jsonBool(o, "isRound", true);
-      s->zoom = std::clamp(jsonDoubleNonZero(o, "zoom", 2), -kMaxLength, kMaxLength);
+      s->zoom = std::clamp(jsonDoubleNonZero(o, "zoom", 2), -kMaxZoom, kMaxZoom);
       s->offX = jsonCoordinate(o, "offX");
       s->offY = jsonCoordinate(o, "offY");
       s->hasOffset = jsonBool(o, "hasOffset", false);

@@ -7,13 +7,17 @@
 namespace dravik {
 
 // Limits applied when a stored document is read, so that a damaged or hostile document cannot
-// make painting run for ever or overflow an integer conversion.
+// make painting run for ever or overflow an integer conversion. Every undo step writes and
+// re-reads the document, so these sit far beyond anything the editor itself produces (sizes
+// grow with the editor's scale, up to 8x when a view is zoomed out); a tighter limit would
+// change the user's shapes on undo and redo.
 constexpr double kMaxCoordinate = 1.0e7;
-constexpr double kMaxLength = 1000.0;
-constexpr double kMaxFontSize = 1200.0;
+constexpr double kMaxLength = 1.0e6;
+constexpr double kMaxFontSize = 1.0e5;
 constexpr double kMaxIntensity = 1000.0;
+constexpr double kMaxZoom = 1000.0;
 constexpr int kMaxSequenceNumber = 99999;
-constexpr int kMaxStrokePoints = 50000;
+constexpr int kMaxStrokePoints = 1000000;
 
 // The number under key, or the default when the key is missing or not a number.
 double jsonDouble(const QJsonObject& object, const char* key, double defaultValue);

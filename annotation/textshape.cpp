@@ -254,7 +254,9 @@ void TextShape::moveHandle(int index, double px, double py)
     if (!(diag > 0)) return;
     const QPointF v = p - anchor;
     const double ratio = std::clamp(std::hypot(v.x(), v.y()) / diag, 0.5, 2.0);
-    const double newSize = std::clamp(fontSize * ratio, 8.0, 1200.0);
+    // A text made larger than the drag limit (the editor scales new text with its zoom) keeps
+    // its size on an outward drag instead of snapping down to the limit.
+    const double newSize = std::clamp(fontSize * ratio, 8.0, std::max(1200.0, fontSize));
     const double factor = newSize / fontSize;
     fontSize = newSize;
     w *= factor;

@@ -463,6 +463,57 @@ class TstAnnotationEditor : public QObject {
     QCOMPARE(e.undoHistory().size(), 4);
   }
 
+  // A copied badge continues the numbering of its own style, and the next new badge of that
+  // style follows the copy.
+  void duplicatedBadgeContinuesItsStyle_data()
+  {
+    QTest::addColumn<int>("otherStyle");
+    QTest::addColumn<int>("otherCount");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("copyLabel");
+    QTest::addColumn<QList<int>>("numbersAfterPlacing");
+    QTest::newRow("copy then a new badge: 1, 2, 3, 4")
+        << int(NumberUpperLetter) << 0 << int(NumberArabic) << 2 << "3" << QList<int>{1, 2, 3, 4};
+    QTest::newRow("roman copy after more arabic badges is iii")
+        << int(NumberArabic) << 5 << int(NumberRomanLower) << 2 << "iii" << QList<int>{1, 2, 3, 4};
+    QTest::newRow("arabic copy after more roman badges is 3")
+        << int(NumberRomanUpper) << 6 << int(NumberArabic) << 2 << "3" << QList<int>{1, 2, 3, 4};
+  }
+
+  void duplicatedBadgeContinuesItsStyle()
+  {
+    QFETCH(int, otherStyle);
+    QFETCH(int, otherCount);
+    QFETCH(int, style);
+    QFETCH(int, count);
+    QFETCH(QString, copyLabel);
+    QFETCH(QList<int>, numbersAfterPlacing);
+    AnnotationEditor e;
+    e.setTool(ToolSequence);
+    double x = 50;
+    e.setNumberType(NumberType(otherStyle));
+    for (int i = 0; i < otherCount; ++i, x += 100) QVERIFY(click(e, {x, 50}));
+    e.setNumberType(NumberType(style));
+    for (int i = 0; i < count; ++i, x += 100) QVERIFY(click(e, {x, 50}));
+    auto* copy = dynamic_cast<SequenceShape*>(e.duplicateSelected(10));
+    QVERIFY(copy);
+    QCOMPARE(copy->label(), copyLabel);
+    auto* placed = dynamic_cast<SequenceShape*>(click(e, {x, 300}));
+    QVERIFY(placed);
+    QCOMPARE(int(placed->numberType), style);
+    QList<int> numbers, others;
+    for (const auto& s : e.shapes()) {
+      const auto* b = dynamic_cast<const SequenceShape*>(s.get());
+      (b->numberType == style ? numbers : others).append(b->seqNumber);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    QCOMPARE(numbers, numbersAfterPlacing);
+    QCOMPARE(others.size(), otherCount);
+    QCOMPARE(e.nextSequenceNumber(NumberType(otherStyle)), otherCount + 1);
+    verifyInvariants(e);
+  }
+
   void hoverSetsAndReports()
   {
     AnnotationEditor e;

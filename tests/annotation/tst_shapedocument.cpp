@@ -10,6 +10,7 @@
 #include "annotation/rectshape.h"
 #include "annotation/sequenceshape.h"
 #include "annotation/shapefactory.h"
+#include "annotation/shapejson.h"
 #include "annotation/smarteraseshape.h"
 #include "annotation/spotlightshape.h"
 #include "annotation/textshape.h"
@@ -240,6 +241,51 @@ class TstShapeDocument : public QObject {
     QCOMPARE(editor.shapes()[1]->id, QStringLiteral("abc"));
   }
 
+  // Every undo step writes and re-reads the document, so sizes the editor itself makes (it
+  // scales new shapes by up to 8 when zoomed out) must come back from undo and redo unchanged.
+  void largeShapesSurviveUndoAndRedo_data()
+  {
+    QTest::addColumn<QJsonObject>("shape");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("text of font size 1600")
+        << QJsonObject{{"type", "text"}, {"text", "big"}, {"fontSize", 1600}, {"x", 10}}
+        << "fontSize" << 1600.0;
+    QTest::newRow("rectangle of stroke width 1500")
+        << QJsonObject{{"type", "rect"}, {"w", 4000}, {"h", 3000}, {"thickness", 1500}}
+        << "thickness" << 1500.0;
+    QJsonArray points;
+    for (int i = 0; i < 60000; ++i)
+      points.append(QJsonObject{{"x", i % 1000}, {"y", (i / 1000) * 3}});
+    QTest::newRow("pen stroke of 60,000 points")
+        << QJsonObject{{"type", "pen"}, {"points", points}} << "points" << 60000.0;
+  }
+
+  void largeShapesSurviveUndoAndRedo()
+  {
+    QFETCH(QJsonObject, shape);
+    QFETCH(QString, key);
+    QFETCH(double, expected);
+    auto valueOf = [&](const AnnotationEditor& e) {
+      const QJsonValue v = e.shapes().front()->toJson().value(key);
+      return v.isArray() ? double(v.toArray().size()) : v.toDouble();
+    };
+    AnnotationEditor e;
+    e.restore(QString::fromUtf8(QJsonDocument(QJsonArray{shape}).toJson()), QString(), {}, 0);
+    QCOMPARE(int(e.shapes().size()), 1);
+    QCOMPARE(valueOf(e), expected);
+    const QString before = e.toJson();
+    e.translateAll(5, 5);
+    e.pushSnapshot();
+    const QString after = e.toJson();
+    e.undo();
+    QCOMPARE(e.toJson(), before);
+    QCOMPARE(valueOf(e), expected);
+    e.redo();
+    QCOMPARE(e.toJson(), after);
+    QCOMPARE(valueOf(e), expected);
+  }
+
   // A hostile document must not freeze painting or overflow a conversion.
   void hostileDocumentPaintsQuickly()
   {
@@ -283,11 +329,11 @@ class TstShapeDocument : public QObject {
     QCOMPARE(int(editor.shapes().size()), 8);
     auto* badge = dynamic_cast<SequenceShape*>(editor.shapes()[0].get());
     QCOMPARE(badge->seqNumber, 99999);
-    QVERIFY(badge->fontSize <= 1200);
+    QVERIFY(badge->fontSize <= kMaxFontSize);
     QVERIFY(badge->cx <= 1e7);
-    QVERIFY(dynamic_cast<TextShape*>(editor.shapes()[1].get())->fontSize <= 1200);
+    QVERIFY(dynamic_cast<TextShape*>(editor.shapes()[1].get())->fontSize <= kMaxFontSize);
     QVERIFY(dynamic_cast<MosaicShape*>(editor.shapes()[2].get())->mosaicIntensity <= 1000);
-    QVERIFY(dynamic_cast<PathShape*>(editor.shapes()[4].get())->points.size() <= 50000);
+    QVERIFY(dynamic_cast<PathShape*>(editor.shapes()[4].get())->points.size() <= kMaxStrokePoints);
 
     QImage img(300, 200, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);

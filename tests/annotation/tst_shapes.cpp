@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -176,6 +177,19 @@ class TstShapes : public QObject {
     QCOMPARE(p.points, QList<QPointF>({QPointF(10, 20), QPointF(30, 40)}));
     p.transformFlipH(100);
     QCOMPARE(p.points, QList<QPointF>({QPointF(90, 20), QPointF(70, 40)}));
+  }
+
+  // An enormous stroke is drawn through a bounded subset of its points, still from its first
+  // point to its last, and keeps all of its points.
+  void enormousStrokeDrawsThroughASubset()
+  {
+    PathShape p(ToolPen);
+    for (int i = 0; i < 150001; ++i) p.points.append(QPointF(i % 1000, i / 1000));
+    const QPainterPath path = p.smoothPath();
+    QVERIFY(path.elementCount() < 2 * 60000);
+    QCOMPARE(QPointF(path.elementAt(0)), p.points.first());
+    QCOMPARE(path.currentPosition(), p.points.last());
+    QCOMPARE(p.points.size(), 150001);
   }
 
   void opacityRules()
@@ -382,6 +396,20 @@ class TstShapes : public QObject {
     QCOMPARE(t.fontSize, 1200.0);
     for (int i = 0; i < 20; ++i) t.moveHandle(3, t.x, t.y);
     QCOMPARE(t.fontSize, 8.0);
+  }
+
+  // Text placed in a zoomed-out editor can be larger than the drag limit; growing it must not
+  // shrink it, while shrinking still works.
+  void oversizedTextKeepsItsSizeOnAnOutwardDrag()
+  {
+    TextShape t;
+    t.fontSize = 1600;
+    t.x = 0, t.y = 0;
+    t.relayout();
+    t.moveHandle(3, 1e7, 1e7);
+    QCOMPARE(t.fontSize, 1600.0);
+    t.moveHandle(3, t.x + t.w / 2, t.y + t.h / 2);
+    QVERIFY(t.fontSize < 1600.0);
   }
 
   void textFollowsTheImage()
