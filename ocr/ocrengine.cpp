@@ -25,8 +25,8 @@ const char* const OcrEngine::kRecognitionFolder = "PP-OCRv6_tiny_rec_onnx";
 
 namespace {
 
-// Recognition costs about 20 ms a line; the cap bounds a pathological image (noise, a dense
-// table) to a few seconds per detection run.
+// Bounds the recognition time of a pathological image (noise, a dense table); counted per
+// detection strip, so a tall image is not cut short.
 constexpr int kMaxLines = 256;
 constexpr int kRecHeight = 48;
 
@@ -430,23 +430,35 @@ OcrResult OcrEngine::recognize(const QImage& image)
   const int w = rgb.width();
   const int h = rgb.height();
 
-  QList<TextBox> boxes;
-  double detMs = 0;
-  int accepted = 0;
   QString error;
-  if (!detect(pixels, stride, w, h, &boxes, &detMs, &accepted, &error)) {
-    result.error = error;
-    return result;
+  const QList<DetectionStrip> strips = detectionStrips(w, h);
+  QList<QList<TextBox>> stripBoxes;
+  for (const DetectionStrip& strip : strips) {
+    QList<TextBox> found;
+    double ms = 0;
+    int accepted = 0;
+    if (!detect(pixels + size_t(strip.top) * size_t(stride), stride, w, strip.height, &found, &ms,
+                &accepted, &error)) {
+      result.error = error;
+      return result;
+    }
+    for (TextBox& b : found) {
+      b.top += strip.top;
+      b.bottom += strip.top;
+    }
+    stripBoxes.append(found);
+    result.detCount += accepted;
+    result.detMs += ms;
   }
-  result.detCount = accepted;
-  result.detMs = detMs;
+  QList<TextBox> boxes = strips.size() == 1 ? stripBoxes.front() : mergeStripBoxes(stripBoxes);
   if (boxes.isEmpty()) {
     result.fullImageFallback = true;
     boxes.append(TextBox{0, 0, w, h, 0.0f, w * h});
   }
-  if (boxes.size() > kMaxLines) {
-    qWarning("OCR: %d text boxes found, reading only the first %d", int(boxes.size()), kMaxLines);
-    boxes.resize(kMaxLines);
+  const int maxLines = kMaxLines * int(strips.size());
+  if (boxes.size() > maxLines) {
+    qWarning("OCR: %d text boxes found, reading only the first %d", int(boxes.size()), maxLines);
+    boxes.resize(maxLines);
   }
 
   QElapsedTimer timer;

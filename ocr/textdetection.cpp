@@ -12,6 +12,12 @@ namespace {
 constexpr float kRunThreshold = 0.2f;
 constexpr double kMinRegionMean = 0.4;
 constexpr float kUnclipRatio = 1.4f;
+// Strips of a tall image are as high as the image is wide: detection then sees 16-pixel text
+// of a 1200-pixel-wide image at 13 pixels, where strips twice as high leave it at 6 and lose
+// most of it.
+constexpr double kStripAspect = 1.0;
+// A box from one strip that lies this much inside a box from another is the same text.
+constexpr double kCoveredShare = 0.6;
 
 struct Run {
   int row;
@@ -249,6 +255,11 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
       kept.append(a);
   }
 
+  return readingOrder(kept);
+}
+
+QList<TextBox> readingOrder(QList<TextBox> kept)
+{
   std::stable_sort(kept.begin(), kept.end(),
                    [](const TextBox& a, const TextBox& b) { return a.top < b.top; });
 
@@ -292,6 +303,61 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
     ordered.append(group);
   }
   return ordered;
+}
+
+QList<DetectionStrip> detectionStrips(int width, int height)
+{
+  const int stripHeight = std::max(32, int(std::lround(kStripAspect * width)));
+  if (width < 1 || height <= 1.25 * stripHeight)
+    return {DetectionStrip{0, height}};
+  const int overlap = std::max(1, stripHeight / 10);
+  const int step = stripHeight - overlap;
+  const int count = std::max(2, int(std::ceil(double(height - overlap) / step)));
+  // Spread the strips evenly, so that every overlap is at least the minimum and the last strip
+  // ends at the bottom.
+  QList<DetectionStrip> strips;
+  const double spacing = double(height - stripHeight) / (count - 1);
+  for (int i = 0; i < count; ++i)
+    strips.append({int(std::lround(i * spacing)), stripHeight});
+  return strips;
+}
+
+QList<TextBox> mergeStripBoxes(const QList<QList<TextBox>>& strips)
+{
+  struct Candidate {
+    TextBox box;
+    int strip;
+    qint64 area;
+  };
+  std::vector<Candidate> all;
+  for (int s = 0; s < strips.size(); ++s) {
+    for (const TextBox& b : strips.at(s))
+      all.push_back({b, s, qint64(b.right - b.left) * qint64(b.bottom - b.top)});
+  }
+  // Larger boxes first: a line cut by a strip's edge is covered by its whole copy from the
+  // neighbouring strip and goes, whichever strip saw it first.
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.area > b.area; });
+  std::vector<const Candidate*> kept;
+  for (const Candidate& c : all) {
+    bool covered = false;
+    for (const Candidate* k : kept) {
+      if (k->strip == c.strip)
+        continue;
+      const int w = std::min(c.box.right, k->box.right) - std::max(c.box.left, k->box.left);
+      const int h = std::min(c.box.bottom, k->box.bottom) - std::max(c.box.top, k->box.top);
+      if (w > 0 && h > 0 && qint64(w) * h >= kCoveredShare * double(c.area)) {
+        covered = true;
+        break;
+      }
+    }
+    if (!covered)
+      kept.push_back(&c);
+  }
+  QList<TextBox> boxes;
+  for (const Candidate* k : kept)
+    boxes.append(k->box);
+  return readingOrder(boxes);
 }
 
 }  // namespace dravik::ocr

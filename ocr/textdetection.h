@@ -35,4 +35,22 @@ QSize detectionInputSize(int width, int height);
 QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize inputSize,
                                        QSize imageSize, int* acceptedRegions);
 
+// Boxes grouped into lines from the top and ordered left to right within each line.
+QList<TextBox> readingOrder(QList<TextBox> boxes);
+
+// A horizontal band of an image that detection runs on by itself.
+struct DetectionStrip {
+  int top = 0;
+  int height = 0;
+};
+
+// Detection scales an image's longer side to about 960 pixels, which leaves the text of a tall
+// image (a scrolling screenshot) too small to find. An image more than 1.25 times as high as
+// wide is cut into overlapping square strips; any other image is one strip.
+QList<DetectionStrip> detectionStrips(int width, int height);
+
+// The boxes of all strips, in image pixels, without the copies that overlapping strips both
+// found, in reading order.
+QList<TextBox> mergeStripBoxes(const QList<QList<TextBox>>& strips);
+
 }  // namespace dravik::ocr

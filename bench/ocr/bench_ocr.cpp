@@ -1,5 +1,6 @@
 // Prints OCR timings for a 1920x1080 screenshot full of text: detection and recognition apart,
-// averaged over several runs, and the peak resident memory. Run it under `taskset -c 0` for the
+// averaged over several runs, and the peak resident memory; then the same for a 1200x5000
+// scrolling screenshot, which detection reads in strips. Run it under `taskset -c 0` for the
 // one-core figure.
 
 #include "ocr/ocrengine.h"
@@ -33,6 +34,22 @@ QImage textScreen()
       QStringLiteral("Settings > Capture > Save folder: ~/Pictures/Dravik")};
   for (int i = 0; i < 35; ++i)
     p.drawText(60 + (i % 3) * 40, 40 + i * 29, samples[i % samples.size()]);
+  return img;
+}
+
+QImage tallScreen()
+{
+  QImage img(1200, 5000, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setPen(Qt::black);
+  QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+  f.setPixelSize(16);
+  p.setFont(f);
+  for (int y = 40, i = 0; y < img.height() - 20; y += 60, ++i)
+    p.drawText(50 + (i % 4) * 30, y, QStringLiteral("Item %1 of the scrolling page, total %2")
+                                         .arg(i + 1)
+                                         .arg(i * 37 % 1000));
   return img;
 }
 
@@ -75,5 +92,18 @@ int main(int argc, char** argv)
                 rec / runs, rec / runs / qMax(1, lines), usage.ru_maxrss / 1024.0,
                 unsigned(qHash(text)));
   }
+  engine.setBatchRecognition(false);
+  const QImage tall = tallScreen();
+  double det = 0, rec = 0;
+  int lines = 0;
+  for (int i = 0; i < runs; ++i) {
+    const OcrResult r = engine.recognize(tall);
+    det += r.detMs;
+    rec += r.recMs;
+    lines = int(r.lines.size());
+  }
+  std::printf("1200x5000 scrolling screenshot (83 lines drawn), one line per run: %d lines; "
+              "detection %.1f ms, recognition %.1f ms\n",
+              lines, det / runs, rec / runs);
   return 0;
 }

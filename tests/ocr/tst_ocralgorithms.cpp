@@ -236,6 +236,57 @@ class TstOcrAlgorithms : public QObject {
     QCOMPARE(w[1].width, 687);
     QCOMPARE(w[1].keepFrom, 10.0);
   }
+
+  void detectionStripsCoverTallImages_data()
+  {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("count");
+    QTest::newRow("full HD stays whole") << 1920 << 1080 << 1;
+    QTest::newRow("slightly tall stays whole") << 1000 << 1250 << 1;
+    QTest::newRow("portrait phone screen") << 1080 << 2400 << 3;
+    QTest::newRow("scrolling screenshot") << 1200 << 5000 << 5;
+    QTest::newRow("narrow and very long") << 300 << 20000 << 74;
+  }
+  void detectionStripsCoverTallImages()
+  {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, count);
+    const QList<DetectionStrip> strips = detectionStrips(width, height);
+    QCOMPARE(strips.size(), count);
+    QCOMPARE(strips.front().top, 0);
+    QCOMPARE(strips.back().top + strips.back().height, height);
+    if (count == 1)
+      return;
+    for (int i = 0; i < strips.size(); ++i) {
+      QVERIFY(strips[i].height <= width);  // square or flatter
+      if (i > 0) {
+        const int overlap = strips[i - 1].top + strips[i - 1].height - strips[i].top;
+        QVERIFY2(overlap >= strips[i].height / 10, qPrintable(QString::number(i)));
+      }
+    }
+  }
+
+  void overlappingStripsKeepOneCopy()
+  {
+    // Strip 0 ends at y 120 and cuts the line at 110..130; strip 1 starts at 100 and sees it
+    // whole, as well as the line at 102..118 that both strips see whole.
+    const QList<TextBox> first{{10, 20, 200, 40, 0.9f, 100}, {10, 102, 220, 118, 0.9f, 100},
+                               {10, 110, 180, 120, 0.9f, 50}};
+    const QList<TextBox> second{{12, 110, 180, 130, 0.9f, 90}, {10, 101, 221, 119, 0.9f, 100},
+                                {300, 160, 400, 180, 0.9f, 60}};
+    const QList<TextBox> merged = mergeStripBoxes({first, second});
+    QCOMPARE(merged.size(), 4);
+    QCOMPARE(merged[0].top, 20);
+    QCOMPARE(merged[1].top, 101);  // the larger of the two whole copies
+    QCOMPARE(merged[2].bottom, 130);  // the whole line, not the cut one
+    QCOMPARE(merged[3].left, 300);
+
+    // Boxes of one strip are never dropped against each other.
+    const QList<TextBox> nested{{0, 0, 100, 40, 0.9f, 100}, {10, 10, 50, 30, 0.9f, 20}};
+    QCOMPARE(mergeStripBoxes({nested}).size(), 2);
+  }
 };
 
 QTEST_GUILESS_MAIN(TstOcrAlgorithms)

@@ -93,6 +93,31 @@ QByteArray castToBytesModel()
   return intField(1, 7) + bytesField(7, graph) + bytesField(8, bytesField(1, "") + intField(2, 13));
 }
 
+// A scrolling screenshot: 1200 pixels wide with a line of 16-pixel text every 60 pixels.
+TextPage makeTallPage(int height)
+{
+  TextPage page;
+  page.image = QImage(1200, height, QImage::Format_RGB32);
+  page.image.fill(Qt::white);
+  QPainter p(&page.image);
+  p.setPen(Qt::black);
+  QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+  f.setPixelSize(16);
+  p.setFont(f);
+  const QStringList words{QStringLiteral("report"), QStringLiteral("window"),
+                          QStringLiteral("number"), QStringLiteral("screen"),
+                          QStringLiteral("folder"), QStringLiteral("capture")};
+  for (int y = 40, i = 0; y < page.image.height() - 20; y += 60, ++i) {
+    const QString text = QStringLiteral("Item %1 %2 %3 total %4")
+                             .arg(i + 1)
+                             .arg(words.at(i % words.size()), words.at((i * 5 + 2) % words.size()))
+                             .arg(i * 37 % 1000);
+    p.drawText(50 + (i % 4) * 30, y, text);
+    page.texts << text;
+  }
+  return page;
+}
+
 }  // namespace
 
 // Recognition with the real models, as installed by scripts/setup.sh.
@@ -284,6 +309,39 @@ class TstOcrEngine : public QObject {
     for (const OcrLine& line : r.lines)
       found += cells.contains(squeeze(line.text)) ? 1 : 0;
     QVERIFY2(found >= cells.size() * 9 / 10, qPrintable(QString::number(found)));
+  }
+
+  void tallImageIsReadInStrips_data()
+  {
+    QTest::addColumn<int>("height");
+    QTest::newRow("a little taller than wide") << 2000;
+    QTest::newRow("two and a half times") << 3000;
+    QTest::newRow("long scrolling screenshot") << 5000;
+  }
+  void tallImageIsReadInStrips()
+  {
+    QFETCH(int, height);
+    OcrEngine engine;
+    QVERIFY(engine.load(m_models, nullptr));
+    const TextPage page = makeTallPage(height);
+    const OcrResult r = engine.recognize(page.image);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QStringList read;
+    for (const OcrLine& line : r.lines)
+      read << squeeze(line.text);
+    // Each line is read once, in order from the top.
+    int found = 0;
+    int from = 0;
+    for (const QString& text : page.texts) {
+      const int at = read.indexOf(squeeze(text), from);
+      if (at >= 0) {
+        ++found;
+        from = at + 1;
+      }
+    }
+    QVERIFY2(found >= page.texts.size() * 9 / 10,
+             qPrintable(QStringLiteral("%1 of %2 lines read").arg(found).arg(page.texts.size())));
+    QVERIFY2(r.lines.size() <= page.texts.size() + 2, qPrintable(read.join('|')));
   }
 
   void blankImageFallsBackToTheWholeImage()
