@@ -400,8 +400,11 @@ bool OcrPanel::eventFilter(QObject* watched, QEvent* event)
       if (mouse->button() == Qt::LeftButton && m_pressed) {
         m_pressed = false;
         if (!m_dragged && !m_text->textCursor().hasSelection()) {
-          const QTextBlock block = m_text->cursorForPosition(mouse->position().toPoint()).block();
-          if (block.isValid() && !m_lines.isEmpty()) {
+          // The same row test as hovering: a click on blank space below the text selects
+          // nothing rather than the nearest line.
+          const int row = rowAt(mouse->position().toPoint());
+          const QTextBlock block = m_text->document()->findBlockByNumber(row);
+          if (row >= 0 && block.isValid()) {
             QTextCursor cursor(block);
             cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
             m_text->setTextCursor(cursor);

@@ -107,6 +107,31 @@ class TestOcrPanel : public QObject {
     QCOMPARE(copy.count(), 2);
   }
 
+  void clickOnBlankSpaceSelectsNothing_data()
+  {
+    QTest::addColumn<int>("offsetBelowText");
+    QTest::newRow("just below the last line") << 12;
+    QTest::newRow("far below the last line") << 150;
+  }
+  void clickOnBlankSpaceSelectsNothing()
+  {
+    QFETCH(int, offsetBelowText);
+    OcrPanel panel;
+    panel.resize(300, 400);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.setLines(sampleLines(3));
+    QSignalSpy changed(&panel, &OcrPanel::selectionChanged);
+    QWidget* viewport = panel.textView()->viewport();
+    const QPoint p(blockRect(panel, 2).left() + 20, blockRect(panel, 2).bottom() + offsetBelowText);
+    QVERIFY(viewport->rect().contains(p));
+    mouse(viewport, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    mouse(viewport, QEvent::MouseButtonRelease, p, Qt::NoButton);
+    QCOMPARE(panel.selectedRows(), QList<int>());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(panel.copyButton()->text(), QStringLiteral("复制全部"));
+  }
+
   void dragAcrossTwoLines()
   {
     OcrPanel panel;
