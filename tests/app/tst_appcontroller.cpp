@@ -89,6 +89,15 @@ class TstAppController : public QObject {
   FakeCapturer* m_capturer = nullptr;
   FakeHotkeys* m_hotkeys = nullptr;
 
+  // Starts a capture and answers it: the overlay of the new session.
+  ui::CaptureOverlay* openOverlay(AppController* controller,
+                                  const platform::CaptureResult& answer = oneDisplay())
+  {
+    controller->startCapture();
+    m_capturer->answer(answer);
+    return controller->captureOverlays().value(0);
+  }
+
   std::unique_ptr<AppController> makeController(bool tray = false)
   {
     AppServices services;
@@ -184,9 +193,7 @@ class TstAppController : public QObject {
   {
     auto controller = makeController();
     controller->start();
-    controller->startCapture();
-    m_capturer->answer(oneDisplay());
-    ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
     QVERIFY(overlay);
     overlay->selectRegion(QRectF(10, 20, 100, 50));
     overlay->copyAction();
@@ -201,9 +208,7 @@ class TstAppController : public QObject {
   {
     auto controller = makeController();
     controller->start();
-    controller->startCapture();
-    m_capturer->answer(oneDisplay());
-    ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
     QVERIFY(overlay);
     overlay->setMicAvailable(true);
     overlay->selectRegion(QRectF(10, 20, 300, 200));
@@ -230,9 +235,7 @@ class TstAppController : public QObject {
     for (const QColor& colour : colours) {
       platform::CaptureResult r = oneDisplay();
       r.displays[0].image.fill(colour);
-      controller->startCapture();
-      m_capturer->answer(r);
-      ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+      ui::CaptureOverlay* overlay = openOverlay(controller.get(), r);
       QVERIFY(overlay);
       overlay->selectRegion(QRectF(10, 10, 100, 80));
       overlay->copyAction();
@@ -250,9 +253,7 @@ class TstAppController : public QObject {
     }
     QCOMPARE(removed.size(), 1);
 
-    controller->startCapture();
-    m_capturer->answer(oneDisplay());
-    ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
     QVERIFY(overlay);
     auto shown = [overlay] { return overlay->result().image.pixelColor(5, 5); };
     emit overlay->historyNavigate(-1);
@@ -270,9 +271,7 @@ class TstAppController : public QObject {
   {
     auto controller = makeController();
     controller->start();
-    controller->startCapture();
-    m_capturer->answer(oneDisplay());
-    ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
     QVERIFY(overlay);
     overlay->selectRegion(QRectF(100, 100, 400, 300));
     const int before = m_capturer->grabs;

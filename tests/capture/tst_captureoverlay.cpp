@@ -101,6 +101,17 @@ void saveShot(QWidget* w, const QString& name)
 class TstCaptureOverlay : public QObject {
   Q_OBJECT
 
+  // Selects the white panel of the synthetic screen and hands the overlay a recognised line.
+  static ui::OcrAnswer recogniseHelloInThePanel(CaptureOverlay* o)
+  {
+    o->selectRegion(QRectF(640, 160, 260, 420));
+    ui::OcrAnswer answer;
+    answer.ok = true;
+    answer.lines = {{QRect(18, 22, 140, 24), QStringLiteral("Hello overlay")}};
+    o->applyOcrResult(o->selection(), 1.0, answer);
+    return answer;
+  }
+
   std::unique_ptr<CaptureOverlay> make(const SettingsConfig& settings = SettingsConfig::defaults())
   {
     auto o = std::make_unique<CaptureOverlay>(display(), settings, nullptr);
@@ -876,11 +887,7 @@ class TstCaptureOverlay : public QObject {
   {
     auto o = make();
     QVERIFY(o);
-    o->selectRegion(QRectF(640, 160, 260, 420));
-    ui::OcrAnswer answer;
-    answer.ok = true;
-    answer.lines = {{QRect(18, 22, 140, 24), QStringLiteral("Hello overlay")}};
-    o->applyOcrResult(o->selection(), 1.0, answer);
+    const ui::OcrAnswer answer = recogniseHelloInThePanel(o.get());
     QVERIFY(o->ocrMode());
     // A nudge moves the rectangle away from the boxes read in it.
     QTest::keyClick(o.get(), Qt::Key_Left);
@@ -897,11 +904,7 @@ class TstCaptureOverlay : public QObject {
   {
     auto o = make();
     QVERIFY(o);
-    o->selectRegion(QRectF(640, 160, 260, 420));
-    ui::OcrAnswer answer;
-    answer.ok = true;
-    answer.lines = {{QRect(18, 22, 140, 24), QStringLiteral("Hello overlay")}};
-    o->applyOcrResult(o->selection(), 1.0, answer);
+    const ui::OcrAnswer answer = recogniseHelloInThePanel(o.get());
     QVERIFY(o->ocrMode());
     ui::OverlayResult r = o->result();
     QImage other(1000, 700, QImage::Format_ARGB32_Premultiplied);
