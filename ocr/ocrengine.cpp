@@ -290,7 +290,8 @@ bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height
     }
     const int64_t mapH = dims[dims.size() - 2];
     const int64_t mapW = dims[dims.size() - 1];
-    if (mapH < H || mapW < W || uint64_t(info.GetElementCount()) < uint64_t(mapH) * uint64_t(mapW)) {
+    if (mapH < H || mapW < W ||
+        uint64_t(info.GetElementCount()) < uint64_t(mapH) * uint64_t(mapW)) {
       *error = QStringLiteral("det 输出尺寸小于输入");
       return false;
     }

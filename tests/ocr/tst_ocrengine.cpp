@@ -51,16 +51,14 @@ TextPage makeTextPage()
   return page;
 }
 
-// A minimal ONNX model, written as protobuf by hand: one Cast node that turns the float image
-// tensor into bytes, so that its output is not the float tensor the engine reads.
+// Minimal ONNX models, written as protobuf by hand: an image tensor "x" in, "y" out.
 QByteArray varint(quint64 v)
 {
   QByteArray out;
   do {
     char byte = char(v & 0x7f);
     v >>= 7;
-    if (v)
-      byte = char(byte | 0x80);
+    if (v) byte = char(byte | 0x80);
     out.append(byte);
   } while (v);
   return out;
@@ -76,21 +74,44 @@ QByteArray bytesField(int number, const QByteArray& bytes)
   return varint((quint64(number) << 3) | 2) + varint(quint64(bytes.size())) + bytes;
 }
 
+QByteArray node(const QByteArray& in, const QByteArray& out, const QByteArray& op,
+                const QByteArray& attribute = {})
+{
+  QByteArray n = bytesField(1, in) + bytesField(2, out) + bytesField(4, op);
+  if (!attribute.isEmpty()) n += bytesField(5, attribute);
+  return n;
+}
+
+QByteArray onnxModel(const QList<QByteArray>& nodes, int outputType)
+{
+  QByteArray shape;
+  for (const char* dim : {"n", "c", "h", "w"}) shape += bytesField(1, bytesField(2, dim));
+  const QByteArray inputType = bytesField(1, intField(1, 1) + bytesField(2, shape));
+  QByteArray graph;
+  for (const QByteArray& n : nodes) graph += bytesField(1, n);
+  graph +=
+      bytesField(2, "g") + bytesField(11, bytesField(1, "x") + bytesField(2, inputType)) +
+      bytesField(12, bytesField(1, "y") + bytesField(2, bytesField(1, intField(1, outputType))));
+  return intField(1, 7) + bytesField(7, graph) +
+         bytesField(8, bytesField(1, "") + intField(2, 13));
+}
+
+// Casts the image to bytes: the output is not the float tensor the engine reads.
 QByteArray castToBytesModel()
 {
   constexpr int kUint8 = 2;
-  QByteArray shape;
-  for (const char* dim : {"n", "c", "h", "w"})
-    shape += bytesField(1, bytesField(2, dim));
-  const QByteArray inputType = bytesField(1, intField(1, 1) + bytesField(2, shape));
-  const QByteArray outputType = bytesField(1, intField(1, kUint8));
-  const QByteArray attribute = bytesField(1, "to") + intField(3, kUint8) + intField(20, 2);
-  const QByteArray node = bytesField(1, "x") + bytesField(2, "y") + bytesField(4, "Cast") +
-                          bytesField(5, attribute);
-  const QByteArray graph = bytesField(1, node) + bytesField(2, "g") +
-                           bytesField(11, bytesField(1, "x") + bytesField(2, inputType)) +
-                           bytesField(12, bytesField(1, "y") + bytesField(2, outputType));
-  return intField(1, 7) + bytesField(7, graph) + bytesField(8, bytesField(1, "") + intField(2, 13));
+  return onnxModel(
+      {node("x", "y", "Cast", bytesField(1, "to") + intField(3, kUint8) + intField(20, 2))},
+      kUint8);
+}
+
+// Averages over the batch: a float output that answers one crop but not a batch of several.
+QByteArray singleCropModel()
+{
+  constexpr int kFloat = 1;
+  constexpr int kInts = 7;
+  const QByteArray axes = bytesField(1, "axes") + intField(8, 0) + intField(20, kInts);
+  return onnxModel({node("x", "m", "ReduceMean", axes), node("m", "y", "Neg")}, kFloat);
 }
 
 // A scrolling screenshot: 1200 pixels wide with a line of 16-pixel text every 60 pixels.
@@ -212,6 +233,40 @@ class TstOcrEngine : public QObject {
       QCOMPARE(r.error, expected);
       QVERIFY(r.lines.isEmpty());
     }
+  }
+
+  void failedBatchKeepsTheLinesAlreadyRead()
+  {
+    QTemporaryDir dir;
+    copyModels(dir.path(), true);
+    QFile model(dir.path() + "/" + OcrEngine::kRecognitionFolder + "/inference.onnx");
+    QVERIFY(model.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    model.write(singleCropModel());
+    model.close();
+    OcrEngine engine;
+    QString error;
+    QVERIFY2(engine.load(dir.path(), &error), qPrintable(error));
+    engine.setBatchRecognition(true);
+    // Batches go from the narrowest line: the short word runs alone and is read, the two long
+    // lines run together and fail.
+    QImage image(900, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+    f.setPixelSize(24);
+    p.setFont(f);
+    p.drawText(40, 60, QStringLiteral("The quick brown fox jumps over"));
+    p.drawText(40, 150, QStringLiteral("Hi"));
+    p.drawText(40, 240, QStringLiteral("the lazy dog and runs far away"));
+    p.end();
+    const OcrResult r = engine.recognize(image);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.error, QStringLiteral("rec 输出形状异常"));
+    QCOMPARE(r.lines.size(), 1);
+    QVERIFY2(r.lines[0].box.top() > 100 && r.lines[0].box.bottom() < 200,
+             qPrintable(
+                 QStringLiteral("%1..%2").arg(r.lines[0].box.top()).arg(r.lines[0].box.bottom())));
   }
 
   void recognisesRenderedText()
