@@ -1,12 +1,14 @@
 #include "imaging/smarteraser.h"
 
 #include "imaging/harmonicfill.h"
+#include "imaging/imaginglog.h"
 #include "imaging/regionmask.h"
 #include "imaging/subjectmask.h"
 #include "imaging/texturefill.h"
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace dravik::erase {
 
@@ -75,7 +77,18 @@ void SmartEraser::recompute()
       m_stats.append(record);
       continue;
     }
-    eraseBox(region, search, record);
+    // The texture path needs tens of bytes per pixel around the box, so a screen-sized box can
+    // ask for more memory than there is. The eraser runs on the GUI thread: a box that cannot
+    // be computed keeps its original pixels and reports nothing repainted (its shape then
+    // shows its placeholder) rather than ending the program. Write-back is the last step of a
+    // box and allocates nothing after it starts writing, so a failed box has written nothing.
+    try {
+      eraseBox(region, search, record);
+    } catch (const std::bad_alloc&) {
+      qCWarning(lcImaging) << "Smart erase of box" << box << "ran out of memory; box left as is";
+      m_repainted.last() = QRect();
+      record = RegionMaskStats();
+    }
     m_stats.append(record);
   }
 }
@@ -171,6 +184,17 @@ void SmartEraser::writeBack(const PixelBuffer& buffer, const Mask& mask, const Q
 {
   const QRect target = clip & m_result.rect();
   if (target.isEmpty() || mask.width != buffer.width || mask.height != buffer.height) return;
+  // Writing parts a shared result from its other holders: a picture-sized copy. When that copy
+  // cannot be made Qt leaves a null image, so the shared one is put back and the box fails
+  // like any other allocation.
+  if (!m_result.isDetached()) {
+    const QImage shared = m_result;
+    m_result.detach();
+    if (m_result.isNull()) {
+      m_result = shared;
+      throw std::bad_alloc();
+    }
+  }
   m_written.append(target);
   for (int y = 0; y < mask.height; ++y) {
     const int py = origin.y() + y;
