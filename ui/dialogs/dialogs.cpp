@@ -164,7 +164,7 @@ DialogCard* presentDialog(QWidget* parent, const Theme& theme, QDialog* dialog,
   if (dialog) {
     dialog->setWindowFlags(Qt::Widget);
     dialog->setModal(false);
-    card->setWindowTitle(dialog->windowTitle());
+    card->setTitle(dialog->windowTitle());
     const int w = width >= 1 ? width : std::max(dialog->sizeHint().width() + 44, 400);
     card->setCardWidth(w);
     card->setContent(dialog);
@@ -221,10 +221,39 @@ void chooseFiles(QWidget* parent, const platform::FileDialogRequest& request,
     default:
       break;
   }
-  ++s.openQtFileDialogs;
-  QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, send](int result) {
+  // A window-modal dialog dies with its window without ever finishing, so the count and the
+  // answer cannot hang on `finished` alone: whichever of the two comes first settles both.
+  struct Pending {
+    bool counted = true;
+    bool answered = false;
+  };
+  auto pending = std::make_shared<Pending>();
+  auto release = [pending] {
+    if (!pending->counted) return;
+    pending->counted = false;
     --services().openQtFileDialogs;
-    send(result == QDialog::Accepted ? dialog->selectedFiles() : QList<QString>());
+  };
+  ++s.openQtFileDialogs;
+  QObject::connect(dialog, &QFileDialog::finished, dialog,
+                   [dialog, send, pending, release](int result) {
+                     release();
+                     if (pending->answered) return;
+                     pending->answered = true;
+                     send(result == QDialog::Accepted ? dialog->selectedFiles()
+                                                      : QList<QString>());
+                   });
+  QObject::connect(dialog, &QObject::destroyed, [deliver, pending, release](QObject* gone) {
+    release();
+    if (pending->answered) return;
+    pending->answered = true;
+    if (!deliver->live()) return;
+    // Not to a context that is the dying window itself (or another ancestor): it is already
+    // half destroyed.
+    if (deliver->hadContext) {
+      for (QObject* o = gone->parent(); o; o = o->parent())
+        if (o == deliver->context) return;
+    }
+    deliver->fn({});
   });
   dialog->open();
 }

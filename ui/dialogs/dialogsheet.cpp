@@ -3,6 +3,7 @@
 #include "ui/dialogs/dialogcard.h"
 #include "ui/dialogs/dialogregistry.h"
 #include "ui/kit/painthelpers.h"
+#include "ui/kit/windowchrome.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -49,7 +50,8 @@ DialogCard* DialogSheet::cardOnWindow(QWidget* w)
 DialogSheet::DialogSheet(QWidget* window, DialogCard* card)
     : QWidget(window), m_window(window), m_card(card)
 {
-  setObjectName(QStringLiteral("dialogSheet"));
+  // The window chrome keeps children of this name above its buttons and resize edges.
+  setObjectName(QLatin1String(WindowChrome::CoverName));
   setAttribute(Qt::WA_NoMousePropagation);
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);

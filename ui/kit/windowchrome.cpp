@@ -66,10 +66,27 @@ void WindowChrome::scheduleRaise()
   QPointer<WindowChrome> self(this);
   QTimer::singleShot(0, this, [self] {
     if (!self) return;
-    self->m_border->raise();
-    if (self->m_buttons) self->m_buttons->raise();
-    for (WindowResizeGrip* grip : std::as_const(self->m_grips)) grip->raise();
+    self->raiseChrome();
   });
+}
+
+void WindowChrome::raiseChrome()
+{
+  if (!m_window) return;
+  m_border->raise();
+  for (WindowResizeGrip* grip : std::as_const(m_grips)) grip->raise();
+  // The top and top-right edges reach into the buttons; a press there is a click.
+  if (m_buttons) m_buttons->raise();
+  // A layer covering the window (an in-window dialog's dim sheet) raised itself before this ran
+  // and must stay on top, or the chrome would take clicks meant for it.
+  QList<QWidget*> covers;
+  for (QObject* child : m_window->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget && !widget->isWindow() && widget->isVisible() &&
+        widget->objectName() == QLatin1String(CoverName))
+      covers.append(widget);
+  }
+  for (QWidget* cover : std::as_const(covers)) cover->raise();
 }
 
 bool WindowChrome::eventFilter(QObject* watched, QEvent* event)

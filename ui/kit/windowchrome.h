@@ -20,6 +20,9 @@ class WindowChrome : public QObject {
   // How deep the invisible resize edges reach into the window.
   static constexpr int ResizeEdge = 5;
 
+  // The object name of a child that covers the whole window and stays above the chrome.
+  static constexpr char CoverName[] = "dialogSheet";
+
   WindowChrome(QWidget* window, const Theme& theme, int titleBarHeight, bool withButtons);
 
   // The chrome with window buttons, for a window that already has Qt::FramelessWindowHint.
@@ -39,6 +42,7 @@ class WindowChrome : public QObject {
 
  private:
   void scheduleRaise();
+  void raiseChrome();
 
   QWidget* m_window;
   WindowBorder* m_border = nullptr;

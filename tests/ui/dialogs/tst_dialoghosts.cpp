@@ -5,7 +5,9 @@
 
 #include "platform/iwindowcontroller.h"
 #include "testkit/testkit.h"
+#include "ui/kit/windowbuttons.h"
 #include "ui/kit/windowchrome.h"
+#include "ui/kit/windowcontrolbutton.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -294,9 +296,50 @@ class TstDialogHosts : public QObject {
     DialogCard* card = presentDialog(
         &w.widget, lightTheme(), dialog, [&](int r) { result = r; }, nullptr, width);
     QCOMPARE(card->width(), expected);
-    QCOMPARE(card->windowTitle(), QStringLiteral("包装对话框"));
+    QCOMPARE(card->title(), QStringLiteral("包装对话框"));
     dialog->accept();
     QCOMPARE(result, int(QDialog::Accepted));
+  }
+
+  // After the window is resized or maximised the chrome raises itself again; an open sheet must
+  // still cover the window buttons and resize edges, or they take clicks meant for the card.
+  void sheetStaysAboveTheWindowChrome_data()
+  {
+    QTest::addColumn<bool>("maximise");
+    QTest::newRow("after a resize") << false;
+    QTest::newRow("after maximising") << true;
+  }
+  void sheetStaysAboveTheWindowChrome()
+  {
+    QFETCH(bool, maximise);
+    QWidget window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.resize(800, 600);
+    WindowChrome* chrome = WindowChrome::install(&window, lightTheme(), 32);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    message(&window, lightTheme(), Icon::Info, "t", "x");
+    QApplication::processEvents();
+    QVERIFY(activeCard(&window));
+    if (maximise)
+      window.showMaximized();
+    else
+      window.resize(900, 650);
+    QTRY_VERIFY(maximise ? window.isMaximized() : window.width() == 900);
+    QApplication::processEvents();
+    QWidget* close = chrome->buttons()->closeButton();
+    const QList<QPoint> spots = {close->mapTo(&window, close->rect().center()),
+                                 close->mapTo(&window, QPoint(close->width() / 2, 1)),
+                                 QPoint(2, 2), QPoint(window.width() / 2, 1)};
+    for (const QPoint& spot : spots) {
+      QWidget* hit = window.childAt(spot);
+      while (hit && !qobject_cast<DialogSheet*>(hit)) hit = hit->parentWidget();
+      QVERIFY2(hit, qPrintable(QStringLiteral("chrome above the sheet at %1,%2")
+                                   .arg(spot.x())
+                                   .arg(spot.y())));
+    }
+    activeCard(&window)->finish(1);
   }
 
   // Every card answers exactly once, also when it goes away without a user's answer.
@@ -385,6 +428,49 @@ class TstDialogHosts : public QObject {
     QTest::keyClick(input, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(shortcutHits, 0);
     activeCard(&w.widget)->finish(2);
+  }
+
+  // A window-modal file dialog dies with its window without ever finishing. It must not stay
+  // counted as open, and its caller hears "nothing chosen" exactly once, unless the caller is
+  // that dying window itself.
+  void fileDialogDyingWithItsWindow_data()
+  {
+    QTest::addColumn<int>("contextKind");
+    QTest::addColumn<bool>("answerFirst");
+    QTest::addColumn<int>("answers");
+    QTest::newRow("no context hears nothing chosen") << 0 << false << 1;
+    QTest::newRow("a context outliving the window hears it") << 1 << false << 1;
+    QTest::newRow("the dying window is not called back") << 2 << false << 0;
+    QTest::newRow("answered before the window went, once") << 1 << true << 1;
+  }
+  void fileDialogDyingWithItsWindow()
+  {
+    QFETCH(int, contextKind);
+    QFETCH(bool, answerFirst);
+    QFETCH(int, answers);
+    auto* window = new Window;
+    QObject outliving;
+    QObject* context = contextKind == 1   ? &outliving
+                       : contextKind == 2 ? static_cast<QObject*>(&window->widget)
+                                          : nullptr;
+    QList<QString> seen;
+    saveFile(
+        &window->widget, "保存", "/tmp/shot.png", "PNG (*.png)",
+        [&](const QString& p) { seen.append(p); }, context);
+    QCOMPARE(openFileDialogCount(), 1);
+    auto* dialog = window->widget.findChild<QFileDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    if (answerFirst) {
+      dialog->reject();
+      QCOMPARE(openFileDialogCount(), 0);
+    }
+    delete window;
+    QCOMPARE(openFileDialogCount(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    QCOMPARE(openFileDialogCount(), 0);
+    QCOMPARE(seen, QList<QString>(answers, QString()));
   }
 
   void fileHookAnswersSynchronously()

@@ -141,6 +141,50 @@ class TstWidgets : public QObject {
     QVERIFY(chrome->border()->isVisible());
   }
 
+  // The resize edges reach into the window buttons when the buttons sit at the very top; there
+  // a press belongs to the button, elsewhere along the edge it still resizes.
+  void windowButtonsTakePressesOverResizeEdges_data()
+  {
+    QTest::addColumn<QString>("spot");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("top edge of minimise") << "minimize-top" << "windowMinimize";
+    QTest::newRow("top edge of maximise") << "maximize-top" << "windowMaximize";
+    QTest::newRow("top edge of close") << "close-top" << "windowClose";
+    QTest::newRow("top-right corner of close") << "close-corner" << "windowClose";
+    QTest::newRow("top edge left of the buttons resizes") << "free-top" << "windowResizeGrip";
+    QTest::newRow("right edge below the buttons resizes") << "free-right" << "windowResizeGrip";
+  }
+  void windowButtonsTakePressesOverResizeEdges()
+  {
+    QFETCH(QString, spot);
+    QFETCH(QString, expected);
+    QWidget window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.resize(700, 500);
+    WindowChrome* chrome = WindowChrome::install(&window, lightTheme(), 32);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    // Resizing lays the chrome out and raises it again.
+    window.resize(720, 520);
+    QApplication::processEvents();
+    WindowButtons* buttons = chrome->buttons();
+    QCOMPARE(buttons->y(), 0);
+    auto topOf = [&](QWidget* b) { return b->mapTo(&window, QPoint(b->width() / 2, 1)); };
+    QPoint at;
+    if (spot == "minimize-top") at = topOf(buttons->minimizeButton());
+    if (spot == "maximize-top") at = topOf(buttons->maximizeButton());
+    if (spot == "close-top") at = topOf(buttons->closeButton());
+    if (spot == "close-corner") at = QPoint(window.width() - 2, 2);
+    if (spot == "free-top") at = QPoint(window.width() / 3, 1);
+    if (spot == "free-right") at = QPoint(window.width() - 2, 200);
+    QWidget* hit = window.childAt(at);
+    QVERIFY(hit);
+    while (hit && hit->parentWidget() != &window && hit->objectName() != expected)
+      hit = hit->parentWidget();
+    QCOMPARE(hit->objectName(), expected);
+  }
+
   void windowButtonsNamesAndTexts()
   {
     WindowButtons buttons(lightTheme(), 32, nullptr);
