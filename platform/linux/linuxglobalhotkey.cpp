@@ -125,17 +125,21 @@ bool LinuxGlobalHotkey::registerHotkey(int id, const KeyCombo& combo, QString* e
   const std::optional<KeyCombo> kept =
       previous != m_registered.constEnd() ? std::optional<KeyCombo>(*previous) : std::nullopt;
   m_registered.insert(id, combo);
-  if (rebuildBindings().contains(id)) {
-    // Another program holds this combination: the X server would never hand it to us, so the
-    // registration must not pretend to work. What was registered under the id before stays.
+  const QHash<int, Refusal> refused = rebuildBindings();
+  const auto why = refused.constFind(id);
+  if (why != refused.constEnd()) {
+    // Another program holds this combination, or the current keyboard map has no key that
+    // types it: the X server would never hand it to us, so the registration must not pretend
+    // to work. What was registered under the id before stays.
     if (kept)
       m_registered.insert(id, *kept);
     else
       m_registered.remove(id);
     rebuildBindings();
-    if (error) *error = tr("该组合键已被其他程序占用");
+    if (error) *error = refusalText(*why);
     return false;
   }
+  m_loggedRefusals.remove(id);
   return true;
 }
 
@@ -144,6 +148,7 @@ void LinuxGlobalHotkey::unregisterHotkey(int id)
   if (!m_registered.contains(id)) return;
   m_registered.remove(id);
   m_lastFire.remove(id);
+  m_loggedRefusals.remove(id);
   rebuildBindings();
 }
 
@@ -151,6 +156,7 @@ void LinuxGlobalHotkey::unregisterAll()
 {
   m_registered.clear();
   m_lastFire.clear();
+  m_loggedRefusals.clear();
   rebuildBindings();
 }
 
@@ -175,7 +181,7 @@ void LinuxGlobalHotkey::requestUnhook()
 
 void LinuxGlobalHotkey::reinstall()
 {
-  rebuildBindings();
+  regrabAndLog();
 }
 
 bool LinuxGlobalHotkey::startHookThread(QString* error)
@@ -231,7 +237,7 @@ bool LinuxGlobalHotkey::startHookThread(QString* error)
                                        reinterpret_cast<xcb_mapping_notify_event_t*>(ev));
         }
         QMetaObject::invokeMethod(
-            this, [this] { rebuildBindings(); }, Qt::QueuedConnection);
+            this, [this] { regrabAndLog(); }, Qt::QueuedConnection);
         free(ev);
         continue;
       }
@@ -248,8 +254,7 @@ bool LinuxGlobalHotkey::startHookThread(QString* error)
         xcb_generic_event_t* next = xcb_poll_for_event(c);
         if (!next) {
           pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-          if (::poll(&fd, 1, 50) > 0)
-            next = xcb_poll_for_event(c);
+          if (::poll(&fd, 1, 50) > 0) next = xcb_poll_for_event(c);
         }
         auto* nextKey = reinterpret_cast<xcb_key_press_event_t*>(next);
         if (next && (next->response_type & 0x7f) == XCB_KEY_PRESS &&
@@ -316,7 +321,12 @@ void LinuxGlobalHotkey::stopHookThread()
   s.releaseConnection();
 }
 
-QSet<int> LinuxGlobalHotkey::rebuildBindings()
+QString LinuxGlobalHotkey::refusalText(Refusal why)
+{
+  return why == Refusal::KeyNotOnKeyboard ? tr("不支持的按键") : tr("该组合键已被其他程序占用");
+}
+
+QHash<int, LinuxGlobalHotkey::Refusal> LinuxGlobalHotkey::rebuildBindings()
 {
   HotkeyHookState& s = *m_state;
   QList<HookBinding> bindings;
@@ -329,7 +339,7 @@ QSet<int> LinuxGlobalHotkey::rebuildBindings()
     s.table.setBindings(bindings);
   }
 
-  QSet<int> refused;
+  QHash<int, Refusal> refused;
   std::lock_guard<std::mutex> xLock(s.xMutex);
   if (!s.connection || !s.connection->isValid()) return refused;
   xcb_connection_t* c = s.connection->get();
@@ -344,7 +354,10 @@ QSet<int> LinuxGlobalHotkey::rebuildBindings()
     xcb_keycode_t* codes =
         xcb_key_symbols_get_keycode(s.keysyms, x11::keysymFromVirtualKey(int(b.virtualKey)));
     if (!codes || codes[0] == XCB_NO_SYMBOL) {
+      // No key of the current keyboard map types this keysym (F13 and up on most layouts),
+      // so no press can ever come.
       free(codes);
+      refused.insert(b.id, Refusal::KeyNotOnKeyboard);
       continue;
     }
     const xcb_keycode_t keycode = codes[0];
@@ -355,7 +368,7 @@ QSet<int> LinuxGlobalHotkey::rebuildBindings()
           xcb_request_check(c, xcb_grab_key_checked(c, 1, root, uint16_t(mods | extra), keycode,
                                                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
       if (err) {
-        refused.insert(b.id);
+        refused.insert(b.id, Refusal::TakenByOtherProgram);
         free(err);
       } else {
         s.grabs.append({keycode, uint16_t(mods | extra)});
@@ -367,6 +380,24 @@ QSet<int> LinuxGlobalHotkey::rebuildBindings()
   s.installed = s.running.load();
   m_ticksSinceGrab = 0;
   return refused;
+}
+
+void LinuxGlobalHotkey::regrabAndLog()
+{
+  const QHash<int, Refusal> refused = rebuildBindings();
+  for (auto it = refused.constBegin(); it != refused.constEnd(); ++it) {
+    const auto logged = m_loggedRefusals.constFind(it.key());
+    if (logged != m_loggedRefusals.constEnd() && *logged == it.value()) continue;
+    qCWarning(lcPlatform).noquote()
+        << "重新注册热键失败：" << it.key() << m_registered.value(it.key()).toDisplayString()
+        << refusalText(it.value());
+  }
+  for (auto it = m_loggedRefusals.constBegin(); it != m_loggedRefusals.constEnd(); ++it) {
+    if (!refused.contains(it.key()) && m_registered.contains(it.key()))
+      qCInfo(lcPlatform).noquote()
+          << "热键已重新注册：" << it.key() << m_registered.value(it.key()).toDisplayString();
+  }
+  m_loggedRefusals = refused;
 }
 
 void LinuxGlobalHotkey::deliver(int id)
@@ -395,7 +426,7 @@ void LinuxGlobalHotkey::supervisorTick()
   if (!s.running) {
     QString error;
     if (startHookThread(&error)) {
-      rebuildBindings();
+      regrabAndLog();
       m_restartFailureLogged = false;
       qCWarning(lcPlatform) << "键盘钩子线程已退出，重新安装成功";
     } else if (!m_restartFailureLogged) {
@@ -404,7 +435,7 @@ void LinuxGlobalHotkey::supervisorTick()
     }
     return;
   }
-  if (++m_ticksSinceGrab >= kRegrabTicks) rebuildBindings();
+  if (++m_ticksSinceGrab >= kRegrabTicks) regrabAndLog();
 }
 
 }  // namespace dravik::platform

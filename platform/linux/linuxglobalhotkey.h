@@ -3,7 +3,6 @@
 #include "platform/iglobalhotkey.h"
 
 #include <QHash>
-#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -37,8 +36,12 @@ class LinuxGlobalHotkey : public IGlobalHotkey {
  private:
   bool startHookThread(QString* error);
   void stopHookThread();
-  // Rebuilds the bindings and grabs; returns the ids whose grab the server refused.
-  QSet<int> rebuildBindings();
+  enum class Refusal { KeyNotOnKeyboard, TakenByOtherProgram };
+  // Rebuilds the bindings and grabs; returns the ids that could not be grabbed and why.
+  QHash<int, Refusal> rebuildBindings();
+  // Re-grabs what is registered and logs each id that can no longer be grabbed.
+  void regrabAndLog();
+  static QString refusalText(Refusal why);
   void supervisorTick();
   void deliver(int id);
 
@@ -49,6 +52,8 @@ class LinuxGlobalHotkey : public IGlobalHotkey {
   bool m_restartFailureLogged = false;
   quint32 m_traceReadIndex = 0;
   int m_ticksSinceGrab = 0;
+  // What the last re-grab logged, so that a lasting refusal is logged once and not every time.
+  QHash<int, Refusal> m_loggedRefusals;
 };
 
 }  // namespace dravik::platform

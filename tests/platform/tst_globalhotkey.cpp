@@ -65,6 +65,8 @@ class TestGlobalHotkey : public QObject {
   void heldHotkeyFiresOnce();
   void modifiersMustMatchExactly();
   void comboTakenByAnotherProgramIsRefused();
+  void keyMissingFromKeyboardMapIsRefused();
+  void refusalOnRegrabIsLoggedOnce();
   void unhookAndReinstall();
   void traceNeverNamesTheKey();
 
@@ -257,6 +259,73 @@ void TestGlobalHotkey::comboTakenByAnotherProgramIsRefused()
   QTRY_COMPARE(spy.count(), 1);
   QCOMPARE(spy.at(0).at(0).toInt(), 3);
   xcb_disconnect(other);
+}
+
+void TestGlobalHotkey::keyMissingFromKeyboardMapIsRefused()
+{
+  DRAVIK_REQUIRE_X11();
+  xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
+  QVERIFY(!xcb_connection_has_error(conn));
+  xcb_key_symbols_t* syms = xcb_key_symbols_alloc(conn);
+  xcb_keycode_t* codes = xcb_key_symbols_get_keycode(syms, XK_F13);
+  const bool hasKey = codes && codes[0] != XCB_NO_SYMBOL;
+  free(codes);
+  xcb_key_symbols_free(syms);
+  xcb_disconnect(conn);
+  if (hasKey) QSKIP("this keyboard map has a key for F13");
+
+  LinuxGlobalHotkey hotkey;
+  QString error;
+  QVERIFY(!hotkey.registerHotkey(1, combo(Qt::Key_F13, true, false), &error));
+  QCOMPARE(error, QStringLiteral("不支持的按键"));
+  // The refusal leaves what the id held before in place.
+  QVERIFY(hotkey.registerHotkey(1, combo(Qt::Key_F8, true, false)));
+  QVERIFY(!hotkey.registerHotkey(1, combo(Qt::Key_F13, true, false), &error));
+  QSignalSpy spy(&hotkey, &IGlobalHotkey::activated);
+  testsupport::typeChord({"Control_L", "F8"});
+  QTRY_COMPARE(spy.count(), 1);
+  QCOMPARE(spy.at(0).at(0).toInt(), 1);
+}
+
+void TestGlobalHotkey::refusalOnRegrabIsLoggedOnce()
+{
+  DRAVIK_REQUIRE_X11();
+  LinuxGlobalHotkey hotkey;
+  QVERIFY(hotkey.registerHotkey(8, combo(Qt::Key_M, true, false, true)));
+  // While our grabs are released another client takes the combination.
+  hotkey.requestUnhook();
+  xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+  QVERIFY(!xcb_connection_has_error(other));
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(other)).data;
+  xcb_key_symbols_t* syms = xcb_key_symbols_alloc(other);
+  xcb_keycode_t* codes = xcb_key_symbols_get_keycode(syms, XK_m);
+  QVERIFY(codes);
+  QVERIFY(!xcb_request_check(
+      other, xcb_grab_key_checked(other, 1, screen->root, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1,
+                                  codes[0], XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+  free(codes);
+  xcb_key_symbols_free(syms);
+
+  g_log.clear();
+  QtMessageHandler previous = qInstallMessageHandler(captureLog);
+  hotkey.reinstall();
+  const QString first = g_log.join('\n');
+  hotkey.reinstall();
+  const QString second = g_log.join('\n');
+  // A checked request, so that the combination is free again before we grab.
+  QVERIFY(!xcb_request_check(
+      other, xcb_ungrab_key_checked(other, XCB_GRAB_ANY, screen->root, XCB_MOD_MASK_ANY)));
+  xcb_disconnect(other);
+  hotkey.reinstall();
+  const QString third = g_log.join('\n');
+  qInstallMessageHandler(previous);
+
+  QVERIFY2(first.contains(QStringLiteral("重新注册热键失败：")) &&
+               first.contains(QStringLiteral(" 8 ")) &&
+               first.contains(QStringLiteral("该组合键已被其他程序占用")),
+           qPrintable(first));
+  QCOMPARE(second, first);
+  QVERIFY2(third.contains(QStringLiteral("热键已重新注册：")), qPrintable(third));
 }
 
 void TestGlobalHotkey::unhookAndReinstall()
