@@ -29,6 +29,11 @@ QString LinuxAutoStart::execValue(const QString& program)
     quoted += ch;
   }
   quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+  // A line break in the path would end the Exec line and start a key of its own; string values
+  // write these three as escapes, which the reader turns back into the characters.
+  quoted.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+  quoted.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+  quoted.replace(QLatin1Char('\t'), QLatin1String("\\t"));
   // A literal percent sign would start a field code.
   quoted.replace(QLatin1Char('%'), QLatin1String("%%"));
   return QLatin1Char('"') + quoted + QLatin1Char('"');
@@ -36,7 +41,30 @@ QString LinuxAutoStart::execValue(const QString& program)
 
 bool LinuxAutoStart::isEnabled()
 {
-  return QFileInfo::exists(entryPath());
+  const QString path = entryPath();
+  if (!QFileInfo::exists(path)) return false;
+  // Desktops switch an entry off without deleting it: Hidden=true is the standard way, GNOME
+  // settings write X-GNOME-Autostart-enabled=false. Read line by line as the format is defined:
+  // an ini reader takes the quotes and backslashes of an Exec value as its own syntax and can
+  // run on into the lines after it.
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return true;
+  bool inMainGroup = false;
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    if (line.startsWith(QLatin1Char('['))) {
+      inMainGroup = line == QLatin1String("[Desktop Entry]");
+      continue;
+    }
+    const int eq = line.indexOf(QLatin1Char('='));
+    if (!inMainGroup || eq <= 0) continue;
+    const QString key = line.left(eq).trimmed();
+    const QString value = line.mid(eq + 1).trimmed();
+    if (key == QLatin1String("Hidden") && value == QLatin1String("true")) return false;
+    if (key == QLatin1String("X-GNOME-Autostart-enabled") && value == QLatin1String("false"))
+      return false;
+  }
+  return true;
 }
 
 bool LinuxAutoStart::setEnabled(bool on, QString* error)

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace dravik;
@@ -18,6 +18,8 @@ class TestAutoStart : public QObject {
   void enableWritesValidEntry_data();
   void enableWritesValidEntry();
   void disableRemovesEntry();
+  void entrySwitchedOffByDesktopReadsOff_data();
+  void entrySwitchedOffByDesktopReadsOff();
   void failedWriteIsReported();
 };
 
@@ -39,6 +41,9 @@ void TestAutoStart::enableWritesValidEntry_data()
       << "\"/tmp/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e\"";
   QTest::newRow("percent is not a field code") << "/tmp/100%/dravik"
                                                << "\"/tmp/100%%/dravik\"";
+  QTest::newRow("line feed, return and tab cannot start a line of their own")
+      << "/tmp/a\nHidden=true\rb\tc/dravik"
+      << "\"/tmp/a\\nHidden=true\\rb\\tc/dravik\"";
 }
 
 void TestAutoStart::enableWritesValidEntry()
@@ -55,6 +60,14 @@ void TestAutoStart::enableWritesValidEntry()
   const QString text = QString::fromUtf8(file.readAll());
   QVERIFY2(text.contains("\nExec=" + exec + "\n"), qPrintable(text));
   QVERIFY(text.startsWith("[Desktop Entry]\n"));
+  // Whatever the path holds, the entry keeps exactly its own lines: the format ends a value at
+  // a line feed or return alone.
+  QStringList keys;
+  for (const QString& line :
+       text.split(QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts))
+    keys << line.section(QLatin1Char('='), 0, 0);
+  QCOMPARE(keys,
+           (QStringList{"[Desktop Entry]", "Type", "Name", "Exec", "X-GNOME-Autostart-enabled"}));
   {
     DRAVIK_REQUIRE_PROGRAM("desktop-file-validate");
     int code = -1;
@@ -72,6 +85,47 @@ void TestAutoStart::disableRemovesEntry()
   QVERIFY(!autostart.isEnabled());
   QVERIFY(!QFileInfo::exists(LinuxAutoStart::entryPath()));
   // Switching off what is already off is no failure.
+  QVERIFY(autostart.setEnabled(false));
+}
+
+// Each row: what follows "[Desktop Entry]" in an entry a desktop left behind, and whether
+// autostart then reads as on.
+void TestAutoStart::entrySwitchedOffByDesktopReadsOff_data()
+{
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<bool>("enabled");
+  QTest::newRow("plain entry is on") << "Type=Application\nExec=dravik\n" << true;
+  QTest::newRow("Hidden=true is off") << "Type=Application\nExec=dravik\nHidden=true\n" << false;
+  QTest::newRow("Hidden=false is on") << "Type=Application\nExec=dravik\nHidden=false\n" << true;
+  QTest::newRow("GNOME switch off")
+      << "Type=Application\nExec=dravik\nX-GNOME-Autostart-enabled=false\n"
+      << false;
+  QTest::newRow("switch after an Exec with quotes and backslashes")
+      << "Type=Application\nExec=\"/tmp/a\\\\\"b\\\\$c\"\nX-GNOME-Autostart-enabled=false\n"
+      << false;
+  QTest::newRow("switch in another group does not count")
+      << "Type=Application\nExec=dravik\n[Desktop Action New]\nHidden=true\n"
+      << true;
+  QTest::newRow("GNOME switch on")
+      << "Type=Application\nExec=dravik\nX-GNOME-Autostart-enabled=true\n"
+      << true;
+}
+
+void TestAutoStart::entrySwitchedOffByDesktopReadsOff()
+{
+  QFETCH(QString, keys);
+  QFETCH(bool, enabled);
+  const QString path = LinuxAutoStart::entryPath();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(("[Desktop Entry]\n" + keys).toUtf8());
+  file.close();
+  LinuxAutoStart autostart(QStringLiteral("/usr/bin/dravik"));
+  QCOMPARE(autostart.isEnabled(), enabled);
+  // Switching on again writes an entry that is on.
+  QVERIFY(autostart.setEnabled(true));
+  QVERIFY(autostart.isEnabled());
   QVERIFY(autostart.setEnabled(false));
 }
 
