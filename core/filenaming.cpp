@@ -28,6 +28,40 @@ bool isIllegalInFileName(QChar c)
   return c.unicode() < 32 || illegal.contains(c);
 }
 
+// Linux file names hold at most 255 bytes; the rest is left for "@2x", a "_NNN" number and the
+// suffix that savers append.
+constexpr int kMaxBaseNameBytes = 200;
+
+int utf8Length(char32_t codePoint)
+{
+  if (codePoint < 0x80) return 1;
+  if (codePoint < 0x800) return 2;
+  if (codePoint < 0x10000) return 3;
+  return 4;
+}
+
+// The longest head of the text that fits in the byte budget, cut between whole code points.
+QString truncatedToUtf8Bytes(const QString& text, int maxBytes)
+{
+  int bytes = 0;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    const QChar c = text.at(i);
+    qsizetype units = 1;
+    char32_t codePoint = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      codePoint = QChar::surrogateToUcs4(c, text.at(i + 1));
+      units = 2;
+    } else if (c.isSurrogate()) {
+      codePoint = 0xFFFD;  // a lone half is written as the replacement character
+    }
+    bytes += utf8Length(codePoint);
+    if (bytes > maxBytes) break;
+    i += units;
+  }
+  return text.left(i);
+}
+
 }  // namespace
 
 bool directoryEntryExists(const QString& path)
@@ -68,7 +102,9 @@ QString expandFilenameTemplate(const QString& templ, const QDateTime& time,
   for (QChar& c : out) {
     if (isIllegalInFileName(c)) c = QLatin1Char('_');
   }
-  out = out.trimmed();
+  out = truncatedToUtf8Bytes(out, kMaxBaseNameBytes).trimmed();
+  // A leading dot would hide the file on this system.
+  if (out.startsWith(QLatin1Char('.'))) out[0] = QLatin1Char('_');
   return out.isEmpty() ? QStringLiteral("Dravik") : out;
 }
 

@@ -8,7 +8,8 @@
 namespace dravik {
 
 // Expands the "{{...}}" tokens of a file-name template (window, app, index, random, or a Qt
-// date-time format) and makes the result a safe, non-empty base name.
+// date-time format) and makes the result a safe, non-empty, visible base name of at most 200
+// UTF-8 bytes.
 QString expandFilenameTemplate(const QString& templ, const QDateTime& time,
                                const FilenameContext& context);
 

@@ -56,6 +56,22 @@ class TestFilenaming : public QObject {
         << "{{window}}" << withWindow("a\tb\"c|d") << "a_b_c_d";
     QTest::newRow("blanks around the result are trimmed, the template's own are kept")
         << "  x {{window}} " << withWindow("y") << "x y";
+    const QChar zhong(0x4E2D);  // three bytes in UTF-8
+    QTest::newRow("long title is cut to 200 bytes")
+        << "{{window}}" << withWindow(QString(100, zhong)) << QString(66, zhong);
+    const QString emoji = QStringLiteral("\U0001F600");  // a surrogate pair, four bytes
+    QTest::newRow("emoji at the cut is dropped whole")
+        << "{{window}}" << withWindow(QString(198, 'a') + emoji + "b") << QString(198, 'a');
+    QTest::newRow("emoji that fits is kept")
+        << "{{window}}" << withWindow(QString(196, 'a') + emoji + "b")
+        << QString(196, 'a') + emoji;
+    QTest::newRow("blank at the cut is trimmed")
+        << "{{window}}" << withWindow(QString(199, 'x') + "  yy") << QString(199, 'x');
+    QTest::newRow("leading dot would hide the file")
+        << "{{window}}" << withWindow(".bashrc (~) - gedit") << "_bashrc (~) - gedit";
+    QTest::newRow("leading dot after trimming") << "  {{window}}" << withWindow(".x") << "_x";
+    QTest::newRow("a lone dot") << "{{window}}" << withWindow(".") << "_";
+    QTest::newRow("inner dots stay") << "{{window}}" << withWindow("a.b.c") << "a.b.c";
   }
 
   void expand()

@@ -78,6 +78,23 @@ class TestSaveService : public QObject {
     QCOMPARE(error, QStringLiteral("未指定保存目录"));
   }
 
+  void longWindowTitleStillSaves()
+  {
+    QTemporaryDir dir;
+    SaveOptions o = optionsIn(dir.path());
+    o.filenameFormat = QStringLiteral("{{window}}");
+    o.context.window = QString(100, QChar(0x4E2D));
+    QString error;
+    const QString path = SaveService::save(halfTransparent(), o, kTime, &error);
+    QVERIFY2(!path.isEmpty(), qPrintable(error));
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(QFileInfo(path).completeBaseName().toUtf8().size() <= 200);
+    // Numbering on a collision still fits.
+    const QString second = SaveService::save(halfTransparent(), o, kTime, &error);
+    QVERIFY2(!second.isEmpty(), qPrintable(error));
+    QVERIFY(second != path);
+  }
+
   void formats_data()
   {
     QTest::addColumn<QString>("requested");
