@@ -4,10 +4,14 @@
 #include "core/coremetatypes.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
+#include <QVariantMap>
 
 namespace dravik {
 
@@ -30,8 +34,8 @@ QString organization()
 
 SettingsStore::SettingsStore(const QString& iniPath, QObject* parent)
     : QObject(parent),
-      m_settings(iniPath.isEmpty() ? std::make_unique<QSettings>(organization(), kApplication)
-                                   : std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
+      m_iniPath(iniPath),
+      m_settings(openSettings())
 {
   // The store exists from start-up to exit, before any queued signal carries a record.
   registerCoreMetaTypes();
@@ -40,8 +44,47 @@ SettingsStore::SettingsStore(const QString& iniPath, QObject* parent)
 
 SettingsStore::~SettingsStore() = default;
 
+std::unique_ptr<QSettings> SettingsStore::openSettings() const
+{
+  return m_iniPath.isEmpty() ? std::make_unique<QSettings>(organization(), kApplication)
+                             : std::make_unique<QSettings>(m_iniPath, QSettings::IniFormat);
+}
+
+void SettingsStore::setAsideUnparsableFile()
+{
+  // Sections are parsed on first use: reading every key brings out a failure anywhere in the file.
+  const QStringList keys = m_settings->allKeys();
+  if (m_settings->status() != QSettings::FormatError) return;
+
+  // The next write keeps only what could be read (nothing at all for garbage, whose record then
+  // gives way to defaults, with every other key such as the account keys): keep the original
+  // bytes beside it.
+  const QString file = m_settings->fileName();
+  const QString copy = file + QStringLiteral(".unreadable");
+  QFile::remove(copy);
+  if (!QFile::copy(file, copy)) {
+    qCWarning(lcCore).noquote()
+        << QStringLiteral("设置文件 %1 有无法解析的内容，且无法另存为 %2").arg(file, copy);
+    return;
+  }
+  qCWarning(lcCore).noquote()
+      << QStringLiteral("设置文件 %1 有无法解析的内容，原文件已另存为 %2").arg(file, copy);
+
+  // Write what could be read to a fresh file: the parse failure would otherwise stay in status()
+  // and be reported after every later write.
+  QVariantMap readable;
+  for (const QString& key : keys) readable.insert(key, m_settings->value(key));
+  m_settings.reset();
+  QFile::remove(file);
+  m_settings = openSettings();
+  for (auto it = readable.cbegin(); it != readable.cend(); ++it)
+    m_settings->setValue(it.key(), it.value());
+  m_settings->sync();
+}
+
 void SettingsStore::load()
 {
+  setAsideUnparsableFile();
   const QString text = m_settings->value(kConfigKey).toString();
   if (text.isEmpty()) {
     m_config = SettingsConfig::defaults();
@@ -67,6 +110,11 @@ void SettingsStore::save()
   const QByteArray json = QJsonDocument(m_config.toJson()).toJson(QJsonDocument::Compact);
   m_settings->setValue(kConfigKey, QString::fromUtf8(json));
   m_settings->sync();
+  // The record in memory stays the current one; the user learns of the failure from the log.
+  if (m_settings->status() != QSettings::NoError) {
+    qCWarning(lcCore).noquote()
+        << QStringLiteral("设置无法写入 %1").arg(m_settings->fileName());
+  }
 }
 
 void SettingsStore::update(const SettingsConfig& next)
@@ -87,7 +135,16 @@ void SettingsStore::resetToDefaults()
 QString SettingsStore::effectiveSaveDirectory() const
 {
   const QString folder = m_config.savePath.trimmed();
-  if (!folder.isEmpty()) return folder;
+  if (!folder.isEmpty()) {
+    // A typed "~/Shots" or "Shots" means a folder in the home folder, not one named "~" or one
+    // beside whatever the working directory happens to be.
+    const QString home = QDir::homePath();
+    if (folder == QLatin1String("~")) return home;
+    if (folder.startsWith(QLatin1String("~/")))
+      return QDir::cleanPath(home + QLatin1Char('/') + folder.mid(2));
+    if (QDir::isRelativePath(folder)) return QDir::cleanPath(QDir(home).filePath(folder));
+    return folder;
+  }
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   if (!pictures.isEmpty()) return pictures;
   return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);

@@ -13,7 +13,8 @@ namespace dravik {
 
 // Owns the one current SettingsConfig of the process and keeps it in the platform settings
 // store as compact JSON under "settings_config". Every change goes through update(), which
-// writes and emits changed() only when the record really differs.
+// writes and emits changed() only when the record really differs. A store file with content that
+// cannot be parsed is copied to "<file>.unreadable" before anything is written to it.
 class SettingsStore : public QObject {
   Q_OBJECT
 
@@ -28,16 +29,20 @@ class SettingsStore : public QObject {
   const SettingsConfig& config() const { return m_config; }
   void update(const SettingsConfig& next);
   void resetToDefaults();
-  // The configured save folder (trimmed) or, when none, Pictures, else the home folder.
+  // The configured save folder (trimmed; "~" and relative paths taken from the home folder) or,
+  // when none, Pictures, else the home folder.
   QString effectiveSaveDirectory() const;
 
  signals:
   void changed(dravik::SettingsConfig config);
 
  private:
+  std::unique_ptr<QSettings> openSettings() const;
+  void setAsideUnparsableFile();
   void load();
   void save();
 
+  QString m_iniPath;
   std::unique_ptr<QSettings> m_settings;
   SettingsConfig m_config;
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -162,11 +163,110 @@ class TestSettingsStore : public QObject {
              text);
   }
 
+  void unparsableFileIsCopiedAsideBeforeDefaults_data()
+  {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("otherKey");
+    QTest::newRow("binary garbage gives defaults")
+        << QByteArray("\x00\xff[\n\x01\x02\xfe", 7) << "system" << QString();
+    QTest::newRow("unterminated section gives defaults")
+        << QByteArray("[account\naccount_token=secret\nsettings_config={}\n") << "system"
+        << QString();
+    QTest::newRow("readable keys around a bad line are kept")
+        << QByteArray("[General]\n"
+                      "settings_config=\"{\\\"configSchemaVersion\\\":9,"
+                      "\\\"theme\\\":\\\"dark\\\"}\"\n"
+                      "a line without a value\n"
+                      "account_token=secret\n")
+        << "dark" << "account_token";
+  }
+
+  void unparsableFileIsCopiedAsideBeforeDefaults()
+  {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, theme);
+    QFETCH(QString, otherKey);
+    const QString ini = iniPath("garbage.ini");
+    const QString copy = ini + QStringLiteral(".unreadable");
+    {
+      QFile file(ini);
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(bytes);
+      QFile older(copy);
+      QVERIFY(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      older.write("an older copy");
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(copy)));
+    SettingsStore store(ini);
+    SettingsConfig expected = SettingsConfig::defaults();
+    expected.theme = theme;
+    QVERIFY(store.config() == expected);
+    {
+      QFile kept(copy);
+      QVERIFY(kept.open(QIODevice::ReadOnly));
+      QCOMPARE(kept.readAll(), bytes);
+    }
+    QSettings rewritten(ini, QSettings::IniFormat);
+    (void)rewritten.allKeys();
+    QCOMPARE(rewritten.status(), QSettings::NoError);
+    if (!otherKey.isEmpty())
+      QCOMPARE(rewritten.value(otherKey).toString(), QStringLiteral("secret"));
+    QCOMPARE(storedObject(ini).value("configSchemaVersion").toInt(), 9);
+    QCOMPARE(storedObject(ini).value("theme").toString(), theme);
+
+    // The store goes on working, and later writes report no error.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    SettingsConfig next = store.config();
+    next.theme = QStringLiteral("dark");
+    store.update(next);
+    QCOMPARE(storedObject(ini).value("theme").toString(), QStringLiteral("dark"));
+  }
+
+  void writeFailureIsLoggedAndMemoryStaysCurrent()
+  {
+    // A folder cannot be made under a regular file, not even by root.
+    const QString blocker = iniPath("blocker");
+    {
+      QFile file(blocker);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString ini = blocker + QStringLiteral("/settings.ini");
+    {
+      QFile probe(ini);
+      if (probe.open(QIODevice::WriteOnly)) QSKIP("the settings file could be written after all");
+    }
+    const QRegularExpression failure(QStringLiteral("设置无法写入.*") +
+                                     QRegularExpression::escape(ini));
+    QTest::ignoreMessage(QtWarningMsg, failure);
+    SettingsStore store(ini);
+    QVERIFY(store.config() == SettingsConfig::defaults());
+
+    QTest::ignoreMessage(QtWarningMsg, failure);
+    SettingsConfig next = store.config();
+    next.theme = QStringLiteral("dark");
+    QSignalSpy spy(&store, &SettingsStore::changed);
+    store.update(next);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(store.config().theme, QStringLiteral("dark"));
+  }
+
   void effectiveSaveDirectory_data()
   {
     QTest::addColumn<QString>("savePath");
     QTest::addColumn<QString>("expected");
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString home = QDir::homePath();
+    QVERIFY(home.startsWith(m_home));
+    QTest::newRow("tilde alone is the home folder") << QStringLiteral("~") << home;
+    QTest::newRow("tilde slash is inside the home folder")
+        << QStringLiteral(" ~/Shots ") << home + QStringLiteral("/Shots");
+    QTest::newRow("relative folder is inside the home folder, not the working folder")
+        << QStringLiteral("Shots/2024") << home + QStringLiteral("/Shots/2024");
+    QTest::newRow("relative folder with dots is cleaned")
+        << QStringLiteral("./a/../Shots") << home + QStringLiteral("/Shots");
+    QTest::newRow("tilde inside a name is kept")
+        << QStringLiteral("/tmp/~/x") << QStringLiteral("/tmp/~/x");
     QTest::newRow("unset uses pictures") << QString() << pictures;
     QTest::newRow("blanks only use pictures") << QStringLiteral("   ") << pictures;
     QTest::newRow("blanks around a folder are trimmed")
