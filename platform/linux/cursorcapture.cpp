@@ -46,8 +46,10 @@ void drawCursorInto(QImage& image, const QPointF& displayTopLeft, double pixelRa
   const QImage cursor = cursorImage(&hotspot);
   if (cursor.isNull()) return;
   const QPointF pointer = QCursor::pos();
-  const QPoint at(int((pointer.x() - displayTopLeft.x()) * pixelRatio),
-                  int((pointer.y() - displayTopLeft.y()) * pixelRatio));
+  // Rounded, not truncated: at fractional ratios truncation puts the cursor up to a pixel up
+  // and left of the pointer, and on the wrong side of zero left of and above the display.
+  const QPoint at(qRound((pointer.x() - displayTopLeft.x()) * pixelRatio),
+                  qRound((pointer.y() - displayTopLeft.y()) * pixelRatio));
   if (at.x() < -64 || at.y() < -64 || at.x() > image.width() + 64 || at.y() > image.height() + 64)
     return;
   // Paint in device pixels: the cursor keeps its own size whatever ratio the image carries.

@@ -236,7 +236,9 @@ bool LinuxInputMonitor::start(QString* error)
   if (!range) return fail();
   const bool keys = !s.clicksOnly || s.keysWithClicks;
   range->device_events.first = keys ? KeyPress : ButtonPress;
-  range->device_events.last = MotionNotify;
+  // Clicks alone leave out pointer motion, which would otherwise cross the connection (and wake
+  // this thread) for every pixel the pointer moves.
+  range->device_events.last = s.clicksOnly ? ButtonRelease : MotionNotify;
   XRecordClientSpec clients = XRecordAllClients;
   s.context = XRecordCreateContext(s.control, 0, &clients, 1, &range, 1);
   XFree(range);

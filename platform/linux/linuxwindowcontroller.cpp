@@ -40,6 +40,13 @@ void addNetWmStates(QWindow* window, const QList<const char*>& names)
   std::unique_lock<std::mutex> lock;
   x11::XcbConnection* conn = x11::sharedConnection(&lock);
   if (!conn) return;
+  if (!window->handle()) {
+    // Asking for winId() here would create the native window before its owner has finished
+    // setting it up; the states follow once the window is shown.
+    lock.unlock();
+    addNetWmStatesWhenShown(window, names);
+    return;
+  }
   xcb_connection_t* c = conn->get();
   const xcb_window_t id = xcb_window_t(window->winId());
   const xcb_atom_t netWmState = conn->atom("_NET_WM_STATE");

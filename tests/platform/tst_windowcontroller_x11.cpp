@@ -12,10 +12,10 @@ using namespace dravik::platform;
 
 namespace {
 
-QString netWmState(QWidget& w)
+QString netWmState(QWindow* w)
 {
-  return QString::fromLocal8Bit(testkit::runProgram(
-      "xprop", {"-id", QString::number(w.windowHandle()->winId()), "_NET_WM_STATE"}));
+  return QString::fromLocal8Bit(
+      testkit::runProgram("xprop", {"-id", QString::number(w->winId()), "_NET_WM_STATE"}));
 }
 
 }  // namespace
@@ -33,9 +33,11 @@ void TestWindowControllerX11::overlayAndCardStates_data()
 {
   QTest::addColumn<int>("style");
   QTest::addColumn<bool>("prepareBeforeShow");
-  QTest::newRow("overlay prepared before it is shown") << 0 << true;
-  QTest::newRow("overlay prepared while shown") << 0 << false;
-  QTest::newRow("floating card") << 3 << true;
+  QTest::addColumn<bool>("nativeWindowFirst");
+  QTest::newRow("overlay prepared before it is shown") << 0 << true << true;
+  QTest::newRow("overlay prepared while shown") << 0 << false << true;
+  QTest::newRow("floating card") << 3 << true << true;
+  QTest::newRow("overlay prepared before it has a native window") << 0 << true << false;
 }
 
 void TestWindowControllerX11::overlayAndCardStates()
@@ -47,17 +49,30 @@ void TestWindowControllerX11::overlayAndCardStates()
     QSKIP("needs a window manager");
   QFETCH(int, style);
   QFETCH(bool, prepareBeforeShow);
+  QFETCH(bool, nativeWindowFirst);
   LinuxWindowController controller;
   QWidget w;
   w.resize(300, 200);
-  w.winId();
-  if (prepareBeforeShow) controller.prepareWindow(w.windowHandle(), style);
-  w.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&w));
-  if (!prepareBeforeShow) controller.prepareWindow(w.windowHandle(), style);
-  QTRY_VERIFY(netWmState(w).contains("_NET_WM_STATE_ABOVE"));
-  QTRY_VERIFY(netWmState(w).contains("_NET_WM_STATE_SKIP_TASKBAR"));
-  if (style == 3) QVERIFY(w.windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
+  // A bare window has no platform window until it is shown.
+  QWindow bare;
+  bare.resize(300, 200);
+  QWindow* window = &bare;
+  if (nativeWindowFirst) {
+    w.winId();
+    window = w.windowHandle();
+  }
+  if (prepareBeforeShow) controller.prepareWindow(window, style);
+  // Preparing never creates the platform window behind its owner's back.
+  if (!nativeWindowFirst) QVERIFY(!bare.handle());
+  if (nativeWindowFirst)
+    w.show();
+  else
+    bare.show();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  if (!prepareBeforeShow) controller.prepareWindow(window, style);
+  QTRY_VERIFY(netWmState(window).contains("_NET_WM_STATE_ABOVE"));
+  QTRY_VERIFY(netWmState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+  if (style == 3) QVERIFY(window->flags() & Qt::WindowDoesNotAcceptFocus);
 }
 
 void TestWindowControllerX11::framelessWindowResizesFromItsEdge()
