@@ -322,12 +322,15 @@ class TstDialogHosts : public QObject {
     message(&window, lightTheme(), Icon::Info, "t", "x");
     QApplication::processEvents();
     QVERIFY(activeCard(&window));
+    const QSize before = window.size();
     if (maximise)
       window.showMaximized();
     else
       window.resize(900, 650);
-    QTRY_VERIFY(maximise ? window.isMaximized() : window.width() == 900);
-    QApplication::processEvents();
+    QTRY_VERIFY(window.size() != before);
+    QVERIFY(window.isMaximized() == maximise);
+    // Lets the chrome's deferred raise run.
+    QTest::qWait(20);
     QWidget* close = chrome->buttons()->closeButton();
     const QList<QPoint> spots = {close->mapTo(&window, close->rect().center()),
                                  close->mapTo(&window, QPoint(close->width() / 2, 1)),
