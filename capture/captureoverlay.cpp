@@ -952,7 +952,12 @@ void CaptureOverlay::recomposePreview()
   // however tall the stitched page grows; the full image is composed once, at the finish.
   const QSize screenPixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
   m_composedImage = m_stitcher.composePreview(screenPixels);
-  if (m_stitcher.problem() == LongCaptureStitcher::Problem::SizeLimit && !m_sizeLimitShown) {
+  // Told while scrolling, so that the user stops instead of scrolling on for nothing. The
+  // stitcher reports one problem at most, so the one flag serves both.
+  const LongCaptureStitcher::Problem problem = m_stitcher.problem();
+  if ((problem == LongCaptureStitcher::Problem::SizeLimit ||
+       problem == LongCaptureStitcher::Problem::OutOfMemory) &&
+      !m_sizeLimitShown) {
     m_sizeLimitShown = true;
     showToast(m_stitcher.problemText());
   }
@@ -982,6 +987,10 @@ void CaptureOverlay::finishLongCapture(bool keep)
                                          .arg(m_stitchedImage.height())
                                          .arg(m_stitcher.frameCount())
                                          .arg(m_stitcher.filledRows());
+      // Frames after the memory ran out were dropped: the image is what came before, and
+      // must not pass for the whole page.
+      if (m_stitcher.problem() == LongCaptureStitcher::Problem::OutOfMemory)
+        showToast(m_stitcher.problemText());
     }
   } else {
     m_stitchedImage = QImage();

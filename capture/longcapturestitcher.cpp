@@ -23,6 +23,9 @@ constexpr int kPreviewSamples = 3;
 // above it must still be enough for matching.
 constexpr int kMinStaticRows = 8;
 constexpr int kMinMatchRows = 192;
+// Rows a resampled strip reads past its last shown row; kept when a strip is cut back so that
+// its remaining rows compose exactly as before.
+constexpr int kResampleReach = 2;
 
 // Screen grabs arrive as 32-bit (A)RGB; for those the conversion is a byte shuffle, which Qt's
 // generic converter does several times slower than the whole frame match takes. The scratch
@@ -78,6 +81,7 @@ struct LongCaptureStitcher::State {
   QRect regionDevice;
   QImage firstRgba;
   int staticFooterRows = 0;
+  bool limitedByHeight = false;
 };
 
 LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
@@ -133,7 +137,9 @@ bool LongCaptureStitcher::start(const QImage& firstFrame, const QRectF& region)
     // Kept (a copy: the conversion buffer is reused) until a frame that differs from it
     // shows whether the selection ends in a bar that stays put while the page scrolls.
     s.firstRgba = frame.copy();
-    if (!collectStrip(frame.constBits(), 0, device.height(), 0, 0.0))
+    if (collectStrip(s.collectedStrips, frame.constBits(), 0, device.height(), 0, 0.0))
+      s.collectedBytes = qint64(s.collectedStrips.front().stripPixels.size());
+    else
       setProblem(Problem::OutOfMemory);
     return true;
   } catch (const std::bad_alloc&) {
@@ -143,7 +149,7 @@ bool LongCaptureStitcher::start(const QImage& firstFrame, const QRectF& region)
   }
 }
 
-bool LongCaptureStitcher::withinLimit() const
+bool LongCaptureStitcher::withinLimit(bool* byHeight) const
 {
   const State& s = *m_state;
   const qint64 rowBytes = qint64(s.regionDeviceSize.width()) * 4;
@@ -151,7 +157,8 @@ bool LongCaptureStitcher::withinLimit() const
   // Judged before matching, against the most a frame can add, so that a frame is taken whole
   // or not at all and the grey canvas never runs ahead of the colour strips.
   const qint64 heightAfter = qint64(s.stitchMatcher.canvas.rows) + s.regionDeviceSize.height();
-  return s.collectedBytes + frameBytes <= m_memoryLimit && heightAfter * rowBytes <= m_memoryLimit;
+  *byHeight = heightAfter * rowBytes > m_memoryLimit;
+  return !*byHeight && s.collectedBytes + frameBytes <= m_memoryLimit;
 }
 
 void LongCaptureStitcher::addFrame(const QImage& frame)
@@ -159,7 +166,9 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
   State& s = *m_state;
   if (!s.started || s.problem != Problem::None || frame.isNull() || frame.size() != s.frameSize)
     return;
-  if (!withinLimit()) {
+  bool byHeight = false;
+  if (!withinLimit(&byHeight)) {
+    s.limitedByHeight = byHeight;
     setProblem(Problem::SizeLimit);
     return;
   }
@@ -180,11 +189,23 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     entry.matchScore = match.score;
     entry.heightAfter = s.stitchMatcher.canvas.rows;
     s.frameEntries.append(entry);
+    // All of the frame's strips or none: a frame kept in part would leave holes that the
+    // composition papers over with repeated rows.
+    std::vector<Strip> strips;
     for (const RowRun& run : match.runs) {
-      if (!collectStrip(rgba.constBits(), run.srcRow, run.rows, run.destRow, run.subRow)) {
+      if (!collectStrip(strips, rgba.constBits(), run.srcRow, run.rows, run.destRow,
+                        run.subRow)) {
         setProblem(Problem::OutOfMemory);
         return;
       }
+    }
+    const size_t needed = s.collectedStrips.size() + strips.size();
+    if (needed > s.collectedStrips.capacity())
+      s.collectedStrips.reserve(std::max(needed, 2 * s.collectedStrips.capacity()));
+    if (match.trimmedRows > 0) releaseRowsFrom(s.stitchMatcher.canvas.end());
+    for (Strip& strip : strips) {
+      s.collectedBytes += qint64(strip.stripPixels.size());
+      s.collectedStrips.push_back(std::move(strip));
     }
   } catch (const std::bad_alloc&) {
     setProblem(Problem::OutOfMemory);
@@ -243,8 +264,36 @@ void LongCaptureStitcher::excludeStaticFooter(const QImage& rgba)
                    << "rows of the selection stay put while the page scrolls; left out";
 }
 
-bool LongCaptureStitcher::collectStrip(const uchar* rgba, int srcRow, int rows, int destRow,
-                                       double subRow)
+// Scrolling back up takes back the canvas rows below the view. Their strips would only be
+// clipped when composing, yet kept they count against the limit, so that a few trips up and
+// down would stop the capture long before the page is that tall. The first strip stays whole:
+// it never reaches below the canvas, and the footer check shortens it in place.
+void LongCaptureStitcher::releaseRowsFrom(int end)
+{
+  State& s = *m_state;
+  std::vector<Strip>& strips = s.collectedStrips;
+  if (strips.size() < 2) return;
+  const qint64 rowBytes = qint64(s.regionDeviceSize.width()) * 4;
+  auto kept = strips.begin() + 1;
+  for (auto it = kept; it != strips.end(); ++it) {
+    Strip& strip = *it;
+    const int keepRows =
+        strip.destRow < end ? std::min(strip.rowCount, end - strip.destRow + kResampleReach) : 0;
+    if (keepRows < strip.rowCount) {
+      s.collectedBytes -= qint64(strip.rowCount - keepRows) * rowBytes;
+      if (keepRows == 0) continue;
+      strip.stripPixels.resize(size_t(keepRows) * size_t(rowBytes));
+      strip.stripPixels.shrink_to_fit();
+      strip.rowCount = keepRows;
+    }
+    if (kept != it) *kept = std::move(strip);
+    ++kept;
+  }
+  strips.erase(kept, strips.end());
+}
+
+bool LongCaptureStitcher::collectStrip(std::vector<Strip>& into, const uchar* rgba, int srcRow,
+                                       int rows, int destRow, double subRow)
 {
   State& s = *m_state;
   const int width = s.regionDeviceSize.width();
@@ -256,8 +305,7 @@ bool LongCaptureStitcher::collectStrip(const uchar* rgba, int srcRow, int rows, 
     strip.rowCount = rows;
     strip.subRow = subRow;
     s.stitchMatcher.copyRegionRows(rgba, srcRow, rows, strip.stripPixels.data());
-    s.collectedStrips.push_back(std::move(strip));
-    s.collectedBytes += qint64(rows) * width * 4;
+    into.push_back(std::move(strip));
     return true;
   } catch (const std::bad_alloc&) {
     return false;
@@ -320,28 +368,61 @@ QImage LongCaptureStitcher::composePreview(const QSize& maxSize) const
   const int pw = std::max(1, qRound(width * scale));
   const int ph = std::max(1, qRound(height * scale));
   try {
-    // Which strip row shows each canvas row, with the same rules as the full composition:
-    // the last strip wins and uncovered rows repeat the row above.
-    std::vector<const uchar*> source(size_t(height), nullptr);
+    // Which strip row shows each sampled canvas row, with the same rules as the full
+    // composition: the last strip wins and uncovered rows repeat the row above. Only the
+    // sampled rows are looked up, so a tall narrow capture costs no table of every row.
+    struct Span {
+      int lo, hi;
+    };
+    std::vector<Span> spans;
+    spans.reserve(s.collectedStrips.size());
+    for (const Strip& strip : s.collectedStrips) {
+      const int dy = strip.destRow - top;
+      if (dy < 0 || strip.rowCount < 1) continue;
+      const int n = std::min(strip.rowCount, height - dy);
+      if (n >= 1) spans.push_back({dy, dy + n});
+    }
+    if (spans.empty()) return QImage();
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
+    size_t merged = 0;
+    for (size_t i = 1; i < spans.size(); ++i) {
+      if (spans[i].lo <= spans[merged].hi)
+        spans[merged].hi = std::max(spans[merged].hi, spans[i].hi);
+      else
+        spans[++merged] = spans[i];
+    }
+    spans.resize(merged + 1);
+    // The canvas row whose pixels row y shows, -1 for none.
+    auto shownRow = [&](int y) {
+      auto it = std::upper_bound(spans.begin(), spans.end(), y,
+                                 [](int row, const Span& span) { return row < span.lo; });
+      if (it == spans.begin()) return y == 0 && height > 1 && spans.front().lo == 1 ? 1 : -1;
+      --it;
+      return y < it->hi ? y : it->hi - 1;
+    };
+
+    const int sy = std::min(kPreviewSamples, std::max(1, height / ph));
+    const int sx = std::min(kPreviewSamples, std::max(1, width / pw));
+    // Rising with the sample index, so each strip fills a contiguous stretch of it.
+    std::vector<int> sampleRows(size_t(ph) * size_t(sy));
+    for (int y = 0; y < ph; ++y)
+      for (int k = 0; k < sy; ++k)
+        sampleRows[size_t(y) * size_t(sy) + size_t(k)] =
+            shownRow(std::min(height - 1, int((y + (k + 0.5) / sy) * height / ph)));
+    std::vector<const uchar*> source(sampleRows.size(), nullptr);
     const size_t rowBytes = size_t(width) * 4;
     for (const Strip& strip : s.collectedStrips) {
       const int dy = strip.destRow - top;
       if (dy < 0 || strip.rowCount < 1) continue;
       const int n = std::min(strip.rowCount, height - dy);
-      for (int r = 0; r < n; ++r)
-        source[size_t(dy + r)] = strip.stripPixels.data() + size_t(r) * rowBytes;
+      auto first = std::lower_bound(sampleRows.begin(), sampleRows.end(), dy);
+      for (auto it = first; it != sampleRows.end() && *it < dy + n; ++it)
+        source[size_t(it - sampleRows.begin())] =
+            strip.stripPixels.data() + size_t(*it - dy) * rowBytes;
     }
-    bool covered = false;
-    for (const uchar* row : source) covered |= row != nullptr;
-    if (!covered) return QImage();
-    if (!source[0] && height > 1) source[0] = source[1];
-    for (int y = 1; y < height; ++y)
-      if (!source[size_t(y)]) source[size_t(y)] = source[size_t(y - 1)];
 
     QImage image(pw, ph, QImage::Format_ARGB32);
     if (image.isNull()) return QImage();
-    const int sy = std::min(kPreviewSamples, std::max(1, height / ph));
-    const int sx = std::min(kPreviewSamples, std::max(1, width / pw));
     std::vector<int> columns(size_t(pw) * size_t(sx));
     for (int x = 0; x < pw; ++x)
       for (int k = 0; k < sx; ++k)
@@ -351,8 +432,8 @@ QImage LongCaptureStitcher::composePreview(const QSize& maxSize) const
     for (int y = 0; y < ph; ++y) {
       int present = 0;
       for (int k = 0; k < sy; ++k) {
-        const int row = std::min(height - 1, int((y + (k + 0.5) / sy) * height / ph));
-        if (source[size_t(row)]) lines[size_t(present++)] = source[size_t(row)];
+        const uchar* line = source[size_t(y) * size_t(sy) + size_t(k)];
+        if (line) lines[size_t(present++)] = line;
       }
       uchar* out = image.scanLine(y);
       if (present == 0) {
@@ -443,6 +524,9 @@ QString LongCaptureStitcher::problemText() const
 {
   switch (m_state->problem) {
     case Problem::SizeLimit:
+      if (!m_state->limitedByHeight)
+        return QCoreApplication::translate(
+            "LongCaptureStitcher", "长截图占用的内存已达到上限，之后滚动的内容没有拼入");
       return QCoreApplication::translate("LongCaptureStitcher",
                                          "长截图已达到 %1 像素高的上限，之后滚动的内容没有拼入")
           .arg(stitchedHeight());

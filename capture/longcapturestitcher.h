@@ -81,9 +81,13 @@ class LongCaptureStitcher {
 
  private:
   struct State;
-  bool collectStrip(const uchar* rgba, int srcRow, int rows, int destRow, double subRow);
+  bool collectStrip(std::vector<Strip>& into, const uchar* rgba, int srcRow, int rows,
+                    int destRow, double subRow);
   void excludeStaticFooter(const QImage& rgba);
-  bool withinLimit() const;
+  void releaseRowsFrom(int end);
+  // Whether one more frame fits; when not, *byHeight tells whether the stitched height is
+  // what ran out rather than the collected pixels.
+  bool withinLimit(bool* byHeight) const;
   void setProblem(Problem problem);
 
   std::unique_ptr<State> m_state;

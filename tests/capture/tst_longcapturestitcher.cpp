@@ -94,6 +94,34 @@ QList<double> steps(double from, double to, double step)
   return out;
 }
 
+// The preview of a stitched image by its sampling rule: each preview pixel is the rounded mean
+// of up to 3 x 3 evenly spread pixels of the full image.
+QImage sampledDown(const QImage& full, const QSize& size)
+{
+  const QImage src = full.convertToFormat(QImage::Format_ARGB32);
+  const int width = src.width(), height = src.height();
+  const int sy = std::min(3, std::max(1, height / size.height()));
+  const int sx = std::min(3, std::max(1, width / size.width()));
+  QImage out(size, QImage::Format_ARGB32);
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      unsigned sum[4] = {0, 0, 0, 0};
+      for (int ky = 0; ky < sy; ++ky) {
+        const int row = std::min(height - 1, int((y + (ky + 0.5) / sy) * height / size.height()));
+        for (int kx = 0; kx < sx; ++kx) {
+          const int col = std::min(width - 1, int((x + (kx + 0.5) / sx) * width / size.width()));
+          const uchar* p = src.constScanLine(row) + size_t(col) * 4;
+          for (int c = 0; c < 4; ++c) sum[c] += p[c];
+        }
+      }
+      const unsigned n = unsigned(sx * sy);
+      uchar* o = out.scanLine(y) + size_t(x) * 4;
+      for (int c = 0; c < 4; ++c) o[c] = uchar((sum[c] + n / 2) / n);
+    }
+  }
+  return out;
+}
+
 qint64 addressSpaceInUse()
 {
   QFile statm(QStringLiteral("/proc/self/statm"));
@@ -117,8 +145,12 @@ class TestLongCaptureStitcher : public QObject {
   void stickyBarsInsideTheSelection();
   void startAndIntake();
   void sizeLimitStopsAndKeepsTheResult();
+  void scrollingUpAndDownKeepsWithinTheLimit();
+  void collectedPixelsLimitIsNotCalledAHeight();
   void allocationFailureIsReported();
   void previewIsSmallAndFaithful();
+  void previewOfATallNarrowCaptureSamplesTheImage_data();
+  void previewOfATallNarrowCaptureSamplesTheImage();
 };
 
 void TestLongCaptureStitcher::scrolling_data()
@@ -401,6 +433,60 @@ void TestLongCaptureStitcher::sizeLimitStopsAndKeepsTheResult()
            0);
 }
 
+// Going back up and down over the same rows again and again collects them anew each time;
+// what was taken back must be given up, or the limit stops a capture whose page is nowhere
+// near that tall.
+void TestLongCaptureStitcher::scrollingUpAndDownKeepsWithinTheLimit()
+{
+  Scenario s;
+  // Steps back up unlike the steps down, so that the canvas is cut inside strips too.
+  s.scrolls = {0};
+  for (int trip = 0; trip < 6; ++trip) {
+    s.scrolls << steps(150, 1200, 150) << steps(1070, 160, -130) << 0.0;
+  }
+  s.scrolls << steps(150, 1500, 150);
+  const QImage page = makePage(s.page);
+  const qint64 rowBytes = qint64(page.width()) * 4;
+  LongCaptureStitcher stitcher;
+  // Room for the page's rows and a frame more, far less than six trips collect.
+  stitcher.setMemoryLimit(rowBytes * (1500 + 480 + 480 + 64));
+  const QImage image = stitch(stitcher, page, s);
+
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::None);
+  QCOMPARE(stitcher.frameCount(), s.scrolls.size() - 1);
+  for (const auto& entry : stitcher.frameLog()) QVERIFY(entry.frameMatched);
+  QVERIFY(stitcher.collectedBytes() <= rowBytes * (1500 + 480 + 64));
+  QCOMPARE(stitcher.filledRows(), 0);
+  QCOMPARE(image.size(), QSize(page.width(), 1500 + 480));
+  QCOMPARE(testkit::maxChannelDifference(masked(image, {}), page.copy(0, 0, page.width(), 1980)),
+           0);
+}
+
+// When the collected pixels rather than the stitched height reach the limit, the message must
+// not name a height the image never came near.
+void TestLongCaptureStitcher::collectedPixelsLimitIsNotCalledAHeight()
+{
+  Scenario s;
+  s.scrolls = {0, 150, 300, 450, 320, 190, 60, 210, 360};
+  const QImage page = makePage(s.page);
+  const qint64 rowBytes = qint64(page.width()) * 4;
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(frameAt(page, s, 0), logicalRegion(page, s)));
+  for (int i = 1; i < s.scrolls.size() - 1; ++i) stitcher.addFrame(frameAt(page, s, i));
+  QCOMPARE(stitcher.stitchedHeight(), 210 + 480);
+  // The rows kept past a cut for resampling count as collected, not as height.
+  const qint64 collected = stitcher.collectedBytes();
+  QVERIFY2(collected > rowBytes * stitcher.stitchedHeight(), qPrintable(QString::number(collected)));
+  stitcher.setMemoryLimit(rowBytes * (stitcher.stitchedHeight() + 480));
+  stitcher.addFrame(frameAt(page, s, s.scrolls.size() - 1));
+
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::SizeLimit);
+  QVERIFY(!stitcher.problemText().isEmpty());
+  QVERIFY2(!stitcher.problemText().contains(QString::number(stitcher.stitchedHeight())),
+           qPrintable(stitcher.problemText()));
+  QVERIFY(!stitcher.problemText().contains(QStringLiteral("像素")));
+}
+
 // Without address space left, composing must say that memory ran out instead of handing back
 // a null image that reads as "nothing was stitched".
 void TestLongCaptureStitcher::allocationFailureIsReported()
@@ -458,6 +544,46 @@ void TestLongCaptureStitcher::previewIsSmallAndFaithful()
   const QImage notShrunk = stitcher.composePreview(QSize(5000, 50000));
   QCOMPARE(notShrunk.size(), full.size());
   QCOMPARE(testkit::maxChannelDifference(masked(notShrunk, {}), masked(full, {})), 0);
+}
+
+void TestLongCaptureStitcher::previewOfATallNarrowCaptureSamplesTheImage_data()
+{
+  QTest::addColumn<QRect>("region");
+  QTest::addColumn<QList<double>>("scrolls");
+  QTest::addColumn<QSize>("maxSize");
+  QTest::newRow("48 px wide, 5800 rows") << QRect(16, 0, 48, 480) << steps(0, 5300, 150)
+                                        << QSize(264, 800);
+  QList<double> back = steps(0, 3000, 150);
+  back << steps(2870, 1700, -130) << steps(1850, 5000, 150);
+  QTest::newRow("back up and down again: the later strips show")
+      << QRect(40, 0, 64, 480) << back << QSize(264, 800);
+  QTest::newRow("16 px wide, preview rows far apart")
+      << QRect(20, 0, 16, 480) << steps(0, 5300, 150) << QSize(100, 333);
+  QTest::newRow("not shrunk sideways") << QRect(16, 0, 48, 480) << steps(0, 2000, 150)
+                                       << QSize(600, 1200);
+}
+
+// The preview reads only the rows it shows, yet must show exactly what shrinking the full
+// image would, overlaps and all.
+void TestLongCaptureStitcher::previewOfATallNarrowCaptureSamplesTheImage()
+{
+  QFETCH(QRect, region);
+  QFETCH(QList<double>, scrolls);
+  QFETCH(QSize, maxSize);
+  Scenario s;
+  s.region = region;
+  s.scrolls = scrolls;
+  const QImage page = makePage(s.page);
+  LongCaptureStitcher stitcher;
+  const QImage full = stitch(stitcher, page, s);
+  QVERIFY(!full.isNull());
+  QVERIFY2(full.height() > 3 * maxSize.height() / 2, qPrintable(QString::number(full.height())));
+
+  const QImage preview = stitcher.composePreview(maxSize);
+  QVERIFY(!preview.isNull());
+  QVERIFY(preview.width() <= maxSize.width() && preview.height() <= maxSize.height());
+  QCOMPARE(testkit::maxChannelDifference(masked(preview, {}), sampledDown(full, preview.size())),
+           0);
 }
 
 QTEST_GUILESS_MAIN(TestLongCaptureStitcher)
