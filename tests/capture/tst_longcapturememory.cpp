@@ -3,6 +3,8 @@
 // neither hand on a different image as if it were the long capture nor stay silent.
 
 #include "capture/captureoverlay.h"
+#include "capture/longcapturestitcher.h"
+#include "syntheticpage.h"
 #include "testkit/testkit.h"
 
 #include <QPainter>
@@ -85,6 +87,26 @@ platform::CapturedDisplay display()
   return d;
 }
 
+// A display that shows 480 rows of a tall page at its top left, scrolled to scrollY.
+QImage scrolledScreen(const QImage& page, int scrollY)
+{
+  QImage image = screen();
+  QPainter p(&image);
+  p.drawImage(QPoint(0, 0), testing::makeFrame(page, testing::FrameLayout(), scrollY, 0));
+  return image;
+}
+
+QImage tallPage()
+{
+  testing::PageOptions options;
+  options.height = 3000;
+  return testing::makePage(options);
+}
+
+// A step of 150 rows of a 640-pixel-wide selection needs a 384 000-byte colour strip; the
+// stitcher's other working memory comes in smaller blocks or was taken at the start.
+constexpr std::size_t kStripBytes = 150 * 640 * 4;
+
 }  // namespace
 
 class TstLongCaptureMemory : public QObject {
@@ -151,6 +173,78 @@ class TstLongCaptureMemory : public QObject {
     const QSignalSpy& spy = !copied.isEmpty() ? copied : !saved.isEmpty() ? saved : pinned;
     const QImage out = spy.first().at(0).value<QImage>();
     QCOMPARE(testkit::maxChannelDifference(out, screen().copy(region.toRect())), 0);
+  }
+
+  // The frame whose colour rows cannot be kept is dropped whole, and the capture stops there
+  // with what came before intact.
+  void frameRefusedMidCaptureIsDroppedWhole()
+  {
+    const QImage page = tallPage();
+    const QRectF region(0, 0, 640, 480);
+    LongCaptureStitcher stitcher;
+    QVERIFY(stitcher.start(scrolledScreen(page, 0), region));
+    stitcher.addFrame(scrolledScreen(page, 150));
+    stitcher.addFrame(scrolledScreen(page, 300));
+    QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::None);
+    const qint64 before = stitcher.collectedBytes();
+    const QImage third = scrolledScreen(page, 450);
+    {
+      RefuseLargeAllocations refuse(kStripBytes);
+      stitcher.addFrame(third);
+    }
+    QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::OutOfMemory);
+    QCOMPARE(stitcher.collectedBytes(), before);
+    QVERIFY(!stitcher.problemText().isEmpty());
+    stitcher.addFrame(scrolledScreen(page, 600));
+    QCOMPARE(stitcher.frameCount(), 3);
+    QCOMPARE(stitcher.collectedBytes(), before);
+
+    const QImage image = stitcher.compose();
+    QVERIFY(image.height() >= 780);
+    QCOMPARE(testkit::maxChannelDifference(image.copy(0, 0, 640, 780),
+                                           testing::pageRows(page, 0, 780)),
+             0);
+  }
+
+  // Memory that runs out while scrolling is told at once, and again when the capture is kept:
+  // the image holds what came before and must not pass for the whole page.
+  void runningOutWhileScrollingIsToldNotPassedOffAsSuccess()
+  {
+    const QImage page = tallPage();
+    platform::CapturedDisplay d = display();
+    d.image = scrolledScreen(page, 0);
+    CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
+    o.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&o));
+    o.selectRegion(QRectF(0, 0, 640, 480));
+    QVERIFY(o.startLongCapture());
+    auto frameAt = [&](int scrollY) {
+      platform::CapturedDisplay frame = d;
+      frame.image = scrolledScreen(page, scrollY);
+      return frame;
+    };
+    o.addLongCaptureFrame(frameAt(150));
+    o.addLongCaptureFrame(frameAt(300));
+    const platform::CapturedDisplay third = frameAt(450);
+    {
+      RefuseLargeAllocations refuse(kStripBytes);
+      o.addLongCaptureFrame(third);
+    }
+    const QString outOfMemory = QStringLiteral("内存不足，长截图无法完成拼接");
+    QTRY_COMPARE(o.toast(), outOfMemory);
+    o.addLongCaptureFrame(frameAt(600));
+
+    o.showToast(QString());
+    o.finishLongCapture(true);
+    QVERIFY(o.hasStitchedImage());
+    QCOMPARE(o.toast(), outOfMemory);
+    QSignalSpy copied(&o, &CaptureOverlay::copyRequested);
+    o.copyAction();
+    QCOMPARE(copied.size(), 1);
+    const QImage out = copied.first().at(0).value<QImage>();
+    QVERIFY(out.height() >= 780);
+    QCOMPARE(testkit::maxChannelDifference(out.copy(0, 0, 640, 780), testing::pageRows(page, 0, 780)),
+             0);
   }
 };
 
