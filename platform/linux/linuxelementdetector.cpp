@@ -149,15 +149,49 @@ bool onGuiThread()
          QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-// The accessibility window of `pid` under a physical point, preferring the one named like the
-// X window.
-std::unique_ptr<AtspiNode> atspiWindowAt(qint64 pid, const QPoint& physical, const QString& title)
+// The client area of a top-level X window in physical pixels; empty when it is gone.
+QRect clientRectOf(xcb_window_t window)
+{
+  std::unique_lock<std::mutex> lock;
+  x11::XcbConnection* conn = x11::sharedConnection(&lock);
+  if (!conn) return {};
+  xcb_connection_t* c = conn->get();
+  xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+  xcb_translate_coordinates_reply_t* pos = xcb_translate_coordinates_reply(
+      c, xcb_translate_coordinates(c, window, conn->root(), 0, 0), nullptr);
+  QRect rect;
+  if (geo && pos) rect = QRect(pos->dst_x, pos->dst_y, geo->width, geo->height);
+  free(geo);
+  free(pos);
+  return rect;
+}
+
+// Whether an accessible window name belongs to an X window title. Qt shows "<title> — <display
+// name>" in the title bar but names the accessible window by the title alone.
+bool titleMatches(const QString& accessibleName, const QString& xTitle)
+{
+  if (xTitle.isEmpty() || accessibleName.isEmpty()) return false;
+  return accessibleName == xTitle ||
+         xTitle.startsWith(accessibleName + QStringLiteral(" \u2014 "));
+}
+
+// The accessibility window of `pid` under a physical point that stands for the X window with
+// client area `client` and title `title`. A program's windows can share a title, and one
+// stacked below can hold the point too: the bounds tell them apart, the title only breaks ties.
+std::unique_ptr<AtspiNode> atspiWindowAt(qint64 pid, const QPoint& physical, const QRect& client,
+                                         const QString& title)
 {
   std::unique_ptr<AtspiNode> best;
+  int bestScore = -1;
   for (std::unique_ptr<AtspiNode>& w : AtspiNode::windowsOf(pid)) {
     QRect r;
     if (!w->bounds(&r) || !r.contains(physical) || !w->isShowing()) continue;
-    if (!best || (!title.isEmpty() && w->name() == title)) best = std::move(w);
+    const int score =
+        (!client.isEmpty() && r == client ? 2 : 0) + (titleMatches(w->name(), title) ? 1 : 0);
+    if (score > bestScore) {
+      best = std::move(w);
+      bestScore = score;
+    }
   }
   return best;
 }
@@ -191,11 +225,12 @@ QList<QRectF> LinuxElementDetector::elementsAt(const QPointF& point, qint64 pid)
   }
   if (picked.id == 0) return {};
   const QPoint physical = logicalToPhysical(point);
+  const QRect client = clientRectOf(xcb_window_t(picked.id));
   QList<QRect> chain;
   {
     std::lock_guard<std::mutex> lock(AtspiNode::lock());
     if (!AtspiNode::initialise()) return {};
-    std::unique_ptr<AtspiNode> window = atspiWindowAt(pid, physical, picked.title);
+    std::unique_ptr<AtspiNode> window = atspiWindowAt(pid, physical, client, picked.title);
     if (!window) return {};
     chain = walkElementChain(*window, physical);
   }
@@ -216,9 +251,10 @@ ElementDescription LinuxElementDetector::describeAt(const QPointF& point, qint64
   if (picked.id == 0) return description;
   Q_UNUSED(pid);
   const QPoint physical = logicalToPhysical(point);
+  const QRect client = clientRectOf(xcb_window_t(picked.id));
   std::lock_guard<std::mutex> lock(AtspiNode::lock());
   if (!AtspiNode::initialise()) return description;
-  std::unique_ptr<AtspiNode> window = atspiWindowAt(picked.pid, physical, picked.title);
+  std::unique_ptr<AtspiNode> window = atspiWindowAt(picked.pid, physical, client, picked.title);
   if (!window) return description;
   std::unique_ptr<ElementNode> deepest;
   walkElementChain(*window, physical, {}, &deepest);

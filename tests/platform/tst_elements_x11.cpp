@@ -39,6 +39,7 @@ class TestElementsX11 : public QObject {
   void ownWindowsAreLeftOut();
   void minimisedWindowIsLeftOut();
   void elementsUnderPointThroughAccessibility();
+  void windowsSharingTitleAreToldApartByBounds();
   void hungProgramDoesNotBlock();
 
  private:
@@ -162,6 +163,33 @@ void TestElementsX11::elementsUnderPointThroughAccessibility()
 
   // Another process id has no elements here.
   QVERIFY(detector.elementsAt(overButton, info.pid + 100000).isEmpty());
+}
+
+void TestElementsX11::windowsSharingTitleAreToldApartByBounds()
+{
+  DRAVIK_REQUIRE_X11();
+  LinuxElementDetector detector;
+  if (!detector.isAvailable()) QSKIP("no accessibility bus (run through scripts/test.sh)");
+  // Two windows of one program with one title; the one on top is listed first by the program
+  // and lies wholly over the other, so a point on it is inside both.
+  const QString title = QStringLiteral("same title");
+  const QRect top(1560, 220, 300, 200);
+  auto helper = testsupport::startHelperWindows(title, {top, QRect(1500, 150, 500, 420)});
+  QVERIFY(helper);
+  const auto stopHelper = qScopeGuard([&] {
+    helper->kill();
+    helper->waitForFinished();
+  });
+  WindowInfo info;
+  QTRY_VERIFY((info = findByTitle(detector, title)).id != 0);
+  // The window list runs topmost first.
+  QCOMPARE(info.rect.width() < 400, true);
+  const QPointF overButton = info.rect.center() + QPointF(0, info.rect.height() / 4);
+  QList<QRectF> chain;
+  QTRY_VERIFY_WITH_TIMEOUT(!(chain = detector.elementsAt(overButton, info.pid)).isEmpty(), 5000);
+  QCOMPARE(chain.last().width(), qreal(top.width()));
+  QCOMPARE(chain.last().height(), qreal(top.height() / 2));
+  QCOMPARE(detector.describeAt(overButton, info.pid).name, QStringLiteral("保存 Save"));
 }
 
 void TestElementsX11::hungProgramDoesNotBlock()

@@ -14,6 +14,8 @@
 #include <X11/extensions/XTest.h>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace dravik::testsupport {
 
@@ -75,20 +77,23 @@ void flushInput()
 
 std::unique_ptr<QProcess> startHelperWindow(const QString& title, const QRect& geometry)
 {
+  return startHelperWindows(title, {geometry});
+}
+
+std::unique_ptr<QProcess> startHelperWindows(const QString& title, const QList<QRect>& geometries)
+{
   auto process = std::make_unique<QProcess>();
   process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   process->setProcessEnvironment(env);
+  QStringList rects;
+  for (const QRect& g : geometries)
+    rects << QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
   process->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--helper-window"), title,
-                  QStringLiteral("%1,%2,%3,%4")
-                      .arg(geometry.x())
-                      .arg(geometry.y())
-                      .arg(geometry.width())
-                      .arg(geometry.height())});
+                 {QStringLiteral("--helper-window"), title, rects.join(QLatin1Char(';'))});
   if (!process->waitForStarted(5000)) return nullptr;
-  // The helper prints one line once its window is exposed.
+  // The helper prints one line once its windows are exposed.
   if (!process->waitForReadyRead(10000)) return nullptr;
   process->readAll();
   return process;
@@ -99,26 +104,38 @@ int runHelperIfAsked(int argc, char** argv)
   if (argc < 4 || strcmp(argv[1], "--helper-window") != 0) return -1;
   QApplication app(argc, argv);
   const QString title = QString::fromUtf8(argv[2]);
-  const QStringList g = QString::fromLatin1(argv[3]).split(QLatin1Char(','));
-  QWidget window;
-  window.setWindowTitle(title);
-  auto* layout = new QVBoxLayout(&window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  auto* label = new QLabel(QStringLiteral("helper"));
-  label->setAutoFillBackground(true);
-  auto* button = new QPushButton(QStringLiteral("保存 Save"));
-  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  layout->addWidget(label, 1);
-  layout->addWidget(button, 1);
-  window.setGeometry(g.value(0).toInt(), g.value(1).toInt(), g.value(2).toInt(),
-                     g.value(3).toInt());
-  window.show();
-  QElapsedTimer t;
-  t.start();
-  while (!window.windowHandle()->isExposed() && t.elapsed() < 5000)
-    app.processEvents(QEventLoop::AllEvents, 50);
-  // Give the window manager time to place it.
+  const QStringList rects = QString::fromLatin1(argv[3]).split(QLatin1Char(';'));
+  std::vector<std::unique_ptr<QWidget>> windows;
+  for (int i = 0; i < rects.size(); ++i) {
+    const QStringList g = rects.at(i).split(QLatin1Char(','));
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(title);
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* label = new QLabel(QStringLiteral("helper"));
+    label->setAutoFillBackground(true);
+    auto* button = new QPushButton(i == 0 ? QStringLiteral("保存 Save")
+                                          : QStringLiteral("保存 Save %1").arg(i + 1));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(label, 1);
+    layout->addWidget(button, 1);
+    window->setGeometry(g.value(0).toInt(), g.value(1).toInt(), g.value(2).toInt(),
+                        g.value(3).toInt());
+    // Native windows in list order, so that the program lists its windows in that order.
+    window->winId();
+    windows.push_back(std::move(window));
+  }
+  // Shown last to first: the first window ends up on top.
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    QWidget& window = **it;
+    window.show();
+    QElapsedTimer t;
+    t.start();
+    while (!window.windowHandle()->isExposed() && t.elapsed() < 5000)
+      app.processEvents(QEventLoop::AllEvents, 50);
+  }
+  // Give the window manager time to place them.
   QThread::msleep(300);
   app.processEvents();
   fprintf(stdout, "ready\n");

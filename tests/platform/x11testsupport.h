@@ -5,6 +5,7 @@
 // main() that falls back to the offscreen platform when there is no display, so that the tests
 // skip instead of failing to start.
 
+#include <QList>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -26,6 +27,9 @@ void flushInput();
 // with a push button "保存 Save" filling its lower half. Waits until it is mapped; null on
 // failure.
 std::unique_ptr<QProcess> startHelperWindow(const QString& title, const QRect& geometry);
+// As above with one window per rectangle, all titled `title`, the first on top; the button of
+// window n (from 1) after the first reads "保存 Save n".
+std::unique_ptr<QProcess> startHelperWindows(const QString& title, const QList<QRect>& geometries);
 
 // Runs the helper window when the process was started as one; returns -1 otherwise.
 int runHelperIfAsked(int argc, char** argv);
