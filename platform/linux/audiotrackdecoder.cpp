@@ -1,6 +1,7 @@
 #include "platform/linux/audiotrackdecoder.h"
 
 #include "platform/linux/ffmpegsupport.h"
+#include "platform/linux/linuxvideoreader.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -39,7 +40,10 @@ AVFormatContext* openFormat(const QString& path, int* code)
 {
   ensureFfmpeg();
   AVFormatContext* format = nullptr;
-  int rc = avformat_open_input(&format, path.toUtf8().constData(), nullptr, nullptr);
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "protocol_whitelist", "file", 0);
+  int rc = avformat_open_input(&format, ffmpegFileUrl(path).constData(), nullptr, &options);
+  av_dict_free(&options);
   if (rc >= 0) {
     rc = avformat_find_stream_info(format, nullptr);
     if (rc < 0) avformat_close_input(&format);

@@ -8,6 +8,9 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +21,11 @@ constexpr int kMaxAttempts = 64;
 constexpr int kMaxFramesAfterSeek = 600;
 constexpr double kForwardWindow = 2.0;
 }  // namespace
+
+QByteArray ffmpegFileUrl(const QString& path)
+{
+  return "file:" + QFile::encodeName(QFileInfo(path).absoluteFilePath());
+}
 
 QImage fitImage(const QImage& image, const QSize& maxSize)
 {
@@ -46,7 +54,11 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
     if (error) *error = text;
     return nullptr;
   };
-  int rc = avformat_open_input(&reader->m_format, path.toUtf8().constData(), nullptr, nullptr);
+  AVDictionary* inputOptions = nullptr;
+  av_dict_set(&inputOptions, "protocol_whitelist", "file", 0);
+  int rc = avformat_open_input(&reader->m_format, ffmpegFileUrl(path).constData(), nullptr,
+                               &inputOptions);
+  av_dict_free(&inputOptions);
   if (rc < 0) return fail(ffmpegError("打开视频", rc));
   rc = avformat_find_stream_info(reader->m_format, nullptr);
   if (rc < 0) return fail(ffmpegError("打开视频", rc));

@@ -2,6 +2,8 @@
 
 #include "platform/ivideoreader.h"
 
+#include <QByteArray>
+
 #include <memory>
 
 struct AVCodecContext;
@@ -52,6 +54,11 @@ class LinuxVideoReader : public IVideoReader {
   bool m_flushSent = false;
   VideoInfo m_info;
 };
+
+// A local path as FFmpeg must see it: an absolute "file:" address, so that a name beginning
+// with "http:", "pipe:" or the like is still the file of that name. Open it with
+// "protocol_whitelist" set to "file" as well.
+QByteArray ffmpegFileUrl(const QString& path);
 
 // Fits an image into maxSize keeping its aspect ratio; never enlarges.
 QImage fitImage(const QImage& image, const QSize& maxSize);

@@ -2,6 +2,7 @@
 
 #include "platform/linux/audiomixer.h"
 #include "platform/linux/ffmpegsupport.h"
+#include "platform/linux/linuxvideoreader.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -13,6 +14,9 @@ extern "C" {
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +25,8 @@ namespace dravik::platform {
 namespace {
 
 constexpr int kAudioRate = 48000;
+// Video times in 1/90000 s: fine enough that every frame keeps its own capture time.
+constexpr AVRational kVideoTimeBase{1, 90000};
 
 }  // namespace
 
@@ -62,11 +68,13 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   if (m_size.width() <= 0 || m_size.height() <= 0 || m_size.width() % 2 || m_size.height() % 2)
     return fail(QStringLiteral("视频尺寸无效"));
 
-  QFile::remove(m_path);
-  const QByteArray path = m_path.toUtf8();
-  int rc = avformat_alloc_output_context2(&m_format, nullptr, "mp4", path.constData());
+  const QByteArray url = ffmpegFileUrl(writtenPath());
+  int rc = avformat_alloc_output_context2(&m_format, nullptr, "mp4", url.constData());
   if (rc < 0) return fail(ffmpegError("创建写入器", rc));
-  rc = avio_open(&m_format->pb, path.constData(), AVIO_FLAG_WRITE);
+  AVDictionary* ioOptions = nullptr;
+  av_dict_set(&ioOptions, "protocol_whitelist", "file", 0);
+  rc = avio_open2(&m_format->pb, url.constData(), AVIO_FLAG_WRITE, nullptr, &ioOptions);
+  av_dict_free(&ioOptions);
   if (rc < 0) return fail(ffmpegError("创建写入器", rc));
   m_fileCreated = true;
 
@@ -79,9 +87,10 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   m_video->width = m_size.width();
   m_video->height = m_size.height();
   m_video->pix_fmt = AV_PIX_FMT_YUV420P;
-  // Time stamps count frame slots: a live recording's uneven frame times are put on the grid
-  // of the nominal rate, so players and tools that assume a constant rate see one.
-  m_video->time_base = av_inv_q(rate);
+  // Frames keep the times they were given, so a live recording whose timer runs a little
+  // fast or slow stays in step with its sound; the nominal rate is kept as the stream's rate.
+  m_video->time_base = kVideoTimeBase;
+  m_frameTicks = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(rate), kVideoTimeBase));
   m_video->framerate = rate;
   m_video->sample_aspect_ratio = AVRational{1, 1};
   m_video->bit_rate = options.bitrate >= 1 ? options.bitrate : automaticBitrate(m_size, m_fps);
@@ -147,7 +156,14 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
     av_frame_free(&m_audioFrame);
   }
 
-  rc = avformat_write_header(m_format, nullptr);
+  AVDictionary* muxOptions = nullptr;
+  if (m_fragmented) {
+    av_dict_set(&muxOptions, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+    // Each fragment reaches the disk as soon as it is complete, not when a buffer fills.
+    av_dict_set(&muxOptions, "flush_packets", "1", 0);
+  }
+  rc = avformat_write_header(m_format, &muxOptions);
+  av_dict_free(&muxOptions);
   if (rc < 0) return fail(ffmpegError("开始写入", rc));
   m_open = true;
   return true;
@@ -182,6 +198,8 @@ bool LinuxVideoWriter::drain(AVCodecContext* codec, AVStream* stream)
     const int rc = avcodec_receive_packet(codec, m_packet);
     if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
     if (rc < 0) return false;
+    // The last frame lasts one nominal frame; the others last until the next one.
+    if (codec == m_video && m_packet->duration <= 0) m_packet->duration = m_frameTicks;
     av_packet_rescale_ts(m_packet, codec->time_base, stream->time_base);
     m_packet->stream_index = stream->index;
     const int wr = av_interleaved_write_frame(m_format, m_packet);
@@ -220,12 +238,12 @@ bool LinuxVideoWriter::writeFrame(const QImage& image, double seconds)
   sws_scale(m_sws, planes, strides, 0, m_size.height(), m_videoFrame->data,
             m_videoFrame->linesize);
   int64_t pts = std::llround(std::max(0.0, seconds) / av_q2d(m_video->time_base));
-  // The muxer needs strictly rising times; a frame that lands on a taken slot (timer jitter)
-  // moves to the next one, so frames keep their order and none is lost.
+  // The muxer needs strictly rising times; a frame given a time not after the last one's
+  // follows it by one tick, so frames keep their order and none is lost.
   if (pts <= m_lastVideoPts) pts = m_lastVideoPts + 1;
   m_lastVideoPts = pts;
   m_videoFrame->pts = pts;
-  m_videoFrame->pkt_duration = 1;
+  m_videoFrame->pkt_duration = m_frameTicks;
   if (!sendVideo(m_videoFrame)) return false;
   if (m_audioMode == 2) writeMixedAhead(seconds + 0.5);
   return true;
@@ -307,6 +325,12 @@ bool LinuxVideoWriter::finish(QString* error)
   if (rc >= 0) rc = closed;
   if (rc >= 0 && !ok) rc = AVERROR(EIO);
   release();
+  // Only a complete file replaces the target, in one step, so an existing file of that name
+  // survives every failure before this point.
+  if (rc >= 0 && !m_live &&
+      std::rename(QFile::encodeName(writtenPath()).constData(),
+                  QFile::encodeName(m_path).constData()) != 0)
+    rc = AVERROR(errno);
   if (rc < 0) {
     // A file whose end could not be written does not play; keep nothing that looks finished.
     removeFile();
@@ -347,8 +371,13 @@ void LinuxVideoWriter::release()
 
 void LinuxVideoWriter::removeFile()
 {
-  if (m_fileCreated && !m_path.isEmpty()) QFile::remove(m_path);
+  if (m_fileCreated && !m_path.isEmpty()) QFile::remove(writtenPath());
   m_fileCreated = false;
+}
+
+QString LinuxVideoWriter::writtenPath() const
+{
+  return m_live ? m_path : m_path + QStringLiteral(".part");
 }
 
 }  // namespace dravik::platform

@@ -23,7 +23,9 @@ class AudioMixer;
 
 // MP4 through libavformat: H.264 Main (libx264, yuv420p) and AAC 48 kHz stereo 192 kbit/s.
 // Audio is either pushed as PCM by the caller or mixed from audio segments of existing files,
-// kept half a second ahead of the video. A file whose open or finish failed is removed.
+// kept half a second ahead of the video. Frames keep their own times on a fine time base, so
+// uneven live frame times stay true to the clock. A file is written to "<path>.part" and
+// replaces the target only once complete; a failed or aborted one removes only the ".part".
 class LinuxVideoWriter : public IVideoWriter {
  public:
   LinuxVideoWriter();
@@ -37,6 +39,12 @@ class LinuxVideoWriter : public IVideoWriter {
 
   // Segments to mix into the output; set before open, kept by it.
   void setAudioSources(const QList<AudioSegment>& segments) { m_segments = segments; }
+  // A live recording is written straight to its path, so what was recorded is there even when
+  // the program dies; recordings go to fresh names, so nothing is overwritten. Set before open.
+  void setLiveRecording(bool live) { m_live = live; }
+  // Fragmented MP4: each key frame starts a fragment that reads on its own, so a file whose
+  // end was never written still plays up to its last fragment. Set before open.
+  void setFragmented(bool fragmented) { m_fragmented = fragmented; }
 
   static int automaticBitrate(const QSize& size, double fps);
 
@@ -50,6 +58,7 @@ class LinuxVideoWriter : public IVideoWriter {
   void writeMixedAhead(double seconds);
   void release();
   void removeFile();
+  QString writtenPath() const;
 
   AVFormatContext* m_format = nullptr;
   AVCodecContext* m_video = nullptr;
@@ -66,6 +75,9 @@ class LinuxVideoWriter : public IVideoWriter {
   double m_fps = 30.0;
   bool m_open = false;
   bool m_fileCreated = false;
+  bool m_live = false;
+  bool m_fragmented = false;
+  int64_t m_frameTicks = 3000;  // one nominal frame in stream ticks
   int m_audioMode = 0;  // 0 none, 1 pushed PCM, 2 mixed from files
   std::unique_ptr<AudioMixer> m_mixer;
   QList<AudioSegment> m_segments;

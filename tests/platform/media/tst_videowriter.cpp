@@ -4,17 +4,22 @@
 #include "platform/factories.h"
 #include "platform/ivideoreader.h"
 #include "platform/ivideowriter.h"
+#include "platform/linux/audiotrackdecoder.h"
 #include "platform/linux/linuxvideowriter.h"
 #include "platform/videotranscode.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 
 #include <cmath>
@@ -268,9 +273,210 @@ class TestVideoWriter : public QObject {
       options.size = QSize(320, 240);
       QVERIFY(writer->open(options, nullptr));
       QVERIFY(writer->writeFrame(numberedFrame(QSize(320, 240), 0), 0));
-      QVERIFY(QFile::exists(path));
+      QVERIFY(QFile::exists(path + ".part"));
     }
     QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(path + ".part"));
+  }
+
+  void framesKeepTheirOwnTimes()
+  {
+    // A 30 fps timer that fires every 33 ms: the file lasts as long as the frames were taken,
+    // not as long as their count at the nominal rate.
+    const QString path = file("real-times.mp4");
+    const QSize size(320, 240);
+    auto writer = createVideoWriter();
+    VideoWriterOptions options;
+    options.path = path;
+    options.size = size;
+    options.fps = 30;
+    QString error;
+    QVERIFY2(writer->open(options, &error), qPrintable(error));
+    const int frames = 600;
+    for (int i = 0; i < frames; ++i)
+      QVERIFY(writer->writeFrame(numberedFrame(size, i), 0.033 * i));
+    QVERIFY2(writer->finish(&error), qPrintable(error));
+    const double last = 0.033 * (frames - 1);
+    const QJsonObject probed = probe(path);
+    const double duration =
+        probed.value("format").toObject().value("duration").toString().toDouble();
+    QVERIFY2(duration >= last && duration <= last + 2.0 / 30,
+             qPrintable(QString::number(duration)));
+    QCOMPARE(videoStream(probed).value("nb_frames").toString(), QString::number(frames));
+    auto reader = openVideoReader(path, &error);
+    QVERIFY2(reader, qPrintable(error));
+    for (int n : {1, 300, frames - 1})
+      QCOMPARE(frameNumberOf(reader->frameAt(0.033 * n + 0.001, QSize())), n);
+
+    // Frames given the same or an earlier time keep their order and are all written.
+    const QString crowded = file("same-times.mp4");
+    options.path = crowded;
+    QVERIFY(writer->open(options, &error));
+    for (int i = 0; i < 10; ++i) QVERIFY(writer->writeFrame(numberedFrame(size, i), i < 5 ? 0 : 1));
+    QVERIFY2(writer->finish(&error), qPrintable(error));
+    QCOMPARE(videoStream(probe(crowded)).value("nb_frames").toString(), QString("10"));
+    auto crowdedReader = openVideoReader(crowded, &error);
+    QVERIFY2(crowdedReader, qPrintable(error));
+    QCOMPARE(frameNumberOf(crowdedReader->frameAt(0.5, QSize())), 4);
+    QCOMPARE(frameNumberOf(crowdedReader->frameAt(1.0, QSize())), 9);
+  }
+
+  void failedExportKeepsTheFileItWouldReplace()
+  {
+    const QString path = file("existing.mp4");
+    auto writeOld = [&] {
+      QFile old(path);
+      QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      old.write("the previous export");
+    };
+    auto readBack = [&] {
+      QFile old(path);
+      return old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
+    };
+    writeOld();
+    const QSize size(320, 240);
+    VideoWriterOptions options;
+    options.path = path;
+    options.size = size;
+
+    // Aborted half-way.
+    auto writer = createVideoWriter();
+    QVERIFY(writer->open(options, nullptr));
+    QVERIFY(writer->writeFrame(numberedFrame(size, 0), 0));
+    QCOMPARE(readBack(), QByteArray("the previous export"));
+    writer->abort();
+    QCOMPARE(readBack(), QByteArray("the previous export"));
+    QVERIFY(!QFile::exists(path + ".part"));
+
+    // The disk fills up before the end is written.
+    QVERIFY(writer->open(options, nullptr));
+    struct rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 16 * 1024;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    QImage noise(size, QImage::Format_RGB32);
+    QRandomGenerator random(2);
+    for (int i = 0; i < 30; ++i) {
+      for (int y = 0; y < noise.height(); ++y)
+        random.fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+      writer->writeFrame(noise, i / 30.0);
+    }
+    QString error;
+    const bool finished = writer->finish(&error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY(!finished);
+    QCOMPARE(readBack(), QByteArray("the previous export"));
+    QVERIFY(!QFile::exists(path + ".part"));
+
+    // A complete export replaces it.
+    QVERIFY(writer->open(options, nullptr));
+    for (int i = 0; i < 30; ++i) QVERIFY(writer->writeFrame(numberedFrame(size, i), i / 30.0));
+    QVERIFY2(writer->finish(&error), qPrintable(error));
+    QVERIFY(!QFile::exists(path + ".part"));
+    QVERIFY(decodesCleanly(path));
+  }
+
+  void fragmentedRecordingSurvivesAnUnfinishedWriter()
+  {
+    // The child dies without finishing, as the program would in a crash.
+    const QString path = file("crashed.mp4");
+    const QSize size(320, 240);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+      LinuxVideoWriter writer;
+      writer.setLiveRecording(true);
+      writer.setFragmented(true);
+      VideoWriterOptions options;
+      options.path = path;
+      options.size = size;
+      options.liveAudio = true;
+      if (!writer.open(options, nullptr)) _exit(2);
+      int64_t written = 0;
+      for (int i = 0; i < 150; ++i) {
+        writer.writeFrame(numberedFrame(size, i), i / 30.0);
+        const auto pcm = sine(1000, 1600, 0.5, written);
+        writer.writeAudio(pcm.data(), 1600);
+        written += 1600;
+      }
+      _exit(0);
+    }
+    int status = -1;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const QJsonObject probed = probe(path);
+    QVERIFY2(!probed.isEmpty(), qPrintable(QString::number(QFileInfo(path).size())));
+    QCOMPARE(videoStream(probed).value("codec_name").toString(), QString("h264"));
+    const double duration =
+        probed.value("format").toObject().value("duration").toString().toDouble();
+    QVERIFY2(duration >= 1.9, qPrintable(QString::number(duration)));
+    QString error;
+    auto reader = openVideoReader(path, &error);
+    QVERIFY2(reader, qPrintable(error));
+    QCOMPARE(frameNumberOf(reader->frameAt(1.0, QSize())), 30);
+
+    // Finished, the same kind of file is whole: every stream, its full length.
+    const QString whole = file("fragmented.mp4");
+    LinuxVideoWriter writer;
+    writer.setLiveRecording(true);
+    writer.setFragmented(true);
+    VideoWriterOptions options;
+    options.path = whole;
+    options.size = size;
+    options.liveAudio = true;
+    QVERIFY2(writer.open(options, &error), qPrintable(error));
+    int64_t written = 0;
+    for (int i = 0; i < 90; ++i) {
+      QVERIFY(writer.writeFrame(numberedFrame(size, i), i / 30.0));
+      const auto pcm = sine(1000, 1600, 0.5, written);
+      QVERIFY(writer.writeAudio(pcm.data(), 1600));
+      written += 1600;
+    }
+    QVERIFY2(writer.finish(&error), qPrintable(error));
+    checkMp4(whole, size, 30.0, 3.0, true);
+    reader = openVideoReader(whole, &error);
+    QVERIFY2(reader, qPrintable(error));
+    QCOMPARE(frameNumberOf(reader->frameAt(2.5, QSize())), 75);
+  }
+
+  void pathsAreFilesNotAddresses_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pipe") << "pipe:x.mp4";
+    QTest::newRow("http") << "http:x.mp4";
+    QTest::newRow("concat") << "concat:x.mp4";
+  }
+  void pathsAreFilesNotAddresses()
+  {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString saved = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    auto restore = qScopeGuard([&] { QDir::setCurrent(saved); });
+    const QSize size(320, 240);
+    auto writer = createVideoWriter();
+    VideoWriterOptions options;
+    options.path = name;
+    options.size = size;
+    options.audioSource = m_twoTracks;
+    options.audioRanges = {{0.0, 1.0}};
+    QString error;
+    QVERIFY2(writer->open(options, &error), qPrintable(error));
+    for (int i = 0; i < 30; ++i) QVERIFY(writer->writeFrame(numberedFrame(size, i), i / 30.0));
+    QVERIFY2(writer->finish(&error), qPrintable(error));
+    QVERIFY(QFileInfo(dir.filePath(name)).size() > 1000);
+    // Read back through the same relative name: the reader and the sound decoder.
+    auto reader = openVideoReader(name, &error);
+    QVERIFY2(reader, qPrintable(error));
+    QCOMPARE(reader->info().audioTrackCount, 1);
+    QCOMPARE(frameNumberOf(reader->frameAt(0.5, QSize())), 15);
+    AudioTrackDecoder decoder;
+    QVERIFY2(decoder.open(name, 0, &error), qPrintable(error));
+    std::vector<float> samples(4800 * 2);
+    QCOMPARE(decoder.read(samples.data(), 4800), 4800);
   }
 
   void failedFinishLeavesNoFile()
