@@ -4,9 +4,11 @@
 #include "platform/hostclock.h"
 #include "platform/ivideowriter.h"
 #include "platform/linux/ffmpegsupport.h"
+#include "platform/linux/linuxvideowriter.h"
 #include "platform/linux/v4l2camerasource.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstring>
 
@@ -47,8 +49,8 @@ LinuxCameraRecorder::~LinuxCameraRecorder()
     writer = std::move(m_writer);
   }
   if (writer) writer->abort();
-  for (std::thread& finisher : m_finishers)
-    if (finisher.joinable()) finisher.join();
+  for (Finisher& finisher : m_finishers)
+    if (finisher.thread.joinable()) finisher.thread.join();
   m_source.reset();
 }
 
@@ -172,6 +174,8 @@ bool LinuxCameraRecorder::startRecording(const QString& path, QString* error)
     return false;
   }
   auto writer = createVideoWriter();
+  // Written in place, so what was recorded is on disk even if the program dies.
+  if (auto* native = dynamic_cast<LinuxVideoWriter*>(writer.get())) native->setLiveRecording(true);
   VideoWriterOptions options;
   options.path = path;
   options.size = QSize(m_frameSize.width() & ~1, m_frameSize.height() & ~1);
@@ -183,6 +187,8 @@ bool LinuxCameraRecorder::startRecording(const QString& path, QString* error)
   m_paused = false;
   m_resumePending = false;
   m_firstFrameWritten = false;
+  m_firstSampleTime = 0.0;
+  m_firstHostMs = 0.0;
   m_pauseOffset = 0.0;
   m_lastOutputTime = 0.0;
   m_writeFailed = false;
@@ -222,18 +228,38 @@ void LinuxCameraRecorder::stopRecording()
     writeFailed = m_writeFailed;
     firstHost = m_firstHostMs;
   }
-  m_finishers.emplace_back([this, writer, path, firstFrame, writeFailed, firstHost] {
+  joinEndedFinishers();
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::thread thread([this, writer, path, firstFrame, writeFailed, firstHost, done] {
     bool ok = false;
     QString error;
     if (writer) {
-      if (writer->finish(&error)) ok = firstFrame && !writeFailed;
+      if (writer->finish(&error)) {
+        ok = firstFrame && !writeFailed;
+        // Complete but without a usable picture: not left behind looking like a recording.
+        if (!ok) QFile::remove(path);
+      }
     }
     if (!ok && error.isEmpty()) error = translated("摄像头没有录到画面");
     QMetaObject::invokeMethod(
         this,
         [this, ok, path, firstHost, error] { emit recordingFinished(ok, path, firstHost, error); },
         Qt::QueuedConnection);
+    *done = true;
   });
+  m_finishers.push_back({std::move(thread), std::move(done)});
+}
+
+void LinuxCameraRecorder::joinEndedFinishers()
+{
+  for (auto it = m_finishers.begin(); it != m_finishers.end();) {
+    if (*it->done) {
+      if (it->thread.joinable()) it->thread.join();
+      it = m_finishers.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 }  // namespace dravik::platform

@@ -68,7 +68,13 @@ class LinuxCameraRecorder : public ICameraRecorder {
   double m_pauseOffset = 0.0;
   double m_lastOutputTime = 0.0;
   bool m_writeFailed = false;
-  std::vector<std::thread> m_finishers;
+  struct Finisher {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  // Joins the finishing threads that have ended, so they do not pile up over a long session.
+  void joinEndedFinishers();
+  std::vector<Finisher> m_finishers;
 };
 
 }  // namespace dravik::platform

@@ -5,11 +5,13 @@
 #include "platform/ivideowriter.h"
 #include "platform/linux/audiocapture.h"
 #include "platform/linux/ffmpegsupport.h"
+#include "platform/linux/linuxvideowriter.h"
 #include "platform/linux/pulsedevices.h"
 #include "platform/linux/x11grabber.h"
 #include "platform/screenutils.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -44,6 +46,16 @@ LinuxScreenRecorder::LinuxScreenRecorder(QObject* parent) : IScreenRecorder(pare
   connect(&m_frameTimer, &QTimer::timeout, this, &LinuxScreenRecorder::onFrameTick);
   m_levelTimer.setInterval(100);
   connect(&m_levelTimer, &QTimer::timeout, this, &LinuxScreenRecorder::onLevelTick);
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    connect(app, &QGuiApplication::screenRemoved, this, &LinuxScreenRecorder::onScreenRemoved);
+}
+
+void LinuxScreenRecorder::onScreenRemoved(QScreen* screen)
+{
+  if (m_recording && screen == m_screen) {
+    qCWarning(lcMedia) << "the recorded display was removed; the recording ends";
+    stop();
+  }
 }
 
 LinuxScreenRecorder::~LinuxScreenRecorder()
@@ -70,6 +82,7 @@ void LinuxScreenRecorder::joinFinaliser()
 
 QImage LinuxScreenRecorder::grab(const QRect& rect)
 {
+  if (!m_screen) return {};
   if (m_grab) return m_grab(m_screen, rect);
   if (!m_grabber) m_grabber = std::make_unique<X11Grabber>();
   if (m_grabber->isUsable()) {
@@ -162,6 +175,12 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
 
   const int fps = options.fps >= 1 ? options.fps : 30;
   m_writer = createVideoWriter();
+  if (auto* native = dynamic_cast<LinuxVideoWriter*>(m_writer.get())) {
+    // Written in place and in fragments, so a recording survives a crash up to its last key
+    // frame.
+    native->setLiveRecording(true);
+    native->setFragmented(true);
+  }
   VideoWriterOptions writerOptions;
   writerOptions.path = options.path;
   writerOptions.size = m_outputSize;
@@ -183,6 +202,7 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   }
   m_paused = false;
   m_firstFrameSeen = false;
+  m_firstFrameHost = 0.0;
   m_startedSent = false;
   m_pausedTotal = 0.0;
   m_lastFrameSeconds = 0.0;
@@ -199,7 +219,12 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
 
 void LinuxScreenRecorder::onFrameTick()
 {
-  if (!m_recording || m_paused || !m_screen) return;
+  if (!m_recording || m_paused) return;
+  if (!m_screen) {
+    // Gone between the removal signal and this tick; nothing is left to grab.
+    stop();
+    return;
+  }
   const double now = hostTimeMs();
   QImage image = grab(m_rect);
   if (image.isNull()) return;
@@ -381,6 +406,9 @@ void LinuxScreenRecorder::finalise(RecordResult result)
     good = finished && !writeFailed && m_firstFrameSeen;
   }
   m_writer.reset();
+  // A file the writer completed can still be unusable (no frame, a frame lost in writing);
+  // it is not left behind looking like a recording.
+  if (!good && QFile::exists(result.path)) QFile::remove(result.path);
   result.ok = good;
   if (!good) result.error = !error.isEmpty() ? error : translated("写入视频失败");
   // Queued to the recorder's thread; the destructor joins this thread first, so the recorder

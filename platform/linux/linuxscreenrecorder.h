@@ -22,7 +22,7 @@
 #include <mutex>
 #include <thread>
 
-class QScreen;
+#include <QScreen>
 
 namespace dravik::platform {
 
@@ -61,6 +61,10 @@ class LinuxScreenRecorder : public IScreenRecorder {
   int framesDropped() const { return m_framesDropped; }
   int timerIntervalMs() const { return m_frameTimer.interval(); }
 
+ private slots:
+  // The recorded display was removed: the recording ends with what it has.
+  void onScreenRemoved(QScreen* screen);
+
  private:
   struct FrameItem {
     QImage image;
@@ -78,7 +82,8 @@ class LinuxScreenRecorder : public IScreenRecorder {
 
   QTimer m_frameTimer;
   RecordOptions m_options;
-  QScreen* m_screen = nullptr;
+  // Cleared by Qt when the display goes away (unplugged, turned off).
+  QPointer<QScreen> m_screen;
   QRect m_rect;
   QSize m_outputSize;
   double m_pixelRatio = 1.0;

@@ -212,6 +212,32 @@ class TestCameraRecorder : public QObject {
     QCOMPARE(finished.count(), 1);
     QVERIFY(!finished.first().at(0).toBool());
     QCOMPARE(finished.first().at(3).toString(), QString("摄像头没有录到画面"));
+    QVERIFY2(!QFile::exists(m_dir.filePath("empty.mp4")), "a failed recording leaves no file");
+  }
+
+  void aFailedRecordingAfterGoodOnesHasNoStartTime()
+  {
+    auto camera = makeRecorder(QSize(320, 240));
+    QSignalSpy finished(camera.get(), &ICameraRecorder::recordingFinished);
+    QVERIFY(camera->startPreview(nullptr));
+    // Many short recordings in one session, each finished on its own thread.
+    for (int i = 0; i < 6; ++i) {
+      const QString path = m_dir.filePath(QStringLiteral("short-%1.mp4").arg(i));
+      QVERIFY(camera->startRecording(path, nullptr));
+      feedFrames(0, 5, 10.0 * i);
+      camera->stopRecording();
+      QTRY_COMPARE_WITH_TIMEOUT(finished.count(), i + 1, 10000);
+      QVERIFY(finished.last().at(0).toBool());
+      QVERIFY(finished.last().at(2).toDouble() > 0);
+      QVERIFY(decodesCleanly(path));
+    }
+    const QString empty = m_dir.filePath("empty-after-good.mp4");
+    QVERIFY(camera->startRecording(empty, nullptr));
+    camera->stopRecording();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 7, 10000);
+    QVERIFY(!finished.last().at(0).toBool());
+    QCOMPARE(finished.last().at(2).toDouble(), 0.0);
+    QVERIFY(!QFile::exists(empty));
   }
 
   void aLostCameraEndsThePreview()

@@ -174,6 +174,10 @@ class TestScreenRecorder : public QObject {
     const double duration =
         probed.value("format").toObject().value("duration").toString().toDouble();
     QVERIFY2(duration > 1.7 && duration < 2.4, qPrintable(QString::number(duration)));
+    // Frames are stamped with the time they were taken, so the file is as long as the
+    // recording was, whatever rate the timer managed.
+    QVERIFY2(std::abs(duration - result.duration) < 0.1,
+             qPrintable(QStringLiteral("%1 %2").arg(duration).arg(result.duration)));
     QString messages;
     QVERIFY2(decodesCleanly(path, &messages), qPrintable(messages));
     if (sound) {
@@ -311,6 +315,67 @@ class TestScreenRecorder : public QObject {
     QVERIFY(!QFile::exists(options.path));
     QVERIFY(!hasMic);
     QVERIFY(!answered);
+  }
+
+  void removedDisplayEndsTheRecording()
+  {
+    LinuxScreenRecorder recorder;
+    QSignalSpy finished(&recorder, &IScreenRecorder::finished);
+    recorder.setGrabFunction([](QScreen*, const QRect& rect) {
+      QImage image(rect.size(), QImage::Format_RGB32);
+      image.fill(Qt::darkCyan);
+      return image;
+    });
+    RecordOptions options;
+    options.region = QRect(0, 0, 128, 96);
+    options.path = m_dir.filePath("unplugged.mp4");
+    QVERIFY(recorder.start(options, nullptr));
+    QTest::qWait(500);
+    // Another display going away changes nothing.
+    QVERIFY(QMetaObject::invokeMethod(&recorder, "onScreenRemoved",
+                                      Q_ARG(QScreen*, static_cast<QScreen*>(nullptr))));
+    QVERIFY(recorder.isRecording());
+    QVERIFY(QMetaObject::invokeMethod(&recorder, "onScreenRemoved",
+                                      Q_ARG(QScreen*, QGuiApplication::primaryScreen())));
+    QVERIFY(!recorder.isRecording());
+    const RecordResult result = waitForResult(recorder, finished);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(decodesCleanly(options.path));
+  }
+
+  void aRecordingWithoutFramesLeavesNoFile()
+  {
+    LinuxScreenRecorder recorder;
+    QSignalSpy finished(&recorder, &IScreenRecorder::finished);
+    std::atomic<bool> blank{false};
+    recorder.setGrabFunction([&](QScreen*, const QRect& rect) {
+      if (blank) return QImage();
+      QImage image(rect.size(), QImage::Format_RGB32);
+      image.fill(Qt::darkRed);
+      return image;
+    });
+    RecordOptions options;
+    options.region = QRect(0, 0, 128, 96);
+    options.path = m_dir.filePath("good-first.mp4");
+    QVERIFY(recorder.start(options, nullptr));
+    QTest::qWait(300);
+    recorder.stop();
+    RecordResult result = waitForResult(recorder, finished);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(result.startTime > 0);
+
+    // The start's test grab succeeds, then the display yields nothing more.
+    finished.clear();
+    options.path = m_dir.filePath("no-frames.mp4");
+    QVERIFY(recorder.start(options, nullptr));
+    blank = true;
+    QTest::qWait(300);
+    recorder.stop();
+    result = waitForResult(recorder, finished);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(result.startTime, 0.0);
+    QVERIFY2(!QFile::exists(options.path), "a failed recording leaves no file");
   }
 
   void destroyingRightAfterStopWaitsForTheFile()
