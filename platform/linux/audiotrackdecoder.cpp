@@ -61,6 +61,8 @@ struct AudioTrackDecoder::State {
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
   int stream = -1;
+  // The stream's first time stamp; times here count from it, as the video reader's do.
+  int64_t startTime = 0;
   double duration = 0.0;
   std::vector<float> buffer;
   size_t readPos = 0;  // in floats
@@ -106,6 +108,7 @@ bool AudioTrackDecoder::open(const QString& path, int trackIndex, QString* error
     state->format->streams[i]->discard =
         int(i) == state->stream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
   AVStream* st = state->format->streams[state->stream];
+  if (st->start_time != AV_NOPTS_VALUE && st->start_time > 0) state->startTime = st->start_time;
   const AVCodec* decoder = avcodec_find_decoder(st->codecpar->codec_id);
   rc = decoder ? 0 : AVERROR_DECODER_NOT_FOUND;
   if (decoder) {
@@ -139,7 +142,8 @@ bool AudioTrackDecoder::seek(double seconds)
   if (!d) return false;
   const double target = std::max(0.0, seconds);
   AVStream* st = d->format->streams[d->stream];
-  const int64_t ts = av_rescale_q(int64_t(target * AV_TIME_BASE), AV_TIME_BASE_Q, st->time_base);
+  const int64_t ts =
+      av_rescale_q(int64_t(target * AV_TIME_BASE), AV_TIME_BASE_Q, st->time_base) + d->startTime;
   const int rc = av_seek_frame(d->format, d->stream, ts, AVSEEK_FLAG_BACKWARD);
   avcodec_flush_buffers(d->codec);
   swr_free(&d->swr);
@@ -201,7 +205,8 @@ bool AudioTrackDecoder::decodeMore()
     const int64_t pts = f->best_effort_timestamp;
     const double time = pts == AV_NOPTS_VALUE
                             ? s.seekTarget
-                            : double(pts) * av_q2d(s.format->streams[s.stream]->time_base);
+                            : double(pts - s.startTime) *
+                                  av_q2d(s.format->streams[s.stream]->time_base);
     av_frame_unref(f);
     if (produced <= 0) continue;
     s.scratch.resize(size_t(produced) * 2);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace dravik::platform;
@@ -221,6 +222,49 @@ class TestAudioMixing : public QObject {
     QCOMPARE(error, QString("没有这条音轨"));
     QVERIFY(!decoder.open(m_dir.filePath("missing.mp4"), 0, &error));
     QVERIFY2(error.startsWith("无法打开音频"), qPrintable(error));
+  }
+
+  void decoderTimesCountFromTheStreamStart()
+  {
+    // MPEG-TS streams start at 1.4 s or later; 440 Hz for the first second, then 1 kHz.
+    const QString ts = m_dir.filePath("late-start.ts");
+    int code = -1;
+    dravik::testkit::runProgram(
+        "ffmpeg",
+        {"-v", "error", "-y", "-f", "lavfi", "-i",
+         "aevalsrc='0.5*sin(2*PI*if(lt(t,1),440,1000)*t)':s=48000:d=3", "-ac", "2", "-c:a",
+         "aac", "-f", "mpegts", ts},
+        &code);
+    QCOMPARE(code, 0);
+    AudioTrackDecoder decoder;
+    QString error;
+    QVERIFY2(decoder.open(ts, 0, &error), qPrintable(error));
+    // Empty when the next 0.2 s carry the expected tone alone; otherwise what they carry.
+    auto check = [&](double at, bool low) {
+      std::vector<float> samples(9600 * 2);
+      const int got = decoder.read(samples.data(), 9600);
+      QByteArray pcm(got * 4, Qt::Uninitialized);
+      auto* out = reinterpret_cast<int16_t*>(pcm.data());
+      for (int i = 0; i < got * 2; ++i)
+        out[i] = int16_t(std::lround(std::clamp(samples[size_t(i)], -1.0f, 1.0f) * 32767));
+      const double lowLevel = toneLevel(pcm, 440);
+      const double highLevel = toneLevel(pcm, 1000);
+      const QString text = QStringLiteral("%1 s: %2 frames, 440 Hz %3, 1 kHz %4")
+                               .arg(at)
+                               .arg(got)
+                               .arg(lowLevel)
+                               .arg(highLevel);
+      return got == 9600 && (low ? lowLevel > 0.2 && highLevel < 0.05
+                                 : highLevel > 0.2 && lowLevel < 0.05)
+                 ? QString()
+                 : text;
+    };
+    // From the start without a seek, and after seeks on either side of the change.
+    QCOMPARE(check(0.0, true), QString());
+    QVERIFY(decoder.seek(1.5));
+    QCOMPARE(check(1.5, false), QString());
+    QVERIFY(decoder.seek(0.3));
+    QCOMPARE(check(0.3, true), QString());
   }
 
   void countsTracks()
