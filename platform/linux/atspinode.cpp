@@ -10,6 +10,11 @@ namespace {
 // Each D-Bus call of libatspi waits at most this long for the other program.
 constexpr int kCallTimeoutMs = 200;
 
+// libatspi's own main context. Its D-Bus handlers (which keep its cache of other programs'
+// trees) run only when this context is iterated, which happens under AtspiNode::lock(); on the
+// default context they would run on the GUI thread while a query walks the same cache.
+GMainContext* g_atspiContext = nullptr;
+
 QString takeString(gchar* text)
 {
   const QString result = text ? QString::fromUtf8(text) : QString();
@@ -109,13 +114,25 @@ bool AtspiNode::initialise()
   const int rc = atspi_init();
   if (rc != 0 && rc != 1) return false;
   if (!atspi_get_a11y_bus()) return false;
+  g_atspiContext = g_main_context_new();
+  atspi_set_main_context(g_atspiContext);
   atspi_set_timeout(kCallTimeoutMs, 1000);
   state = 1;
   return true;
 }
 
+void AtspiNode::dispatchPending()
+{
+  if (!g_atspiContext) return;
+  // Bounded, so that a program flooding the bus with events cannot hold a query here.
+  for (int i = 0; i < 10000 && g_main_context_iteration(g_atspiContext, FALSE); ++i) {
+  }
+}
+
 std::vector<std::unique_ptr<AtspiNode>> AtspiNode::windowsOf(qint64 pid)
 {
+  // Bring the cache up to date with what the programs announced since the last query.
+  dispatchPending();
   std::vector<std::unique_ptr<AtspiNode>> result;
   AtspiAccessible* desktop = atspi_get_desktop(0);
   if (!desktop) return result;

@@ -34,6 +34,9 @@ class AtspiNode : public ElementNode {
   // Connects to the accessibility bus once per process; false when there is none.
   static bool initialise();
   static std::mutex& lock();
+  // Runs the accessibility bus handlers that are due, which keep libatspi's cache current.
+  // They run on a context of their own, only here, under `lock()`.
+  static void dispatchPending();
   // The top-level windows of the program with process id `pid`.
   static std::vector<std::unique_ptr<AtspiNode>> windowsOf(qint64 pid);
 

@@ -40,6 +40,7 @@ class TestElementsX11 : public QObject {
   void minimisedWindowIsLeftOut();
   void elementsUnderPointThroughAccessibility();
   void windowsSharingTitleAreToldApartByBounds();
+  void renamedElementIsSeenByItsNewName();
   void hungProgramDoesNotBlock();
 
  private:
@@ -190,6 +191,30 @@ void TestElementsX11::windowsSharingTitleAreToldApartByBounds()
   QCOMPARE(chain.last().width(), qreal(top.width()));
   QCOMPARE(chain.last().height(), qreal(top.height() / 2));
   QCOMPARE(detector.describeAt(overButton, info.pid).name, QStringLiteral("保存 Save"));
+}
+
+void TestElementsX11::renamedElementIsSeenByItsNewName()
+{
+  DRAVIK_REQUIRE_X11();
+  LinuxElementDetector detector;
+  if (!detector.isAvailable()) QSKIP("no accessibility bus (run through scripts/test.sh)");
+  const QString title = QStringLiteral("renaming program");
+  auto helper = testsupport::startHelperWindow(title, QRect(1500, 600, 300, 200));
+  QVERIFY(helper);
+  const auto stopHelper = qScopeGuard([&] {
+    helper->kill();
+    helper->waitForFinished();
+  });
+  WindowInfo info;
+  QTRY_VERIFY((info = findByTitle(detector, title)).id != 0);
+  const QPointF overButton = info.rect.center() + QPointF(0, info.rect.height() / 4);
+  QTRY_COMPARE_WITH_TIMEOUT(detector.describeAt(overButton, info.pid).name,
+                            QStringLiteral("保存 Save"), 5000);
+  // The program announces the change on the bus; a detector that never handles what it hears
+  // keeps answering with the name it saw first.
+  helper->write("另存为 Save as\n");
+  QTRY_COMPARE_WITH_TIMEOUT(detector.describeAt(overButton, info.pid).name,
+                            QStringLiteral("另存为 Save as"), 5000);
 }
 
 void TestElementsX11::hungProgramDoesNotBlock()

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -138,6 +139,17 @@ int runHelperIfAsked(int argc, char** argv)
   // Give the window manager time to place them.
   QThread::msleep(300);
   app.processEvents();
+  // Each line on standard input renames the first window's button.
+  QSocketNotifier input(0, QSocketNotifier::Read);
+  QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+    char line[256];
+    if (!fgets(line, sizeof line, stdin)) {
+      input.setEnabled(false);
+      return;
+    }
+    if (auto* button = windows.front()->findChild<QPushButton*>())
+      button->setText(QString::fromUtf8(line).trimmed());
+  });
   fprintf(stdout, "ready\n");
   fflush(stdout);
   return app.exec();

@@ -25,7 +25,7 @@ void flushInput();
 
 // A second process of this test executable that shows a window titled `title` at `geometry`
 // with a push button "保存 Save" filling its lower half. Waits until it is mapped; null on
-// failure.
+// failure. Each line written to the process renames that button.
 std::unique_ptr<QProcess> startHelperWindow(const QString& title, const QRect& geometry);
 // As above with one window per rectangle, all titled `title`, the first on top; the button of
 // window n (from 1) after the first reads "保存 Save n".
