@@ -127,6 +127,15 @@ void TestScreenGrabX11::knownColoursAndPointer()
   QCOMPARE(device(corner + QPoint(cursor.width() - 1, cursor.height() - 1)), QRgb(0x00ff00));
   QCOMPARE(device(corner - QPoint(1, 1)), QRgb(0xff0000));
   QCOMPARE(device(corner + QPoint(cursor.width(), cursor.height())), QRgb(0xff0000));
+
+  // At a fractional ratio the pointer falls between device pixels (here 151.5, 100.5): the
+  // hotspot goes to the nearest one, not the one up and to the left.
+  QImage blank(400, 300, QImage::Format_ARGB32_Premultiplied);
+  blank.fill(Qt::black);
+  drawCursorInto(blank, QPointF(pointer) - QPointF(101, 67), 1.5);
+  const QPoint rounded = QPoint(152, 101) - hotspot;
+  QCOMPARE(blank.pixel(rounded) & 0xffffff, QRgb(0x00ff00));
+  QCOMPARE(blank.pixel(rounded - QPoint(1, 1)) & 0xffffff, QRgb(0x000000));
 }
 
 void TestScreenGrabX11::everyDisplayInScreenOrder()
