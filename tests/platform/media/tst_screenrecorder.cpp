@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -337,6 +338,45 @@ class TestScreenRecorder : public QObject {
     QVERIFY(recorder.isRecording());
     QVERIFY(QMetaObject::invokeMethod(&recorder, "onScreenRemoved",
                                       Q_ARG(QScreen*, QGuiApplication::primaryScreen())));
+    QVERIFY(!recorder.isRecording());
+    const RecordResult result = waitForResult(recorder, finished);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(decodesCleanly(options.path));
+  }
+
+  void unpluggingTheRecordedDisplayEndsTheRecording()
+  {
+    // The test server shows two monitors; taking the second away is what unplugging does.
+    if (QGuiApplication::screens().size() < 2) QSKIP("needs a second display to take away");
+    QScreen* second = QGuiApplication::screens().at(1);
+    const QString name = second->name();
+    const QRect place = second->geometry();
+    const QSizeF millimetres = second->physicalSize();
+    const QString monitor = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                .arg(place.width())
+                                .arg(qRound(millimetres.width()))
+                                .arg(place.height())
+                                .arg(qRound(millimetres.height()))
+                                .arg(place.x())
+                                .arg(place.y());
+    LinuxScreenRecorder recorder;
+    QSignalSpy finished(&recorder, &IScreenRecorder::finished);
+    QSignalSpy removed(qApp, &QGuiApplication::screenRemoved);
+    RecordOptions options;
+    options.display = 2;
+    options.region = QRect(0, 0, 160, 120);
+    options.path = m_dir.filePath("second-display.mp4");
+    QVERIFY(recorder.start(options, nullptr));
+    QTest::qWait(400);
+    int code = -1;
+    dravik::testkit::runProgram("xrandr", {"--delmonitor", name}, &code);
+    if (code != 0) QSKIP("the display server cannot take a monitor away");
+    auto restore = qScopeGuard([&] {
+      dravik::testkit::runProgram(
+          "xrandr", {"--setmonitor", name, monitor, "none"}, nullptr);
+      QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, 5000);
+    });
+    if (!removed.wait(5000)) QSKIP("Qt did not report the monitor as removed");
     QVERIFY(!recorder.isRecording());
     const RecordResult result = waitForResult(recorder, finished);
     QVERIFY2(result.ok, qPrintable(result.error));
