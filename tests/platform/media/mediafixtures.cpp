@@ -88,8 +88,12 @@ bool decodesCleanly(const QString& path, QString* messages)
 {
   int code = -1;
   // runProgram gives stdout; ask ffmpeg to report errors there through a pipe of its log.
+  // The null output keeps the file's own time base: recordings carry the times frames were
+  // taken, and two taken closer than one nominal frame must not collide on ffmpeg's side.
   const QByteArray out = runProgram(
-      "sh", {"-c", "ffmpeg -nostdin -v error -i \"$1\" -f null - 2>&1", "sh", path}, &code);
+      "sh",
+      {"-c", "ffmpeg -nostdin -v error -i \"$1\" -enc_time_base:v -1 -f null - 2>&1", "sh", path},
+      &code);
   if (messages) *messages = QString::fromUtf8(out);
   return code == 0 && out.trimmed().isEmpty();
 }

@@ -319,6 +319,8 @@ class TestVideoWriter : public QObject {
     QVERIFY2(crowdedReader, qPrintable(error));
     QCOMPARE(frameNumberOf(crowdedReader->frameAt(0.5, QSize())), 4);
     QCOMPARE(frameNumberOf(crowdedReader->frameAt(1.0, QSize())), 9);
+    QString messages;
+    QVERIFY2(decodesCleanly(crowded, &messages), qPrintable(messages));
   }
 
   void failedExportKeepsTheFileItWouldReplace()
