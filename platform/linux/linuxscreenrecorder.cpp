@@ -406,9 +406,10 @@ void LinuxScreenRecorder::finalise(RecordResult result)
     good = finished && !writeFailed && m_firstFrameSeen;
   }
   m_writer.reset();
-  // A file the writer completed can still be unusable (no frame, a frame lost in writing);
-  // it is not left behind looking like a recording.
-  if (!good && QFile::exists(result.path)) QFile::remove(result.path);
+  // A file without a single frame is not left behind looking like a recording. One with
+  // frames is kept even when the recording failed: it is written in fragments, so what was
+  // recorded before a write or the trailer failed still plays, and the failure is reported.
+  if (!good && !m_firstFrameSeen && QFile::exists(result.path)) QFile::remove(result.path);
   result.ok = good;
   if (!good) result.error = !error.isEmpty() ? error : translated("写入视频失败");
   // Queued to the recorder's thread; the destructor joins this thread first, so the recorder
