@@ -141,9 +141,12 @@ int main(int argc, char* argv[])
                        }
                        if (!handled) controller.showSettings();
                      });
-    QObject::connect(
-        &store, &SettingsStore::changed, &controller,
-        [&translations](const SettingsConfig& config) { translations.apply(config.language); });
+    QObject::connect(&store, &SettingsStore::changed, &controller,
+                     // A language given on the command line holds for the whole run, not only
+                     // until the first settings change.
+                     [&translations, lang](const SettingsConfig& config) {
+                       translations.apply(lang.isEmpty() ? config.language : lang);
+                     });
 
     if (parser.isSet(QStringLiteral("history")))
       QTimer::singleShot(0, &controller, &AppController::showHistory);

@@ -41,6 +41,8 @@ void TranslationManager::remove()
 {
   QCoreApplication::removeTranslator(&m_appTranslator);
   QCoreApplication::removeTranslator(&m_qtTranslator);
+  // Nothing is installed any more: the next apply of the same language must install it again.
+  m_current.clear();
 }
 
 QString TranslationManager::qtTranslationsDir(const QString& fileName)

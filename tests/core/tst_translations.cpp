@@ -92,6 +92,13 @@ class TestTranslations : public QObject {
     }
     QCOMPARE(QCoreApplication::translate("SaveService", "未指定保存目录"),
              QStringLiteral("未指定保存目录"));
+    // Removed and applied again, the same language is installed again.
+    TranslationManager manager;
+    manager.apply("de");
+    manager.remove();
+    QCOMPARE(manager.apply("de"), QStringLiteral("de"));
+    QCOMPARE(QCoreApplication::translate("SaveService", "未指定保存目录"),
+             QStringLiteral("Kein Speicherordner angegeben"));
   }
 };
 
