@@ -88,6 +88,12 @@ AttributeBar::AttributeBar(AnnotationEditor* model, QWidget* parent, int panelWi
 AttributeBar::~AttributeBar()
 {
   qApp->removeEventFilter(this);
+  // The layer lives on the window, which may outlive the bar; its callbacks name the bar.
+  if (m_eyedropperLayer) {
+    m_eyedropperLayer->onColorPicked = {};
+    m_eyedropperLayer->onCancelled = {};
+    delete m_eyedropperLayer.data();
+  }
   delete m_colorBoard.data();
 }
 
@@ -263,11 +269,16 @@ void AttributeBar::closePopups()
 void AttributeBar::startEyedropper()
 {
   QWidget* top = window();
-  if (!top || top == this || !m_colorBoard || m_eyedropperLayer) return;
+  if (!top || top == this || !m_colorBoard || m_eyedropperLayer || m_startingEyedropper) return;
   ScreenSampler sampler = m_screenSampler;
   if (!sampler) {
     m_colorBoard->hide();
+    // Events run here (so the board leaves the screen before the grab); a second request
+    // among them must not start a second layer.
+    m_startingEyedropper = true;
     QCoreApplication::processEvents();
+    m_startingEyedropper = false;
+    if (!m_colorBoard) return;
     // What the user sees is the screen: grab it where the display allows, else the window.
     QImage still = grabScreensUnder(top);
     if (still.isNull()) still = top->grab(top->rect()).toImage();
@@ -311,6 +322,9 @@ bool AttributeBar::handleWatermarkBackspace(QLineEdit* edit)
   if (s < 0) return false;
   const int e = text.indexOf(QStringLiteral("}}"), s);
   if (e < 0 || c > e + 2 || s >= c) return false;
+  // A brace between them means the user typed the braces: that is text, not one token.
+  const QStringView inner = QStringView(text).mid(s + 2, e - s - 2);
+  if (inner.contains(u'{') || inner.contains(u'}')) return false;
   const QString next = text.left(s) + text.mid(e + 2);
   edit->setText(next);
   edit->setCursorPosition(s);

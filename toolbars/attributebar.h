@@ -108,6 +108,7 @@ class AttributeBar : public QFrame {
   ScreenSampler m_screenSampler;
   QPointer<MenuPanel> m_timeMenu;
   QPointer<EyedropperLayer> m_eyedropperLayer;
+  bool m_startingEyedropper = false;
   QPointer<ColorBoard> m_colorBoard;
   AnnotationEditor* m_model = nullptr;
   Theme m_theme;

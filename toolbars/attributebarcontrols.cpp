@@ -346,16 +346,18 @@ QWidget* AttributeBar::makeSwatches()
 QWidget* AttributeBar::makeWidthRow()
 {
   return makeAttrSliderRow(
-      QStringLiteral("thickness"), tr("粗细"), 1, 30, rounded(m_model->thickness()),
+      QStringLiteral("thickness"), tr("粗细"), 1, 30, rounded(m_model->baseThickness()),
       [this](int v) { m_model->previewThickness(v); }, true, m_model->color());
 }
 
 QWidget* AttributeBar::makeThicknessCapsule()
 {
   return new ThicknessCapsule(
-      m_theme, m_model->color(), m_model->thickness(),
+      // Base values: the model stores them times its scale (a zoomed-out editor), and writing
+      // back a scaled value would compound the scale on every step.
+      m_theme, m_model->color(), m_model->baseThickness(),
       [this](int steps) {
-        m_model->setThickness(qBound(1, rounded(m_model->thickness()) + steps, 50));
+        m_model->setThickness(qBound(1, rounded(m_model->baseThickness()) + steps, 50));
         emit attributesChanged();
       },
       this);
@@ -378,6 +380,9 @@ void AttributeBar::openTimeMenu(QWidget* anchor, QLineEdit* edit)
     const QString text = token.second;
     item.action = [this, field, text] {
       if (!field) return;
+      // A token cut short by the length limit would be drawn as literal braces.
+      if (field->text().size() - field->selectedText().size() + text.size() > field->maxLength())
+        return;
       field->insert(text);
       m_model->setWatermarkText(field->text(), true);
       emit previewChanged();
@@ -653,7 +658,7 @@ void AttributeBar::buildToolControls()
       add(number);
       addSeparator();
       add(makeAttrSliderRow(
-          QStringLiteral("fontSize"), tr("字号"), 8, 96, rounded(model->fontSize()),
+          QStringLiteral("fontSize"), tr("字号"), 8, 96, rounded(model->baseFontSize()),
           [model](int v) { model->previewFontSize(v); }, true, QString()));
       addSeparator();
       colorRow();
@@ -757,7 +762,7 @@ void AttributeBar::buildToolControls()
     }
     case ToolText: {
       add(makeAttrSliderRow(
-          QStringLiteral("fontSize"), tr("字号"), 12, 96, rounded(model->fontSize()),
+          QStringLiteral("fontSize"), tr("字号"), 12, 96, rounded(model->baseFontSize()),
           [model](int v) { model->previewFontSize(v); }, true, QString()));
       addSeparator();
       const QList<SegmentItem> items{

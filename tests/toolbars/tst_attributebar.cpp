@@ -258,6 +258,30 @@ class TestAttributeBar : public QObject {
     QCOMPARE(attributes.count(), 1);
   }
 
+  void widthControlsWorkInBaseUnitsAtAnyScale()
+  {
+    // A zoomed-out editor stores widths times its scale; the controls show and step the base.
+    AnnotationEditor model;
+    model.setScale(2.0);
+    model.setThickness(4);
+    QWidget window;
+    auto* bar = new AttributeBar(&model, &window, 0);
+    bar->setTool(ToolPen);
+    auto* slider = dynamic_cast<ThicknessSlider*>(bar->findChild<QSlider*>());
+    QVERIFY(slider);
+    QCOMPARE(slider->value(), 4);
+    bar->setTool(ToolMagnifier);
+    ThicknessCapsule* capsule = nullptr;
+    for (QWidget* child : bar->findChildren<QWidget*>()) {
+      if (auto* c = dynamic_cast<ThicknessCapsule*>(child)) capsule = c;
+    }
+    QVERIFY(capsule);
+    QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 40), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(capsule, &event);
+    QCOMPARE(model.baseThickness(), 5.0);
+  }
+
   void paletteChipKeepsModelOpacity()
   {
     AnnotationEditor model;
@@ -318,20 +342,25 @@ class TestAttributeBar : public QObject {
     // Backspace works backwards: a token after the cursor stays.
     QTest::newRow("right before the token deletes the letter before") << 2 << "a{{HH}}cd" << 1;
     QTest::newRow("at the start does nothing") << 0 << "ab{{HH}}cd" << 0;
+    // Braces the user typed are text: only a whole token goes in one press.
+    QTest::newRow("typed braces before a token are not a token") << 3 << "x{y {{HH}}" << 2;
   }
   void watermarkBackspace()
   {
     QFETCH(int, cursor);
     QFETCH(QString, text);
     QFETCH(int, cursorAfter);
+    const QString start = QString::fromLatin1(QTest::currentDataTag()).startsWith("typed")
+                              ? QStringLiteral("x{{y {{HH}}")
+                              : QStringLiteral("ab{{HH}}cd");
     AnnotationEditor model;
-    model.setWatermarkText(QStringLiteral("ab{{HH}}cd"), false);
+    model.setWatermarkText(start, false);
     QWidget window;
     auto* bar = new AttributeBar(&model, &window, 0);
     bar->setTool(ToolWatermark);
     auto* edit = bar->findChild<QLineEdit*>(QStringLiteral("watermarkEdit"));
     QVERIFY(edit);
-    QCOMPARE(edit->text(), QStringLiteral("ab{{HH}}cd"));
+    QCOMPARE(edit->text(), start);
     edit->setCursorPosition(cursor);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(edit->text(), text);
