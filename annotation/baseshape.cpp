@@ -3,6 +3,9 @@
 #include "annotation/shapecolors.h"
 #include "annotation/shapejson.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace dravik {
 
 BaseShape::BaseShape(ToolType shapeType)
@@ -68,8 +71,9 @@ void BaseShape::readJsonBase(const QJsonObject& o)
   if (!readId.isEmpty()) id = readId;
   const QString readColor = o.value(QStringLiteral("color")).toString();
   if (!readColor.isEmpty()) color = readColor;
-  thickness = boundedLength(jsonDoubleNonZero(o, "thickness", 3.0));
-  opacity = jsonDoubleNonZero(o, "opacity", 1.0);
+  // A negative width reads as its size: pens cannot draw it and arrow heads would turn inside out.
+  thickness = std::abs(boundedLength(jsonDoubleNonZero(o, "thickness", 3.0)));
+  opacity = std::clamp(jsonDoubleNonZero(o, "opacity", 1.0), 0.0, 1.0);
   const QString op = o.value(QStringLiteral("compositeOperation")).toString();
   compositeOperation = op.isEmpty() ? QStringLiteral("source-over") : op;
   const QString style = o.value(QStringLiteral("arrowStyle")).toString();

@@ -2,6 +2,7 @@
 
 #include "annotation/selectiondecor.h"
 #include "annotation/shapecolors.h"
+#include "annotation/shapehelpers.h"
 
 #include <QImage>
 #include <QPainter>
@@ -133,7 +134,7 @@ void MagnifierShape::paint(QPainter& painter, const ShapePaintContext& context) 
   painter.restore();
 
   QColor c = colorFromHex(color);
-  c.setAlpha(std::clamp(static_cast<int>(std::lround(opacity * c.alpha())), 0, 255));
+  c.setAlpha(std::clamp(static_cast<int>(std::lround(unitAlphaFactor(opacity) * c.alpha())), 0, 255));
   const double pw = std::max(1.0, thickness);
   const QPointF sc = s.center();
   const QPointF p1 = boundaryPointToward(sc.x(), sc.y(), s.width() / 2, s.height() / 2,

@@ -21,7 +21,7 @@ void MarkerRectShape::paint(QPainter& painter, const ShapePaintContext&) const
   // The box replaces the colour's own alpha: a highlighter reads the same whatever the swatch.
   paintBlended(painter, compositeOperation, [&](double factor) {
     QColor c = colorFromHex(color);
-    c.setAlpha(std::clamp(static_cast<int>(std::lround(opacity * factor * 255)), 0, 255));
+    c.setAlpha(std::clamp(static_cast<int>(std::lround(unitAlphaFactor(opacity * factor) * 255)), 0, 255));
     painter.fillRect(box, c);
   });
   painter.restore();

@@ -76,14 +76,22 @@ QSizeF MosaicCache::logicalSize() const
   return QSizeF(m_source.width() / dpr(), m_source.height() / dpr());
 }
 
+int MosaicCache::boundedSize(int size) const
+{
+  // No block or window needs to reach past the image, and the padding and grid sums over the
+  // size must stay within int.
+  const int largest = std::max({1, m_source.width(), m_source.height()});
+  return std::clamp(size, 1, largest);
+}
+
 MosaicPatch MosaicCache::pixelated(const QRect& rect, int blockSize)
 {
-  return request(rect, std::max(1, blockSize), false);
+  return request(rect, boundedSize(blockSize), false);
 }
 
 MosaicPatch MosaicCache::blurred(const QRect& rect, int radius)
 {
-  return request(rect, std::max(1, radius), true);
+  return request(rect, boundedSize(radius), true);
 }
 
 MosaicPatch MosaicCache::request(const QRect& rect, int size, bool blur)
@@ -126,7 +134,7 @@ MosaicPatch MosaicCache::request(const QRect& rect, int size, bool blur)
 
 const QImage& MosaicCache::pixelatedImage(int blockSize)
 {
-  const int size = std::max(1, blockSize);
+  const int size = boundedSize(blockSize);
   auto it = m_pixelations.constFind(size);
   if (it != m_pixelations.constEnd()) return *it;
   if (m_pixelations.size() >= kMaxWholeImages) m_pixelations.clear();
@@ -140,7 +148,7 @@ const QImage& MosaicCache::pixelatedImage(int blockSize)
 
 const QImage& MosaicCache::blurredImage(int radius)
 {
-  const int r = std::max(1, radius);
+  const int r = boundedSize(radius);
   auto it = m_blurs.constFind(r);
   if (it != m_blurs.constEnd()) return *it;
   if (m_blurs.size() >= kMaxWholeImages) m_blurs.clear();

@@ -47,6 +47,7 @@ class MosaicCache {
     QImage image;
   };
 
+  int boundedSize(int size) const;
   MosaicPatch request(const QRect& rect, int size, bool blur);
   double dpr() const;
 

@@ -36,13 +36,14 @@ MosaicMode mosaicMode(const QJsonObject& o)
   return mosaicModeFromName(jsonString(o, "mosaicMode"), MosaicPixelate);
 }
 
+// A box stored with a negative width or height spans back from its corner; painting, hit tests
+// and the mosaic all expect it normalised, as a drawn box is.
 template <typename Box>
 void readBox(Box& box, const QJsonObject& o)
 {
-  box.x = jsonCoordinate(o, "x");
-  box.y = jsonCoordinate(o, "y");
-  box.w = jsonCoordinate(o, "w");
-  box.h = jsonCoordinate(o, "h");
+  const double x = jsonCoordinate(o, "x");
+  const double y = jsonCoordinate(o, "y");
+  box.setDragPoints(x, y, x + jsonCoordinate(o, "w"), y + jsonCoordinate(o, "h"));
 }
 
 std::unique_ptr<BaseShape> makeShape(ToolType type, const QJsonObject& o)
@@ -162,10 +163,15 @@ std::unique_ptr<BaseShape> makeShape(ToolType type, const QJsonObject& o)
     }
     case ToolText: {
       auto s = std::make_unique<TextShape>();
-      s->x = jsonCoordinate(o, "x");
-      s->y = jsonCoordinate(o, "y");
-      s->w = boundedCoordinate(jsonDoubleNonZero(o, "w", 20));
-      s->h = boundedCoordinate(jsonDoubleNonZero(o, "h", 30));
+      const double x = jsonCoordinate(o, "x");
+      const double y = jsonCoordinate(o, "y");
+      const double w = boundedCoordinate(jsonDoubleNonZero(o, "w", 20));
+      const double h = boundedCoordinate(jsonDoubleNonZero(o, "h", 30));
+      // A box stored reversed keeps its place; the layout then grows it to fit the text.
+      s->x = std::min(x, x + w);
+      s->y = std::min(y, y + h);
+      s->w = std::abs(w);
+      s->h = std::abs(h);
       s->text = jsonString(o, "text");
       s->fontSize = boundedFontSize(jsonDoubleNonZero(o, "fontSize", 28));
       s->rotation = jsonDouble(o, "rotation", 0);
@@ -173,6 +179,7 @@ std::unique_ptr<BaseShape> makeShape(ToolType type, const QJsonObject& o)
       s->fontFamily = jsonString(o, "fontFamily");
       s->padX = boundedLength(jsonDoubleNonZero(o, "padX", 12));
       s->padY = boundedLength(jsonDoubleNonZero(o, "padY", 8));
+      if (w < 0 || h < 0) s->relayout();
       return s;
     }
     default:

@@ -37,10 +37,16 @@ void mapRect(double& x, double& y, double& w, double& h, const PointMap& map)
   h = std::abs(b.y() - a.y());
 }
 
+double unitAlphaFactor(double factor)
+{
+  return factor >= 1 ? 1.0 : factor > 0 ? factor : 0.0;
+}
+
 QPen makeShapePen(const QString& color, double width, double alphaFactor)
 {
   QColor c = colorFromHex(color);
-  c.setAlpha(std::clamp(static_cast<int>(std::lround(alphaFactor * c.alpha())), 0, 255));
+  const long alpha = std::lround(unitAlphaFactor(alphaFactor) * c.alpha());
+  c.setAlpha(std::clamp(static_cast<int>(alpha), 0, 255));
   QPen pen(c, width);
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);

@@ -22,6 +22,8 @@ PointMap flipHMap(double width);
 // A rectangle replaced by the normalised rectangle spanned by the images of two corners.
 void mapRect(double& x, double& y, double& w, double& h, const PointMap& map);
 
+// An alpha factor kept within [0, 1]; anything not a number counts as fully transparent.
+double unitAlphaFactor(double factor);
 QPen makeShapePen(const QString& color, double width, double alphaFactor);
 QList<QPointF> cornerHandles(double x, double y, double w, double h);
 // Drags corner index to p against the opposite corner of the shape's current rectangle.

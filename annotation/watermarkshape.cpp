@@ -5,9 +5,14 @@
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace dravik {
 namespace {
@@ -68,6 +73,45 @@ QString formatPattern(const QString& pattern, const QDateTime& t)
     i += matched.size();
   }
   return out;
+}
+
+// The part of the area that can show, in the frame of the turned tile grid: the area, cut to the
+// device when the painter's transform can be undone.
+QPolygonF visibleInTileFrame(const QPainter& painter, const QTransform& tileToArea,
+                             const QRectF& area)
+{
+  QPolygonF visible = tileToArea.inverted().map(QPolygonF(area));
+  bool invertible = false;
+  const QTransform deviceToTile = painter.worldTransform().inverted(&invertible);
+  const QPaintDevice* device = painter.device();
+  if (invertible && device && device->width() > 0 && device->height() > 0) {
+    const QRectF deviceRect(0, 0, device->width(), device->height());
+    visible = visible.intersected(deviceToTile.map(QPolygonF(deviceRect)));
+  }
+  return visible;
+}
+
+// The horizontal extent of a convex polygon between two heights, if it reaches them at all.
+std::optional<std::pair<double, double>> stripSpan(const QPolygonF& polygon, double top,
+                                                   double bottom)
+{
+  double lo = std::numeric_limits<double>::infinity();
+  double hi = -lo;
+  auto take = [&](double x) {
+    lo = std::min(lo, x);
+    hi = std::max(hi, x);
+  };
+  const int n = polygon.size();
+  for (int i = 0; i < n; ++i) {
+    const QPointF a = polygon[i], b = polygon[(i + 1) % n];
+    if (a.y() >= top && a.y() <= bottom) take(a.x());
+    for (const double level : {top, bottom}) {
+      if ((a.y() < level && b.y() > level) || (a.y() > level && b.y() < level))
+        take(a.x() + (b.x() - a.x()) * (level - a.y()) / (b.y() - a.y()));
+    }
+  }
+  if (!(lo <= hi)) return std::nullopt;
+  return std::make_pair(lo, hi);
 }
 
 }  // namespace
@@ -163,13 +207,25 @@ void WatermarkShape::paint(QPainter& painter, const ShapePaintContext&) const
     const double r = std::hypot(area.width(), area.height()) / 2;
     const double stepX = tw + std::max(f * 3.0, tw * 0.6);
     const double stepY = th + f * 3.2;
-    painter.translate(area.center());
-    painter.rotate(-30);
+    // Only copies that reach the painted part of the area are drawn and counted, so the cap
+    // bounds the work however tall the image is instead of ending the pattern partway down.
+    QTransform tileToArea;
+    tileToArea.translate(area.center().x(), area.center().y());
+    tileToArea.rotate(-30);
+    painter.setWorldTransform(tileToArea, true);
+    const QPolygonF visible = visibleInTileFrame(painter, tileToArea, area);
+    const QRectF reach = visible.boundingRect();
+    const double pad = std::max(2.0, f * 0.1);
     int count = 0;
     int row = 0;
     for (double y = -r; y <= r && count < kMaxCopies; y += stepY, ++row) {
+      if (y + th + pad < reach.top() || y - pad > reach.bottom()) continue;
+      const auto span = stripSpan(visible, y - pad, y + th + pad);
+      if (!span) continue;
       for (double x = -r - stepX + (row % 2 ? stepX / 2 : 0); x <= r && count < kMaxCopies;
            x += stepX) {
+        if (x + tw + pad < span->first) continue;
+        if (x - pad > span->second) break;
         painter.drawText(QPointF(x - ink.left(), y - ink.top()), s);
         ++count;
       }

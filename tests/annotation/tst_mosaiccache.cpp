@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <limits>
+
 using namespace dravik;
 
 namespace {
@@ -84,6 +86,32 @@ class TstMosaicCache : public QObject {
     const MosaicPatch one = cache.pixelated(QRect(0, 0, 5, 5), 1);
     QCOMPARE(zero.image.cacheKey(), one.image.cacheKey());
     QCOMPARE(zero.image.devicePixelRatio(), 2.0);
+  }
+
+  // A block or window of any size is served; past the image it acts as one the image's size.
+  void hugeSizesActAsTheImageSize_data()
+  {
+    QTest::addColumn<bool>("blur");
+    QTest::addColumn<int>("size");
+    QTest::newRow("pixelate, largest int") << false << std::numeric_limits<int>::max();
+    QTest::newRow("blur, largest int") << true << std::numeric_limits<int>::max();
+    QTest::newRow("pixelate, just past the image") << false << 81;
+  }
+  void hugeSizesActAsTheImageSize()
+  {
+    QFETCH(bool, blur);
+    QFETCH(int, size);
+    MosaicCache huge(stripes(80, 50));
+    MosaicCache sized(stripes(80, 50));
+    const QRect box(10, 10, 30, 20);
+    const MosaicPatch a = blur ? huge.blurred(box, size) : huge.pixelated(box, size);
+    const MosaicPatch b = blur ? sized.blurred(box, 80) : sized.pixelated(box, 80);
+    QVERIFY(!a.image.isNull());
+    QCOMPARE(a.topLeft, b.topLeft);
+    QCOMPARE(a.image, b.image);
+    const QImage& whole = blur ? huge.blurredImage(size) : huge.pixelatedImage(size);
+    const QImage& wholeSized = blur ? sized.blurredImage(80) : sized.pixelatedImage(80);
+    QCOMPARE(whole, wholeSized);
   }
 
   void blurRepeatsEdgesAndMatchesTheWholeImage()

@@ -214,6 +214,89 @@ class TstShapeDocument : public QObject {
     QCOMPARE(emptyStyle->arrowStyle, ArrowStandard);
   }
 
+  // A box stored with a negative width or height reads as the same box spanned the usual way,
+  // so it is hit where it is drawn.
+  void reversedBoxesReadNormalised_data()
+  {
+    QTest::addColumn<QJsonObject>("stored");
+    QTest::addColumn<QPointF>("hit");
+    const QJsonObject box{{"x", 100}, {"y", 80}, {"w", -60}, {"h", -40}};
+    auto with = [&](QJsonObject extra) {
+      for (auto it = box.begin(); it != box.end(); ++it) extra.insert(it.key(), it.value());
+      return extra;
+    };
+    QTest::newRow("rectangle, hit on its left edge")
+        << with({{"type", "rect"}}) << QPointF(40, 60);
+    QTest::newRow("mosaic, hit inside") << with({{"type", "mosaic"}}) << QPointF(70, 60);
+    QTest::newRow("spotlight, hit on its top edge")
+        << with({{"type", "spotlight"}}) << QPointF(70, 40);
+    QTest::newRow("highlighter box, hit inside")
+        << with({{"type", "marker"}, {"markerRect", true}}) << QPointF(50, 75);
+    QTest::newRow("smart erase box, hit inside")
+        << with({{"type", "smart_erase"}}) << QPointF(90, 45);
+    QTest::newRow("reversed only in height")
+        << QJsonObject{{"type", "rect"}, {"x", 40}, {"y", 80}, {"w", 60}, {"h", -40}}
+        << QPointF(100, 50);
+  }
+  void reversedBoxesReadNormalised()
+  {
+    QFETCH(QJsonObject, stored);
+    QFETCH(QPointF, hit);
+    auto s = shapeFromJson(stored);
+    QVERIFY(s);
+    QJsonObject written = s->toJson();
+    QCOMPARE(QRectF(written.value("x").toDouble(), written.value("y").toDouble(),
+                    written.value("w").toDouble(), written.value("h").toDouble()),
+             QRectF(40, 40, 60, 40));
+    QVERIFY(s->hitTest(hit.x(), hit.y()));
+    QVERIFY(!s->hitTest(200, 200));
+  }
+
+  void reversedTextBoxKeepsItsPlaceAndGrowsToFit()
+  {
+    auto s = shapeFromJson(parse(
+        R"({"type":"text","text":"Hello","x":300,"y":200,"w":-200,"h":-100,"fontSize":20})"));
+    auto* t = as<TextShape>(s);
+    QVERIFY(t);
+    QCOMPARE(t->x, 100.0);
+    QCOMPARE(t->y, 100.0);
+    QVERIFY(t->w >= 200);
+    QVERIFY(t->w >= t->contentWidth());
+    QVERIFY(t->h > 0);
+    QVERIFY(t->hitTest(t->x + t->w / 2, t->y + t->h / 2));
+    QVERIFY(t->hitTest(t->x + 2, t->y + 2));
+    QVERIFY(!t->hitTest(t->x + t->w + 40, t->y));
+  }
+
+  // Stroke width and opacity from a document stay drawable: a negative width reads as its size
+  // and opacity is kept within [0, 1].
+  void strokeStyleIsBoundedOnRead_data()
+  {
+    QTest::addColumn<QJsonObject>("stored");
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<double>("opacity");
+    QTest::newRow("huge opacity is opaque")
+        << QJsonObject{{"type", "line"}, {"opacity", 1e20}} << 3.0 << 1.0;
+    QTest::newRow("negative opacity is transparent")
+        << QJsonObject{{"type", "pen"}, {"opacity", -0.5}} << 3.0 << 0.0;
+    QTest::newRow("opacity inside the range is kept")
+        << QJsonObject{{"type", "rect"}, {"opacity", 0.4}} << 3.0 << 0.4;
+    QTest::newRow("negative width reads as its size")
+        << QJsonObject{{"type", "arrow"}, {"thickness", -7}} << 7.0 << 1.0;
+    QTest::newRow("hugely negative width is bounded")
+        << QJsonObject{{"type", "rect"}, {"thickness", -1e9}} << 1e6 << 1.0;
+  }
+  void strokeStyleIsBoundedOnRead()
+  {
+    QFETCH(QJsonObject, stored);
+    QFETCH(double, thickness);
+    QFETCH(double, opacity);
+    auto s = shapeFromJson(stored);
+    QVERIFY(s);
+    QCOMPARE(s->thickness, thickness);
+    QCOMPARE(s->opacity, opacity);
+  }
+
   void sequenceNumbers_data()
   {
     QTest::addColumn<double>("stored");

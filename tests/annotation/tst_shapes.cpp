@@ -18,6 +18,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <memory>
 
 using namespace dravik;
 
@@ -216,6 +217,46 @@ class TstShapes : public QObject {
     l.paint(pb, ShapePaintContext());
     pb.end();
     QVERIFY(qAbs(b.pixelColor(30, 30).alpha() - 128) <= 1);
+  }
+
+  // An opacity set far past one (or not a number) must not wrap the alpha to nothing.
+  void outOfRangeOpacityStillPaints_data()
+  {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("opacity");
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("line, huge") << "line" << 1e20 << 255;
+    QTest::newRow("pen stroke, huge") << "pen" << 1e20 << 255;
+    QTest::newRow("highlighter box, huge") << "markerBox" << 1e20 << 255;
+    QTest::newRow("line, not a number") << "line" << std::nan("") << 0;
+    QTest::newRow("highlighter box, negative") << "markerBox" << -3.0 << 0;
+  }
+  void outOfRangeOpacityStillPaints()
+  {
+    QFETCH(QString, kind);
+    QFETCH(double, opacity);
+    QFETCH(int, alpha);
+    std::unique_ptr<BaseShape> s;
+    if (kind == QLatin1String("line")) {
+      s = std::make_unique<LineShape>();
+    } else if (kind == QLatin1String("pen")) {
+      s = std::make_unique<PathShape>(ToolPen);
+    } else {
+      s = std::make_unique<MarkerRectShape>();
+    }
+    s->setDragPoints(5, 30, 55, 30);
+    if (auto* path = dynamic_cast<PathShape*>(s.get())) {
+      path->points = {QPointF(5, 30), QPointF(55, 30)};
+    }
+    if (auto* box = dynamic_cast<MarkerRectShape*>(s.get())) box->setDragPoints(5, 20, 55, 40);
+    s->thickness = 6;
+    s->opacity = opacity;
+    s->color = QStringLiteral("#FF0000");
+    QImage img = canvas(60, 60, Qt::transparent);
+    QPainter p(&img);
+    s->paint(p, ShapePaintContext());
+    p.end();
+    QCOMPARE(img.pixelColor(30, 30).alpha(), alpha);
   }
 
   void highlighterBoxIgnoresColourAlpha()
@@ -497,6 +538,44 @@ class TstShapes : public QObject {
       w.paint(p, ShapePaintContext());
     }
     QCOMPARE(blank, canvas(50, 50));
+  }
+
+  // A tiled mark covers a tall image to its bottom, painted whole or through a view scrolled
+  // to its lower end.
+  void tiledWatermarkReachesTheBottomOfTallImages_data()
+  {
+    QTest::addColumn<int>("viewHeight");
+    QTest::addColumn<int>("scroll");
+    QTest::newRow("whole image") << 12000 << 0;
+    QTest::newRow("view scrolled to the bottom") << 400 << 11600;
+    QTest::newRow("view scrolled to the middle") << 400 << 6000;
+  }
+  void tiledWatermarkReachesTheBottomOfTallImages()
+  {
+    QFETCH(int, viewHeight);
+    QFETCH(int, scroll);
+    WatermarkShape w;
+    w.text = QStringLiteral("CONFIDENTIAL");
+    w.color = QStringLiteral("#000000");
+    w.opacity = 1.0;
+    w.mode = QStringLiteral("tile");
+    QImage img = canvas(600, viewHeight);
+    {
+      const RenderRectGuard g(QRectF(0, 0, 600, 12000));
+      QPainter p(&img);
+      p.translate(0, -scroll);
+      w.paint(p, ShapePaintContext());
+    }
+    auto inkIn = [&](int top, int height) {
+      for (int y = top; y < top + height; ++y)
+        for (int x = 0; x < img.width(); ++x)
+          if (img.pixelColor(x, y).red() < 128) return true;
+      return false;
+    };
+    for (int top = 0; top + 200 <= viewHeight; top += 200)
+      QVERIFY2(inkIn(top, 200), qPrintable(QStringLiteral("no mark in rows %1..%2")
+                                               .arg(scroll + top)
+                                               .arg(scroll + top + 200)));
   }
 };
 
