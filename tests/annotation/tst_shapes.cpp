@@ -17,7 +17,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 using namespace dravik;
@@ -28,6 +30,18 @@ QImage canvas(int w, int h, QColor fill = Qt::white)
   QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
   img.fill(fill);
   return img;
+}
+
+int maxChannelDifferenceOf(const QImage& a, const QImage& b)
+{
+  int worst = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                        std::abs(qBlue(p) - qBlue(q))});
+    }
+  return worst;
 }
 
 qint64 stampAt(int y, int mo, int d, int h, int mi)
@@ -576,6 +590,36 @@ class TstShapes : public QObject {
       QVERIFY2(inkIn(top, 200), qPrintable(QStringLiteral("no mark in rows %1..%2")
                                                .arg(scroll + top)
                                                .arg(scroll + top + 200)));
+  }
+
+  // Copies off the view are skipped, never ones that show: a view onto part of the image
+  // matches the same part of the whole render pixel for pixel.
+  void tiledWatermarkViewMatchesTheWholeRender()
+  {
+    WatermarkShape w;
+    w.text = QStringLiteral("Draft 2026");
+    w.color = QStringLiteral("#204080");
+    w.opacity = 0.8;
+    w.fontSize = 26;
+    w.mode = QStringLiteral("tile");
+    const QRectF area(0, 0, 700, 1500);
+    QImage whole = canvas(700, 1500);
+    {
+      const RenderRectGuard g(area);
+      QPainter p(&whole);
+      w.paint(p, ShapePaintContext());
+    }
+    for (const QPoint& offset : {QPoint(0, 0), QPoint(130, 577), QPoint(400, 1300)}) {
+      QImage view = canvas(300, 200);
+      {
+        const RenderRectGuard g(area);
+        QPainter p(&view);
+        p.translate(-offset);
+        w.paint(p, ShapePaintContext());
+      }
+      const QImage expected = whole.copy(QRect(offset, view.size()));
+      QVERIFY(maxChannelDifferenceOf(view, expected) <= 1);
+    }
   }
 };
 
