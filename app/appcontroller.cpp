@@ -279,8 +279,10 @@ void AppController::pruneHistory(std::function<void(int)> done)
         self.data(),
         [self, done, removed] {
           if (!self) return;
-          // A walk through the history in an open overlay may name records just removed.
-          if (removed > 0) self->resetHistoryBrowse();
+          // Cached records of a finished walk may name removed ones. A walk in progress keeps
+          // its state (it holds the user's own capture); it steps past records whose image is
+          // gone.
+          if (removed > 0 && !self->m_browseOverlay) self->resetHistoryBrowse();
           if (done) done(removed);
         },
         Qt::QueuedConnection);

@@ -54,6 +54,7 @@ int handleCursorShape(int handle)
 
 void CaptureOverlay::mousePressEvent(QMouseEvent* event)
 {
+  m_shiftAlone = false;  // Shift held for a click is a modifier, not a format switch
   setCurrentRenderRect(m_selection);
   setFocus();
   if (m_longCaptureActive) return;
@@ -756,6 +757,7 @@ void CaptureOverlay::toggleWindowSnap()
 
 void CaptureOverlay::wheelEvent(QWheelEvent* event)
 {
+  m_shiftAlone = false;
   setCurrentRenderRect(m_selection);
   event->accept();
   if (m_longCaptureActive) return;

@@ -257,8 +257,11 @@ QRectF CaptureOverlay::toastRect() const
   if (m_longCaptureActive && box.intersects(m_longCaptureRegion)) {
     // The region being scrolled is cut out of the window: say it beside the region instead.
     const QRectF& r = m_longCaptureRegion;
-    if (r.top() - 8 - h >= 4)
-      box.moveBottom(r.top() - 8);
+    // Above the preview when the preview itself had to go above the region.
+    const QRectF panel = stitchPreviewRect().panel;
+    const double above = !panel.isEmpty() && panel.bottom() <= r.top() ? panel.top() : r.top();
+    if (above - 8 - h >= 4)
+      box.moveBottom(above - 8);
     else if (r.bottom() + 8 + h <= height() - 4)
       box.moveTop(r.bottom() + 8);
     else

@@ -834,6 +834,11 @@ class TstCaptureOverlay : public QObject {
     QTest::keyRelease(o.get(), Qt::Key_Shift);
     QCOMPARE(o->selection(), QRectF(110, 100, 300, 200));
     QCOMPARE(o->colorFormat(), QStringLiteral("rgb"));
+    // Nor does Shift held for a click.
+    QTest::keyPress(o.get(), Qt::Key_Shift);
+    QTest::mouseClick(o.get(), Qt::LeftButton, Qt::ShiftModifier, QPoint(250, 230));
+    QTest::keyRelease(o.get(), Qt::Key_Shift);
+    QCOMPARE(o->colorFormat(), QStringLiteral("rgb"));
     o->resetSession();
     QTest::mouseMove(o.get(), QPoint(250, 230));
     QTest::keyClick(o.get(), Qt::Key_C);
