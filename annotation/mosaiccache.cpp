@@ -33,21 +33,26 @@ void boxBlurLine(const quint32* in, quint32* out, int n, int stride, int r)
     for (int i = 0; i < n; ++i) out[i * stride] = in[i * stride];
     return;
   }
-  const qint64 w = 2 * r + 1;
-  auto at = [&](int i) { return in[std::clamp(i, 0, n - 1) * stride]; };
+  const qint64 w = 2 * qint64(r) + 1;
+  auto at = [&](qint64 i) { return in[std::clamp<qint64>(i, 0, n - 1) * stride]; };
   qint64 sa = 0, sr = 0, sg = 0, sb = 0;
-  for (int i = -r; i <= r; ++i) {
-    const quint32 p = at(i);
-    sa += p >> 24;
-    sr += (p >> 16) & 255;
-    sg += (p >> 8) & 255;
-    sb += p & 255;
-  }
+  auto add = [&](quint32 p, qint64 times) {
+    sa += qint64(p >> 24) * times;
+    sr += qint64((p >> 16) & 255) * times;
+    sg += qint64((p >> 8) & 255) * times;
+    sb += qint64(p & 255) * times;
+  };
+  // The first window: r repeats of the first pixel, the pixels it covers, and repeats of the
+  // last pixel for what reaches past the end; a wide window costs no more than the line.
+  add(at(0), r);
+  const int covered = std::min(r, n - 1);
+  for (int i = 0; i <= covered; ++i) add(at(i), 1);
+  if (r > n - 1) add(at(n - 1), qint64(r) - (n - 1));
   for (int i = 0; i < n; ++i) {
     const quint32 a = quint32((sa + w / 2) / w), rr = quint32((sr + w / 2) / w);
     const quint32 g = quint32((sg + w / 2) / w), b = quint32((sb + w / 2) / w);
     out[i * stride] = (a << 24) | (rr << 16) | (g << 8) | b;
-    const quint32 gone = at(i - r), come = at(i + r + 1);
+    const quint32 gone = at(qint64(i) - r), come = at(qint64(i) + r + 1);
     sa += qint64(come >> 24) - qint64(gone >> 24);
     sr += qint64((come >> 16) & 255) - qint64((gone >> 16) & 255);
     sg += qint64((come >> 8) & 255) - qint64((gone >> 8) & 255);

@@ -22,6 +22,46 @@ QImage stripes(int w, int h)
   return img;
 }
 
+// The blur spelled out: every output pixel averages its whole window directly, edges repeated,
+// rounding each channel sum to the nearest; horizontal then vertical, three rounds.
+QImage referenceBoxBlur(const QImage& image, int r)
+{
+  QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int w = result.width(), h = result.height();
+  auto pass = [r](const QList<QRgb>& line) {
+    const int n = line.size();
+    if (n <= 1) return line;
+    QList<QRgb> out(n);
+    const qint64 width = 2 * qint64(r) + 1;
+    for (int i = 0; i < n; ++i) {
+      qint64 s[4] = {0, 0, 0, 0};
+      for (qint64 k = qint64(i) - r; k <= qint64(i) + r; ++k) {
+        const QRgb p = line[int(std::clamp<qint64>(k, 0, n - 1))];
+        s[0] += p >> 24, s[1] += (p >> 16) & 255, s[2] += (p >> 8) & 255, s[3] += p & 255;
+      }
+      QRgb v = 0;
+      for (qint64 c : s) v = (v << 8) | QRgb((c + width / 2) / width);
+      out[i] = v;
+    }
+    return out;
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (int y = 0; y < h; ++y) {
+      QList<QRgb> line(w);
+      for (int x = 0; x < w; ++x) line[x] = result.pixel(x, y);
+      line = pass(line);
+      for (int x = 0; x < w; ++x) result.setPixel(x, y, line[x]);
+    }
+    for (int x = 0; x < w; ++x) {
+      QList<QRgb> line(h);
+      for (int y = 0; y < h; ++y) line[y] = result.pixel(x, y);
+      line = pass(line);
+      for (int y = 0; y < h; ++y) result.setPixel(x, y, line[y]);
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 // Pixelated and blurred patches, their tiles, and the pixels the mosaic painter lays down.
@@ -112,6 +152,41 @@ class TstMosaicCache : public QObject {
     const QImage& whole = blur ? huge.blurredImage(size) : huge.pixelatedImage(size);
     const QImage& wholeSized = blur ? sized.blurredImage(80) : sized.pixelatedImage(80);
     QCOMPARE(whole, wholeSized);
+  }
+
+  // The blur agrees with the window averaged directly, for windows inside, as wide as and far
+  // wider than the image.
+  void blurMatchesTheDirectAverage_data()
+  {
+    QTest::addColumn<int>("radius");
+    QTest::newRow("one") << 1;
+    QTest::newRow("inside both sides") << 4;
+    QTest::newRow("as wide as the short side") << 9;
+    QTest::newRow("past the short side") << 12;
+    QTest::newRow("past both sides") << 40;
+  }
+  void blurMatchesTheDirectAverage()
+  {
+    QFETCH(int, radius);
+    QImage img(23, 9, QImage::Format_ARGB32_Premultiplied);
+    quint32 seed = 12345;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        const int a = int(seed >> 24);
+        const int c = a ? int((seed >> 8) & 255) % (a + 1) : 0;
+        img.setPixel(x, y, qRgba(c, (c * 3) % (a + 1), a / 2, a));
+      }
+    QCOMPARE(MosaicCache::boxBlur(img, radius), referenceBoxBlur(img, radius));
+  }
+
+  void widestBlurWindowFinishes()
+  {
+    QImage img = stripes(16, 8).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage blurred = MosaicCache::boxBlur(img, std::numeric_limits<int>::max());
+    QCOMPARE(blurred.size(), img.size());
+    // So wide a window is all repeated edge pixels: every pixel of a row is alike.
+    QCOMPARE(blurred.pixel(0, 3), blurred.pixel(15, 3));
   }
 
   void blurRepeatsEdgesAndMatchesTheWholeImage()
