@@ -5,60 +5,16 @@
 #include "capture/captureoverlay.h"
 #include "capture/longcapturestitcher.h"
 #include "syntheticpage.h"
+#include "testkit/refusedallocations.h"
 #include "testkit/testkit.h"
 
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstddef>
 
-namespace {
-
-std::atomic<std::size_t> g_refuseFrom{0};  // 0: allocations are not refused
-
-void* allocate(std::size_t size)
-{
-  const std::size_t limit = g_refuseFrom.load(std::memory_order_relaxed);
-  if (limit != 0 && size >= limit) throw std::bad_alloc();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-// Refuses blocks of at least `bytes` for as long as it lives.
-struct RefuseLargeAllocations {
-  explicit RefuseLargeAllocations(std::size_t bytes) { g_refuseFrom = bytes; }
-  ~RefuseLargeAllocations() { g_refuseFrom = 0; }
-};
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-  return allocate(size);
-}
-void* operator new[](std::size_t size)
-{
-  return allocate(size);
-}
-void operator delete(void* p) noexcept
-{
-  std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-  std::free(p);
-}
+using dravik::testkit::RefuseLargeAllocations;
 
 using namespace dravik;
 using namespace dravik::ui;
@@ -201,9 +157,9 @@ class TstLongCaptureMemory : public QObject {
 
     const QImage image = stitcher.compose();
     QVERIFY(image.height() >= 780);
-    QCOMPARE(testkit::maxChannelDifference(image.copy(0, 0, 640, 780),
-                                           testing::pageRows(page, 0, 780)),
-             0);
+    QCOMPARE(
+        testkit::maxChannelDifference(image.copy(0, 0, 640, 780), testing::pageRows(page, 0, 780)),
+        0);
   }
 
   // Memory that runs out while scrolling is told at once, and again when the capture is kept:
@@ -243,8 +199,9 @@ class TstLongCaptureMemory : public QObject {
     QCOMPARE(copied.size(), 1);
     const QImage out = copied.first().at(0).value<QImage>();
     QVERIFY(out.height() >= 780);
-    QCOMPARE(testkit::maxChannelDifference(out.copy(0, 0, 640, 780), testing::pageRows(page, 0, 780)),
-             0);
+    QCOMPARE(
+        testkit::maxChannelDifference(out.copy(0, 0, 640, 780), testing::pageRows(page, 0, 780)),
+        0);
   }
 };
 

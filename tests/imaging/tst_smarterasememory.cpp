@@ -5,60 +5,16 @@
 #include "imaging/regionmask.h"
 #include "imaging/smarteraser.h"
 #include "imaging/subjectmask.h"
+#include "testkit/refusedallocations.h"
 
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <new>
 
-namespace {
-
-std::atomic<std::size_t> g_refuseFrom{0};  // 0: allocations are not refused
-
-void* allocate(std::size_t size)
-{
-  const std::size_t limit = g_refuseFrom.load(std::memory_order_relaxed);
-  if (limit != 0 && size >= limit) throw std::bad_alloc();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-// Refuses blocks of at least `bytes` for as long as it lives.
-struct RefuseLargeAllocations {
-  explicit RefuseLargeAllocations(std::size_t bytes) { g_refuseFrom = bytes; }
-  ~RefuseLargeAllocations() { g_refuseFrom = 0; }
-};
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-  return allocate(size);
-}
-void* operator new[](std::size_t size)
-{
-  return allocate(size);
-}
-void operator delete(void* p) noexcept
-{
-  std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-  std::free(p);
-}
+using dravik::testkit::RefuseLargeAllocations;
 
 using namespace dravik::erase;
 
@@ -136,8 +92,8 @@ void TestSmartEraseMemory::failedTextureBoxLeavesPixelsAndReportsNothing()
   QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ran out of memory"));
   {
     RefuseLargeAllocations refuse(kLimit);
-    eraser.setRegions(QList<EraseRegion>{{kLargeBox, EraseSolver::Texture},
-                                         {kSmallBox, EraseSolver::Texture}});
+    eraser.setRegions(
+        QList<EraseRegion>{{kLargeBox, EraseSolver::Texture}, {kSmallBox, EraseSolver::Texture}});
   }
   QCOMPARE(eraser.regions().size(), 2);
   QCOMPARE(eraser.repainted().size(), 2);
@@ -171,8 +127,8 @@ void TestSmartEraseMemory::failedBoxIsRecomputedOnceMemoryReturns()
   QCOMPARE(eraser.repaintedRect(0), QRect());
   QCOMPARE(eraser.result(), picture.convertToFormat(QImage::Format_ARGB32));
   // Any change of the list recomputes every box; with memory back the box is erased.
-  eraser.setRegions(QList<EraseRegion>{{kLargeBox, EraseSolver::Texture},
-                                       {QRect(), EraseSolver::Auto}});
+  eraser.setRegions(
+      QList<EraseRegion>{{kLargeBox, EraseSolver::Texture}, {QRect(), EraseSolver::Auto}});
   QVERIFY(!eraser.repaintedRect(0).isEmpty());
   QVERIFY(eraser.stats().at(0).textured);
   QVERIFY(eraser.result().pixel(200, 200) != picture.pixel(200, 200));
