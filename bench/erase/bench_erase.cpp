@@ -9,6 +9,7 @@
 #include "imaging/smarteraser.h"
 #include "imaging/subjectmask.h"
 #include "imaging/texturefill.h"
+#include "testkit/wovenpattern.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -45,19 +46,7 @@ QImage makeScreenshot()
     painter.drawText(QPoint(180, 200 + line * 45),
                      QStringLiteral("Line %1 of a document with ordinary words in it").arg(line));
   // Woven pattern with noise, like a photo or a textured wallpaper.
-  QImage photo(1800, 1900, QImage::Format_RGB32);
-  quint32 seed = 12345;
-  for (int y = 0; y < photo.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
-    for (int x = 0; x < photo.width(); ++x) {
-      seed = seed * 1664525u + 1013904223u;
-      const int n = int(seed >> 28) - 8;
-      const int stripe = ((x + 2 * (y % 16)) / 8) % 2 ? 40 : 0;
-      const int check = ((x / 24) + (y / 24)) % 2 ? 30 : 0;
-      line[x] = qRgb(std::clamp(120 + stripe + n, 0, 255), std::clamp(140 + check + n, 0, 255),
-                     std::clamp(90 + stripe / 2 + check + n, 0, 255));
-    }
-  }
+  const QImage photo = dravik::testkit::wovenPattern(QSize(1800, 1900), 12345);
   painter.drawImage(QPoint(1960, 120), photo);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);

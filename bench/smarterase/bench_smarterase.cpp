@@ -7,6 +7,7 @@
 // Usage: bench_smarterase [runs]   (default 1; the median run is reported)
 
 #include "imaging/smarteraser.h"
+#include "testkit/wovenpattern.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -78,19 +79,7 @@ namespace {
 // merits, with a dark object in the middle of the screen for the boxes to cover.
 QImage makeScreenshot()
 {
-  QImage image(3840, 2160, QImage::Format_RGB32);
-  quint32 seed = 12345;
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      seed = seed * 1664525u + 1013904223u;
-      const int n = int(seed >> 28) - 8;
-      const int stripe = ((x + 2 * (y % 16)) / 8) % 2 ? 40 : 0;
-      const int check = ((x / 24) + (y / 24)) % 2 ? 30 : 0;
-      line[x] = qRgb(std::clamp(120 + stripe + n, 0, 255), std::clamp(140 + check + n, 0, 255),
-                     std::clamp(90 + stripe / 2 + check + n, 0, 255));
-    }
-  }
+  QImage image = dravik::testkit::wovenPattern(QSize(3840, 2160), 12345);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
@@ -135,13 +124,12 @@ int main(int argc, char** argv)
     }
     std::sort(times.begin(), times.end());
     const double pixels = double(fill.width()) * double(fill.height());
-    std::printf("%-10s %-11s %9.2f %8.0f %10.1f %9.1f %10.1f %8s\n",
-                qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())),
-                qPrintable(QStringLiteral("%1x%2").arg(fill.width()).arg(fill.height())),
-                pixels / 1e6, times[times.size() / 2], mib(peak),
-                pixels > 0 ? double(peak) / pixels : 0.0,
-                mib(std::size_t(screenshot.width()) * screenshot.height() * 4),
-                textured ? "yes" : "no");
+    std::printf(
+        "%-10s %-11s %9.2f %8.0f %10.1f %9.1f %10.1f %8s\n",
+        qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())),
+        qPrintable(QStringLiteral("%1x%2").arg(fill.width()).arg(fill.height())), pixels / 1e6,
+        times[times.size() / 2], mib(peak), pixels > 0 ? double(peak) / pixels : 0.0,
+        mib(std::size_t(screenshot.width()) * screenshot.height() * 4), textured ? "yes" : "no");
     std::fflush(stdout);
   }
   return 0;

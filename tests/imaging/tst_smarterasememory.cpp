@@ -6,6 +6,7 @@
 #include "imaging/smarteraser.h"
 #include "imaging/subjectmask.h"
 #include "testkit/refusedallocations.h"
+#include "testkit/wovenpattern.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -24,19 +25,7 @@ namespace {
 // two boxes the tests erase.
 QImage texturedPicture()
 {
-  QImage image(1200, 640, QImage::Format_ARGB32);
-  quint32 seed = 777;
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      seed = seed * 1664525u + 1013904223u;
-      const int n = int(seed >> 28) - 8;
-      const int stripe = ((x + 2 * (y % 16)) / 8) % 2 ? 40 : 0;
-      const int check = ((x / 24) + (y / 24)) % 2 ? 30 : 0;
-      line[x] = qRgb(std::clamp(120 + stripe + n, 0, 255), std::clamp(140 + check + n, 0, 255),
-                     std::clamp(90 + stripe / 2 + check + n, 0, 255));
-    }
-  }
+  QImage image = dravik::testkit::wovenPattern(QSize(1200, 640), 777, QImage::Format_ARGB32);
   QPainter painter(&image);
   for (const QRect& object : {QRect(160, 150, 200, 120), QRect(1105, 555, 30, 20)})
     painter.fillRect(object, QColor(20, 30, 160));
