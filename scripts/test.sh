@@ -1,59 +1,16 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds Dravik and runs every test. When no display is set it starts its
-# own: Xvfb with two RandR monitors, openbox without key bindings, a D-Bus session with the
-# accessibility bus, and a PulseAudio server with a null sink. Everything it starts it stops.
+# Sets up the machine, builds Dravik and runs every test inside the private test environment of
+# scripts/test-env.sh (its own Xvfb, openbox, D-Bus with the accessibility bus and PulseAudio
+# null sink when no display is set).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${DRAVIK_BUILD_DIR:-$root/build}
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 
-rt=$(mktemp -d)
-chmod 700 "$rt"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -f "$rt/pulse.pid" ] && kill "$(cat "$rt/pulse.pid")" 2>/dev/null || true
-  rm -rf "$rt"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR=$rt
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec 3>"$rt/dnum"
-  Xvfb -displayfd 3 -screen 0 3840x1080x24 -nolisten tcp -noreset >"$rt/xvfb.log" 2>&1 &
-  pids+=($!)
-  exec 3>&-
-  for _ in $(seq 200); do [ -s "$rt/dnum" ] && break; sleep 0.05; done
-  export DISPLAY=:$(cat "$rt/dnum")
-  xrandr --setmonitor LEFT 1920/508x1080/286+0+0 screen >/dev/null 2>&1 || true
-  xrandr --setmonitor RIGHT 1920/508x1080/286+1920+0 none >/dev/null 2>&1 || true
-  openbox --config-file "$root/ci/openbox-rc.xml" >"$rt/openbox.log" 2>&1 &
-  pids+=($!)
-fi
-
-if command -v pulseaudio >/dev/null && [ -z "${PULSE_SERVER:-}" ]; then
-  cat >"$rt/test.pa" <<PA
-load-module module-native-protocol-unix auth-anonymous=1 socket=$rt/native
-load-module module-null-sink sink_name=loop rate=48000 channels=2 sink_properties=device.description=Loopback
-load-module module-virtual-source source_name=vmic master=loop.monitor source_properties=device.description=VirtMic
-set-default-sink loop
-set-default-source vmic
-PA
-  if pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-exit -n -F "$rt/test.pa" \
-       --use-pid-file=yes --log-target=file:"$rt/pa.log" >/dev/null 2>&1; then
-    export PULSE_SERVER=unix:$rt/native
-    cp "$rt/pulse/pid" "$rt/pulse.pid" 2>/dev/null || true
-  fi
-fi
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-dbus-run-session -- bash -c '
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null 2>&1 || true
-  # Tests on the real X server drive input, audio and timing; they run after the others, one at
-  # a time, on an otherwise idle machine.
+# Tests on the real X server drive input, audio and timing; they run after the others, one at a
+# time, on an otherwise idle machine.
+exec "$root/scripts/test-env.sh" bash -c '
   rc=0
   ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 600 -LE x11 || rc=$?
   ctest --test-dir "$1" --output-on-failure --timeout 600 -L x11 || rc=$?

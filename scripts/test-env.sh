@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs a command inside a private test environment: when no display is set, Xvfb with two RandR
+# monitors and openbox without key bindings; a D-Bus session with the accessibility bus; and a
+# PulseAudio server with a null sink and a virtual microphone. Everything it starts it stops.
+#   scripts/test-env.sh ctest --test-dir build -R tst_foo
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+rt=$(mktemp -d)
+chmod 700 "$rt"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -f "$rt/pulse.pid" ] && kill "$(cat "$rt/pulse.pid")" 2>/dev/null || true
+  rm -rf "$rt"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR=$rt
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec 3>"$rt/dnum"
+  Xvfb -displayfd 3 -screen 0 3840x1080x24 -nolisten tcp -noreset >"$rt/xvfb.log" 2>&1 &
+  pids+=($!)
+  exec 3>&-
+  for _ in $(seq 200); do [ -s "$rt/dnum" ] && break; sleep 0.05; done
+  export DISPLAY=:$(cat "$rt/dnum")
+  xrandr --setmonitor LEFT 1920/508x1080/286+0+0 screen >/dev/null 2>&1 || true
+  xrandr --setmonitor RIGHT 1920/508x1080/286+1920+0 none >/dev/null 2>&1 || true
+  openbox --config-file "$root/ci/openbox-rc.xml" >"$rt/openbox.log" 2>&1 &
+  pids+=($!)
+fi
+
+if command -v pulseaudio >/dev/null && [ -z "${PULSE_SERVER:-}" ]; then
+  cat >"$rt/test.pa" <<PA
+load-module module-native-protocol-unix auth-anonymous=1 socket=$rt/native
+load-module module-null-sink sink_name=loop rate=48000 channels=2 sink_properties=device.description=Loopback
+load-module module-virtual-source source_name=vmic master=loop.monitor source_properties=device.description=VirtMic
+set-default-sink loop
+set-default-source vmic
+PA
+  if pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-exit -n -F "$rt/test.pa" \
+       --use-pid-file=yes --log-target=file:"$rt/pa.log" >/dev/null 2>&1; then
+    export PULSE_SERVER=unix:$rt/native
+    cp "$rt/pulse/pid" "$rt/pulse.pid" 2>/dev/null || true
+  fi
+fi
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+dbus-run-session -- bash -c '
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+    variant:boolean:true >/dev/null 2>&1 || true
+  exec "$@"
+' _ "$@"
