@@ -157,6 +157,8 @@ void AppController::start()
     m_historyPruneTimer->start();
     QTimer::singleShot(8000, this, [this] { pruneHistory(); });
   }
+  // A kill between writing a capture's image and its record leaves the image behind.
+  queueHistoryJob([](CaptureHistory& history) { history.collectOrphans(); });
   registerHotkeys();
   detectMediaDevicesLater();
   if (m_trayEnabled && settings().welcomeShownVersion != appVersion()) showWelcome();
@@ -289,40 +291,50 @@ void AppController::pruneHistory(std::function<void(int)> done)
   });
 }
 
-void AppController::notAvailable(const char* what)
+void AppController::notAvailable(const QString& feature, QWidget* near)
 {
-  qCInfo(lcApp) << what << "is not available in this build yet";
+  qCInfo(lcApp).noquote() << feature << "尚未提供";
+  ui::dialogs::message(near, theme(), ui::dialogs::Icon::Info, tr("“%1”尚未提供").arg(feature),
+                       tr("这项功能还没有加入此版本。"), {}, this);
+}
+
+void AppController::notAvailableInOverlay(ui::CaptureOverlay* overlay, const QString& feature)
+{
+  // The session stays open: the capture and its annotations are still there to copy, save or
+  // pin.
+  qCInfo(lcApp).noquote() << feature << "尚未提供";
+  if (overlay) overlay->showToast(tr("“%1”尚未提供，截图仍保留在这里").arg(feature));
 }
 
 void AppController::openRecording(const QString& path)
 {
   Q_UNUSED(path);
-  notAvailable("opening recordings");
+  notAvailable(tr("打开录屏"));
 }
 
 void AppController::showHistory()
 {
-  notAvailable("the history window");
+  notAvailable(tr("历史记录窗口"));
 }
 void AppController::showSettings()
 {
-  notAvailable("the settings window");
+  notAvailable(tr("设置窗口"));
 }
 void AppController::showWelcome()
 {
-  notAvailable("the welcome window");
+  notAvailable(tr("使用引导"));
 }
 void AppController::showEditHome()
 {
-  notAvailable("the image editor");
+  notAvailable(tr("图片编辑器"));
 }
 void AppController::toggleRecording()
 {
-  notAvailable("screen recording");
+  notAvailable(tr("录屏"));
 }
 void AppController::toggleStepRecording()
 {
-  notAvailable("step recording");
+  notAvailable(tr("步骤录制"));
 }
 
 void AppController::quit()

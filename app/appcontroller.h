@@ -5,6 +5,7 @@
 #include "core/captureresult.h"
 #include "core/filenamecontext.h"
 #include "core/recordprefs.h"
+#include "core/saveoptions.h"
 #include "core/settingsconfig.h"
 #include "history/historyrecord.h"
 #include "platform/mediadevices.h"
@@ -95,6 +96,9 @@ class AppController : public QObject {
   void saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
                  QWidget* parent);
   void notifySaved(const QString& path);
+  // Saving to the configured folder without asking; true when the settings ask for that.
+  bool savesWithoutDialog() const;
+  QString saveWithoutDialog(const QImage& image, const FilenameContext& context, QString* error);
   ui::Theme theme() const;
   void scheduleFocusReturn();
 
@@ -125,7 +129,9 @@ class AppController : public QObject {
   void retranslateTray();
   QIcon trayMenuIcon(const QString& key) const;
   void showTrayNotice(const QString& title, const QString& text, bool warning, int ms);
-  void notAvailable(const char* what);
+  // A feature whose window is not in this build: said on screen, near the window that asked.
+  void notAvailable(const QString& feature, QWidget* near = nullptr);
+  void notAvailableInOverlay(ui::CaptureOverlay* overlay, const QString& feature);
   void openOverlay(const platform::CaptureResult& result);
   void connectOverlay(ui::CaptureOverlay* overlay);
   void onLongCaptureStarted(ui::CaptureOverlay* overlay);
@@ -142,6 +148,10 @@ class AppController : public QObject {
   void hidePinsForCapture();
   void showPinsAgain();
   SettingsConfig settings() const;
+  SaveOptions saveOptionsFor(const FilenameContext& context) const;
+  void finishSave(const QString& path, const QString& uuid);
+  void saveFailed(const QImage& image, const FilenameContext& context, QWidget* parent,
+                  const QString& error);
 
   QString m_lastSavedPath;
   SettingsStore* m_store = nullptr;
