@@ -26,6 +26,9 @@ packages=(
   imagemagick gifsicle poppler-utils unzip
   # fonts: CJK user interface texts
   fonts-wqy-microhei fonts-dejavu-core
+  # the online service and its tests; the browser opener
+  libcpp-httplib-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev openssl python3-aiosmtpd
+  xdg-utils
 )
 
 missing=()
