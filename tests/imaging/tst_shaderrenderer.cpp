@@ -4,12 +4,14 @@
 
 #include "imaging/colorbackground.h"
 #include "imaging/colorbgcatalog.h"
+#include "imaging/compositor.h"
 #include "imaging/shaderpresets.h"
 #include "imaging/shaderrenderer.h"
 #include "tests/testkit/testkit.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPainter>
 #include <QThreadPool>
 #include <QTimer>
 #include <QTest>
@@ -31,6 +33,7 @@ class TestShaderRenderer : public QObject {
   void sizeClamps();
   void badRequests();
   void generateUsesGpuUnlessSwitchedOff();
+  void captureOnEveryBackground();
   void workerRenderEqualsGuiRender();
   void blockedGuiThreadFallsBackToCpu();
   void quittingReleasesWaitingWorkers();
@@ -147,6 +150,56 @@ void TestShaderRenderer::generateUsesGpuUnlessSwitchedOff()
   const QImage calm = generateBackground(s, 640, 360, 640);
   s.genParams.insert("wave", 0.3);
   QVERIFY(generateBackground(s, 640, 360, 640) != calm);
+}
+
+void TestShaderRenderer::captureOnEveryBackground()
+{
+  // A window-like capture: title bar, a sidebar and lines of text on a light page.
+  QImage capture(960, 600, QImage::Format_ARGB32_Premultiplied);
+  capture.fill(QColor(246, 247, 249));
+  {
+    QPainter p(&capture);
+    p.fillRect(0, 0, 960, 36, QColor(52, 58, 70));
+    p.fillRect(0, 36, 200, 564, QColor(228, 232, 238));
+    p.setPen(Qt::white);
+    p.drawText(QRect(12, 0, 600, 36), Qt::AlignVCenter, QStringLiteral("Report — draft"));
+    p.setPen(QColor(60, 60, 60));
+    for (int k = 0; k < 14; ++k)
+      p.fillRect(230, 70 + k * 34, 300 + (k * 97) % 380, 12, QColor(120, 130, 145));
+  }
+  edit::EditDocument doc;
+  doc.image = capture;
+  QImage photo(1200, 800, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter p(&photo);
+    QLinearGradient sky(0, 0, 0, 800);
+    sky.setColorAt(0, QColor(90, 150, 220));
+    sky.setColorAt(1, QColor(250, 200, 140));
+    p.fillRect(photo.rect(), sky);
+    p.setBrush(QColor(40, 90, 60));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(300, 900), 700, 350);
+  }
+  doc.backgroundImage = photo;
+  const std::pair<edit::BackgroundType, const char*> kinds[] = {
+      {edit::BackgroundType::Transparent, "transparent"}, {edit::BackgroundType::Color, "color"},
+      {edit::BackgroundType::Image, "image"},             {edit::BackgroundType::Blurred, "blurred"},
+      {edit::BackgroundType::Generated, "generated"}};
+  for (const auto& [type, name] : kinds) {
+    doc.background.type = type;
+    doc.background.color = QStringLiteral("#E8ECF4");
+    doc.background.bgBlur = type == edit::BackgroundType::Color ? 0 : 14;
+    doc.background.genStyle = QStringLiteral("blur-gradient");
+    const edit::EditLayout layout = edit::computeLayout(doc);
+    const QSize canvas = edit::canvasPixelSize(layout);
+    const QImage generated = type == edit::BackgroundType::Generated
+                                 ? generateBackground(doc.background, canvas.width(),
+                                                      canvas.height(), 640)
+                                 : QImage();
+    const QImage out = edit::renderDocument(doc, generated, nullptr);
+    QCOMPARE(out.size(), canvas);
+    QVERIFY(out.save(previewDir() + QStringLiteral("/capture-%1.png").arg(name)));
+  }
 }
 
 void TestShaderRenderer::workerRenderEqualsGuiRender()
