@@ -28,6 +28,9 @@ packages=(
   imagemagick gifsicle poppler-utils unzip
   # fonts: CJK user interface texts
   fonts-wqy-microhei fonts-dejavu-core
+  # independent readers of the step guide exports
+  libreoffice-writer-nogui libreoffice-impress-nogui libxml2-utils chromium-headless-shell
+  python3-docx zip pandoc
 )
 
 missing=()
