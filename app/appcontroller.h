@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 
 #include <functional>
@@ -37,6 +38,7 @@ class CaptureOverlay;
 class PinManager;
 class PinWindow;
 class ElementProbe;
+class HistoryWindow;
 }  // namespace ui
 struct HistoryRecord;
 
@@ -102,6 +104,10 @@ class AppController : public QObject {
   QString recordEditedImage(const QImage& image, const QString& action, QObject* window);
   void updateHistoryByUuid(const QString& uuid, std::function<void(HistoryRecord&)> mutator);
   void pruneHistory(std::function<void(int)> done = {});
+  ui::HistoryWindow* historyWindow() const;
+  // Recognises the text of the newest unindexed image record now (the timer does it every 2 s).
+  void indexHistoryNow();
+  QImage renderHistoryImage(const HistoryRecord& record) const;
 
   void extractTextToClipboard(ui::PinWindow* pin, const QImage& image);
   ui::PinManager* pins() const { return m_pins.get(); }
@@ -138,6 +144,12 @@ class AppController : public QObject {
   void detectMediaDevicesLater();
   void storeSetting(const std::function<bool(SettingsConfig&)>& change);
   void createPinManager();
+  void connectHistoryWindow(ui::HistoryWindow* window);
+  void startHistoryIndexing();
+  void indexNextHistory();
+  void recogniseHistoryRecord(const HistoryRecord& record, const QImage& image);
+  // A capture overlay is open or one was asked for.
+  bool captureBusy() const;
   void pinImage(const QImage& image, const QRect& globalRect, const QString& historyUuid);
   void hidePinsForCapture();
   void showPinsAgain();
@@ -179,6 +191,9 @@ class AppController : public QObject {
   QTimer* m_windowStateTimer = nullptr;
   QTimer* m_historyPruneTimer = nullptr;
   QTimer* m_historyIndexTimer = nullptr;
+  QPointer<ui::HistoryWindow> m_historyWindow;
+  qint64 m_historyIndexId = 0;  // the record being recognised in the background; 0: none
+  QSet<qint64> m_historyIndexSkipped;
   bool m_trayEnabled = true;
   bool m_permissionHelpEnabled = true;
   bool m_appWindowsVisible = false;
