@@ -208,11 +208,15 @@ FlatPanel* HistoryWindow::buildSidebar()
   scroll->setWidget(sidebarContent);
   layout->addWidget(scroll, 1);
 
-  usageLabel = new QLabel(sidebar);
+  // The label style sheet sets label margins; the foot keeps its own through a layout.
+  auto* foot = new QWidget(sidebar);
+  auto* footLayout = new QVBoxLayout(foot);
+  footLayout->setContentsMargins(18, 6, 12, 12);
+  usageLabel = new QLabel(foot);
   usageLabel->setObjectName(QStringLiteral("historyUsage"));
   usageLabel->setProperty("role", "hint");
-  usageLabel->setContentsMargins(18, 6, 12, 12);
-  layout->addWidget(usageLabel);
+  footLayout->addWidget(usageLabel);
+  layout->addWidget(foot);
   return sidebar;
 }
 
@@ -706,14 +710,18 @@ void HistoryWindow::applyStyle()
   viewerHeader->setFill(headerColor());
   sidebar->setColors(sidebarColor(), theme.cardBorder);
   infoPanel->setColors(sidebarColor(), theme.cardBorder);
-  for (FlatBar* bar : sidebar->findChildren<FlatBar*>()) bar->setFill(sidebarColor());
-  for (ActionButton* b : findChildren<ActionButton*>()) b->setTheme(theme);
-  for (SideItem* item : findChildren<SideItem*>()) item->setTheme(theme);
-  for (TagChip* chip : findChildren<TagChip*>()) chip->setTheme(theme);
-  for (ModernSlider* slider : findChildren<ModernSlider*>()) slider->setTheme(theme);
-  for (BatchPill* pill : findChildren<BatchPill*>()) pill->setTheme(theme);
-  for (InsetCard* card : findChildren<InsetCard*>()) card->setTheme(theme);
-  for (PillSep* sep : findChildren<PillSep*>()) sep->setFill(theme.cardBorder);
+  // The kit's widgets have no meta-object of their own, so they are found by C++ type.
+  for (QWidget* w : sidebar->findChildren<QWidget*>())
+    if (auto* bar = dynamic_cast<FlatBar*>(w)) bar->setFill(sidebarColor());
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (auto* b = dynamic_cast<ActionButton*>(w)) b->setTheme(theme);
+    else if (auto* item = dynamic_cast<SideItem*>(w)) item->setTheme(theme);
+    else if (auto* chip = dynamic_cast<TagChip*>(w)) chip->setTheme(theme);
+    else if (auto* slider = dynamic_cast<ModernSlider*>(w)) slider->setTheme(theme);
+    else if (auto* pill = dynamic_cast<BatchPill*>(w)) pill->setTheme(theme);
+    else if (auto* card = dynamic_cast<InsetCard*>(w)) card->setTheme(theme);
+    else if (auto* sep = dynamic_cast<PillSep*>(w)) sep->setFill(theme.cardBorder);
+  }
   preview->setTheme(theme);
   media->setTheme(theme);
   dragPill->setTheme(theme);

@@ -250,6 +250,7 @@ void HistoryWindow::rebuildSidebar()
     label->setProperty("role", "section");
     label->setContentsMargins(12, 12, 0, 4);
     sidebarList->addWidget(label);
+    label->show();
   };
   const auto entry = [this](const QString& label, int entryScope, int count, const QString& tag,
                             const char* icon) {
@@ -262,6 +263,7 @@ void HistoryWindow::rebuildSidebar()
     connect(item, &QAbstractButton::clicked, this,
             [this, entryScope, tag] { setScope(entryScope, tag); });
     sidebarList->addWidget(item);
+    item->show();
     sidebarItems << item;
     return item;
   };
