@@ -7,7 +7,9 @@
 #include "core/appversion.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
+#include "history/historymodel.h"
 #include "history/historymutex.h"
+#include "history/historywindow.h"
 #include "history/historypruneoptions.h"
 #include "pin/pinmanager.h"
 #include "platform/factories.h"
@@ -109,6 +111,9 @@ AppController::~AppController()
   }
   delete m_elementProbe;
   m_elementProbe = nullptr;
+  delete m_historyWindow.data();
+  // Queued card thumbnails are dropped; running ones get a moment to finish.
+  ui::drainHistoryThumbnailPool(2000);
   // Pending history writes get a moment to finish before the services go.
   historyWritePool()->waitForDone(3000);
   // The capturer and hotkeys are also Qt children: release them from the unique pointers
@@ -156,6 +161,7 @@ void AppController::start()
     connect(m_historyPruneTimer, &QTimer::timeout, this, [this] { pruneHistory(); });
     m_historyPruneTimer->start();
     QTimer::singleShot(8000, this, [this] { pruneHistory(); });
+    startHistoryIndexing();
   }
   // A kill between writing a capture's image and its record leaves the image behind.
   queueHistoryJob([](CaptureHistory& history) { history.collectOrphans(); });
@@ -312,10 +318,6 @@ void AppController::openRecording(const QString& path)
   notAvailable(tr("打开录屏"));
 }
 
-void AppController::showHistory()
-{
-  notAvailable(tr("历史记录窗口"));
-}
 void AppController::showSettings()
 {
   notAvailable(tr("设置窗口"));

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 
 #include <functional>
@@ -38,6 +39,7 @@ class CaptureOverlay;
 class PinManager;
 class PinWindow;
 class ElementProbe;
+class HistoryWindow;
 }  // namespace ui
 struct HistoryRecord;
 
@@ -106,6 +108,10 @@ class AppController : public QObject {
   QString recordEditedImage(const QImage& image, const QString& action, QObject* window);
   void updateHistoryByUuid(const QString& uuid, std::function<void(HistoryRecord&)> mutator);
   void pruneHistory(std::function<void(int)> done = {});
+  ui::HistoryWindow* historyWindow() const;
+  // Recognises the text of the newest unindexed image record now (the timer does it every 2 s).
+  void indexHistoryNow();
+  QImage renderHistoryImage(const HistoryRecord& record) const;
 
   void extractTextToClipboard(ui::PinWindow* pin, const QImage& image);
   ui::PinManager* pins() const { return m_pins.get(); }
@@ -144,6 +150,12 @@ class AppController : public QObject {
   void detectMediaDevicesLater();
   void storeSetting(const std::function<bool(SettingsConfig&)>& change);
   void createPinManager();
+  void connectHistoryWindow(ui::HistoryWindow* window);
+  void startHistoryIndexing();
+  void indexNextHistory();
+  void recogniseHistoryRecord(const HistoryRecord& record, const QImage& image);
+  // A capture overlay is open or one was asked for.
+  bool captureBusy() const;
   void pinImage(const QImage& image, const QRect& globalRect, const QString& historyUuid);
   void hidePinsForCapture();
   void showPinsAgain();
@@ -189,6 +201,9 @@ class AppController : public QObject {
   QTimer* m_windowStateTimer = nullptr;
   QTimer* m_historyPruneTimer = nullptr;
   QTimer* m_historyIndexTimer = nullptr;
+  QPointer<ui::HistoryWindow> m_historyWindow;
+  qint64 m_historyIndexId = 0;  // the record being recognised in the background; 0: none
+  QSet<qint64> m_historyIndexSkipped;
   bool m_trayEnabled = true;
   bool m_permissionHelpEnabled = true;
   bool m_appWindowsVisible = false;
