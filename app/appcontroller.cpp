@@ -54,6 +54,10 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
       services.permissions ? std::move(services.permissions) : platform::createPermissions();
   m_updater = services.updater ? std::move(services.updater) : platform::createUpdater();
   m_trayEnabled = services.trayEnabled;
+  m_recordScreenRecorder = std::move(services.recordScreenRecorder);
+  m_recordInputMonitor = std::move(services.recordInputMonitor);
+  m_recordsDir = services.recordsDir;
+  m_recordSavePathProvider = services.recordSavePathProvider;
   m_permissionHelpEnabled = services.permissionHelpEnabled;
 
   if (m_updater) {
@@ -200,7 +204,9 @@ void AppController::dispatchHotkey(int id)
       pinClipboard();
       break;
     case 3:
-      break;  // stop recording: only while a recording runs
+      // Stop recording: registered only while a recording runs.
+      if (m_recordSession) m_recordSession->stop();
+      break;
     case 4:
       showHistory();
       break;
@@ -315,10 +321,6 @@ void AppController::showWelcome()
 void AppController::showEditHome()
 {
   notAvailable("the image editor");
-}
-void AppController::toggleRecording()
-{
-  notAvailable("screen recording");
 }
 void AppController::toggleStepRecording()
 {
