@@ -56,6 +56,10 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
       services.permissions ? std::move(services.permissions) : platform::createPermissions();
   m_updater = services.updater ? std::move(services.updater) : platform::createUpdater();
   m_trayEnabled = services.trayEnabled;
+  m_recordScreenRecorder = std::move(services.recordScreenRecorder);
+  m_recordInputMonitor = std::move(services.recordInputMonitor);
+  m_recordsDir = services.recordsDir;
+  m_recordSavePathProvider = services.recordSavePathProvider;
   m_permissionHelpEnabled = services.permissionHelpEnabled;
 
   if (m_updater) {
@@ -208,7 +212,9 @@ void AppController::dispatchHotkey(int id)
       pinClipboard();
       break;
     case 3:
-      break;  // stop recording: only while a recording runs
+      // Stop recording: registered only while a recording runs.
+      if (m_recordSession) m_recordSession->stop();
+      break;
     case 4:
       showHistory();
       break;
@@ -329,10 +335,6 @@ void AppController::showWelcome()
 void AppController::showEditHome()
 {
   notAvailable(tr("图片编辑器"));
-}
-void AppController::toggleRecording()
-{
-  notAvailable(tr("录屏"));
 }
 void AppController::toggleStepRecording()
 {

@@ -8,9 +8,14 @@
 #include "core/saveoptions.h"
 #include "core/settingsconfig.h"
 #include "history/historyrecord.h"
+#include "platform/icamerarecorder.h"
+#include "platform/iinputmonitor.h"
+#include "platform/iscreenrecorder.h"
 #include "platform/mediadevices.h"
 #include "platform/permission.h"
 #include "platform/windowinfo.h"
+#include "record/recordcontroller.h"
+#include "record/recordrequest.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -33,8 +38,12 @@ namespace dravik {
 
 class SettingsStore;
 class CaptureHistory;
+namespace platform {
+class ICameraRecorder;
+}
 namespace ui {
 struct Theme;
+class CameraBubble;
 class CaptureOverlay;
 class PinManager;
 class PinWindow;
@@ -42,6 +51,13 @@ class ElementProbe;
 class HistoryWindow;
 }  // namespace ui
 struct HistoryRecord;
+
+// A media file's poster frame, size and length, as a recording enters the history.
+struct MediaPoster {
+  QImage image;
+  QSize size;
+  qint64 durationMs = 0;
+};
 
 // The one object that ties the program together: it owns the platform services, registers the
 // global hotkeys, runs the tray menu and the periodic upkeep, and routes every capture, pin and
@@ -85,6 +101,7 @@ class AppController : public QObject {
   void showWelcome();
   void showEditHome();
   void toggleRecording();
+  void startRecordCapture();
   void toggleStepRecording();
   void quit();
 
@@ -123,6 +140,17 @@ class AppController : public QObject {
   void browseHistory(ui::CaptureOverlay* overlay, int delta);
   void resetHistoryBrowse();
   FilenameContext filenameContextFor(ui::CaptureOverlay* overlay) const;
+
+  // Screen recording (appcontroller_record.cpp).
+  Q_INVOKABLE RecordController* recordSession() const;
+  void startRecording(const record::RecordRequest& request, const platform::DisplayInfo& display);
+  void updateStopRecordHotkey(bool active);
+  void showCameraBubble(const QRect& anchor, const QRect& screen);
+  void closeCameraBubble();
+  void openRecordingEditor(const RecordController::EditPayload& payload);
+  QString addMediaToHistory(HistoryRecord record, bool force);
+  static MediaPoster readVideoPoster(const QString& path);
+  static MediaPoster readGifPoster(const QString& path);
 
  private:
   // Queues one write of the capture history; jobs run one at a time, in order, under the
@@ -238,6 +266,17 @@ class AppController : public QObject {
   QHash<QString, QString> m_hotkeyErrors;
   bool m_hotkeysRegistered = false;
   SettingsConfig m_registeredHotkeys;  // the hotkey part of the settings of the last pass
+
+  // Screen recording.
+  platform::DisplayInfo recordDisplayFor(const record::RecordRequest& request) const;
+  QPointer<RecordController> m_recordSession;
+  std::unique_ptr<platform::ICameraRecorder> m_pendingCamera;
+  QPointer<ui::CameraBubble> m_pendingCameraPreview;
+  bool m_pendingCameraReady = false;
+  std::unique_ptr<platform::IScreenRecorder> m_recordScreenRecorder;
+  std::unique_ptr<platform::IInputMonitor> m_recordInputMonitor;
+  QString m_recordsDir;
+  std::function<QString(const QString&, const QString&)> m_recordSavePathProvider;
 };
 
 }  // namespace dravik

@@ -255,7 +255,13 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
   connect(overlay, &ui::CaptureOverlay::recordRequested, this,
           [this, guard](const record::RecordRequest& request) {
             m_recordPrefs = request.prefs;
-            notAvailableInOverlay(guard, tr("录屏"));
+            // The camera and its bubble go on into the session instead of closing with the
+            // overlay.
+            m_pendingCameraReady = request.prefs.camera && m_pendingCamera &&
+                                   m_pendingCamera->isPreviewing();
+            const platform::DisplayInfo display = recordDisplayFor(request);
+            closeCaptureSession();
+            startRecording(request, display);
           });
   connect(overlay, &ui::CaptureOverlay::recordPrefsChanged, this,
           [this](const record::RecordPrefs& prefs) { m_recordPrefs = prefs; });
@@ -271,7 +277,9 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
       if (!guard || !granted) return;
       m_recordPrefs.camera = true;
       guard->setRecordPrefs(m_recordPrefs);
-      notAvailableInOverlay(guard, tr("摄像头画面"));
+      const QRect screen = guard->geometry();
+      const QRect selection = guard->globalSelectionRect();
+      showCameraBubble(selection.isEmpty() ? screen : selection, screen);
     });
   });
   connect(overlay, &ui::CaptureOverlay::toolbarConfigChanged, this, [this](const QString& json) {
@@ -365,6 +373,7 @@ void AppController::scheduleFocusReturn()
 void AppController::closeCaptureSession()
 {
   stopLongCapture();
+  closeCameraBubble();  // unless the camera goes on into a recording
   m_captureRequested = false;
   m_stepRegionPickPending = false;
   resetHistoryBrowse();

@@ -105,7 +105,8 @@ void AppController::retranslateTray()
   setEntry(m_captureAction, tr("截图"), &config.captureHotkey, "capture");
   setEntry(m_longCaptureAction, tr("长截图"), &config.longCaptureHotkey, "long");
   setEntry(m_ocrAction, tr("文字识别"), &config.ocrHotkey, "ocr");
-  setEntry(m_recordAction, tr("录屏"), &config.recordHotkey, "record");
+  setEntry(m_recordAction, m_recordSession ? tr("停止录屏") : tr("录屏"), &config.recordHotkey,
+           "record");
   setEntry(m_stepsAction, tr("录制指南"), &config.stepRecordHotkey, "ed_steps");
   m_stepRangeMenu->setTitle(tr("指南录制范围"));
   setEntry(m_pinClipboardAction, tr("贴图剪贴板"), &config.pinClipboardHotkey, "ed_pin");

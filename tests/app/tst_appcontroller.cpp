@@ -7,7 +7,9 @@
 #include "pin/pinmanager.h"
 #include "pin/pinwindow.h"
 #include "platform/iglobalhotkey.h"
+#include "history/capturehistory.h"
 #include "platform/iscreencapturer.h"
+#include "platform/iscreenrecorder.h"
 #include "record/recordpanel.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
@@ -92,6 +94,35 @@ class RecordingFileDialogs : public platform::IFileDialogProvider {
     done({});
   }
   int openCount() const override { return 0; }
+// A screen recorder that writes the test's clip and reports at once.
+class FakeScreenRecorder : public platform::IScreenRecorder {
+ public:
+  QString clip;
+  platform::RecordOptions options;
+  bool start(const platform::RecordOptions& o, QString*) override
+  {
+    options = o;
+    QFile::copy(clip, o.path);
+    QTimer::singleShot(0, this, [this] { Q_EMIT started(); });
+    return true;
+  }
+  void stop() override
+  {
+    QTimer::singleShot(0, this, [this] {
+      platform::RecordResult r;
+      r.ok = true;
+      r.path = options.path;
+      r.size = QSize(320, 240);
+      r.duration = 1.0;
+      Q_EMIT finished(r);
+    });
+  }
+  bool isRecording() const override { return false; }
+  void pause() override {}
+  void resume() override {}
+  bool isPaused() const override { return false; }
+  bool hasMicrophone() override { return false; }
+  void requestMicrophoneAccess(std::function<void(bool)> cb) override { cb(false); }
 };
 
 }  // namespace
@@ -187,6 +218,64 @@ class TstAppController : public QObject {
     controller->closeCaptureSession();
     QCOMPARE(closed.count(), 1);
     QVERIFY(controller->captureOverlays().isEmpty());
+  }
+
+  void quickRecordingFromTheOverlayEntersTheHistory()
+  {
+    DRAVIK_REQUIRE_PROGRAM("ffmpeg");
+    const QString clip = m_dir.filePath("rec-clip.mp4");
+    int code = -1;
+    testkit::runProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
+                                   "testsrc=size=320x240:rate=30:duration=1", "-pix_fmt",
+                                   "yuv420p", "-y", clip},
+                        &code);
+    QCOMPARE(code, 0);
+    SettingsConfig c = m_store->config();
+    c.recordStopHotkey = {true, ctrl(Qt::Key_F10)};
+    m_store->update(c);
+
+    AppServices services;
+    auto capturer = std::make_unique<FakeCapturer>();
+    auto hotkeys = std::make_unique<FakeHotkeys>();
+    auto recorder = std::make_unique<FakeScreenRecorder>();
+    recorder->clip = clip;
+    m_capturer = capturer.get();
+    m_hotkeys = hotkeys.get();
+    services.capturer = std::move(capturer);
+    services.hotkeys = std::move(hotkeys);
+    services.trayEnabled = false;
+    services.historyDir = m_dir.filePath("history-rec");
+    services.recordScreenRecorder = std::move(recorder);
+    services.recordsDir = m_dir.filePath("records");
+    const QString target = m_dir.filePath("saved/rec.mp4");
+    services.recordSavePathProvider = [target](const QString&, const QString&) { return target; };
+    auto controller = std::make_unique<AppController>(m_store.get(), std::move(services));
+    controller->start();
+
+    controller->startRecordCapture();
+    m_capturer->answer(oneDisplay());
+    ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+    QVERIFY(overlay);
+    ui::RecordPanel* panel = overlay->recordPanel();
+    QVERIFY(panel);
+    QTest::mouseClick(panel, Qt::LeftButton, {},
+                      panel->buttonRect(ui::RecordPanel::QuickTile).center());
+    QVERIFY(controller->captureOverlays().isEmpty());
+    QPointer<RecordController> session = controller->recordSession();
+    QVERIFY(session);
+    QTRY_COMPARE(session->state(), RecordController::Recording);
+    QCOMPARE(m_hotkeys->registered.value(3), ctrl(Qt::Key_F10));
+
+    controller->dispatchHotkey(3);  // the stop hotkey
+    QTRY_VERIFY(!session);
+    QVERIFY(QFileInfo::exists(target));
+    QVERIFY(!m_hotkeys->registered.contains(3));
+    AppController::historyWritePool()->waitForDone();
+    CaptureHistory history(m_dir.filePath("history-rec"));
+    QVERIFY(history.hasMediaPath(target));
+    const MediaPoster poster = AppController::readVideoPoster(target);
+    QCOMPARE(poster.size, QSize(320, 240));
+    QVERIFY(!poster.image.isNull());
   }
 
   void failedGrabDropsTheRequestsOfThatCapture()
