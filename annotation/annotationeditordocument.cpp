@@ -58,6 +58,7 @@ void AnnotationEditor::pushSnapshot()
   while (m_undoStack.size() > kMaxUndo) {
     m_undoStack.removeFirst();
     m_undoIndex -= 1;
+    m_undoDropped += 1;
   }
   debugCheck();
 }
@@ -141,6 +142,7 @@ void AnnotationEditor::restore(const QString& shapesJson, const QString& counter
     m_sequenceCounters[type] = n;
   }
   clearSelection();
+  m_undoDropped = 0;
   if (history.isEmpty()) {
     m_undoStack = QStringList{toJson()};
     m_undoIndex = 0;
@@ -150,6 +152,7 @@ void AnnotationEditor::restore(const QString& shapesJson, const QString& counter
     while (m_undoStack.size() > kMaxUndo) {
       m_undoStack.removeFirst();
       historyIndex -= 1;
+      m_undoDropped += 1;
     }
     m_undoIndex = std::clamp(historyIndex, 0, int(m_undoStack.size()) - 1);
   }

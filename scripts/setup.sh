@@ -23,6 +23,8 @@ packages=(
   # test display, window manager, validators
   xvfb xauth xfonts-base x11-utils x11-xserver-utils xdotool xclip xcompmgr openbox
   desktop-file-utils
+  # shader and JSON Schema checks of the generated backgrounds
+  glslang-tools python3-jsonschema
   imagemagick gifsicle poppler-utils unzip
   # fonts: CJK user interface texts
   fonts-wqy-microhei fonts-dejavu-core
