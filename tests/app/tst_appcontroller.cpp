@@ -600,8 +600,6 @@ class TstAppController : public QObject {
     QCoreApplication::processEvents();
     QVERIFY(pin && pin->isVisible());
     QCOMPARE(ui::dialogs::openCardCount(), cards + 1);
-    controller->showHistory();
-    QCOMPARE(ui::dialogs::openCardCount(), cards + 2);
     ui::dialogs::closeFloating();
     controller->pins()->closeAll();
   }

@@ -185,7 +185,9 @@ void TestGlobalHotkey::grabbedHotkeyFiresOnceAndIsSwallowed()
   QVERIFY(!target.releases.contains(Qt::Key_A));
   QVERIFY(target.presses.contains(Qt::Key_Control));
 
-  // With Caps Lock on, the state carries the Lock bit; the combination still fires.
+  // With Caps Lock on, the state carries the Lock bit; the combination still fires. The second
+  // press comes after the window in which repeated deliveries of one press are folded.
+  QTest::qWait(400);
   testsupport::typeChord({"Caps_Lock"});
   testsupport::typeChord({"Control_L", "Shift_L", "a"});
   QTRY_COMPARE(spy.count(), 2);
