@@ -112,8 +112,9 @@ class AppController : public QObject {
  public:
   // Copying and saving captures.
   void copyImage(const QImage& image, const FilenameContext& context);
-  void saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
-                 QWidget* parent);
+  // cancelled, when given, runs when the user closes the save dialog without a name.
+  void saveImage(const QImage& image, const FilenameContext& context, bool saveAs, QWidget* parent,
+                 std::function<void()> cancelled = {});
   void notifySaved(const QString& path);
   // Saving to the configured folder without asking; true when the settings ask for that.
   bool savesWithoutDialog() const;

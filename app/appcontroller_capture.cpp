@@ -230,9 +230,16 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
       finishSave(path, uuid);
       return;
     }
-    recordOverlayInHistory(guard, QStringLiteral("save"), image);
+    const QString uuid = recordOverlayInHistory(guard, QStringLiteral("save"), image);
     closeCaptureSession();
-    saveImage(image, context, false, nullptr);
+    // A dialog closed without a name saved nothing: the record keeps the capture but does not
+    // say it was saved.
+    saveImage(image, context, false, nullptr, [this, uuid] {
+      updateHistoryByUuid(uuid, [](HistoryRecord& record) {
+        if (record.savedPath.isEmpty() && record.action == QLatin1String("save"))
+          record.action = HistoryRecord().action;
+      });
+    });
   });
   connect(overlay, &ui::CaptureOverlay::pinRequested, this,
           [this, guard](const QImage& image, const QRect& globalRect) {

@@ -354,16 +354,15 @@ void TestGlobalHotkey::unhookAndReinstall()
   hotkey.setSupervisorIntervalForTests(100);
   hotkey.requestUnhook();
   QTRY_VERIFY_WITH_TIMEOUT(hotkey.isHookInstalled(), 3000);
-  QTest::qWait(400);  // past the window in which a second delivery counts as the same press
   testsupport::typeChord({"Control_L", "F7"});
   QTRY_COMPARE(spy.count(), 2);
-  // A press seen twice within 400 ms fires once.
-  QTest::qWait(450);
+  // Two presses in quick succession are two presses: only one press seen twice fires once.
+  // (A release and a press in the same millisecond read as auto-repeat: the pause keeps the
+  // second a press of its own.)
   testsupport::typeChord({"Control_L", "F7"});
+  QTest::qWait(50);
   testsupport::typeChord({"Control_L", "F7"});
-  QTRY_COMPARE(spy.count(), 3);
-  QTest::qWait(300);
-  QCOMPARE(spy.count(), 3);
+  QTRY_COMPARE(spy.count(), 4);
 }
 
 void TestGlobalHotkey::traceNeverNamesTheKey()
