@@ -26,6 +26,7 @@ class QMenu;
 class QMutex;
 class QSystemTrayIcon;
 class QTimer;
+class QSettings;
 
 namespace dravik {
 
@@ -39,6 +40,27 @@ class PinWindow;
 class ElementProbe;
 }  // namespace ui
 struct HistoryRecord;
+namespace account {
+class IAccountService;
+}
+namespace cloud {
+class ICloudService;
+struct UploadResult;
+}  // namespace cloud
+namespace net {
+class ApiClient;
+class IAccountApi;
+class ICloudApi;
+}  // namespace net
+namespace feedback {
+class IFeedbackService;
+}
+namespace platform {
+class ISecureStore;
+}
+namespace ui {
+class BusyCard;
+}
 
 // The one object that ties the program together: it owns the platform services, registers the
 // global hotkeys, runs the tray menu and the periodic upkeep, and routes every capture, pin and
@@ -213,6 +235,52 @@ class AppController : public QObject {
   QHash<QString, QString> m_hotkeyErrors;
   bool m_hotkeysRegistered = false;
   SettingsConfig m_registeredHotkeys;  // the hotkey part of the settings of the last pass
+
+  // Sharing and uploads (appcontroller_cloud.cpp).
+ public:
+  Q_INVOKABLE void shareImage(const QImage& image, const FilenameContext& context = {});
+  Q_INVOKABLE void shareFile(const QString& path, bool deleteAfter = false,
+                             const QString& historyUuid = {});
+  Q_INVOKABLE double trayUploadProgress() const { return m_trayUploadProgress; }
+  Q_INVOKABLE bool trayUploadDone() const { return m_trayUploadDone; }
+  account::IAccountService* accountService() const { return m_accountService; }
+  cloud::ICloudService* cloudService() const { return m_cloudService; }
+  net::ApiClient* apiClient() const { return m_apiClient; }
+  feedback::IFeedbackService* feedbackService() const { return m_feedbackClient.get(); }
+  ui::BusyCard* ensureUploadCard();
+  // The one feedback window: raised when open, else made anew.
+  void showFeedback();
+  void onCloudFinished(const cloud::UploadResult& result);
+
+ private:
+  void createOnlineServices(AppServices& services);
+  void startFileUpload(const QString& path, const QString& name);
+  void onUploadStarted(const QString& name);
+  void setTrayUploadProgress(double progress, bool done);
+  void showUploadDone(const QStringList& links);
+  void showFloatingCard(QWidget* card);
+
+  net::ApiClient* m_apiClient = nullptr;
+  std::unique_ptr<net::IAccountApi> m_accountApi;
+  std::unique_ptr<net::ICloudApi> m_cloudApi;
+  std::unique_ptr<feedback::IFeedbackService> m_feedbackClient;
+  std::unique_ptr<platform::ISecureStore> m_secureStore;
+  std::unique_ptr<QSettings> m_accountSettings;
+  std::unique_ptr<account::IAccountService> m_ownedAccount;
+  std::unique_ptr<cloud::ICloudService> m_ownedCloud;
+  account::IAccountService* m_accountService = nullptr;
+  cloud::ICloudService* m_cloudService = nullptr;
+  std::function<QList<QByteArray>(const QString&, bool)> m_uploadFramesProvider;
+  QPointer<ui::BusyCard> m_uploadCard;
+  QPointer<QWidget> m_feedbackDialog;
+  QTimer* m_cloudRefreshTimer = nullptr;
+  double m_trayUploadProgress = -1.0;
+  bool m_trayUploadDone = false;
+  QString m_uploadHistoryUuid;
+  QString m_uploadContentHash;
+  QString m_lastUploadUuid;
+  QString m_uploadTempFile;
+  QString m_lastShareLinks;
 };
 
 }  // namespace dravik

@@ -227,11 +227,10 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
             pinImage(image, globalRect, uuid);
           });
   connect(overlay, &ui::CaptureOverlay::cloudRequested, this, [this, guard](const QImage& image) {
-    // An upload is recorded even with the history off because the record carries its link;
-    // with no upload in this build there is no link, so the setting decides as for a save.
-    if (settings().saveHistory) recordOverlayInHistory(guard, QStringLiteral("cloud"), image);
+    // An upload is recorded even with the history off because the record carries its link.
+    m_lastCaptureUuid = recordOverlayInHistory(guard, QStringLiteral("cloud"), image);
     closeCaptureSession();
-    notAvailable("uploading");
+    shareImage(image, FilenameContext());
   });
   connect(overlay, &ui::CaptureOverlay::closeRequested, this, &AppController::closeCaptureSession);
   connect(overlay, &ui::CaptureOverlay::colorCopied, this, &AppController::closeCaptureSession);
