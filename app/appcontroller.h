@@ -46,6 +46,7 @@ class IAccountService;
 namespace cloud {
 class ICloudService;
 struct UploadResult;
+struct ShareUpdateResult;
 }  // namespace cloud
 namespace net {
 class ApiClient;
@@ -250,6 +251,15 @@ class AppController : public QObject {
   ui::BusyCard* ensureUploadCard();
   // The one feedback window: raised when open, else made anew.
   void showFeedback();
+  // A share link as the shell keeps it; its share id is the last segment of the url.
+  struct ShareLink {
+    QString url;
+    qint64 expiresAt = 0;
+    bool hasPassword = false;
+    QString historyUuid;
+    bool isValid() const { return !url.isEmpty(); }
+  };
+  void showShareSettings(const ShareLink& link);
   void onCloudFinished(const cloud::UploadResult& result);
 
  private:
@@ -259,6 +269,8 @@ class AppController : public QObject {
   void setTrayUploadProgress(double progress, bool done);
   void showUploadDone(const QStringList& links);
   void showFloatingCard(QWidget* card);
+  void onShareUpdated(const cloud::ShareUpdateResult& result);
+  void onShareRevoked(const QString& shareId, bool ok, const QString& error);
 
   net::ApiClient* m_apiClient = nullptr;
   std::unique_ptr<net::IAccountApi> m_accountApi;
@@ -273,6 +285,10 @@ class AppController : public QObject {
   std::function<QList<QByteArray>(const QString&, bool)> m_uploadFramesProvider;
   QPointer<ui::BusyCard> m_uploadCard;
   QPointer<QWidget> m_feedbackDialog;
+  QPointer<QWidget> m_shareDialog;
+  ShareLink m_shareTarget;
+  ShareLink m_pendingShareUpdate;
+  ShareLink m_pendingRevoke;
   QTimer* m_cloudRefreshTimer = nullptr;
   double m_trayUploadProgress = -1.0;
   bool m_trayUploadDone = false;

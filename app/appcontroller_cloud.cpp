@@ -8,6 +8,7 @@
 #include "cloud/cloudservice.h"
 #include "cloud/errortexts.h"
 #include "cloud/feedbackdialog.h"
+#include "cloud/sharesettingsdialog.h"
 #include "core/feedbackinfo.h"
 #include "core/filelogger.h"
 #include "core/appversion.h"
@@ -95,6 +96,10 @@ void AppController::createOnlineServices(AppServices& services)
           &AppController::onUploadStarted);
   connect(m_cloudService, &cloud::ICloudService::uploadFinished, this,
           &AppController::onCloudFinished);
+  connect(m_cloudService, &cloud::ICloudService::shareUpdated, this,
+          &AppController::onShareUpdated);
+  connect(m_cloudService, &cloud::ICloudService::shareRevoked, this,
+          &AppController::onShareRevoked);
   connect(m_cloudService, &cloud::ICloudService::progress, this, [this](double fraction) {
     if (m_uploadCard && m_uploadCard->isVisible()) m_uploadCard->setProgress(fraction);
     if (m_trayUploadProgress >= 0 && !m_trayUploadDone) setTrayUploadProgress(fraction, false);
@@ -118,6 +123,9 @@ ui::BusyCard* AppController::ensureUploadCard()
     });
     connect(m_uploadCard, &ui::BusyCard::copyRequested, this,
             [this] { ui::copyTextToClipboard(m_lastShareLinks); });
+    connect(m_uploadCard, &ui::BusyCard::settingsRequested, this, [this] {
+      if (m_shareTarget.isValid()) showShareSettings(m_shareTarget);
+    });
   }
   m_uploadCard->setTheme(ui::themeFromSetting(settings().theme));
   return m_uploadCard;
@@ -142,6 +150,95 @@ void AppController::showFeedback()
   dialog->raise();
   // The user is about to type: the window takes the keyboard focus.
   dialog->activateWindow();
+}
+
+void AppController::showShareSettings(const ShareLink& link)
+{
+  if (!link.isValid() || !m_cloudService || fileNameFromUrl(link.url).isEmpty()) return;
+  if (m_shareDialog) {
+    m_shareDialog->show();
+    m_shareDialog->raise();
+    m_shareDialog->activateWindow();
+    return;
+  }
+  auto* dialog = new ui::ShareSettingsDialog({link.url, link.expiresAt, link.hasPassword},
+                                             ui::themeFromSetting(settings().theme), nullptr);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  m_shareDialog = dialog;
+  const QString shareId = fileNameFromUrl(link.url);
+  connect(dialog, &QDialog::accepted, this, [this, dialog, link, shareId] {
+    const cloud::ShareUpdate update = dialog->shareUpdate();
+    if (update.isEmpty() || !m_cloudService) return;
+    m_pendingShareUpdate = link;
+    m_cloudService->updateShare(shareId, update);
+  });
+  connect(dialog, &ui::ShareSettingsDialog::revokeRequested, this, [this, link, shareId] {
+    if (!m_cloudService) return;
+    m_pendingRevoke = link;
+    m_cloudService->revokeShare(shareId);
+  });
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+}
+
+void AppController::onShareUpdated(const cloud::ShareUpdateResult& result)
+{
+  ui::BusyCard* card = ensureUploadCard();
+  card->setCancelable(false);
+  if (!result.ok) {
+    card->setLinkActions(false);
+    card->showError(tr("设置失败"), cloud::shareErrorText(result.error, 0));
+    showFloatingCard(card);
+    return;
+  }
+  ShareLink link = std::exchange(m_pendingShareUpdate, ShareLink());
+  if (!link.isValid() || fileNameFromUrl(link.url) != result.shareId) return;
+  link.expiresAt = result.expiresAt;
+  link.hasPassword = result.hasPassword;
+  m_shareTarget = link;
+  if (!link.historyUuid.isEmpty()) {
+    const QString shareId = result.shareId;
+    updateHistoryByUuid(link.historyUuid, [shareId, link](HistoryRecord& record) {
+      for (HistoryUpload& upload : record.uploads) {
+        if (upload.shareId() != shareId) continue;
+        upload.shareExpiresAt = link.expiresAt;
+        upload.hasPassword = link.hasPassword;
+      }
+      record.syncPrimaryUpload();
+    });
+  }
+  m_lastShareLinks = link.url;
+  card->setLinkActions(true);
+  card->showSuccess(tr("链接已更新"),
+                    ui::ShareSettingsDialog::expiryText(result.expiresAt) +
+                        (result.hasPassword ? tr(" · 已设置密码") : tr(" · 无密码")));
+  showFloatingCard(card);
+}
+
+void AppController::onShareRevoked(const QString& shareId, bool ok, const QString& error)
+{
+  if (!m_pendingRevoke.isValid() || fileNameFromUrl(m_pendingRevoke.url) != shareId) return;
+  const ShareLink link = std::exchange(m_pendingRevoke, ShareLink());
+  ui::BusyCard* card = ensureUploadCard();
+  card->setCancelable(false);
+  card->setLinkActions(false);
+  if (!ok && error != QLatin1String("not_found")) {
+    card->showError(tr("操作失败"), cloud::shareErrorText(error, 0));
+    showFloatingCard(card);
+    return;
+  }
+  if (m_shareTarget.isValid() && fileNameFromUrl(m_shareTarget.url) == shareId)
+    m_shareTarget = ShareLink();
+  if (!link.historyUuid.isEmpty()) {
+    updateHistoryByUuid(link.historyUuid, [shareId](HistoryRecord& record) {
+      for (HistoryUpload& upload : record.uploads)
+        if (upload.shareId() == shareId) upload.state = QStringLiteral("revoked");
+      record.syncPrimaryUpload();
+    });
+  }
+  card->showNotice(tr("链接已失效"), tr("访客将无法再打开，云端文件仍保留"));
+  showFloatingCard(card);
 }
 
 void AppController::showFloatingCard(QWidget* card)
@@ -189,8 +286,7 @@ void AppController::showUploadDone(const QStringList& links)
   const bool one = links.size() == 1;
   ui::BusyCard* card = ensureUploadCard();
   card->setCancelable(false);
-  // Link settings come with the share settings dialog; until then only copying is offered.
-  card->setLinkActions(false);
+  card->setLinkActions(one && m_shareTarget.isValid() && m_shareTarget.url == links.first());
   card->showSuccess(one ? tr("上传完成") : tr("%1 个文件上传完成").arg(links.size()),
                     one ? links.first() : tr("%1 条链接已复制").arg(links.size()));
   showFloatingCard(card);
@@ -343,6 +439,7 @@ void AppController::onCloudFinished(const cloud::UploadResult& result)
     }
   }
   if (result.ok) {
+    m_shareTarget = ShareLink{result.url, result.expiresAt, false, m_lastUploadUuid};
     ui::copyTextToClipboard(result.url);
     showUploadDone({result.url});
     return;
