@@ -29,6 +29,16 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMutex>
+#include "account/iaccountservice.h"
+#include "cloud/busycard.h"
+#include "cloud/icloudservice.h"
+#include "net/apiclient.h"
+#include "net/iaccountapi.h"
+#include "net/icloudapi.h"
+#include "net/ifeedbackservice.h"
+#include "platform/isecurestore.h"
+
+#include <QSettings>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -83,6 +93,7 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
             &AppController::dispatchHotkey);
   }
   createPinManager();
+  createOnlineServices(services);
   // Dialog cards without a parent window are raised through the platform's window controller.
   ui::dialogs::setServices(m_windowController.get(), nullptr);
   const SettingsConfig config = settings();
@@ -124,6 +135,10 @@ AppController::~AppController()
   // first so that they are deleted exactly once, here, before QObject's child cleanup.
   m_capturer.reset();
   m_hotkeys.reset();
+  delete m_uploadCard.data();
+  // The cloud service goes before the account service it asks for tokens.
+  m_ownedCloud.reset();
+  m_ownedAccount.reset();
 }
 
 QThreadPool* AppController::historyWritePool()

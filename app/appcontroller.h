@@ -33,6 +33,7 @@ class QMenu;
 class QMutex;
 class QSystemTrayIcon;
 class QTimer;
+class QSettings;
 
 namespace dravik {
 
@@ -51,6 +52,28 @@ class ElementProbe;
 class HistoryWindow;
 }  // namespace ui
 struct HistoryRecord;
+namespace account {
+class IAccountService;
+}
+namespace cloud {
+class ICloudService;
+struct UploadResult;
+struct ShareUpdateResult;
+}  // namespace cloud
+namespace net {
+class ApiClient;
+class IAccountApi;
+class ICloudApi;
+}  // namespace net
+namespace feedback {
+class IFeedbackService;
+}
+namespace platform {
+class ISecureStore;
+}
+namespace ui {
+class BusyCard;
+}
 
 // A media file's poster frame, size and length, as a recording enters the history.
 struct MediaPoster {
@@ -278,6 +301,66 @@ class AppController : public QObject {
   std::unique_ptr<platform::IInputMonitor> m_recordInputMonitor;
   QString m_recordsDir;
   std::function<QString(const QString&, const QString&)> m_recordSavePathProvider;
+  // Sharing and uploads (appcontroller_cloud.cpp).
+ public:
+  Q_INVOKABLE void shareImage(const QImage& image, const FilenameContext& context = {});
+  Q_INVOKABLE void shareFile(const QString& path, bool deleteAfter = false,
+                             const QString& historyUuid = {});
+  Q_INVOKABLE double trayUploadProgress() const { return m_trayUploadProgress; }
+  Q_INVOKABLE bool trayUploadDone() const { return m_trayUploadDone; }
+  account::IAccountService* accountService() const { return m_accountService; }
+  cloud::ICloudService* cloudService() const { return m_cloudService; }
+  net::ApiClient* apiClient() const { return m_apiClient; }
+  feedback::IFeedbackService* feedbackService() const { return m_feedbackClient.get(); }
+  ui::BusyCard* ensureUploadCard();
+  // The one feedback window: raised when open, else made anew.
+  void showFeedback();
+  // A share link as the shell keeps it; its share id is the last segment of the url.
+  struct ShareLink {
+    QString url;
+    qint64 expiresAt = 0;
+    bool hasPassword = false;
+    QString historyUuid;
+    bool isValid() const { return !url.isEmpty(); }
+  };
+  void showShareSettings(const ShareLink& link);
+  void onCloudFinished(const cloud::UploadResult& result);
+
+ private:
+  void createOnlineServices(AppServices& services);
+  void startFileUpload(const QString& path, const QString& name);
+  void onUploadStarted(const QString& name);
+  void setTrayUploadProgress(double progress, bool done);
+  void showUploadDone(const QStringList& links);
+  void showFloatingCard(QWidget* card);
+  void onShareUpdated(const cloud::ShareUpdateResult& result);
+  void onShareRevoked(const QString& shareId, bool ok, const QString& error);
+
+  net::ApiClient* m_apiClient = nullptr;
+  std::unique_ptr<net::IAccountApi> m_accountApi;
+  std::unique_ptr<net::ICloudApi> m_cloudApi;
+  std::unique_ptr<feedback::IFeedbackService> m_feedbackClient;
+  std::unique_ptr<platform::ISecureStore> m_secureStore;
+  std::unique_ptr<QSettings> m_accountSettings;
+  std::unique_ptr<account::IAccountService> m_ownedAccount;
+  std::unique_ptr<cloud::ICloudService> m_ownedCloud;
+  account::IAccountService* m_accountService = nullptr;
+  cloud::ICloudService* m_cloudService = nullptr;
+  std::function<QList<QByteArray>(const QString&, bool)> m_uploadFramesProvider;
+  QPointer<ui::BusyCard> m_uploadCard;
+  QPointer<QWidget> m_feedbackDialog;
+  QPointer<QWidget> m_shareDialog;
+  ShareLink m_shareTarget;
+  ShareLink m_pendingShareUpdate;
+  ShareLink m_pendingRevoke;
+  QTimer* m_cloudRefreshTimer = nullptr;
+  double m_trayUploadProgress = -1.0;
+  bool m_trayUploadDone = false;
+  QString m_uploadHistoryUuid;
+  QString m_uploadContentHash;
+  QString m_lastUploadUuid;
+  QString m_uploadTempFile;
+  QString m_lastShareLinks;
 };
 
 }  // namespace dravik

@@ -247,8 +247,12 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
             closeCaptureSession();
             pinImage(image, globalRect, uuid);
           });
-  connect(overlay, &ui::CaptureOverlay::cloudRequested, this,
-          [this, guard](const QImage&) { notAvailableInOverlay(guard, tr("上传")); });
+  connect(overlay, &ui::CaptureOverlay::cloudRequested, this, [this, guard](const QImage& image) {
+    // An upload is recorded even with the history off because the record carries its link.
+    m_lastCaptureUuid = recordOverlayInHistory(guard, QStringLiteral("cloud"), image);
+    closeCaptureSession();
+    shareImage(image, FilenameContext());
+  });
   connect(overlay, &ui::CaptureOverlay::closeRequested, this, &AppController::closeCaptureSession);
   connect(overlay, &ui::CaptureOverlay::colorCopied, this, &AppController::closeCaptureSession);
   connect(overlay, &ui::CaptureOverlay::historyNavigate, this,
