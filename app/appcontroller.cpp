@@ -312,10 +312,6 @@ void AppController::showWelcome()
 {
   notAvailable("the welcome window");
 }
-void AppController::showEditHome()
-{
-  notAvailable("the image editor");
-}
 void AppController::toggleRecording()
 {
   notAvailable("screen recording");

@@ -21,7 +21,7 @@ void AppController::createPinManager()
   connect(m_pins.get(), &ui::PinManager::saveRequested, this,
           [this](const QImage& image) { saveImage(image, FilenameContext(), true, nullptr); });
   connect(m_pins.get(), &ui::PinManager::editRequested, this,
-          [this](const QImage&) { notAvailable("the image editor"); });
+          [this](const QImage& image) { openEditor(image); });
   connect(m_pins.get(), &ui::PinManager::cloudRequested, this,
           [this](ui::PinWindow*, const QImage&) { notAvailable("uploading"); });
   connect(m_pins.get(), &ui::PinManager::extractTextRequested, this,
