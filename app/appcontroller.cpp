@@ -347,10 +347,6 @@ void AppController::showWelcome()
 {
   notAvailable(tr("使用引导"));
 }
-void AppController::showEditHome()
-{
-  notAvailable(tr("图片编辑器"));
-}
 void AppController::toggleStepRecording()
 {
   notAvailable(tr("步骤录制"));

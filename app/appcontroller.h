@@ -49,6 +49,8 @@ class CaptureOverlay;
 class PinManager;
 class PinWindow;
 class ElementProbe;
+class EditWindow;
+class EditHomeWindow;
 class HistoryWindow;
 }  // namespace ui
 struct HistoryRecord;
@@ -127,6 +129,8 @@ class AppController : public QObject {
   void startRecordCapture();
   void toggleStepRecording();
   void quit();
+  // Opens an image in a new editor window; a null image asks for a file first.
+  void openEditor(const QImage& image = QImage());
 
  Q_SIGNALS:
   void captureSessionClosed();
@@ -144,6 +148,12 @@ class AppController : public QObject {
   QString saveWithoutDialog(const QImage& image, const FilenameContext& context, QString* error);
   ui::Theme theme() const;
   void scheduleFocusReturn();
+
+  // Image editor windows.
+  ui::EditWindow* prepareEditWindow();
+  void openHistoryInEditor(const HistoryRecord& record);
+  ui::EditWindow* editWindow() const;
+  ui::EditHomeWindow* editHomeWindow() const;
 
   // History.
   QString recordEditedImage(const QImage& image, const QString& action, QObject* window);
@@ -177,6 +187,9 @@ class AppController : public QObject {
   static MediaPoster readGifPoster(const QString& path);
 
  private:
+  void showEditWindowAgain();
+  void addStitchImageTo(ui::EditWindow* window, const QImage& image);
+  void connectEditWindow(ui::EditWindow* window);
   // Queues one write of the capture history; jobs run one at a time, in order, under the
   // history mutex.
   void queueHistoryJob(std::function<void(CaptureHistory&)> job);
@@ -285,6 +298,9 @@ class AppController : public QObject {
   int m_browseIndex = -1;
   std::unique_ptr<ui::OverlayResult> m_browseLiveResult;
   QPointer<ui::CaptureOverlay> m_browseOverlay;
+  QPointer<ui::EditWindow> m_editWindow;
+  QList<QPointer<ui::EditWindow>> m_editWindows;
+  QPointer<ui::EditHomeWindow> m_editHomeWindow;
   int m_focusGeneration = 0;
   bool m_appWasActive = true;
   QHash<QString, QString> m_hotkeyErrors;

@@ -1,4 +1,5 @@
 #include "app/appcontroller.h"
+#include "editor/editwindow.h"
 
 #include "capture/captureoverlay.h"
 #include "capture/elementprobe.h"
@@ -78,7 +79,18 @@ void AppController::startCapture()
 
 void AppController::startStitchCapture()
 {
-  notAvailable(tr("拼接到图片编辑器"));
+  if (m_captureRequested || !m_overlays.isEmpty() || !m_editWindow) return;
+  m_stitchPending = true;
+  m_editWindow->hide();
+  // The hidden editor must have left the screen before the grab.
+  QTimer::singleShot(160, this, [this] {
+    if (!m_stitchPending) return;
+    startCapture();
+    if (!m_captureRequested) {
+      m_stitchPending = false;
+      showEditWindowAgain();
+    }
+  });
 }
 
 void AppController::startLongCapture()
@@ -127,6 +139,7 @@ void AppController::onCaptured(const platform::CaptureResult& result)
     m_ocrCapturePending = false;
     m_longCapturePending = false;
     showPinsAgain();
+    showEditWindowAgain();
     return;
   }
   openOverlay(result);
@@ -257,8 +270,17 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
   connect(overlay, &ui::CaptureOverlay::colorCopied, this, &AppController::closeCaptureSession);
   connect(overlay, &ui::CaptureOverlay::historyNavigate, this,
           [this, guard](int delta) { browseHistory(guard, delta); });
-  connect(overlay, &ui::CaptureOverlay::editRequested, this,
-          [this, guard](const QImage&) { notAvailableInOverlay(guard, tr("图片编辑器")); });
+  connect(overlay, &ui::CaptureOverlay::editRequested, this, [this](const QImage& image) {
+    closeCaptureSession();
+    openEditor(image);
+  });
+  if (m_stitchPending) {
+    connect(overlay, &ui::CaptureOverlay::regionPicked, this, [this](const QImage& image) {
+      const QPointer<ui::EditWindow> target = m_editWindow;
+      closeCaptureSession();
+      if (target) addStitchImageTo(target, image);
+    });
+  }
   connect(overlay, &ui::CaptureOverlay::longCaptureStarted, this,
           [this, guard] { onLongCaptureStarted(guard); });
   connect(overlay, &ui::CaptureOverlay::longCaptureFinished, this,
@@ -388,7 +410,8 @@ void AppController::closeCaptureSession()
   m_captureRequested = false;
   m_stepRegionPickPending = false;
   resetHistoryBrowse();
-  m_stitchPending = false;
+  // A stitch session that ends without a picked region gives the hidden editor back.
+  if (std::exchange(m_stitchPending, false)) showEditWindowAgain();
   showPinsAgain();
   if (m_captureSessionOpen) {
     m_captureSessionOpen = false;
