@@ -7,6 +7,7 @@
 #include "history/mediapreview.h"
 #include "history/zoomview.h"
 #include "historytestutil.h"
+#include "steps/guidestore.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/modernslider.h"
 
@@ -430,9 +431,30 @@ class HistoryWindowTest : public QObject {
     QVERIFY(historytest::makeFile(dir.path() + "/bad.gif", 30));
     preview.showGif(dir.path() + "/bad.gif", QImage());
     QCOMPARE(preview.placeholderText(), QStringLiteral("无法读取这个 GIF"));
-    preview.showSteps(dir.path());
+    preview.showSteps(dir.path() + "/no-guide");
     QCOMPARE(preview.mode(), MediaPreview::Mode::Steps);
+    QCOMPARE(preview.stepsText(), QStringLiteral("操作指南缺失或已损坏"));
     QVERIFY(!preview.hasPlayable());
+
+    // A guide whose second step is hidden numbers its third step 2; pictures fill in later.
+    const QString guideDir = dir.path() + "/guide";
+    QDir().mkpath(guideDir);
+    steps::StepDoc doc;
+    for (int i = 0; i < 3; ++i) {
+      steps::StepItem step;
+      step.id = QString::number(i);
+      step.title = i == 0 ? QString() : QStringLiteral("Step %1").arg(i);
+      step.hidden = i == 1;
+      step.desc = i == 2 ? QStringLiteral("   ") : QStringLiteral("Click it");
+      step.image = QStringLiteral("step-%1.png").arg(i);
+      QVERIFY(steps::writeImage(guideDir, step.image, historytest::solidImage(3000, 100)));
+      doc.steps << step;
+    }
+    QVERIFY(steps::saveGuide(doc, guideDir));
+    preview.showSteps(guideDir);
+    QCOMPARE(preview.visibleSteps(), 2);
+    QCOMPARE(preview.stepsText(), QStringLiteral("1\n（未命名）\nClick it\n2\nStep 2"));
+    QTRY_COMPARE(preview.pendingStepImages(), 0);
     preview.clear();
     QCOMPARE(preview.mode(), MediaPreview::Mode::None);
   }
