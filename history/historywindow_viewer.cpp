@@ -341,40 +341,4 @@ void HistoryWindow::runViewerOcr(const HistoryRecord& record)
   });
 }
 
-void HistoryWindow::refreshUploads(const HistoryRecord& record)
-{
-  uploadsRecordId = record.id;
-  clearLayout(uploadsLayout);
-  uploadsBox->setVisible(!record.uploads.isEmpty());
-  for (const HistoryUpload& upload : record.uploads) {
-    auto* row = new QWidget(uploadsLayout->parentWidget());
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(8, 4, 4, 4);
-    auto* link = new ElidedLabel(row);
-    link->setObjectName(QStringLiteral("historyUploadLink"));
-    const bool live = upload.state.isEmpty() && upload.block.isEmpty() && !upload.shareUrl.isEmpty();
-    link->setText(upload.shareUrl.isEmpty() ? upload.name : upload.shareUrl);
-    link->setElideMode(Qt::ElideMiddle);
-    link->setColor(live ? theme.accent : theme.studioTextSecondary);
-    if (live) {
-      link->setClickable(true);
-      link->setToolTip(tr("点击复制链接"));
-      const QString url = upload.shareUrl;
-      QPointer<ElidedLabel> guard(link);
-      link->onClick = [this, url, guard] {
-        if (!copyTextToClipboard(url) || !guard) return;
-        guard->setText(tr("已复制 ✓"));
-        guard->setColor(QColor(48, 209, 88));
-        QTimer::singleShot(1300, guard, [this, guard, url] {
-          if (!guard) return;
-          guard->setText(url);
-          guard->setColor(theme.accent);
-        });
-      };
-    }
-    layout->addWidget(link, 1);
-    uploadsLayout->addWidget(row);
-  }
-}
-
 }  // namespace dravik::ui

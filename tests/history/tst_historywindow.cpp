@@ -13,6 +13,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include "ui/kit/actionbutton.h"
 #include <QListView>
 #include <QProcess>
@@ -379,6 +381,51 @@ class HistoryWindowTest : public QObject {
     QVERIFY(w.batchBar->isVisibleTo(&w));
     QCOMPARE(w.batchCountLabel->text(), QStringLiteral("已选 1 项"));
     QCOMPARE(w.batchFavoriteBtn->text(), QStringLiteral("取消收藏"));
+  }
+
+  void shareLinks()
+  {
+    const QList<HistoryRecord> added = addImages(2);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    CaptureHistory(lib()).update(added.at(0).id, [now](HistoryRecord& r) {
+      for (int i = 0; i < 5; ++i) {
+        HistoryUpload u;
+        u.objectId = QStringLiteral("obj%1").arg(i);
+        u.shareUrl = QStringLiteral("https://share.example/s/%1").arg(i);
+        u.createdAt = now - (5 - i) * 1000;
+        r.uploads << u;
+      }
+      r.uploads[4].hasPassword = true;
+      r.uploads[3].block = QStringLiteral("review");
+      r.uploads[3].blockReasons = {QStringLiteral("spam"), QStringLiteral("abuse")};
+      r.uploads[2].state = QStringLiteral("revoked");
+    });
+    HistoryWindow w(lib(), lightTheme());
+    w.show();
+    w.openViewer(added.at(0).id);
+    QCOMPARE(w.uploadsTitle->text(), QStringLiteral("分享记录 · 5"));
+    QCOMPARE(w.uploadsLayout->count(), 3 + 2 + 2);  // three entries, two lines, line and toggle
+    auto* toggle = w.uploadsBox->findChild<QToolButton*>(QStringLiteral("uploadsToggle"));
+    QVERIFY(toggle);
+    QCOMPARE(toggle->text(), QStringLiteral("显示更早的 2 条"));
+    const auto metaOf = [&w](int position) {
+      auto* entry = w.uploadsLayout->itemAt(position * 2)->widget();
+      return entry->findChild<ElidedLabel*>(QStringLiteral("historyUploadMeta"))->text();
+    };
+    QVERIFY(metaOf(0).endsWith(QStringLiteral("永久 · 有密码")));
+    QVERIFY(metaOf(1).endsWith(QStringLiteral("spam、abuse")));
+    auto* review = w.uploadsLayout->itemAt(2)->widget();
+    QVERIFY(!review->findChild<QToolButton*>(QStringLiteral("uploadCopy")));
+    QVERIFY(review->findChild<QToolButton*>(QStringLiteral("uploadRename")));
+    auto* link = w.uploadsLayout->itemAt(0)->widget()->findChild<ElidedLabel*>(
+        QStringLiteral("historyUploadLink"));
+    QCOMPARE(link->text(), QStringLiteral("share.example/s/4"));
+    emit toggle->clicked();
+    QCOMPARE(w.uploadsLayout->count(), 5 + 4 + 2);
+    w.openViewer(added.at(1).id);
+    QVERIFY(!w.uploadsBox->isVisibleTo(&w));
+    w.openViewer(added.at(0).id);
+    QCOMPARE(w.uploadsLayout->count(), 3 + 2 + 2);  // another record in between: collapsed again
   }
 
   void mediaPreview()
