@@ -220,13 +220,7 @@ void HistoryWindow::updateBatchBar()
 
 void HistoryWindow::rebuildSidebar()
 {
-  while (QLayoutItem* item = sidebarList->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  clearLayoutItems(sidebarList);
   sidebarItems.clear();
   const QDateTime now = QDateTime::currentDateTime();
   const QDateTime dayStart(QDate::currentDate(), QTime(0, 0));

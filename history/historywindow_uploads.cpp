@@ -54,13 +54,7 @@ QToolButton* smallButton(QWidget* parent, const QString& tip, const QString& sty
 
 void HistoryWindow::refreshUploads(const HistoryRecord& record)
 {
-  while (QLayoutItem* item = uploadsLayout->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  clearLayoutItems(uploadsLayout);
   if (uploadsRecordId != record.id) {
     uploadsRecordId = record.id;
     uploadsExpanded = false;

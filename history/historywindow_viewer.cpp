@@ -29,23 +29,6 @@ namespace dravik::ui {
 
 namespace {
 
-void clearLayout(QLayout* layout, QWidget* keep = nullptr)
-{
-  for (int i = layout->count() - 1; i >= 0; --i) {
-    QLayoutItem* item = layout->itemAt(i);
-    if (item->widget() && item->widget() == keep) {
-      layout->takeAt(i);
-      continue;
-    }
-    item = layout->takeAt(i);
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
-}
-
 QString homeShortened(const QString& path)
 {
   const QString shown = QDir::toNativeSeparators(path);
@@ -120,7 +103,7 @@ void HistoryWindow::updateViewer()
     appIconLabel->setToolTip(r.sourceApp);
   }
 
-  clearLayout(infoCardLayout);
+  clearLayoutItems(infoCardLayout);
   QList<QWidget*> keys;
   if (r.isMedia()) addInfoRow(tr("类型"), historyKindText(r), Qt::ElideRight, {}, &keys);
   if (r.kind == QLatin1String("steps"))
@@ -222,7 +205,7 @@ void HistoryWindow::updateOcrHint(const HistoryRecord& r)
 
 void HistoryWindow::rebuildTagChips(const HistoryRecord& record)
 {
-  clearLayout(tagFlow, tagInput);
+  clearLayoutItems(tagFlow, tagInput);
   QWidget* host = tagFlow->parentWidget();
   for (const QString& tag : record.tags) {
     auto* chip = new TagChip(tag, theme, host);

@@ -1,5 +1,6 @@
 #include "history/mediapreview.h"
 
+#include "history/historywidgets.h"
 #include "history/zoomview.h"
 #include "platform/factories.h"
 #include "platform/iaudioplayer.h"
@@ -345,14 +346,7 @@ void MediaPreview::showGif(const QString& path, const QImage& poster)
 void MediaPreview::clearSteps()
 {
   m_loadTimer.stop();
-  while (QLayoutItem* item = m_stepLayout->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setParent(nullptr);
-      w->deleteLater();
-    }
-    delete item;
-  }
+  clearLayoutItems(m_stepLayout);
   m_stepSlots.clear();
   m_pendingFiles.clear();
   m_pendingSlots.clear();

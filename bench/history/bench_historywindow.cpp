@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QListView>
 #include <QPainter>
 #include <QScrollBar>
@@ -153,6 +156,40 @@ void takeShots(const QString& library, const QString& out)
   grabTo(&emptyWindow, out + "/empty.png");
 }
 
+// A large library written directly: each record's image and real thumbnail, then the index once
+// (adding 10,000 records one by one rewrites the index 10,000 times).
+void buildLargeLibrary(const QString& folder, int count)
+{
+  static const char* const apps[] = {"Firefox", "Terminal", "Files", "LibreOffice", ""};
+  CaptureHistory history(folder);
+  QDir().mkpath(folder + "/thumbs");
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  QJsonArray array;
+  for (int i = 0; i < count; ++i) {
+    HistoryRecord r;
+    r.id = now - qint64(count - i) * 1000;
+    r.createdAt = QDateTime::fromMSecsSinceEpoch(now - qint64(count - i) * 400000);
+    r.modifiedAt = r.createdAt.toMSecsSinceEpoch();
+    r.uuid = HistoryRecord::newUuid();
+    r.imageFile = QStringLiteral("%1.png").arg(r.id);
+    const QImage image = sampleImage(i).scaled(240, 160, Qt::KeepAspectRatio);
+    r.rect = QRectF(QPointF(0, 0), QSizeF(image.size()));
+    r.sourceSize = image.size();
+    r.outSize = image.size();
+    r.sourceApp = QString::fromLatin1(apps[i % 5]);
+    r.sourceTitle = QStringLiteral("Window %1").arg(i);
+    r.ocrText = QStringLiteral("发票 总额 %1 元 capture text").arg(i);
+    r.ocrState = QStringLiteral("done");
+    r.favorite = i % 10 == 0;
+    if (i % 10 == 5) r.tags = {QStringLiteral("tag%1").arg(i % 7)};
+    image.save(folder + "/" + r.imageFile, "PNG");
+    history.writeThumbnail(r, CaptureHistory::makeThumbnail(image));
+    array.append(r.toJson());
+  }
+  QFile index(folder + "/index.json");
+  if (index.open(QIODevice::WriteOnly)) index.write(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -175,7 +212,7 @@ int main(int argc, char** argv)
   QTemporaryDir dir;
   QElapsedTimer t;
   t.start();
-  buildLibrary(dir.path(), count, {}, {});
+  buildLargeLibrary(dir.path(), count);
   std::printf("library of %d records written in %.0f ms\n\n", count, msSince(t));
 
   const dravik::ui::Theme theme = dravik::ui::lightTheme();
