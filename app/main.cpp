@@ -12,6 +12,7 @@
 #include "ui/kit/theme.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -66,6 +67,10 @@ void grabWindowAndExit(const QString& objectName, const QString& png)
 
 int main(int argc, char* argv[])
 {
+  // Without TZ, glibc reads the zone file again on every local-time conversion; the history
+  // window converts thousands of capture times per reload.
+  if (qEnvironmentVariableIsEmpty("TZ") && QFile::exists(QStringLiteral("/etc/localtime")))
+    qputenv("TZ", ":/etc/localtime");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dravik"));
   QApplication::setApplicationVersion(appVersion());

@@ -289,7 +289,7 @@ void HistoryWindow::loadViewerMedia()
           self->preview->setReferenceSize(image.size());
           self->preview->setImage(image, true);
           if (r.ocrState.isEmpty() && ocr::OcrEngine::isAvailable() &&
-              self->ocrRequestedId != r.id) {
+              self->ocrRequestedId != r.id && !self->ocrSkippedIds.contains(r.id)) {
             self->ocrRequestedId = r.id;
             self->runViewerOcr(r);
           }
@@ -311,9 +311,15 @@ void HistoryWindow::runViewerOcr(const HistoryRecord& record)
   updateOcrHint(record);
   ocr::OcrService::instance().recognize(viewerImage, this, [this, id](const ocr::OcrResult& res) {
     if (ocrRequestedId == id) ocrRequestedId = 0;
-    if (recognitionRan(res)) {
-      const QString text = res.ok ? res.fullText() : QString();
-      const QString state = res.ok ? QStringLiteral("done") : QStringLiteral("failed");
+    if (!recognitionRan(res)) {
+      // Nothing was recognised, so nothing is stored; this window does not ask again.
+      ocrSkippedIds.insert(id);
+      if (viewerId == id) updateOcrHint(currentRecord());
+      return;
+    }
+    const QString text = res.ok ? res.fullText() : QString();
+    const QString state = res.ok ? QStringLiteral("done") : QStringLiteral("failed");
+    {
       QMutexLocker lock(&historyMutex());
       CaptureHistory(root).update(id, [text, state](HistoryRecord& r) {
         r.ocrText = text;

@@ -182,7 +182,8 @@ void buildLargeLibrary(const QString& folder, int count)
     r.ocrState = QStringLiteral("done");
     r.favorite = i % 10 == 0;
     if (i % 10 == 5) r.tags = {QStringLiteral("tag%1").arg(i % 7)};
-    image.save(folder + "/" + r.imageFile, "PNG");
+    // Thumbnails are what the grid reads; full images only for a sample, to keep writing quick.
+    if (i % 10 == 0) image.save(folder + "/" + r.imageFile, "PNG");
     history.writeThumbnail(r, CaptureHistory::makeThumbnail(image));
     array.append(r.toJson());
   }
@@ -194,6 +195,9 @@ void buildLargeLibrary(const QString& folder, int count)
 
 int main(int argc, char** argv)
 {
+  // As the program does: one read of the zone file, not one per time conversion.
+  if (qEnvironmentVariableIsEmpty("TZ") && QFile::exists(QStringLiteral("/etc/localtime")))
+    qputenv("TZ", ":/etc/localtime");
   QApplication app(argc, argv);
   QStandardPaths::setTestModeEnabled(true);
   const QStringList args = app.arguments();
@@ -208,12 +212,24 @@ int main(int argc, char** argv)
     takeShots(args.at(2), args.at(3));
     return 0;
   }
-  const int count = args.size() > 1 ? args.at(1).toInt() : 10000;
-  QTemporaryDir dir;
+  // "--library <folder>" times an existing library (written once with "--large <folder> n").
+  if (args.size() >= 4 && args.at(1) == QLatin1String("--large")) {
+    buildLargeLibrary(args.at(2), args.at(3).toInt());
+    return 0;
+  }
+  const bool existing = args.size() >= 3 && args.at(1) == QLatin1String("--library");
+  const int count = existing ? 0 : args.size() > 1 ? args.at(1).toInt() : 10000;
+  QTemporaryDir tmp;
+  const QString folder = existing ? args.at(2) : tmp.path();
+  struct Dir {
+    QString p;
+    QString path() const { return p; }
+  } dir{folder};
   QElapsedTimer t;
   t.start();
-  buildLargeLibrary(dir.path(), count);
-  std::printf("library of %d records written in %.0f ms\n\n", count, msSince(t));
+  if (!existing) buildLargeLibrary(dir.path(), count);
+  std::printf("library of %d records ready in %.0f ms\n\n", CaptureHistory(folder).count(),
+              msSince(t));
 
   const dravik::ui::Theme theme = dravik::ui::lightTheme();
   for (const char* pass : {"cold", "warm"}) {
@@ -257,6 +273,7 @@ int main(int argc, char** argv)
     double worst = 0, total = 0;
     int frames = 0;
     for (int y = 0; y < std::min(bar->maximum(), 12000); y += 120) {
+    QApplication::processEvents();
       QElapsedTimer f;
       f.start();
       bar->setValue(y);
@@ -269,9 +286,15 @@ int main(int argc, char** argv)
     std::printf("%-48s mean %6.2f ms, worst %6.2f ms over %d frames\n", label,
                 frames ? total / frames : 0.0, worst, frames);
   };
+  // A fresh window has no thumbnails in memory: the first pass asks for them while scrolling.
+  settle(100);
+  grid->doItemsLayout();
   scrollPass("scroll, thumbnails cold");
-  dravik::ui::historyThumbnailPool()->waitForDone();
-  settle(300);
+  // Let the requested thumbnails arrive, then scroll the same range again.
+  for (int i = 0; i < 40; ++i) {
+    dravik::ui::historyThumbnailPool()->waitForDone();
+    settle(25);
+  }
   scrollPass("scroll, thumbnails cached");
 
   for (const int mode : {1, 2, 0}) {

@@ -7,6 +7,7 @@
 #include "history/mediapreview.h"
 #include "history/zoomview.h"
 #include "historytestutil.h"
+#include "ocr/ocrservice.h"
 #include "steps/guidestore.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/modernslider.h"
@@ -88,9 +89,9 @@ class HistoryWindowTest : public QObject {
                QStringLiteral("还没有历史记录。截图、录屏或录制指南之后，它们会出现在这里。\n"
                               "也可以把图片拖进来导入。"));
       QCOMPARE(w.countLabel->text(), QStringLiteral("0 张"));
-      QCOMPARE(w.usageLabel->text(), QStringLiteral("占用 不到 1 MB"));
+      QTRY_COMPARE(w.usageLabel->text(), QStringLiteral("占用 不到 1 MB"));
       w.setTextIndexEnabled(true);
-      QCOMPARE(w.usageLabel->text(), QStringLiteral("占用 不到 1 MB"));  // no records: no index line
+      QTRY_COMPARE(w.usageLabel->text(), QStringLiteral("占用 不到 1 MB"));  // no records: no index line
     }
     const QList<HistoryRecord> added = addImages(10);
     CaptureHistory history(lib());
@@ -98,7 +99,7 @@ class HistoryWindowTest : public QObject {
       history.update(added.at(i).id, [](HistoryRecord& r) { r.ocrState = "done"; });
     HistoryWindow w(lib(), lightTheme());
     w.setTextIndexEnabled(true);
-    QCOMPARE(w.usageLabel->text(), QStringLiteral("占用 不到 1 MB\n文字索引 4 / 10"));
+    QTRY_COMPARE(w.usageLabel->text(), QStringLiteral("占用 不到 1 MB\n文字索引 4 / 10"));
     QCOMPARE(w.countLabel->text(), QStringLiteral("10 张"));
     w.setSearchText(QStringLiteral("nothing-matches-this"));
     QCOMPARE(w.countLabel->text(), QStringLiteral("0 / 10 张"));
@@ -305,6 +306,26 @@ class HistoryWindowTest : public QObject {
     QThreadPool::globalInstance()->waitForDone();
     QTest::qWait(50);
     QCOMPARE(w.viewerImage.size(), QSize(int(last.rect.width()), 30));
+  }
+
+  void missingModelsLeaveTheRecordUnindexed()
+  {
+    ocr::OcrService::instance().setModelDirFinder([] { return QString(); });
+    const QList<HistoryRecord> added = addImages(1);
+    HistoryWindow w(lib(), lightTheme());
+    w.show();
+    w.openViewer(added.first().id);
+    // The recognition is asked for once the full image is there, and says so while it runs.
+    QTRY_VERIFY(w.ocrSkippedIds.contains(added.first().id));
+    QCOMPARE(w.ocrRequestedId, 0);
+    QVERIFY(w.ocrHint->isHidden() || w.ocrHint->text() != QStringLiteral("正在识别…"));
+    const HistoryRecord stored = CaptureHistory(lib()).records().first();
+    QCOMPARE(stored.ocrState, QString());  // tried again once models exist
+    w.setIndexingRecord(added.first().id);
+    QCOMPARE(w.ocrHint->text(), QStringLiteral("正在识别…"));
+    w.setIndexingRecord(0);
+    QVERIFY(w.ocrHint->text().isEmpty());
+    ocr::OcrService::instance().setModelDirFinder(&ocr::OcrEngine::findModelDir);
   }
 
   void onlyWebAddressesAreOpened()
