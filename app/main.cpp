@@ -12,6 +12,7 @@
 #include "ui/kit/theme.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -96,6 +97,10 @@ int main(int argc, char* argv[])
     commandLine.parser().process(core);
     return 0;
   }
+  // Without TZ, glibc reads the zone file again on every local-time conversion; the history
+  // window converts thousands of capture times per reload.
+  if (qEnvironmentVariableIsEmpty("TZ") && QFile::exists(QStringLiteral("/etc/localtime")))
+    qputenv("TZ", ":/etc/localtime");
   QApplication app(argc, argv);
   setApplicationNames();
   QApplication::setWindowIcon(ui::appIcon());
