@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@
 #include "platform/factories.h"
 #include "platform/ivideoreader.h"
 #include "record/dravikpackage.h"
+#include "record/liveeffectsoverlay.h"
+#include "record/regionmarker.h"
 #include "record/recordcontroller.h"
 #include "record/recordtoolbar.h"
 #include "testkit/testkit.h"
@@ -96,6 +99,36 @@ class TestRecordLive : public QObject {
     DRAVIK_REQUIRE_PROGRAM("ffprobe");
     testkit::isolateUserFolders();
     m_store = std::make_unique<SettingsStore>(m_dir.filePath("settings.ini"));
+  }
+
+  // Without a compositor translucent pixels record black: the windows over the region are cut
+  // to what they draw. With one they stay whole.
+  void windowsAreCutOnlyWithoutACompositor() {
+    DRAVIK_REQUIRE_PROGRAM("xcompmgr");
+    const QRect region(300, 300, 400, 300);
+    {
+      ui::RegionMarker marker(region);
+      marker.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&marker));
+      QVERIFY(!marker.mask().isEmpty());
+      QVERIFY(!marker.mask().contains(region.center() - marker.pos()));
+      ui::LiveEffectsOverlay fx(region, true, true);
+      fx.addClick(QPointF(region.center()), 1);
+      fx.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&fx));
+      QVERIFY(!fx.mask().isEmpty());
+      QVERIFY(!fx.mask().contains(QPoint(5, 5)));
+    }
+    QProcess compositor;
+    compositor.start(testkit::findProgram("xcompmgr"), {});
+    QVERIFY(compositor.waitForStarted());
+    ui::LiveEffectsOverlay fx(region, true, true);
+    fx.addClick(QPointF(region.center()), 1);
+    fx.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fx));
+    QTRY_VERIFY_WITH_TIMEOUT((fx.addClick(QPointF(region.center()), 1), fx.mask().isEmpty()), 5000);
+    compositor.terminate();
+    compositor.waitForFinished();
   }
 
   void quickMp4OfAMovingPattern() {
