@@ -5,6 +5,7 @@
 #include "core/captureresult.h"
 #include "core/filenamecontext.h"
 #include "core/recordprefs.h"
+#include "core/saveoptions.h"
 #include "core/settingsconfig.h"
 #include "history/historyrecord.h"
 #include "platform/icamerarecorder.h"
@@ -21,6 +22,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 
 #include <functional>
@@ -46,6 +48,7 @@ class CaptureOverlay;
 class PinManager;
 class PinWindow;
 class ElementProbe;
+class HistoryWindow;
 }  // namespace ui
 struct HistoryRecord;
 
@@ -112,6 +115,9 @@ class AppController : public QObject {
   void saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
                  QWidget* parent);
   void notifySaved(const QString& path);
+  // Saving to the configured folder without asking; true when the settings ask for that.
+  bool savesWithoutDialog() const;
+  QString saveWithoutDialog(const QImage& image, const FilenameContext& context, QString* error);
   ui::Theme theme() const;
   void scheduleFocusReturn();
 
@@ -119,6 +125,10 @@ class AppController : public QObject {
   QString recordEditedImage(const QImage& image, const QString& action, QObject* window);
   void updateHistoryByUuid(const QString& uuid, std::function<void(HistoryRecord&)> mutator);
   void pruneHistory(std::function<void(int)> done = {});
+  ui::HistoryWindow* historyWindow() const;
+  // Recognises the text of the newest unindexed image record now (the timer does it every 2 s).
+  void indexHistoryNow();
+  QImage renderHistoryImage(const HistoryRecord& record) const;
 
   void extractTextToClipboard(ui::PinWindow* pin, const QImage& image);
   ui::PinManager* pins() const { return m_pins.get(); }
@@ -153,7 +163,9 @@ class AppController : public QObject {
   void retranslateTray();
   QIcon trayMenuIcon(const QString& key) const;
   void showTrayNotice(const QString& title, const QString& text, bool warning, int ms);
-  void notAvailable(const char* what);
+  // A feature whose window is not in this build: said on screen, near the window that asked.
+  void notAvailable(const QString& feature, QWidget* near = nullptr);
+  void notAvailableInOverlay(ui::CaptureOverlay* overlay, const QString& feature);
   void openOverlay(const platform::CaptureResult& result);
   void connectOverlay(ui::CaptureOverlay* overlay);
   void onLongCaptureStarted(ui::CaptureOverlay* overlay);
@@ -166,10 +178,20 @@ class AppController : public QObject {
   void detectMediaDevicesLater();
   void storeSetting(const std::function<bool(SettingsConfig&)>& change);
   void createPinManager();
+  void connectHistoryWindow(ui::HistoryWindow* window);
+  void startHistoryIndexing();
+  void indexNextHistory();
+  void recogniseHistoryRecord(const HistoryRecord& record, const QImage& image);
+  // A capture overlay is open or one was asked for.
+  bool captureBusy() const;
   void pinImage(const QImage& image, const QRect& globalRect, const QString& historyUuid);
   void hidePinsForCapture();
   void showPinsAgain();
   SettingsConfig settings() const;
+  SaveOptions saveOptionsFor(const FilenameContext& context) const;
+  void finishSave(const QString& path, const QString& uuid);
+  void saveFailed(const QImage& image, const FilenameContext& context, QWidget* parent,
+                  const QString& error);
 
   QString m_lastSavedPath;
   SettingsStore* m_store = nullptr;
@@ -207,6 +229,9 @@ class AppController : public QObject {
   QTimer* m_windowStateTimer = nullptr;
   QTimer* m_historyPruneTimer = nullptr;
   QTimer* m_historyIndexTimer = nullptr;
+  QPointer<ui::HistoryWindow> m_historyWindow;
+  qint64 m_historyIndexId = 0;  // the record being recognised in the background; 0: none
+  QSet<qint64> m_historyIndexSkipped;
   bool m_trayEnabled = true;
   bool m_permissionHelpEnabled = true;
   bool m_appWindowsVisible = false;

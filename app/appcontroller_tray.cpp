@@ -63,14 +63,14 @@ void AppController::createTray()
   m_editAction = add(&AppController::showEditHome);
   m_openVideoAction = m_trayMenu->addAction(QString());
   connect(m_openVideoAction, &QAction::triggered, this,
-          [this] { notAvailable("opening recordings"); });
+          [this] { notAvailable(tr("打开录屏")); });
   m_recentGuidesMenu = m_trayMenu->addMenu(QString());
   m_trayMenu->addSeparator();
   m_settingsAction = add(&AppController::showSettings);
   m_guideAction = add(&AppController::showWelcome);
   m_feedbackAction = m_trayMenu->addAction(QString());
   connect(m_feedbackAction, &QAction::triggered, this,
-          [this] { notAvailable("the feedback window"); });
+          [this] { notAvailable(tr("发送反馈")); });
   if (m_updater && m_updater->isEnabled()) {
     m_updateAction = m_trayMenu->addAction(QString());
     connect(m_updateAction, &QAction::triggered, this, [this] { m_updater->checkNow(); });

@@ -3,6 +3,9 @@
 #include "app/appcontroller.h"
 #include "capture/captureoverlay.h"
 #include "core/settingsstore.h"
+#include "history/capturehistory.h"
+#include "pin/pinmanager.h"
+#include "pin/pinwindow.h"
 #include "platform/iglobalhotkey.h"
 #include "history/capturehistory.h"
 #include "platform/iscreencapturer.h"
@@ -14,6 +17,7 @@
 
 #include <QImageReader>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace dravik;
@@ -78,6 +82,19 @@ platform::CaptureResult oneDisplay()
   r.displays << d;
   return r;
 }
+
+// Remembers the window a file dialog was asked for over, and answers as if cancelled.
+class RecordingFileDialogs : public platform::IFileDialogProvider {
+ public:
+  QList<QWindow*> parents;
+  void open(QWindow* parentWindow, const platform::FileDialogRequest&,
+            std::function<void(const QList<QString>&)> done) override
+  {
+    parents << parentWindow;
+    done({});
+  }
+  int openCount() const override { return 0; }
+};
 
 // A screen recorder that writes the test's clip and reports at once.
 class FakeScreenRecorder : public platform::IScreenRecorder {
@@ -317,6 +334,34 @@ class TstAppController : public QObject {
     controller->closeCaptureSession();
   }
 
+  // A scrolling capture walked to in the history is shown from its top and given out whole;
+  // giving it out again keeps the record's size.
+  void historyWalkKeepsALongCaptureWhole()
+  {
+    QDir(m_dir.filePath("history")).removeRecursively();
+    QImage tall(800, 2000, QImage::Format_ARGB32_Premultiplied);
+    tall.fill(Qt::darkCyan);
+    HistoryRecord record;
+    record.rect = QRectF(0, 0, 800, 2000);
+    record.action = QStringLiteral("copy");
+    QVERIFY(CaptureHistory(m_dir.filePath("history")).addCapture(record, tall, tall).id != 0);
+
+    auto controller = makeController();
+    controller->start();
+    AppController::historyWritePool()->waitForDone();
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
+    QVERIFY(overlay);
+    controller->browseHistory(overlay, -1);
+    QCOMPARE(overlay->outputImage().size(), QSize(800, 2000));
+    QVERIFY(overlay->selection().height() <= 600);
+    overlay->copyAction();
+    AppController::historyWritePool()->waitForDone();
+    const QList<HistoryRecord> records = CaptureHistory(m_dir.filePath("history")).records();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().outSize, QSize(800, 2000));
+    QCOMPARE(records.first().rect, QRectF(0, 0, 800, 2000));
+  }
+
   void historyWalkSkipsARecordWhoseImageIsGone()
   {
     auto controller = makeController();
@@ -464,6 +509,101 @@ class TstAppController : public QObject {
     QCOMPARE(reader.format(), format);
     if (format == "jpeg") QVERIFY(QColor(reader.read().pixel(5, 5)).lightness() > 250);
     QCOMPARE(controller->lastSavedPath(), path);
+  }
+
+  // A save that fails keeps the capture: the direct save is tried before the overlay closes,
+  // and a dialog save that cannot write offers the image again instead of dropping it.
+  void failedSaveKeepsTheCapture()
+  {
+    const QString blocker = m_dir.filePath("not-a-folder");
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    SettingsConfig c = m_store->config();
+    c.saveToSpecifiedPath = true;
+    c.savePath = blocker + QStringLiteral("/shots");
+    m_store->update(c);
+    auto controller = makeController();
+    controller->start();
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
+    QVERIFY(overlay);
+    overlay->selectRegion(QRectF(10, 20, 100, 50));
+    overlay->saveAction();
+    QCOMPARE(controller->captureOverlays().size(), 1);
+    QVERIFY(overlay->toast().contains(QStringLiteral("保存失败")));
+    QVERIFY(controller->lastSavedPath().isEmpty());
+    controller->closeCaptureSession();
+
+    ui::dialogs::setFileDialogHook([blocker](const platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{blocker + QStringLiteral("/a.png")});
+    });
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    controller->saveImage(image, FilenameContext(), true, nullptr);
+    ui::dialogs::setFileDialogHook({});
+    QTRY_COMPARE(ui::dialogs::openCardCount(), 1);
+    ui::dialogs::DialogCard* card = ui::dialogs::activeCard();
+    QVERIFY(card);
+    const QString chosen = m_dir.filePath("again.png");
+    ui::dialogs::setFileDialogHook([chosen](const platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{chosen});
+    });
+    QVERIFY(card->text().contains(QStringLiteral("无法写入")));
+    card->finish(1);
+    ui::dialogs::setFileDialogHook({});
+    QTRY_VERIFY(QFile::exists(chosen));
+    QCOMPARE(controller->lastSavedPath(), chosen);
+  }
+
+  // A pin's "save as" dialog belongs to the pin, so that it shows above it.
+  void pinSaveDialogIsThePinsChild()
+  {
+    auto controller = makeController();
+    controller->start();
+    RecordingFileDialogs files;
+    ui::dialogs::setServices(nullptr, &files);
+    auto restore = qScopeGuard([] { ui::dialogs::setServices(nullptr, nullptr); });
+    QImage image(60, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::yellow);
+    ui::PinWindow* pin = controller->pins()->pin(image, QRect(40, 40, 60, 40));
+    QVERIFY(pin);
+    Q_EMIT pin->saveRequested(image);
+    QCOMPARE(files.parents.size(), 1);
+    QVERIFY(files.parents.first());
+    QCOMPARE(files.parents.first(), pin->windowHandle());
+    controller->pins()->closeAll();
+  }
+
+  // Features whose windows are not in this build: the capture stays open, the pin stays, and
+  // the user reads why on screen.
+  void unbuiltFeaturesKeepTheCaptureAndSaySo()
+  {
+    auto controller = makeController();
+    controller->start();
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
+    QVERIFY(overlay);
+    overlay->selectRegion(QRectF(10, 20, 100, 50));
+    QImage image(100, 50, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::red);
+    Q_EMIT overlay->editRequested(image);
+    QCOMPARE(controller->captureOverlays().size(), 1);
+    QVERIFY(overlay->toast().contains(QStringLiteral("图片编辑器")));
+    Q_EMIT overlay->cloudRequested(image);
+    QCOMPARE(controller->captureOverlays().size(), 1);
+    QVERIFY(overlay->toast().contains(QStringLiteral("上传")));
+    controller->closeCaptureSession();
+
+    QPointer<ui::PinWindow> pin = controller->pins()->pin(image, QRect(50, 50, 100, 50));
+    QVERIFY(pin);
+    const int cards = ui::dialogs::openCardCount();
+    Q_EMIT pin->editRequested(image);
+    QCoreApplication::processEvents();
+    QVERIFY(pin && pin->isVisible());
+    QCOMPARE(ui::dialogs::openCardCount(), cards + 1);
+    controller->showHistory();
+    QCOMPARE(ui::dialogs::openCardCount(), cards + 2);
+    ui::dialogs::closeFloating();
+    controller->pins()->closeAll();
   }
 
   void trayMenuLooksRight()
