@@ -2,7 +2,10 @@
 // (pandoc, xmllint, ImageMagick, poppler, headless Chromium, LibreOffice, python-docx, unzip).
 
 #include "exportfixture.h"
+#include "steps/composestepimage.h"
+#include "steps/guidestore.h"
 #include "steps/stepdocexporter.h"
+#include "steps/stepframes.h"
 #include "testkit/testkit.h"
 
 #include <QDir>
@@ -104,6 +107,51 @@ class TestStepExport : public QObject {
     StepDocExporter::imageBase64(noise, 1600, mime);
     QCOMPARE(mime, QStringLiteral("image/jpeg"));
     QVERIFY(StepDocExporter::pngBytes(QImage(), 10).isEmpty());
+  }
+
+  void composedPicturesAndItems()
+  {
+    const QImage shot = fixture::screenshot(200, 120, QColor(10, 200, 30), "x");
+    QCOMPARE(testkit::maxChannelDifference(composeStepImage(shot, QString(), QString()), shot), 0);
+    QVERIFY(composeStepImage(QImage(), "[]", "").isNull());
+    const QString marker = clickMarkerAnnotation({100, 60}, 30);
+    const QImage marked = composeStepImage(shot, marker, QString());
+    QCOMPARE(marked.size(), shot.size());
+    QCOMPARE(marked.format(), QImage::Format_ARGB32_Premultiplied);
+    const QColor edge = marked.pixelColor(100, 30);  // top of the circle
+    QVERIFY2(edge.red() > 200 && edge.green() < 120, qPrintable(edge.name()));
+
+    QTemporaryDir dir;
+    StepDoc doc;
+    doc.createdAt = QDateTime(QDate(2026, 2, 3), QTime(4, 5));
+    doc.cover.enabled = true;
+    doc.cover.accent = QStringLiteral("#112233");
+    doc.cover.logo = QStringLiteral("../logo.png");  // never read from outside the folder
+    StepItem a;
+    a.image = QStringLiteral("step-001.png");
+    a.ann = marker;
+    StepItem hidden = a;
+    hidden.hidden = true;
+    StepItem callout;
+    callout.callout = CalloutWarning;
+    StepItem sub = a;
+    sub.sub = true;
+    sub.title = QStringLiteral("Mine");
+    doc.steps = {a, hidden, callout, sub};
+    QVERIFY(writeImage(dir.path(), a.image, shot));
+    const QList<ExportItem> items = exportItemsFor(doc, dir.path());
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0].title, QStringLiteral("点击"));
+    QCOMPARE(items[0].image.size(), shot.size());
+    QCOMPARE(items[1].callout, 2);
+    QVERIFY(items[1].title.isEmpty());
+    QCOMPARE(items[2].number, 1);
+    QCOMPARE(items[2].sub, 1);
+    const ExportOptions options = exportOptionsFor(doc, dir.path());
+    QVERIFY(options.cover);
+    QCOMPARE(options.date, QStringLiteral("2026-02-03"));
+    QCOMPARE(options.accent, QColor("#112233"));
+    QVERIFY(options.logo.isNull());
   }
 
   void markdown()
