@@ -54,6 +54,10 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
       services.permissions ? std::move(services.permissions) : platform::createPermissions();
   m_updater = services.updater ? std::move(services.updater) : platform::createUpdater();
   m_trayEnabled = services.trayEnabled;
+  m_stepInputMonitor = std::move(services.stepInputMonitor);
+  m_stepFrameSource = std::move(services.stepFrameSource);
+  m_stepsDir = services.stepsDir;
+  m_recordsDir = services.recordsDir;
   m_permissionHelpEnabled = services.permissionHelpEnabled;
 
   if (m_updater) {
@@ -156,6 +160,7 @@ void AppController::start()
     connect(m_historyPruneTimer, &QTimer::timeout, this, [this] { pruneHistory(); });
     m_historyPruneTimer->start();
     QTimer::singleShot(8000, this, [this] { pruneHistory(); });
+    QTimer::singleShot(6000, this, [this] { syncAllStepsHistory(); });
   }
   registerHotkeys();
   detectMediaDevicesLater();
@@ -302,6 +307,7 @@ void AppController::openRecording(const QString& path)
 
 void AppController::showHistory()
 {
+  syncAllStepsHistory();
   notAvailable("the history window");
 }
 void AppController::showSettings()
@@ -319,10 +325,6 @@ void AppController::showEditHome()
 void AppController::toggleRecording()
 {
   notAvailable("screen recording");
-}
-void AppController::toggleStepRecording()
-{
-  notAvailable("step recording");
 }
 
 void AppController::quit()

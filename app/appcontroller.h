@@ -10,6 +10,7 @@
 #include "platform/mediadevices.h"
 #include "platform/permission.h"
 #include "platform/windowinfo.h"
+#include "steps/steprecordcontroller.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -67,6 +68,11 @@ class AppController : public QObject {
 
   void setUpdaterBusy(bool busy);
 
+  // Step guides.
+  Q_INVOKABLE dravik::StepRecordController* stepRecordSession() const { return m_stepSession; }
+  void syncStepsHistory(const QString& dir, bool onlyIfNew);
+  void syncAllStepsHistory();
+
  public Q_SLOTS:
   void startCapture();
   void startStitchCapture();
@@ -83,6 +89,9 @@ class AppController : public QObject {
   void showEditHome();
   void toggleRecording();
   void toggleStepRecording();
+  void startStepRecording(dravik::StepRecordController::Options options = {});
+  void startStepRegionPick();
+  void openStepDocument(const QString& dir);
   void quit();
 
  Q_SIGNALS:
@@ -142,6 +151,11 @@ class AppController : public QObject {
   void hidePinsForCapture();
   void showPinsAgain();
   SettingsConfig settings() const;
+  void rebuildGuideMenus();
+  void onStepRegionPicked(const QRect& globalRect);
+  bool stepRecordingActive() const;
+  bool recordingActive() const;
+  QString stepsRoot() const;
 
   QString m_lastSavedPath;
   SettingsStore* m_store = nullptr;
@@ -213,6 +227,16 @@ class AppController : public QObject {
   QHash<QString, QString> m_hotkeyErrors;
   bool m_hotkeysRegistered = false;
   SettingsConfig m_registeredHotkeys;  // the hotkey part of the settings of the last pass
+
+  // Step guides.
+  QPointer<StepRecordController> m_stepSession;
+  StepRecordController::Options m_lastStepOptions;
+  QElapsedTimer m_stepToggleClock;
+  std::unique_ptr<platform::IInputMonitor> m_stepInputMonitor;
+  std::unique_ptr<platform::IFrameSource> m_stepFrameSource;
+  QString m_stepsDir;
+  QString m_recordsDir;
+  QPointer<QWidget> m_stepEditorWindow;
 };
 
 }  // namespace dravik

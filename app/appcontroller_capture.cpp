@@ -234,6 +234,8 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
     notAvailable("uploading");
   });
   connect(overlay, &ui::CaptureOverlay::closeRequested, this, &AppController::closeCaptureSession);
+  if (m_stepRegionPickPending)
+    connect(overlay, &ui::CaptureOverlay::regionRectPicked, this, &AppController::onStepRegionPicked);
   connect(overlay, &ui::CaptureOverlay::colorCopied, this, &AppController::closeCaptureSession);
   connect(overlay, &ui::CaptureOverlay::historyNavigate, this,
           [this, guard](int delta) { browseHistory(guard, delta); });
