@@ -70,6 +70,9 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
   m_recordInputMonitor = std::move(services.recordInputMonitor);
   m_recordsDir = services.recordsDir;
   m_recordSavePathProvider = services.recordSavePathProvider;
+  m_stepInputMonitor = std::move(services.stepInputMonitor);
+  m_stepFrameSource = std::move(services.stepFrameSource);
+  m_stepsDir = services.stepsDir;
   m_permissionHelpEnabled = services.permissionHelpEnabled;
 
   if (m_updater) {
@@ -181,6 +184,7 @@ void AppController::start()
     m_historyPruneTimer->start();
     QTimer::singleShot(8000, this, [this] { pruneHistory(); });
     startHistoryIndexing();
+    QTimer::singleShot(6000, this, [this] { syncAllStepsHistory(); });
   }
   // A kill between writing a capture's image and its record leaves the image behind.
   queueHistoryJob([](CaptureHistory& history) { history.collectOrphans(); });
@@ -346,10 +350,6 @@ void AppController::showSettings()
 void AppController::showWelcome()
 {
   notAvailable(tr("使用引导"));
-}
-void AppController::toggleStepRecording()
-{
-  notAvailable(tr("步骤录制"));
 }
 
 void AppController::quit()

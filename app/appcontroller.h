@@ -16,6 +16,7 @@
 #include "platform/windowinfo.h"
 #include "record/recordcontroller.h"
 #include "record/recordrequest.h"
+#include "steps/steprecordcontroller.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -111,6 +112,11 @@ class AppController : public QObject {
 
   void setUpdaterBusy(bool busy);
 
+  // Step guides.
+  Q_INVOKABLE dravik::StepRecordController* stepRecordSession() const { return m_stepSession; }
+  void syncStepsHistory(const QString& dir, bool onlyIfNew);
+  void syncAllStepsHistory();
+
  public Q_SLOTS:
   void startCapture();
   void startStitchCapture();
@@ -128,6 +134,9 @@ class AppController : public QObject {
   void toggleRecording();
   void startRecordCapture();
   void toggleStepRecording();
+  void startStepRecording(dravik::StepRecordController::Options options = {});
+  void startStepRegionPick();
+  void openStepDocument(const QString& dir);
   void quit();
   // Opens an image in a new editor window; a null image asks for a file first.
   void openEditor(const QImage& image = QImage());
@@ -229,6 +238,11 @@ class AppController : public QObject {
   void finishSave(const QString& path, const QString& uuid);
   void saveFailed(const QImage& image, const FilenameContext& context, QWidget* parent,
                   const QString& error);
+  void rebuildGuideMenus();
+  void onStepRegionPicked(const QRect& globalRect);
+  bool stepRecordingActive() const;
+  bool recordingActive() const;
+  QString stepsRoot() const;
 
   QString m_lastSavedPath;
   SettingsStore* m_store = nullptr;
@@ -377,6 +391,14 @@ class AppController : public QObject {
   QString m_lastUploadUuid;
   QString m_uploadTempFile;
   QString m_lastShareLinks;
+  // Step guides.
+  QPointer<StepRecordController> m_stepSession;
+  StepRecordController::Options m_lastStepOptions;
+  QElapsedTimer m_stepToggleClock;
+  std::unique_ptr<platform::IInputMonitor> m_stepInputMonitor;
+  std::unique_ptr<platform::IFrameSource> m_stepFrameSource;
+  QString m_stepsDir;
+  QPointer<QWidget> m_stepEditorWindow;
 };
 
 }  // namespace dravik

@@ -267,6 +267,8 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
     shareImage(image, FilenameContext());
   });
   connect(overlay, &ui::CaptureOverlay::closeRequested, this, &AppController::closeCaptureSession);
+  if (m_stepRegionPickPending)
+    connect(overlay, &ui::CaptureOverlay::regionRectPicked, this, &AppController::onStepRegionPicked);
   connect(overlay, &ui::CaptureOverlay::colorCopied, this, &AppController::closeCaptureSession);
   connect(overlay, &ui::CaptureOverlay::historyNavigate, this,
           [this, guard](int delta) { browseHistory(guard, delta); });
