@@ -22,7 +22,10 @@
 #include "platform/iupdater.h"
 #include "platform/iwindowcontroller.h"
 #include "toolbars/colorlibrary.h"
+#include "settings/settingswindow.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/kit/hotkeyedit.h"
+#include "welcome/welcomewindow.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -94,10 +97,15 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
     });
   });
   connect(m_store, &SettingsStore::changed, this, &AppController::applySettings);
+  ui::HotkeyEdit::setRecordingHook([this](bool recording) { setHotkeyRecording(recording); });
 }
 
 AppController::~AppController()
 {
+  // The windows hold the services this controller owns.
+  ui::HotkeyEdit::setRecordingHook({});
+  delete m_settingsWindow.data();
+  delete m_welcomeWindow.data();
   closeCaptureSession();
   // Cards still floating must not outlive the services they were given.
   ui::dialogs::closeFloating();
@@ -303,14 +311,6 @@ void AppController::openRecording(const QString& path)
 void AppController::showHistory()
 {
   notAvailable("the history window");
-}
-void AppController::showSettings()
-{
-  notAvailable("the settings window");
-}
-void AppController::showWelcome()
-{
-  notAvailable("the welcome window");
 }
 void AppController::showEditHome()
 {

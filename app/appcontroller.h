@@ -37,6 +37,8 @@ class CaptureOverlay;
 class PinManager;
 class PinWindow;
 class ElementProbe;
+class SettingsWindow;
+class WelcomeWindow;
 }  // namespace ui
 struct HistoryRecord;
 
@@ -67,6 +69,10 @@ class AppController : public QObject {
 
   void setUpdaterBusy(bool busy);
 
+  // The preferences and welcome windows while they are open, else null.
+  ui::SettingsWindow* settingsWindow() const;
+  ui::WelcomeWindow* welcomeWindow() const;
+
  public Q_SLOTS:
   void startCapture();
   void startStitchCapture();
@@ -84,6 +90,8 @@ class AppController : public QObject {
   void toggleRecording();
   void toggleStepRecording();
   void quit();
+  // Rebuilds the open windows in the language just applied.
+  void retranslateUi();
 
  Q_SIGNALS:
   void captureSessionClosed();
@@ -118,7 +126,11 @@ class AppController : public QObject {
   // Queues one write of the capture history; jobs run one at a time, in order, under the
   // history mutex.
   void queueHistoryJob(std::function<void(CaptureHistory&)> job);
-  void registerHotkeys();
+  // announce: tell the user of failures in a tray notice (not when only resuming the grabs).
+  void registerHotkeys(bool announce = true);
+  // A hotkey field records: the global grabs are released meanwhile and come back after.
+  void setHotkeyRecording(bool recording);
+  void onWelcomeStart();
   void applySettings(const SettingsConfig& config);
   void applyRecordSettings(const SettingsConfig& config);
   void createTray();
@@ -213,6 +225,9 @@ class AppController : public QObject {
   QHash<QString, QString> m_hotkeyErrors;
   bool m_hotkeysRegistered = false;
   SettingsConfig m_registeredHotkeys;  // the hotkey part of the settings of the last pass
+  int m_hotkeyRecorders = 0;           // hotkey fields recording now; the grabs wait for 0
+  QPointer<ui::SettingsWindow> m_settingsWindow;
+  QPointer<ui::WelcomeWindow> m_welcomeWindow;
 };
 
 }  // namespace dravik
