@@ -958,4 +958,15 @@
         <translation>Open system settings</translation>
     </message>
 </context>
+<context>
+    <name>HotkeyEdit</name>
+    <message>
+        <source>请按下新的快捷键…</source>
+        <translation>Press a new shortcut…</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Not set</translation>
+    </message>
+</context>
 </TS>
