@@ -7,6 +7,7 @@
 #include "platform/iscreencapturer.h"
 #include "settings/settingswindow.h"
 #include "testkit/testkit.h"
+#include "idlecapturer.h"
 #include "ui/kit/hotkeyedit.h"
 #include "welcome/welcomewindow.h"
 
@@ -15,16 +16,9 @@
 #include <QTemporaryDir>
 
 using namespace dravik;
+using testing::IdleCapturer;
 
 namespace {
-
-class IdleCapturer : public platform::IScreenCapturer {
- public:
-  int grabs = 0;
-  int permissionState() override { return 0; }
-  void requestPermission() override {}
-  void grab(const platform::CaptureOptions&) override { ++grabs; }
-};
 
 class CountingHotkeys : public platform::IGlobalHotkey {
  public:

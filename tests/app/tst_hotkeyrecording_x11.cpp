@@ -7,24 +7,14 @@
 #include "platform/iscreencapturer.h"
 #include "settings/settingswindow.h"
 #include "testkit/testkit.h"
+#include "idlecapturer.h"
 #include "ui/kit/hotkeyedit.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
 
 using namespace dravik;
-
-namespace {
-
-class IdleCapturer : public platform::IScreenCapturer {
- public:
-  int grabs = 0;
-  int permissionState() override { return 0; }
-  void requestPermission() override {}
-  void grab(const platform::CaptureOptions&) override { ++grabs; }
-};
-
-}  // namespace
+using testing::IdleCapturer;
 
 // Real key grabs on the test server: a combination typed into a hotkey field while the global
 // hotkeys hold their grabs reaches the field, and the stored result is what the grabs follow.
