@@ -74,6 +74,10 @@ class AnnotationEditor {
   int activeHandle() const { return m_activeHandle; }
   QStringList undoHistory() const { return m_undoStack; }
   int undoIndex() const { return m_undoIndex; }
+  // How many of the oldest entries the history cap has dropped since the history was last
+  // restored; undoIndex() + this is a position that stays put when the cap shifts the list.
+  int undoDropped() const { return m_undoDropped; }
+  void setUndoDropped(int dropped) { m_undoDropped = dropped; }
   bool hasSmartErase() const;
 
   // Supplied by the host: logical rects of the text lines recognised in the image.
@@ -186,6 +190,7 @@ class AnnotationEditor {
   ShapeList m_shapes;
   QStringList m_undoStack;
   int m_undoIndex = 0;
+  int m_undoDropped = 0;
   qint64 m_revision = 0;
   ToolType m_tool = ToolNone;
   BaseShape* m_selectedShape = nullptr;

@@ -5,17 +5,24 @@
 #include "core/captureresult.h"
 #include "core/filenamecontext.h"
 #include "core/recordprefs.h"
+#include "core/saveoptions.h"
 #include "core/settingsconfig.h"
 #include "history/historyrecord.h"
+#include "platform/icamerarecorder.h"
+#include "platform/iinputmonitor.h"
+#include "platform/iscreenrecorder.h"
 #include "platform/mediadevices.h"
 #include "platform/permission.h"
 #include "platform/windowinfo.h"
+#include "record/recordcontroller.h"
+#include "record/recordrequest.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 
 #include <functional>
@@ -31,16 +38,28 @@ namespace dravik {
 
 class SettingsStore;
 class CaptureHistory;
+namespace platform {
+class ICameraRecorder;
+}
 namespace ui {
 struct Theme;
+class CameraBubble;
 class CaptureOverlay;
 class PinManager;
 class PinWindow;
 class ElementProbe;
 class SettingsWindow;
 class WelcomeWindow;
+class HistoryWindow;
 }  // namespace ui
 struct HistoryRecord;
+
+// A media file's poster frame, size and length, as a recording enters the history.
+struct MediaPoster {
+  QImage image;
+  QSize size;
+  qint64 durationMs = 0;
+};
 
 // The one object that ties the program together: it owns the platform services, registers the
 // global hotkeys, runs the tray menu and the periodic upkeep, and routes every capture, pin and
@@ -88,6 +107,7 @@ class AppController : public QObject {
   void showWelcome();
   void showEditHome();
   void toggleRecording();
+  void startRecordCapture();
   void toggleStepRecording();
   void quit();
   // Rebuilds the open windows in the language just applied.
@@ -103,6 +123,9 @@ class AppController : public QObject {
   void saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
                  QWidget* parent);
   void notifySaved(const QString& path);
+  // Saving to the configured folder without asking; true when the settings ask for that.
+  bool savesWithoutDialog() const;
+  QString saveWithoutDialog(const QImage& image, const FilenameContext& context, QString* error);
   ui::Theme theme() const;
   void scheduleFocusReturn();
 
@@ -110,6 +133,10 @@ class AppController : public QObject {
   QString recordEditedImage(const QImage& image, const QString& action, QObject* window);
   void updateHistoryByUuid(const QString& uuid, std::function<void(HistoryRecord&)> mutator);
   void pruneHistory(std::function<void(int)> done = {});
+  ui::HistoryWindow* historyWindow() const;
+  // Recognises the text of the newest unindexed image record now (the timer does it every 2 s).
+  void indexHistoryNow();
+  QImage renderHistoryImage(const HistoryRecord& record) const;
 
   void extractTextToClipboard(ui::PinWindow* pin, const QImage& image);
   ui::PinManager* pins() const { return m_pins.get(); }
@@ -121,6 +148,17 @@ class AppController : public QObject {
   void browseHistory(ui::CaptureOverlay* overlay, int delta);
   void resetHistoryBrowse();
   FilenameContext filenameContextFor(ui::CaptureOverlay* overlay) const;
+
+  // Screen recording (appcontroller_record.cpp).
+  Q_INVOKABLE RecordController* recordSession() const;
+  void startRecording(const record::RecordRequest& request, const platform::DisplayInfo& display);
+  void updateStopRecordHotkey(bool active);
+  void showCameraBubble(const QRect& anchor, const QRect& screen);
+  void closeCameraBubble();
+  void openRecordingEditor(const RecordController::EditPayload& payload);
+  QString addMediaToHistory(HistoryRecord record, bool force);
+  static MediaPoster readVideoPoster(const QString& path);
+  static MediaPoster readGifPoster(const QString& path);
 
  private:
   // Queues one write of the capture history; jobs run one at a time, in order, under the
@@ -137,7 +175,9 @@ class AppController : public QObject {
   void retranslateTray();
   QIcon trayMenuIcon(const QString& key) const;
   void showTrayNotice(const QString& title, const QString& text, bool warning, int ms);
-  void notAvailable(const char* what);
+  // A feature whose window is not in this build: said on screen, near the window that asked.
+  void notAvailable(const QString& feature, QWidget* near = nullptr);
+  void notAvailableInOverlay(ui::CaptureOverlay* overlay, const QString& feature);
   void openOverlay(const platform::CaptureResult& result);
   void connectOverlay(ui::CaptureOverlay* overlay);
   void onLongCaptureStarted(ui::CaptureOverlay* overlay);
@@ -150,10 +190,20 @@ class AppController : public QObject {
   void detectMediaDevicesLater();
   void storeSetting(const std::function<bool(SettingsConfig&)>& change);
   void createPinManager();
+  void connectHistoryWindow(ui::HistoryWindow* window);
+  void startHistoryIndexing();
+  void indexNextHistory();
+  void recogniseHistoryRecord(const HistoryRecord& record, const QImage& image);
+  // A capture overlay is open or one was asked for.
+  bool captureBusy() const;
   void pinImage(const QImage& image, const QRect& globalRect, const QString& historyUuid);
   void hidePinsForCapture();
   void showPinsAgain();
   SettingsConfig settings() const;
+  SaveOptions saveOptionsFor(const FilenameContext& context) const;
+  void finishSave(const QString& path, const QString& uuid);
+  void saveFailed(const QImage& image, const FilenameContext& context, QWidget* parent,
+                  const QString& error);
 
   QString m_lastSavedPath;
   SettingsStore* m_store = nullptr;
@@ -191,6 +241,9 @@ class AppController : public QObject {
   QTimer* m_windowStateTimer = nullptr;
   QTimer* m_historyPruneTimer = nullptr;
   QTimer* m_historyIndexTimer = nullptr;
+  QPointer<ui::HistoryWindow> m_historyWindow;
+  qint64 m_historyIndexId = 0;  // the record being recognised in the background; 0: none
+  QSet<qint64> m_historyIndexSkipped;
   bool m_trayEnabled = true;
   bool m_permissionHelpEnabled = true;
   bool m_appWindowsVisible = false;
@@ -228,6 +281,17 @@ class AppController : public QObject {
   int m_hotkeyRecorders = 0;           // hotkey fields recording now; the grabs wait for 0
   QPointer<ui::SettingsWindow> m_settingsWindow;
   QPointer<ui::WelcomeWindow> m_welcomeWindow;
+
+  // Screen recording.
+  platform::DisplayInfo recordDisplayFor(const record::RecordRequest& request) const;
+  QPointer<RecordController> m_recordSession;
+  std::unique_ptr<platform::ICameraRecorder> m_pendingCamera;
+  QPointer<ui::CameraBubble> m_pendingCameraPreview;
+  bool m_pendingCameraReady = false;
+  std::unique_ptr<platform::IScreenRecorder> m_recordScreenRecorder;
+  std::unique_ptr<platform::IInputMonitor> m_recordInputMonitor;
+  QString m_recordsDir;
+  std::function<QString(const QString&, const QString&)> m_recordSavePathProvider;
 };
 
 }  // namespace dravik

@@ -56,7 +56,7 @@ void AppController::showSettings()
     window->setFeedbackHandler([this] {
       // The feedback dialog belongs to the account and cloud side of the shell; until it is
       // part of the build the entry says so in the log instead of doing nothing silently.
-      if (!QMetaObject::invokeMethod(this, "showFeedback")) notAvailable("the feedback dialog");
+      if (!QMetaObject::invokeMethod(this, "showFeedback")) notAvailable(tr("发送反馈"));
     });
     window->winId();
     if (m_windowController)

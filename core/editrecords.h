@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <cstdint>
 
 namespace dravik::edit {
@@ -52,6 +53,21 @@ struct BackgroundSettings {
   // Empty means the preset's own colours.
   QStringList genColors;
   QMap<QString, double> genParams;
+
+  // Width over height of the canvas, or 0.0 when the canvas keeps the picture's own shape.
+  double aspectRatioValue() const
+  {
+    if (aspectRatio == QLatin1String("auto")) return 0.0;
+    const QStringList parts = aspectRatio.split(QLatin1Char(':'));
+    if (parts.size() != 2) return 0.0;
+    // QString::toDouble reads the C locale and accepts blanks around the number.
+    const double w = parts.at(0).toDouble();
+    const double h = parts.at(1).toDouble();
+    // NaN and infinity fail these tests or are caught below, so they never reach a layout.
+    if (!(w > 0.0) || !(h > 0.0)) return 0.0;
+    const double r = w / h;
+    return std::isfinite(r) ? r : 0.0;
+  }
 };
 
 }  // namespace dravik::edit

@@ -23,9 +23,17 @@ packages=(
   # test display, window manager, validators
   xvfb xauth xfonts-base x11-utils x11-xserver-utils xdotool xclip xcompmgr openbox
   desktop-file-utils
+  # shader and JSON Schema checks of the generated backgrounds
+  glslang-tools python3-jsonschema
   imagemagick gifsicle poppler-utils unzip
   # fonts: CJK user interface texts
   fonts-wqy-microhei fonts-dejavu-core
+  # independent readers of the step guide exports
+  libreoffice-writer-nogui libreoffice-impress-nogui libxml2-utils chromium-headless-shell
+  python3-docx zip pandoc
+  # the online service and its tests; the browser opener
+  libcpp-httplib-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev openssl python3-aiosmtpd
+  xdg-utils
 )
 
 missing=()

@@ -71,58 +71,6 @@
         <translation>Sign in to use your cloud space.</translation>
     </message>
     <message>
-        <source>请求太频繁，请 %1 秒后再试。</source>
-        <translation>Too many requests; try again in %1 s.</translation>
-    </message>
-    <message>
-        <source>请求太频繁，请稍后再试。</source>
-        <translation>Too many requests; try again later.</translation>
-    </message>
-    <message>
-        <source>邮箱格式不正确。</source>
-        <translation>The e-mail address is not valid.</translation>
-    </message>
-    <message>
-        <source>验证码不正确或已过期，请重新获取。</source>
-        <translation>The code is wrong or expired; request a new one.</translation>
-    </message>
-    <message>
-        <source>验证码错误次数过多，请重新获取验证码。</source>
-        <translation>Too many wrong codes; request a new one.</translation>
-    </message>
-    <message>
-        <source>验证码邮件发送失败，请稍后重试。</source>
-        <translation>The code e-mail could not be sent; try again later.</translation>
-    </message>
-    <message>
-        <source>无法连接到服务器，请检查网络后重试。</source>
-        <translation>Cannot reach the server; check your network and try again.</translation>
-    </message>
-    <message>
-        <source>登录已失效，请重新登录。</source>
-        <translation>Your session has expired; please sign in again.</translation>
-    </message>
-    <message>
-        <source>你在网页上拒绝了这次登录。</source>
-        <translation>You declined this sign-in on the web page.</translation>
-    </message>
-    <message>
-        <source>登录等待超时（确认码 10 分钟内有效），请重新点「在浏览器中登录」。</source>
-        <translation>The sign-in timed out (codes last 10 minutes); click “Sign in with browser” again.</translation>
-    </message>
-    <message>
-        <source>当前版本不支持浏览器登录。</source>
-        <translation>This version cannot sign in with the browser.</translation>
-    </message>
-    <message>
-        <source>服务器返回了无法识别的结果，请稍后重试。</source>
-        <translation>The server sent an answer that could not be read; try again later.</translation>
-    </message>
-    <message>
-        <source>操作失败（%1）。</source>
-        <translation>The operation failed (%1).</translation>
-    </message>
-    <message>
         <source>登录账号</source>
         <translation>Sign in</translation>
     </message>

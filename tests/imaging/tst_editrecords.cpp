@@ -12,6 +12,8 @@ class TestEditRecords : public QObject {
   void backgroundDefaults();
   void backgroundCopiesAreIndependent();
   void eraseRecordDefaults();
+  void aspectRatioValue_data();
+  void aspectRatioValue();
 };
 
 void TestEditRecords::backgroundDefaults()
@@ -66,6 +68,35 @@ void TestEditRecords::eraseRecordDefaults()
   QCOMPARE(int(erase::PixelBuffer(4, 2).data.size()), 24);
   QCOMPARE(int(erase::Mask(4, 2).data.size()), 8);
   QVERIFY(erase::PixelBuffer(-3, 2).data.empty());
+}
+
+void TestEditRecords::aspectRatioValue_data()
+{
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<double>("value");
+  QTest::newRow("16:9") << "16:9" << 16.0 / 9.0;
+  QTest::newRow("1:1") << "1:1" << 1.0;
+  QTest::newRow("blanks around numbers") << " 4 : 3 " << 4.0 / 3.0;
+  QTest::newRow("auto") << "auto" << 0.0;
+  QTest::newRow("empty") << "" << 0.0;
+  QTest::newRow("single number") << "16" << 0.0;
+  QTest::newRow("trailing colon") << "16:" << 0.0;
+  QTest::newRow("leading colon") << ":9" << 0.0;
+  QTest::newRow("zero width") << "0:1" << 0.0;
+  QTest::newRow("negative") << "-4:3" << 0.0;
+  QTest::newRow("three parts") << "4:3:2" << 0.0;
+  QTest::newRow("words") << "wide:tall" << 0.0;
+  QTest::newRow("infinite quotient is no ratio") << "1e300:1e-300" << 0.0;
+  QTest::newRow("nan") << "nan:1" << 0.0;
+}
+
+void TestEditRecords::aspectRatioValue()
+{
+  QFETCH(QString, text);
+  QFETCH(double, value);
+  edit::BackgroundSettings s;
+  s.aspectRatio = text;
+  QCOMPARE(s.aspectRatioValue(), value);
 }
 
 QTEST_GUILESS_MAIN(TestEditRecords)

@@ -1,0 +1,78 @@
+#include "steps/exportfiles.h"
+
+#include "steps/stepdocexporter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace dravik::steps::exportfiles {
+
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    return StepDocExporter::failWith(error, file.errorString());
+  if (file.write(bytes) != bytes.size()) {
+    const QString why = file.errorString();
+    file.cancelWriting();
+    return StepDocExporter::failWith(error, why);
+  }
+  if (!file.commit()) return StepDocExporter::failWith(error, file.errorString());
+  return true;
+}
+
+StagedFile::StagedFile(const QString& target) : m_target(target)
+{
+  QTemporaryFile temp(target + QStringLiteral(".XXXXXX.part"));
+  temp.setAutoRemove(false);
+  if (!temp.open()) {
+    m_error = temp.errorString();
+    return;
+  }
+  m_path = temp.fileName();
+}
+
+StagedFile::~StagedFile()
+{
+  if (!m_committed && !m_path.isEmpty()) QFile::remove(m_path);
+}
+
+bool StagedFile::commit(QString* error)
+{
+  // rename(2) replaces the target in one step, so readers see the old file or the new one.
+  if (std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) !=
+      0)
+    return StepDocExporter::failWith(error, QString::fromLocal8Bit(std::strerror(errno)));
+  m_committed = true;
+  return true;
+}
+
+ImagesFolder::ImagesFolder(const QString& targetPath)
+{
+  const QFileInfo info(targetPath);
+  m_name = info.completeBaseName() + QStringLiteral("_images");
+  m_dir = info.absoluteDir().filePath(m_name);
+}
+
+bool ImagesFolder::save(const QImage& image, const QString& fileName, QString* error)
+{
+  if (!m_made) {
+    if (!QDir().mkpath(m_dir))
+      return StepDocExporter::failWith(
+          error, StepDocExporter::tr("无法创建图片目录：%1").arg(QDir(m_dir).absolutePath()));
+    m_made = true;
+  }
+  QSaveFile file(QDir(m_dir).filePath(fileName));
+  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    return StepDocExporter::failWith(error, StepDocExporter::tr("无法写入图片：%1").arg(fileName));
+  return true;
+}
+
+}  // namespace dravik::steps::exportfiles

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+namespace dravik::steps {
+
+// One exported step or callout block: a visible guide entry with its number and composed image.
+struct ExportItem {
+  int number = 0;
+  QString title;
+  QString description;
+  QImage image;
+  int callout = 0;  // 0 a step; 1 tip, 2 warning, any other note
+  int sub = 0;
+  QString descriptionHtml;
+};
+
+// Cover and look of one export.
+struct ExportOptions {
+  bool cover = false;
+  QString subtitle;
+  QString author;
+  QString date;
+  QImage logo;
+  QColor accent = QColor(0, 125, 255);
+  QString lang;
+};
+
+// Where the HTML writer finds an image: index -1 asks for the cover logo.
+using ImageSource = std::function<QString(int index, const ExportItem& item)>;
+
+}  // namespace dravik::steps
