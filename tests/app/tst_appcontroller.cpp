@@ -94,6 +94,8 @@ class RecordingFileDialogs : public platform::IFileDialogProvider {
     done({});
   }
   int openCount() const override { return 0; }
+};
+
 // A screen recorder that writes the test's clip and reports at once.
 class FakeScreenRecorder : public platform::IScreenRecorder {
  public:
