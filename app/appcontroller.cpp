@@ -24,7 +24,10 @@
 #include "platform/iupdater.h"
 #include "platform/iwindowcontroller.h"
 #include "toolbars/colorlibrary.h"
+#include "settings/settingswindow.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/kit/hotkeyedit.h"
+#include "welcome/welcomewindow.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -114,10 +117,15 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
     });
   });
   connect(m_store, &SettingsStore::changed, this, &AppController::applySettings);
+  ui::HotkeyEdit::setRecordingHook([this](bool recording) { setHotkeyRecording(recording); });
 }
 
 AppController::~AppController()
 {
+  // The windows hold the services this controller owns.
+  ui::HotkeyEdit::setRecordingHook({});
+  delete m_settingsWindow.data();
+  delete m_welcomeWindow.data();
   closeCaptureSession();
   // Cards still floating must not outlive the services they were given.
   ui::dialogs::closeFloating();
@@ -341,15 +349,6 @@ void AppController::openRecording(const QString& path)
 {
   Q_UNUSED(path);
   notAvailable(tr("打开录屏"));
-}
-
-void AppController::showSettings()
-{
-  notAvailable(tr("设置窗口"));
-}
-void AppController::showWelcome()
-{
-  notAvailable(tr("使用引导"));
 }
 
 void AppController::quit()

@@ -52,6 +52,8 @@ class PinWindow;
 class ElementProbe;
 class EditWindow;
 class EditHomeWindow;
+class SettingsWindow;
+class WelcomeWindow;
 class HistoryWindow;
 }  // namespace ui
 struct HistoryRecord;
@@ -116,6 +118,9 @@ class AppController : public QObject {
   Q_INVOKABLE dravik::StepRecordController* stepRecordSession() const { return m_stepSession; }
   void syncStepsHistory(const QString& dir, bool onlyIfNew);
   void syncAllStepsHistory();
+  // The preferences and welcome windows while they are open, else null.
+  ui::SettingsWindow* settingsWindow() const;
+  ui::WelcomeWindow* welcomeWindow() const;
 
  public Q_SLOTS:
   void startCapture();
@@ -140,6 +145,8 @@ class AppController : public QObject {
   void quit();
   // Opens an image in a new editor window; a null image asks for a file first.
   void openEditor(const QImage& image = QImage());
+  // Rebuilds the open windows in the language just applied.
+  void retranslateUi();
 
  Q_SIGNALS:
   void captureSessionClosed();
@@ -202,7 +209,11 @@ class AppController : public QObject {
   // Queues one write of the capture history; jobs run one at a time, in order, under the
   // history mutex.
   void queueHistoryJob(std::function<void(CaptureHistory&)> job);
-  void registerHotkeys();
+  // announce: tell the user of failures in a tray notice (not when only resuming the grabs).
+  void registerHotkeys(bool announce = true);
+  // A hotkey field records: the global grabs are released meanwhile and come back after.
+  void setHotkeyRecording(bool recording);
+  void onWelcomeStart();
   void applySettings(const SettingsConfig& config);
   void applyRecordSettings(const SettingsConfig& config);
   void createTray();
@@ -320,6 +331,9 @@ class AppController : public QObject {
   QHash<QString, QString> m_hotkeyErrors;
   bool m_hotkeysRegistered = false;
   SettingsConfig m_registeredHotkeys;  // the hotkey part of the settings of the last pass
+  int m_hotkeyRecorders = 0;           // hotkey fields recording now; the grabs wait for 0
+  QPointer<ui::SettingsWindow> m_settingsWindow;
+  QPointer<ui::WelcomeWindow> m_welcomeWindow;
 
   // Screen recording.
   platform::DisplayInfo recordDisplayFor(const record::RecordRequest& request) const;

@@ -176,8 +176,14 @@ int main(int argc, char* argv[])
     QObject::connect(&store, &SettingsStore::changed, &controller,
                      // A language given on the command line holds for the whole run, not only
                      // until the first settings change.
-                     [&translations, lang](const SettingsConfig& config) {
+                     [&translations, &controller, lang](const SettingsConfig& config) {
+                       const QString before = translations.current();
                        translations.apply(lang.isEmpty() ? config.language : lang);
+                       // Queued: the settings window that made this change is still on the
+                       // stack, and its replacement must not be built inside its handler.
+                       if (translations.current() != before)
+                         QMetaObject::invokeMethod(&controller, &AppController::retranslateUi,
+                                                   Qt::QueuedConnection);
                      });
 
     if (parser.isSet(QStringLiteral("history")))
