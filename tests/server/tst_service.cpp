@@ -109,6 +109,8 @@ void TestService::refreshRotationAndReuse()
   // The old token again: the whole family ends, the newest token with it.
   const auto reused = s.json("POST", "/v1/auth/refresh", {{"refresh_token", QString(token(first, "refresh_token"))}});
   QCOMPARE(reused.json.value("error").toString(), QStringLiteral("token_reused"));
+  // The access tokens of the family end with it.
+  QCOMPARE(s.request("GET", "/v1/me", {}, token(second.json, "access_token")).status, 401);
   QCOMPARE(s.json("POST", "/v1/auth/refresh", {{"refresh_token", QString(token(second.json, "refresh_token"))}})
                .json.value("error").toString(),
            QStringLiteral("invalid_token"));
