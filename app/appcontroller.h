@@ -377,6 +377,9 @@ class AppController : public QObject {
   void setTrayUploadProgress(double progress, bool done);
   void showUploadDone(const QStringList& links);
   void showFloatingCard(QWidget* card);
+  // Hands out the record's live link for this content again, or reports its permanent
+  // refusal; false when a new upload is needed.
+  bool reuseLiveUpload(const QString& historyUuid, const QString& contentHash);
   void onShareUpdated(const cloud::ShareUpdateResult& result);
   void onShareRevoked(const QString& shareId, bool ok, const QString& error);
 

@@ -40,6 +40,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
 
 namespace dravik {
 
@@ -308,21 +309,7 @@ void AppController::shareImage(const QImage& image, const FilenameContext&)
     m_cloudService->uploadImage(prepared, QString());
     return;
   }
-  if (!m_lastCaptureUuid.isEmpty()) {
-    QMutexLocker lock(historyWriteMutex());
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    for (const HistoryRecord& record : CaptureHistory(m_historyDir).records()) {
-      if (record.uuid != m_lastCaptureUuid) continue;
-      if (const HistoryUpload* live = record.findLiveUploadByHash(hash, now)) {
-        const QString url = live->shareUrl;
-        lock.unlock();
-        ui::copyTextToClipboard(url);
-        showUploadDone({url});
-        return;
-      }
-      break;
-    }
-  }
+  if (reuseLiveUpload(m_lastCaptureUuid, hash)) return;
   m_uploadHistoryUuid = m_lastCaptureUuid;
   m_uploadContentHash = hash;
   m_cloudService->uploadImage(prepared, QString());
@@ -341,15 +328,52 @@ void AppController::shareFile(const QString& path, bool deleteAfter, const QStri
     onCloudFinished(refused);
     return;
   }
+  const QString hash = fileContentHash(path);
+  if (reuseLiveUpload(historyUuid, hash)) {
+    if (deleteAfter) QFile::remove(path);
+    return;
+  }
   if (deleteAfter) m_uploadTempFile = path;
   m_uploadHistoryUuid = historyUuid;
-  m_uploadContentHash = fileContentHash(path);
+  m_uploadContentHash = hash;
   const QString name =
       deleteAfter ? tr("Dravik 录屏 %1.%2")
                         .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")),
                              QFileInfo(path).suffix())
                   : QString();
   startFileUpload(path, name);
+}
+
+bool AppController::reuseLiveUpload(const QString& historyUuid, const QString& contentHash)
+{
+  if (historyUuid.isEmpty() || contentHash.isEmpty()) return false;
+  std::optional<HistoryRecord> found;
+  {
+    QMutexLocker lock(historyWriteMutex());
+    for (const HistoryRecord& record : CaptureHistory(m_historyDir).records())
+      if (record.uuid == historyUuid) {
+        found = record;
+        break;
+      }
+  }
+  if (!found) return false;
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  if (const HistoryUpload* live = found->findLiveUploadByHash(contentHash, now)) {
+    m_shareTarget = ShareLink{live->shareUrl, live->shareExpiresAt, live->hasPassword, historyUuid};
+    ui::copyTextToClipboard(live->shareUrl);
+    showUploadDone({live->shareUrl});
+    return true;
+  }
+  bool blocked = false;
+  for (const HistoryUpload& upload : found->uploads)
+    blocked = blocked || (upload.contentHash == contentHash && !upload.block.isEmpty());
+  const bool refused =
+      found->uploadErrorHash == contentHash && isPermanentUploadError(found->uploadError);
+  if (!blocked && !refused) return false;
+  cloud::UploadResult failure;
+  failure.error = blocked ? QStringLiteral("content_blocked") : found->uploadError;
+  onCloudFinished(failure);
+  return true;
 }
 
 void AppController::startFileUpload(const QString& path, const QString& name)

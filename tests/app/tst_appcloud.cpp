@@ -5,7 +5,9 @@
 #include "cloud/busycard.h"
 #include "cloud/errortexts.h"
 #include "cloud/icloudservice.h"
+#include "app/controllerutils.h"
 #include "core/settingsstore.h"
+#include "history/capturehistory.h"
 #include "platform/iglobalhotkey.h"
 #include "platform/iscreencapturer.h"
 #include "testkit/testkit.h"
@@ -163,6 +165,40 @@ class TestAppCloud : public QObject {
     QVERIFY(!QFile::exists(first));
     QCOMPARE(card->detail(), cloud::shareErrorText(QStringLiteral("network"), 0));
     QCOMPARE(controller->trayUploadProgress(), -1.0);
+  }
+
+  void liveLinkOfTheSameContentIsHandedOutAgain()
+  {
+    auto controller = make();
+    const QString path = makeFile("clip.pdf");
+    CaptureHistory history(m_dir.filePath("history"));
+    HistoryRecord record;
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    record = history.addCapture(record, image, image);
+    QVERIFY(!record.uuid.isEmpty());
+    history.updateByUuid(record.uuid, [&](HistoryRecord& r) {
+      HistoryUpload upload;
+      upload.objectId = QStringLiteral("o1");
+      upload.shareUrl = QStringLiteral("https://x.test/s/live");
+      upload.contentHash = fileContentHash(path);
+      upload.createdAt = QDateTime::currentMSecsSinceEpoch();
+      r.upsertUpload(upload);
+    });
+    controller->shareFile(path, false, record.uuid);
+    QVERIFY(m_cloud->paths.isEmpty());  // no new upload
+    ui::BusyCard* card = controller->ensureUploadCard();
+    QCOMPARE(card->detail(), QStringLiteral("https://x.test/s/live"));
+    QVERIFY(card->hasLinkActions());
+    // A permanent refusal of that content is reported without trying again.
+    history.updateByUuid(record.uuid, [&](HistoryRecord& r) {
+      r.removeUpload(QStringLiteral("o1"));
+      r.uploadError = QStringLiteral("file_too_large");
+      r.uploadErrorHash = fileContentHash(path);
+    });
+    controller->shareFile(path, false, record.uuid);
+    QVERIFY(m_cloud->paths.isEmpty());
+    QCOMPARE(card->detail(), cloud::shareErrorText(QStringLiteral("file_too_large"), 0));
   }
 
   void cancelledUploadShowsNothing()
