@@ -73,6 +73,9 @@ class HistoryWindowTest : public QObject {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("dravik-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("tst_historywindow"));
+    // The viewer recognises text on its own; without models none of the cases waits on it, and
+    // the one that checks the missing-models road is not undone by a load an earlier case began.
+    ocr::OcrService::instance().setModelDirFinder([] { return QString(); });
   }
 
   void init()
