@@ -243,9 +243,16 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
       finishSave(path, uuid);
       return;
     }
-    recordOverlayInHistory(guard, QStringLiteral("save"), image);
+    const QString uuid = recordOverlayInHistory(guard, QStringLiteral("save"), image);
     closeCaptureSession();
-    saveImage(image, context, false, nullptr);
+    // A dialog closed without a name saved nothing: the record keeps the capture but does not
+    // say it was saved.
+    saveImage(image, context, false, nullptr, [this, uuid] {
+      updateHistoryByUuid(uuid, [](HistoryRecord& record) {
+        if (record.savedPath.isEmpty() && record.action == QLatin1String("save"))
+          record.action = HistoryRecord().action;
+      });
+    });
   });
   connect(overlay, &ui::CaptureOverlay::pinRequested, this,
           [this, guard](const QImage& image, const QRect& globalRect) {
@@ -253,9 +260,15 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
             closeCaptureSession();
             pinImage(image, globalRect, uuid);
           });
-  connect(overlay, &ui::CaptureOverlay::cloudRequested, this,
-          [this, guard](const QImage&) { notAvailableInOverlay(guard, tr("上传")); });
+  connect(overlay, &ui::CaptureOverlay::cloudRequested, this, [this, guard](const QImage& image) {
+    // An upload is recorded even with the history off because the record carries its link.
+    m_lastCaptureUuid = recordOverlayInHistory(guard, QStringLiteral("cloud"), image);
+    closeCaptureSession();
+    shareImage(image, FilenameContext());
+  });
   connect(overlay, &ui::CaptureOverlay::closeRequested, this, &AppController::closeCaptureSession);
+  if (m_stepRegionPickPending)
+    connect(overlay, &ui::CaptureOverlay::regionRectPicked, this, &AppController::onStepRegionPicked);
   connect(overlay, &ui::CaptureOverlay::colorCopied, this, &AppController::closeCaptureSession);
   connect(overlay, &ui::CaptureOverlay::historyNavigate, this,
           [this, guard](int delta) { browseHistory(guard, delta); });

@@ -25,7 +25,11 @@ void AppController::createPinManager()
   connect(m_pins.get(), &ui::PinManager::editRequested, this,
           [this](const QImage& image) { openEditor(image); });
   connect(m_pins.get(), &ui::PinManager::cloudRequested, this,
-          [this](ui::PinWindow* pin, const QImage&) { notAvailable(tr("上传"), pin); });
+          [this](ui::PinWindow* pin, const QImage& image) {
+            // The pin's history record carries the link; a pin without one shares unrecorded.
+            m_lastCaptureUuid = pin ? pin->historyKey() : QString();
+            shareImage(image, FilenameContext());
+          });
   connect(m_pins.get(), &ui::PinManager::extractTextRequested, this,
           &AppController::extractTextToClipboard);
 }

@@ -65,12 +65,14 @@ void AppController::createTray()
   connect(m_openVideoAction, &QAction::triggered, this,
           [this] { notAvailable(tr("打开录屏")); });
   m_recentGuidesMenu = m_trayMenu->addMenu(QString());
+  connect(m_stepRangeMenu, &QMenu::aboutToShow, this, &AppController::rebuildGuideMenus);
+  connect(m_recentGuidesMenu, &QMenu::aboutToShow, this, &AppController::rebuildGuideMenus);
   m_trayMenu->addSeparator();
   m_settingsAction = add(&AppController::showSettings);
   m_guideAction = add(&AppController::showWelcome);
   m_feedbackAction = m_trayMenu->addAction(QString());
   connect(m_feedbackAction, &QAction::triggered, this,
-          [this] { notAvailable(tr("发送反馈")); });
+          [this] { showFeedback(); });
   if (m_updater && m_updater->isEnabled()) {
     m_updateAction = m_trayMenu->addAction(QString());
     connect(m_updateAction, &QAction::triggered, this, [this] { m_updater->checkNow(); });
@@ -108,7 +110,10 @@ void AppController::retranslateTray()
   setEntry(m_recordAction, m_recordSession ? tr("停止录屏") : tr("录屏"), &config.recordHotkey,
            "record");
   setEntry(m_stepsAction, tr("录制指南"), &config.stepRecordHotkey, "ed_steps");
+  if (stepRecordingActive())
+    m_stepsAction->setText(tr("停止录制指南（%1 步）").arg(m_stepSession->stepCount()));
   m_stepRangeMenu->setTitle(tr("指南录制范围"));
+  m_stepRangeMenu->menuAction()->setVisible(!stepRecordingActive());
   setEntry(m_pinClipboardAction, tr("贴图剪贴板"), &config.pinClipboardHotkey, "ed_pin");
   setEntry(m_closePinsAction, tr("关闭所有贴图"), nullptr, "ed_close");
   setEntry(m_pinClickThroughAction, tr("取消贴图点击穿透"), nullptr, "ed_pick");

@@ -51,6 +51,9 @@ bool StagedFile::commit(QString* error)
       0)
     return StepDocExporter::failWith(error, QString::fromLocal8Bit(std::strerror(errno)));
   m_committed = true;
+  // The temporary file was made private; the export gets the permissions of any new file.
+  QFile::setPermissions(m_target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                      QFile::ReadOther);
   return true;
 }
 

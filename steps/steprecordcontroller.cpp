@@ -164,7 +164,13 @@ bool StepRecordController::begin(const Options& options, QString* error)
   m_frameSource->setExcludedWindows(ownWindows);
 
   QString why;
-  if (!m_frameSource->start(200, &why)) {
+  // The frame source may hand over its first pictures from inside start(); they are the only
+  // ones until the screen changes, so they are kept although recording has not begun yet.
+  m_starting = true;
+  const bool framesStarted = m_frameSource->start(200, &why);
+  m_starting = false;
+  if (!framesStarted) {
+    m_frames.clear();
     removeBarAndMarker();
     steps::removeSession(m_docDir);
     m_docDir.clear();
@@ -174,6 +180,7 @@ bool StepRecordController::begin(const Options& options, QString* error)
   why.clear();
   if (!m_monitor->start(&why)) {
     m_frameSource->stop();
+    m_frames.clear();
     removeBarAndMarker();
     steps::removeSession(m_docDir);
     m_docDir.clear();
@@ -284,7 +291,7 @@ void StepRecordController::refreshWindows()
 void StepRecordController::onFrame(const platform::DisplayInfo& display, const QImage& image,
                                    double hostMs)
 {
-  if (m_state != Recording && m_state != Paused) return;
+  if (m_state != Recording && m_state != Paused && !m_starting) return;
   refreshWindows();
   steps::StepFrame frame;
   frame.displayIndex = display.id;

@@ -3,6 +3,8 @@
 #include "core/keycombo.h"
 #include "core/stepdoc.h"
 #include "platform/elementdescription.h"
+#include "platform/iframesource.h"
+#include "platform/iinputmonitor.h"
 #include "core/inputeventrecord.h"
 #include "platform/windowinfo.h"
 #include "steps/clickfilter.h"
@@ -24,8 +26,6 @@ namespace dravik {
 
 namespace platform {
 class IElementDetector;
-class IFrameSource;
-class IInputMonitor;
 class IWindowController;
 struct DisplayInfo;
 }  // namespace platform
@@ -126,6 +126,7 @@ class StepRecordController : public QObject {
   double m_lastKeyMs = -1e9;
   int m_lastKeyCode = 0;
   int m_state = Idle;
+  bool m_starting = false;
   double m_startMs = 0;
   int m_imageCounter = 0;
   QHash<qint64, QString> m_frameImages;

@@ -556,6 +556,32 @@ class TstAppController : public QObject {
     QCOMPARE(controller->lastSavedPath(), chosen);
   }
 
+  // A save dialog closed without a name saves nothing, and the history does not say it did;
+  // the capture itself stays in the history.
+  void cancelledSaveDialogRecordsNoSave()
+  {
+    QDir(m_dir.filePath("history")).removeRecursively();
+    SettingsConfig c = m_store->config();
+    c.saveToSpecifiedPath = false;
+    m_store->update(c);
+    auto controller = makeController();
+    controller->start();
+    ui::dialogs::setFileDialogHook([](const platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{});
+    });
+    auto restore = qScopeGuard([] { ui::dialogs::setFileDialogHook({}); });
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
+    QVERIFY(overlay);
+    overlay->selectRegion(QRectF(10, 20, 100, 50));
+    overlay->saveAction();
+    AppController::historyWritePool()->waitForDone();
+    const QList<HistoryRecord> records = CaptureHistory(m_dir.filePath("history")).records();
+    QCOMPARE(records.size(), 1);
+    QVERIFY(records.first().action != QLatin1String("save"));
+    QVERIFY(records.first().savedPath.isEmpty());
+    QVERIFY(controller->lastSavedPath().isEmpty());
+  }
+
   // A pin's "save as" dialog belongs to the pin, so that it shows above it.
   void pinSaveDialogIsThePinsChild()
   {
@@ -575,9 +601,8 @@ class TstAppController : public QObject {
     controller->pins()->closeAll();
   }
 
-  // Features whose windows are not in this build: the capture stays open, and the user reads
-  // why on screen. An edit request goes to the image editor.
-  void unbuiltFeaturesKeepTheCaptureAndSaySo()
+  // Edit requests of the overlay and of pins open image editors.
+  void editRequestsOpenEditors()
   {
     auto controller = makeController();
     controller->start();
@@ -586,9 +611,6 @@ class TstAppController : public QObject {
     overlay->selectRegion(QRectF(10, 20, 100, 50));
     QImage image(100, 50, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::red);
-    Q_EMIT overlay->cloudRequested(image);
-    QCOMPARE(controller->captureOverlays().size(), 1);
-    QVERIFY(overlay->toast().contains(QStringLiteral("上传")));
     Q_EMIT overlay->editRequested(image);
     QCOMPARE(controller->captureOverlays().size(), 0);
     QPointer<ui::EditWindow> first = controller->editWindow();

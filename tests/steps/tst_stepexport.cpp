@@ -2,10 +2,15 @@
 // (pandoc, xmllint, ImageMagick, poppler, headless Chromium, LibreOffice, python-docx, unzip).
 
 #include "exportfixture.h"
+#include "steps/composestepimage.h"
+#include "steps/guidestore.h"
 #include "steps/stepdocexporter.h"
+#include "steps/stepframes.h"
 #include "testkit/testkit.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QUrl>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +18,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace dravik;
 using namespace dravik::steps;
@@ -99,6 +107,51 @@ class TestStepExport : public QObject {
     StepDocExporter::imageBase64(noise, 1600, mime);
     QCOMPARE(mime, QStringLiteral("image/jpeg"));
     QVERIFY(StepDocExporter::pngBytes(QImage(), 10).isEmpty());
+  }
+
+  void composedPicturesAndItems()
+  {
+    const QImage shot = fixture::screenshot(200, 120, QColor(10, 200, 30), "x");
+    QCOMPARE(testkit::maxChannelDifference(composeStepImage(shot, QString(), QString()), shot), 0);
+    QVERIFY(composeStepImage(QImage(), "[]", "").isNull());
+    const QString marker = clickMarkerAnnotation({100, 60}, 30);
+    const QImage marked = composeStepImage(shot, marker, QString());
+    QCOMPARE(marked.size(), shot.size());
+    QCOMPARE(marked.format(), QImage::Format_ARGB32_Premultiplied);
+    const QColor edge = marked.pixelColor(100, 30);  // top of the circle
+    QVERIFY2(edge.red() > 200 && edge.green() < 120, qPrintable(edge.name()));
+
+    QTemporaryDir dir;
+    StepDoc doc;
+    doc.createdAt = QDateTime(QDate(2026, 2, 3), QTime(4, 5));
+    doc.cover.enabled = true;
+    doc.cover.accent = QStringLiteral("#112233");
+    doc.cover.logo = QStringLiteral("../logo.png");  // never read from outside the folder
+    StepItem a;
+    a.image = QStringLiteral("step-001.png");
+    a.ann = marker;
+    StepItem hidden = a;
+    hidden.hidden = true;
+    StepItem callout;
+    callout.callout = CalloutWarning;
+    StepItem sub = a;
+    sub.sub = true;
+    sub.title = QStringLiteral("Mine");
+    doc.steps = {a, hidden, callout, sub};
+    QVERIFY(writeImage(dir.path(), a.image, shot));
+    const QList<ExportItem> items = exportItemsFor(doc, dir.path());
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0].title, QStringLiteral("点击"));
+    QCOMPARE(items[0].image.size(), shot.size());
+    QCOMPARE(items[1].callout, 2);
+    QVERIFY(items[1].title.isEmpty());
+    QCOMPARE(items[2].number, 1);
+    QCOMPARE(items[2].sub, 1);
+    const ExportOptions options = exportOptionsFor(doc, dir.path());
+    QVERIFY(options.cover);
+    QCOMPARE(options.date, QStringLiteral("2026-02-03"));
+    QCOMPARE(options.accent, QColor("#112233"));
+    QVERIFY(options.logo.isNull());
   }
 
   void markdown()
@@ -281,6 +334,259 @@ class TestStepExport : public QObject {
           QVERIFY2(qGray(page.pixel(x, y)) > 250, qPrintable(QStringLiteral("page %1 row %2").arg(i + 1).arg(y)));
       }
     }
+  }
+
+  // Every archive is read back by unzip, zipinfo and Python's zipfile.
+  void checkArchive(const QString& path, QStringList* names)
+  {
+    requireTool("unzip");
+    int code = -1;
+    runProgram("unzip", {"-tq", path}, &code);
+    QCOMPARE(code, 0);
+    const QString py = QStringLiteral(
+        "import sys,zipfile\nz=zipfile.ZipFile(sys.argv[1])\nassert z.testzip() is None\n"
+        "for i in z.infolist():\n  assert i.compress_type==0\n  assert i.flag_bits & 0x800\n"
+        "  print(i.filename)\n");
+    const QByteArray listing = runProgram("/usr/bin/python3", {"-c", py, path}, &code);
+    QCOMPARE(code, 0);
+    *names = QString::fromUtf8(listing).split('\n', Qt::SkipEmptyParts);
+  }
+
+  QString extract(const QString& path)
+  {
+    const QString dir = m_tmp.filePath(QFileInfo(path).fileName() + ".x");
+    QDir(dir).removeRecursively();
+    int code = -1;
+    runProgram("unzip", {"-q", path, "-d", dir}, &code);
+    return code == 0 ? dir : QString();
+  }
+
+  void xmlPartsAreWellFormed(const QString& dir)
+  {
+    requireTool("xmllint");
+    QDirIterator it(dir, {"*.xml", "*.rels"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int parts = 0;
+    while (it.hasNext()) {
+      const QString file = it.next();
+      int code = -1;
+      runProgram("xmllint", {"--noout", file}, &code);
+      QVERIFY2(code == 0, qPrintable(file));
+      ++parts;
+    }
+    QVERIFY(parts >= 5);
+  }
+
+  QString officeToPdf(const QString& path)
+  {
+    requireTool("soffice");
+    // Each run gets its own profile; soffice exits 0 even when it fails, so the PDF is checked.
+    const QString profile = QUrl::fromLocalFile(m_tmp.filePath("lo-profile")).toString();
+    const QString outDir = m_tmp.filePath("lo-out");
+    int code = -1;
+    runProgram("soffice", {"-env:UserInstallation=" + profile, "--headless", "--convert-to",
+                           "pdf", "--outdir", outDir, path},
+               &code, 240000);
+    const QString pdf = QDir(outDir).filePath(QFileInfo(path).completeBaseName() + ".pdf");
+    return QFileInfo(pdf).size() > 0 ? pdf : QString();
+  }
+
+  void docx()
+  {
+    const QString path = out("guide.docx");
+    QString error;
+    QVERIFY2(StepDocExporter::writeDocx(path, fixture::kHostileTitle, fixture::items(), &error,
+                                        fixture::coverOptions()),
+             qPrintable(error));
+    QStringList names;
+    checkArchive(path, &names);
+    QCOMPARE(names, QStringList({"word/media/image1.png", "word/media/image2.png",
+                                 "word/media/image3.png", "word/media/image4.png",
+                                 "word/media/image5.png", "[Content_Types].xml", "_rels/.rels",
+                                 "word/document.xml", "word/_rels/document.xml.rels",
+                                 "word/styles.xml"}));
+    const QString dir = extract(path);
+    QVERIFY(!dir.isEmpty());
+    xmlPartsAreWellFormed(dir);
+    const QString document = QString::fromUtf8(readAll(dir + "/word/document.xml"));
+    QVERIFY(document.contains("&lt;script&gt;alert(1)&lt;/script&gt;"));
+    // One indentation per paragraph; a sub-step's list items sit at 840.
+    QVERIFY(!document.contains(QRegularExpression("<w:pPr>[^/]*<w:ind[^>]*/><w:ind")));
+    QVERIFY(document.contains("<w:ind w:left=\"840\"/>"));
+    QVERIFY(document.contains("<wp:docPr id=\"1\" name=\"logo\"/>"));
+    QVERIFY(document.contains("<wp:docPr id=\"5\" name=\"step\"/>"));  // empty title
+    // 800 x 450 px on a main step: bounded by the text width; 400 x 300 on a sub-step: 9525 EMU
+    // per pixel, never enlarged.
+    QVERIFY(document.contains("<wp:extent cx=\"6120130\" cy=\"3442573\"/>"));
+    QVERIFY(document.contains("<wp:extent cx=\"3810000\" cy=\"2857500\"/>"));
+    // 600 x 2400: bounded by the height.
+    QVERIFY(document.contains("<wp:extent cx=\"1850000\" cy=\"7400000\"/>"));
+
+    requireTool("/usr/bin/python3");
+    const QString py = QStringLiteral(
+        "import sys,docx\nd=docx.Document(sys.argv[1])\n"
+        "print('\\n'.join(p.style.name+'|'+p.text for p in d.paragraphs))\n"
+        "print('shapes', ' '.join('%d,%d'%(s.width,s.height) for s in d.inline_shapes))\n"
+        "s=d.sections[0]\nprint('page', s.page_width, s.page_height)\n");
+    int code = -1;
+    const QString info = QString::fromUtf8(runProgram("/usr/bin/python3", {"-c", py, path}, &code));
+    QCOMPARE(code, 0);
+    QVERIFY2(info.contains("Title|<script>alert(1)</script>"), qPrintable(info));
+    QVERIFY(info.contains("Subtitle|A short tour"));
+    QVERIFY(info.contains("heading 1|1.  点击「保存」按钮", Qt::CaseInsensitive));
+    QVERIFY(info.contains("heading 2|1.1.  Choose the folder", Qt::CaseInsensitive));
+    QVERIFY(info.contains("page 7560310 10692130"));
+    QVERIFY(info.contains("shapes 2286000,762000 6120130,3442573"));
+
+    const QString pdf = officeToPdf(path);
+    QVERIFY(!pdf.isEmpty());
+    const QString text = QString::fromUtf8(runProgram("pdftotext", {pdf, "-"}, &code));
+    for (const QString& t : {QStringLiteral("Choose the folder"), QStringLiteral("Careful"),
+                             QStringLiteral("Finish without a picture"), QStringLiteral("警告")})
+      QVERIFY2(text.contains(t), qPrintable(t));
+    QFile::copy(pdf, out("guide-docx.pdf"));
+  }
+
+  void pptx()
+  {
+    const QString path = out("guide.pptx");
+    QString error;
+    QVERIFY2(StepDocExporter::writePptx(path, QStringLiteral("Guide & deck"), fixture::items(),
+                                        &error, fixture::coverOptions()),
+             qPrintable(error));
+    QStringList names;
+    checkArchive(path, &names);
+    QCOMPARE(names.mid(0, 9),
+             QStringList({"[Content_Types].xml", "_rels/.rels", "ppt/presentation.xml",
+                          "ppt/_rels/presentation.xml.rels", "ppt/slideMasters/slideMaster1.xml",
+                          "ppt/slideMasters/_rels/slideMaster1.xml.rels",
+                          "ppt/slideLayouts/slideLayout1.xml",
+                          "ppt/slideLayouts/_rels/slideLayout1.xml.rels", "ppt/theme/theme1.xml"}));
+    QCOMPARE(names.mid(9, 4), QStringList({"ppt/media/image1.png", "ppt/slides/slide1.xml",
+                                           "ppt/slides/_rels/slide1.xml.rels",
+                                           "ppt/media/image2.png"}));
+    QCOMPARE(names.filter("ppt/slides/slide").size(), 9);  // cover and eight items
+    const QString dir = extract(path);
+    QVERIFY(!dir.isEmpty());
+    xmlPartsAreWellFormed(dir);
+    const QString step = QString::fromUtf8(readAll(dir + "/ppt/slides/slide2.xml"));
+    QVERIFY(step.contains("<p:cNvPr id=\"5\" name=\"Picture 5\"/>"));
+    QVERIFY(step.contains("<a:t>1.  点击「保存」按钮</a:t>"));
+    const QString pres = QString::fromUtf8(readAll(dir + "/ppt/presentation.xml"));
+    QVERIFY(pres.contains("<p:sldId id=\"264\" r:id=\"rId18\"/>"));
+
+    const QString pdf = officeToPdf(path);
+    QVERIFY(!pdf.isEmpty());
+    int code = -1;
+    const QString info = QString::fromUtf8(runProgram("pdfinfo", {pdf}, &code));
+    QVERIFY(info.contains(QRegularExpression("Pages:\\s+9")));
+    const QString text = QString::fromUtf8(runProgram("pdftotext", {pdf, "-"}, &code));
+    for (const QString& t : {QStringLiteral("Guide & deck"), QStringLiteral("Careful")})
+      QVERIFY2(text.contains(t), qPrintable(t));
+    QVERIFY(text.contains(QRegularExpression("1\\.1\\.\\s+Choose the folder")));
+    QFile::copy(pdf, out("guide-pptx.pdf"));
+  }
+
+  void emptyDeckHasOneSlide()
+  {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("e.pptx");
+    QVERIFY(StepDocExporter::writePptx(path, "T", {}, nullptr));
+    QStringList names;
+    checkArchive(path, &names);
+    QCOMPARE(names.filter("slides/slide").size(), 1);
+    QString error;
+    QVERIFY(!StepDocExporter::writePptx(dir.filePath("missing/e.pptx"), "T", {}, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!StepDocExporter::writeDocx(dir.filePath("missing/e.docx"), "T", {}, &error));
+  }
+
+  void scorm()
+  {
+    const QString path = out("guide-scorm.zip");
+    QString error;
+    QVERIFY2(StepDocExporter::writeScorm(path, QStringLiteral("Guide & <course>"), fixture::items(),
+                                         &error, fixture::coverOptions()),
+             qPrintable(error));
+    QStringList names;
+    checkArchive(path, &names);
+    QCOMPARE(names, QStringList({"images/step-01.png", "images/step-01-1.png", "images/step-02.png",
+                                 "images/step-03.png", "images/logo.png", "index.html",
+                                 "imsmanifest.xml"}));
+    const QString dir = extract(path);
+    const QString manifest = QString::fromUtf8(readAll(dir + "/imsmanifest.xml"));
+    QCOMPARE(manifest.count("<title>Guide &amp; &lt;course&gt;</title>"), 2);
+    QVERIFY(manifest.indexOf("images/logo.png") < manifest.indexOf("<file href=\"index.html\""));
+    QCOMPARE(QImage(dir + "/images/step-01.png").width(), 800);
+
+    // Validate against the SCORM 1.2 schemas, with ims_xml.xsd's stray default namespace dropped
+    // and a wrapper importing both namespaces of the manifest.
+    QString deps = qEnvironmentVariable("DRAVIK_DEPS");
+    if (deps.isEmpty()) deps = QString::fromLocal8Bit(getpwuid(getuid())->pw_dir) + "/.cache/dravik/deps";
+    const QString xsd = deps + "/scorm12";
+    if (!QFile::exists(xsd + "/imscp_rootv1p1p2.xsd")) QSKIP("scripts/setup.d/scorm.sh has not run");
+    const QString schemas = m_tmp.filePath("xsd");
+    QDir().mkpath(schemas);
+    for (const QString& f : QDir(xsd).entryList({"*.xsd"}))
+      QFile::copy(xsd + "/" + f, schemas + "/" + f);
+    QByteArray xml = readAll(schemas + "/ims_xml.xsd");
+    xml.replace("xmlns=\"http://www.w3.org/XML/1998/namespace\"", "");
+    QFile::remove(schemas + "/ims_xml.xsd");
+    QFile fixed(schemas + "/ims_xml.xsd");
+    QVERIFY(fixed.open(QIODevice::WriteOnly));
+    fixed.write(xml);
+    fixed.close();
+    QFile wrapper(schemas + "/wrapper.xsd");
+    QVERIFY(wrapper.open(QIODevice::WriteOnly));
+    wrapper.write(
+        "<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">"
+        "<xsd:import namespace=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\" "
+        "schemaLocation=\"imscp_rootv1p1p2.xsd\"/>"
+        "<xsd:import namespace=\"http://www.adlnet.org/xsd/adlcp_rootv1p2\" "
+        "schemaLocation=\"adlcp_rootv1p2.xsd\"/></xsd:schema>");
+    wrapper.close();
+    int code = -1;
+    const QByteArray lint = runProgram(
+        "sh", {"-c", "xmllint --noout --schema '" + schemas + "/wrapper.xsd' '" + dir +
+                         "/imsmanifest.xml' 2>&1"},
+        &code);
+    QVERIFY2(code == 0, lint.constData());
+
+    QCOMPARE(lmsCalls(dir, "not attempted"), QStringLiteral("incomplete,completed"));
+    QCOMPARE(lmsCalls(dir, "passed"), QString());
+  }
+
+  // Opens the package's page in a frame of a page that plays the LMS and answers the lesson
+  // status; returns the statuses the page set, in order.
+  QString lmsCalls(const QString& dir, const QString& status)
+  {
+    if (findProgram("chromium-headless-shell").isEmpty()) return QStringLiteral("skipped");
+    const QString host = dir + "/lms.html";
+    QFile f(host);
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write(QStringLiteral(
+                "<!DOCTYPE html><html><body><pre id=\"log\"></pre><script>"
+                "var log=[];window.API={LMSInitialize:function(){return 'true';},"
+                "LMSGetValue:function(){return '%1';},"
+                "LMSSetValue:function(k,v){log.push(v);"
+                "document.getElementById('log').textContent='calls='+log.join(',')+';';"
+                "return 'true';},LMSCommit:function(){return 'true';},"
+                "LMSFinish:function(){return 'true';}};"
+                "document.getElementById('log').textContent='calls=;';"
+                "</script><iframe id=\"f\" src=\"index.html\" style=\"width:900px;height:600px\" "
+                "onload=\"setTimeout(function(){var w=document.getElementById('f')."
+                "contentWindow;w.scrollTo(0,w.document.body.scrollHeight);},500)\">"
+                "</iframe></body></html>")
+                .arg(status)
+                .toUtf8());
+    f.close();
+    int code = -1;
+    const QString dom = QString::fromUtf8(runProgram(
+        "chromium-headless-shell",
+        {"--no-sandbox", "--disable-gpu", "--allow-file-access-from-files",
+         "--virtual-time-budget=5000", "--dump-dom", "file://" + host},
+        &code, 120000));
+    const QRegularExpressionMatch m = QRegularExpression("calls=([^;]*);").match(dom);
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("no log");
   }
 };
 

@@ -69,7 +69,13 @@ class FakeMonitor : public platform::IInputMonitor {
 class FakeFrames : public platform::IFrameSource {
  public:
   bool running = false;
-  bool start(int, QString*) override { return running = true; }
+  bool firstFrameOnStart = false;
+  bool start(int, QString*) override
+  {
+    running = true;
+    if (firstFrameOnStart) send(platform::hostTimeMs());
+    return true;
+  }
   void stop() override { running = false; }
   bool isRunning() const override { return running; }
   void send(double t, QColor colour = Qt::white)
@@ -208,6 +214,16 @@ class TestStepRecorder : public QObject {
     rig.recorder->finish();
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(rig.saved().steps[0].title, QStringLiteral("双击「保存」按钮"));
+  }
+
+  void framesFromStartAreKept()
+  {
+    // A source that reports its first pictures from inside start() and then only changes.
+    Rig rig(m_tmp.filePath("startframe"));
+    rig.frames->firstFrameOnStart = true;
+    QVERIFY(rig.recorder->begin({}));
+    rig.monitor->click({100, 100}, now());
+    QCOMPARE(rig.recorder->stepCount(), 1);
   }
 
   void queuedUntilFrameThenDropped()

@@ -1,0 +1,280 @@
+// Step guide sessions: starting, toggling and finishing step recordings, the two guide
+// submenus of the tray, opening guides and keeping the capture history in step with the guide
+// folders on disk.
+
+#include "app/appcontroller.h"
+#include "core/settingsstore.h"
+#include "history/capturehistory.h"
+#include "platform/ielementdetector.h"
+#include "platform/iframesource.h"
+#include "platform/iinputmonitor.h"
+#include "platform/iwindowcontroller.h"
+#include "steps/guidejson.h"
+#include "steps/guidestore.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMutexLocker>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#if __has_include("steps/editor/stepeditorwindow.h")
+#include "steps/editor/stepeditorwindow.h"
+#define DRAVIK_HAS_STEP_EDITOR 1
+#else
+#define DRAVIK_HAS_STEP_EDITOR 0
+#endif
+
+namespace dravik {
+
+bool AppController::recordingActive() const
+{
+  // The shell does not run screen recordings yet; once it does, a running one blocks guides.
+  return false;
+}
+
+bool AppController::stepRecordingActive() const
+{
+  return m_stepSession && m_stepSession->isActive();
+}
+
+QString AppController::stepsRoot() const
+{
+  return m_stepsDir.isEmpty() ? steps::rootDir() : m_stepsDir;
+}
+
+void AppController::startStepRecording(StepRecordController::Options options)
+{
+  if (m_stepSession) return;
+  if (m_captureRequested || !m_overlays.isEmpty() || recordingActive()) {
+    showTrayNotice(tr("录制指南"), tr("请先结束当前的截图或录屏。"), false, 3000);
+    return;
+  }
+  StepRecordController::Services services;
+  services.inputMonitor = std::move(m_stepInputMonitor);
+  services.frameSource = std::move(m_stepFrameSource);
+  services.rootDir = m_stepsDir;
+  auto* session = new StepRecordController(m_windowController.get(), m_elementDetector.get(),
+                                           std::move(services), this);
+  const SettingsConfig config = settings();
+  StepRecordController::Options effective = options;
+  effective.markClicks = config.stepMarkClicks;
+  effective.keyTrigger = config.stepKeyTrigger.enabled ? config.stepKeyTrigger.combo : KeyCombo();
+  QString error;
+  if (!session->begin(effective, &error)) {
+    session->deleteLater();
+    showTrayNotice(tr("录制指南"), error, true, 8000);
+    return;
+  }
+  m_stepSession = session;
+  m_lastStepOptions = options;
+  setUpdaterBusy(true);
+  connect(session, &StepRecordController::finished, this,
+          [this, session](const QString& dir, int) {
+            setUpdaterBusy(false);
+            session->deleteLater();
+            syncStepsHistory(dir, true);
+            if (settings().stepOpenEditor && DRAVIK_HAS_STEP_EDITOR)
+              openStepDocument(dir);
+            else
+              showTrayNotice(tr("录制指南"), tr("操作指南已保存，可在托盘「最近的指南」里打开。"),
+                             false, 4000);
+          });
+  connect(session, &StepRecordController::discarded, this, [this, session] {
+    setUpdaterBusy(false);
+    session->deleteLater();
+  });
+  // Lost pictures or a guide document that could not be written are not silent.
+  connect(session, &StepRecordController::saveFailed, this,
+          [this](const QString& message) { showTrayNotice(tr("录制指南"), message, true, 8000); });
+  if (m_stepsAction) retranslateTray();
+}
+
+void AppController::startStepRegionPick()
+{
+  if (m_captureRequested || !m_overlays.isEmpty() || m_stepSession || recordingActive()) return;
+  m_stepRegionPickPending = true;
+  QTimer::singleShot(160, this, [this] {
+    if (!m_stepRegionPickPending) return;
+    startCapture();
+    if (!m_captureRequested) m_stepRegionPickPending = false;
+  });
+}
+
+void AppController::onStepRegionPicked(const QRect& globalRect)
+{
+  closeCaptureSession();
+  if (globalRect.width() < 24 || globalRect.height() < 24) return;
+  StepRecordController::Options options;
+  options.scope = steps::ScopeRegion;
+  options.region = globalRect;
+  QTimer::singleShot(120, this, [this, options] { startStepRecording(options); });
+}
+
+void AppController::toggleStepRecording()
+{
+  if (m_stepToggleClock.isValid() && m_stepToggleClock.elapsed() < 500) return;
+  m_stepToggleClock.restart();
+  if (stepRecordingActive())
+    m_stepSession->finish();
+  else
+    startStepRecording(m_lastStepOptions);
+}
+
+void AppController::openStepDocument(const QString& dir)
+{
+#if DRAVIK_HAS_STEP_EDITOR
+  auto* editor = qobject_cast<ui::StepEditorWindow*>(m_stepEditorWindow.data());
+  if (!editor) {
+    editor = new ui::StepEditorWindow(settings(), nullptr);
+    editor->setAttribute(Qt::WA_DeleteOnClose, true);
+    connect(editor, &ui::StepEditorWindow::documentClosed, this,
+            [this](const QString& closed) { syncStepsHistory(closed, false); });
+    editor->winId();
+    if (m_windowController) m_windowController->prepareWindow(editor->windowHandle(), 2);
+    m_stepEditorWindow = editor;
+  }
+  QString error;
+  if (!editor->openDocument(dir, &error)) {
+    showTrayNotice(tr("操作指南"), tr("无法打开操作指南：%1").arg(error), true, 5000);
+    return;
+  }
+  editor->show();
+  editor->raise();
+  editor->activateWindow();
+  if (m_windowController) m_windowController->activateWindow(editor->windowHandle());
+#else
+  // The guide editor is not part of this build: the guide stays in its folder and the history.
+  showTrayNotice(tr("操作指南"), tr("无法打开操作指南：%1").arg(QDir::toNativeSeparators(dir)),
+                 true, 5000);
+#endif
+}
+
+void AppController::syncStepsHistory(const QString& dir, bool onlyIfNew)
+{
+  if (!settings().saveHistory || dir.isEmpty()) return;
+  const QString historyDir = m_historyDir;
+  historyWritePool()->start([historyDir, dir, onlyIfNew] {
+    steps::StepDoc doc;
+    if (!steps::loadGuide(dir, &doc)) return;
+    const int count = steps::visibleStepCount(doc);
+    if (count == 0) return;
+    QImage thumbnail;
+    for (const steps::StepItem& step : std::as_const(doc.steps)) {
+      if (step.image.isEmpty() || step.hidden) continue;
+      thumbnail = steps::loadImage(dir, step.image);
+      if (!thumbnail.isNull()) break;
+    }
+    const QString title = doc.title.isEmpty() ? QFileInfo(dir).fileName() : doc.title;
+    QMutexLocker lock(historyWriteMutex());
+    CaptureHistory history(historyDir);
+    if (!history.hasMediaPath(dir)) {
+      HistoryRecord record;
+      record.kind = QStringLiteral("steps");
+      record.mediaPath = dir;
+      record.ownedDir = dir;
+      record.action = QStringLiteral("steps");
+      record.createdAt = doc.createdAt;
+      record.sourceTitle = title;
+      record.sourceApp = doc.appName;
+      record.stepCount = count;
+      record.sourceSize = thumbnail.size();
+      record.outSize = thumbnail.size();
+      history.addMedia(record, thumbnail);
+    } else if (!onlyIfNew) {
+      for (const HistoryRecord& r : history.records()) {
+        if (r.isImage() || r.mediaPath != dir) continue;
+        history.update(r.id, [&](HistoryRecord& rec) {
+          rec.sourceTitle = title;
+          rec.sourceApp = doc.appName;
+          rec.stepCount = count;
+        });
+        break;
+      }
+    }
+  });
+}
+
+void AppController::syncAllStepsHistory()
+{
+  if (!settings().saveHistory) return;
+  const QString running = m_stepSession ? m_stepSession->sessionDir() : QString();
+  for (const QString& dir : steps::listSessions(stepsRoot(), 200)) {
+    if (dir != running) syncStepsHistory(dir, true);
+  }
+  const QString records =
+      m_recordsDir.isEmpty()
+          ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/records"
+          : m_recordsDir;
+  const QDir root(records);
+  const QString historyDir = m_historyDir;
+  for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    const QDir folder(root.filePath(name));
+    const QString video = folder.filePath(QStringLiteral("video.mp4"));
+    if (!QFileInfo::exists(video)) continue;
+    const QFileInfo info(folder.absolutePath());
+    HistoryRecord record;
+    record.kind = QStringLiteral("video");
+    record.mediaPath = video;
+    const QString project = folder.filePath(QStringLiteral("recording.dravik"));
+    record.projectPath = QFileInfo::exists(project) ? project : QString();
+    record.ownedDir = folder.absolutePath();
+    record.action = QStringLiteral("record");
+    record.createdAt = info.birthTime().isValid() ? info.birthTime() : info.lastModified();
+    record.sourceTitle = name;
+    historyWritePool()->start([historyDir, record] {
+      QMutexLocker lock(historyWriteMutex());
+      CaptureHistory history(historyDir);
+      if (!history.hasMediaPath(record.mediaPath)) history.addMedia(record, QImage());
+    });
+  }
+}
+
+void AppController::rebuildGuideMenus()
+{
+  if (m_stepRangeMenu) {
+    m_stepRangeMenu->clear();
+    connect(m_stepRangeMenu->addAction(tr("整个屏幕")), &QAction::triggered, this,
+            [this] { startStepRecording({}); });
+    connect(m_stepRangeMenu->addAction(tr("选择区域…")), &QAction::triggered, this,
+            &AppController::startStepRegionPick);
+    const QList<platform::WindowInfo> windows =
+        m_elementDetector ? m_elementDetector->appWindows() : QList<platform::WindowInfo>();
+    QList<qint64> seen;
+    for (const platform::WindowInfo& w : windows) {
+      if (w.pid <= 0 || w.app.trimmed().isEmpty() || seen.contains(w.pid)) continue;
+      if (seen.isEmpty()) {
+        m_stepRangeMenu->addSeparator();
+        m_stepRangeMenu->addAction(tr("只记录某个应用："))->setEnabled(false);
+      }
+      seen.append(w.pid);
+      QAction* action = m_stepRangeMenu->addAction(w.app);
+      const QImage icon = m_elementDetector->appIcon(w.pid, 32);
+      if (!icon.isNull()) action->setIcon(QIcon(QPixmap::fromImage(icon)));
+      StepRecordController::Options options;
+      options.scope = steps::ScopeApp;
+      options.processId = w.pid;
+      options.appName = w.app;
+      connect(action, &QAction::triggered, this, [this, options] { startStepRecording(options); });
+      if (seen.size() >= 12) break;
+    }
+  }
+  if (m_recentGuidesMenu) {
+    m_recentGuidesMenu->clear();
+    const QStringList dirs = steps::listSessions(stepsRoot(), 10);
+    if (dirs.isEmpty()) m_recentGuidesMenu->addAction(tr("还没有操作指南"))->setEnabled(false);
+    for (const QString& dir : dirs) {
+      steps::StepDoc doc;
+      if (!steps::loadGuide(dir, &doc)) continue;
+      const QString title = doc.title.isEmpty() ? QFileInfo(dir).fileName() : doc.title;
+      QAction* action =
+          m_recentGuidesMenu->addAction(tr("%1（%2 步）").arg(title, QString::number(doc.steps.size())));
+      connect(action, &QAction::triggered, this, [this, dir] { openStepDocument(dir); });
+    }
+  }
+}
+
+}  // namespace dravik

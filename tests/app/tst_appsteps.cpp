@@ -1,0 +1,263 @@
+// The shell's step guide sessions with fake platform services: the tray's scope and recent
+// guide submenus, the step count in the tray, finishing into the history, the region pick and
+// the start-up scan of guides and recordings.
+
+#include <QtTest>
+
+#include "app/appcontroller.h"
+#include "capture/captureoverlay.h"
+#include "core/settingsstore.h"
+#include "history/capturehistory.h"
+#include "platform/hostclock.h"
+#include "platform/iframesource.h"
+#include "platform/iglobalhotkey.h"
+#include "platform/iinputmonitor.h"
+#include "platform/iscreencapturer.h"
+#include "steps/guidestore.h"
+#include "testkit/testkit.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+
+using namespace dravik;
+
+namespace {
+
+class FakeCapturer : public platform::IScreenCapturer {
+ public:
+  int permissionState() override { return 0; }
+  void requestPermission() override {}
+  void grab(const platform::CaptureOptions&) override { ++grabs; }
+  int grabs = 0;
+};
+
+class FakeHotkeys : public platform::IGlobalHotkey {
+ public:
+  bool registerHotkey(int, const KeyCombo&, QString*) override { return true; }
+  void unregisterHotkey(int) override {}
+  void unregisterAll() override {}
+};
+
+class FakeMonitor : public platform::IInputMonitor {
+ public:
+  bool running = false;
+  bool hasPermission() override { return true; }
+  void requestPermission() override {}
+  bool start(QString*) override { return running = true; }
+  QList<platform::InputEventRecord> stop() override
+  {
+    running = false;
+    return {};
+  }
+  bool isRunning() const override { return running; }
+  void click(QPointF p)
+  {
+    platform::InputEventRecord e;
+    e.button = 1;
+    e.x = p.x();
+    e.y = p.y();
+    e.time = platform::hostTimeMs();
+    e.kind = platform::InputEventRecord::ButtonDown;
+    emit eventRecorded(e);
+    e.kind = platform::InputEventRecord::ButtonUp;
+    emit eventRecorded(e);
+  }
+};
+
+class FakeFrames : public platform::IFrameSource {
+ public:
+  bool running = false;
+  bool start(int, QString*) override
+  {
+    running = true;
+    platform::DisplayInfo d;
+    d.id = 1;
+    d.geometry = QRect(0, 0, 800, 600);
+    QImage img(800, 600, QImage::Format_ARGB32);
+    img.fill(Qt::darkCyan);
+    emit frame(d, img, platform::hostTimeMs() - 10);
+    return true;
+  }
+  void stop() override { running = false; }
+  bool isRunning() const override { return running; }
+};
+
+QAction* findAction(QMenu* menu, const QString& text)
+{
+  for (QAction* a : menu->actions()) {
+    if (a->text() == text || (a->menu() && a->menu()->title() == text)) return a;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class TstAppSteps : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_dir;
+  std::unique_ptr<SettingsStore> m_store;
+  FakeCapturer* m_capturer = nullptr;
+  FakeMonitor* m_monitor = nullptr;
+
+  std::unique_ptr<AppController> makeController(bool tray)
+  {
+    AppServices services;
+    auto capturer = std::make_unique<FakeCapturer>();
+    m_capturer = capturer.get();
+    services.capturer = std::move(capturer);
+    services.hotkeys = std::make_unique<FakeHotkeys>();
+    auto monitor = std::make_unique<FakeMonitor>();
+    m_monitor = monitor.get();
+    services.stepInputMonitor = std::move(monitor);
+    services.stepFrameSource = std::make_unique<FakeFrames>();
+    services.trayEnabled = tray;
+    services.historyDir = m_dir.filePath("history");
+    services.stepsDir = m_dir.filePath("steps");
+    services.recordsDir = m_dir.filePath("records");
+    return std::make_unique<AppController>(m_store.get(), std::move(services));
+  }
+
+  QList<HistoryRecord> historyRecords()
+  {
+    AppController::historyWritePool()->waitForDone();
+    return CaptureHistory(m_dir.filePath("history")).records();
+  }
+
+ private Q_SLOTS:
+  void initTestCase() { testkit::isolateUserFolders(); }
+
+  void init()
+  {
+    QDir(m_dir.path()).removeRecursively();
+    QDir().mkpath(m_dir.path());
+    m_store = std::make_unique<SettingsStore>(m_dir.filePath("settings.ini"));
+    SettingsConfig c = m_store->config();
+    c.welcomeShownVersion = QStringLiteral("-");
+    c.stepOpenEditor = false;
+    m_store->update(c);
+  }
+
+  void trayRecordsAGuideIntoTheHistory()
+  {
+    auto controller = makeController(true);
+    controller->start();
+    QMenu* tray = controller->trayMenu();
+    QVERIFY(tray);
+    QAction* range = findAction(tray, QStringLiteral("指南录制范围"));
+    QVERIFY(range && range->menu());
+    emit range->menu()->aboutToShow();
+    QAction* screen = findAction(range->menu(), QStringLiteral("整个屏幕"));
+    QVERIFY(screen);
+    QVERIFY(findAction(range->menu(), QStringLiteral("选择区域…")));
+    screen->trigger();
+    QPointer<StepRecordController> session = controller->stepRecordSession();
+    QVERIFY(session);
+    m_monitor->click({100, 100});
+    QTRY_COMPARE(session->stepCount(), 1);
+    emit tray->aboutToShow();
+    QVERIFY(findAction(tray, QStringLiteral("停止录制指南（1 步）")));
+    QVERIFY(!range->isVisible());
+
+    const QString dir = session->sessionDir();
+    controller->toggleStepRecording();
+    QTRY_VERIFY(!session);
+    const QList<HistoryRecord> records = historyRecords();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records[0].kind, QStringLiteral("steps"));
+    QCOMPARE(records[0].mediaPath, dir);
+    QCOMPARE(records[0].stepCount, 1);
+    QCOMPARE(records[0].sourceSize, QSize(800, 600));
+
+    emit tray->aboutToShow();
+    QAction* recent = findAction(tray, QStringLiteral("最近的指南"));
+    QVERIFY(recent && recent->menu());
+    emit recent->menu()->aboutToShow();
+    QCOMPARE(recent->menu()->actions().size(), 1);
+    QVERIFY(recent->menu()->actions()[0]->text().endsWith(QStringLiteral("（1 步）")));
+    QVERIFY(findAction(tray, QStringLiteral("录制指南")));
+  }
+
+  void toggleTwiceWithinHalfASecondIsIgnored()
+  {
+    auto controller = makeController(false);
+    controller->toggleStepRecording();
+    QVERIFY(controller->stepRecordSession());
+    controller->toggleStepRecording();  // too soon: still recording
+    QVERIFY(controller->stepRecordSession()->isActive());
+  }
+
+  void markClicksFollowsTheSetting()
+  {
+    SettingsConfig c = m_store->config();
+    c.stepMarkClicks = false;
+    m_store->update(c);
+    auto controller = makeController(false);
+    StepRecordController::Options options;
+    options.markClicks = true;
+    controller->startStepRecording(options);
+    m_monitor->click({100, 100});
+    QTRY_COMPARE(controller->stepRecordSession()->stepCount(), 1);
+    QVERIFY(controller->stepRecordSession()->document().steps[0].ann.isEmpty());
+  }
+
+  void regionPickStartsARegionGuide()
+  {
+    auto controller = makeController(false);
+    controller->startStepRegionPick();
+    QTRY_COMPARE(m_capturer->grabs, 1);
+    platform::CaptureResult r;
+    platform::CapturedDisplay d;
+    d.id = 1;
+    d.geometry = QRect(0, 0, 800, 600);
+    d.image = QImage(800, 600, QImage::Format_ARGB32_Premultiplied);
+    d.image.fill(Qt::gray);
+    r.displays << d;
+    emit m_capturer->captured(r);
+    ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+    QVERIFY(overlay);
+    emit overlay->regionRectPicked(QRect(100, 100, 200, 150));
+    QVERIFY(controller->captureOverlays().isEmpty());
+    QTRY_VERIFY(controller->stepRecordSession());
+    QCOMPARE(controller->stepRecordSession()->document().scope, int(steps::ScopeRegion));
+  }
+
+  void startUpScanAddsGuidesAndRecordings()
+  {
+    const QString guide = steps::newSessionDir(m_dir.filePath("steps"), QDateTime::currentDateTime());
+    steps::StepDoc doc;
+    steps::StepItem step;
+    step.image = QStringLiteral("step-001.png");
+    doc.steps = {step};
+    QVERIFY(steps::saveGuide(doc, guide));
+    QImage img(40, 30, QImage::Format_ARGB32);
+    img.fill(Qt::red);
+    QVERIFY(steps::writeImage(guide, step.image, img));
+    const QString hiddenOnly = steps::newSessionDir(m_dir.filePath("steps"), QDateTime::currentDateTime());
+    step.hidden = true;
+    doc.steps = {step};
+    QVERIFY(steps::saveGuide(doc, hiddenOnly));
+    QDir().mkpath(m_dir.filePath("records/rec1"));
+    QDir().mkpath(m_dir.filePath("records/empty"));
+    QFile video(m_dir.filePath("records/rec1/video.mp4"));
+    QVERIFY(video.open(QIODevice::WriteOnly));
+    video.write("x");
+    video.close();
+
+    auto controller = makeController(false);
+    controller->syncAllStepsHistory();
+    QList<HistoryRecord> records = historyRecords();
+    QCOMPARE(records.size(), 2);
+    controller->syncAllStepsHistory();  // known folders are not added twice
+    records = historyRecords();
+    QCOMPARE(records.size(), 2);
+    QStringList kinds;
+    for (const HistoryRecord& r : records) kinds << r.kind;
+    kinds.sort();
+    QCOMPARE(kinds, QStringList({"steps", "video"}));
+  }
+};
+
+QTEST_MAIN(TstAppSteps)
+#include "tst_appsteps.moc"

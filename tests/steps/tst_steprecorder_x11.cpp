@@ -1,0 +1,79 @@
+// One real recording on the test display: the platform's input monitor, frame source and
+// accessibility lookups, and a click on another program's named button.
+
+#include "../platform/x11testsupport.h"
+#include "platform/factories.h"
+#include "platform/ielementdetector.h"
+#include "platform/iframesource.h"
+#include "platform/iinputmonitor.h"
+#include "steps/composestepimage.h"
+#include "steps/guidestore.h"
+#include "steps/steprecordcontroller.h"
+#include "testkit/testkit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace dravik;
+
+class TestStepRecorderX11 : public QObject {
+  Q_OBJECT
+ private slots:
+  void clickOnNamedButton()
+  {
+    DRAVIK_REQUIRE_X11();
+    std::unique_ptr<platform::IElementDetector> detector = platform::createElementDetector();
+    if (!detector || !detector->isAvailable())
+      QSKIP("no accessibility bus (run through scripts/test-env.sh)");
+    const QRect geometry(300, 200, 400, 300);
+    auto helper = testsupport::startHelperWindow(QStringLiteral("Dravik step guide 测试"), geometry);
+    QVERIFY(helper);
+    // The helper's accessibility tree registers a moment after its window maps.
+    const QPoint overButton = geometry.center() + QPoint(0, geometry.height() / 4);
+    QTRY_COMPARE_WITH_TIMEOUT(detector->describeAt(overButton, helper->processId()).name,
+                              QStringLiteral("保存 Save"), 10000);
+    QTemporaryDir root;
+    std::unique_ptr<platform::IFrameSource> frames = platform::createFrameSource();
+    QSignalSpy frameSpy(frames.get(), &platform::IFrameSource::frame);
+    StepRecordController recorder(nullptr, detector.get(), {nullptr, std::move(frames), root.path()});
+    QString error;
+    QVERIFY2(recorder.begin({}, &error), qPrintable(error));
+    QSignalSpy added(&recorder, &StepRecordController::stepAdded);
+    QSignalSpy finished(&recorder, &StepRecordController::finished);
+    // A press finds the program under it in the newest frame: wait for the first ones.
+    QTRY_VERIFY_WITH_TIMEOUT(frameSpy.count() >= 2, 10000);
+    testsupport::movePointer(overButton.x(), overButton.y());
+    QTest::qWait(100);
+    testsupport::clickButton(1);
+    testsupport::flushInput();
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 5000);
+    QTest::qWait(500);  // more than a double-click interval: no upgrade follows
+    recorder.finish();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    helper->kill();
+    helper->waitForFinished();
+
+    steps::StepDoc doc;
+    QVERIFY(steps::loadGuide(recorder.sessionDir(), &doc, &error));
+    QCOMPARE(doc.steps.size(), 1);
+    const steps::StepItem& step = doc.steps.first();
+    QCOMPARE(step.title, QStringLiteral("点击「保存 Save」按钮"));
+    QCOMPARE(step.role, QStringLiteral("Button"));
+    QVERIFY(step.ann.contains("circle"));
+    const QImage image = steps::loadImage(recorder.sessionDir(), step.image);
+    QCOMPARE(image.size(), QSize(1920, 1080));  // the whole display of the click
+    QCOMPARE(step.click, QPointF(overButton));
+    // The marker is a red ring centred on the click, radius 25.92 for a 1080p picture.
+    const QImage marked = steps::composeStepImage(image, step.ann, step.seq);
+    const QColor ring = marked.pixelColor(overButton - QPoint(0, 26));
+    QVERIFY2(ring.red() > 200 && ring.green() < 100, qPrintable(ring.name()));
+    const QString keep = qEnvironmentVariable("DRAVIK_EXPORT_DIR");
+    if (!keep.isEmpty()) marked.save(keep + "/recorded-step.png");
+  }
+};
+
+DRAVIK_X11_TEST_MAIN(TestStepRecorderX11)
+#include "tst_steprecorder_x11.moc"
