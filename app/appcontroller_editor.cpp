@@ -103,7 +103,7 @@ void AppController::connectEditWindow(ui::EditWindow* window)
           });
   connect(window, &ui::EditWindow::cloudRequested, this, [this, guard](const QImage& image) {
     recordEditedImage(image, QStringLiteral("edit"), guard);
-    notAvailable(tr("上传"), guard);
+    shareImage(image, FilenameContext());
   });
   // Runs synchronously, also from the window's close event, so the canvas is read before the
   // window is deleted.

@@ -227,16 +227,7 @@ void BackgroundPanel::rebuild()
       break;
     case 1:
       l->addWidget(makeSectionLabel(tr("颜色"), m_theme, parent));
-      l->addWidget(makeColorSwatches(
-          fullSwatches(), type == 1 ? s.color : QString(), m_theme, parent,
-          [this](const QString& c) {
-            applyChange({}, [c](BackgroundSettings& b) {
-              b.type = BackgroundType::Color;
-              b.color = c;
-            }, true);
-            rebuild();
-          },
-          false));
+      l->addWidget(makeColorPicker(fullSwatches(), s, parent));
       break;
     case 2: addGeneratorSection(l, parent, false); break;
     case 3: {
@@ -403,6 +394,10 @@ void BackgroundPanel::addCustomRatioRow(QVBoxLayout* l, QWidget* parent,
     field->setAlignment(Qt::AlignCenter);
     field->setValidator(new QDoubleValidator(0.1, 100.0, 2, field));
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid "
+                                        "%3; border-radius: 8px; }")
+                             .arg(rgbaCss(m_theme.settingsInput), rgbaCss(m_theme.settingsText),
+                                  rgbaCss(m_theme.settingsInputBorder)));
     return field;
   };
   auto* label = new QLabel(tr("自定义"), row);
@@ -433,6 +428,22 @@ void BackgroundPanel::addCustomRatioRow(QVBoxLayout* l, QWidget* parent,
   connect(wField, &QLineEdit::editingFinished, this, commit);
   connect(hField, &QLineEdit::editingFinished, this, commit);
   l->addWidget(row);
+}
+
+QWidget* BackgroundPanel::makeColorPicker(const QStringList& colors, const BackgroundSettings& s,
+                                          QWidget* parent)
+{
+  return makeColorSwatches(
+      colors, s.type == BackgroundType::Color ? s.color : QString(), m_theme, parent,
+      [this](const QString& c) {
+        m_simpleTab = -1;
+        applyChange({}, [c](BackgroundSettings& b) {
+          b.type = BackgroundType::Color;
+          b.color = c;
+        }, true);
+        rebuild();
+      },
+      false);
 }
 
 QWidget* BackgroundPanel::makeRandomColorsButton(QWidget* parent)
@@ -647,17 +658,7 @@ void BackgroundPanel::rebuildSimple()
   if (tab == 0) {
     addGeneratorSection(bl, body, true);
   } else if (tab == 1) {
-    bl->addWidget(makeColorSwatches(
-        simpleSwatches(), type == 1 ? s.color : QString(), m_theme, body,
-        [this](const QString& c) {
-          m_simpleTab = -1;
-          applyChange({}, [c](BackgroundSettings& b) {
-            b.type = BackgroundType::Color;
-            b.color = c;
-          }, true);
-          rebuild();
-        },
-        false));
+    bl->addWidget(makeColorPicker(simpleSwatches(), s, body));
   } else {
     auto* pictures = new QWidget(body);
     auto* grid = new QGridLayout(pictures);

@@ -55,6 +55,8 @@ class BackgroundPanel : public QWidget {
                      bool rebuildAfter);
   void addCustomRatioRow(QVBoxLayout* l, QWidget* parent, const edit::BackgroundSettings& s);
   void addGeneratorSection(QVBoxLayout* l, QWidget* parent, bool simple);
+  QWidget* makeColorPicker(const QStringList& colors, const edit::BackgroundSettings& s,
+                           QWidget* parent);
   QWidget* makeRandomColorsButton(QWidget* parent);
   QWidget* makeResetButton(QWidget* parent, bool simple);
   void choosePhoto(int source);

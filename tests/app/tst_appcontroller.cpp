@@ -3,6 +3,7 @@
 #include "app/appcontroller.h"
 #include "capture/captureoverlay.h"
 #include "core/settingsstore.h"
+#include "editor/editwindow.h"
 #include "history/capturehistory.h"
 #include "pin/pinmanager.h"
 #include "pin/pinwindow.h"
@@ -600,9 +601,8 @@ class TstAppController : public QObject {
     controller->pins()->closeAll();
   }
 
-  // Features whose windows are not in this build: the capture stays open, the pin stays, and
-  // the user reads why on screen.
-  void unbuiltFeaturesKeepTheCaptureAndSaySo()
+  // Edit requests of the overlay and of pins open image editors.
+  void editRequestsOpenEditors()
   {
     auto controller = makeController();
     controller->start();
@@ -612,22 +612,95 @@ class TstAppController : public QObject {
     QImage image(100, 50, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::red);
     Q_EMIT overlay->editRequested(image);
-    QCOMPARE(controller->captureOverlays().size(), 1);
-    QVERIFY(overlay->toast().contains(QStringLiteral("图片编辑器")));
-    Q_EMIT overlay->cloudRequested(image);
-    QCOMPARE(controller->captureOverlays().size(), 1);
-    QVERIFY(overlay->toast().contains(QStringLiteral("上传")));
-    controller->closeCaptureSession();
+    QCOMPARE(controller->captureOverlays().size(), 0);
+    QPointer<ui::EditWindow> first = controller->editWindow();
+    QVERIFY(first && first->isVisible());
+    QCOMPARE(first->canvas()->image().size(), QSize(100, 50));
 
     QPointer<ui::PinWindow> pin = controller->pins()->pin(image, QRect(50, 50, 100, 50));
     QVERIFY(pin);
     const int cards = ui::dialogs::openCardCount();
     Q_EMIT pin->editRequested(image);
     QCoreApplication::processEvents();
-    QVERIFY(pin && pin->isVisible());
+    // The first editor still shows its image: the pin's opens in a second one.
+    QVERIFY(controller->editWindow() && controller->editWindow() != first);
+    QVERIFY(first && first->isVisible());
+    QCOMPARE(ui::dialogs::openCardCount(), cards);
+    controller->pins()->closeAll();
+    if (first) first->close();
+    if (controller->editWindow()) controller->editWindow()->close();
+  }
+
+  void stitchCaptureAddsTheRegionAndGivesTheEditorBack()
+  {
+    auto controller = makeController();
+    controller->start();
+    QImage base(200, 100, QImage::Format_ARGB32_Premultiplied);
+    base.fill(Qt::blue);
+    controller->openEditor(base);
+    QPointer<ui::EditWindow> editor = controller->editWindow();
+    QVERIFY(editor);
+    Q_EMIT editor->stitchCaptureRequested();
+    QVERIFY(!editor->isVisible());
+    QTRY_COMPARE(m_capturer->grabs, 1);
+    m_capturer->answer(oneDisplay());
+    ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+    QVERIFY(overlay);
+    QImage region(60, 40, QImage::Format_ARGB32_Premultiplied);
+    region.fill(Qt::green);
+    Q_EMIT overlay->regionPicked(region);
+    QCOMPARE(controller->captureOverlays().size(), 0);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->canvas()->document().items.size(), 1);
+    QCOMPARE(editor->section(), ui::EditWindow::Stitch);
+
+    // A stitch session closed without a region gives the hidden editor back too.
+    Q_EMIT editor->stitchCaptureRequested();
+    QTRY_COMPARE(m_capturer->grabs, 2);
+    m_capturer->answer(oneDisplay());
+    controller->closeCaptureSession();
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->canvas()->document().items.size(), 1);
+    editor->close();
+  }
+
+  void historyRecordsOpenOrGoOnlyWhenTheirFileIsGone()
+  {
+    auto controller = makeController();
+    controller->start();
+    CaptureHistory history(m_dir.filePath("history"));
+    history.clearAll();
+    QImage source(200, 100, QImage::Format_ARGB32_Premultiplied);
+    source.fill(Qt::darkGreen);
+    HistoryRecord r;
+    r.createdAt = QDateTime::currentDateTime();
+    r.dpr = 2.0;
+    r.sourceSize = source.size();
+    const HistoryRecord kept = history.addCapture(r, source, QImage());
+    QVERIFY(kept.id != 0);
+    // An empty rectangle with ratio 2 opens the whole source.
+    HistoryRecord empty = kept;
+    empty.rect = QRectF();
+    controller->openHistoryInEditor(empty);
+    QPointer<ui::EditWindow> editor = controller->editWindow();
+    QVERIFY(editor);
+    QCOMPARE(editor->canvas()->image().size(), QSize(200, 100));
+    editor->close();
+
+    // An unreadable file stays in the history.
+    QFile file(history.imagePath(kept));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not a png");
+    file.close();
+    const int cards = ui::dialogs::openCardCount();
+    controller->openHistoryInEditor(kept);
+    QCOMPARE(history.count(), 1);
     QCOMPARE(ui::dialogs::openCardCount(), cards + 1);
     ui::dialogs::closeFloating();
-    controller->pins()->closeAll();
+    // A vanished file takes its record with it.
+    QVERIFY(QFile::remove(history.imagePath(kept)));
+    controller->openHistoryInEditor(kept);
+    QCOMPARE(history.count(), 0);
   }
 
   void trayMenuLooksRight()
