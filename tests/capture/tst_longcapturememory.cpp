@@ -203,6 +203,28 @@ class TstLongCaptureMemory : public QObject {
         testkit::maxChannelDifference(out.copy(0, 0, 640, 780), testing::pageRows(page, 0, 780)),
         0);
   }
+
+  // A resolution change while scrolling stops the capture growing; the user is told at once
+  // instead of scrolling on for nothing.
+  void resolutionChangeWhileScrollingIsTold()
+  {
+    const QImage page = tallPage();
+    platform::CapturedDisplay d = display();
+    d.image = scrolledScreen(page, 0);
+    CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
+    o.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&o));
+    o.selectRegion(QRectF(0, 0, 640, 480));
+    QVERIFY(o.startLongCapture());
+    platform::CapturedDisplay frame = d;
+    frame.image = scrolledScreen(page, 150);
+    o.addLongCaptureFrame(frame);
+    frame.image = scrolledScreen(page, 300).scaled(1000, 2500);
+    o.addLongCaptureFrame(frame);
+    QTRY_COMPARE(o.toast(), QStringLiteral("屏幕分辨率已改变，之后滚动的内容没有拼入"));
+    o.finishLongCapture(true);
+    QVERIFY(o.hasStitchedImage());
+  }
 };
 
 QTEST_MAIN(TstLongCaptureMemory)

@@ -145,6 +145,7 @@ class TestLongCaptureStitcher : public QObject {
   void stickyBarsInsideTheSelection();
   void startAndIntake();
   void sizeLimitStopsAndKeepsTheResult();
+  void resolutionChangeStopsAndSaysSo();
   void scrollingUpAndDownKeepsWithinTheLimit();
   void collectedPixelsLimitIsNotCalledAHeight();
   void allocationFailureIsReported();
@@ -387,14 +388,15 @@ void TestLongCaptureStitcher::startAndIntake()
   QCOMPARE(first.pixel(3, 3), QColor(Qt::darkCyan).rgb());
   QCOMPARE(stitcher.filledRows(), 0);
 
-  // Another size is not a frame of this capture; a flat frame is offered but not placed.
-  stitcher.addFrame(QImage(301, 300, QImage::Format_ARGB32));
-  QCOMPARE(stitcher.frameCount(), 0);
+  // A flat frame is offered but not placed; another size is not a frame of this capture.
   stitcher.addFrame(hidpi);
   QCOMPARE(stitcher.frameCount(), 1);
   QVERIFY(!stitcher.frameLog().first().frameMatched);
   QCOMPARE(stitcher.frameLog().first().addedRows, 0);
   QCOMPARE(stitcher.stitchedHeight(), 30);
+  stitcher.addFrame(QImage(301, 300, QImage::Format_ARGB32));
+  QCOMPARE(stitcher.frameCount(), 1);
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::ResolutionChanged);
 
   // Every grab format keeps its colours: opaque 32-bit, with alpha, premultiplied.
   for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32,
@@ -430,6 +432,29 @@ void TestLongCaptureStitcher::sizeLimitStopsAndKeepsTheResult()
   QVERIFY(stitcher.collectedBytes() <= stitcher.memoryLimit());
   QCOMPARE(image.size(), QSize(page.width(), 480 + 4 * 150));
   QCOMPARE(testkit::maxChannelDifference(masked(image, {}), page.copy(0, 0, page.width(), 1080)),
+           0);
+}
+
+// Frames of another size (the display's resolution changed) cannot be matched: the capture
+// keeps what it has and says why it stopped growing.
+void TestLongCaptureStitcher::resolutionChangeStopsAndSaysSo()
+{
+  Scenario s;
+  s.scrolls = steps(0, 600, 150);
+  const QImage page = makePage(s.page);
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(frameAt(page, s, 0), logicalRegion(page, s)));
+  stitcher.addFrame(frameAt(page, s, 1));
+  stitcher.addFrame(frameAt(page, s, 2));
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::None);
+  stitcher.addFrame(frameAt(page, s, 3).scaled(800, 600));
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::ResolutionChanged);
+  QVERIFY(!stitcher.problemText().isEmpty());
+  stitcher.addFrame(frameAt(page, s, 4));
+  QCOMPARE(stitcher.frameCount(), 2);
+  const QImage image = stitcher.compose();
+  QCOMPARE(image.size(), QSize(page.width(), 300 + 480));
+  QCOMPARE(testkit::maxChannelDifference(masked(image, {}), page.copy(0, 0, page.width(), 780)),
            0);
 }
 
