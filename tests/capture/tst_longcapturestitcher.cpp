@@ -169,11 +169,13 @@ void TestLongCaptureStitcher::scrolling_data()
   s.scrolls = {0, 90, 260, 330, 520, 700, 1010, 1200, 1350, 1700};
   QTest::newRow("uneven steps") << s << 0 << 1700 + 480 << QList<int>() << QRect();
 
-  // A step far larger than the one before is not believed at once; the next frame, which
-  // keeps the new pace, is.
+  // A step far larger than the one before is taken when the frame fits exactly; the frame
+  // after it overlaps only that one.
   s.scrolls = {0, 40, 260, 400, 560};
-  QTest::newRow("a sudden speed-up is doubted for one frame")
-      << s << 0 << 560 + 480 << QList<int>{2} << QRect();
+  QTest::newRow("a sudden speed-up that fits exactly") << s << 0 << 560 + 480 << QList<int>()
+                                                       << QRect();
+  s.scrolls = {0, 10, 330, 650, 970, 980, 1300};
+  QTest::newRow("large steps after small ones") << s << 0 << 1300 + 480 << QList<int>() << QRect();
 
   s.scrolls = {0, 150, 150, 300, 300, 300, 450};
   QTest::newRow("repeated frames add nothing") << s << 0 << 450 + 480 << QList<int>() << QRect();
