@@ -624,8 +624,10 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
         !overlapFitsExactly(frame, canvas, estimate.offset))
       estimate.plausible = false;
   }
+  // Only a believed step feeds the motion model: a refused one would let the next wrong
+  // estimate, just as far off, pass as plausible.
   const int step = estimate.offset - predicted;
-  if (step != 0) {
+  if (step != 0 && estimate.plausible) {
     lastStep = step;
     hasStep = true;
   }

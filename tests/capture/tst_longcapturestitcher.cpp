@@ -144,6 +144,7 @@ class TestLongCaptureStitcher : public QObject {
   void stickyBarsInsideTheSelection_data();
   void stickyBarsInsideTheSelection();
   void startAndIntake();
+  void refusedFrameLeavesTheMotionAlone();
   void sizeLimitStopsAndKeepsTheResult();
   void resolutionChangeStopsAndSaysSo();
   void scrollingUpAndDownKeepsWithinTheLimit();
@@ -415,6 +416,33 @@ void TestLongCaptureStitcher::startAndIntake()
   QVERIFY(!stitcher.isStarted());
   QVERIFY(stitcher.compose().isNull());
   QCOMPARE(stitcher.stitchedHeight(), 0);
+}
+
+// A frame that lies far from the motion so far and does not fit there (a menu drops open over
+// most of the view) is refused, and its step must not become the pace that the next frames
+// are judged by.
+void TestLongCaptureStitcher::refusedFrameLeavesTheMotionAlone()
+{
+  Scenario s;
+  s.scrolls = {0, 20, 40, 340, 60, 80};
+  const QImage page = makePage(s.page);
+  StitchMatcher matcher;
+  const QImage first = frameAt(page, s, 0).convertToFormat(QImage::Format_RGBA8888);
+  matcher.begin(first.constBits(), first.width(), first.height(), 0, 0, first.width(), 480);
+  QList<int> statuses;
+  for (int i = 1; i < s.scrolls.size(); ++i) {
+    QImage f = frameAt(page, s, i).convertToFormat(QImage::Format_RGBA8888);
+    if (i == 3) QPainter(&f).fillRect(QRect(0, 80, 640, 400), QColor(250, 250, 250));
+    FrameMatch m;
+    matcher.matchFrame(m, f.constBits());
+    statuses << m.status;
+    if (i == 3) QCOMPARE(matcher.search.lastStep, 20);
+    else
+      QCOMPARE(m.offset, int(s.scrolls[i]));
+  }
+  QVERIFY2(statuses[2] < 0, "the covered frame was placed");
+  QCOMPARE(statuses[3], 1);
+  QCOMPARE(statuses[4], 1);
 }
 
 void TestLongCaptureStitcher::sizeLimitStopsAndKeepsTheResult()
