@@ -52,6 +52,15 @@ QImage scrolledScreen(const QImage& page, int scrollY)
   return image;
 }
 
+// Shows the overlay and starts a long capture of the page's view at the top left.
+bool startOnTheView(CaptureOverlay& o)
+{
+  o.show();
+  if (!QTest::qWaitForWindowExposed(&o)) return false;
+  o.selectRegion(QRectF(0, 0, 640, 480));
+  return o.startLongCapture();
+}
+
 QImage tallPage()
 {
   testing::PageOptions options;
@@ -170,10 +179,7 @@ class TstLongCaptureMemory : public QObject {
     platform::CapturedDisplay d = display();
     d.image = scrolledScreen(page, 0);
     CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
-    o.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&o));
-    o.selectRegion(QRectF(0, 0, 640, 480));
-    QVERIFY(o.startLongCapture());
+    QVERIFY(startOnTheView(o));
     auto frameAt = [&](int scrollY) {
       platform::CapturedDisplay frame = d;
       frame.image = scrolledScreen(page, scrollY);
@@ -212,10 +218,7 @@ class TstLongCaptureMemory : public QObject {
     platform::CapturedDisplay d = display();
     d.image = scrolledScreen(page, 0);
     CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
-    o.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&o));
-    o.selectRegion(QRectF(0, 0, 640, 480));
-    QVERIFY(o.startLongCapture());
+    QVERIFY(startOnTheView(o));
     platform::CapturedDisplay frame = d;
     frame.image = scrolledScreen(page, 150);
     o.addLongCaptureFrame(frame);
