@@ -995,9 +995,7 @@ void CaptureOverlay::recomposePreview()
   // Told while scrolling, so that the user stops instead of scrolling on for nothing. The
   // stitcher reports one problem at most, so the one flag serves both.
   const LongCaptureStitcher::Problem problem = m_stitcher.problem();
-  if ((problem == LongCaptureStitcher::Problem::SizeLimit ||
-       problem == LongCaptureStitcher::Problem::OutOfMemory) &&
-      !m_sizeLimitShown) {
+  if (problem != LongCaptureStitcher::Problem::None && !m_sizeLimitShown) {
     m_sizeLimitShown = true;
     showToast(m_stitcher.problemText());
   }

@@ -108,6 +108,9 @@ void LongCaptureStitcher::setProblem(Problem problem)
                      << "rows; later frames are ignored";
   else if (problem == Problem::OutOfMemory)
     qCWarning(lcStitch) << "long capture ran out of memory at" << stitchedHeight() << "rows";
+  else if (problem == Problem::ResolutionChanged)
+    qCInfo(lcStitch) << "long capture: the screen's resolution changed at" << stitchedHeight()
+                     << "rows; later frames are ignored";
 }
 
 bool LongCaptureStitcher::start(const QImage& firstFrame, const QRectF& region)
@@ -164,8 +167,13 @@ bool LongCaptureStitcher::withinLimit(bool* byHeight) const
 void LongCaptureStitcher::addFrame(const QImage& frame)
 {
   State& s = *m_state;
-  if (!s.started || s.problem != Problem::None || frame.isNull() || frame.size() != s.frameSize)
+  if (!s.started || s.problem != Problem::None || frame.isNull()) return;
+  // Frames of another size show the page at another scale: nothing of them would match, and
+  // the capture would stop growing without a word while the user scrolls on.
+  if (frame.size() != s.frameSize) {
+    setProblem(Problem::ResolutionChanged);
     return;
+  }
   bool byHeight = false;
   if (!withinLimit(&byHeight)) {
     s.limitedByHeight = byHeight;
@@ -532,6 +540,9 @@ QString LongCaptureStitcher::problemText() const
           .arg(stitchedHeight());
     case Problem::OutOfMemory:
       return QCoreApplication::translate("LongCaptureStitcher", "内存不足，长截图无法完成拼接");
+    case Problem::ResolutionChanged:
+      return QCoreApplication::translate(
+          "LongCaptureStitcher", "屏幕分辨率已改变，之后滚动的内容没有拼入");
     case Problem::None:
       break;
   }

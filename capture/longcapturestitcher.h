@@ -39,6 +39,9 @@ class LongCaptureStitcher {
     SizeLimit,
     // Memory could not be allocated; later frames were dropped or the image not composed.
     OutOfMemory,
+    // The screen's resolution changed: later frames cannot be matched against the earlier
+    // ones and are ignored; the image so far is complete and usable.
+    ResolutionChanged,
   };
 
   static constexpr qint64 kDefaultMemoryLimit = qint64(512) * 1024 * 1024;

@@ -34,6 +34,10 @@ constexpr int kAgreeRows = 3;
 constexpr int kMaxSubRowColumns = 96;
 constexpr int kMaxSubRowSamples = 192;
 constexpr uint32_t kErrorScale = 256;
+// A frame placed against the motion so far must fit over at least this many rows, all but one
+// in this many of them within a grey level.
+constexpr int kMinExactRows = 48;
+constexpr int kExactMisfitShare = 32;
 
 // The fine score ignores the worst third of the rows so that a moving part cannot spoil it;
 // in a band that is mostly blank rows that leaves several neighbouring placements at the same
@@ -311,6 +315,24 @@ bool OffsetSearch::crossCheck(const FrameSignature& frame, const StitchCanvas& c
     if (f >= 0.0f && f <= kConfirmScore) return true;
   }
   return false;
+}
+
+bool OffsetSearch::overlapFitsExactly(const FrameSignature& frame, const StitchCanvas& canvas,
+                                      int offset)
+{
+  const int ovTop = std::max(canvas.top - offset, 0);
+  const int ovEnd = std::min(canvas.top + canvas.rows - offset, frame.rows);
+  const int rows = ovEnd - ovTop;
+  if (rows < kMinExactRows) return false;
+  // Blank rows fit anywhere; the overlap as a whole must carry texture to say where it is.
+  const uint64_t activity =
+      frame.activityPrefix[size_t(ovEnd)] - frame.activityPrefix[size_t(ovTop)];
+  if (double(activity) / (double(std::max(frame.cols, 1)) * rows) < 3.0) return false;
+  if (fineScore(canvas, frame, ovTop, offset + ovTop, rows, kMinExactRows) < 0.0f) return false;
+  // Every overlapping row counts; a few may differ (a caret, a changing badge).
+  const auto misfits = std::count_if(rowErrors.begin(), rowErrors.end(),
+                                     [](uint32_t e) { return e > kErrorScale; });
+  return misfits * kExactMisfitShare <= rows;
 }
 
 void OffsetSearch::checkSlices(const FrameSignature& frame, const StitchCanvas& canvas,
@@ -593,12 +615,19 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
     }
     estimate.offset = predicted;
   }
+  // A step far from the last one is doubted, unless the frame fits there exactly: a flick of
+  // the wheel after a slow start is an ordinary move, and a frame refused for it takes its rows
+  // with it, so that the next frame, overlapping only those, could never be placed again.
   if (hasStep) {
     const int limit = std::max(3 * std::max(std::abs(lastStep), 32), 96);
-    if (std::abs(estimate.offset - predicted - lastStep) > limit) estimate.plausible = false;
+    if (std::abs(estimate.offset - predicted - lastStep) > limit &&
+        !overlapFitsExactly(frame, canvas, estimate.offset))
+      estimate.plausible = false;
   }
+  // Only a believed step feeds the motion model: a refused one would let the next wrong
+  // estimate, just as far off, pass as plausible.
   const int step = estimate.offset - predicted;
-  if (step != 0) {
+  if (step != 0 && estimate.plausible) {
     lastStep = step;
     hasStep = true;
   }

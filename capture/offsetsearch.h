@@ -99,6 +99,8 @@ struct OffsetSearch {
   bool inProjection(int lo, int hi) const { return lo >= projBase && hi <= projEnd; }
   AnchorEstimate locateBand(const FrameSignature& frame, const StitchCanvas& canvas,
                             const Window& window, int pos, int height);
+  // Whether the frame placed at offset matches the canvas row for row over all of its overlap.
+  bool overlapFitsExactly(const FrameSignature& frame, const StitchCanvas& canvas, int offset);
   bool crossCheck(const FrameSignature& frame, const StitchCanvas& canvas, int pos, int height,
                   int offset);
   void checkSlices(const FrameSignature& frame, const StitchCanvas& canvas,

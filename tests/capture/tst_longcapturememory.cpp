@@ -52,6 +52,15 @@ QImage scrolledScreen(const QImage& page, int scrollY)
   return image;
 }
 
+// Shows the overlay and starts a long capture of the page's view at the top left.
+bool startOnTheView(CaptureOverlay& o)
+{
+  o.show();
+  if (!QTest::qWaitForWindowExposed(&o)) return false;
+  o.selectRegion(QRectF(0, 0, 640, 480));
+  return o.startLongCapture();
+}
+
 QImage tallPage()
 {
   testing::PageOptions options;
@@ -170,10 +179,7 @@ class TstLongCaptureMemory : public QObject {
     platform::CapturedDisplay d = display();
     d.image = scrolledScreen(page, 0);
     CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
-    o.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&o));
-    o.selectRegion(QRectF(0, 0, 640, 480));
-    QVERIFY(o.startLongCapture());
+    QVERIFY(startOnTheView(o));
     auto frameAt = [&](int scrollY) {
       platform::CapturedDisplay frame = d;
       frame.image = scrolledScreen(page, scrollY);
@@ -202,6 +208,25 @@ class TstLongCaptureMemory : public QObject {
     QCOMPARE(
         testkit::maxChannelDifference(out.copy(0, 0, 640, 780), testing::pageRows(page, 0, 780)),
         0);
+  }
+
+  // A resolution change while scrolling stops the capture growing; the user is told at once
+  // instead of scrolling on for nothing.
+  void resolutionChangeWhileScrollingIsTold()
+  {
+    const QImage page = tallPage();
+    platform::CapturedDisplay d = display();
+    d.image = scrolledScreen(page, 0);
+    CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
+    QVERIFY(startOnTheView(o));
+    platform::CapturedDisplay frame = d;
+    frame.image = scrolledScreen(page, 150);
+    o.addLongCaptureFrame(frame);
+    frame.image = scrolledScreen(page, 300).scaled(1000, 2500);
+    o.addLongCaptureFrame(frame);
+    QTRY_COMPARE(o.toast(), QStringLiteral("屏幕分辨率已改变，之后滚动的内容没有拼入"));
+    o.finishLongCapture(true);
+    QVERIFY(o.hasStitchedImage());
   }
 };
 

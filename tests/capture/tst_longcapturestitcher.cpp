@@ -144,7 +144,9 @@ class TestLongCaptureStitcher : public QObject {
   void stickyBarsInsideTheSelection_data();
   void stickyBarsInsideTheSelection();
   void startAndIntake();
+  void refusedFrameLeavesTheMotionAlone();
   void sizeLimitStopsAndKeepsTheResult();
+  void resolutionChangeStopsAndSaysSo();
   void scrollingUpAndDownKeepsWithinTheLimit();
   void collectedPixelsLimitIsNotCalledAHeight();
   void allocationFailureIsReported();
@@ -168,11 +170,13 @@ void TestLongCaptureStitcher::scrolling_data()
   s.scrolls = {0, 90, 260, 330, 520, 700, 1010, 1200, 1350, 1700};
   QTest::newRow("uneven steps") << s << 0 << 1700 + 480 << QList<int>() << QRect();
 
-  // A step far larger than the one before is not believed at once; the next frame, which
-  // keeps the new pace, is.
+  // A step far larger than the one before is taken when the frame fits exactly; the frame
+  // after it overlaps only that one.
   s.scrolls = {0, 40, 260, 400, 560};
-  QTest::newRow("a sudden speed-up is doubted for one frame")
-      << s << 0 << 560 + 480 << QList<int>{2} << QRect();
+  QTest::newRow("a sudden speed-up that fits exactly") << s << 0 << 560 + 480 << QList<int>()
+                                                       << QRect();
+  s.scrolls = {0, 10, 330, 650, 970, 980, 1300};
+  QTest::newRow("large steps after small ones") << s << 0 << 1300 + 480 << QList<int>() << QRect();
 
   s.scrolls = {0, 150, 150, 300, 300, 300, 450};
   QTest::newRow("repeated frames add nothing") << s << 0 << 450 + 480 << QList<int>() << QRect();
@@ -387,14 +391,15 @@ void TestLongCaptureStitcher::startAndIntake()
   QCOMPARE(first.pixel(3, 3), QColor(Qt::darkCyan).rgb());
   QCOMPARE(stitcher.filledRows(), 0);
 
-  // Another size is not a frame of this capture; a flat frame is offered but not placed.
-  stitcher.addFrame(QImage(301, 300, QImage::Format_ARGB32));
-  QCOMPARE(stitcher.frameCount(), 0);
+  // A flat frame is offered but not placed; another size is not a frame of this capture.
   stitcher.addFrame(hidpi);
   QCOMPARE(stitcher.frameCount(), 1);
   QVERIFY(!stitcher.frameLog().first().frameMatched);
   QCOMPARE(stitcher.frameLog().first().addedRows, 0);
   QCOMPARE(stitcher.stitchedHeight(), 30);
+  stitcher.addFrame(QImage(301, 300, QImage::Format_ARGB32));
+  QCOMPARE(stitcher.frameCount(), 1);
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::ResolutionChanged);
 
   // Every grab format keeps its colours: opaque 32-bit, with alpha, premultiplied.
   for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32,
@@ -411,6 +416,33 @@ void TestLongCaptureStitcher::startAndIntake()
   QVERIFY(!stitcher.isStarted());
   QVERIFY(stitcher.compose().isNull());
   QCOMPARE(stitcher.stitchedHeight(), 0);
+}
+
+// A frame that lies far from the motion so far and does not fit there (a menu drops open over
+// most of the view) is refused, and its step must not become the pace that the next frames
+// are judged by.
+void TestLongCaptureStitcher::refusedFrameLeavesTheMotionAlone()
+{
+  Scenario s;
+  s.scrolls = {0, 20, 40, 340, 60, 80};
+  const QImage page = makePage(s.page);
+  StitchMatcher matcher;
+  const QImage first = frameAt(page, s, 0).convertToFormat(QImage::Format_RGBA8888);
+  matcher.begin(first.constBits(), first.width(), first.height(), 0, 0, first.width(), 480);
+  QList<int> statuses;
+  for (int i = 1; i < s.scrolls.size(); ++i) {
+    QImage f = frameAt(page, s, i).convertToFormat(QImage::Format_RGBA8888);
+    if (i == 3) QPainter(&f).fillRect(QRect(0, 80, 640, 400), QColor(250, 250, 250));
+    FrameMatch m;
+    matcher.matchFrame(m, f.constBits());
+    statuses << m.status;
+    if (i == 3) QCOMPARE(matcher.search.lastStep, 20);
+    else
+      QCOMPARE(m.offset, int(s.scrolls[i]));
+  }
+  QVERIFY2(statuses[2] < 0, "the covered frame was placed");
+  QCOMPARE(statuses[3], 1);
+  QCOMPARE(statuses[4], 1);
 }
 
 void TestLongCaptureStitcher::sizeLimitStopsAndKeepsTheResult()
@@ -430,6 +462,29 @@ void TestLongCaptureStitcher::sizeLimitStopsAndKeepsTheResult()
   QVERIFY(stitcher.collectedBytes() <= stitcher.memoryLimit());
   QCOMPARE(image.size(), QSize(page.width(), 480 + 4 * 150));
   QCOMPARE(testkit::maxChannelDifference(masked(image, {}), page.copy(0, 0, page.width(), 1080)),
+           0);
+}
+
+// Frames of another size (the display's resolution changed) cannot be matched: the capture
+// keeps what it has and says why it stopped growing.
+void TestLongCaptureStitcher::resolutionChangeStopsAndSaysSo()
+{
+  Scenario s;
+  s.scrolls = steps(0, 600, 150);
+  const QImage page = makePage(s.page);
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(frameAt(page, s, 0), logicalRegion(page, s)));
+  stitcher.addFrame(frameAt(page, s, 1));
+  stitcher.addFrame(frameAt(page, s, 2));
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::None);
+  stitcher.addFrame(frameAt(page, s, 3).scaled(800, 600));
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::ResolutionChanged);
+  QVERIFY(!stitcher.problemText().isEmpty());
+  stitcher.addFrame(frameAt(page, s, 4));
+  QCOMPARE(stitcher.frameCount(), 2);
+  const QImage image = stitcher.compose();
+  QCOMPARE(image.size(), QSize(page.width(), 300 + 480));
+  QCOMPARE(testkit::maxChannelDifference(masked(image, {}), page.copy(0, 0, page.width(), 780)),
            0);
 }
 
