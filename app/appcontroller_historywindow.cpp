@@ -74,11 +74,11 @@ void AppController::connectHistoryWindow(ui::HistoryWindow* window)
 {
   connect(window, &ui::HistoryWindow::editRequested, this, [this](const HistoryRecord& r) {
     if (r.kind == QLatin1String("steps"))
-      notAvailable("editing step guides");
+      openStepDocument(r.mediaPath);
     else if (r.kind == QLatin1String("video"))
-      notAvailable("editing recordings");
+      notAvailable(tr("视频编辑器"), m_historyWindow);
     else if (r.isImage())
-      notAvailable("the image editor");
+      openHistoryInEditor(r);
   });
   connect(window, &ui::HistoryWindow::copyRequested, this, [this](const HistoryRecord& r) {
     const QImage image = renderHistoryImage(r);
@@ -105,7 +105,19 @@ void AppController::connectHistoryWindow(ui::HistoryWindow* window)
     pinImage(image, rect, r.uuid);
   });
   connect(window, &ui::HistoryWindow::shareRequested, this,
-          [this](const QList<HistoryRecord>&) { notAvailable("cloud sharing"); });
+          [this](const QList<HistoryRecord>& records) {
+            // One upload runs at a time; the first chosen record is shared.
+            if (records.isEmpty()) return;
+            const HistoryRecord& r = records.first();
+            if (r.isImage()) {
+              const QImage image = renderHistoryImage(r);
+              if (image.isNull()) return;
+              m_lastCaptureUuid = r.uuid;
+              shareImage(image, FilenameContext());
+            } else if (!r.mediaPath.isEmpty() && QFileInfo(r.mediaPath).isFile()) {
+              shareFile(r.mediaPath, false, r.uuid);
+            }
+          });
   connect(window, &ui::HistoryWindow::systemShareRequested, this,
           [this](const HistoryRecord&, const QRect&) { notAvailable("the system share sheet"); });
   connect(window, &ui::HistoryWindow::recordsDeleted, this, [this](const QList<qint64>&) {

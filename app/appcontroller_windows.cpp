@@ -50,14 +50,9 @@ void AppController::showSettings()
     window->setElementDetector(m_elementDetector.get());
     window->setPermissions(m_permissions.get());
     window->setUpdater(m_updater.get());
-    // The account and cloud services are handed over once the shell owns them.
-    window->setAccountService(nullptr);
-    window->setCloudService(nullptr);
-    window->setFeedbackHandler([this] {
-      // The feedback dialog belongs to the account and cloud side of the shell; until it is
-      // part of the build the entry says so in the log instead of doing nothing silently.
-      if (!QMetaObject::invokeMethod(this, "showFeedback")) notAvailable(tr("发送反馈"));
-    });
+    window->setAccountService(accountService());
+    window->setCloudService(cloudService());
+    window->setFeedbackHandler([this] { showFeedback(); });
     window->winId();
     if (m_windowController)
       m_windowController->prepareWindow(window->windowHandle(), kFramelessAppWindow);
