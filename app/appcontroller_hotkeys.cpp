@@ -51,6 +51,8 @@ void AppController::registerHotkeys(bool announce)
     showTrayNotice(QCoreApplication::translate("dravik::AppController", "Dravik 快捷键注册失败"),
                    failures.join(QLatin1Char('\n')), true, 5000);
   }
+  // The stop hotkey lives only while a recording runs; the pass above dropped it.
+  if (m_recordSession) updateStopRecordHotkey(true);
   retranslateTray();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/settingsstore.h"
 #include "capture/captureoverlay.h"
+#include "cloud/busycard.h"
 #include "history/capturehistory.h"
 #include "platform/factories.h"
 #include "platform/icamerarecorder.h"
@@ -14,6 +15,7 @@
 #include "platform/ivideoreader.h"
 #include "platform/iwindowcontroller.h"
 #include "record/camerabubble.h"
+#include "record/progresscard.h"
 #include "record/recordcontroller.h"
 
 #include <QDir>
@@ -28,6 +30,27 @@
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 namespace dravik {
+namespace {
+
+// The status card of long operations, as a recording session shows its GIF conversion.
+class BusyProgressCard : public record::ProgressCard {
+ public:
+  explicit BusyProgressCard(const ui::Theme& theme)
+  {
+    m_card.setTheme(theme);
+    m_card.setCancelable(false);
+    m_card.showBusy();
+  }
+  void setText(const QString& text) override { m_card.setText(text); }
+  void setProgress(double fraction) override { m_card.setProgress(fraction); }
+  void centerOn(const QRect& area) override { m_card.centerOn(area); }
+  QWidget* widget() override { return &m_card; }
+
+ private:
+  ui::BusyCard m_card;
+};
+
+}  // namespace
 
 MediaPoster AppController::readVideoPoster(const QString& path)
 {
@@ -101,6 +124,9 @@ void AppController::startRecording(const record::RecordRequest& request,
   services.inputMonitor = std::move(m_recordInputMonitor);
   services.recordsRoot = m_recordsDir;
   services.savePath = m_recordSavePathProvider;
+  services.progressCard = [this]() -> std::unique_ptr<record::ProgressCard> {
+    return std::make_unique<BusyProgressCard>(theme());
+  };
 
   auto* session = new RecordController(m_store, m_windowController.get(), std::move(services), this);
   m_recordSession = session;

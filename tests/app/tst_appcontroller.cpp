@@ -268,6 +268,11 @@ class TstAppController : public QObject {
     QVERIFY(session);
     QTRY_COMPARE(session->state(), RecordController::Recording);
     QCOMPARE(m_hotkeys->registered.value(3), ctrl(Qt::Key_F10));
+    // A settings change registers every hotkey again; the stop hotkey stays while recording.
+    c.ocrHotkey = {true, ctrl(Qt::Key_8)};
+    m_store->update(c);
+    QCOMPARE(m_hotkeys->registered.value(9), ctrl(Qt::Key_8));
+    QCOMPARE(m_hotkeys->registered.value(3), ctrl(Qt::Key_F10));
 
     controller->dispatchHotkey(3);  // the stop hotkey
     QTRY_VERIFY(!session);

@@ -84,13 +84,20 @@ class TstShellE2e : public QObject {
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   }
 
+  // A left-button drag from one point to another, through the middle.
+  void drag(const QPoint& from, const QPoint& to)
+  {
+    const QPoint middle = (from + to) / 2;
+    xdotool({"mousemove", "--sync", QString::number(from.x()), QString::number(from.y())});
+    xdotool({"mousedown", "1"});
+    xdotool({"mousemove", "--sync", QString::number(middle.x()), QString::number(middle.y())});
+    xdotool({"mousemove", "--sync", QString::number(to.x()), QString::number(to.y())});
+    xdotool({"mouseup", "1"});
+  }
+
   void dragAndPress(const QString& key)
   {
-    xdotool({"mousemove", "--sync", "200", "150"});
-    xdotool({"mousedown", "1"});
-    xdotool({"mousemove", "--sync", "360", "270"});
-    xdotool({"mousemove", "--sync", "520", "390"});
-    xdotool({"mouseup", "1"});
+    drag({200, 150}, {520, 390});
     QTest::qWait(300);
     xdotool({"key", key});
   }
@@ -217,11 +224,7 @@ class TstShellE2e : public QObject {
     xdotool({"mousemove", "--sync", "700", "450"});
     xdotool({"key", "ctrl+3"});
     QTest::qWait(1500);
-    xdotool({"mousemove", "--sync", "300", "200"});
-    xdotool({"mousedown", "1"});
-    xdotool({"mousemove", "--sync", "700", "450"});
-    xdotool({"mousemove", "--sync", "1100", "700"});
-    xdotool({"mouseup", "1"});
+    drag({300, 200}, {1100, 700});
     QTest::qWait(500);
     xdotool({"mousemove", "--sync", "633", "491"});
     xdotool({"click", "1"});
