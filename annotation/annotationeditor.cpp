@@ -165,14 +165,19 @@ void AnnotationEditor::setSmartEraseWholeBox(bool on)
 void AnnotationEditor::setMosaicMode(MosaicMode mode)
 {
   m_mosaicMode = mode;
+  // Blur and pixelation keep an intensity each, and the bar shows the one of the new mode: the
+  // shape takes it with the mode, so that what is drawn is what the bar says.
+  const double intensity = mode == MosaicBlur ? m_blurIntensity : m_mosaicIntensity;
   if (auto* box = dynamic_cast<MosaicShape*>(m_selectedShape)) {
     if (box->mosaicMode != mode) {
       box->mosaicMode = mode;
+      box->mosaicIntensity = intensity;
       pushSnapshot();
     }
   } else if (auto* brush = dynamic_cast<MosaicPathShape*>(m_selectedShape)) {
     if (brush->mosaicMode != mode) {
       brush->mosaicMode = mode;
+      brush->mosaicIntensity = intensity;
       pushSnapshot();
     }
   }

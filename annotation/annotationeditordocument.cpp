@@ -116,10 +116,24 @@ void AnnotationEditor::loadShapes(const QString& json)
   const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8());
   if (doc.isArray()) {
     const QJsonArray array = doc.array();
+    int watermarks = 0;
+    int dropped = 0;
     for (const QJsonValue& v : array) {
-      if (std::unique_ptr<BaseShape> shape = shapeFromJson(v.toObject()))
-        m_shapes.push_back(std::move(shape));
+      if (int(m_shapes.size()) >= kMaxShapes) {
+        ++dropped;
+        continue;
+      }
+      std::unique_ptr<BaseShape> shape = shapeFromJson(v.toObject());
+      if (!shape) continue;
+      if (dynamic_cast<WatermarkShape*>(shape.get()) && ++watermarks > kMaxWatermarks) {
+        ++dropped;
+        continue;
+      }
+      m_shapes.push_back(std::move(shape));
     }
+    if (dropped > 0)
+      qCWarning(lcAnnotation) << "a document of" << array.size() << "shapes was read with"
+                              << dropped << "left out (too many shapes or watermarks)";
   }
   recomputeCounters();
   m_revision += 1;

@@ -1,11 +1,14 @@
 #include "annotation/shapejson.h"
 
 #include <QJsonArray>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cmath>
 
 namespace dravik {
+
+Q_DECLARE_LOGGING_CATEGORY(lcAnnotation)
 
 double jsonDouble(const QJsonObject& o, const char* key, double defaultValue)
 {
@@ -54,6 +57,8 @@ void readPoints(const QJsonObject& o, QList<QPointF>& points)
 {
   const QJsonArray a = o.value(QStringLiteral("points")).toArray();
   const int count = std::min<int>(a.size(), kMaxStrokePoints);
+  if (count < a.size())
+    qCWarning(lcAnnotation) << "a stroke of" << a.size() << "points was cut to" << count;
   points.reserve(points.size() + count);
   for (int i = 0; i < count; ++i) {
     const QJsonObject p = a.at(i).toObject();

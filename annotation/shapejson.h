@@ -17,7 +17,13 @@ constexpr double kMaxFontSize = 1.0e5;
 constexpr double kMaxIntensity = 1000.0;
 constexpr double kMaxZoom = 1000.0;
 constexpr int kMaxSequenceNumber = 99999;
-constexpr int kMaxStrokePoints = 1000000;
+// Far beyond what a hand draws (a stroke of minutes at a fast mouse's rate), yet a stored record
+// cannot make one repaint take seconds.
+constexpr int kMaxStrokePoints = 100000;
+// A document holds at most this many shapes and watermarks (each watermark tiles the whole
+// image); more come only from a damaged or hostile record and are dropped on reading.
+constexpr int kMaxShapes = 10000;
+constexpr int kMaxWatermarks = 4;
 
 // The number under key, or the default when the key is missing or not a number.
 double jsonDouble(const QJsonObject& object, const char* key, double defaultValue);

@@ -7,7 +7,9 @@
 #include "core/appversion.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
+#include "history/historymodel.h"
 #include "history/historymutex.h"
+#include "history/historywindow.h"
 #include "history/historypruneoptions.h"
 #include "pin/pinmanager.h"
 #include "platform/factories.h"
@@ -54,10 +56,13 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
       services.permissions ? std::move(services.permissions) : platform::createPermissions();
   m_updater = services.updater ? std::move(services.updater) : platform::createUpdater();
   m_trayEnabled = services.trayEnabled;
+  m_recordScreenRecorder = std::move(services.recordScreenRecorder);
+  m_recordInputMonitor = std::move(services.recordInputMonitor);
+  m_recordsDir = services.recordsDir;
+  m_recordSavePathProvider = services.recordSavePathProvider;
   m_stepInputMonitor = std::move(services.stepInputMonitor);
   m_stepFrameSource = std::move(services.stepFrameSource);
   m_stepsDir = services.stepsDir;
-  m_recordsDir = services.recordsDir;
   m_permissionHelpEnabled = services.permissionHelpEnabled;
 
   if (m_updater) {
@@ -113,6 +118,9 @@ AppController::~AppController()
   }
   delete m_elementProbe;
   m_elementProbe = nullptr;
+  delete m_historyWindow.data();
+  // Queued card thumbnails are dropped; running ones get a moment to finish.
+  ui::drainHistoryThumbnailPool(2000);
   // Pending history writes get a moment to finish before the services go.
   historyWritePool()->waitForDone(3000);
   // The capturer and hotkeys are also Qt children: release them from the unique pointers
@@ -160,8 +168,11 @@ void AppController::start()
     connect(m_historyPruneTimer, &QTimer::timeout, this, [this] { pruneHistory(); });
     m_historyPruneTimer->start();
     QTimer::singleShot(8000, this, [this] { pruneHistory(); });
+    startHistoryIndexing();
     QTimer::singleShot(6000, this, [this] { syncAllStepsHistory(); });
   }
+  // A kill between writing a capture's image and its record leaves the image behind.
+  queueHistoryJob([](CaptureHistory& history) { history.collectOrphans(); });
   registerHotkeys();
   detectMediaDevicesLater();
   if (m_trayEnabled && settings().welcomeShownVersion != appVersion()) showWelcome();
@@ -205,7 +216,9 @@ void AppController::dispatchHotkey(int id)
       pinClipboard();
       break;
     case 3:
-      break;  // stop recording: only while a recording runs
+      // Stop recording: registered only while a recording runs.
+      if (m_recordSession) m_recordSession->stop();
+      break;
     case 4:
       showHistory();
       break;
@@ -294,37 +307,38 @@ void AppController::pruneHistory(std::function<void(int)> done)
   });
 }
 
-void AppController::notAvailable(const char* what)
+void AppController::notAvailable(const QString& feature, QWidget* near)
 {
-  qCInfo(lcApp) << what << "is not available in this build yet";
+  qCInfo(lcApp).noquote() << feature << "尚未提供";
+  ui::dialogs::message(near, theme(), ui::dialogs::Icon::Info, tr("“%1”尚未提供").arg(feature),
+                       tr("这项功能还没有加入此版本。"), {}, this);
+}
+
+void AppController::notAvailableInOverlay(ui::CaptureOverlay* overlay, const QString& feature)
+{
+  // The session stays open: the capture and its annotations are still there to copy, save or
+  // pin.
+  qCInfo(lcApp).noquote() << feature << "尚未提供";
+  if (overlay) overlay->showToast(tr("“%1”尚未提供，截图仍保留在这里").arg(feature));
 }
 
 void AppController::openRecording(const QString& path)
 {
   Q_UNUSED(path);
-  notAvailable("opening recordings");
+  notAvailable(tr("打开录屏"));
 }
 
-void AppController::showHistory()
-{
-  syncAllStepsHistory();
-  notAvailable("the history window");
-}
 void AppController::showSettings()
 {
-  notAvailable("the settings window");
+  notAvailable(tr("设置窗口"));
 }
 void AppController::showWelcome()
 {
-  notAvailable("the welcome window");
+  notAvailable(tr("使用引导"));
 }
 void AppController::showEditHome()
 {
-  notAvailable("the image editor");
-}
-void AppController::toggleRecording()
-{
-  notAvailable("screen recording");
+  notAvailable(tr("图片编辑器"));
 }
 
 void AppController::quit()

@@ -5,11 +5,17 @@
 #include "core/captureresult.h"
 #include "core/filenamecontext.h"
 #include "core/recordprefs.h"
+#include "core/saveoptions.h"
 #include "core/settingsconfig.h"
 #include "history/historyrecord.h"
+#include "platform/icamerarecorder.h"
+#include "platform/iinputmonitor.h"
+#include "platform/iscreenrecorder.h"
 #include "platform/mediadevices.h"
 #include "platform/permission.h"
 #include "platform/windowinfo.h"
+#include "record/recordcontroller.h"
+#include "record/recordrequest.h"
 #include "steps/steprecordcontroller.h"
 
 #include <QElapsedTimer>
@@ -17,6 +23,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 
 #include <functional>
@@ -32,14 +39,26 @@ namespace dravik {
 
 class SettingsStore;
 class CaptureHistory;
+namespace platform {
+class ICameraRecorder;
+}
 namespace ui {
 struct Theme;
+class CameraBubble;
 class CaptureOverlay;
 class PinManager;
 class PinWindow;
 class ElementProbe;
+class HistoryWindow;
 }  // namespace ui
 struct HistoryRecord;
+
+// A media file's poster frame, size and length, as a recording enters the history.
+struct MediaPoster {
+  QImage image;
+  QSize size;
+  qint64 durationMs = 0;
+};
 
 // The one object that ties the program together: it owns the platform services, registers the
 // global hotkeys, runs the tray menu and the periodic upkeep, and routes every capture, pin and
@@ -88,6 +107,7 @@ class AppController : public QObject {
   void showWelcome();
   void showEditHome();
   void toggleRecording();
+  void startRecordCapture();
   void toggleStepRecording();
   void startStepRecording(dravik::StepRecordController::Options options = {});
   void startStepRegionPick();
@@ -104,6 +124,9 @@ class AppController : public QObject {
   void saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
                  QWidget* parent);
   void notifySaved(const QString& path);
+  // Saving to the configured folder without asking; true when the settings ask for that.
+  bool savesWithoutDialog() const;
+  QString saveWithoutDialog(const QImage& image, const FilenameContext& context, QString* error);
   ui::Theme theme() const;
   void scheduleFocusReturn();
 
@@ -111,6 +134,10 @@ class AppController : public QObject {
   QString recordEditedImage(const QImage& image, const QString& action, QObject* window);
   void updateHistoryByUuid(const QString& uuid, std::function<void(HistoryRecord&)> mutator);
   void pruneHistory(std::function<void(int)> done = {});
+  ui::HistoryWindow* historyWindow() const;
+  // Recognises the text of the newest unindexed image record now (the timer does it every 2 s).
+  void indexHistoryNow();
+  QImage renderHistoryImage(const HistoryRecord& record) const;
 
   void extractTextToClipboard(ui::PinWindow* pin, const QImage& image);
   ui::PinManager* pins() const { return m_pins.get(); }
@@ -123,6 +150,17 @@ class AppController : public QObject {
   void resetHistoryBrowse();
   FilenameContext filenameContextFor(ui::CaptureOverlay* overlay) const;
 
+  // Screen recording (appcontroller_record.cpp).
+  Q_INVOKABLE RecordController* recordSession() const;
+  void startRecording(const record::RecordRequest& request, const platform::DisplayInfo& display);
+  void updateStopRecordHotkey(bool active);
+  void showCameraBubble(const QRect& anchor, const QRect& screen);
+  void closeCameraBubble();
+  void openRecordingEditor(const RecordController::EditPayload& payload);
+  QString addMediaToHistory(HistoryRecord record, bool force);
+  static MediaPoster readVideoPoster(const QString& path);
+  static MediaPoster readGifPoster(const QString& path);
+
  private:
   // Queues one write of the capture history; jobs run one at a time, in order, under the
   // history mutex.
@@ -134,7 +172,9 @@ class AppController : public QObject {
   void retranslateTray();
   QIcon trayMenuIcon(const QString& key) const;
   void showTrayNotice(const QString& title, const QString& text, bool warning, int ms);
-  void notAvailable(const char* what);
+  // A feature whose window is not in this build: said on screen, near the window that asked.
+  void notAvailable(const QString& feature, QWidget* near = nullptr);
+  void notAvailableInOverlay(ui::CaptureOverlay* overlay, const QString& feature);
   void openOverlay(const platform::CaptureResult& result);
   void connectOverlay(ui::CaptureOverlay* overlay);
   void onLongCaptureStarted(ui::CaptureOverlay* overlay);
@@ -147,14 +187,23 @@ class AppController : public QObject {
   void detectMediaDevicesLater();
   void storeSetting(const std::function<bool(SettingsConfig&)>& change);
   void createPinManager();
+  void connectHistoryWindow(ui::HistoryWindow* window);
+  void startHistoryIndexing();
+  void indexNextHistory();
+  void recogniseHistoryRecord(const HistoryRecord& record, const QImage& image);
+  // A capture overlay is open or one was asked for.
+  bool captureBusy() const;
   void pinImage(const QImage& image, const QRect& globalRect, const QString& historyUuid);
   void hidePinsForCapture();
   void showPinsAgain();
   SettingsConfig settings() const;
+  SaveOptions saveOptionsFor(const FilenameContext& context) const;
+  void finishSave(const QString& path, const QString& uuid);
+  void saveFailed(const QImage& image, const FilenameContext& context, QWidget* parent,
+                  const QString& error);
   void rebuildGuideMenus();
   void onStepRegionPicked(const QRect& globalRect);
   bool stepRecordingActive() const;
-  bool recordingActive() const;
   QString stepsRoot() const;
 
   QString m_lastSavedPath;
@@ -193,6 +242,9 @@ class AppController : public QObject {
   QTimer* m_windowStateTimer = nullptr;
   QTimer* m_historyPruneTimer = nullptr;
   QTimer* m_historyIndexTimer = nullptr;
+  QPointer<ui::HistoryWindow> m_historyWindow;
+  qint64 m_historyIndexId = 0;  // the record being recognised in the background; 0: none
+  QSet<qint64> m_historyIndexSkipped;
   bool m_trayEnabled = true;
   bool m_permissionHelpEnabled = true;
   bool m_appWindowsVisible = false;
@@ -228,6 +280,17 @@ class AppController : public QObject {
   bool m_hotkeysRegistered = false;
   SettingsConfig m_registeredHotkeys;  // the hotkey part of the settings of the last pass
 
+  // Screen recording.
+  platform::DisplayInfo recordDisplayFor(const record::RecordRequest& request) const;
+  QPointer<RecordController> m_recordSession;
+  std::unique_ptr<platform::ICameraRecorder> m_pendingCamera;
+  QPointer<ui::CameraBubble> m_pendingCameraPreview;
+  bool m_pendingCameraReady = false;
+  std::unique_ptr<platform::IScreenRecorder> m_recordScreenRecorder;
+  std::unique_ptr<platform::IInputMonitor> m_recordInputMonitor;
+  QString m_recordsDir;
+  std::function<QString(const QString&, const QString&)> m_recordSavePathProvider;
+
   // Step guides.
   QPointer<StepRecordController> m_stepSession;
   StepRecordController::Options m_lastStepOptions;
@@ -235,7 +298,6 @@ class AppController : public QObject {
   std::unique_ptr<platform::IInputMonitor> m_stepInputMonitor;
   std::unique_ptr<platform::IFrameSource> m_stepFrameSource;
   QString m_stepsDir;
-  QString m_recordsDir;
   QPointer<QWidget> m_stepEditorWindow;
 };
 

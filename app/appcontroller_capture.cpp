@@ -78,7 +78,7 @@ void AppController::startCapture()
 
 void AppController::startStitchCapture()
 {
-  notAvailable("stitching into the image editor");
+  notAvailable(tr("拼接到图片编辑器"));
 }
 
 void AppController::startLongCapture()
@@ -215,8 +215,22 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
     copyImage(image, context);
   });
   connect(overlay, &ui::CaptureOverlay::saveRequested, this, [this, guard](const QImage& image) {
-    recordOverlayInHistory(guard, QStringLiteral("save"), image);
     const FilenameContext context = filenameContextFor(guard);
+    if (savesWithoutDialog()) {
+      // Tried before the session closes: a save that fails leaves the capture on screen.
+      QString error;
+      const QString path = saveWithoutDialog(image, context, &error);
+      if (path.isEmpty()) {
+        qCWarning(lcApp).noquote() << "保存失败：" << error;
+        if (guard) guard->showToast(tr("保存失败：%1").arg(error));
+        return;
+      }
+      const QString uuid = recordOverlayInHistory(guard, QStringLiteral("save"), image);
+      closeCaptureSession();
+      finishSave(path, uuid);
+      return;
+    }
+    recordOverlayInHistory(guard, QStringLiteral("save"), image);
     closeCaptureSession();
     saveImage(image, context, false, nullptr);
   });
@@ -226,32 +240,30 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
             closeCaptureSession();
             pinImage(image, globalRect, uuid);
           });
-  connect(overlay, &ui::CaptureOverlay::cloudRequested, this, [this, guard](const QImage& image) {
-    // An upload is recorded even with the history off because the record carries its link;
-    // with no upload in this build there is no link, so the setting decides as for a save.
-    if (settings().saveHistory) recordOverlayInHistory(guard, QStringLiteral("cloud"), image);
-    closeCaptureSession();
-    notAvailable("uploading");
-  });
+  connect(overlay, &ui::CaptureOverlay::cloudRequested, this,
+          [this, guard](const QImage&) { notAvailableInOverlay(guard, tr("上传")); });
   connect(overlay, &ui::CaptureOverlay::closeRequested, this, &AppController::closeCaptureSession);
   if (m_stepRegionPickPending)
     connect(overlay, &ui::CaptureOverlay::regionRectPicked, this, &AppController::onStepRegionPicked);
   connect(overlay, &ui::CaptureOverlay::colorCopied, this, &AppController::closeCaptureSession);
   connect(overlay, &ui::CaptureOverlay::historyNavigate, this,
           [this, guard](int delta) { browseHistory(guard, delta); });
-  connect(overlay, &ui::CaptureOverlay::editRequested, this, [this](const QImage&) {
-    closeCaptureSession();
-    notAvailable("the image editor");
-  });
+  connect(overlay, &ui::CaptureOverlay::editRequested, this,
+          [this, guard](const QImage&) { notAvailableInOverlay(guard, tr("图片编辑器")); });
   connect(overlay, &ui::CaptureOverlay::longCaptureStarted, this,
           [this, guard] { onLongCaptureStarted(guard); });
   connect(overlay, &ui::CaptureOverlay::longCaptureFinished, this,
           &AppController::stopLongCapture);
   connect(overlay, &ui::CaptureOverlay::recordRequested, this,
-          [this](const record::RecordRequest& request) {
+          [this, guard](const record::RecordRequest& request) {
             m_recordPrefs = request.prefs;
+            // The camera and its bubble go on into the session instead of closing with the
+            // overlay.
+            m_pendingCameraReady = request.prefs.camera && m_pendingCamera &&
+                                   m_pendingCamera->isPreviewing();
+            const platform::DisplayInfo display = recordDisplayFor(request);
             closeCaptureSession();
-            notAvailable("screen recording");
+            startRecording(request, display);
           });
   connect(overlay, &ui::CaptureOverlay::recordPrefsChanged, this,
           [this](const record::RecordPrefs& prefs) { m_recordPrefs = prefs; });
@@ -267,7 +279,9 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
       if (!guard || !granted) return;
       m_recordPrefs.camera = true;
       guard->setRecordPrefs(m_recordPrefs);
-      notAvailable("the camera bubble");
+      const QRect screen = guard->geometry();
+      const QRect selection = guard->globalSelectionRect();
+      showCameraBubble(selection.isEmpty() ? screen : selection, screen);
     });
   });
   connect(overlay, &ui::CaptureOverlay::toolbarConfigChanged, this, [this](const QString& json) {
@@ -361,6 +375,7 @@ void AppController::scheduleFocusReturn()
 void AppController::closeCaptureSession()
 {
   stopLongCapture();
+  closeCameraBubble();  // unless the camera goes on into a recording
   m_captureRequested = false;
   m_stepRegionPickPending = false;
   resetHistoryBrowse();

@@ -18,12 +18,16 @@ void AppController::createPinManager()
   m_pins->setOcrAvailable(ocr::OcrEngine::isAvailable());
   connect(m_pins.get(), &ui::PinManager::copyRequested, this,
           [this](const QImage& image) { copyImage(image, FilenameContext()); });
-  connect(m_pins.get(), &ui::PinManager::saveRequested, this,
-          [this](const QImage& image) { saveImage(image, FilenameContext(), true, nullptr); });
+  // The dialog is the pin's child: pins stay above other windows, and would hide it.
+  connect(m_pins.get(), &ui::PinManager::saveRequested, this, [this](const QImage& image) {
+    saveImage(image, FilenameContext(), true, m_pins->requestingPin());
+  });
+  // With no editor to take the image over, the pin that asked stays open.
+  m_pins->setClosesPinOnEdit(false);
   connect(m_pins.get(), &ui::PinManager::editRequested, this,
-          [this](const QImage&) { notAvailable("the image editor"); });
+          [this](const QImage&) { notAvailable(tr("图片编辑器")); });
   connect(m_pins.get(), &ui::PinManager::cloudRequested, this,
-          [this](ui::PinWindow*, const QImage&) { notAvailable("uploading"); });
+          [this](ui::PinWindow* pin, const QImage&) { notAvailable(tr("上传"), pin); });
   connect(m_pins.get(), &ui::PinManager::extractTextRequested, this,
           &AppController::extractTextToClipboard);
 }

@@ -102,13 +102,9 @@ void AppController::copyImage(const QImage& image, const FilenameContext& contex
   }
 }
 
-void AppController::saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
-                              QWidget* parent)
+SaveOptions AppController::saveOptionsFor(const FilenameContext& context) const
 {
-  if (image.isNull()) return;
   const SettingsConfig config = settings();
-  const QImage prepared =
-      applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
   SaveOptions options;
   options.directory = m_store->effectiveSaveDirectory();
   options.filenameFormat = config.filenameFormat;
@@ -117,27 +113,52 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
   options.context.index = config.filenameCounter + 1;
   options.context.useUtc = config.filenameUseUtc;
   options.retinaSuffix = config.retinaSuffix;
-  const bool counts = config.filenameFormat.contains(QLatin1String("{{index}}"));
+  return options;
+}
+
+bool AppController::savesWithoutDialog() const
+{
+  const SettingsConfig config = settings();
+  return config.saveToSpecifiedPath && !config.savePath.trimmed().isEmpty();
+}
+
+QString AppController::saveWithoutDialog(const QImage& image, const FilenameContext& context,
+                                         QString* error)
+{
+  const SettingsConfig config = settings();
+  const QImage prepared =
+      applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
+  return SaveService::save(prepared, saveOptionsFor(context), QDateTime::currentDateTime(), error);
+}
+
+void AppController::finishSave(const QString& path, const QString& uuid)
+{
+  if (settings().filenameFormat.contains(QLatin1String("{{index}}"))) {
+    SettingsConfig next = settings();
+    next.filenameCounter += 1;
+    m_store->update(next);
+  }
+  updateHistoryByUuid(uuid, [path](HistoryRecord& record) { record.savedPath = path; });
+  notifySaved(path);
+}
+
+void AppController::saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
+                              QWidget* parent)
+{
+  if (image.isNull()) return;
+  const SettingsConfig config = settings();
+  const QImage prepared =
+      applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
+  const SaveOptions options = saveOptionsFor(context);
   const QString uuid = m_lastCaptureUuid;
+  auto afterSave = [this, uuid](const QString& path) { finishSave(path, uuid); };
 
-  auto afterSave = [this, counts, uuid](const QString& path) {
-    if (counts) {
-      SettingsConfig next = settings();
-      next.filenameCounter += 1;
-      m_store->update(next);
-    }
-    updateHistoryByUuid(uuid, [path](HistoryRecord& record) { record.savedPath = path; });
-    notifySaved(path);
-  };
-
-  const bool direct =
-      config.saveToSpecifiedPath && !config.savePath.trimmed().isEmpty() && !saveAs;
-  if (direct) {
+  if (savesWithoutDialog() && !saveAs) {
     QString error;
-    const QString path =
-        SaveService::save(prepared, options, QDateTime::currentDateTime(), &error);
+    const QString path = saveWithoutDialog(image, context, &error);
     if (path.isEmpty()) {
-      ui::dialogs::message(nullptr, theme(), ui::dialogs::Icon::Warning, tr("保存失败"), error);
+      // The image is offered again under another name rather than dropped with the error.
+      saveFailed(image, context, parent, error);
       return;
     }
     afterSave(path);
@@ -149,22 +170,21 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
   QPointer<QWidget> guardParent(parent);
   ui::dialogs::saveFile(
       parent, saveAs ? tr("另存为") : tr("保存截图"), suggested, tr("图片 (*.png *.jpg)"),
-      [this, prepared, afterSave, guardParent](const QString& chosen) {
+      [this, image, context, prepared, afterSave, guardParent](const QString& chosen) {
         if (chosen.isEmpty()) {
           scheduleFocusReturn();
           return;
         }
         QByteArray format;
         const QString path = dialogTarget(chosen, &format);
-        auto write = [this, prepared, afterSave, guardParent, path, format] {
+        auto write = [this, image, context, prepared, afterSave, guardParent, path, format] {
           const QImage out = format == "JPG" ? onWhite(prepared) : prepared;
           if (out.save(path, format.constData())) {
             afterSave(path);
+            scheduleFocusReturn();
           } else {
-            ui::dialogs::message(guardParent.data(), theme(), ui::dialogs::Icon::Warning,
-                                 tr("保存失败"), tr("无法写入：%1").arg(path));
+            saveFailed(image, context, guardParent.data(), tr("无法写入：%1").arg(path));
           }
-          scheduleFocusReturn();
         };
         // The dialog asked about the name as typed; a suffix added here names another file,
         // which must not be replaced without asking.
@@ -187,6 +207,24 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
         write();
       },
       this);
+}
+
+void AppController::saveFailed(const QImage& image, const FilenameContext& context,
+                               QWidget* parent, const QString& error)
+{
+  ui::dialogs::ConfirmOptions options;
+  options.confirmText = tr("另存为…");
+  options.cancelText = tr("放弃");
+  QPointer<QWidget> guardParent(parent);
+  ui::dialogs::confirm(parent, theme(), ui::dialogs::Icon::Warning, tr("保存失败"),
+                       error + QLatin1Char('\n') + tr("换个位置保存这张截图？"), options,
+                       [this, image, context, guardParent](bool again) {
+                         if (again)
+                           saveImage(image, context, true, guardParent.data());
+                         else
+                           scheduleFocusReturn();
+                       },
+                       this);
 }
 
 void AppController::notifySaved(const QString& path)

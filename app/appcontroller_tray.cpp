@@ -63,7 +63,7 @@ void AppController::createTray()
   m_editAction = add(&AppController::showEditHome);
   m_openVideoAction = m_trayMenu->addAction(QString());
   connect(m_openVideoAction, &QAction::triggered, this,
-          [this] { notAvailable("opening recordings"); });
+          [this] { notAvailable(tr("打开录屏")); });
   m_recentGuidesMenu = m_trayMenu->addMenu(QString());
   connect(m_stepRangeMenu, &QMenu::aboutToShow, this, &AppController::rebuildGuideMenus);
   connect(m_recentGuidesMenu, &QMenu::aboutToShow, this, &AppController::rebuildGuideMenus);
@@ -72,7 +72,7 @@ void AppController::createTray()
   m_guideAction = add(&AppController::showWelcome);
   m_feedbackAction = m_trayMenu->addAction(QString());
   connect(m_feedbackAction, &QAction::triggered, this,
-          [this] { notAvailable("the feedback window"); });
+          [this] { notAvailable(tr("发送反馈")); });
   if (m_updater && m_updater->isEnabled()) {
     m_updateAction = m_trayMenu->addAction(QString());
     connect(m_updateAction, &QAction::triggered, this, [this] { m_updater->checkNow(); });
@@ -107,7 +107,8 @@ void AppController::retranslateTray()
   setEntry(m_captureAction, tr("截图"), &config.captureHotkey, "capture");
   setEntry(m_longCaptureAction, tr("长截图"), &config.longCaptureHotkey, "long");
   setEntry(m_ocrAction, tr("文字识别"), &config.ocrHotkey, "ocr");
-  setEntry(m_recordAction, tr("录屏"), &config.recordHotkey, "record");
+  setEntry(m_recordAction, m_recordSession ? tr("停止录屏") : tr("录屏"), &config.recordHotkey,
+           "record");
   setEntry(m_stepsAction, tr("录制指南"), &config.stepRecordHotkey, "ed_steps");
   if (stepRecordingActive())
     m_stepsAction->setText(tr("停止录制指南（%1 步）").arg(m_stepSession->stepCount()));

@@ -62,15 +62,42 @@ void grabWindowAndExit(const QString& objectName, const QString& png)
   QCoreApplication::exit(result);
 }
 
+void setApplicationNames()
+{
+  QCoreApplication::setApplicationName(QStringLiteral("Dravik"));
+  QCoreApplication::setApplicationVersion(appVersion());
+  QCoreApplication::setOrganizationName(QString::fromLatin1(kMakerDomain));
+  QCoreApplication::setOrganizationDomain(QString::fromLatin1(kMakerDomain));
+}
+
+// Help and version need no window system: they are answered before the GUI application (which
+// aborts without a display) is made.
+bool asksForHelpOrVersion(int argc, char* argv[])
+{
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray arg(argv[i]);
+    if (arg == "--") break;
+    if (arg == "--help" || arg == "-h" || arg == "-?" || arg == "--help-all" ||
+        arg == "--version" || arg == "-v")
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+  if (asksForHelpOrVersion(argc, argv)) {
+    QCoreApplication core(argc, argv);
+    setApplicationNames();
+    CommandLine commandLine;
+    // Prints the help or the version (or the error of a wrong option) and ends the process.
+    commandLine.parser().process(core);
+    return 0;
+  }
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Dravik"));
-  QApplication::setApplicationVersion(appVersion());
-  QApplication::setOrganizationName(QString::fromLatin1(kMakerDomain));
-  QApplication::setOrganizationDomain(QString::fromLatin1(kMakerDomain));
+  setApplicationNames();
   QApplication::setWindowIcon(ui::appIcon());
 
   const QString logPath = installFileLogger();

@@ -12,7 +12,9 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -25,25 +27,33 @@ namespace {
 const char kBaseName[] = "cn.gremun.dravik.single";
 const QStringList kHandOverOptions{"settings", "history", "capture", "lang"};
 
-QString runtimeFolder()
+// A folder of this user's alone: a real folder (not a link), owned by the user, closed to others.
+bool isPrivateFolder(const QString& path)
 {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
-  return {};
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
 }
 
-// Without a runtime folder the shared temporary folder is used, with the user id in the name so
-// that two users never meet.
-QString baseName()
-{
-  if (!runtimeFolder().isEmpty()) return QString::fromLatin1(kBaseName);
-  return QStringLiteral("%1-%2").arg(QString::fromLatin1(kBaseName)).arg(getuid());
-}
-
+// The user's runtime folder; without one, a folder of the user's own in the temporary folder.
+// A predictable name there can be taken first by another local user, who would then block the
+// start and receive the paths handed over: such a folder (not the user's, or open to others) is
+// never used, and the program runs without a single instance instead.
 QString folder()
 {
-  const QString runtime = runtimeFolder();
-  return runtime.isEmpty() ? QDir::tempPath() : runtime;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && isPrivateFolder(runtime)) return runtime;
+  const QString own = QStringLiteral("%1/cn.gremun.dravik-%2").arg(QDir::tempPath()).arg(getuid());
+  const QByteArray native = QFile::encodeName(own);
+  if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return {};
+  if (isPrivateFolder(own)) return own;
+  struct stat st {};
+  // The user's own folder with a wider mode (made under another umask) is narrowed.
+  if (::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+      ::chmod(native.constData(), 0700) == 0 && isPrivateFolder(own))
+    return own;
+  qCWarning(lcSingle).noquote() << "单实例目录不属于本用户或对他人开放，已不使用：" << own;
+  return {};
 }
 
 bool peerIsThisUser(QLocalSocket* socket)
@@ -99,18 +109,23 @@ bool SingleInstance::handOverAllowed(const QStringList& optionNames)
 
 QString SingleInstance::serverName()
 {
-  return QDir(folder()).filePath(baseName());
+  const QString dir = folder();
+  return dir.isEmpty() ? QString() : QDir(dir).filePath(QString::fromLatin1(kBaseName));
 }
 
 QString SingleInstance::lockFilePath()
 {
-  return QDir(folder()).filePath(baseName() + QStringLiteral(".lock"));
+  const QString dir = folder();
+  if (dir.isEmpty()) return QString();
+  return QDir(dir).filePath(QString::fromLatin1(kBaseName) + QStringLiteral(".lock"));
 }
 
 SingleInstance::Outcome SingleInstance::start(bool allowed, const HandOverRequest& request)
 {
   if (!allowed) return Outcome::NoLock;
-  m_lock = std::make_unique<QLockFile>(lockFilePath());
+  const QString lockPath = lockFilePath();
+  if (lockPath.isEmpty()) return Outcome::NoLock;
+  m_lock = std::make_unique<QLockFile>(lockPath);
   m_lock->setStaleLockTime(0);
   if (m_lock->tryLock(50)) return Outcome::HoldsLock;
 
@@ -124,6 +139,12 @@ SingleInstance::Outcome SingleInstance::start(bool allowed, const HandOverReques
     if (!socket.waitForConnected(200)) {
       QThread::msleep(200);
       continue;
+    }
+    // The request names the user's files: it goes to a program of the same user only.
+    if (!peerIsThisUser(&socket)) {
+      qCWarning(lcSingle) << "单实例服务属于其他用户：不转交请求，继续启动";
+      socket.abort();
+      break;
     }
     socket.write(line);
     socket.waitForBytesWritten(1000);

@@ -30,9 +30,11 @@ struct HandOverRequest {
 // socket; a second start that asks only for what the running instance can do (settings,
 // history, capture, a language for itself) hands its request over and exits.
 //
-// The lock and the socket live in the user's runtime folder (or carry the user id in their name
-// in the temporary folder), the socket is reachable only by this user, and each connection's
-// peer is checked to be this user before a byte is read.
+// The lock and the socket live in the user's runtime folder, or else in a folder of the user's
+// own (mode 0700, checked) in the temporary folder; the socket is reachable only by this user,
+// each connection's peer is checked to be this user before a byte is read, and a second start
+// checks the same of the server before it sends one. With no such folder there is no single
+// instance (the paths are empty).
 class SingleInstance : public QObject {
   Q_OBJECT
  public:

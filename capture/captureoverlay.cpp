@@ -404,16 +404,37 @@ void CaptureOverlay::setScreenImage(const OverlayResult& r)
   ++m_ocrGeneration;
   m_stitchedImage = QImage();
   m_stitchFailed = false;
-  m_screenImage = r.image;
-  rebuildDimmedImage();
-  m_mosaicCache = std::make_unique<MosaicCache>(m_screenImage);
+  const QRectF screen = overlayRect();
+  // A scrolling capture is larger than the screen: it is shown from its top in a region of the
+  // screen and given out whole, as after the scroll, never cut to what fits on the screen.
+  const bool oversized =
+      r.selection.width() > screen.width() + 0.5 || r.selection.height() > screen.height() + 0.5;
+  if (!oversized) {
+    m_screenImage = r.image;
+    rebuildDimmedImage();
+    m_mosaicCache = std::make_unique<MosaicCache>(m_screenImage);
+    m_windows = r.windows;
+  }
   m_smartEraser.reset();
   m_regionDetector = RegionDetector();
-  m_windows = r.windows;
   m_editor.restore(r.annotations, r.counters, r.undoHistory, r.undoIndex);
   m_editor.setTool(ToolNone);
   m_editor.clearSelection();
   m_mode = 0;
+  if (oversized) {
+    m_stitchedImage = renderAnnotatedCrop(r.image, r.selection, &m_editor);
+    m_editor.restore(QStringLiteral("[]"), QStringLiteral("{}"), {}, 0);
+    const QSizeF shown(std::min(r.selection.width(), screen.width()),
+                       std::min(r.selection.height(), screen.height()));
+    m_selection = QRectF(QPointF(screen.left() + (screen.width() - shown.width()) / 2,
+                                 screen.top()),
+                         shown);
+    syncSmartErase();
+    syncToolbars();
+    layoutPanels();
+    update();
+    return;
+  }
   const QRectF sel = clampToOverlay(r.selection);
   m_selection = sel.isEmpty() ? QRectF() : sel;
   syncSmartErase();
@@ -510,7 +531,14 @@ void CaptureOverlay::layoutPanels()
     x = std::max(10.0, x);
     double y = m_selection.bottom() + 15;
     if (y + total > height() - 15) {
-      const double y2 = m_selection.top() - total - 15;
+      // Above the selection the size label sits: the bars go above it where they would
+      // cover it.
+      double y2 = m_selection.top() - total - 15;
+      const QRectF label = sizeLabelRect();
+      const double barsWidth = std::max(tw, attributes ? m_attributeBar->width() : 0);
+      if (label.bottom() <= m_selection.top() && label.left() < x + barsWidth &&
+          x < label.right())
+        y2 = std::min(y2, label.top() - 6 - total);
       y = y2 > 15 ? y2 : std::max(10.0, height() - total - 15);
     }
     if (m_toolbarDragged) {
@@ -534,6 +562,9 @@ void CaptureOverlay::layoutPanels()
     m_attributeBar->hide();
   }
   updateToolGuideBubble();
+  // The bars raise themselves as they move (a drag in the layout dialog moves them): the
+  // dialog, open over the whole overlay, stays on top of them.
+  if (m_toolbarConfigDialog && m_toolbarConfigDialog->isVisible()) m_toolbarConfigDialog->raise();
   scheduleRepaint();
 }
 
@@ -636,11 +667,20 @@ void CaptureOverlay::updateToolGuideBubble()
   if (QWidget* arrow = m_toolbar->expandButton())
     a = QRect(arrow->mapTo(this, QPoint(0, 0)), arrow->size());
   const int x = std::clamp(a.center().x() - 158, 6, std::max(6, width() - 266));
-  int y = g.bottom() + 1 + 6;
+  // The attribute bar sits right below the tool bar: the bubble goes above the tool bar then,
+  // or below both where there is no room above.
+  const bool attributes = m_attributeBar->isVisible();
+  const QRect bars = attributes ? g.united(m_attributeBar->geometry()) : g;
+  const int h = m_toolGuide->height();
+  int y = bars.bottom() + 1 + 6;
   bool above = false;
-  if (y + m_toolGuide->height() > height() - 6) {
-    y = g.top() - m_toolGuide->height() - 6;
+  if ((attributes && g.top() - h - 6 >= 4) || y + h > height() - 6) {
+    y = g.top() - h - 6;
     above = true;
+    if (y < 4 && attributes) {
+      y = bars.bottom() + 1 + 6;
+      above = false;
+    }
   }
   m_toolGuide->setArrow(a.center().x() - x, above);
   m_toolGuide->move(x, std::max(4, y));

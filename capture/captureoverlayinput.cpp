@@ -355,6 +355,10 @@ void CaptureOverlay::rebuildSnapCandidates(bool resetTarget)
   sources.imageCandidates = m_imageCandidates;
   sources.elementChain = m_elementChain;
   sources.windowRect = m_windowUnderPointer;
+  if (!m_windowUnderPointer) {
+    const QPointF origin(m_display.geometry.topLeft());
+    for (const platform::WindowInfo& w : m_windows) sources.windows << w.rect.translated(-origin);
+  }
   sources.overlayBounds = overlayRect();
   const QList<QRectF> merged = mergeSnapCandidates(sources);
   if (merged.isEmpty()) {

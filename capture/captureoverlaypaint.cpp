@@ -2,6 +2,7 @@
 
 #include "annotation/selectiondecor.h"
 #include "annotation/shapepaintcontext.h"
+#include "ocr/ocrpanel.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/longcapturetoolbar.h"
 #include "toolbars/toolbarwidget.h"
@@ -266,6 +267,19 @@ QRectF CaptureOverlay::toastRect() const
       box.moveTop(r.bottom() + 8);
     else
       box.moveTop(4);
+  }
+  // The recognised-text panel is a child window painted over the overlay: a toast under it
+  // (such as the one saying the text was copied) would never be seen.
+  if (m_ocrPanel && m_ocrPanel->isVisible() && box.intersects(m_ocrPanel->geometry())) {
+    const QRectF panel = m_ocrPanel->geometry();
+    if (panel.top() - 8 - h >= 4)
+      box.moveBottom(panel.top() - 8);
+    else if (panel.bottom() + 8 + h <= height() - 4)
+      box.moveTop(panel.bottom() + 8);
+    else if (panel.left() - 8 - w >= 4)
+      box.moveRight(panel.left() - 8);
+    else
+      box.moveLeft(std::min<double>(panel.right() + 8, width() - 4 - w));
   }
   return box;
 }

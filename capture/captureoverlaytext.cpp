@@ -45,7 +45,7 @@ void CaptureOverlay::runOcr()
     return;
   }
   if (!ocr::OcrEngine::isAvailable()) {
-    showToast(QStringLiteral("本版本不含文字识别组件"));
+    showToast(ocr::OcrEngine::missingModelsText());
     return;
   }
   commitInlineText();
@@ -338,7 +338,7 @@ void CaptureOverlay::ensureSnapLines()
     return;
   if (!m_snapLinesRect.isNull() && m_snapLinesRect == m_selection) return;
   if (!ocr::OcrEngine::isAvailable()) {
-    showToast(QStringLiteral("本版本不含文字识别组件"));
+    showToast(ocr::OcrEngine::missingModelsText());
     return;
   }
   const QRectF rect = m_selection;

@@ -19,6 +19,9 @@ ElementProbe::ElementProbe(platform::IElementDetector* detector, QObject* parent
   m_probeThread->setObjectName(QStringLiteral("dravik-element-probe"));
   m_probeWorker = new ElementProbeWorker;
   m_probeWorker->moveToThread(m_probeThread);
+  // Deleted on its own thread as that thread ends: a deletion queued just before quit() may
+  // never run, and the worker would outlive the probe.
+  connect(m_probeThread, &QThread::finished, m_probeWorker, &QObject::deleteLater);
   connect(m_probeWorker, &ElementProbeWorker::answered, this, &ElementProbe::ready,
           Qt::QueuedConnection);
   m_probeThread->start(QThread::InheritPriority);
@@ -37,7 +40,6 @@ bool ElementProbe::shutDown()
   // Every request still queued or running is stale from here on.
   m_requestGeneration->fetch_add(1);
   disconnect(m_probeWorker, nullptr, this, nullptr);
-  QMetaObject::invokeMethod(m_probeWorker, &QObject::deleteLater, Qt::QueuedConnection);
   m_probeThread->quit();
   if (m_probeThread->wait(QDeadlineTimer(kShutdownWaitMs))) {
     m_threadEnded = true;
@@ -48,6 +50,11 @@ bool ElementProbe::shutDown()
   m_probeThread->setParent(nullptr);
   connect(m_probeThread, &QThread::finished, m_probeThread, &QObject::deleteLater);
   return false;
+}
+
+QObject* ElementProbe::workerForTests() const
+{
+  return m_probeWorker;
 }
 
 void ElementProbe::probe(const QPointF& globalPoint, qint64 pid)

@@ -39,6 +39,8 @@ class ElementProbe : public QObject {
   // thread was left to finish it alone. The detector must then stay alive, because that
   // query still uses it. Destruction calls this when the owner did not.
   bool shutDown();
+  // Test seam: the object that runs the queries on the probe's thread.
+  QObject* workerForTests() const;
 
  signals:
   void ready(QPointF global, qint64 pid, QList<QRectF> chain);

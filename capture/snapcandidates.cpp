@@ -40,7 +40,21 @@ QList<QRectF> mergeSnapCandidates(const SnapSources& sources)
   }
   std::stable_sort(elements.begin(), elements.end(),
                    [](const QRectF& a, const QRectF& b) { return area(a) < area(b); });
-  if (!windowClip && elements.isEmpty()) return sources.imageCandidates;
+  if (!windowClip && elements.isEmpty()) {
+    // Over the desktop the pixels alone may find a band whose edge runs through a window:
+    // only rectangles that hold each window whole or leave it out are offered.
+    QList<QRectF> kept;
+    for (const QRectF& r : sources.imageCandidates) {
+      const QRectF grown = r.adjusted(-1.5, -1.5, 1.5, 1.5);
+      const bool crosses = std::any_of(sources.windows.cbegin(), sources.windows.cend(),
+                                       [&](const QRectF& w) {
+                                         const QRectF inner = w.adjusted(1.5, 1.5, -1.5, -1.5);
+                                         return r.intersects(inner) && !grown.contains(w);
+                                       });
+      if (!crosses) kept.append(r);
+    }
+    return kept;
+  }
 
   const bool useImage =
       elements.isEmpty() || (windowClip && area(elements.first()) >= 0.6 * area(*windowClip));

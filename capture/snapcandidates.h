@@ -12,6 +12,8 @@ struct SnapSources {
   QList<QRectF> imageCandidates;
   QList<QRectF> elementChain;
   std::optional<QRectF> windowRect;
+  // Every window on the display, for a pointer over none of them (the desktop).
+  QList<QRectF> windows;
   QRectF overlayBounds;
 };
 

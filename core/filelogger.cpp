@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
@@ -10,6 +11,8 @@
 namespace dravik {
 
 namespace {
+
+constexpr QFileDevice::Permissions kPrivateFile{QFileDevice::ReadOwner | QFileDevice::WriteOwner};
 
 constexpr qint64 kRotateAboveBytes = 1048576;
 
@@ -32,11 +35,16 @@ QString installFileLogger()
 {
   const QString folder =
       QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/logs";
+  // The log names files, windows and addresses the user worked with: the user's alone.
   QDir().mkpath(folder);
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ExeOwner);
+  const QString path = folder + "/dravik.log";
+  if (QFileInfo::exists(path)) QFile::setPermissions(path, kPrivateFile);
   LoggerState& s = state();
   {
     QMutexLocker lock(&s.mutex);
-    s.path = folder + "/dravik.log";
+    s.path = path;
   }
   QtMessageHandler previous = qInstallMessageHandler(fileLogMessageHandler);
   // A second installation must not chain the handler to itself.
@@ -83,7 +91,7 @@ void fileLogMessageHandler(QtMsgType type, const QMessageLogContext& context,
         QFile::remove(rotated);
         QFile::rename(s.path, rotated);
       }
-      if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+      if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, kPrivateFile)) {
         const QString line =
             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) +
             QStringLiteral(" [") + logLevelTag(type) + QStringLiteral("] ") + message +

@@ -62,6 +62,23 @@ QString truncatedToUtf8Bytes(const QString& text, int maxBytes)
   return text.left(i);
 }
 
+// Whether a token is a date and time format: its letters, outside quoted text, are all format
+// letters. Any other token ("{{title}}") is not expanded: as a format it would come out as
+// letters swapped for numbers and zone names.
+bool isDateTimeFormat(const QString& token)
+{
+  static const QString formatLetters = QStringLiteral("dMyhHmszaApPt");
+  bool quoted = false;
+  for (const QChar c : token) {
+    if (c == QLatin1Char('\'')) {
+      quoted = !quoted;
+      continue;
+    }
+    if (!quoted && c.isLetter() && !formatLetters.contains(c)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool directoryEntryExists(const QString& path)
@@ -93,8 +110,10 @@ QString expandFilenameTemplate(const QString& templ, const QDateTime& time,
       out += QString::number(qMax(context.index, 1));
     else if (inner == QLatin1String("random"))
       out += randomToken();
-    else
+    else if (isDateTimeFormat(inner))
       out += when.toString(inner);
+    else
+      out += match.captured(0);
     last = match.capturedEnd();
   }
   out += pattern.mid(last);

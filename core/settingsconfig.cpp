@@ -2,6 +2,7 @@
 
 #include "annotation/defaultpalette.h"
 #include "core/constants.h"
+#include "core/corelog.h"
 #include "core/languageinfo.h"
 
 #include <QJsonArray>
@@ -16,6 +17,12 @@ namespace dravik {
 namespace {
 
 constexpr int kMaxPaletteColors = 30;
+// Caps on stored texts, in UTF-8 bytes: a path as the system allows one, a name template and
+// short texts a few KiB, the tool-bar layout (a small JSON) well above any real one.
+constexpr int kMaxPathBytes = 4096;
+constexpr int kMaxTemplateBytes = 4096;
+constexpr int kMaxShortTextBytes = 4096;
+constexpr int kMaxToolbarConfigBytes = 64 * 1024;
 
 KeyCombo ctrlKey(int key)
 {
@@ -72,10 +79,26 @@ void readIntField(const QJsonObject& object, const char* key, int* field)
   readInt(object.value(QLatin1String(key)), field);
 }
 
-void readString(const QJsonObject& object, const char* key, QString* field)
+// Every change rewrites the whole record: a text longer than any real value keeps its default,
+// so that one hostile value cannot make each change write megabytes.
+bool fitsLimit(const QString& text, int maxBytes, const char* key)
+{
+  // UTF-8 takes at most three bytes per UTF-16 unit; the exact count is needed only near the cap.
+  if (text.size() * 3 <= maxBytes || text.toUtf8().size() <= maxBytes) return true;
+  qCWarning(lcCore).noquote() << QStringLiteral("设置项 %1 过长（%2 字符），已恢复默认值")
+                                     .arg(QLatin1String(key))
+                                     .arg(text.size());
+  return false;
+}
+
+bool readString(const QJsonObject& object, const char* key, int maxBytes, QString* field)
 {
   const QJsonValue value = object.value(QLatin1String(key));
-  if (value.isString()) *field = value.toString();
+  if (!value.isString()) return true;
+  const QString text = value.toString();
+  if (!fitsLimit(text, maxBytes, key)) return false;
+  *field = text;
+  return true;
 }
 
 void readChoice(const QJsonObject& object, const char* key, const QStringList& allowed,
@@ -305,9 +328,9 @@ SettingsConfig SettingsConfig::fromJson(const QJsonObject& o, bool* migrated)
   readIntField(o, "cloudShareExpiryDays", &c.cloudShareExpiryDays);
   readIntField(o, "filenameCounter", &c.filenameCounter);
 
-  readString(o, "toolbarConfig", &c.toolbarConfig);
-  readString(o, "welcomeShownVersion", &c.welcomeShownVersion);
-  readString(o, "savePath", &c.savePath);
+  bool capped = !readString(o, "toolbarConfig", kMaxToolbarConfigBytes, &c.toolbarConfig);
+  capped |= !readString(o, "welcomeShownVersion", kMaxShortTextBytes, &c.welcomeShownVersion);
+  capped |= !readString(o, "savePath", kMaxPathBytes, &c.savePath);
 
   readChoice(o, "theme",
              {QStringLiteral("system"), QStringLiteral("light"), QStringLiteral("dark")},
@@ -327,7 +350,9 @@ SettingsConfig SettingsConfig::fromJson(const QJsonObject& o, bool* migrated)
   c.pinInitialOpacity = qBound(0.05, opacity.isDouble() ? opacity.toDouble() : 1.0, 1.0);
 
   const QString format = o.value(QLatin1String("filenameFormat")).toString();
-  c.filenameFormat = format.trimmed().isEmpty() ? d.filenameFormat : format;
+  const bool formatFits = fitsLimit(format, kMaxTemplateBytes, "filenameFormat");
+  capped |= !formatFits;
+  c.filenameFormat = format.trimmed().isEmpty() || !formatFits ? d.filenameFormat : format;
 
   if (c.filenameCounter < 0) c.filenameCounter = 0;
 
@@ -402,7 +427,8 @@ SettingsConfig SettingsConfig::fromJson(const QJsonObject& o, bool* migrated)
       c.pinClipboardHotkey = d.pinClipboardHotkey;
   }
 
-  if (migrated) *migrated = stored < kSchemaVersion;
+  // A capped record is written back at once, so the oversized text leaves the file.
+  if (migrated) *migrated = stored < kSchemaVersion || capped;
   c.configSchemaVersion = kSchemaVersion;
   return c;
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QSettings>
@@ -21,6 +22,8 @@ const QString kConfigKey = QStringLiteral("settings_config");
 // The maker's domain doubles as the organisation name of the settings location.
 const QString kOrganization = QStringLiteral("gremun.cn");
 const QString kApplication = QStringLiteral("Dravik");
+// Far above any value the program stores besides its record (keys, small lists).
+constexpr qsizetype kMaxStoredValueSize = 1024 * 1024;
 
 // The organisation the application object names, so that the default-constructed QSettings of
 // other parts of the program meet the same store.
@@ -46,8 +49,25 @@ SettingsStore::~SettingsStore() = default;
 
 std::unique_ptr<QSettings> SettingsStore::openSettings() const
 {
-  return m_iniPath.isEmpty() ? std::make_unique<QSettings>(organization(), kApplication)
-                             : std::make_unique<QSettings>(m_iniPath, QSettings::IniFormat);
+  auto settings = m_iniPath.isEmpty() ? std::make_unique<QSettings>(organization(), kApplication)
+                                      : std::make_unique<QSettings>(m_iniPath, QSettings::IniFormat);
+  makePrivate(settings->fileName());
+  return settings;
+}
+
+void SettingsStore::makePrivate(const QString& file)
+{
+  // The settings name folders, templates and keys of the user's accounts: the file is made
+  // before the first write so that it never exists readable by others, and kept that way
+  // (rewrites keep the mode of the file they replace).
+  const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  if (!QFileInfo::exists(file)) {
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile created(file);
+    if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly, owner)) created.close();
+  }
+  if (QFileInfo(file).permissions() & ~(owner | QFileDevice::ReadUser | QFileDevice::WriteUser))
+    QFile::setPermissions(file, owner);
 }
 
 void SettingsStore::setAsideUnparsableFile()
@@ -82,9 +102,29 @@ void SettingsStore::setAsideUnparsableFile()
   m_settings->sync();
 }
 
+void SettingsStore::dropOversizedKeys()
+{
+  // QSettings rewrites the whole file on every change: one huge value left by anyone would be
+  // written again with each change of a setting.
+  bool dropped = false;
+  for (const QString& key : m_settings->allKeys()) {
+    if (key == kConfigKey) continue;  // its fields are capped one by one when read
+    const QVariant value = m_settings->value(key);
+    const qsizetype size = value.typeId() == QMetaType::QByteArray ? value.toByteArray().size()
+                                                                     : value.toString().size();
+    if (size <= kMaxStoredValueSize) continue;
+    qCWarning(lcCore).noquote()
+        << QStringLiteral("设置文件中的 %1 过大（%2），已删除").arg(key).arg(size);
+    m_settings->remove(key);
+    dropped = true;
+  }
+  if (dropped) m_settings->sync();
+}
+
 void SettingsStore::load()
 {
   setAsideUnparsableFile();
+  dropOversizedKeys();
   const QString text = m_settings->value(kConfigKey).toString();
   if (text.isEmpty()) {
     m_config = SettingsConfig::defaults();
@@ -145,9 +185,11 @@ QString SettingsStore::effectiveSaveDirectory() const
     if (QDir::isRelativePath(folder)) return QDir::cleanPath(QDir(home).filePath(folder));
     return folder;
   }
+  // A folder that does not exist would send a save dialog to the working directory: the
+  // pictures folder is made on demand, and where it cannot be, the home folder serves.
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  if (!pictures.isEmpty()) return pictures;
-  return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+  if (!pictures.isEmpty() && QDir().mkpath(pictures)) return pictures;
+  return QDir::homePath();
 }
 
 }  // namespace dravik

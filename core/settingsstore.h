@@ -39,6 +39,8 @@ class SettingsStore : public QObject {
  private:
   std::unique_ptr<QSettings> openSettings() const;
   void setAsideUnparsableFile();
+  void dropOversizedKeys();
+  static void makePrivate(const QString& file);
   void load();
   void save();
 

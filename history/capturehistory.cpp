@@ -2,6 +2,7 @@
 
 #include "history/historyfileremover.h"
 #include "history/historylog.h"
+#include "history/historyfilewriter.h"
 #include "history/historypaths.h"
 #include "history/historytesthooks.h"
 
@@ -15,7 +16,7 @@
 #include <QJsonParseError>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -137,7 +138,7 @@ QString setDamagedIndexAside(const QString& path)
 bool writeIndexLocked(const QString& root, const QString& path,
                       const QList<HistoryRecord>& records, const IndexStamp* expected)
 {
-  if (!QDir().mkpath(root)) return false;
+  if (!historyfiles::ensureFolder(root)) return false;
   {
     QMutexLocker cacheLock(&indexCacheMutex());
     IndexCacheEntry& entry = indexCache()[root];
@@ -189,15 +190,8 @@ bool writeIndexLocked(const QString& root, const QString& path,
   }
   data.append(']');
 
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  // The index holds share links: only the user may read it.
-  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  if (file.write(data) != data.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) return false;
+  // The index holds share links: it is written readable by the user alone.
+  if (!historyfiles::writeFile(path, data)) return false;
 
   QMutexLocker cacheLock(&indexCacheMutex());
   IndexCacheEntry& entry = indexCache()[root];
@@ -216,14 +210,7 @@ qint64 nextId(const QList<HistoryRecord>& list)
 
 bool writeImageFile(const QImage& image, const QString& path, const char* format, int quality)
 {
-  if (path.isEmpty()) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!image.save(&file, format, quality)) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return historyfiles::writeImage(path, image, format, quality);
 }
 
 }  // namespace
@@ -378,7 +365,7 @@ HistoryRecord CaptureHistory::addCapture(HistoryRecord record, const QImage& sou
     record.id = 0;
     return record;
   }
-  QDir().mkpath(m_folder);
+  historyfiles::ensureFolder(m_folder);
   QList<HistoryRecord> list = load();
   record.id = nextId(list);
   record.migrateLegacyUpload();
@@ -421,7 +408,7 @@ HistoryRecord CaptureHistory::addMedia(HistoryRecord record, const QImage& poste
     record.id = 0;
     return record;
   }
-  QDir().mkpath(m_folder);
+  historyfiles::ensureFolder(m_folder);
   QList<HistoryRecord> list = load();
   record.id = nextId(list);
   record.migrateLegacyUpload();
@@ -508,7 +495,7 @@ bool CaptureHistory::updateAnnotations(qint64 id, const QString& annotations,
 bool CaptureHistory::saveEdited(qint64 id, const QImage& image)
 {
   if (image.isNull()) return false;
-  QDir().mkpath(m_folder);
+  historyfiles::ensureFolder(m_folder);
   const QString name = QStringLiteral("%1_out.png").arg(id);
   QImage plain = image;
   plain.setDevicePixelRatio(1.0);
@@ -597,6 +584,48 @@ void CaptureHistory::clearAll()
   HistoryFileRemover remover(m_folder);
   for (const HistoryRecord& r : list) removeRecordFiles(r, false, remover);
   save({});
+}
+
+int CaptureHistory::collectOrphans(qint64 minAgeMs)
+{
+  const QString root = historypaths::libraryRoot(m_folder);
+  const QString index = root + QStringLiteral("/index.json");
+  QDir dir(root);
+  // Only an index read in full says which images are nobody's: with none, or with one set
+  // aside as damaged (its records may still be recovered by hand), every image is kept.
+  if (!QFileInfo::exists(index) ||
+      !dir.entryList({QStringLiteral("index.json.damaged-*")}, QDir::Files).isEmpty())
+    return 0;
+  const QList<HistoryRecord> list = load();
+  {
+    QMutexLocker cacheLock(&indexCacheMutex());
+    if (indexCache()[root].unreadable) return 0;
+  }
+  QSet<QString> named;
+  for (const HistoryRecord& r : list) {
+    named.insert(r.imageFile);
+    named.insert(r.renderedFile);
+    named.insert(QStringLiteral("thumbs/%1.jpg").arg(r.id));
+  }
+  // A capture being added writes its image before its record: young files are left alone.
+  const QDateTime cutoff = QDateTime::currentDateTime().addMSecs(-minAgeMs);
+  static const QRegularExpression imageName(QStringLiteral("^\\d+(_out)?\\.png$"));
+  static const QRegularExpression thumbName(QStringLiteral("^\\d+\\.jpg$"));
+  HistoryFileRemover remover(m_folder);
+  int removed = 0;
+  auto sweep = [&](const QString& sub, const QRegularExpression& pattern) {
+    const QDir folder(sub.isEmpty() ? root : root + QLatin1Char('/') + sub);
+    for (const QFileInfo& info : folder.entryInfoList(QDir::Files | QDir::System)) {
+      const QString name = sub.isEmpty() ? info.fileName() : sub + '/' + info.fileName();
+      if (!pattern.match(info.fileName()).hasMatch() || named.contains(name)) continue;
+      if (info.lastModified() > cutoff) continue;
+      if (remover.removeFile(info.absoluteFilePath())) ++removed;
+    }
+  };
+  sweep(QString(), imageName);
+  sweep(QStringLiteral("thumbs"), thumbName);
+  if (removed > 0) qCInfo(lcHistory) << "removed" << removed << "images no record names";
+  return removed;
 }
 
 }  // namespace dravik

@@ -74,6 +74,9 @@ class CaptureHistory {
   // letter case are one tag (as in search), shown in the spelling most records use.
   QList<QPair<QString, int>> tagCounts() const;
   qint64 totalBytes() const;
+  // Removes images and thumbnails that no record names and that are older than minAgeMs: what a
+  // crash between writing a capture's image and its record leaves behind. Returns the count.
+  int collectOrphans(qint64 minAgeMs = 60000);
 
  private:
   QList<HistoryRecord> load() const;

@@ -2,6 +2,7 @@
 
 #include "history/capturehistory.h"
 
+#include "history/historyfilewriter.h"
 #include "history/historypaths.h"
 #include "history/historytesthooks.h"
 
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <functional>
@@ -39,12 +39,7 @@ QImage readImage(const QString& path)
 // Written through a temporary file, so that a reader on the thumbnail pool never sees half a file.
 void writeAtomically(const QImage& image, const QString& path, const char* format, int quality)
 {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  if (image.save(&file, format, quality))
-    file.commit();
-  else
-    file.cancelWriting();
+  historyfiles::writeImage(path, image, format, quality);
 }
 
 }  // namespace
@@ -112,7 +107,7 @@ QImage CaptureHistory::makeThumbnail(const QImage& image)
 void CaptureHistory::writeThumbnail(const HistoryRecord& record, const QImage& thumbnail) const
 {
   if (thumbnail.isNull()) return;
-  QDir(m_folder).mkpath(QStringLiteral("thumbs"));
+  if (!historyfiles::ensureFolder(m_folder, QStringLiteral("thumbs"))) return;
   writeAtomically(thumbnail, thumbPath(record), "JPG", kThumbQuality);
 }
 
@@ -153,7 +148,7 @@ bool CaptureHistory::hasAppIcon(const QString& appKey) const
 void CaptureHistory::saveAppIcon(const QString& appKey, const QImage& icon) const
 {
   if (appKey.isEmpty() || icon.isNull()) return;
-  QDir(m_folder).mkpath(QStringLiteral("appicons"));
+  if (!historyfiles::ensureFolder(m_folder, QStringLiteral("appicons"))) return;
   writeAtomically(icon, appIconPath(appKey), "PNG", -1);
 }
 

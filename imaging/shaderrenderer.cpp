@@ -5,6 +5,7 @@
 #include "imaging/shaderprograms.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -45,6 +46,9 @@ GlContextState& glState()
 
 // The function table of the context made current last; every OpenGL call goes through it.
 QOpenGLFunctions* gl = nullptr;
+
+// Written and read on the GUI thread only.
+RenderTimings timings;
 
 void releaseContext(GlContextState& state)
 {
@@ -527,8 +531,12 @@ int renderOnGuiThread(const ShaderRequest& request, std::vector<std::uint8_t>* p
     return kSetupRefused;
   applyStyleParams(request.style, request.params, firstMap, finalMap);
 
+  timings = RenderTimings();
+  QElapsedTimer clock;
+  clock.start();
   GlContextState& state = glState();
   if (!makeCurrent(state)) return kGpuUnavailable;
+  timings.contextMs = clock.nsecsElapsed() / 1e6;
 
   const bool twoPass = preset->firstPassShader != nullptr;
   GLuint firstProgram = 0;
@@ -544,6 +552,7 @@ int renderOnGuiThread(const ShaderRequest& request, std::vector<std::uint8_t>* p
       !buildProgram(&finalProgram, preset->finalShader)) {
     result = kShaderFailed;
   } else {
+    timings.compileMs = clock.nsecsElapsed() / 1e6 - timings.contextMs;
     float pw = float(width), ph = float(height);
     if (preset->squarePlane) pw = ph = float(std::max(width, height));
     finalMesh = preset->foldedMesh ? makeFoldedGridMesh(pw) : makePlaneMesh(pw, ph);
@@ -589,6 +598,7 @@ int renderOnGuiThread(const ShaderRequest& request, std::vector<std::uint8_t>* p
     gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
     gl->glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
     flipRows(*pixels, width, height);
+    timings.drawMs = clock.nsecsElapsed() / 1e6 - timings.contextMs - timings.compileMs;
   }
 
   gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -633,6 +643,8 @@ int renderShader(const ShaderRequest& request, std::vector<std::uint8_t>* pixels
   if (!pixels || request.width < 1 || request.height < 1) return kBadRequest;
   return onGuiThread([&request, pixels] { return renderOnGuiThread(request, pixels); });
 }
+
+RenderTimings lastRenderTimings() { return timings; }
 
 bool gpuAvailable()
 {

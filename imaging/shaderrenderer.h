@@ -39,6 +39,14 @@ constexpr int kMaxRenderSide = 4096;
 int renderShader(const ShaderRequest& request, std::vector<std::uint8_t>* pixels);
 bool gpuAvailable();
 
+// Where the time of the GUI thread's last render went, for benchmarks.
+struct RenderTimings {
+  double contextMs = 0;
+  double compileMs = 0;
+  double drawMs = 0;
+};
+RenderTimings lastRenderTimings();
+
 // The output size a request renders at: at most kMaxRenderSide, at least 8 a side.
 void clampRenderSize(int* width, int* height);
 // The source as compiled: precision statements and qualifiers removed, GLSL 1.20 declared.

@@ -140,9 +140,37 @@ void fillLine(const QList<CtcToken>& tokens, const QStringList& dictionary, OcrL
 
 }  // namespace
 
+namespace {
+
+// Set by tests: the one folder searched for models.
+QString& modelDirOverride()
+{
+  static QString folder;
+  return folder;
+}
+
+// ONNX Runtime can record usage events (device id, program path, model names) on disk; they are
+// switched off before the first session is made.
+Ort::Env makeEnvironment()
+{
+  // This build of the runtime starts its usage recorder (and writes a device id under the
+  // cache folder) as the environment is made, unless told not to by this variable; switching
+  // the events off afterwards stops what it would send.
+  qputenv("ORT_DISABLE_TELEMETRY", "1");
+  Ort::Env env{ORT_LOGGING_LEVEL_WARNING, "dravik-ocr"};
+  try {
+    env.DisableTelemetryEvents();
+  } catch (const Ort::Exception&) {
+    // Builds without telemetry have nothing to switch off.
+  }
+  return env;
+}
+
+}  // namespace
+
 struct OcrEngine::Private {
   mutable std::mutex mutex;
-  Ort::Env env{ORT_LOGGING_LEVEL_WARNING, "dravik-ocr"};
+  Ort::Env env = makeEnvironment();
   std::unique_ptr<Ort::Session> det;
   std::unique_ptr<Ort::Session> rec;
   std::string detInput, detOutput, recInput, recOutput;
@@ -157,7 +185,21 @@ OcrEngine::~OcrEngine() = default;
 
 bool OcrEngine::isAvailable()
 {
-  return true;
+  return !findModelDir().isEmpty();
+}
+
+QString OcrEngine::missingModelsText()
+{
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                         QStringLiteral("/models/ocr");
+  return QStringLiteral("本版本不含文字识别组件：运行 scripts/fetch_ocr_models.sh 安装模型，"
+                        "或将模型放入 %1")
+      .arg(folder);
+}
+
+void OcrEngine::setModelDirForTests(const QString& folder)
+{
+  modelDirOverride() = folder;
 }
 
 bool OcrEngine::hasModels(const QString& folder)
@@ -168,6 +210,8 @@ bool OcrEngine::hasModels(const QString& folder)
 
 QString OcrEngine::findModelDir()
 {
+  if (!modelDirOverride().isNull())
+    return hasModels(modelDirOverride()) ? modelDirOverride() : QString();
   const QString fromEnv = qEnvironmentVariable("DRAVIK_OCR_MODELS");
   if (!fromEnv.isEmpty() && hasModels(fromEnv))
     return fromEnv;

@@ -23,7 +23,12 @@ class OcrEngine {
   OcrEngine(const OcrEngine&) = delete;
   OcrEngine& operator=(const OcrEngine&) = delete;
 
+  // Whether the model files are there (findModelDir finds a folder).
   static bool isAvailable();
+  // What the user reads when they are not: that they are missing, and how to install them.
+  static QString missingModelsText();
+  // Test seam: with a non-null folder, that folder alone is searched.
+  static void setModelDirForTests(const QString& folder);
 
   // The first folder that holds both models: $DRAVIK_OCR_MODELS, the bundle's resources, a
   // "models/ocr" folder beside the program or up to nine folders above it, then the user's

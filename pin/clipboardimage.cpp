@@ -1,5 +1,7 @@
 #include "pin/clipboardimage.h"
 
+#include "pin/documentbounds.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFile>
@@ -111,7 +113,7 @@ QImage renderHtmlDocument(QTextDocument* doc, double devicePixelRatio, int maxWi
 void loadHtml(QTextDocument* doc, const QString& html)
 {
   doc->setDefaultFont(pixelFont(QFontDatabase::GeneralFont, 16));
-  doc->setHtml(boundedHtml(html, kMaxHtmlChars));
+  doc->setHtml(boundHtmlSpans(boundedHtml(html, kMaxHtmlChars)));
 }
 
 }  // namespace
@@ -212,6 +214,7 @@ QImage renderTextCard(QTextDocument* document, const QColor& background, const Q
   const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
   document->setDocumentMargin(0);
   double textWidth = std::max(maxWidth - 40, 60);
+  boundDocumentGeometry(document, textWidth);
   document->setTextWidth(textWidth);
   const double ideal = std::max(1.0, document->idealWidth());
   textWidth = std::ceil(std::min(textWidth, ideal)) + 1;

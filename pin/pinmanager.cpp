@@ -27,6 +27,11 @@ PinManager::PinManager(platform::IWindowController* windows, QObject* parent)
 {
 }
 
+PinWindow* PinManager::requestingPin() const
+{
+  return m_requestingPin.data();
+}
+
 PinWindow* PinManager::pin(const QImage& image, const QRect& globalRect)
 {
   if (image.isNull()) return nullptr;
@@ -37,12 +42,16 @@ PinWindow* PinManager::pin(const QImage& image, const QRect& globalRect)
   pin->setAttribute(Qt::WA_DeleteOnClose);
 
   connect(pin, &PinWindow::closeRequested, pin, &QWidget::close);
-  connect(pin, &PinWindow::saveRequested, this, &PinManager::saveRequested);
-  connect(pin, &PinWindow::copyRequested, this, &PinManager::copyRequested);
   const QPointer<PinWindow> guarded(pin);
+  connect(pin, &PinWindow::saveRequested, this, [this, guarded](const QImage& picture) {
+    m_requestingPin = guarded;
+    emit saveRequested(picture);
+    m_requestingPin = nullptr;
+  });
+  connect(pin, &PinWindow::copyRequested, this, &PinManager::copyRequested);
   connect(pin, &PinWindow::editRequested, this, [this, guarded](const QImage& picture) {
     emit editRequested(picture);
-    if (guarded) guarded->close();
+    if (guarded && m_closesPinOnEdit) guarded->close();
   });
   connect(pin, &PinWindow::cloudRequested, this, [this, guarded](const QImage& picture) {
     if (guarded) emit cloudRequested(guarded.data(), picture);

@@ -35,6 +35,11 @@ class PinManager : public QObject {
   void clearClickThrough();
   void setConfig(const SettingsConfig& config);
   void setOcrAvailable(bool available);
+  // The pin whose request is being emitted (during saveRequested and copyRequested), so that a
+  // dialog it leads to can be its child and show above it; null otherwise.
+  PinWindow* requestingPin() const;
+  // A pin hands its image to the editor and closes; where no editor takes it, it stays.
+  void setClosesPinOnEdit(bool closes) { m_closesPinOnEdit = closes; }
 
   // Where pinClipboard puts a picture of `pictureSize` logical pixels on `area`: at most 80 %
   // of the area's width and height, never enlarged, centred. Returns the scale applied.
@@ -53,6 +58,8 @@ class PinManager : public QObject {
   platform::IWindowController* m_windows;
   SettingsConfig m_config;
   bool m_ocrAvailable = false;
+  bool m_closesPinOnEdit = true;
+  QPointer<PinWindow> m_requestingPin;
   QList<QPointer<PinWindow>> m_pins;
   QList<QPointer<PinWindow>> m_hidden;
 };

@@ -31,6 +31,9 @@ packages=(
   # independent readers of the step guide exports
   libreoffice-writer-nogui libreoffice-impress-nogui libxml2-utils chromium-headless-shell
   python3-docx zip pandoc
+  # the online service and its tests; the browser opener
+  libcpp-httplib-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev openssl python3-aiosmtpd
+  xdg-utils
 )
 
 missing=()

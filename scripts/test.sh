@@ -4,6 +4,15 @@
 # null sink when no display is set).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# --sanitize: the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in a
+# build folder of its own; any report fails the test that caused it.
+if [ "${1:-}" = "--sanitize" ]; then
+  export DRAVIK_BUILD_TYPE=Sanitize
+  export DRAVIK_BUILD_DIR=${DRAVIK_BUILD_DIR:-$root/build-sanitize}
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+  shift
+fi
 build=${DRAVIK_BUILD_DIR:-$root/build}
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"

@@ -250,7 +250,7 @@ QComboBox* AttributeBar::makeFontCombo()
   else
     combo->setMaximumWidth(150);
   combo->addItem(tr("系统默认"), QString());
-  for (const QString& family : QFontDatabase::families()) combo->addItem(family, family);
+  for (const QString& family : uniqueFontFamilies()) combo->addItem(family, family);
   const int current = combo->findData(m_model->fontFamily(), Qt::UserRole,
                                       Qt::MatchExactly | Qt::MatchCaseSensitive);
   combo->setCurrentIndex(current >= 0 ? current : 0);

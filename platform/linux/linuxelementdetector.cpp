@@ -41,6 +41,15 @@ QString appOfPid(qint64 pid)
   return target.isEmpty() ? QString() : QFileInfo(target).completeBaseName();
 }
 
+// A window that names no process (no _NET_WM_PID: remote clients, some toolkits) still names
+// its class: "instance\0class\0". The class is the program's name as its makers spell it.
+QString appOfWindowClass(const QByteArray& wmClass)
+{
+  const QList<QByteArray> parts = wmClass.split('\0');
+  const QByteArray name = parts.value(1).isEmpty() ? parts.value(0) : parts.value(1);
+  return QString::fromLocal8Bit(name).left(255);
+}
+
 struct X11Window {
   xcb_window_t id;
   QRect frame;  // physical
@@ -132,6 +141,9 @@ QList<WindowInfo> listWindows(x11::XcbConnection* conn)
     info.pid = windowPid;
     info.rect = physicalToLogical(frame);
     info.app = appOfPid(windowPid);
+    if (info.app.isEmpty())
+      info.app =
+          appOfWindowClass(x11::windowProperty(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING));
     QByteArray title = x11::windowProperty(c, w, nameAtom, utf8Atom);
     info.title =
         title.isEmpty()

@@ -27,6 +27,11 @@ constexpr int kTraceRingSize = 128;
 // Re-grab everything this often, so that grabs released by requestUnhook or lost to another
 // program that has since let go come back.
 constexpr int kRegrabTicks = 300;
+// While a grab is missing (released by requestUnhook, or refused because another program held
+// the combination), it is tried again this often instead.
+constexpr int kRetryTicks = 10;
+// Two deliveries of one id closer than this are one press seen twice.
+constexpr qint64 kDuplicateMs = 400;
 
 uint32_t maskOfCombo(const KeyCombo& combo)
 {
@@ -402,8 +407,16 @@ void LinuxGlobalHotkey::regrabAndLog()
 
 void LinuxGlobalHotkey::deliver(int id)
 {
-  m_lastFire.insert(id, QDateTime::currentMSecsSinceEpoch());
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const auto last = m_lastFire.constFind(id);
+  if (last != m_lastFire.constEnd() && now - *last >= 0 && now - *last < kDuplicateMs) return;
+  m_lastFire.insert(id, now);
   emit activated(id);
+}
+
+void LinuxGlobalHotkey::setSupervisorIntervalForTests(int ms)
+{
+  m_supervisor.setInterval(ms);
 }
 
 void LinuxGlobalHotkey::supervisorTick()
@@ -435,7 +448,8 @@ void LinuxGlobalHotkey::supervisorTick()
     }
     return;
   }
-  if (++m_ticksSinceGrab >= kRegrabTicks) regrabAndLog();
+  const bool missing = !s.installed || !m_loggedRefusals.isEmpty();
+  if (++m_ticksSinceGrab >= (missing ? kRetryTicks : kRegrabTicks)) regrabAndLog();
 }
 
 }  // namespace dravik::platform

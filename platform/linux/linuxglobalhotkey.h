@@ -32,6 +32,9 @@ class LinuxGlobalHotkey : public IGlobalHotkey {
   bool isHookInstalled() const;
   // Grabs everything registered again at once.
   void reinstall();
+  // Test seam: the supervisor's tick (one second otherwise); grabs that are missing come back
+  // after ten ticks, the others are renewed after three hundred.
+  void setSupervisorIntervalForTests(int ms);
 
  private:
   bool startHookThread(QString* error);

@@ -148,6 +148,15 @@ class TstAnnotationEditor : public QObject {
     e.setBlurIntensity(8);
     QCOMPARE(box->mosaicIntensity, 8.0);
     QCOMPARE(e.undoHistory().size(), steps);
+
+    // Switching the selected box's mode gives it that mode's intensity, the one the bar shows,
+    // and switching back gives it the blur's again.
+    e.setMosaicMode(MosaicPixelate);
+    QCOMPARE(box->mosaicIntensity, e.mosaicIntensity());
+    QCOMPARE(box->mosaicIntensity, 30.0);
+    e.setMosaicMode(MosaicBlur);
+    QCOMPARE(box->mosaicIntensity, 8.0);
+    QCOMPARE(e.undoHistory().size(), steps + 2);
   }
 
   void watermarkSettings()

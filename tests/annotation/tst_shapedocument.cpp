@@ -174,6 +174,39 @@ class TstShapeDocument : public QObject {
     QVERIFY(as<PathShape>(pen) && as<PathShape>(pen)->points.isEmpty());
   }
 
+  // A hostile or damaged record cannot freeze a repaint: shapes, watermarks and the points of
+  // a stroke are capped on reading, with a log line.
+  void oversizedDocumentsAreCapped()
+  {
+    QByteArray doc = "[";
+    for (int i = 0; i < kMaxShapes + 50; ++i) doc += R"({"type":"rect","x":1,"y":1,"w":4,"h":4},)";
+    doc.chop(1);
+    doc += "]";
+    AnnotationEditor editor;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("left out"));
+    editor.restore(QString::fromUtf8(doc), QStringLiteral("{}"), {}, 0);
+    QCOMPARE(int(editor.shapes().size()), kMaxShapes);
+
+    QByteArray marks = "[";
+    for (int i = 0; i < 40; ++i) marks += R"({"type":"watermark","text":"x"},{"type":"rect"},)";
+    marks.chop(1);
+    marks += "]";
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("left out"));
+    editor.restore(QString::fromUtf8(marks), QStringLiteral("{}"), {}, 0);
+    int watermarks = 0;
+    for (const auto& shape : editor.shapes()) watermarks += as<WatermarkShape>(shape) ? 1 : 0;
+    QCOMPARE(watermarks, kMaxWatermarks);
+    QCOMPARE(int(editor.shapes().size()), kMaxWatermarks + 40);
+
+    QByteArray stroke = R"({"type":"pen","points":[)";
+    for (int i = 0; i < kMaxStrokePoints + 10; ++i) stroke += R"({"x":1,"y":2},)";
+    stroke.chop(1);
+    stroke += "]}";
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("points was cut"));
+    auto pen = shapeFromJson(parse(stroke));
+    QCOMPARE(int(as<PathShape>(pen)->points.size()), kMaxStrokePoints);
+  }
+
   void readRules()
   {
     auto pen = shapeFromJson(parse(R"({"type":"pen","points":[{"x":5},7,{"y":"3"}]})"));

@@ -3,8 +3,13 @@
 #include "app/appcontroller.h"
 #include "capture/captureoverlay.h"
 #include "core/settingsstore.h"
+#include "history/capturehistory.h"
+#include "pin/pinmanager.h"
+#include "pin/pinwindow.h"
 #include "platform/iglobalhotkey.h"
+#include "history/capturehistory.h"
 #include "platform/iscreencapturer.h"
+#include "platform/iscreenrecorder.h"
 #include "record/recordpanel.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
@@ -12,6 +17,7 @@
 
 #include <QImageReader>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace dravik;
@@ -76,6 +82,48 @@ platform::CaptureResult oneDisplay()
   r.displays << d;
   return r;
 }
+
+// Remembers the window a file dialog was asked for over, and answers as if cancelled.
+class RecordingFileDialogs : public platform::IFileDialogProvider {
+ public:
+  QList<QWindow*> parents;
+  void open(QWindow* parentWindow, const platform::FileDialogRequest&,
+            std::function<void(const QList<QString>&)> done) override
+  {
+    parents << parentWindow;
+    done({});
+  }
+  int openCount() const override { return 0; }
+// A screen recorder that writes the test's clip and reports at once.
+class FakeScreenRecorder : public platform::IScreenRecorder {
+ public:
+  QString clip;
+  platform::RecordOptions options;
+  bool start(const platform::RecordOptions& o, QString*) override
+  {
+    options = o;
+    QFile::copy(clip, o.path);
+    QTimer::singleShot(0, this, [this] { Q_EMIT started(); });
+    return true;
+  }
+  void stop() override
+  {
+    QTimer::singleShot(0, this, [this] {
+      platform::RecordResult r;
+      r.ok = true;
+      r.path = options.path;
+      r.size = QSize(320, 240);
+      r.duration = 1.0;
+      Q_EMIT finished(r);
+    });
+  }
+  bool isRecording() const override { return false; }
+  void pause() override {}
+  void resume() override {}
+  bool isPaused() const override { return false; }
+  bool hasMicrophone() override { return false; }
+  void requestMicrophoneAccess(std::function<void(bool)> cb) override { cb(false); }
+};
 
 }  // namespace
 
@@ -172,6 +220,64 @@ class TstAppController : public QObject {
     QVERIFY(controller->captureOverlays().isEmpty());
   }
 
+  void quickRecordingFromTheOverlayEntersTheHistory()
+  {
+    DRAVIK_REQUIRE_PROGRAM("ffmpeg");
+    const QString clip = m_dir.filePath("rec-clip.mp4");
+    int code = -1;
+    testkit::runProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
+                                   "testsrc=size=320x240:rate=30:duration=1", "-pix_fmt",
+                                   "yuv420p", "-y", clip},
+                        &code);
+    QCOMPARE(code, 0);
+    SettingsConfig c = m_store->config();
+    c.recordStopHotkey = {true, ctrl(Qt::Key_F10)};
+    m_store->update(c);
+
+    AppServices services;
+    auto capturer = std::make_unique<FakeCapturer>();
+    auto hotkeys = std::make_unique<FakeHotkeys>();
+    auto recorder = std::make_unique<FakeScreenRecorder>();
+    recorder->clip = clip;
+    m_capturer = capturer.get();
+    m_hotkeys = hotkeys.get();
+    services.capturer = std::move(capturer);
+    services.hotkeys = std::move(hotkeys);
+    services.trayEnabled = false;
+    services.historyDir = m_dir.filePath("history-rec");
+    services.recordScreenRecorder = std::move(recorder);
+    services.recordsDir = m_dir.filePath("records");
+    const QString target = m_dir.filePath("saved/rec.mp4");
+    services.recordSavePathProvider = [target](const QString&, const QString&) { return target; };
+    auto controller = std::make_unique<AppController>(m_store.get(), std::move(services));
+    controller->start();
+
+    controller->startRecordCapture();
+    m_capturer->answer(oneDisplay());
+    ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+    QVERIFY(overlay);
+    ui::RecordPanel* panel = overlay->recordPanel();
+    QVERIFY(panel);
+    QTest::mouseClick(panel, Qt::LeftButton, {},
+                      panel->buttonRect(ui::RecordPanel::QuickTile).center());
+    QVERIFY(controller->captureOverlays().isEmpty());
+    QPointer<RecordController> session = controller->recordSession();
+    QVERIFY(session);
+    QTRY_COMPARE(session->state(), RecordController::Recording);
+    QCOMPARE(m_hotkeys->registered.value(3), ctrl(Qt::Key_F10));
+
+    controller->dispatchHotkey(3);  // the stop hotkey
+    QTRY_VERIFY(!session);
+    QVERIFY(QFileInfo::exists(target));
+    QVERIFY(!m_hotkeys->registered.contains(3));
+    AppController::historyWritePool()->waitForDone();
+    CaptureHistory history(m_dir.filePath("history-rec"));
+    QVERIFY(history.hasMediaPath(target));
+    const MediaPoster poster = AppController::readVideoPoster(target);
+    QCOMPARE(poster.size, QSize(320, 240));
+    QVERIFY(!poster.image.isNull());
+  }
+
   void failedGrabDropsTheRequestsOfThatCapture()
   {
     auto controller = makeController();
@@ -224,6 +330,34 @@ class TstAppController : public QObject {
     m_capturer->answer(oneDisplay());
     QVERIFY(controller->captureOverlays().value(0)->recordPanel()->prefs().microphone);
     controller->closeCaptureSession();
+  }
+
+  // A scrolling capture walked to in the history is shown from its top and given out whole;
+  // giving it out again keeps the record's size.
+  void historyWalkKeepsALongCaptureWhole()
+  {
+    QDir(m_dir.filePath("history")).removeRecursively();
+    QImage tall(800, 2000, QImage::Format_ARGB32_Premultiplied);
+    tall.fill(Qt::darkCyan);
+    HistoryRecord record;
+    record.rect = QRectF(0, 0, 800, 2000);
+    record.action = QStringLiteral("copy");
+    QVERIFY(CaptureHistory(m_dir.filePath("history")).addCapture(record, tall, tall).id != 0);
+
+    auto controller = makeController();
+    controller->start();
+    AppController::historyWritePool()->waitForDone();
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
+    QVERIFY(overlay);
+    controller->browseHistory(overlay, -1);
+    QCOMPARE(overlay->outputImage().size(), QSize(800, 2000));
+    QVERIFY(overlay->selection().height() <= 600);
+    overlay->copyAction();
+    AppController::historyWritePool()->waitForDone();
+    const QList<HistoryRecord> records = CaptureHistory(m_dir.filePath("history")).records();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().outSize, QSize(800, 2000));
+    QCOMPARE(records.first().rect, QRectF(0, 0, 800, 2000));
   }
 
   void historyWalkSkipsARecordWhoseImageIsGone()
@@ -373,6 +507,101 @@ class TstAppController : public QObject {
     QCOMPARE(reader.format(), format);
     if (format == "jpeg") QVERIFY(QColor(reader.read().pixel(5, 5)).lightness() > 250);
     QCOMPARE(controller->lastSavedPath(), path);
+  }
+
+  // A save that fails keeps the capture: the direct save is tried before the overlay closes,
+  // and a dialog save that cannot write offers the image again instead of dropping it.
+  void failedSaveKeepsTheCapture()
+  {
+    const QString blocker = m_dir.filePath("not-a-folder");
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    SettingsConfig c = m_store->config();
+    c.saveToSpecifiedPath = true;
+    c.savePath = blocker + QStringLiteral("/shots");
+    m_store->update(c);
+    auto controller = makeController();
+    controller->start();
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
+    QVERIFY(overlay);
+    overlay->selectRegion(QRectF(10, 20, 100, 50));
+    overlay->saveAction();
+    QCOMPARE(controller->captureOverlays().size(), 1);
+    QVERIFY(overlay->toast().contains(QStringLiteral("保存失败")));
+    QVERIFY(controller->lastSavedPath().isEmpty());
+    controller->closeCaptureSession();
+
+    ui::dialogs::setFileDialogHook([blocker](const platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{blocker + QStringLiteral("/a.png")});
+    });
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    controller->saveImage(image, FilenameContext(), true, nullptr);
+    ui::dialogs::setFileDialogHook({});
+    QTRY_COMPARE(ui::dialogs::openCardCount(), 1);
+    ui::dialogs::DialogCard* card = ui::dialogs::activeCard();
+    QVERIFY(card);
+    const QString chosen = m_dir.filePath("again.png");
+    ui::dialogs::setFileDialogHook([chosen](const platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{chosen});
+    });
+    QVERIFY(card->text().contains(QStringLiteral("无法写入")));
+    card->finish(1);
+    ui::dialogs::setFileDialogHook({});
+    QTRY_VERIFY(QFile::exists(chosen));
+    QCOMPARE(controller->lastSavedPath(), chosen);
+  }
+
+  // A pin's "save as" dialog belongs to the pin, so that it shows above it.
+  void pinSaveDialogIsThePinsChild()
+  {
+    auto controller = makeController();
+    controller->start();
+    RecordingFileDialogs files;
+    ui::dialogs::setServices(nullptr, &files);
+    auto restore = qScopeGuard([] { ui::dialogs::setServices(nullptr, nullptr); });
+    QImage image(60, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::yellow);
+    ui::PinWindow* pin = controller->pins()->pin(image, QRect(40, 40, 60, 40));
+    QVERIFY(pin);
+    Q_EMIT pin->saveRequested(image);
+    QCOMPARE(files.parents.size(), 1);
+    QVERIFY(files.parents.first());
+    QCOMPARE(files.parents.first(), pin->windowHandle());
+    controller->pins()->closeAll();
+  }
+
+  // Features whose windows are not in this build: the capture stays open, the pin stays, and
+  // the user reads why on screen.
+  void unbuiltFeaturesKeepTheCaptureAndSaySo()
+  {
+    auto controller = makeController();
+    controller->start();
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
+    QVERIFY(overlay);
+    overlay->selectRegion(QRectF(10, 20, 100, 50));
+    QImage image(100, 50, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::red);
+    Q_EMIT overlay->editRequested(image);
+    QCOMPARE(controller->captureOverlays().size(), 1);
+    QVERIFY(overlay->toast().contains(QStringLiteral("图片编辑器")));
+    Q_EMIT overlay->cloudRequested(image);
+    QCOMPARE(controller->captureOverlays().size(), 1);
+    QVERIFY(overlay->toast().contains(QStringLiteral("上传")));
+    controller->closeCaptureSession();
+
+    QPointer<ui::PinWindow> pin = controller->pins()->pin(image, QRect(50, 50, 100, 50));
+    QVERIFY(pin);
+    const int cards = ui::dialogs::openCardCount();
+    Q_EMIT pin->editRequested(image);
+    QCoreApplication::processEvents();
+    QVERIFY(pin && pin->isVisible());
+    QCOMPARE(ui::dialogs::openCardCount(), cards + 1);
+    controller->showHistory();
+    QCOMPARE(ui::dialogs::openCardCount(), cards + 2);
+    ui::dialogs::closeFloating();
+    controller->pins()->closeAll();
   }
 
   void trayMenuLooksRight()

@@ -18,6 +18,31 @@ class TstCommandLine : public QObject {
     QVERIFY2(out.contains(DRAVIK_VERSION), out.constData());
   }
 
+  // Help and version are answered on a machine without a display (a terminal over ssh, a
+  // packaging script), before any window system is needed.
+  void helpAndVersionNeedNoDisplay_data()
+  {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("version") << "--version" << QString::fromLatin1(DRAVIK_VERSION);
+    QTest::newRow("help") << "--help" << QStringLiteral("--capture");
+    QTest::newRow("short help") << "-h" << QStringLiteral("--capture");
+  }
+  void helpAndVersionNeedNoDisplay()
+  {
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    p.setProcessEnvironment(env);
+    p.start(DRAVIK_EXE, {option});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(expected));
+  }
+
   void helpListsTheOptionsInOrder()
   {
     int code = -1;

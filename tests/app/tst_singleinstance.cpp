@@ -5,7 +5,12 @@
 
 #include <QFile>
 #include <QLocalSocket>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using dravik::HandOverRequest;
 using dravik::SingleInstance;
@@ -62,6 +67,43 @@ class TstSingleInstance : public QObject {
   {
     QCOMPARE(QFileInfo(SingleInstance::lockFilePath()).absolutePath(), m_runtime.path());
     QVERIFY(SingleInstance::lockFilePath().endsWith("cn.gremun.dravik.single.lock"));
+  }
+
+  // Without a runtime folder the socket lives in a folder of the user's own, made 0700; one
+  // that another user made first is never used, so that a squatter can neither block the start
+  // nor receive the paths handed over.
+  void temporaryFolderIsPrivateAndNeverSquatted()
+  {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    auto restore = qScopeGuard([&] {
+      qputenv("XDG_RUNTIME_DIR", runtime);
+      tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp);
+    });
+    QTemporaryDir temp;
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const QString lock = SingleInstance::lockFilePath();
+    const QString own = QFileInfo(lock).absolutePath();
+    QCOMPARE(QFileInfo(own).absolutePath(), QFileInfo(temp.path()).absoluteFilePath());
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(own).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0700);
+    QCOMPARE(st.st_uid, ::getuid());
+    QVERIFY(QDir(own).removeRecursively());
+
+    if (::getuid() != 0)
+      QSKIP("the squat needs a second user: run as root, and setpriv makes one");
+    QVERIFY(QFile::setPermissions(temp.path(), QFileDevice::Permissions(0x7777)));
+    const int made = QProcess::execute(
+        "setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "mkdir", "-m", "777", own});
+    if (made != 0) QSKIP("setpriv could not run a command as another user here");
+    QCOMPARE(::lstat(QFile::encodeName(own).constData(), &st), 0);
+    QCOMPARE(int(st.st_uid), 65534);
+    QVERIFY(SingleInstance::lockFilePath().isEmpty());
+    SingleInstance second;
+    QCOMPARE(second.start(true, {}), SingleInstance::Outcome::NoLock);
+    QVERIFY(QDir(own).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
   }
 
   void secondStartHandsOver()

@@ -13,6 +13,7 @@
 #include "testkit/testkit.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/panelbutton.h"
+#include "toolbars/toolbarconfigdialog.h"
 #include "toolbars/toolbarwidget.h"
 #include "toolbars/toolguidebubble.h"
 #include "ui/kit/outlinedtextedit.h"
@@ -22,7 +23,9 @@
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -363,6 +366,50 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(dismissed.size(), 1);
     o->selectRegion(QRectF(120, 100, 300, 200));
     QVERIFY(!o->toolGuide()->isVisible());
+  }
+
+  // The bars never hide what the user reads: the guide bubble stays off the attribute bar, and
+  // a tool bar placed above the selection stays off its size label.
+  void barsLeaveTheSizeLabelAndAttributeBarVisible_data()
+  {
+    QTest::addColumn<QRectF>("selection");
+    QTest::newRow("bars below") << QRectF(100, 100, 300, 200);
+    QTest::newRow("bars above, narrow selection") << QRectF(300, 420, 120, 240);
+    QTest::newRow("bars above, wide selection") << QRectF(100, 380, 700, 300);
+  }
+  void barsLeaveTheSizeLabelAndAttributeBarVisible()
+  {
+    QFETCH(QRectF, selection);
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(selection);
+    o->setTool(ToolRect);
+    QVERIFY(o->toolbar()->isVisible());
+    QVERIFY(o->attributeBar()->isVisible());
+    const QRectF label = o->sizeLabelRect();
+    QVERIFY(!QRectF(o->toolbar()->geometry()).intersects(label));
+    QVERIFY(!QRectF(o->attributeBar()->geometry()).intersects(label));
+    if (o->toolGuide()->isVisible()) {
+      QVERIFY(!o->toolGuide()->geometry().intersects(o->attributeBar()->geometry()));
+      QVERIFY(!o->toolGuide()->geometry().intersects(o->toolbar()->geometry()));
+    }
+  }
+
+  // The tool-bar layout dialog covers the overlay; a change made in it re-lays the bars out,
+  // and they must not come up through it.
+  void toolbarLayoutDialogStaysOnTop()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(100, 100, 300, 200));
+    emit o->toolbar()->configRequested();
+    auto* dialog = o->findChild<ui::ToolbarConfigDialog*>();
+    QVERIFY(dialog && dialog->isVisible());
+    emit dialog->configChanged(QString());
+    QVERIFY(o->toolbar()->isVisible());
+    const QObjectList& children = o->children();
+    QVERIFY(children.indexOf(dialog) > children.indexOf(o->toolbar()));
+    QVERIFY(children.indexOf(dialog) > children.indexOf(o->attributeBar()));
   }
 
   void textToolTypesInPlace()
@@ -716,15 +763,23 @@ class TstCaptureOverlay : public QObject {
 
   void markerSnapWithoutRecognizerSaysSo()
   {
-    if (ocr::OcrEngine::isAvailable()) QSKIP("a text recognizer is installed here");
+    QTemporaryDir empty;
+    ocr::OcrEngine::setModelDirForTests(empty.path());
+    auto restore = qScopeGuard([] { ocr::OcrEngine::setModelDirForTests(QString()); });
+    QVERIFY(!ocr::OcrEngine::isAvailable());
     SettingsConfig settings = SettingsConfig::defaults();
     settings.markerSnapText = true;
     auto o = make(settings);
     QVERIFY(o);
     o->selectRegion(QRectF(620, 150, 300, 120));
     o->editor().setMarkerMode(MarkerFreehand);
-    o->setTool(ToolMarker);
-    QCOMPARE(o->toast(), QStringLiteral("本版本不含文字识别组件"));
+    // Taken from the tool bar, as the user does: that is when the lines are asked for.
+    emit o->toolbar()->toolSelected(ToolMarker);
+    QVERIFY(o->toast().startsWith(QStringLiteral("本版本不含文字识别组件")));
+    QVERIFY(o->toast().contains(QStringLiteral("fetch_ocr_models.sh")));
+    // Recognition asked for says the same, not that it failed.
+    o->runOcr();
+    QVERIFY(o->toast().startsWith(QStringLiteral("本版本不含文字识别组件")));
   }
 
   void toolBarStaysInsideANarrowDisplay_data()
@@ -886,6 +941,36 @@ class TstCaptureOverlay : public QObject {
     QTest::keyClick(o.get(), Qt::Key_Escape);
     QVERIFY(!o->ocrMode());
     QVERIFY(!o->ocrPanel()->isVisible());
+  }
+
+  // The panel of recognised text is a child window over the overlay: the toast saying the
+  // text was copied must not sit under it, wherever the selection put the panel.
+  void copiedToastIsNotHiddenByThePanel_data()
+  {
+    QTest::addColumn<QRectF>("selection");
+    QTest::newRow("right") << QRectF(640, 160, 260, 420);
+    QTest::newRow("left") << QRectF(20, 40, 300, 300);
+    QTest::newRow("middle, tall") << QRectF(300, 20, 400, 660);
+    QTest::newRow("whole screen") << QRectF(0, 0, 1000, 700);
+  }
+  void copiedToastIsNotHiddenByThePanel()
+  {
+    QFETCH(QRectF, selection);
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(selection);
+    ui::OcrAnswer answer;
+    answer.ok = true;
+    answer.lines = {{QRect(18, 22, 140, 24), QStringLiteral("Hello overlay")}};
+    o->applyOcrResult(o->selection(), 1.0, answer);
+    QVERIFY(o->ocrPanel()->isVisible());
+    o->copyOcrText();
+    QVERIFY(o->toast().startsWith(QStringLiteral("已复制")));
+    const QRectF toast = o->toastRect();
+    QVERIFY2(!toast.intersects(o->ocrPanel()->geometry()), qPrintable(QStringLiteral("%1,%2")
+                                                                         .arg(toast.x())
+                                                                         .arg(toast.y())));
+    QVERIFY(QRectF(o->rect()).contains(toast));
   }
 
   void recognisedTextDoesNotOutliveItsRectangle()

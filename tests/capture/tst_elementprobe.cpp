@@ -1,6 +1,7 @@
 #include "capture/elementprobe.h"
 #include "platform/ielementdetector.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -77,7 +78,10 @@ class TstElementProbe : public QObject {
       ui::ElementProbe probe(&detector);
       probe.probe(QPointF(1, 1), 3);
       QTRY_COMPARE(detector.calls.load(), 1);
+      const QPointer<QObject> worker = probe.workerForTests();
+      QVERIFY(worker);
       QVERIFY(probe.shutDown());
+      QVERIFY(worker.isNull());  // gone with its thread, not left behind
       QVERIFY(probe.shutDown());  // asked again, the same answer
       probe.probe(QPointF(2, 2), 3);
       QTest::qWait(50);

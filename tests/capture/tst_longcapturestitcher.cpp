@@ -497,6 +497,10 @@ void TestLongCaptureStitcher::allocationFailureIsReported()
   const QImage page = makePage(s.page);
   // Large blocks straight from the system, so that a freed frame cannot be handed back
   // for the image without new address space.
+#if defined(__SANITIZE_ADDRESS__)
+  QSKIP("AddressSanitizer reserves terabytes of shadow memory: an address-space limit cannot "
+        "be set just above what the process uses");
+#endif
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   LongCaptureStitcher stitcher;
   const QImage first = stitch(stitcher, page, s);

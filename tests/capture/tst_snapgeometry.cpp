@@ -86,6 +86,22 @@ class TstSnapGeometry : public QObject {
     QCOMPARE(mergeSnapCandidates(s), s.imageCandidates);
   }
 
+  // Over the desktop, a band the pixels suggest but whose edge cuts through a window is no
+  // snap target; rectangles holding a window whole, or missing it, are.
+  void desktopCandidatesNeverCutThroughAWindow()
+  {
+    SnapSources s;
+    s.overlayBounds = QRectF(0, 0, 1000, 700);
+    s.windows = {QRectF(100, 100, 200, 200), QRectF(600, 400, 300, 200)};
+    const QRectF band(0, 150, 1000, 50);           // through the first window
+    const QRectF holdsWindow(50, 50, 400, 400);    // the first window whole
+    const QRectF apart(400, 50, 150, 100);         // touches no window
+    const QRectF edgeOnEdge(600, 400, 300, 200);   // a window's own frame
+    s.imageCandidates = {apart, band, holdsWindow, edgeOnEdge, s.overlayBounds};
+    QCOMPARE(mergeSnapCandidates(s),
+             (QList<QRectF>{apart, holdsWindow, edgeOnEdge, s.overlayBounds}));
+  }
+
   void mergeElementsWindowAndImage()
   {
     SnapSources s;

@@ -84,6 +84,10 @@ class TestFileLogger : public QObject {
     const QRegularExpression info(QStringLiteral(R"(^\S+ \S+ \[INFO \] 二行目$)"));
     QVERIFY2(info.match(QString::fromUtf8(lines[1])).hasMatch(), lines[1].constData());
     QCOMPARE(lines[2], QByteArray("second line"));
+    // What the log names is the user's alone.
+    QCOMPARE(QFileInfo(m_path).permissions() & 0x0077, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(QFileInfo(m_path).path()).permissions() & 0x0077,
+             QFileDevice::Permissions());
   }
 
   void rotatesOnlyPastOneMebibyte()

@@ -48,7 +48,11 @@ class TestFilenaming : public QObject {
     FilenameContext seven;
     seven.index = 7;
     QTest::newRow("index") << "n{{index}}" << seven << "n7";
-    QTest::newRow("unknown token is a date format") << "{{foo}}" << utc << "foo";
+    QTest::newRow("unknown token is kept as written") << "{{foo}}" << utc << "{{foo}}";
+    QTest::newRow("unknown token with format letters is kept as written")
+        << "shot {{title}}" << utc << "shot {{title}}";
+    QTest::newRow("quoted text in a date format")
+        << "{{yyyy'year'}}" << utc << "2024year";
     QTest::newRow("single braces stay as text") << "{a}_{{}}" << utc << "{a}_{{}}";
     QTest::newRow("inserted tokens are not expanded again")
         << "{{window}}" << withWindow("{{yyyy}}") << "{{yyyy}}";

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSettings>
@@ -282,6 +283,61 @@ class TestSettingsStore : public QObject {
     next.savePath = savePath;
     store.update(next);
     QCOMPARE(store.effectiveSaveDirectory(), expected);
+  }
+
+  // The file names folders and account keys: private from its first byte.
+  void settingsFileIsPrivate()
+  {
+    const QString ini = iniPath("private.ini");
+    SettingsStore store(ini);
+    QCOMPARE(QFileInfo(ini).permissions() & 0x0077, QFileDevice::Permissions());
+    QFile::setPermissions(ini, QFileDevice::Permissions(0x6644));
+    SettingsStore again(ini);
+    QCOMPARE(QFileInfo(ini).permissions() & 0x0077, QFileDevice::Permissions());
+  }
+
+  // One huge value must not be rewritten with every change: oversized texts of the record keep
+  // their defaults and oversized other keys are dropped, each with a log line.
+  void oversizedValuesAreDropped()
+  {
+    const QString ini = iniPath("huge.ini");
+    const QString huge(5 * 1024 * 1024, QLatin1Char('x'));
+    QJsonObject record = SettingsConfig::defaults().toJson();
+    record.insert("savePath", "/tmp/" + QString(5000, QLatin1Char('p')));
+    record.insert("filenameFormat", huge);
+    record.insert("welcomeShownVersion", "1.2");
+    writeStoredText(ini, QString::fromUtf8(QJsonDocument(record).toJson()));
+    {
+      QSettings settings(ini, QSettings::IniFormat);
+      settings.setValue("someone/else", huge);
+      settings.setValue("someone/small", "kept");
+    }
+    SettingsStore store(ini);
+    QCOMPARE(store.config().savePath, SettingsConfig::defaults().savePath);
+    QCOMPARE(store.config().filenameFormat, SettingsConfig::defaults().filenameFormat);
+    QCOMPARE(store.config().welcomeShownVersion, QStringLiteral("1.2"));
+    QVERIFY(QFileInfo(ini).size() < 64 * 1024);
+    QSettings settings(ini, QSettings::IniFormat);
+    QVERIFY(!settings.contains("someone/else"));
+    QCOMPARE(settings.value("someone/small").toString(), QStringLiteral("kept"));
+  }
+
+  // With no pictures folder yet, saves go to one made on demand; where it cannot be made, to
+  // the home folder, never to the working directory.
+  void missingPicturesFolderIsMadeOrHomeServes()
+  {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QDir(pictures).removeRecursively();
+    SettingsStore store(iniPath("pictures.ini"));
+    QCOMPARE(store.effectiveSaveDirectory(), pictures);
+    QVERIFY(QFileInfo(pictures).isDir());
+
+    QDir(pictures).removeRecursively();
+    QFile blocker(pictures);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QCOMPARE(store.effectiveSaveDirectory(), QDir::homePath());
+    QFile::remove(pictures);
   }
 };
 

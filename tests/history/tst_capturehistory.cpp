@@ -384,6 +384,74 @@ class TestCaptureHistory : public QObject {
     QCOMPARE(h.records().at(0).toJson(), r.toJson());
   }
 
+  // Links placed in the library by someone else never redirect a write: the index link is
+  // replaced, not written through, a linked thumbnail folder is refused, and a new library is
+  // private to the user.
+  void writesNeverFollowLinksPlacedInTheLibrary()
+  {
+    const QString lib = newLibrary();
+    const QString outside = m_tmp->filePath(QStringLiteral("outside%1").arg(m_counter));
+    QVERIFY(QDir().mkpath(outside + "/dir"));
+    const QString victim = outside + "/victim.json";
+    QFile f(victim);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[]");
+    f.close();
+    CaptureHistory h(lib);
+    QVERIFY(h.addCapture(captureRecord(), solidImage(4, 4), QImage()).id != 0);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(lib).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0700);
+    QVERIFY(QFile::remove(h.indexPath()));
+    QVERIFY(QFile::link(victim, h.indexPath()));
+    QVERIFY(QFile::link(outside + "/dir", lib + "/thumbs"));
+
+    const HistoryRecord r = h.addCapture(captureRecord(), solidImage(4, 4), solidImage(4, 4));
+    QVERIFY(r.id != 0);
+    QCOMPARE(readFile(victim), QByteArray("[]"));
+    QVERIFY(!QFileInfo(h.indexPath()).isSymLink());
+    QCOMPARE(QDir(outside + "/dir").entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(::stat(QFile::encodeName(h.imagePath(r)).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+  }
+
+  // Images that no record names (left by a kill between the image and its record) are removed
+  // once they are old; young ones may belong to a capture being added, and nothing is removed
+  // while an index set aside as damaged may still name them.
+  void orphanImagesAreCollected()
+  {
+    const QString lib = newLibrary();
+    CaptureHistory h(lib);
+    const HistoryRecord r = h.addCapture(captureRecord(), solidImage(4, 4), solidImage(4, 4));
+    QVERIFY(r.id != 0);
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    auto makeImage = [&](const QString& name, bool aged) {
+      QVERIFY(makeFile(lib + "/" + name, 10));
+      if (aged) {
+        QFile file(lib + "/" + name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+      }
+    };
+    makeImage("5.png", true);
+    makeImage("5_out.png", true);
+    makeImage("thumbs/5.jpg", true);
+    makeImage("6.png", false);
+    makeImage("notes.png", true);
+    QFile recordImage(h.imagePath(r));
+    QVERIFY(recordImage.open(QIODevice::ReadWrite));
+    QVERIFY(recordImage.setFileTime(old, QFileDevice::FileModificationTime));
+    recordImage.close();
+
+    QVERIFY(makeFile(lib + "/index.json.damaged-1", 2));
+    QCOMPARE(h.collectOrphans(), 0);
+    QVERIFY(QFile::remove(lib + "/index.json.damaged-1"));
+    QCOMPARE(h.collectOrphans(), 3);
+    QCOMPARE(filesUnder(lib),
+             (QStringList{QStringLiteral("%1.png").arg(r.id), "6.png", "index.json", "notes.png",
+                          QStringLiteral("thumbs/%1.jpg").arg(r.id)}));
+  }
+
   void addCaptureWithoutOutputComputesOutSize()
   {
     const QString lib = newLibrary();

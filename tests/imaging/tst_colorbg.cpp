@@ -9,6 +9,7 @@
 #include "imaging/shaderrenderer.h"
 #include "tests/testkit/testkit.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +37,7 @@ class TestColorBg : public QObject {
   void cpuRenderSizes();
   void cpuBranches();
   void cpuBoundedParameters();
+  void withoutDisplayTheGpuIsUnavailable();
 };
 
 namespace {
@@ -438,6 +440,24 @@ void TestColorBg::cpuBoundedParameters()
   QVERIFY(isFlat(generateBackground(dots, 120, 80, 640)));
   dots.genParams = {{"count", 1.0e12}, {"blur", std::numeric_limits<double>::quiet_NaN()}};
   QCOMPARE(generateBackground(dots, 120, 80, 640).size(), QSize(120, 80));
+}
+
+void TestColorBg::withoutDisplayTheGpuIsUnavailable()
+{
+  if (!qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("a display gives the offscreen platform GL");
+  // Told once, then every render reports the GPU unavailable without another line.
+  QTest::ignoreMessage(QtWarningMsg, "colorbg: 无法创建 OpenGL 上下文，生成背景回退 CPU 近似");
+  QVERIFY(!gpuAvailable());
+  QTest::failOnWarning(QRegularExpression(".*"));
+  QVERIFY(!gpuAvailable());
+  ShaderRequest r;
+  r.style = "wavy-waves";
+  r.width = r.height = 32;
+  std::vector<std::uint8_t> pixels;
+  QCOMPARE(renderShader(r, &pixels), kGpuUnavailable);
+  qunsetenv("DRAVIK_NO_GPU_BG");
+  QCOMPARE(generateBackground(generated("wavy-waves"), 32, 32, 640).size(), QSize(32, 32));
+  qputenv("DRAVIK_NO_GPU_BG", "");
 }
 
 QTEST_MAIN(TestColorBg)

@@ -292,6 +292,26 @@ class TstOcrEngine : public QObject {
     }
     QVERIFY(!r.fullImageFallback);
     QVERIFY(r.detMs > 0 && r.recMs > 0);
+
+    // The runtime's usage events (device id, program path, model names) are off: recognition
+    // leaves nothing in the user's folders.
+    for (const QByteArray& base : {qgetenv("HOME") + "/.cache", qgetenv("XDG_CACHE_HOME")})
+      QVERIFY2(!QFileInfo::exists(QFile::decodeName(base) + "/Microsoft"), base.constData());
+  }
+
+  // Without model files the engine says it cannot recognise, instead of failing each request.
+  void availabilityFollowsTheModelFiles()
+  {
+    QVERIFY(OcrEngine::isAvailable());
+    QTemporaryDir empty;
+    OcrEngine::setModelDirForTests(empty.path());
+    const bool without = OcrEngine::isAvailable();
+    OcrEngine::setModelDirForTests(m_models);
+    const bool with = OcrEngine::isAvailable();
+    OcrEngine::setModelDirForTests(QString());
+    QVERIFY(!without);
+    QVERIFY(with);
+    QVERIFY(OcrEngine::missingModelsText().contains(QStringLiteral("fetch_ocr_models.sh")));
   }
 
   void batchedRecognitionReadsTheSameText()

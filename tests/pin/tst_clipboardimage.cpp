@@ -1,14 +1,18 @@
 #include "pin/clipboardimage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
 #include <QMimeData>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <cstdio>
 
 using namespace dravik;
 
@@ -210,6 +214,37 @@ class TestClipboardImage : public QObject {
     }
   }
 
+  // A few bytes of markup that ask for an endless layout: each is rendered in a child process
+  // that must finish in bounded time (a hang would otherwise take the test run with it).
+  void hostileMarkupIsBounded_data()
+  {
+    QTest::addColumn<QString>("html");
+    QTest::newRow("huge image width") << "a<img width=10000000>";
+    QTest::newRow("huge image height") << "<p>a<img height=10000000 width=10000000></p>";
+    QTest::newRow("huge column span") << "<table><tr><td colspan=10000000>x</td></tr></table>";
+    QTest::newRow("huge row span") << "<table><tr><td rowspan='9999999'>x</td></tr></table>";
+    QTest::newRow("huge table width and padding")
+        << "<table width=10000000 cellpadding=1000000 border=1000000><tr><td>x</td></tr></table>";
+    QTest::newRow("huge margins and font")
+        << "<p style='margin-left:10000000px;font-size:1000000px;letter-spacing:100000px'>x</p>";
+  }
+  void hostileMarkupIsBounded()
+  {
+    QFETCH(QString, html);
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--render-html"), html});
+    QVERIFY(child.waitForStarted());
+    const bool finished = child.waitForFinished(20000);
+    if (!finished) {
+      child.kill();
+      child.waitForFinished();
+    }
+    QVERIFY2(finished, "rendering did not finish in 20 s");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("rendered"));
+  }
+
   void cardSize()
   {
     const QImage word = renderPlainText(QStringLiteral("hi"), false, 1.0, 760);
@@ -345,5 +380,19 @@ class TestClipboardImage : public QObject {
   }
 };
 
-QTEST_MAIN(TestClipboardImage)
+// "--render-html <markup>" renders one card and says so: the child of hostileMarkupIsBounded.
+int main(int argc, char** argv)
+{
+  QApplication app(argc, argv);
+  if (argc == 3 && qstrcmp(argv[1], "--render-html") == 0) {
+    QMimeData data;
+    data.setHtml(QString::fromUtf8(argv[2]));
+    const QImage card = clipboardAsImage(&data, 1.0, 760);
+    std::printf("%s\n", card.isNull() ? "null" : "rendered");
+    std::fflush(stdout);
+    return card.height() <= 6000 && card.width() <= 800 ? 0 : 1;
+  }
+  TestClipboardImage test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_clipboardimage.moc"

@@ -36,6 +36,7 @@ class TestElementsX11 : public QObject {
   void initTestCase();
   void cleanupTestCase();
   void windowListFindsOtherProgram();
+  void windowWithoutProcessIsNamedByItsClass();
   void ownWindowsAreLeftOut();
   void minimisedWindowIsLeftOut();
   void elementsUnderPointThroughAccessibility();
@@ -95,6 +96,29 @@ void TestElementsX11::windowListFindsOtherProgram()
                      number(geometry, QStringLiteral("Height:\\s+(\\d+)")));
   QCOMPARE(client.size(), m_geometry.size());
   QCOMPARE(info.rect, QRectF(client.adjusted(-l, -t, r, b)));
+}
+
+// The source application of a window that names no process comes from its class, so that a
+// file name template's application is not left empty.
+void TestElementsX11::windowWithoutProcessIsNamedByItsClass()
+{
+  DRAVIK_REQUIRE_X11();
+  DRAVIK_REQUIRE_PROGRAM("xprop");
+  LinuxElementDetector detector;
+  auto helper =
+      testsupport::startHelperWindow(QStringLiteral("nameless process"), QRect(120, 500, 300, 200));
+  QVERIFY(helper);
+  const auto stopHelper = qScopeGuard([&] {
+    helper->kill();
+    helper->waitForFinished();
+  });
+  WindowInfo info;
+  QTRY_VERIFY((info = findByTitle(detector, QStringLiteral("nameless process"))).id != 0);
+  const QString id = QString::number(info.id);
+  testkit::runProgram("xprop", {"-id", id, "-remove", "_NET_WM_PID"});
+  testkit::runProgram("xprop", {"-id", id, "-f", "WM_CLASS", "8s", "-set", "WM_CLASS", "Remote"});
+  QTRY_COMPARE((info = findByTitle(detector, QStringLiteral("nameless process"))).pid, 0);
+  QCOMPARE(info.app, QStringLiteral("Remote"));
 }
 
 void TestElementsX11::ownWindowsAreLeftOut()

@@ -346,6 +346,22 @@ void TestGlobalHotkey::unhookAndReinstall()
   QVERIFY(hotkey.isHookInstalled());
   testsupport::typeChord({"Control_L", "F7"});
   QTRY_COMPARE(spy.count(), 1);
+
+  // Released grabs come back by themselves within ten supervisor ticks, not only at the
+  // periodic renewal (ticks shortened here to a tenth of a second).
+  hotkey.setSupervisorIntervalForTests(100);
+  hotkey.requestUnhook();
+  QTRY_VERIFY_WITH_TIMEOUT(hotkey.isHookInstalled(), 3000);
+  QTest::qWait(400);  // past the window in which a second delivery counts as the same press
+  testsupport::typeChord({"Control_L", "F7"});
+  QTRY_COMPARE(spy.count(), 2);
+  // A press seen twice within 400 ms fires once.
+  QTest::qWait(450);
+  testsupport::typeChord({"Control_L", "F7"});
+  testsupport::typeChord({"Control_L", "F7"});
+  QTRY_COMPARE(spy.count(), 3);
+  QTest::qWait(300);
+  QCOMPARE(spy.count(), 3);
 }
 
 void TestGlobalHotkey::traceNeverNamesTheKey()

@@ -4,6 +4,7 @@
 #include "x11testsupport.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -115,10 +116,17 @@ void TestInputMonitor::logsCtrlQAndClicks()
   QString error;
   QVERIFY2(monitor.start(&error), qPrintable(error));
   QVERIFY(monitor.isRunning());
-  testsupport::movePointer(300, 400);
+  // Two places on the display the test runs on, whatever its size: the second on the right half
+  // (on the second monitor of the test environment).
+  const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+  const QPoint first(desktop.left() + desktop.width() / 12,
+                     desktop.top() + desktop.height() * 3 / 8);
+  const QPoint second(desktop.left() + desktop.width() * 9 / 16,
+                      desktop.top() + desktop.height() / 8);
+  testsupport::movePointer(first.x(), first.y());
   testsupport::typeChord({"Control_L", "q"});
   testsupport::clickButton(1);
-  testsupport::movePointer(2100, 150);
+  testsupport::movePointer(second.x(), second.y());
   testsupport::clickButton(3);
   testsupport::clickButton(5);  // one wheel step
   QTRY_VERIFY(spy.count() >= 8);
@@ -140,18 +148,18 @@ void TestInputMonitor::logsCtrlQAndClicks()
   QCOMPARE(q.keyName, QStringLiteral("Q"));
   QCOMPARE(q.qtKey, int(Qt::Key_Q));
   QCOMPARE(int(q.modifiers), 1);
-  QCOMPARE(q.x, 300.0);
-  QCOMPARE(q.y, 400.0);
+  QCOMPARE(q.x, double(first.x()));
+  QCOMPARE(q.y, double(first.y()));
   const InputEventRecord& qUp = emitted.at(2);
   QCOMPARE(qUp.virtualKey, 81);
   QCOMPARE(qUp.qtKey, 0);
   QCOMPARE(int(qUp.modifiers), 0);
   const InputEventRecord& left = emitted.at(4);
   QCOMPARE(left.button, 1);
-  QCOMPARE(QPointF(left.x, left.y), QPointF(300, 400));
+  QCOMPARE(QPointF(left.x, left.y), QPointF(first));
   const InputEventRecord& right = emitted.at(6);
   QCOMPARE(right.button, 2);
-  QCOMPARE(QPointF(right.x, right.y), QPointF(2100, 150));
+  QCOMPARE(QPointF(right.x, right.y), QPointF(second));
   QVERIFY(right.time >= left.time);
 
   // The kept list also has the pointer moves and the wheel step, which is never emitted.

@@ -40,6 +40,32 @@ void* operator new[](std::size_t size)
 {
   return allocate(size);
 }
+// The nothrow forms too: left to the runtime (or a sanitizer's) they would allocate with one
+// allocator what the replaced delete frees with another.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+  try {
+    return allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+  try {
+    return allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+  std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+  std::free(p);
+}
 void operator delete(void* p) noexcept
 {
   std::free(p);

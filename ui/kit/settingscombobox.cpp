@@ -1,6 +1,9 @@
 #include "ui/kit/settingscombobox.h"
 
+#include <QAbstractItemView>
+#include <QFontDatabase>
 #include <QPainter>
+#include <QSet>
 
 namespace dravik::ui {
 
@@ -22,7 +25,36 @@ SettingsComboBox::SettingsComboBox(QWidget* parent) : QComboBox(parent), m_theme
 void SettingsComboBox::setTheme(const Theme& theme)
 {
   m_theme = theme;
+  // The list that drops down is a window of its own with the application's palette: it takes
+  // the theme's colours too, so a dark field does not open a light list.
+  QPalette palette = view()->palette();
+  const QColor base = theme.dark ? theme.surfaceRaised : QColor(Qt::white);
+  for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+    palette.setColor(role, base);
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+    palette.setColor(role, theme.text);
+  palette.setColor(QPalette::Highlight, theme.accent);
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  view()->setPalette(palette);
+  if (QWidget* popup = view()->window(); popup && popup != window()) popup->setPalette(palette);
   update();
+}
+
+QStringList uniqueFontFamilies()
+{
+  // The font database names a family once per foundry that has it ("Nimbus Sans [URW]" beside
+  // "Nimbus Sans"): the list shows each family once, by its plain name.
+  QStringList out;
+  QSet<QString> seen;
+  for (const QString& family : QFontDatabase::families()) {
+    QString name = family;
+    const qsizetype bracket = name.indexOf(QLatin1String(" ["));
+    if (bracket > 0 && name.endsWith(QLatin1Char(']'))) name.truncate(bracket);
+    if (seen.contains(name)) continue;
+    seen.insert(name);
+    out.append(name);
+  }
+  return out;
 }
 
 QSize SettingsComboBox::sizeHint() const

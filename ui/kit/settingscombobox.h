@@ -3,6 +3,7 @@
 #include "ui/kit/theme.h"
 
 #include <QComboBox>
+#include <QStringList>
 
 namespace dravik::ui {
 
@@ -24,5 +25,8 @@ class SettingsComboBox : public QComboBox {
   Theme m_theme;
   bool m_hovered = false;
 };
+
+// The installed font families, each once by its plain name, in the font database's order.
+QStringList uniqueFontFamilies();
 
 }  // namespace dravik::ui

@@ -22,9 +22,11 @@
 
 #include "testkit/testkit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSet>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -70,6 +72,24 @@ class TstWidgets : public QObject {
     QCOMPARE(b.minimumSizeHint(), b.sizeHint());
     QCOMPARE(b.toolTip(), text);
     QCOMPARE(b.focusPolicy(), Qt::NoFocus);
+  }
+
+  // A dark field opens a dark list, and the font list names each family once.
+  void dropDownFollowsTheThemeAndFontsAreListedOnce()
+  {
+    SettingsComboBox combo;
+    combo.addItems({QStringLiteral("a"), QStringLiteral("b")});
+    combo.setTheme(darkTheme());
+    QCOMPARE(combo.view()->palette().color(QPalette::Base), darkTheme().surfaceRaised);
+    QCOMPARE(combo.view()->palette().color(QPalette::Text), darkTheme().text);
+    combo.setTheme(lightTheme());
+    QCOMPARE(combo.view()->palette().color(QPalette::Base), QColor(Qt::white));
+
+    const QStringList families = uniqueFontFamilies();
+    QCOMPARE(QSet<QString>(families.cbegin(), families.cend()).size(), families.size());
+    for (const QString& family : families)
+      QVERIFY2(!(family.contains(QLatin1String(" [")) && family.endsWith(QLatin1Char(']'))),
+               qPrintable(family));
   }
 
   void pillRadius()

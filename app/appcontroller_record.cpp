@@ -1,0 +1,264 @@
+// The shell's glue for screen recording: one session at a time, started from the capture
+// overlay, stopped from the hotkeys and the tray; finished recordings enter the history.
+
+#include "app/appcontroller.h"
+
+#include "core/settingsstore.h"
+#include "capture/captureoverlay.h"
+#include "history/capturehistory.h"
+#include "platform/factories.h"
+#include "platform/icamerarecorder.h"
+#include "platform/iglobalhotkey.h"
+#include "platform/iinputmonitor.h"
+#include "platform/iscreenrecorder.h"
+#include "platform/ivideoreader.h"
+#include "platform/iwindowcontroller.h"
+#include "record/camerabubble.h"
+#include "record/recordcontroller.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QScreen>
+#include <QUuid>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
+
+namespace dravik {
+
+MediaPoster AppController::readVideoPoster(const QString& path)
+{
+  MediaPoster poster;
+  std::unique_ptr<platform::IVideoReader> reader = platform::openVideoReader(path);
+  if (!reader) return poster;
+  const platform::VideoInfo info = reader->info();
+  poster.size = info.size;
+  poster.durationMs = qint64(info.duration * 1000);
+  const double t = info.duration > 1.0 ? std::min(info.duration / 4.0, 0.5) : 0.0;
+  const QSize fit(960, 960);
+  poster.image = reader->frameAt(t, fit);
+  if (poster.image.isNull() && t > 0) poster.image = reader->frameAt(0, fit);
+  return poster;
+}
+
+MediaPoster AppController::readGifPoster(const QString& path)
+{
+  MediaPoster poster;
+  QImageReader reader(path);
+  poster.size = reader.size();
+  const QImage first = reader.read();
+  if (first.isNull()) return poster;
+  qint64 total = std::max(reader.nextImageDelay(), 10);
+  const int frames = std::min(reader.imageCount(), 600);
+  for (int i = 2; i <= frames; ++i) {
+    if (!reader.jumpToNextImage()) break;
+    total += std::max(reader.nextImageDelay(), 10);
+  }
+  poster.image = first;
+  if (poster.size.isEmpty()) poster.size = first.size();
+  poster.durationMs = total;
+  return poster;
+}
+
+void AppController::startRecordCapture()
+{
+  if (m_recordSession) return;
+  m_recordCapturePending = true;
+  startCapture();
+}
+
+void AppController::toggleRecording()
+{
+  if (m_recordSession) {
+    m_recordSession->stop();
+    return;
+  }
+  startRecordCapture();
+}
+
+RecordController* AppController::recordSession() const
+{
+  return m_recordSession;
+}
+
+void AppController::startRecording(const record::RecordRequest& request,
+                                   const platform::DisplayInfo& display)
+{
+  if (m_recordSession) return;
+  RecordController::Services services;
+  if (m_pendingCameraReady) {
+    services.camera = std::move(m_pendingCamera);
+    services.cameraBubble = m_pendingCameraPreview;
+    m_pendingCameraPreview = nullptr;
+    m_pendingCameraReady = false;
+  } else {
+    closeCameraBubble();
+  }
+  services.screenRecorder = std::move(m_recordScreenRecorder);
+  services.inputMonitor = std::move(m_recordInputMonitor);
+  services.recordsRoot = m_recordsDir;
+  services.savePath = m_recordSavePathProvider;
+
+  auto* session = new RecordController(m_store, m_windowController.get(), std::move(services), this);
+  m_recordSession = session;
+  setUpdaterBusy(true);
+  refreshAppWindowState();
+  connect(session, &RecordController::finished, this, [this, session] {
+    updateStopRecordHotkey(false);
+    setUpdaterBusy(false);
+    session->deleteLater();
+  });
+  connect(session, &RecordController::editRequested, this,
+          [this](const RecordController::EditPayload& payload) { openRecordingEditor(payload); });
+  connect(session, &RecordController::failed, this, [this](const QString& message) {
+    qCWarning(lcApp).noquote() << QStringLiteral("录屏失败：") + message;
+    showTrayNotice(tr("录屏失败"), message, true, 5000);
+  });
+  connect(session, &RecordController::permissionHint, this, [this](const QString& message) {
+    showTrayNotice(tr("录屏权限"), message, true, 6000);
+  });
+  connect(session, &RecordController::saved, this, [this](const QString& path) {
+    qCInfo(lcApp).noquote() << QStringLiteral("录像已保存：") + path;
+    HistoryRecord record;
+    record.kind = path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)
+                      ? QStringLiteral("gif")
+                      : QStringLiteral("video");
+    record.mediaPath = path;
+    record.action = QStringLiteral("record");
+    record.sourceTitle = QFileInfo(path).completeBaseName();
+    addMediaToHistory(record, true);
+  });
+  session->start(request, display, true);
+  updateStopRecordHotkey(true);
+}
+
+// The overlay's display as the recorder numbers displays: its place in the screen list.
+platform::DisplayInfo AppController::recordDisplayFor(const record::RecordRequest& request) const
+{
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  QScreen* screen = nullptr;
+  if (request.screen >= 1 && request.screen <= screens.size())
+    screen = screens[request.screen - 1];
+  if (!screen) screen = QGuiApplication::screenAt(request.region.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  platform::DisplayInfo display;
+  if (!screen) return display;
+  display.id = int(screens.indexOf(screen)) + 1;
+  display.name = screen->name();
+  display.geometry = screen->geometry();
+  display.devicePixelRatio = screen->devicePixelRatio();
+  display.primary = screen == QGuiApplication::primaryScreen();
+  return display;
+}
+
+void AppController::updateStopRecordHotkey(bool active)
+{
+  if (!m_hotkeys) return;
+  if (!active) {
+    m_hotkeys->unregisterHotkey(3);
+    return;
+  }
+  const SettingsConfig config = settings();
+  const bool conflict = config.recordHotkey.enabled &&
+                        config.recordHotkey.combo == config.recordStopHotkey.combo;
+  if (!config.recordStopHotkey.enabled || !config.recordStopHotkey.combo.isValid() || conflict)
+    return;
+  m_hotkeys->unregisterHotkey(3);
+  QString error;
+  if (!m_hotkeys->registerHotkey(3, config.recordStopHotkey.combo, &error))
+    qCWarning(lcApp).noquote() << QStringLiteral("注册停止录屏热键失败：") +
+                                      config.recordStopHotkey.combo.toDisplayString() +
+                                      QLatin1Char(' ') + error;
+}
+
+void AppController::showCameraBubble(const QRect& anchor, const QRect& screen)
+{
+  if (!m_pendingCamera) m_pendingCamera = platform::createCameraRecorder();
+  if (!m_pendingCamera) return;
+  if (!m_pendingCamera->isPreviewing()) {
+    QString error;
+    if (!m_pendingCamera->startPreview(&error)) {
+      qCWarning(lcApp).noquote() << QStringLiteral("摄像头预览失败：") + error;
+      m_recordPrefs.camera = false;
+      for (ui::CaptureOverlay* overlay : captureOverlays()) overlay->setRecordPrefs(m_recordPrefs);
+      showTrayNotice(tr("摄像头不可用"), error, true, 5000);
+      return;
+    }
+  }
+  if (!m_pendingCameraPreview) {
+    m_pendingCameraPreview = new ui::CameraBubble();
+    connect(m_pendingCamera.get(), &platform::ICameraRecorder::previewFrame,
+            m_pendingCameraPreview.data(), &ui::CameraBubble::setFrame);
+  }
+  m_pendingCameraPreview->placeNear(anchor, screen);
+  m_pendingCameraPreview->show();
+  if (m_windowController && m_pendingCameraPreview->windowHandle())
+    m_windowController->prepareWindow(m_pendingCameraPreview->windowHandle(),
+                                      platform::IWindowController::NoActivateStyle);
+  m_pendingCameraPreview->raise();
+}
+
+void AppController::closeCameraBubble()
+{
+  if (m_pendingCameraReady) return;
+  if (m_pendingCamera) m_pendingCamera->stopPreview();
+  if (m_pendingCameraPreview) {
+    m_pendingCameraPreview->hide();
+    m_pendingCameraPreview->deleteLater();
+    m_pendingCameraPreview = nullptr;
+  }
+  m_pendingCamera.reset();
+}
+
+void AppController::openRecordingEditor(const RecordController::EditPayload& payload)
+{
+  HistoryRecord record;
+  record.kind = QStringLiteral("video");
+  record.mediaPath = payload.videoPath;
+  record.projectPath = payload.packagePath;
+  record.ownedDir = QFileInfo(payload.videoPath).absolutePath();
+  record.action = QStringLiteral("record");
+  record.durationMs = qint64(payload.duration * 1000);
+  record.sourceSize = payload.videoSize;
+  record.outSize = payload.videoSize;
+  record.sourceTitle = QFileInfo(record.ownedDir).fileName();
+  record.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  addMediaToHistory(record, false);
+  // The video editor is not part of this build: the recording waits in the history.
+  notAvailable("the video editor");
+}
+
+QString AppController::addMediaToHistory(HistoryRecord record, bool force)
+{
+  if ((!force && !settings().saveHistory) || record.mediaPath.isEmpty()) return QString();
+  if (record.uuid.isEmpty()) record.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  const QString dir = m_historyDir;
+  historyWritePool()->start([dir, record]() mutable {
+    {
+      QMutexLocker lock(historyWriteMutex());
+      if (CaptureHistory(dir).hasMediaPath(record.mediaPath)) return;
+    }
+    QImage thumbnail;
+    MediaPoster poster;
+    if (record.kind == QLatin1String("video")) {
+      if (!QFileInfo::exists(record.mediaPath)) return;
+      poster = readVideoPoster(record.mediaPath);
+    } else if (record.kind == QLatin1String("gif")) {
+      poster = readGifPoster(record.mediaPath);
+    }
+    thumbnail = poster.image;
+    if (!poster.size.isEmpty()) {
+      record.sourceSize = poster.size;
+      record.outSize = poster.size;
+    }
+    if (record.durationMs < 1) record.durationMs = poster.durationMs;
+    QMutexLocker lock(historyWriteMutex());
+    CaptureHistory(dir).addMedia(record, thumbnail);
+  });
+  return record.uuid;
+}
+
+}  // namespace dravik

@@ -1,0 +1,464 @@
+#include "cloud/busycard.h"
+
+#include "ui/kit/painthelpers.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dravik::ui {
+
+namespace {
+
+constexpr int kMargin = 4;
+constexpr int kCardWidth = 240;
+constexpr int kNoticeWidth = 380;
+constexpr int kMinHeight = 84;
+constexpr int kLinkHideMs = 9000;
+constexpr int kNoticeHideMs = 4000;
+constexpr int kErrorHideMs = 12000;
+constexpr int kCopiedHideMs = 700;
+constexpr int kLeaveHideMs = 3000;
+constexpr int kLeaveErrorHideMs = 4000;
+
+const QColor kAccent(0, 125, 255);
+const QColor kSuccess(52, 199, 89);
+const QColor kError(255, 69, 58);
+
+QFont sizedFont(const QFont& base, int pixelSize, bool medium)
+{
+  QFont font(base);
+  font.setPixelSize(pixelSize);
+  if (medium) font.setWeight(QFont::Medium);
+  return font;
+}
+
+QColor faded(QColor color, double alpha)
+{
+  color.setAlphaF(color.alphaF() * alpha);
+  return color;
+}
+
+// The bounding height of text laid out in a box, capped at a number of line spacings.
+int wrappedHeight(const QFont& base, const QString& text, int width, int flags, int maxLines)
+{
+  const QFontMetrics fm(sizedFont(base, 12, false));
+  const QRect bounds = fm.boundingRect(QRect(0, 0, width, 1000), flags, text);
+  return std::min(bounds.height(), fm.lineSpacing() * maxLines);
+}
+
+}  // namespace
+
+BusyCard::BusyCard(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::NoDropShadowWindowHint),
+      m_theme(lightTheme())
+{
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFocusPolicy(Qt::NoFocus);
+  setMouseTracking(true);
+  m_hideTimer.setSingleShot(true);
+  connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
+  m_spinTimer.setInterval(16);
+  connect(&m_spinTimer, &QTimer::timeout, this, [this] {
+    m_spinAngle = (m_spinAngle + 9) % 360;
+    update();
+  });
+  relayout();
+}
+
+BusyCard::Look BusyCard::look() const
+{
+  if (m_error) return Look::Error;
+  if (m_done) return m_notice ? Look::Notice : Look::Link;
+  return Look::Busy;
+}
+
+int BusyCard::hideRemainingMs() const
+{
+  return m_hideTimer.isActive() ? m_hideTimer.remainingTime() : -1;
+}
+
+void BusyCard::setTheme(const Theme& theme)
+{
+  m_theme = theme;
+  update();
+}
+
+void BusyCard::setText(const QString& text)
+{
+  m_title = text;
+  update();
+}
+
+void BusyCard::setProgress(double progress)
+{
+  m_progress = progress;
+  update();
+}
+
+void BusyCard::setCancelable(bool cancelable)
+{
+  if (m_cancelable == cancelable) return;
+  m_cancelable = cancelable;
+  relayout();
+}
+
+void BusyCard::setLinkActions(bool linkActions)
+{
+  if (m_linkActions == linkActions) return;
+  m_linkActions = linkActions;
+  update();
+}
+
+void BusyCard::showBusy()
+{
+  m_notice = false;
+  if (m_done || m_error) {
+    m_done = false;
+    m_error = false;
+    m_hideTimer.stop();
+    m_detail.clear();
+    if (isVisible()) m_spinTimer.start();
+    relayout();
+  }
+}
+
+void BusyCard::enterResult(bool notice, bool error, const QString& title, const QString& detail)
+{
+  m_done = !error;
+  m_error = error;
+  m_notice = notice;
+  m_title = title;
+  m_detail = detail;
+  m_copied = false;
+  m_hoverCopy = false;
+  if (!error) m_hoverSettings = false;
+  m_spinTimer.stop();
+  relayout();
+  m_hideTimer.start(error ? kErrorHideMs : notice ? kNoticeHideMs : kLinkHideMs);
+}
+
+void BusyCard::showSuccess(const QString& title, const QString& detail)
+{
+  enterResult(false, false, title, detail);
+}
+
+void BusyCard::showNotice(const QString& title, const QString& detail)
+{
+  enterResult(true, false, title, detail);
+}
+
+void BusyCard::showError(const QString& title, const QString& detail)
+{
+  enterResult(false, true, title, detail);
+}
+
+void BusyCard::centerOn(const QRect& area)
+{
+  const QPoint centre = area.center();
+  move(centre.x() - width() / 2, centre.y() - height() / 2);
+}
+
+void BusyCard::placeTopRight(const QRect& area, int margin)
+{
+  move(area.right() - width() + 1 - margin, area.top() + margin);
+}
+
+int BusyCard::noticeTextHeight() const
+{
+  return wrappedHeight(font(), m_detail, 294, Qt::TextWrapAnywhere, 8);
+}
+
+int BusyCard::errorTextHeight() const
+{
+  return wrappedHeight(font(), m_detail, 154, Qt::TextWordWrap, 5);
+}
+
+void BusyCard::relayout()
+{
+  int w = kCardWidth;
+  int h = kMinHeight;
+  switch (look()) {
+    case Look::Busy:
+      h = m_cancelable ? 110 : 84;
+      break;
+    case Look::Link:
+      h = 112;
+      break;
+    case Look::Notice:
+      w = kNoticeWidth;
+      h = std::max(kMinHeight, noticeTextHeight() + 58);
+      break;
+    case Look::Error:
+      h = std::max(kMinHeight, errorTextHeight() + 58);
+      break;
+  }
+  setFixedSize(w + 2 * kMargin, h + 2 * kMargin);
+  const bool arrow = look() == Look::Busy && !m_cancelable;
+  setCursor(arrow ? Qt::ArrowCursor : Qt::PointingHandCursor);
+  update();
+}
+
+QRect BusyCard::cardRect() const
+{
+  return QRect(kMargin, kMargin, width() - 2 * kMargin, height() - 2 * kMargin);
+}
+
+QRect BusyCard::closeBox() const
+{
+  const QRect c = cardRect();
+  return QRect(c.right() + 1 - 30, c.top() + 8, 22, 22);
+}
+
+QRect BusyCard::copyBox() const
+{
+  const QRect c = cardRect();
+  const int full = c.width() - 40;
+  const int cw = m_linkActions ? static_cast<int>(full * 0.56) - 4 : full;
+  return QRect(c.left() + 20, c.bottom() + 1 - 50, cw, 30);
+}
+
+QRect BusyCard::settingsBox() const
+{
+  const QRect c = cardRect();
+  const QRect copy = copyBox();
+  const int left = copy.right() + 1 + 8;
+  return QRect(left, copy.top(), c.left() + 20 + (c.width() - 40) - left, 30);
+}
+
+QRect BusyCard::cancelBox() const
+{
+  const QRect c = cardRect();
+  return QRect(c.left(), c.bottom() + 1 - 30, c.width(), 26);
+}
+
+void BusyCard::paintEvent(QPaintEvent*)
+{
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRect card = cardRect();
+  paintPanelFrame(&p, card, m_theme);
+  switch (look()) {
+    case Look::Error:
+      paintError(p, card);
+      break;
+    case Look::Link:
+    case Look::Notice:
+      paintSuccess(p, card);
+      break;
+    case Look::Busy:
+      paintBusy(p, card);
+      break;
+  }
+}
+
+void BusyCard::paintClose(QPainter& p)
+{
+  const QRectF box = closeBox();
+  p.setPen(QPen(faded(m_theme.toolText, 0.45), 1.6, Qt::SolidLine, Qt::RoundCap));
+  const QRectF inner = box.adjusted(7, 7, -7, -7);
+  p.drawLine(inner.topLeft(), inner.bottomRight());
+  p.drawLine(inner.topRight(), inner.bottomLeft());
+}
+
+void BusyCard::paintError(QPainter& p, const QRect& card)
+{
+  const int l = card.left();
+  const int t = card.top();
+  const int r = card.right() + 1;
+  const QRectF circle(l + 20, t + 16, 34, 34);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kError);
+  p.drawEllipse(circle);
+  p.setPen(QPen(Qt::white, 2.8, Qt::SolidLine, Qt::RoundCap));
+  const double cx = circle.center().x();
+  p.drawLine(QPointF(cx, circle.top() + 9), QPointF(cx, circle.top() + 20));
+  p.drawPoint(QPointF(cx, circle.top() + 25.5));
+
+  p.setFont(sizedFont(font(), 14, true));
+  p.setPen(m_theme.toolText);
+  p.drawText(QRect(l + 66, t + 16, r - 36 - (l + 66), 20), Qt::AlignLeft | Qt::AlignVCenter,
+             m_title);
+  p.setFont(sizedFont(font(), 12, false));
+  p.setPen(faded(m_theme.toolText, 0.70));
+  p.drawText(QRect(l + 66, t + 40, r - 16 - (l + 66), errorTextHeight() + 2),
+             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_detail);
+  paintClose(p);
+}
+
+void BusyCard::paintSuccess(QPainter& p, const QRect& card)
+{
+  const int l = card.left();
+  const int t = card.top();
+  const int r = card.right() + 1;
+  const QRectF circle(l + 20, t + 18, 34, 34);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kSuccess);
+  p.drawEllipse(circle);
+  p.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath check;
+  check.moveTo(circle.left() + 9.5, circle.top() + 17.5);
+  check.lineTo(circle.left() + 15, circle.top() + 23);
+  check.lineTo(circle.left() + 25, circle.top() + 11.5);
+  p.drawPath(check);
+
+  const int x = static_cast<int>(circle.right()) + 12;
+  p.setFont(sizedFont(font(), 14, true));
+  p.setPen(m_theme.toolText);
+  p.drawText(QRect(x, t + 16, r - 36 - x, 20), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+  const QFont detailFont = sizedFont(font(), 12, false);
+  p.setFont(detailFont);
+  p.setPen(faded(m_theme.toolText, 0.60));
+  if (m_notice) {
+    p.drawText(QRect(x, t + 40, r - 20 - x, noticeTextHeight() + 2),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, m_detail);
+    return;
+  }
+  const QString elided = QFontMetrics(detailFont).elidedText(m_detail, Qt::ElideMiddle, r - 20 - x);
+  p.drawText(QRect(x, t + 36, r - 20 - x, 18), Qt::AlignLeft | Qt::AlignVCenter, elided);
+
+  QColor fill = m_copied ? kSuccess : kAccent;
+  if (m_hoverCopy && !m_copied) fill = fill.lighter(112);
+  p.setPen(Qt::NoPen);
+  p.setBrush(fill);
+  p.drawRoundedRect(copyBox(), 8, 8);
+  p.setFont(sizedFont(font(), 13, true));
+  p.setPen(Qt::white);
+  p.drawText(copyBox(), Qt::AlignCenter, m_copied ? tr("已复制") : tr("复制链接"));
+
+  if (m_linkActions) {
+    const QRectF box = QRectF(settingsBox()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(m_hoverSettings ? kAccent : m_theme.toolDivider, 1));
+    p.setBrush(m_hoverSettings ? QColor(0, 125, 255, 24) : QColor(Qt::transparent));
+    p.drawRoundedRect(box, 8, 8);
+    p.setPen(m_theme.toolText);
+    p.drawText(settingsBox(), Qt::AlignCenter, tr("设置密码"));
+  }
+  paintClose(p);
+}
+
+void BusyCard::paintBusy(QPainter& p, const QRect& card)
+{
+  const int l = card.left();
+  const int t = card.top();
+  const int w = card.width();
+  const QFont titleFont = sizedFont(font(), 14, true);
+  const int advance = QFontMetrics(titleFont).horizontalAdvance(m_title);
+  const int x0 = l + (w - (28 + advance)) / 2;
+  const QRectF spinner = QRectF(x0, t + 17, 18, 18).adjusted(1.5, 1.5, -1.5, -1.5);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(m_theme.toolDivider, 2.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawEllipse(spinner);
+  p.setPen(QPen(kAccent, 2.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(spinner, -16 * m_spinAngle, 1600);
+
+  p.setFont(titleFont);
+  p.setPen(m_theme.toolText);
+  p.drawText(QRect(x0 + 28, t + 14, advance + 4, 24), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+
+  if (m_progress >= 0) {
+    const QRectF track(l + 24, t + 52, w - 48, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_theme.toolDivider);
+    p.drawRoundedRect(track, 3, 3);
+    QRectF fill = track;
+    fill.setWidth(track.width() * std::clamp(m_progress, 0.0, 1.0));
+    p.setBrush(kAccent);
+    p.drawRoundedRect(fill, 3, 3);
+  }
+  if (m_cancelable) {
+    p.setFont(sizedFont(font(), 12, false));
+    p.setPen(faded(m_theme.toolText, 0.60));
+    p.drawText(cancelBox(), Qt::AlignCenter, tr("取消"));
+  }
+}
+
+void BusyCard::mousePressEvent(QMouseEvent* event)
+{
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  const QPoint pos = event->position().toPoint();
+  switch (look()) {
+    case Look::Error:
+    case Look::Notice:
+      hide();
+      return;
+    case Look::Link:
+      if (closeBox().contains(pos)) {
+        hide();
+      } else if (m_linkActions && settingsBox().contains(pos)) {
+        emit settingsRequested();
+        hide();
+      } else if (copyBox().contains(pos)) {
+        emit copyRequested();
+        m_copied = true;
+        m_hideTimer.stop();
+        update();
+        QTimer::singleShot(kCopiedHideMs, this, &QWidget::hide);
+      }
+      return;
+    case Look::Busy:
+      if (m_cancelable && cancelBox().contains(pos)) {
+        emit cancelRequested();
+        return;
+      }
+      QWidget::mousePressEvent(event);
+      return;
+  }
+}
+
+void BusyCard::mouseMoveEvent(QMouseEvent* event)
+{
+  if (m_done) {
+    const QPoint pos = event->position().toPoint();
+    const bool copy = copyBox().contains(pos);
+    const bool settings = m_linkActions && settingsBox().contains(pos);
+    if (copy != m_hoverCopy || settings != m_hoverSettings) {
+      m_hoverCopy = copy;
+      m_hoverSettings = settings;
+      update();
+    }
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+void BusyCard::enterEvent(QEnterEvent* event)
+{
+  if (m_done || m_error) m_hideTimer.stop();
+  QWidget::enterEvent(event);
+}
+
+void BusyCard::leaveEvent(QEvent* event)
+{
+  m_hoverCopy = false;
+  m_hoverSettings = false;
+  if (m_error)
+    m_hideTimer.start(kLeaveErrorHideMs);
+  else if (m_done)
+    m_hideTimer.start(kLeaveHideMs);
+  update();
+  QWidget::leaveEvent(event);
+}
+
+void BusyCard::showEvent(QShowEvent* event)
+{
+  if (look() == Look::Busy) m_spinTimer.start();
+  QWidget::showEvent(event);
+}
+
+void BusyCard::hideEvent(QHideEvent* event)
+{
+  m_spinTimer.stop();
+  QWidget::hideEvent(event);
+}
+
+}  // namespace dravik::ui

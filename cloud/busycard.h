@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ui/kit/theme.h"
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+namespace dravik::ui {
+
+// The small floating status card of long operations: a spinner with a title and an optional
+// progress bar while work runs, then a link result, a notice or an error that hides by itself.
+// The card only shows state; its owner decides what a click on cancel, copy or the password
+// button means. It never takes focus and never deletes itself.
+class BusyCard : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Look { Busy, Link, Notice, Error };
+
+  explicit BusyCard(QWidget* parent = nullptr);
+
+  void setTheme(const Theme& theme);
+  void setText(const QString& text);
+  void setProgress(double progress);
+  void setCancelable(bool cancelable);
+  void setLinkActions(bool linkActions);
+  void showBusy();
+  void showSuccess(const QString& title, const QString& detail);
+  void showNotice(const QString& title, const QString& detail);
+  void showError(const QString& title, const QString& detail);
+  void centerOn(const QRect& area);
+  void placeTopRight(const QRect& area, int margin);
+
+  Look look() const;
+  QString title() const { return m_title; }
+  QString detail() const { return m_detail; }
+  double progress() const { return m_progress; }
+  bool isCancelable() const { return m_cancelable; }
+  bool hasLinkActions() const { return m_linkActions; }
+  bool isCopied() const { return m_copied; }
+  bool isSpinning() const { return m_spinTimer.isActive(); }
+  // Milliseconds left before the card hides itself; -1 when no hide is pending.
+  int hideRemainingMs() const;
+
+  // Hit boxes in widget coordinates, for the owner's tests and for painting.
+  QRect cardRect() const;
+  QRect closeBox() const;
+  QRect copyBox() const;
+  QRect settingsBox() const;
+  QRect cancelBox() const;
+
+ signals:
+  void cancelRequested();
+  void copyRequested();
+  void settingsRequested();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void enterResult(bool notice, bool error, const QString& title, const QString& detail);
+  void relayout();
+  int noticeTextHeight() const;
+  int errorTextHeight() const;
+  void paintError(QPainter& p, const QRect& card);
+  void paintSuccess(QPainter& p, const QRect& card);
+  void paintBusy(QPainter& p, const QRect& card);
+  void paintClose(QPainter& p);
+
+  Theme m_theme;
+  QString m_title;
+  double m_progress = -1.0;
+  bool m_cancelable = false;
+  bool m_done = false;
+  bool m_error = false;
+  QString m_detail;
+  bool m_hoverCopy = false;
+  bool m_hoverSettings = false;
+  bool m_linkActions = false;
+  bool m_notice = false;
+  bool m_copied = false;
+  QTimer m_hideTimer;
+  QTimer m_spinTimer;
+  int m_spinAngle = 0;
+};
+
+}  // namespace dravik::ui

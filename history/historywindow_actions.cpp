@@ -1,0 +1,207 @@
+// Changes the history window makes to records: favourites, tags, notes, deletion with its
+// confirmation, saving a video or GIF elsewhere, importing dropped images and drag-out files.
+
+#include "history/capturehistory.h"
+#include "history/historyfiles.h"
+#include "history/historymediacopy.h"
+#include "history/historymodel.h"
+#include "history/historymutex.h"
+#include "history/historywidgets.h"
+#include "history/historywindow.h"
+#include "ui/dialogs/dialogs.h"
+
+#include <QDrag>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace dravik::ui {
+
+QList<HistoryRecord> HistoryWindow::recordsForIds(const QList<qint64>& ids) const
+{
+  QList<HistoryRecord> found;
+  if (ids.isEmpty()) return found;
+  const QList<HistoryRecord> all = CaptureHistory(root).records();
+  QHash<qint64, int> byId;
+  for (int i = all.size() - 1; i >= 0; --i) byId.insert(all.at(i).id, i);
+  for (const qint64 id : ids) {
+    const auto it = byId.constFind(id);
+    if (it != byId.constEnd()) found << all.at(*it);
+  }
+  return found;
+}
+
+HistoryRecord HistoryWindow::currentRecord() const
+{
+  if (viewerId == 0) return {};
+  const QList<HistoryRecord> found = recordsForIds({viewerId});
+  return found.isEmpty() ? HistoryRecord() : found.first();
+}
+
+bool HistoryWindow::updateRecords(const QList<qint64>& ids,
+                                  std::function<void(HistoryRecord&)> mutation)
+{
+  if (ids.isEmpty()) return false;
+  int changed = 0;
+  {
+    QMutexLocker lock(&historyMutex());
+    changed = CaptureHistory(root).updateMany(ids, mutation);
+  }
+  reload();
+  return changed > 0;
+}
+
+void HistoryWindow::toggleFavorite(const QList<qint64>& ids)
+{
+  const QList<HistoryRecord> found = recordsForIds(ids);
+  bool all = !found.isEmpty();
+  for (const HistoryRecord& r : found) all = all && r.favorite;
+  const bool value = !all;
+  updateRecords(ids, [value](HistoryRecord& r) { r.favorite = value; });
+}
+
+void HistoryWindow::addTag(const QList<qint64>& ids, const QString& text)
+{
+  const QString tag = normalizeTag(text);
+  if (tag.isEmpty()) return;
+  updateRecords(ids, [tag](HistoryRecord& r) {
+    if (!r.tags.contains(tag, Qt::CaseInsensitive)) r.tags << tag;
+  });
+}
+
+void HistoryWindow::removeTag(const QList<qint64>& ids, const QString& tag)
+{
+  updateRecords(ids, [tag](HistoryRecord& r) {
+    r.tags.removeIf([&tag](const QString& t) { return t.compare(tag, Qt::CaseInsensitive) == 0; });
+  });
+}
+
+void HistoryWindow::deleteIds(const QList<qint64>& ids)
+{
+  if (ids.isEmpty() || (ids.size() == 1 && ids.first() == 0)) return;
+  const QList<HistoryRecord> found = recordsForIds(ids);
+  bool hasMedia = false, hasOwned = false;
+  for (const HistoryRecord& r : found) {
+    hasMedia = hasMedia || r.isMedia();
+    hasOwned = hasOwned || (r.isMedia() && !r.ownedDir.isEmpty());
+  }
+  const QString detail =
+      hasOwned ? tr("操作指南和录制工程会一并删除，无法恢复；你自己保存的视频 / GIF 文件不会被删除。")
+      : hasMedia ? tr("只删除历史记录和缩略图，视频 / GIF 文件本身不会被删除。")
+                 : tr("原图和缩略图会一并删除，无法恢复。");
+  const QString question = ids.size() == 1 ? tr("确定删除这条截图历史吗？")
+                                           : tr("确定删除选中的 %1 条截图历史吗？").arg(ids.size());
+  dialogs::ConfirmOptions options;
+  options.confirmText = tr("删除");
+  options.destructive = true;
+  options.confirmIsDefault = false;
+  dialogs::confirm(
+      this, theme, dialogs::Icon::Warning, tr("删除截图历史"), question + "\n\n" + detail, options,
+      [this, ids](bool yes) {
+        if (yes) performDelete(ids);
+      },
+      this);
+}
+
+void HistoryWindow::performDelete(const QList<qint64>& ids)
+{
+  const bool viewerAmong = viewerId != 0 && ids.contains(viewerId);
+  const int row = viewerAmong ? model->indexOf(viewerId) : -1;
+  QList<qint64> removed;
+  int count = 0;
+  {
+    QMutexLocker lock(&historyMutex());
+    count = CaptureHistory(root).removeMany(ids, &removed);
+  }
+  // Only what really left the library is announced; a refused write is told to the user.
+  if (!removed.isEmpty()) emit recordsDeleted(removed);
+  const bool failed = count == 0 && !recordsForIds(ids).isEmpty();
+  const bool viewerGone = viewerAmong && removed.contains(viewerId);
+  if (viewerGone) viewerId = 0;
+  reload();
+  if (viewerGone) {
+    if (row >= 0 && model->recordCount() > 0)
+      openViewer(model->record(std::min(row, model->recordCount() - 1)).id);
+    else
+      closeViewer();
+  }
+  if (failed)
+    dialogs::message(this, theme, dialogs::Icon::Warning, tr("删除截图历史"),
+                     tr("无法删除：历史记录没有写入磁盘，记录保持不变。"), {}, this);
+}
+
+void HistoryWindow::saveMediaAs(const HistoryRecord& record)
+{
+  if (!record.isMedia() || record.kind == QLatin1String("steps") ||
+      !QFileInfo(record.mediaPath).isFile())
+    return;
+  const QFileInfo file(record.mediaPath);
+  const QString suggested =
+      QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + '/' + file.fileName();
+  const QString filter = QStringLiteral("*.%1 (*.%1)").arg(file.suffix());
+  dialogs::saveFile(
+      this, tr("另存为"), suggested, filter,
+      [this, record](const QString& path) {
+        if (path.isEmpty()) return;
+        const HistoryMediaCopyResult result = copyHistoryMedia(record, path);
+        if (result.ok) {
+          emit downloaded(path);
+          return;
+        }
+        dialogs::message(this, theme, dialogs::Icon::Warning, tr("另存为"),
+                         tr("无法写入：%1").arg(path), {}, this);
+      },
+      this);
+}
+
+void HistoryWindow::importFiles(const QStringList& paths)
+{
+  bool any = false;
+  for (const QString& path : paths) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull()) continue;
+    any = importImage(image) || any;
+  }
+  if (any) reload();
+}
+
+bool HistoryWindow::importImage(const QImage& image)
+{
+  if (image.isNull()) return false;
+  HistoryRecord record;
+  record.uuid = HistoryRecord::newUuid();
+  record.action = QStringLiteral("import");
+  record.rect = QRectF(0, 0, image.width(), image.height());
+  QMutexLocker lock(&historyMutex());
+  return CaptureHistory(root).addCapture(record, image, image).id != 0;
+}
+
+QStringList HistoryWindow::dragPaths(const QList<qint64>& ids)
+{
+  dragFolderPath = privateCacheFolder(QStringLiteral("history-drag"));
+  return writeDragFiles(CaptureHistory(root), recordsForIds(ids), dragFolderPath);
+}
+
+void HistoryWindow::startViewerDrag()
+{
+  if (viewerId == 0) return;
+  const QStringList paths = dragPaths({viewerId});
+  if (paths.isEmpty()) return;
+  auto* data = new QMimeData;
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  data->setUrls(urls);
+  auto* drag = new QDrag(dragPill);
+  drag->setMimeData(data);
+  QPixmap picture(paths.first());
+  if (picture.isNull()) picture = QPixmap::fromImage(CaptureHistory(root).loadThumbnail(currentRecord()));
+  if (!picture.isNull())
+    drag->setPixmap(picture.scaled(160, 110, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  drag->exec(Qt::CopyAction);
+}
+
+}  // namespace dravik::ui

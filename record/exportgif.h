@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace dravik {
+
+// A time range of a plain video written as an animated GIF.
+struct GifExportOptions {
+  QString source;
+  QString output;
+  double startSec = 0.0;
+  double endSec = -1.0;  // below 0: the end of the video
+  int maxWidth = 800;
+  double fps = 0.0;      // 0 or less: chosen from the length and size
+};
+
+using ExportProgress = std::function<bool(double)>;
+
+// Writes the GIF to output + ".tmp" and renames it over output only when everything succeeded;
+// progress (may be empty) gets the fraction done after each frame and cancels with false.
+// Blocking; run it off the GUI thread.
+bool exportGif(const GifExportOptions& options, const ExportProgress& progress, QString* error);
+
+// Frames per second for a GIF of that length and size: at most 300 frames and 500 MiB of RGBA,
+// kept within 6..15.
+int autoGifFps(double durationSec, int width, int height);
+
+}  // namespace dravik

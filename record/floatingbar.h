@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QVector>
+#include <QWidget>
+
+namespace dravik::ui {
+
+// Base of the small floating bars of a recording (the recording toolbar, the step bar): a
+// top-level window that never takes the focus, is painted by itself and is made of button
+// rectangles. A left press becomes a click on release over the same button, or, once the
+// pointer has moved 4 pixels, a move of the whole window (by the window manager when there is
+// one, else by hand).
+class FloatingBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FloatingBar(QWidget* parent = nullptr);
+
+  // The rectangle of the first button with that id in the current layout; null when none.
+  QRect buttonRect(int id) const;
+
+ protected:
+  struct Button {
+    int id;
+    QRect rect;
+  };
+
+  // Sets the window to content + 2 * margin, keeping the horizontal centre and the top edge,
+  // then rebuilds the buttons and repaints. Without a compositor the window is cut to the
+  // rounded content, since its translucent margin would show black.
+  void relayoutTo(const QSize& content, int margin, double radius);
+  virtual void rebuildButtons(QVector<Button>& buttons) = 0;
+  virtual void activate(int id) = 0;
+  bool isHovered(int id) const;
+  void applyMask();
+  int buttonAt(const QPoint& pos) const;
+
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QVector<Button> m_buttons;
+  int m_hoverIndex = -1;
+  int m_pressIndex = -1;
+  QPoint m_pressOrigin;
+  bool m_dragging = false;
+  bool m_movingByHand = false;
+  QPoint m_windowOrigin;
+  QRegion m_contentShape;
+};
+
+}  // namespace dravik::ui

@@ -1,0 +1,327 @@
+// The editor window: the stored panel width, rail and sections, shortcuts, autosave order, drops,
+// output signals and the crop and stitch pages.
+
+#include "editor/editwindow.h"
+#include "testkit/testkit.h"
+#include "ui/kit/actionbutton.h"
+#include "ui/kit/chip.h"
+#include "ui/kit/railiconbutton.h"
+#include "ui/kit/tooltile.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QMimeData>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using dravik::SettingsConfig;
+using dravik::ui::EditCanvas;
+using dravik::ui::EditWindow;
+
+namespace {
+QImage filled(int w, int h, QColor c = Qt::darkCyan)
+{
+  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  img.fill(c);
+  return img;
+}
+
+// The kit's buttons have no meta-object of their own: find them by their C++ type.
+template <typename T>
+QList<T*> widgetsOf(QWidget* root)
+{
+  QList<T*> out;
+  for (QWidget* w : root->findChildren<QWidget*>())
+    if (auto* t = dynamic_cast<T*>(w)) out << t;
+  return out;
+}
+
+QList<dravik::ui::RailIconButton*> rail(EditWindow& w)
+{
+  return widgetsOf<dravik::ui::RailIconButton>(&w);
+}
+
+QAbstractButton* byName(EditWindow& w, const char* name)
+{
+  return w.findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+}  // namespace
+
+class TestEditWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void storedPanelWidth_data();
+  void storedPanelWidth();
+  void railFoldsAndSections();
+  void shortcutsAndNullImage();
+  void autosaveOrder();
+  void dropSides_data();
+  void dropSides();
+  void pinRectFollowsScreenRatio();
+  void cropChipStartsFree();
+  void stitchPageFollowsLayers();
+  void toolGridFollowsLayoutAndWidth();
+  void openCaptureCutsAndMovesAnnotations();
+};
+
+void TestEditWindow::initTestCase() { dravik::testkit::isolateUserFolders(); }
+
+void TestEditWindow::storedPanelWidth_data()
+{
+  QTest::addColumn<QVariant>("stored");
+  QTest::addColumn<int>("expected");
+  QTest::newRow("none gives the default") << QVariant() << 304;
+  QTest::newRow("too wide is bounded") << QVariant(1000) << 520;
+  QTest::newRow("too narrow is bounded") << QVariant(100) << 264;
+  QTest::newRow("not a number") << QVariant("wide") << 264;
+}
+
+void TestEditWindow::storedPanelWidth()
+{
+  QFETCH(QVariant, stored);
+  QFETCH(int, expected);
+  QSettings settings;
+  if (stored.isValid())
+    settings.setValue("edit/panelWidth", stored);
+  else
+    settings.remove("edit/panelWidth");
+  settings.sync();
+  EditWindow w{SettingsConfig()};
+  QCOMPARE(w.panelWidth(), expected);
+}
+
+void TestEditWindow::railFoldsAndSections()
+{
+  EditWindow w{SettingsConfig()};
+  w.openImage(filled(400, 300));
+  const auto buttons = rail(w);
+  QCOMPARE(buttons.size(), 4);
+  QVERIFY(buttons[0]->isChecked());
+  buttons[0]->click();  // the current section folds the panel
+  QVERIFY(!w.sidebarExpanded());
+  for (auto* b : buttons) QVERIFY(!b->isChecked());
+  buttons[0]->click();
+  QVERIFY(w.sidebarExpanded());
+  QVERIFY(buttons[0]->isChecked());
+  buttons[1]->click();
+  QCOMPARE(w.section(), EditWindow::Crop);
+  QCOMPARE(w.canvas()->mode(), EditCanvas::Crop);
+  buttons[1]->click();  // crop never folds
+  QVERIFY(w.sidebarExpanded());
+  byName(w, "editCropCancel")->click();
+  QCOMPARE(w.section(), EditWindow::Edit);
+  QCOMPARE(w.canvas()->image().size(), QSize(400, 300));
+  buttons[2]->click();
+  QCOMPARE(w.section(), EditWindow::Background);
+  QCOMPARE(w.sectionPanel(EditWindow::Background), w.sectionPanel(EditWindow::Section(2)));
+  QVERIFY(!w.sectionPanel(EditWindow::Section(7)));
+}
+
+void TestEditWindow::shortcutsAndNullImage()
+{
+  EditWindow w{SettingsConfig()};
+  QSignalSpy copy(&w, &EditWindow::copyRequested);
+  QSignalSpy save(&w, &EditWindow::saveRequested);
+  QSignalSpy closed(&w, &EditWindow::closed);
+  w.openImage(QImage());
+  QVERIFY(!byName(w, "editCopy")->isEnabled());
+  QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(copy.count() + save.count(), 0);
+
+  w.openImage(filled(100, 80));
+  QVERIFY(byName(w, "editCopy")->isEnabled());
+  QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&w, Qt::Key_C, Qt::MetaModifier);
+  QCOMPARE(save.count(), 1);
+  QCOMPARE(copy.count(), 1);
+  QCOMPARE(copy.first().at(0).value<QImage>().size(), QSize(100, 80));
+  // Ctrl+C inside the inline text editor belongs to the editor.
+  w.canvas()->setTool(dravik::ToolText);
+  QTest::mouseClick(w.canvas(), Qt::LeftButton, {}, w.canvas()->rect().center());
+  QVERIFY(w.canvas()->isEditingText());
+  QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(copy.count(), 1);
+  QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
+  QCOMPARE(closed.count(), 1);
+}
+
+void TestEditWindow::autosaveOrder()
+{
+  EditWindow w{SettingsConfig()};
+  QStringList order;
+  connect(&w, &EditWindow::autosaveRequested, this, [&] { order << "autosave"; });
+  connect(&w, &EditWindow::closed, this, [&] { order << "closed"; });
+  w.openImage(filled(100, 80));
+  w.canvas()->rotateLeft();  // an edit: the timer runs
+  w.openImage(filled(50, 50));  // loading stops it without a request
+  w.close();
+  QCOMPARE(order, QStringList{"closed"});
+  order.clear();
+  w.openImage(filled(100, 80));
+  w.canvas()->flipHorizontal();
+  w.close();
+  QCOMPARE(order, (QStringList{"autosave", "closed"}));
+  order.clear();
+  w.openImage(filled(100, 80));
+  w.canvas()->flipHorizontal();
+  QTRY_COMPARE_WITH_TIMEOUT(order, QStringList{"autosave"}, 3000);
+}
+
+void TestEditWindow::dropSides_data()
+{
+  QTest::addColumn<QPointF>("offset");
+  QTest::addColumn<int>("side");
+  QTest::newRow("right of centre") << QPointF(150, 10) << int(EditCanvas::Right);
+  QTest::newRow("left") << QPointF(-150, 10) << int(EditCanvas::Left);
+  QTest::newRow("above") << QPointF(5, -120) << int(EditCanvas::Top);
+  QTest::newRow("exact centre goes below") << QPointF(0, 0) << int(EditCanvas::Bottom);
+}
+
+void TestEditWindow::dropSides()
+{
+  QFETCH(QPointF, offset);
+  QFETCH(int, side);
+  QTemporaryDir dir;
+  const QString a = dir.filePath("a.png"), b = dir.filePath("b.png"), t = dir.filePath("t.txt");
+  QVERIFY(filled(40, 20, Qt::red).save(a));
+  QVERIFY(filled(30, 30, Qt::blue).save(b));
+  QFile text(t);
+  QVERIFY(text.open(QIODevice::WriteOnly));
+  text.write("not an image");
+  text.close();
+
+  EditWindow w{SettingsConfig()};
+  w.openImage(filled(400, 300));
+  EditCanvas* cv = w.canvas();
+  const QPointF docPoint = QPointF(200, 150) + offset;
+  const QPoint at = cv->mapTo(&w, cv->view().toWidget(docPoint).toPoint());
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(t), QUrl::fromLocalFile(b)});
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(&w, &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(&w, &drop);
+  QCOMPARE(w.section(), EditWindow::Stitch);
+  const auto& items = cv->document().items;
+  QCOMPARE(items.size(), 2);
+  QCOMPARE(items[0].image.size(), QSize(40, 20));
+  const QRectF base(0, 0, 400, 300);
+  const QRectF first = items[0].rect();
+  switch (side) {
+    case EditCanvas::Right: QCOMPARE(first.left(), base.right()); break;
+    case EditCanvas::Left: QCOMPARE(first.right(), base.left()); break;
+    case EditCanvas::Top: QCOMPARE(first.bottom(), base.top()); break;
+    default: QCOMPARE(first.top(), base.bottom()); break;
+  }
+
+  QMimeData empty;
+  empty.setText("words");
+  QDragEnterEvent refused(at, Qt::CopyAction, &empty, Qt::LeftButton, {});
+  QApplication::sendEvent(&w, &refused);
+  QVERIFY(!refused.isAccepted());
+}
+
+void TestEditWindow::pinRectFollowsScreenRatio()
+{
+  EditWindow w{SettingsConfig()};
+  w.openImage(filled(1000, 600));
+  QSignalSpy pin(&w, &EditWindow::pinRequested);
+  byName(w, "editPin")->click();
+  QCOMPARE(pin.count(), 1);
+  const QRect r = pin.first().at(1).toRect();
+  const double ratio = w.canvas()->screen()->devicePixelRatio();
+  QCOMPARE(r.size(), QSize(int(std::lround(1000 / ratio)), int(std::lround(600 / ratio))));
+  QCOMPARE(r.topLeft(), w.canvas()->mapToGlobal(QPoint(0, 0)));
+}
+
+void TestEditWindow::cropChipStartsFree()
+{
+  EditWindow w{SettingsConfig()};
+  w.openImage(filled(400, 300));
+  w.setSection(EditWindow::Crop);
+  auto chips = widgetsOf<dravik::ui::Chip>(w.sectionPanel(EditWindow::Crop));
+  QCOMPARE(chips.size(), 5);
+  chips[3]->click();  // 4:3
+  QCOMPARE(w.canvas()->cropRatio(), QString("4:3"));
+  byName(w, "editCropConfirm")->click();
+  QCOMPARE(w.section(), EditWindow::Edit);
+  QCOMPARE(w.canvas()->image().size(), QSize(400, 300));
+  w.setSection(EditWindow::Crop);
+  QVERIFY(chips[0]->isChecked());
+  QCOMPARE(w.canvas()->cropRatio(), QString("free"));
+}
+
+void TestEditWindow::stitchPageFollowsLayers()
+{
+  EditWindow w{SettingsConfig()};
+  w.openImage(filled(400, 300));
+  auto* count = w.findChild<QLabel*>("editStitchCount");
+  auto* merge = byName(w, "editStitchMerge");
+  QCOMPARE(count->text(), QString("已插入 0 张"));
+  QVERIFY(!merge->isEnabled());
+  w.setSection(EditWindow::Crop);
+  for (int i = 0; i < 3; ++i) w.addStitchImage(filled(50, 40));
+  QCOMPARE(w.section(), EditWindow::Stitch);
+  QCOMPARE(count->text(), QString("已插入 3 张"));
+  QVERIFY(merge->isEnabled());
+  merge->click();
+  QCOMPARE(count->text(), QString("已插入 0 张"));
+  QVERIFY(!merge->isEnabled());
+  w.canvas()->undo();
+  QCOMPARE(count->text(), QString("已插入 3 张"));
+  QSignalSpy capture(&w, &EditWindow::stitchCaptureRequested);
+  byName(w, "editStitchCapture")->click();
+  QCOMPARE(capture.count(), 1);
+}
+
+void TestEditWindow::toolGridFollowsLayoutAndWidth()
+{
+  EditWindow w{SettingsConfig()};
+  auto tiles = [&] {
+    QList<int> tools;
+    for (auto* t : widgetsOf<dravik::ui::ToolTile>(w.sectionPanel(EditWindow::Edit)))
+      if (t->isVisibleTo(&w)) tools << t->property("dravikTool").toInt();
+    return tools;
+  };
+  QCOMPARE(tiles().size(), 12);
+  auto* pen = [&]() -> QAbstractButton* {
+    for (auto* t : widgetsOf<dravik::ui::ToolTile>(&w))
+      if (t->property("dravikTool").toInt() == dravik::ToolPen) return t;
+    return nullptr;
+  }();
+  QVERIFY(pen);
+  auto* styleGroup = w.findChild<QWidget*>("styleGroup");
+  QVERIFY(!styleGroup->isVisibleTo(&w));
+  pen->click();
+  QCOMPARE(w.canvas()->tool(), dravik::ToolPen);
+  QVERIFY(styleGroup->isVisibleTo(&w));
+  pen->click();
+  QCOMPARE(w.canvas()->tool(), dravik::ToolNone);
+  QVERIFY(!pen->isChecked());
+  QVERIFY(!styleGroup->isVisibleTo(&w));
+}
+
+void TestEditWindow::openCaptureCutsAndMovesAnnotations()
+{
+  EditWindow w{SettingsConfig()};
+  const QString shapes =
+      R"([{"type":"rect","x":60,"y":40,"w":20,"h":10,"color":"#FF0000","thickness":3}])";
+  w.openCapture(filled(400, 300), QRectF(50, 30, 100, 100), 2.0, shapes, "{}");
+  QCOMPARE(w.canvas()->image().size(), QSize(200, 200));
+  const auto& model = w.canvas()->annotationEditor();
+  QCOMPARE(int(model.shapes().size()), 1);
+  const QRectF b = *model.shapes().front()->boundingRect();
+  QCOMPARE(b.topLeft(), QPointF(20, 20));
+  QVERIFY(!model.canUndo());
+  QVERIFY(!w.canvas()->canUndo());
+}
+
+QTEST_MAIN(TestEditWindow)
+#include "tst_editwindow.moc"

@@ -1,0 +1,424 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/settingsstore.h"
+#include "platform/icamerarecorder.h"
+#include "platform/iinputmonitor.h"
+#include "platform/iscreenrecorder.h"
+#include "record/dravikpackage.h"
+#include "record/recordcontroller.h"
+#include "record/recordtoolbar.h"
+#include "testkit/testkit.h"
+
+using namespace dravik;
+using State = RecordController::State;
+
+namespace {
+
+// A screen recorder that copies a prepared clip to the asked path and reports as told.
+class FakeRecorder : public platform::IScreenRecorder {
+ public:
+  QString clip;
+  bool refuse = false;
+  bool failFinish = false;
+  int starts = 0;
+  int stops = 0;
+  platform::RecordOptions options;
+
+  bool start(const platform::RecordOptions& o, QString* error) override {
+    if (refuse) {
+      *error = QStringLiteral("no display");
+      return false;
+    }
+    options = o;
+    ++starts;
+    QFile::remove(o.path);
+    if (!clip.isEmpty())
+      QFile::copy(clip, o.path);
+    else {
+      QFile f(o.path);
+      f.open(QIODevice::WriteOnly);
+      f.write("not a video");
+    }
+    m_recording = true;
+    return true;
+  }
+  void stop() override {
+    ++stops;
+    m_recording = false;
+    QTimer::singleShot(0, this, [this] {
+      platform::RecordResult r;
+      r.ok = !failFinish;
+      r.error = failFinish ? QStringLiteral("disk gone") : QString();
+      r.path = options.path;
+      r.size = QSize(320, 240);
+      r.duration = 1.0;
+      r.startTime = 1000;
+      r.devicePixelRatio = 1.0;
+      emit finished(r);
+    });
+  }
+  bool isRecording() const override { return m_recording; }
+  void pause() override {}
+  void resume() override {}
+  bool isPaused() const override { return false; }
+  bool hasMicrophone() override { return true; }
+  void requestMicrophoneAccess(std::function<void(bool)> cb) override { cb(true); }
+  void emitStarted() { emit started(); }
+  void emitFinished(const platform::RecordResult& r) { emit finished(r); }
+
+ private:
+  bool m_recording = false;
+};
+
+class FakeMonitor : public platform::IInputMonitor {
+ public:
+  QList<platform::InputEventRecord> events;
+  int startCount = 0;
+  bool hasPermission() override { return true; }
+  void requestPermission() override {}
+  bool start(QString*) override {
+    ++startCount;
+    m_running = true;
+    return true;
+  }
+  QList<platform::InputEventRecord> stop() override {
+    m_running = false;
+    return events;
+  }
+  bool isRunning() const override { return m_running; }
+
+ private:
+  bool m_running = false;
+};
+
+class FakeCamera : public platform::ICameraRecorder {
+ public:
+  QString lastPath;
+  bool isAvailable() override { return true; }
+  bool hasPermission() override { return true; }
+  void requestAccess(std::function<void(bool)> cb) override { cb(true); }
+  bool startPreview(QString*) override { return m_previewing = true; }
+  void stopPreview() override { m_previewing = false; }
+  bool isPreviewing() const override { return m_previewing; }
+  bool startRecording(const QString& path, QString*) override {
+    lastPath = path;
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write("camera");
+    return true;
+  }
+  void pause() override {}
+  void resume() override {}
+  void stopRecording() override {
+    const QString path = lastPath;
+    QTimer::singleShot(5, this, [this, path] { emit recordingFinished(true, path, 1035.5, {}); });
+  }
+  bool isRecording() const override { return false; }
+
+ private:
+  bool m_previewing = true;
+};
+
+struct Session {
+  std::unique_ptr<RecordController> controller;
+  FakeRecorder* recorder = nullptr;
+  FakeMonitor* monitor = nullptr;
+  FakeCamera* camera = nullptr;
+  QStringList savePrompts;  // extensions asked for
+  QString answer;
+};
+
+}  // namespace
+
+class TestRecordController : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_dir;
+  std::unique_ptr<SettingsStore> m_store;
+  QString m_clip;
+
+  std::unique_ptr<Session> make(record::RecordKind kind, record::RecordMode mode,
+                                bool camera = false, const QString& clip = QString()) {
+    auto s = std::make_unique<Session>();
+    RecordController::Services services;
+    auto recorder = std::make_unique<FakeRecorder>();
+    recorder->clip = clip;
+    s->recorder = recorder.get();
+    services.screenRecorder = std::move(recorder);
+    auto monitor = std::make_unique<FakeMonitor>();
+    s->monitor = monitor.get();
+    services.inputMonitor = std::move(monitor);
+    if (camera) {
+      auto cam = std::make_unique<FakeCamera>();
+      s->camera = cam.get();
+      services.camera = std::move(cam);
+    }
+    services.recordsRoot = m_dir.filePath("records");
+    Session* raw = s.get();
+    services.savePath = [raw](const QString&, const QString& ext) {
+      raw->savePrompts.append(ext);
+      return raw->answer;
+    };
+    s->controller = std::make_unique<RecordController>(m_store.get(), nullptr, std::move(services));
+    record::RecordRequest request;
+    request.kind = kind;
+    request.mode = mode;
+    request.prefs.camera = camera;
+    request.region = QRect(100, 100, 320, 240);
+    platform::DisplayInfo display;
+    display.id = 1;
+    display.geometry = QRect(0, 0, 1280, 1024);
+    s->controller->start(request, display, false);
+    return s;
+  }
+
+  // Starts the capture from the toolbar and lets the recorder report its first frame.
+  void record(Session& s) {
+    emit s.controller->toolbar()->startRequested();
+    QCOMPARE(s.controller->state(), State::Starting);
+    s.recorder->emitStarted();
+    QCOMPARE(s.controller->state(), State::Recording);
+  }
+
+ private slots:
+  void initTestCase() {
+    testkit::isolateUserFolders();
+    m_store = std::make_unique<SettingsStore>(m_dir.filePath("settings.ini"));
+    if (!testkit::findProgram("ffmpeg").isEmpty()) {
+      m_clip = m_dir.filePath("clip.mp4");
+      int code = -1;
+      testkit::runProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
+                                     "testsrc=size=320x240:rate=30:duration=1", "-pix_fmt",
+                                     "yuv420p", "-y", m_clip},
+                          &code);
+      if (code != 0)
+        m_clip.clear();
+    }
+  }
+
+  void quickRecordingSavesAndRemovesTheSession() {
+    auto s = make(record::RecordKind::Video, record::RecordMode::Quick);
+    record(*s);
+    QVERIFY(s->recorder->options.withCursor);
+    QCOMPARE(s->recorder->options.fps, 30);
+    QCOMPARE(s->recorder->options.region, QRect(100, 100, 320, 240));
+    const QString folder = s->controller->sessionFolder();
+    QVERIFY(QFileInfo::exists(folder + "/video.mp4"));
+    QTest::qWait(250);
+    s->controller->togglePause();
+    QCOMPARE(s->controller->state(), State::Paused);
+    const qint64 pausedAt = s->controller->elapsedMs();
+    QTest::qWait(200);
+    QCOMPARE(s->controller->elapsedMs(), pausedAt);  // a pause is not counted
+
+    s->answer = m_dir.filePath("out/first");  // no suffix: ".mp4" is added
+    QSignalSpy saved(s->controller.get(), &RecordController::saved);
+    QSignalSpy finished(s->controller.get(), &RecordController::finished);
+    s->controller->stop();
+    QCOMPARE(s->controller->toolbar()->state(), 3);
+    QVERIFY(saved.wait(2000));
+    QCOMPARE(saved.first().first().toString(), m_dir.filePath("out/first.mp4"));
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(QFileInfo::exists(m_dir.filePath("out/first.mp4")));
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(s->savePrompts, QStringList({"mp4"}));
+
+    // Late reports after the end change nothing.
+    platform::RecordResult late;
+    late.ok = false;
+    late.error = "late";
+    QSignalSpy failed(s->controller.get(), &RecordController::failed);
+    s->recorder->emitFinished(late);
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(finished.size(), 1);
+  }
+
+  void saveReplacesOnlyWhenTheNewFileIsInPlace() {
+    const QString target = m_dir.filePath("replace/clip.mp4");
+    QDir().mkpath(m_dir.filePath("replace"));
+    {
+      QFile f(target);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("old");
+      QFile blocker(m_dir.filePath("replace/blocker"));
+      QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    auto s = make(record::RecordKind::Video, record::RecordMode::Quick);
+    record(*s);
+    // A folder that cannot exist (a file is in the way): the session waits in review.
+    const QString impossible = m_dir.filePath("replace/blocker/clip.mp4");
+    s->answer = impossible;
+    QSignalSpy failed(s->controller.get(), &RecordController::failed);
+    s->controller->stop();
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first().toString(), QStringLiteral("无法写入：%1").arg(impossible));
+    QCOMPARE(s->controller->state(), State::Review);
+    QVERIFY(!s->controller->toolbar()->isHidden());
+    QCOMPARE(s->controller->toolbar()->state(), 3);
+    QVERIFY(QFileInfo::exists(s->controller->sessionFolder() + "/video.mp4"));
+
+    s->answer = target;
+    QSignalSpy saved(s->controller.get(), &RecordController::saved);
+    s->controller->stop();  // offered again; the existing file is replaced
+    QCOMPARE(saved.size(), 1);
+    QFile replaced(target);
+    QVERIFY(replaced.open(QIODevice::ReadOnly));
+    QCOMPARE(replaced.readAll(), QByteArray("not a video"));
+    QVERIFY(!QFileInfo::exists(target + ".part"));
+  }
+
+  void resumedSegmentsJoinIntoAFreshFile() {
+    if (m_clip.isEmpty())
+      QSKIP("needs ffmpeg to make the clips");
+    auto s = make(record::RecordKind::Video, record::RecordMode::Quick, false, m_clip);
+    record(*s);
+    s->answer.clear();  // cancel: back to review
+    s->controller->stop();
+    QTRY_COMPARE(s->controller->state(), State::Review);
+    for (int round = 0; round < 2; ++round) {
+      s->controller->togglePause();  // a new segment
+      QCOMPARE(s->controller->state(), State::Starting);
+      QVERIFY(s->recorder->options.path.contains("segment_"));
+      s->recorder->emitStarted();
+      s->controller->stop();
+      QTRY_COMPARE(s->controller->state(), State::Review);
+    }
+    s->answer = m_dir.filePath("joined.mp4");
+    s->controller->stop();
+    QVERIFY(QFileInfo::exists(m_dir.filePath("joined.mp4")));
+    int code = -1;
+    const QByteArray duration = testkit::runProgram(
+        "ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0",
+                    m_dir.filePath("joined.mp4")},
+        &code);
+    QCOMPARE(code, 0);
+    QVERIFY2(duration.trimmed().toDouble() > 2.5, duration.constData());  // three 1 s clips
+  }
+
+  void recordAndEditLeavesThePackage() {
+    auto s = make(record::RecordKind::Video, record::RecordMode::RecordAndEdit, true);
+    record(*s);
+    QVERIFY(!s->recorder->options.withCursor);
+    platform::InputEventRecord click;
+    click.kind = platform::InputEventRecord::ButtonDown;
+    click.time = 1500;
+    click.x = 150;
+    click.y = 120;
+    click.button = 1;
+    s->monitor->events = {click};
+    QSignalSpy edit(s->controller.get(), &RecordController::editRequested);
+    s->controller->stop();
+    QVERIFY(edit.wait(2000));
+    const auto payload = edit.first().first().value<RecordController::EditPayload>();
+    const QString folder = s->controller->sessionFolder();
+    for (const char* name : {"video.mp4", "mouse.json", "key.json", "camera.mp4",
+                             "recording.dravik"})
+      QVERIFY2(QFileInfo::exists(folder + '/' + name), name);
+    QCOMPARE(payload.cameraPath, folder + "/camera.mp4");
+    QCOMPARE(payload.tracks.cameraOffset, 35.5);
+    QCOMPARE(payload.tracks.mouse.size(), 1);
+    QCOMPARE(payload.tracks.mouse[0].time, 500.0);
+    QCOMPARE(s->controller->state(), State::Finished);
+    QString error;
+    const record::PackageFiles files =
+        record::readDravikPackage(payload.packagePath, m_dir.filePath("unpacked"), &error);
+    QVERIFY2(!files.camera.isEmpty(), qPrintable(error));
+  }
+
+  void gifFailureOffersTheMp4() {
+    auto s = make(record::RecordKind::Gif, record::RecordMode::Quick);
+    record(*s);
+    QCOMPARE(s->recorder->options.fps, 20);
+    s->answer = m_dir.filePath("fallback.mp4");
+    QSignalSpy failed(s->controller.get(), &RecordController::failed);
+    QSignalSpy saved(s->controller.get(), &RecordController::saved);
+    s->controller->stop();  // the "video" is not one: the conversion fails
+    QVERIFY(saved.wait(5000));
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(failed.first().first().toString().startsWith(QStringLiteral("GIF 合成失败：")));
+    QCOMPARE(s->savePrompts, QStringList({"mp4"}));
+  }
+
+  void gifRecordingIsConverted() {
+    if (m_clip.isEmpty())
+      QSKIP("needs ffmpeg to make the clip");
+    auto s = make(record::RecordKind::Gif, record::RecordMode::Quick, false, m_clip);
+    record(*s);
+    s->answer = m_dir.filePath("anim");
+    QSignalSpy saved(s->controller.get(), &RecordController::saved);
+    s->controller->stop();
+    QVERIFY(saved.wait(20000));
+    QCOMPARE(saved.first().first().toString(), m_dir.filePath("anim.gif"));
+    QCOMPARE(s->savePrompts, QStringList({"gif"}));
+    QFile gif(m_dir.filePath("anim.gif"));
+    QVERIFY(gif.open(QIODevice::ReadOnly));
+    QCOMPARE(gif.read(6), QByteArray("GIF89a"));
+  }
+
+  void restartStartsANewSession() {
+    auto s = make(record::RecordKind::Video, record::RecordMode::Quick);
+    record(*s);
+    const QString first = s->controller->sessionFolder();
+    QFile marker(first + "/old-take");
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    s->controller->restart();
+    QCOMPARE(s->controller->state(), State::Stopping);
+    QTRY_COMPARE(s->controller->state(), State::Starting);
+    QVERIFY(!QFileInfo::exists(first + "/old-take"));
+    QVERIFY(QFileInfo::exists(s->controller->sessionFolder() + "/video.mp4"));
+    QCOMPARE(s->recorder->starts, 2);
+  }
+
+  void failuresEndTheSession_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("recorder refuses to start") << "refuse";
+    QTest::newRow("recording fails") << "fail";
+    QTest::newRow("close while starting") << "closeStarting";
+    QTest::newRow("discard while recording") << "discard";
+  }
+  void failuresEndTheSession() {
+    QFETCH(QString, how);
+    auto s = make(record::RecordKind::Video, record::RecordMode::Quick);
+    QSignalSpy finished(s->controller.get(), &RecordController::finished);
+    QSignalSpy failed(s->controller.get(), &RecordController::failed);
+    if (how == "refuse") {
+      s->recorder->refuse = true;
+      emit s->controller->toolbar()->startRequested();
+      QCOMPARE(failed.size(), 1);
+    } else if (how == "fail") {
+      record(*s);
+      s->recorder->failFinish = true;
+      s->controller->stop();
+      QTRY_COMPARE(failed.size(), 1);
+      QCOMPARE(failed.first().first().toString(), QStringLiteral("disk gone"));
+    } else if (how == "closeStarting") {
+      emit s->controller->toolbar()->startRequested();
+      QCOMPARE(s->controller->state(), State::Starting);
+      s->controller->close();
+      QCOMPARE(s->recorder->stops, 1);
+    } else {
+      record(*s);
+      s->controller->discard();
+    }
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(s->controller->state(), State::Finished);
+    if (how != "refuse")
+      QVERIFY(!QFileInfo::exists(s->controller->sessionFolder()));
+  }
+
+  void toolbarPlacement() {
+    auto s = make(record::RecordKind::Video, record::RecordMode::Quick);
+    const QRect bar = s->controller->toolbar()->geometry();
+    QCOMPARE(bar.top(), 100 + 240 - 1 + 12);  // below the region
+    QCOMPARE(bar.left(), QRect(100, 100, 320, 240).center().x() - bar.width() / 2);
+  }
+};
+
+QTEST_MAIN(TestRecordController)
+#include "tst_recordcontroller.moc"

@@ -1,0 +1,249 @@
+#include <QtTest>
+
+#include "core/settingsconfig.h"
+#include "platform/ipermissions.h"
+#include "welcome/welcomecarousel.h"
+#include "welcome/welcomewindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace dravik;
+using namespace dravik::ui;
+using platform::PermissionKind;
+using platform::PermissionState;
+
+namespace {
+
+class FakePermissions : public platform::IPermissions {
+ public:
+  bool applicable = true;
+  QHash<PermissionKind, PermissionState> states;
+  QList<PermissionKind> requested;
+  QList<PermissionKind> opened;
+  bool isApplicable(PermissionKind kind) override
+  {
+    return applicable && int(kind) <= int(PermissionKind::InputMonitoring);
+  }
+  PermissionState state(PermissionKind kind) override
+  {
+    return states.value(kind, PermissionState::NotDetermined);
+  }
+  void request(PermissionKind kind, std::function<void(PermissionState)>) override
+  {
+    requested << kind;
+  }
+  void openSystemSettings(PermissionKind kind) override { opened << kind; }
+};
+
+QList<WelcomeCarousel::Slide> slides(int n, bool animatedSecond = false)
+{
+  QList<WelcomeCarousel::Slide> list;
+  for (int i = 0; i < n; ++i) {
+    list.append({QStringLiteral(":/missing/%1.jpg").arg(i),
+                 animatedSecond && i == 1 ? QStringLiteral(":/missing/b.jpg") : QString(),
+                 QStringLiteral("标题 %1").arg(i), QStringLiteral("副标题")});
+  }
+  return list;
+}
+
+KeyCombo key(int k, bool ctrl, bool shift = false, bool meta = false)
+{
+  KeyCombo c;
+  c.key = k;
+  c.ctrl = ctrl;
+  c.shift = shift;
+  c.meta = meta;
+  return c;
+}
+
+}  // namespace
+
+// The welcome carousel and window, offscreen.
+class TstWelcome : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void carouselWrapsAndClicksByThirds()
+  {
+    WelcomeCarousel carousel;
+    carousel.resize(300, 200);
+    QSignalSpy spy(&carousel, &WelcomeCarousel::indexChanged);
+    carousel.setSlides({});
+    QVERIFY(!carousel.advanceTimer().isActive());
+    QTest::mouseClick(&carousel, Qt::LeftButton, {}, QPoint(280, 100));
+    QCOMPARE(spy.count(), 0);
+
+    carousel.setSlides(slides(4));
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(carousel.advanceTimer().isActive());
+    QTest::mouseClick(&carousel, Qt::LeftButton, {}, QPoint(20, 100));
+    QCOMPARE(carousel.currentIndex(), 3);
+    QTest::mouseClick(&carousel, Qt::RightButton, {}, QPoint(280, 100));
+    QCOMPARE(carousel.currentIndex(), 0);
+    QTest::mouseClick(&carousel, Qt::LeftButton, {}, QPoint(150, 100));
+    QCOMPARE(carousel.currentIndex(), 0);
+    carousel.goTo(-5);
+    QCOMPARE(carousel.currentIndex(), 3);
+    QCOMPARE(carousel.advanceTimer().interval(), 3500);
+  }
+
+  void carouselTimersAdvanceAndAnimate()
+  {
+    WelcomeCarousel carousel;
+    carousel.setSlides(slides(3, true));
+    QVERIFY(!carousel.frameTimer().isActive());
+    carousel.goTo(1);
+    QVERIFY(carousel.frameTimer().isActive());
+    QCOMPARE(carousel.frame(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(carousel.frame(), 1, 2500);
+    // The slide moves on by itself and a still slide stops the animation.
+    QTRY_COMPARE_WITH_TIMEOUT(carousel.currentIndex(), 2, 4000);
+    QCOMPARE(carousel.frame(), 0);
+    QVERIFY(!carousel.frameTimer().isActive());
+  }
+
+  void carouselPaintsMissingPicturesOverBackdrop()
+  {
+    WelcomeCarousel carousel;
+    carousel.setMinimumSize(0, 0);
+    carousel.resize(400, 120);
+    QList<WelcomeCarousel::Slide> list = slides(3);
+    list[0].subtitle = QString(200, QChar(u'长'));
+    carousel.setSlides(list);
+    QImage image(carousel.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    carousel.render(&image, {}, {}, QWidget::DrawChildren);
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);  // the rounded corner
+    // Shorter than 150 px: the shade covers it all, so even the top is darker than the backdrop.
+    const QColor top = image.pixelColor(200, 4);
+    QVERIFY2(top.red() < 230 && top.alpha() == 255, qPrintable(top.name(QColor::HexArgb)));
+    // The current dot is white and wide; the others are half-transparent white.
+    QCOMPARE(image.pixelColor(200 - (16 + 6 + 6 + 6 + 6) / 2 + 8, 120 - 14), QColor(Qt::white));
+    QVERIFY(carousel.imageFor(QStringLiteral(":/missing/0.jpg")).isNull());
+  }
+
+  void windowRelayoutsOncePerCrossing()
+  {
+    WelcomeWindow window(SettingsConfig::defaults());
+    QVERIFY(window.isWide());
+    window.show();
+    window.resize(720, 700);
+    QVERIFY(window.isWide());
+    QVERIFY(window.sideColumn()->isVisible());
+    QCOMPARE(window.sideColumn()->width(), 320);
+    window.resize(719, 700);
+    QVERIFY(!window.isWide());
+    QVERIFY(!window.sideColumn()->isVisible());
+    QVERIFY(window.carousel()->isVisible());
+    QVERIFY(window.shortcutsCard()->isVisible());
+    window.resize(600, 700);
+    QVERIFY(!window.isWide());
+    window.resize(900, 700);
+    QVERIFY(window.isWide());
+    QVERIFY(window.findChild<QPushButton*>(QStringLiteral("welcomeStart"))->isVisible());
+  }
+
+  void shortcutCaps_data()
+  {
+    QTest::addColumn<KeyCombo>("capture");
+    QTest::addColumn<bool>("captureOn");
+    QTest::addColumn<bool>("prevOn");
+    QTest::addColumn<bool>("nextOn");
+    QTest::addColumn<QStringList>("captureKeys");
+    QTest::addColumn<int>("caps");
+    QTest::newRow("defaults") << key(Qt::Key_1, true) << true << true << true
+                              << QStringList{"Ctrl", "1"} << 6;
+    QTest::newRow("meta shows as Super") << key(Qt::Key_A, false, true, true) << true << false
+                                         << false << QStringList{"Shift", "Super", "A"} << 5;
+    QTest::newRow("disabled but set still shows")
+        << key(Qt::Key_5, true) << false << false << true << QStringList{"Ctrl", "5"} << 5;
+    QTest::newRow("unset shows no caps") << KeyCombo() << true << false << false << QStringList{}
+                                         << 2;
+    QTest::newRow("plus key drops its cap") << key(Qt::Key_Plus, true) << true << false << false
+                                            << QStringList{"Ctrl"} << 3;
+  }
+
+  void shortcutCaps()
+  {
+    QFETCH(KeyCombo, capture);
+    QFETCH(bool, captureOn);
+    QFETCH(bool, prevOn);
+    QFETCH(bool, nextOn);
+    QFETCH(QStringList, captureKeys);
+    QFETCH(int, caps);
+    SettingsConfig config = SettingsConfig::defaults();
+    config.captureHotkey = {captureOn, capture};
+    config.builtin.prevHistory.enabled = prevOn;
+    config.builtin.nextHistory.enabled = nextOn;
+    WelcomeWindow window(config);
+    QCOMPARE(window.captureKeys(), captureKeys);
+    QCOMPARE(window.pinKeys(), (QStringList{"Ctrl", "2"}));
+    const auto capLabels = window.shortcutsCard()->findChildren<QLabel*>(
+        QStringLiteral("welcomeKeyCap"));
+    QCOMPARE(int(capLabels.size()), caps);
+    QCOMPARE(window.previousKeys().isEmpty(), !prevOn);
+    bool hasNote = false;
+    for (QLabel* label : window.shortcutsCard()->findChildren<QLabel*>())
+      hasNote |= label->text() == QStringLiteral("下一张");
+    QCOMPARE(hasNote, nextOn);
+
+    config.pinClipboardHotkey = {true, key(Qt::Key_P, true, true)};
+    window.setConfig(config);
+    QCOMPARE(window.pinKeys(), (QStringList{"Ctrl", "Shift", "P"}));
+  }
+
+  void permissionsCardOnlyWhereTheSystemGates()
+  {
+    WelcomeWindow window(SettingsConfig::defaults());
+    FakePermissions permissions;
+    permissions.applicable = false;
+    window.setPermissions(&permissions);
+    QVERIFY(!window.permissionsCard());
+    QVERIFY(!window.findChild<QTimer*>());
+
+    permissions.applicable = true;
+    permissions.states[PermissionKind::ScreenRecording] = PermissionState::Granted;
+    permissions.states[PermissionKind::Accessibility] = PermissionState::Denied;
+    window.setPermissions(&permissions);
+    QVERIFY(window.permissionsCard());
+    QCOMPARE(window.permissionStatus(PermissionKind::ScreenRecording)->text(),
+             QStringLiteral("✓ 已授权"));
+    QVERIFY(!window.permissionButton(PermissionKind::ScreenRecording)->isVisibleTo(&window));
+    QCOMPARE(window.permissionButton(PermissionKind::Accessibility)->text(),
+             QStringLiteral("去系统设置"));
+    QCOMPARE(window.permissionButton(PermissionKind::InputMonitoring)->text(),
+             QStringLiteral("开启"));
+    QVERIFY(!window.permissionButton(PermissionKind::Camera));
+    window.permissionButton(PermissionKind::Accessibility)->click();
+    window.permissionButton(PermissionKind::InputMonitoring)->click();
+    QCOMPARE(permissions.opened, QList<PermissionKind>{PermissionKind::Accessibility});
+    QCOMPARE(permissions.requested, QList<PermissionKind>{PermissionKind::InputMonitoring});
+    window.setPermissions(&permissions);
+    QCOMPARE(int(window.findChildren<QTimer*>().size()), 1);
+    window.setPermissions(nullptr);
+    QVERIFY(!window.permissionsCard());
+    QVERIFY(!window.permissionButton(PermissionKind::Accessibility));
+  }
+
+  void startButtonOnlyAsks()
+  {
+    SettingsConfig config = SettingsConfig::defaults();
+    config.theme = QStringLiteral("dark");
+    WelcomeWindow window(config);
+    window.show();
+    QSignalSpy spy(&window, &WelcomeWindow::startRequested);
+    auto* start = window.findChild<QPushButton*>(QStringLiteral("welcomeStart"));
+    start->click();
+    start->click();
+    QCOMPARE(spy.count(), 2);
+    QVERIFY(window.isVisible());
+    // Light whatever the theme: the background gradient starts near white.
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&image);
+    QVERIFY(image.pixelColor(window.width() / 2, window.height() - 3).lightness() > 200);
+  }
+};
+
+QTEST_MAIN(TstWelcome)
+#include "tst_welcome.moc"
