@@ -264,8 +264,8 @@ void AppController::rebuildGuideMenus()
       steps::StepDoc doc;
       if (!steps::loadGuide(dir, &doc)) continue;
       const QString title = doc.title.isEmpty() ? QFileInfo(dir).fileName() : doc.title;
-      QAction* action =
-          m_recentGuidesMenu->addAction(tr("%1（%2 步）").arg(title, QString::number(doc.steps.size())));
+      QAction* action = m_recentGuidesMenu->addAction(
+          tr("%1（%2 步）").arg(title, QString::number(doc.steps.size())));
       connect(action, &QAction::triggered, this, [this, dir] { openStepDocument(dir); });
     }
   }
