@@ -24,11 +24,24 @@
 #include "platform/iupdater.h"
 #include "platform/iwindowcontroller.h"
 #include "toolbars/colorlibrary.h"
+#include "settings/settingswindow.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/kit/hotkeyedit.h"
+#include "welcome/welcomewindow.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMutex>
+#include "account/iaccountservice.h"
+#include "cloud/busycard.h"
+#include "cloud/icloudservice.h"
+#include "net/apiclient.h"
+#include "net/iaccountapi.h"
+#include "net/icloudapi.h"
+#include "net/ifeedbackservice.h"
+#include "platform/isecurestore.h"
+
+#include <QSettings>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -86,6 +99,7 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
             &AppController::dispatchHotkey);
   }
   createPinManager();
+  createOnlineServices(services);
   // Dialog cards without a parent window are raised through the platform's window controller.
   ui::dialogs::setServices(m_windowController.get(), nullptr);
   const SettingsConfig config = settings();
@@ -103,10 +117,15 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
     });
   });
   connect(m_store, &SettingsStore::changed, this, &AppController::applySettings);
+  ui::HotkeyEdit::setRecordingHook([this](bool recording) { setHotkeyRecording(recording); });
 }
 
 AppController::~AppController()
 {
+  // The windows hold the services this controller owns.
+  ui::HotkeyEdit::setRecordingHook({});
+  delete m_settingsWindow.data();
+  delete m_welcomeWindow.data();
   closeCaptureSession();
   // Cards still floating must not outlive the services they were given.
   ui::dialogs::closeFloating();
@@ -127,6 +146,10 @@ AppController::~AppController()
   // first so that they are deleted exactly once, here, before QObject's child cleanup.
   m_capturer.reset();
   m_hotkeys.reset();
+  delete m_uploadCard.data();
+  // The cloud service goes before the account service it asks for tokens.
+  m_ownedCloud.reset();
+  m_ownedAccount.reset();
 }
 
 QThreadPool* AppController::historyWritePool()
@@ -326,19 +349,6 @@ void AppController::openRecording(const QString& path)
 {
   Q_UNUSED(path);
   notAvailable(tr("打开录屏"));
-}
-
-void AppController::showSettings()
-{
-  notAvailable(tr("设置窗口"));
-}
-void AppController::showWelcome()
-{
-  notAvailable(tr("使用引导"));
-}
-void AppController::showEditHome()
-{
-  notAvailable(tr("图片编辑器"));
 }
 
 void AppController::quit()

@@ -34,6 +34,7 @@ class QMenu;
 class QMutex;
 class QSystemTrayIcon;
 class QTimer;
+class QSettings;
 
 namespace dravik {
 
@@ -49,9 +50,35 @@ class CaptureOverlay;
 class PinManager;
 class PinWindow;
 class ElementProbe;
+class EditWindow;
+class EditHomeWindow;
+class SettingsWindow;
+class WelcomeWindow;
 class HistoryWindow;
 }  // namespace ui
 struct HistoryRecord;
+namespace account {
+class IAccountService;
+}
+namespace cloud {
+class ICloudService;
+struct UploadResult;
+struct ShareUpdateResult;
+}  // namespace cloud
+namespace net {
+class ApiClient;
+class IAccountApi;
+class ICloudApi;
+}  // namespace net
+namespace feedback {
+class IFeedbackService;
+}
+namespace platform {
+class ISecureStore;
+}
+namespace ui {
+class BusyCard;
+}
 
 // A media file's poster frame, size and length, as a recording enters the history.
 struct MediaPoster {
@@ -91,6 +118,9 @@ class AppController : public QObject {
   Q_INVOKABLE dravik::StepRecordController* stepRecordSession() const { return m_stepSession; }
   void syncStepsHistory(const QString& dir, bool onlyIfNew);
   void syncAllStepsHistory();
+  // The preferences and welcome windows while they are open, else null.
+  ui::SettingsWindow* settingsWindow() const;
+  ui::WelcomeWindow* welcomeWindow() const;
 
  public Q_SLOTS:
   void startCapture();
@@ -113,6 +143,10 @@ class AppController : public QObject {
   void startStepRegionPick();
   void openStepDocument(const QString& dir);
   void quit();
+  // Opens an image in a new editor window; a null image asks for a file first.
+  void openEditor(const QImage& image = QImage());
+  // Rebuilds the open windows in the language just applied.
+  void retranslateUi();
 
  Q_SIGNALS:
   void captureSessionClosed();
@@ -121,14 +155,21 @@ class AppController : public QObject {
  public:
   // Copying and saving captures.
   void copyImage(const QImage& image, const FilenameContext& context);
-  void saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
-                 QWidget* parent);
+  // cancelled, when given, runs when the user closes the save dialog without a name.
+  void saveImage(const QImage& image, const FilenameContext& context, bool saveAs, QWidget* parent,
+                 std::function<void()> cancelled = {});
   void notifySaved(const QString& path);
   // Saving to the configured folder without asking; true when the settings ask for that.
   bool savesWithoutDialog() const;
   QString saveWithoutDialog(const QImage& image, const FilenameContext& context, QString* error);
   ui::Theme theme() const;
   void scheduleFocusReturn();
+
+  // Image editor windows.
+  ui::EditWindow* prepareEditWindow();
+  void openHistoryInEditor(const HistoryRecord& record);
+  ui::EditWindow* editWindow() const;
+  ui::EditHomeWindow* editHomeWindow() const;
 
   // History.
   QString recordEditedImage(const QImage& image, const QString& action, QObject* window);
@@ -162,10 +203,17 @@ class AppController : public QObject {
   static MediaPoster readGifPoster(const QString& path);
 
  private:
+  void showEditWindowAgain();
+  void addStitchImageTo(ui::EditWindow* window, const QImage& image);
+  void connectEditWindow(ui::EditWindow* window);
   // Queues one write of the capture history; jobs run one at a time, in order, under the
   // history mutex.
   void queueHistoryJob(std::function<void(CaptureHistory&)> job);
-  void registerHotkeys();
+  // announce: tell the user of failures in a tray notice (not when only resuming the grabs).
+  void registerHotkeys(bool announce = true);
+  // A hotkey field records: the global grabs are released meanwhile and come back after.
+  void setHotkeyRecording(bool recording);
+  void onWelcomeStart();
   void applySettings(const SettingsConfig& config);
   void applyRecordSettings(const SettingsConfig& config);
   void createTray();
@@ -274,11 +322,17 @@ class AppController : public QObject {
   int m_browseIndex = -1;
   std::unique_ptr<ui::OverlayResult> m_browseLiveResult;
   QPointer<ui::CaptureOverlay> m_browseOverlay;
+  QPointer<ui::EditWindow> m_editWindow;
+  QList<QPointer<ui::EditWindow>> m_editWindows;
+  QPointer<ui::EditHomeWindow> m_editHomeWindow;
   int m_focusGeneration = 0;
   bool m_appWasActive = true;
   QHash<QString, QString> m_hotkeyErrors;
   bool m_hotkeysRegistered = false;
   SettingsConfig m_registeredHotkeys;  // the hotkey part of the settings of the last pass
+  int m_hotkeyRecorders = 0;           // hotkey fields recording now; the grabs wait for 0
+  QPointer<ui::SettingsWindow> m_settingsWindow;
+  QPointer<ui::WelcomeWindow> m_welcomeWindow;
 
   // Screen recording.
   platform::DisplayInfo recordDisplayFor(const record::RecordRequest& request) const;
@@ -290,7 +344,69 @@ class AppController : public QObject {
   std::unique_ptr<platform::IInputMonitor> m_recordInputMonitor;
   QString m_recordsDir;
   std::function<QString(const QString&, const QString&)> m_recordSavePathProvider;
+  // Sharing and uploads (appcontroller_cloud.cpp).
+ public:
+  Q_INVOKABLE void shareImage(const QImage& image, const FilenameContext& context = {});
+  Q_INVOKABLE void shareFile(const QString& path, bool deleteAfter = false,
+                             const QString& historyUuid = {});
+  Q_INVOKABLE double trayUploadProgress() const { return m_trayUploadProgress; }
+  Q_INVOKABLE bool trayUploadDone() const { return m_trayUploadDone; }
+  account::IAccountService* accountService() const { return m_accountService; }
+  cloud::ICloudService* cloudService() const { return m_cloudService; }
+  net::ApiClient* apiClient() const { return m_apiClient; }
+  feedback::IFeedbackService* feedbackService() const { return m_feedbackClient.get(); }
+  ui::BusyCard* ensureUploadCard();
+  // The one feedback window: raised when open, else made anew.
+  void showFeedback();
+  // A share link as the shell keeps it; its share id is the last segment of the url.
+  struct ShareLink {
+    QString url;
+    qint64 expiresAt = 0;
+    bool hasPassword = false;
+    QString historyUuid;
+    bool isValid() const { return !url.isEmpty(); }
+  };
+  void showShareSettings(const ShareLink& link);
+  void onCloudFinished(const cloud::UploadResult& result);
 
+ private:
+  void createOnlineServices(AppServices& services);
+  void startFileUpload(const QString& path, const QString& name);
+  void onUploadStarted(const QString& name);
+  void setTrayUploadProgress(double progress, bool done);
+  void showUploadDone(const QStringList& links);
+  void showFloatingCard(QWidget* card);
+  // Hands out the record's live link for this content again, or reports its permanent
+  // refusal; false when a new upload is needed.
+  bool reuseLiveUpload(const QString& historyUuid, const QString& contentHash);
+  void onShareUpdated(const cloud::ShareUpdateResult& result);
+  void onShareRevoked(const QString& shareId, bool ok, const QString& error);
+
+  net::ApiClient* m_apiClient = nullptr;
+  std::unique_ptr<net::IAccountApi> m_accountApi;
+  std::unique_ptr<net::ICloudApi> m_cloudApi;
+  std::unique_ptr<feedback::IFeedbackService> m_feedbackClient;
+  std::unique_ptr<platform::ISecureStore> m_secureStore;
+  std::unique_ptr<QSettings> m_accountSettings;
+  std::unique_ptr<account::IAccountService> m_ownedAccount;
+  std::unique_ptr<cloud::ICloudService> m_ownedCloud;
+  account::IAccountService* m_accountService = nullptr;
+  cloud::ICloudService* m_cloudService = nullptr;
+  std::function<QList<QByteArray>(const QString&, bool)> m_uploadFramesProvider;
+  QPointer<ui::BusyCard> m_uploadCard;
+  QPointer<QWidget> m_feedbackDialog;
+  QPointer<QWidget> m_shareDialog;
+  ShareLink m_shareTarget;
+  ShareLink m_pendingShareUpdate;
+  ShareLink m_pendingRevoke;
+  QTimer* m_cloudRefreshTimer = nullptr;
+  double m_trayUploadProgress = -1.0;
+  bool m_trayUploadDone = false;
+  QString m_uploadHistoryUuid;
+  QString m_uploadContentHash;
+  QString m_lastUploadUuid;
+  QString m_uploadTempFile;
+  QString m_lastShareLinks;
   // Step guides.
   QPointer<StepRecordController> m_stepSession;
   StepRecordController::Options m_lastStepOptions;

@@ -1,4 +1,5 @@
 #include "app/appcontroller.h"
+#include "editor/editwindow.h"
 
 #include "capture/captureoverlay.h"
 #include "capture/elementprobe.h"
@@ -78,7 +79,18 @@ void AppController::startCapture()
 
 void AppController::startStitchCapture()
 {
-  notAvailable(tr("拼接到图片编辑器"));
+  if (m_captureRequested || !m_overlays.isEmpty() || !m_editWindow) return;
+  m_stitchPending = true;
+  m_editWindow->hide();
+  // The hidden editor must have left the screen before the grab.
+  QTimer::singleShot(160, this, [this] {
+    if (!m_stitchPending) return;
+    startCapture();
+    if (!m_captureRequested) {
+      m_stitchPending = false;
+      showEditWindowAgain();
+    }
+  });
 }
 
 void AppController::startLongCapture()
@@ -127,6 +139,7 @@ void AppController::onCaptured(const platform::CaptureResult& result)
     m_ocrCapturePending = false;
     m_longCapturePending = false;
     showPinsAgain();
+    showEditWindowAgain();
     return;
   }
   openOverlay(result);
@@ -230,9 +243,16 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
       finishSave(path, uuid);
       return;
     }
-    recordOverlayInHistory(guard, QStringLiteral("save"), image);
+    const QString uuid = recordOverlayInHistory(guard, QStringLiteral("save"), image);
     closeCaptureSession();
-    saveImage(image, context, false, nullptr);
+    // A dialog closed without a name saved nothing: the record keeps the capture but does not
+    // say it was saved.
+    saveImage(image, context, false, nullptr, [this, uuid] {
+      updateHistoryByUuid(uuid, [](HistoryRecord& record) {
+        if (record.savedPath.isEmpty() && record.action == QLatin1String("save"))
+          record.action = HistoryRecord().action;
+      });
+    });
   });
   connect(overlay, &ui::CaptureOverlay::pinRequested, this,
           [this, guard](const QImage& image, const QRect& globalRect) {
@@ -240,16 +260,29 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
             closeCaptureSession();
             pinImage(image, globalRect, uuid);
           });
-  connect(overlay, &ui::CaptureOverlay::cloudRequested, this,
-          [this, guard](const QImage&) { notAvailableInOverlay(guard, tr("上传")); });
+  connect(overlay, &ui::CaptureOverlay::cloudRequested, this, [this, guard](const QImage& image) {
+    // An upload is recorded even with the history off because the record carries its link.
+    m_lastCaptureUuid = recordOverlayInHistory(guard, QStringLiteral("cloud"), image);
+    closeCaptureSession();
+    shareImage(image, FilenameContext());
+  });
   connect(overlay, &ui::CaptureOverlay::closeRequested, this, &AppController::closeCaptureSession);
   if (m_stepRegionPickPending)
     connect(overlay, &ui::CaptureOverlay::regionRectPicked, this, &AppController::onStepRegionPicked);
   connect(overlay, &ui::CaptureOverlay::colorCopied, this, &AppController::closeCaptureSession);
   connect(overlay, &ui::CaptureOverlay::historyNavigate, this,
           [this, guard](int delta) { browseHistory(guard, delta); });
-  connect(overlay, &ui::CaptureOverlay::editRequested, this,
-          [this, guard](const QImage&) { notAvailableInOverlay(guard, tr("图片编辑器")); });
+  connect(overlay, &ui::CaptureOverlay::editRequested, this, [this](const QImage& image) {
+    closeCaptureSession();
+    openEditor(image);
+  });
+  if (m_stitchPending) {
+    connect(overlay, &ui::CaptureOverlay::regionPicked, this, [this](const QImage& image) {
+      const QPointer<ui::EditWindow> target = m_editWindow;
+      closeCaptureSession();
+      if (target) addStitchImageTo(target, image);
+    });
+  }
   connect(overlay, &ui::CaptureOverlay::longCaptureStarted, this,
           [this, guard] { onLongCaptureStarted(guard); });
   connect(overlay, &ui::CaptureOverlay::longCaptureFinished, this,
@@ -379,7 +412,8 @@ void AppController::closeCaptureSession()
   m_captureRequested = false;
   m_stepRegionPickPending = false;
   resetHistoryBrowse();
-  m_stitchPending = false;
+  // A stitch session that ends without a picked region gives the hidden editor back.
+  if (std::exchange(m_stitchPending, false)) showEditWindowAgain();
   showPinsAgain();
   if (m_captureSessionOpen) {
     m_captureSessionOpen = false;

@@ -42,6 +42,7 @@ bool AppController::captureBusy() const
 
 void AppController::showHistory()
 {
+  // Guides recorded or edited since the last scan show their current titles and step counts.
   syncAllStepsHistory();
   const ui::Theme theme = ui::themeFromSetting(settings().theme);
   if (m_historyWindow) {

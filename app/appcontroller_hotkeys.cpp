@@ -2,21 +2,26 @@
 
 #include "app/hotkeyplan.h"
 #include "core/settingsstore.h"
+#include "settings/settingswindow.h"
 #include "platform/iglobalhotkey.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QStringList>
+#include <QTimer>
 
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 namespace dravik {
 
-void AppController::registerHotkeys()
+void AppController::registerHotkeys(bool announce)
 {
   const SettingsConfig config = settings();
   m_registeredHotkeys = config;
   m_hotkeysRegistered = true;
+  // While a hotkey field records, the grabs stay released; the pass that ends the recording
+  // registers whatever the settings hold by then.
+  if (m_hotkeyRecorders > 0) return;
   m_hotkeyErrors.clear();
   if (!m_hotkeys) return;
   m_hotkeys->unregisterAll();
@@ -41,11 +46,27 @@ void AppController::registerHotkeys()
       failures << QStringLiteral("%1：%2").arg(display, error);
     }
   }
-  if (!failures.isEmpty()) {
+  if (m_settingsWindow) m_settingsWindow->setHotkeyErrors(m_hotkeyErrors);
+  if (announce && !failures.isEmpty()) {
     showTrayNotice(QCoreApplication::translate("dravik::AppController", "Dravik 快捷键注册失败"),
                    failures.join(QLatin1Char('\n')), true, 5000);
   }
   retranslateTray();
+}
+
+void AppController::setHotkeyRecording(bool recording)
+{
+  if (recording) {
+    if (m_hotkeyRecorders++ == 0 && m_hotkeys) m_hotkeys->unregisterAll();
+    return;
+  }
+  if (m_hotkeyRecorders == 0 || --m_hotkeyRecorders > 0) return;
+  // Queued: a recording also ends when its field is destroyed, possibly with the settings
+  // window half torn down around it. The failures were told when these settings were
+  // registered; resuming repeats no notice.
+  QTimer::singleShot(0, this, [this] {
+    if (m_hotkeyRecorders == 0) registerHotkeys(false);
+  });
 }
 
 }  // namespace dravik

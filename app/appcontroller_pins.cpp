@@ -22,12 +22,14 @@ void AppController::createPinManager()
   connect(m_pins.get(), &ui::PinManager::saveRequested, this, [this](const QImage& image) {
     saveImage(image, FilenameContext(), true, m_pins->requestingPin());
   });
-  // With no editor to take the image over, the pin that asked stays open.
-  m_pins->setClosesPinOnEdit(false);
   connect(m_pins.get(), &ui::PinManager::editRequested, this,
-          [this](const QImage&) { notAvailable(tr("图片编辑器")); });
+          [this](const QImage& image) { openEditor(image); });
   connect(m_pins.get(), &ui::PinManager::cloudRequested, this,
-          [this](ui::PinWindow* pin, const QImage&) { notAvailable(tr("上传"), pin); });
+          [this](ui::PinWindow* pin, const QImage& image) {
+            // The pin's history record carries the link; a pin without one shares unrecorded.
+            m_lastCaptureUuid = pin ? pin->historyKey() : QString();
+            shareImage(image, FilenameContext());
+          });
   connect(m_pins.get(), &ui::PinManager::extractTextRequested, this,
           &AppController::extractTextToClipboard);
 }

@@ -143,7 +143,7 @@ void AppController::finishSave(const QString& path, const QString& uuid)
 }
 
 void AppController::saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
-                              QWidget* parent)
+                              QWidget* parent, std::function<void()> cancelled)
 {
   if (image.isNull()) return;
   const SettingsConfig config = settings();
@@ -170,8 +170,9 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
   QPointer<QWidget> guardParent(parent);
   ui::dialogs::saveFile(
       parent, saveAs ? tr("另存为") : tr("保存截图"), suggested, tr("图片 (*.png *.jpg)"),
-      [this, image, context, prepared, afterSave, guardParent](const QString& chosen) {
+      [this, image, context, prepared, afterSave, guardParent, cancelled](const QString& chosen) {
         if (chosen.isEmpty()) {
+          if (cancelled) cancelled();
           scheduleFocusReturn();
           return;
         }

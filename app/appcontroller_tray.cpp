@@ -72,7 +72,7 @@ void AppController::createTray()
   m_guideAction = add(&AppController::showWelcome);
   m_feedbackAction = m_trayMenu->addAction(QString());
   connect(m_feedbackAction, &QAction::triggered, this,
-          [this] { notAvailable(tr("发送反馈")); });
+          [this] { showFeedback(); });
   if (m_updater && m_updater->isEnabled()) {
     m_updateAction = m_trayMenu->addAction(QString());
     connect(m_updateAction, &QAction::triggered, this, [this] { m_updater->checkNow(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -19,6 +21,12 @@ class IScreenRecorder;
 class IInputMonitor;
 class IFrameSource;
 }  // namespace platform
+namespace account {
+class IAccountService;
+}
+namespace cloud {
+class ICloudService;
+}
 
 // The services main hands to the application controller. An empty member is replaced by the
 // platform's default when the controller is built; tests and probes fill in their own.
@@ -41,6 +49,11 @@ struct AppServices {
   std::unique_ptr<platform::IInputMonitor> stepInputMonitor;
   std::unique_ptr<platform::IFrameSource> stepFrameSource;
   QString stepsDir;
+  // Substitutes for the online services; empty members get the real ones over the REST client.
+  std::unique_ptr<account::IAccountService> accountService;
+  std::unique_ptr<cloud::ICloudService> cloudService;
+  // Preview frames of a video (true) or GIF (false) for the upload's content check.
+  std::function<QList<QByteArray>(const QString& path, bool isVideo)> uploadFramesProvider;
 
   AppServices();
   AppServices(AppServices&&) noexcept;

@@ -12,6 +12,7 @@
 #include "ui/kit/theme.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -96,6 +97,10 @@ int main(int argc, char* argv[])
     commandLine.parser().process(core);
     return 0;
   }
+  // Without TZ, glibc reads the zone file again on every local-time conversion; the history
+  // window converts thousands of capture times per reload.
+  if (qEnvironmentVariableIsEmpty("TZ") && QFile::exists(QStringLiteral("/etc/localtime")))
+    qputenv("TZ", ":/etc/localtime");
   QApplication app(argc, argv);
   setApplicationNames();
   QApplication::setWindowIcon(ui::appIcon());
@@ -171,8 +176,14 @@ int main(int argc, char* argv[])
     QObject::connect(&store, &SettingsStore::changed, &controller,
                      // A language given on the command line holds for the whole run, not only
                      // until the first settings change.
-                     [&translations, lang](const SettingsConfig& config) {
+                     [&translations, &controller, lang](const SettingsConfig& config) {
+                       const QString before = translations.current();
                        translations.apply(lang.isEmpty() ? config.language : lang);
+                       // Queued: the settings window that made this change is still on the
+                       // stack, and its replacement must not be built inside its handler.
+                       if (translations.current() != before)
+                         QMetaObject::invokeMethod(&controller, &AppController::retranslateUi,
+                                                   Qt::QueuedConnection);
                      });
 
     if (parser.isSet(QStringLiteral("history")))

@@ -306,7 +306,9 @@ void EditCanvas::setMode(Mode mode)
   if (mode == m_mode) return;
   commitTextEdit(false);
   m_mode = mode;
+  bool toolDropped = false;
   if (mode == Crop || mode == Stitch) {
+    toolDropped = m_model.tool() != ToolNone;
     m_model.setTool(ToolNone);
     m_model.clearSelection();
   }
@@ -318,6 +320,8 @@ void EditCanvas::setMode(Mode mode)
   updateCursor(m_lastPointerPos);
   update();
   emit modeChanged();
+  // The window's tool tiles and attribute bar follow the tool put down here.
+  if (toolDropped) emit toolChanged(ToolNone);
 }
 
 void EditCanvas::setTool(ToolType tool)

@@ -1,9 +1,12 @@
 #pragma once
 
 // The edit document, layout, compositor and image operations the editor builds on, reached
-// through one alias so that their provider can change in one place.
-#include "editor/interimcompositor.h"
+// through one alias.
+#include "imaging/compositor.h"
+#include "imaging/editdocument.h"
+#include "imaging/editlayout.h"
+#include "imaging/imageops.h"
 
 namespace dravik::ui {
-namespace ed = dravik::edit::interim;
+namespace ed = dravik::edit;
 }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <cmath>
 
@@ -64,6 +65,8 @@ QRect insetRect(const QRect& r, int l, int t, int rr, int b)
 HistoryDelegate::HistoryDelegate(HistoryModel* model, const Theme& theme, QObject* parent)
     : QStyledItemDelegate(parent), m_model(model), m_theme(theme)
 {
+  // Room for the finished card pictures of a few screens of cards.
+  QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 96 * 1024));
 }
 
 void HistoryDelegate::setTileWidth(int width)
@@ -202,19 +205,41 @@ void HistoryDelegate::paintThumbnail(QPainter* p, const HistoryRecord& r, const 
   if (pixmap.isNull()) return;
   if (pixmap.width() <= 1) {
     p->setPen(m_theme.studioTextDisabled);
-    p->drawText(rect, Qt::AlignCenter,
-                QCoreApplication::translate("QObject", "图像缺失"));
+    p->drawText(rect, Qt::AlignCenter, QCoreApplication::translate("QObject", "图像缺失"));
     return;
   }
-  const QSize scaled = pixmap.size().scaled(
-      rect.size(), contain ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
-  const QRect target(rect.left() + (rect.width() - scaled.width()) / 2,
-                     rect.top() + (rect.height() - scaled.height()) / 2, scaled.width(),
-                     scaled.height());
-  p->save();
-  p->setClipPath(path);
-  p->drawPixmap(target, pixmap);
-  p->restore();
+  // Scaling and clipping a thumbnail costs far more than drawing a finished one: each card's
+  // picture is made once per size and kept, so scrolling only copies pixels.
+  const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+  const QString key = QStringLiteral("dravik-card-%1-%2-%3x%4-%5-%6-%7")
+                          .arg(pixmap.cacheKey())
+                          .arg(r.id)
+                          .arg(rect.width())
+                          .arg(rect.height())
+                          .arg(int(radius))
+                          .arg(contain)
+                          .arg(dpr);
+  QPixmap tile;
+  if (!QPixmapCache::find(key, &tile)) {
+    const QSize scaled = pixmap.size().scaled(
+        rect.size(), contain ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+    tile = QPixmap(rect.size() * dpr);
+    tile.setDevicePixelRatio(dpr);
+    tile.fill(Qt::transparent);
+    QPainter tp(&tile);
+    tp.setRenderHint(QPainter::Antialiasing);
+    tp.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath local;
+    local.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(rect.size())), radius, radius);
+    tp.setClipPath(local);
+    tp.drawPixmap(QRect(QPoint((rect.width() - scaled.width()) / 2,
+                               (rect.height() - scaled.height()) / 2),
+                        scaled),
+                  pixmap);
+    tp.end();
+    QPixmapCache::insert(key, tile);
+  }
+  p->drawPixmap(rect.topLeft(), tile);
 }
 
 void HistoryDelegate::paintOverlay(QPainter* p, const TileRects& t, const HistoryRecord& r,
@@ -391,12 +416,34 @@ void HistoryDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
 
   const bool list = m_layoutMode == List;
   const double radius = list ? 10 : 14;
-  QPen pen = selected ? QPen(m_theme.accent, 1.8)
-                      : (hovered ? QPen(withAlpha(m_theme.accent, 0.5), 1.0)
-                                 : QPen(m_theme.cardBorder, 1.0));
-  p->setPen(pen);
-  p->setBrush(selected ? withAlpha(m_theme.accent, m_theme.dark ? 0.14 : 0.07) : m_theme.card);
-  p->drawRoundedRect(QRectF(t.card).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  // Stroking a rounded outline is the costliest part of a card: the frame is drawn once per
+  // size, state and palette and then copied.
+  const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+  const int state = selected ? 2 : hovered ? 1 : 0;
+  const QString key = QStringLiteral("dravik-cardframe-%1x%2-%3-%4-%5-%6")
+                          .arg(t.card.width())
+                          .arg(t.card.height())
+                          .arg(state)
+                          .arg(m_theme.card.rgba())
+                          .arg(m_theme.accent.rgba())
+                          .arg(dpr);
+  QPixmap frame;
+  if (!QPixmapCache::find(key, &frame)) {
+    frame = QPixmap(t.card.size() * dpr);
+    frame.setDevicePixelRatio(dpr);
+    frame.fill(Qt::transparent);
+    QPainter fp(&frame);
+    fp.setRenderHint(QPainter::Antialiasing);
+    fp.setPen(selected  ? QPen(m_theme.accent, 1.8)
+              : hovered ? QPen(withAlpha(m_theme.accent, 0.5), 1.0)
+                        : QPen(m_theme.cardBorder, 1.0));
+    fp.setBrush(selected ? withAlpha(m_theme.accent, m_theme.dark ? 0.14 : 0.07) : m_theme.card);
+    fp.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(t.card.size())).adjusted(0.5, 0.5, -0.5, -0.5),
+                       radius, radius);
+    fp.end();
+    QPixmapCache::insert(key, frame);
+  }
+  p->drawPixmap(t.card.topLeft(), frame);
   paintThumbnail(p, r, t.thumb, list ? 8 : 10, true);
   paintOverlay(p, t, r, selected, hovered);
 

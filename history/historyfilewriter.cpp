@@ -22,12 +22,19 @@ bool isPlainFolder(const QString& path)
   return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool makeFolder(const QString& path)
+// A folder, or a link to one: the library folder itself is the user's choice and may be a link.
+bool isFolder(const QString& path)
+{
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool makeFolder(const QString& path, bool linkAllowed)
 {
   const QByteArray native = QFile::encodeName(path);
   if (::mkdir(native.constData(), 0700) == 0) return true;
   if (errno != EEXIST) return false;
-  if (isPlainFolder(path)) return true;
+  if (linkAllowed ? isFolder(path) : isPlainFolder(path)) return true;
   qCWarning(lcHistory).noquote() << "refused a library folder that is not a plain folder:" << path;
   return false;
 }
@@ -52,23 +59,22 @@ bool ensureFolder(const QString& root, const QString& subfolder)
 {
   if (root.isEmpty()) return false;
   const QString clean = QDir::cleanPath(QDir(root).absolutePath());
-  // The folders above the library are the user's own choice; only the library is made here.
-  if (!isPlainFolder(clean)) {
-    if (!QDir().mkpath(QFileInfo(clean).absolutePath()) || !makeFolder(clean)) return false;
+  // The folders above the library, and the library folder itself, are the user's own choice;
+  // what is made here is made private, and links are refused only inside the library.
+  if (!isFolder(clean)) {
+    if (!QDir().mkpath(QFileInfo(clean).absolutePath()) || !makeFolder(clean, true)) return false;
   }
   if (subfolder.isEmpty()) return true;
-  return makeFolder(clean + QLatin1Char('/') + subfolder);
+  return makeFolder(clean + QLatin1Char('/') + subfolder, false);
 }
 
 bool writeFile(const QString& path, const QByteArray& data)
 {
   if (path.isEmpty()) return false;
   const QFileInfo info(path);
+  // The folder was checked when it was made (ensureFolder): subfolders are never links.
   const QString folder = info.absolutePath();
-  if (!isPlainFolder(folder)) {
-    qCWarning(lcHistory).noquote() << "refused to write into a folder that is a link:" << folder;
-    return false;
-  }
+  if (!isFolder(folder)) return false;
   QByteArray pattern = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName()) +
                        QByteArrayLiteral(".XXXXXX");
   // mkstemp creates exclusively (O_EXCL never follows a link) with mode 0600.

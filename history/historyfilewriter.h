@@ -12,8 +12,9 @@ namespace dravik::historyfiles {
 // renamed over it (a rename replaces a link, never its target); a subfolder that is a link is
 // refused. Everything written is readable by the user alone.
 
-// Makes the library folder (mode 0700) and, when given, a subfolder of it; false when either is
-// a symbolic link or cannot be made.
+// Makes the library folder (mode 0700; an existing one may be a link, the user's choice) and,
+// when given, a subfolder of it; false when the subfolder is a symbolic link or either cannot be
+// made.
 bool ensureFolder(const QString& root, const QString& subfolder = QString());
 
 bool writeFile(const QString& path, const QByteArray& data);

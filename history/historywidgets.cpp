@@ -515,6 +515,20 @@ void TagChip::paintEvent(QPaintEvent*)
   p.drawLine(c + QPointF(-3, 3), c + QPointF(3, -3));
 }
 
+void clearLayoutItems(QLayout* layout, QWidget* keep)
+{
+  while (QLayoutItem* item = layout->takeAt(0)) {
+    QWidget* w = item->widget();
+    if (w && w != keep) {
+      w->hide();
+      // Detached at once, so that lookups among the parent's children no longer find it.
+      w->setParent(nullptr);
+      w->deleteLater();
+    }
+    delete item;
+  }
+}
+
 int iconSizeForDpi(QWidget* widget)
 {
   if (!widget) return 32;

@@ -205,6 +205,10 @@ class TagChip : public QToolButton {
   Theme m_theme;
 };
 
+// Empties a layout: its widgets are hidden, detached and deleted later, its other items deleted.
+// keep, when given, is only taken out of the layout.
+void clearLayoutItems(QLayout* layout, QWidget* keep = nullptr);
+
 // 32 pixels at 96 DPI, scaled with the widget's logical DPI.
 int iconSizeForDpi(QWidget* widget);
 

@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QPointer>
 #include <QThreadPool>
 
 namespace dravik::ui {
@@ -81,6 +82,9 @@ void HistoryWindow::focusSearch()
 void HistoryWindow::reload()
 {
   records = CaptureHistory(root).records();
+  activityMs.clear();
+  activityMs.reserve(records.size());
+  for (const HistoryRecord& r : records) activityMs << r.activityTime().toMSecsSinceEpoch();
   rebuildSidebar();
   applyFilter();
   updateUsageLabel();
@@ -88,7 +92,23 @@ void HistoryWindow::reload()
 
 void HistoryWindow::updateUsageLabel()
 {
-  const qint64 total = CaptureHistory(root).totalBytes();
+  // Summing the library's files stats every file: done on the pool, shown when it arrives.
+  QPointer<HistoryWindow> self(this);
+  const QString folder = root;
+  const quint64 generation = ++usageGeneration;
+  QThreadPool::globalInstance()->start([self, folder, generation] {
+    const qint64 total = CaptureHistory(folder).totalBytes();
+    QMetaObject::invokeMethod(
+        self.data(),
+        [self, generation, total] {
+          if (self && self->usageGeneration == generation) self->showUsage(total);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void HistoryWindow::showUsage(qint64 total)
+{
   QString text = tr("占用 %1").arg(total >= 1048576 ? storageSizeText(total) : tr("不到 1 MB"));
   if (textIndexEnabled && !records.isEmpty()) {
     int indexed = 0;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -128,6 +129,7 @@ class HistoryWindow : public QWidget {
   void renameTagAsk(const QString& tag);
   void removeTagAsk(const QString& tag);
   void updateUsageLabel();
+  void showUsage(qint64 totalBytes);
 
   // Viewer.
   void updateViewer();
@@ -162,6 +164,7 @@ class HistoryWindow : public QWidget {
   Theme theme;
   WindowChrome* chrome = nullptr;
   QList<HistoryRecord> records;
+  QList<qint64> activityMs;  // of records, by position: sorting and counting without time zones
   int scope = 0;
   QString scopeTag;
   bool newestFirst = true;
@@ -223,6 +226,7 @@ class HistoryWindow : public QWidget {
   OcrTextEdit* ocrText = nullptr;
   QLabel* ocrHint = nullptr;
   qint64 ocrRequestedId = 0;
+  QSet<qint64> ocrSkippedIds;  // records whose recognition could not run (no engine)
   qint64 indexingId = 0;
   ActionButton* prevBtn = nullptr;
   ActionButton* zoomBtn = nullptr;
@@ -247,6 +251,7 @@ class HistoryWindow : public QWidget {
   QLabel* batchCountLabel = nullptr;
   ActionButton* batchFavoriteBtn = nullptr;
   QString dragFolderPath;
+  quint64 usageGeneration = 0;
 };
 
 }  // namespace dravik::ui

@@ -21,9 +21,11 @@ namespace dravik::ui {
 
 QList<HistoryRecord> HistoryWindow::recordsForIds(const QList<qint64>& ids) const
 {
+  // The library as last loaded: every change the window makes reloads it, and the folder
+  // watcher reloads it after every outside change.
   QList<HistoryRecord> found;
   if (ids.isEmpty()) return found;
-  const QList<HistoryRecord> all = CaptureHistory(root).records();
+  const QList<HistoryRecord>& all = records;
   QHash<qint64, int> byId;
   for (int i = all.size() - 1; i >= 0; --i) byId.insert(all.at(i).id, i);
   for (const qint64 id : ids) {

@@ -61,21 +61,17 @@ HistoryQuery HistoryWindow::currentQuery() const
 void HistoryWindow::applyFilter()
 {
   const HistoryQuery query = currentQuery();
-  QList<HistoryRecord> shown;
+  // Indices, not copies: a record holds some forty shared strings.
+  QList<int> shown;
   shown.reserve(records.size());
-  for (const HistoryRecord& r : records)
-    if (matchesHistoryQuery(query, r)) shown << r;
-  // Sorting by instants: QDateTime comparisons convert time zones on every call.
-  QList<QPair<qint64, int>> order;
-  order.reserve(shown.size());
-  for (int i = 0; i < shown.size(); ++i)
-    order << qMakePair(shown.at(i).activityTime().toMSecsSinceEpoch(), i);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const auto& a, const auto& b) { return a.first > b.first; });
-  if (!newestFirst) std::reverse(order.begin(), order.end());
+  for (int i = 0; i < records.size(); ++i)
+    if (matchesHistoryQuery(query, records.at(i))) shown << i;
+  std::stable_sort(shown.begin(), shown.end(),
+                   [this](int a, int b) { return activityMs.at(a) > activityMs.at(b); });
+  if (!newestFirst) std::reverse(shown.begin(), shown.end());
   QList<HistoryRecord> sorted;
   sorted.reserve(shown.size());
-  for (const auto& entry : order) sorted << shown.at(entry.second);
+  for (const int i : shown) sorted << records.at(i);
 
   const QList<qint64> ids = selectedIds();
   model->setRecords(sorted);
@@ -220,20 +216,16 @@ void HistoryWindow::updateBatchBar()
 
 void HistoryWindow::rebuildSidebar()
 {
-  while (QLayoutItem* item = sidebarList->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  clearLayoutItems(sidebarList);
   sidebarItems.clear();
   const QDateTime now = QDateTime::currentDateTime();
-  const QDateTime dayStart(QDate::currentDate(), QTime(0, 0));
-  const QDateTime week = now.addDays(-7), month = now.addDays(-30);
+  const qint64 dayStart = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
+  const qint64 week = now.addDays(-7).toMSecsSinceEpoch();
+  const qint64 month = now.addDays(-30).toMSecsSinceEpoch();
   int counts[17] = {};
-  for (const HistoryRecord& r : records) {
-    const QDateTime t = r.activityTime();
+  for (int i = 0; i < records.size(); ++i) {
+    const HistoryRecord& r = records.at(i);
+    const qint64 t = activityMs.at(i);
     ++counts[All];
     if (r.favorite) ++counts[Favorites];
     ++counts[r.cloudObjectId.isEmpty() ? Local : Uploaded];

@@ -29,23 +29,6 @@ namespace dravik::ui {
 
 namespace {
 
-void clearLayout(QLayout* layout, QWidget* keep = nullptr)
-{
-  for (int i = layout->count() - 1; i >= 0; --i) {
-    QLayoutItem* item = layout->itemAt(i);
-    if (item->widget() && item->widget() == keep) {
-      layout->takeAt(i);
-      continue;
-    }
-    item = layout->takeAt(i);
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
-}
-
 QString homeShortened(const QString& path)
 {
   const QString shown = QDir::toNativeSeparators(path);
@@ -120,7 +103,7 @@ void HistoryWindow::updateViewer()
     appIconLabel->setToolTip(r.sourceApp);
   }
 
-  clearLayout(infoCardLayout);
+  clearLayoutItems(infoCardLayout);
   QList<QWidget*> keys;
   if (r.isMedia()) addInfoRow(tr("类型"), historyKindText(r), Qt::ElideRight, {}, &keys);
   if (r.kind == QLatin1String("steps"))
@@ -222,7 +205,7 @@ void HistoryWindow::updateOcrHint(const HistoryRecord& r)
 
 void HistoryWindow::rebuildTagChips(const HistoryRecord& record)
 {
-  clearLayout(tagFlow, tagInput);
+  clearLayoutItems(tagFlow, tagInput);
   QWidget* host = tagFlow->parentWidget();
   for (const QString& tag : record.tags) {
     auto* chip = new TagChip(tag, theme, host);
@@ -306,7 +289,7 @@ void HistoryWindow::loadViewerMedia()
           self->preview->setReferenceSize(image.size());
           self->preview->setImage(image, true);
           if (r.ocrState.isEmpty() && ocr::OcrEngine::isAvailable() &&
-              self->ocrRequestedId != r.id) {
+              self->ocrRequestedId != r.id && !self->ocrSkippedIds.contains(r.id)) {
             self->ocrRequestedId = r.id;
             self->runViewerOcr(r);
           }
@@ -328,9 +311,15 @@ void HistoryWindow::runViewerOcr(const HistoryRecord& record)
   updateOcrHint(record);
   ocr::OcrService::instance().recognize(viewerImage, this, [this, id](const ocr::OcrResult& res) {
     if (ocrRequestedId == id) ocrRequestedId = 0;
-    if (recognitionRan(res)) {
-      const QString text = res.ok ? res.fullText() : QString();
-      const QString state = res.ok ? QStringLiteral("done") : QStringLiteral("failed");
+    if (!recognitionRan(res)) {
+      // Nothing was recognised, so nothing is stored; this window does not ask again.
+      ocrSkippedIds.insert(id);
+      if (viewerId == id) updateOcrHint(currentRecord());
+      return;
+    }
+    const QString text = res.ok ? res.fullText() : QString();
+    const QString state = res.ok ? QStringLiteral("done") : QStringLiteral("failed");
+    {
       QMutexLocker lock(&historyMutex());
       CaptureHistory(root).update(id, [text, state](HistoryRecord& r) {
         r.ocrText = text;
@@ -339,42 +328,6 @@ void HistoryWindow::runViewerOcr(const HistoryRecord& record)
     }
     reload();
   });
-}
-
-void HistoryWindow::refreshUploads(const HistoryRecord& record)
-{
-  uploadsRecordId = record.id;
-  clearLayout(uploadsLayout);
-  uploadsBox->setVisible(!record.uploads.isEmpty());
-  for (const HistoryUpload& upload : record.uploads) {
-    auto* row = new QWidget(uploadsLayout->parentWidget());
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(8, 4, 4, 4);
-    auto* link = new ElidedLabel(row);
-    link->setObjectName(QStringLiteral("historyUploadLink"));
-    const bool live = upload.state.isEmpty() && upload.block.isEmpty() && !upload.shareUrl.isEmpty();
-    link->setText(upload.shareUrl.isEmpty() ? upload.name : upload.shareUrl);
-    link->setElideMode(Qt::ElideMiddle);
-    link->setColor(live ? theme.accent : theme.studioTextSecondary);
-    if (live) {
-      link->setClickable(true);
-      link->setToolTip(tr("点击复制链接"));
-      const QString url = upload.shareUrl;
-      QPointer<ElidedLabel> guard(link);
-      link->onClick = [this, url, guard] {
-        if (!copyTextToClipboard(url) || !guard) return;
-        guard->setText(tr("已复制 ✓"));
-        guard->setColor(QColor(48, 209, 88));
-        QTimer::singleShot(1300, guard, [this, guard, url] {
-          if (!guard) return;
-          guard->setText(url);
-          guard->setColor(theme.accent);
-        });
-      };
-    }
-    layout->addWidget(link, 1);
-    uploadsLayout->addWidget(row);
-  }
 }
 
 }  // namespace dravik::ui

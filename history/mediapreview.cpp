@@ -1,9 +1,11 @@
 #include "history/mediapreview.h"
 
+#include "history/historywidgets.h"
 #include "history/zoomview.h"
 #include "platform/factories.h"
 #include "platform/iaudioplayer.h"
 #include "platform/ivideoreader.h"
+#include "steps/guidestore.h"
 #include "ui/kit/actionbutton.h"
 #include "ui/kit/modernslider.h"
 
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -41,11 +44,20 @@ MediaPreview::MediaPreview(const Theme& theme, QWidget* parent) : QWidget(parent
   m_view->setFitUpscale(true);
   m_view->setZoomBadgeVisible(false);
   m_stack->addWidget(m_view);
-  m_stepsLabel = new QLabel(m_stack);
-  m_stepsLabel->setAlignment(Qt::AlignCenter);
-  m_stepsLabel->setWordWrap(true);
-  m_stepsLabel->setProperty("role", "hint");
-  m_stack->addWidget(m_stepsLabel);
+  m_stepScroll = new QScrollArea(m_stack);
+  m_stepScroll->setWidgetResizable(true);
+  m_stepScroll->setFrameShape(QFrame::NoFrame);
+  m_stepScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_stepPanel = new QWidget(m_stepScroll);
+  m_stepPanel->setObjectName(QStringLiteral("panelContent"));
+  m_stepLayout = new QVBoxLayout(m_stepPanel);
+  m_stepLayout->setContentsMargins(26, 26, 26, 26);
+  m_stepLayout->setSpacing(26);
+  m_stepScroll->setWidget(m_stepPanel);
+  m_stack->addWidget(m_stepScroll);
+  m_loadTimer.setSingleShot(true);
+  m_loadTimer.setInterval(0);
+  connect(&m_loadTimer, &QTimer::timeout, this, &MediaPreview::loadNextStepImage);
   layout->addWidget(m_stack, 1);
 
   m_controls = new QWidget(this);
@@ -90,6 +102,7 @@ void MediaPreview::setTheme(const Theme& theme)
   m_view->setTheme(theme);
   m_playButton->setTheme(theme);
   m_slider->setTheme(theme);
+  applyStepStyles();
 }
 
 QString MediaPreview::formatTime(double ms)
@@ -110,7 +123,10 @@ QString MediaPreview::placeholderText() const
 
 QString MediaPreview::stepsText() const
 {
-  return m_stepsLabel->text();
+  QStringList texts;
+  for (const QLabel* label : m_stepPanel->findChildren<QLabel*>())
+    if (!label->text().isEmpty()) texts << label->text();
+  return texts.join(QLatin1Char('\n'));
 }
 
 void MediaPreview::clear()
@@ -131,7 +147,7 @@ void MediaPreview::clear()
   m_mode = Mode::None;
   m_path.clear();
   m_view->clear();
-  m_stepsLabel->clear();
+  clearSteps();
   m_controls->hide();
   m_stack->setCurrentIndex(0);
   updateControls();
@@ -327,16 +343,135 @@ void MediaPreview::showGif(const QString& path, const QImage& poster)
   setPlaying(true);
 }
 
+void MediaPreview::clearSteps()
+{
+  m_loadTimer.stop();
+  clearLayoutItems(m_stepLayout);
+  m_stepSlots.clear();
+  m_pendingFiles.clear();
+  m_pendingSlots.clear();
+  m_guideDir.clear();
+}
+
 void MediaPreview::showSteps(const QString& guideDir)
 {
   clear();
   m_mode = Mode::Steps;
   m_path = guideDir;
   m_stack->setCurrentIndex(1);
-  // The guide reader belongs to the step guides; until it is part of the program, the preview
-  // says plainly what it can tell from here.
-  m_stepsLabel->setText(QFileInfo(guideDir).isDir() ? tr("这份操作指南请在指南编辑页中查看")
-                                                    : tr("操作指南缺失或已损坏"));
+  const auto hint = [this](const QString& text, int at) {
+    auto* label = new QLabel(text, m_stepPanel);
+    label->setAlignment(Qt::AlignCenter);
+    label->setProperty("role", "hint");
+    m_stepLayout->insertWidget(at, label);
+  };
+  steps::StepDoc doc;
+  if (!steps::loadGuide(guideDir, &doc)) {
+    hint(tr("操作指南缺失或已损坏"), 0);
+    return;
+  }
+  m_guideDir = guideDir;
+  applyStepStyles();
+  int n = 0;
+  for (const steps::StepItem& step : doc.steps) {
+    if (step.hidden) continue;
+    ++n;
+    auto* row = new QWidget(m_stepPanel);
+    auto* rowLayout = new QVBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(8);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(10);
+    auto* badge = new QLabel(QString::number(n), row);
+    badge->setObjectName(QStringLiteral("stepBadge"));
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setFixedSize(26, 26);
+    head->addWidget(badge, 0, Qt::AlignTop);
+    auto* title = new QLabel(step.title.isEmpty() ? tr("（未命名）") : step.title, row);
+    title->setObjectName(QStringLiteral("stepTitle"));
+    title->setWordWrap(true);
+    head->addWidget(title, 1);
+    rowLayout->addLayout(head);
+    if (!step.desc.trimmed().isEmpty()) {
+      auto* desc = new QLabel(step.desc, row);
+      desc->setObjectName(QStringLiteral("stepDesc"));
+      desc->setWordWrap(true);
+      desc->setContentsMargins(36, 0, 0, 0);
+      rowLayout->addWidget(desc);
+    }
+    StepSlot slot;
+    if (!step.image.isEmpty()) {
+      auto* picture = new QLabel(row);
+      picture->setObjectName(QStringLiteral("stepImage"));
+      picture->setContentsMargins(0, 0, 0, 0);
+      picture->setFixedHeight(120);
+      auto* line = new QHBoxLayout;
+      line->setContentsMargins(36, 0, 0, 0);
+      line->addWidget(picture, 0, Qt::AlignLeft);
+      line->addStretch();
+      rowLayout->addLayout(line);
+      m_pendingFiles << step.image;
+      m_pendingSlots << int(m_stepSlots.size());
+      slot.label = picture;
+    }
+    m_stepSlots << slot;
+    m_stepLayout->addWidget(row);
+  }
+  m_stepLayout->addStretch(1);
+  if (m_stepSlots.isEmpty()) hint(tr("这份操作指南里还没有可见的步骤"), 0);
+  if (!m_pendingFiles.isEmpty()) m_loadTimer.start();
+}
+
+// One picture per pass of the event loop, so the list shows at once and fills in.
+void MediaPreview::loadNextStepImage()
+{
+  if (m_mode != Mode::Steps || m_pendingFiles.isEmpty()) return;
+  const QString name = m_pendingFiles.takeFirst();
+  const int index = m_pendingSlots.takeFirst();
+  QImage image = steps::loadImage(m_guideDir, name);
+  if (!image.isNull() && index >= 0 && index < m_stepSlots.size()) {
+    // The step's marks are drawn by the guide composer once it is part of the program; the
+    // picture is shown as recorded until then.
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.width() > 1400) image = image.scaledToWidth(1400, Qt::SmoothTransformation);
+    m_stepSlots[index].image = image;
+  }
+  layoutStepImages();
+  if (!m_pendingFiles.isEmpty()) m_loadTimer.start();
+}
+
+void MediaPreview::layoutStepImages()
+{
+  const int w = std::max(240, std::min(880, m_stepScroll->viewport()->width() - 88));
+  const double r = devicePixelRatioF();
+  for (const StepSlot& slot : m_stepSlots) {
+    if (!slot.label || slot.image.isNull()) continue;
+    const QImage scaled = slot.image.scaledToWidth(int(w * r), Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(scaled);
+    pixmap.setDevicePixelRatio(r);
+    slot.label->setPixmap(pixmap);
+    slot.label->setFixedSize(w, int(scaled.height() / r) + 2);
+  }
+}
+
+void MediaPreview::applyStepStyles()
+{
+  if (!m_stepPanel) return;
+  m_stepPanel->setStyleSheet(
+      QStringLiteral(
+          "QLabel#stepTitle { color: %1; font-size: 15px; font-weight: 600; background: "
+          "transparent; }QLabel#stepDesc { color: %2; font-size: 13px; background: transparent; "
+          "}QLabel#stepBadge { color: white; background: %3; font-size: 13px; font-weight: 700; "
+          "border-radius: 13px; }QLabel#stepImage { background: transparent; border: 1px solid "
+          "%4; border-radius: 10px; }")
+          .arg(rgbaCss(m_theme.studioText), rgbaCss(m_theme.studioTextSecondary),
+               rgbaCss(m_theme.accent), rgbaCss(m_theme.cardBorder)));
+}
+
+void MediaPreview::resizeEvent(QResizeEvent* event)
+{
+  QWidget::resizeEvent(event);
+  if (m_mode == Mode::Steps) layoutStepImages();
 }
 
 void MediaPreview::updateControls()

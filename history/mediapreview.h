@@ -13,7 +13,9 @@
 
 class QLabel;
 class QMovie;
+class QScrollArea;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace dravik::platform {
 class IAudioPlayer;
@@ -57,6 +59,8 @@ class MediaPreview : public QWidget {
   QString placeholderText() const;
   ZoomView* view() const { return m_view; }
   QString stepsText() const;
+  int visibleSteps() const { return int(m_stepSlots.size()); }
+  int pendingStepImages() const { return int(m_pendingFiles.size()); }
   static QString formatTime(double ms);
 
  signals:
@@ -66,6 +70,7 @@ class MediaPreview : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void setPlaying(bool playing);
@@ -74,6 +79,10 @@ class MediaPreview : public QWidget {
   void frameArrived(quint64 generation, double ms, const QImage& image);
   void tick();
   void finishPlayback();
+  void clearSteps();
+  void loadNextStepImage();
+  void layoutStepImages();
+  void applyStepStyles();
 
   Theme m_theme;
   Mode m_mode = Mode::None;
@@ -82,7 +91,18 @@ class MediaPreview : public QWidget {
   QString m_path;
   QStackedWidget* m_stack = nullptr;
   ZoomView* m_view = nullptr;
-  QLabel* m_stepsLabel = nullptr;
+  QScrollArea* m_stepScroll = nullptr;
+  QWidget* m_stepPanel = nullptr;
+  QVBoxLayout* m_stepLayout = nullptr;
+  struct StepSlot {
+    QLabel* label = nullptr;
+    QImage image;
+  };
+  QList<StepSlot> m_stepSlots;
+  QStringList m_pendingFiles;
+  QList<int> m_pendingSlots;
+  QString m_guideDir;
+  QTimer m_loadTimer;
   QWidget* m_controls = nullptr;
   ActionButton* m_playButton = nullptr;
   ModernSlider* m_slider = nullptr;

@@ -246,9 +246,13 @@ void drawComposition(QPainter& painter, const EditDocument& doc, const EditLayou
     std::unique_ptr<erase::SmartEraser> madeEraser;
     erase::SmartEraser* eraser = options.smartEraser;
     if (!eraser) {
-      madeEraser = std::make_unique<erase::SmartEraser>(*source);
-      madeEraser->setRegions(annotations->smartEraseRegions(1.0, offset));
-      eraser = madeEraser.get();
+      // Only smart-erase shapes read the eraser, and making one copies the whole picture.
+      const QList<SmartEraseRegion> regions = annotations->smartEraseRegions(1.0, offset);
+      if (!regions.isEmpty()) {
+        madeEraser = std::make_unique<erase::SmartEraser>(*source);
+        madeEraser->setRegions(regions);
+        eraser = madeEraser.get();
+      }
     }
     ShapePaintContext context;
     context.mosaicCache = mosaic;

@@ -38,10 +38,12 @@ struct GlContextState {
   std::unique_ptr<QOpenGLFunctions> functions;
 };
 
+// Never destroyed: an application that ends without aboutToQuit (a test, a tool) has torn
+// down its platform before static destructors run, and deleting a context then crashes.
 GlContextState& glState()
 {
-  static GlContextState state;
-  return state;
+  static GlContextState* state = new GlContextState;
+  return *state;
 }
 
 // The function table of the context made current last; every OpenGL call goes through it.

@@ -215,6 +215,15 @@ bool buildPalette(const std::uint8_t* pixels, int format, int width, int height,
         break;
       }
     }
+    // When the cells at the top of the axis hold more than half of the box, the median is that
+    // top value and the upper part would be empty; such a box would stay one colour, the mean
+    // of a dominant colour and everything else in it (a bar of pure blue comes out purple).
+    // It is split below the top value instead, which keeps the dominant colour exact.
+    int top = 0;
+    for (int cell : box.cells)
+      top = std::max(top, component(cell, bestAxis));
+    if (median >= top)
+      median = top - 1;
     Box upper;
     std::vector<int> lower;
     for (int cell : box.cells)

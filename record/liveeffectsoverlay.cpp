@@ -153,9 +153,9 @@ void LiveEffectsOverlay::updateShape() {
     const double f = std::clamp(double(t - r.start) / kRippleMs, 0.0, 1.0);
     const double radius = 10 + 26 * (1 - (1 - f) * (1 - f));
     QPainterPath ring;
-    ring.addEllipse(r.position, radius + 2, radius + 2);
+    ring.addEllipse(r.position, radius + 1.5, radius + 1.5);
     QPainterPath inner;
-    inner.addEllipse(r.position, std::max(0.0, radius - 2), std::max(0.0, radius - 2));
+    inner.addEllipse(r.position, std::max(0.0, radius - 1.5), std::max(0.0, radius - 1.5));
     shape += QRegion(ring.subtracted(inner).toFillPolygon().toPolygon());
   }
   if (m_keyEffects) {

@@ -4,6 +4,9 @@
 #include "core/inputeventrecord.h"
 #include "core/recordoptions.h"
 #include "core/recordresult.h"
+#include "platform/icamerarecorder.h"
+#include "platform/iinputmonitor.h"
+#include "platform/iscreenrecorder.h"
 #include "record/inputtracks.h"
 #include "record/recordrequest.h"
 
@@ -21,9 +24,6 @@ namespace dravik {
 class SettingsStore;
 
 namespace platform {
-class IScreenRecorder;
-class IInputMonitor;
-class ICameraRecorder;
 class IWindowController;
 }  // namespace platform
 

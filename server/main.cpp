@@ -152,6 +152,9 @@ int main(int argc, char** argv)
   server->set_read_timeout(60, 0);
   server->set_write_timeout(60, 0);
   server->set_keep_alive_max_count(100);
+  // Headers and body go out in separate writes; without this every small reply waits for the
+  // client's delayed acknowledgement (about 40 ms).
+  server->set_tcp_nodelay(true);
   // One line per request; no query strings, bodies or headers, so no secret reaches the log.
   server->set_logger([](const httplib::Request& req, const httplib::Response& res) {
     std::fprintf(stderr, "%s %s %d\n", req.method.c_str(), req.path.c_str(), res.status);

@@ -106,12 +106,14 @@ class MetadataStore {
   virtual int countEvents(const QString& key, qint64 since) = 0;
   virtual qint64 lastEvent(const QString& key) = 0;
 
-  virtual void putAccessToken(const QString& hash, const QString& userId, qint64 expiresAt) = 0;
+  virtual void putAccessToken(const QString& hash, const QString& userId, qint64 expiresAt,
+                              const QString& family) = 0;
   virtual QString accessUser(const QString& hash, qint64 now) = 0;
   virtual void putRefreshToken(const QString& hash, const RefreshToken& token) = 0;
   virtual std::optional<RefreshToken> refreshToken(const QString& hash) = 0;
   // Marks the token used; false when it already was (a concurrent second use).
   virtual bool useRefreshToken(const QString& hash) = 0;
+  // Ends every refresh token of the family and every access token issued with them.
   virtual void revokeFamily(const QString& family) = 0;
 
   virtual void putDevice(const DeviceLogin& login) = 0;

@@ -242,11 +242,11 @@ QJsonObject Service::issueTokens(const QString& userId, const QString& family)
   const QByteArray access = randomId(32).toLatin1();
   const QByteArray refresh = randomId(32).toLatin1();
   const qint64 t = now();
-  m_store->putAccessToken(tokenHash(access), userId, t + m_config.accessLifetime);
+  const QString tokenFamily = family.isEmpty() ? randomId(12) : family;
+  m_store->putAccessToken(tokenHash(access), userId, t + m_config.accessLifetime, tokenFamily);
   m_store->putRefreshToken(
       tokenHash(refresh),
-      RefreshToken{userId, family.isEmpty() ? randomId(12) : family, false, false,
-                   t + m_config.refreshLifetime});
+      RefreshToken{userId, tokenFamily, false, false, t + m_config.refreshLifetime});
   QJsonObject body{{QStringLiteral("access_token"), QString::fromLatin1(access)},
                    {QStringLiteral("refresh_token"), QString::fromLatin1(refresh)},
                    {QStringLiteral("expires_in"), m_config.accessLifetime}};

@@ -19,7 +19,8 @@ CREATE TABLE IF NOT EXISTS codes(email TEXT PRIMARY KEY, hash TEXT, expires_at I
   tries INTEGER DEFAULT 0);
 CREATE TABLE IF NOT EXISTS events(key TEXT, at INTEGER);
 CREATE INDEX IF NOT EXISTS events_key ON events(key, at);
-CREATE TABLE IF NOT EXISTS access_tokens(hash TEXT PRIMARY KEY, user_id TEXT, expires_at INTEGER);
+CREATE TABLE IF NOT EXISTS access_tokens(hash TEXT PRIMARY KEY, user_id TEXT, expires_at INTEGER,
+  family TEXT);
 CREATE TABLE IF NOT EXISTS refresh_tokens(hash TEXT PRIMARY KEY, user_id TEXT, family TEXT,
   used INTEGER DEFAULT 0, revoked INTEGER DEFAULT 0, expires_at INTEGER);
 CREATE TABLE IF NOT EXISTS devices(hash TEXT PRIMARY KEY, user_code TEXT UNIQUE, status TEXT,
@@ -166,6 +167,9 @@ SqliteStore::SqliteStore(const QString& path)
     return;
   }
   sqlite3_busy_timeout(m_db, 5000);
+  // Data folders made before access tokens carried their family gain the column; the
+  // statement fails harmlessly where it exists or the table is new.
+  sqlite3_exec(m_db, "ALTER TABLE access_tokens ADD COLUMN family TEXT", nullptr, nullptr, nullptr);
   char* error = nullptr;
   if (sqlite3_exec(m_db, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
     std::fprintf(stderr, "schema: %s\n", error ? error : "?");
@@ -288,12 +292,13 @@ qint64 SqliteStore::lastEvent(const QString& key)
   return s.next() ? s.num(0) : 0;
 }
 
-void SqliteStore::putAccessToken(const QString& hash, const QString& userId, qint64 expiresAt)
+void SqliteStore::putAccessToken(const QString& hash, const QString& userId, qint64 expiresAt,
+                                 const QString& family)
 {
   LOCK;
   Stmt(m_db, "DELETE FROM access_tokens WHERE expires_at<?", {expiresAt - 7200}).run();
-  Stmt(m_db, "INSERT INTO access_tokens(hash, user_id, expires_at) VALUES(?,?,?)",
-       {hash, userId, expiresAt})
+  Stmt(m_db, "INSERT INTO access_tokens(hash, user_id, expires_at, family) VALUES(?,?,?,?)",
+       {hash, userId, expiresAt, family})
       .run();
 }
 
@@ -335,6 +340,7 @@ void SqliteStore::revokeFamily(const QString& family)
 {
   LOCK;
   Stmt(m_db, "UPDATE refresh_tokens SET revoked=1 WHERE family=?", {family}).run();
+  Stmt(m_db, "DELETE FROM access_tokens WHERE family=?", {family}).run();
 }
 
 void SqliteStore::putDevice(const DeviceLogin& d)

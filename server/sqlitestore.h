@@ -28,7 +28,8 @@ class SqliteStore : public MetadataStore {
   void addEvent(const QString& key, qint64 at) override;
   int countEvents(const QString& key, qint64 since) override;
   qint64 lastEvent(const QString& key) override;
-  void putAccessToken(const QString& hash, const QString& userId, qint64 expiresAt) override;
+  void putAccessToken(const QString& hash, const QString& userId, qint64 expiresAt,
+                      const QString& family) override;
   QString accessUser(const QString& hash, qint64 now) override;
   void putRefreshToken(const QString& hash, const RefreshToken& token) override;
   std::optional<RefreshToken> refreshToken(const QString& hash) override;

@@ -317,9 +317,16 @@ void SettingsWindow::syncFromConfig()
   refreshElementStatus();
 
   // Save: the folder first, so that the direct-save switch is judged against it.
-  if (m_savePath) m_savePath->setText(c.savePath);
+  // Long texts show their beginning, not wherever the cursor of setText leaves them.
+  if (m_savePath) {
+    m_savePath->setText(c.savePath);
+    m_savePath->setCursorPosition(0);
+  }
   setChecked(m_saveToSpecifiedPath, c.saveToSpecifiedPath);
-  if (m_filename) m_filename->setText(c.filenameFormat);
+  if (m_filename) {
+    m_filename->setText(c.filenameFormat);
+    m_filename->setCursorPosition(0);
+  }
   setChecked(m_filenameUseUtc, c.filenameUseUtc);
   setChecked(m_retinaSuffix, c.retinaSuffix);
   selectByData(m_imageFormat, c.imageFormat);

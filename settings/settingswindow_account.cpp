@@ -3,6 +3,7 @@
 #include "settings/settingswindow.h"
 
 #include "account/iaccountservice.h"
+#include "cloud/errortexts.h"
 #include "core/settingsstore.h"
 #include "platform/iupdater.h"
 #include "settings/accountbadges.h"
@@ -28,46 +29,6 @@ namespace dravik::ui {
 namespace {
 
 using account::AccountOutcome;
-
-const char kContext[] = "dravik::ui::SettingsWindow";
-
-// The sentence for an account error word. The cloud library's own table replaces this once it
-// is part of the build; until then the page words the errors it can meet itself.
-QString accountErrorSentence(const QString& error, int retryAfter)
-{
-  const auto tr = [](const char* text) { return QCoreApplication::translate(kContext, text); };
-  if (error == QLatin1String("rate_limited")) {
-    return retryAfter >= 1 ? tr("请求太频繁，请 %1 秒后再试。").arg(retryAfter)
-                           : tr("请求太频繁，请稍后再试。");
-  }
-  static const struct {
-    const char* word;
-    const char* text;
-  } kTexts[] = {
-      {"invalid_email", QT_TRANSLATE_NOOP("dravik::ui::SettingsWindow", "邮箱格式不正确。")},
-      {"invalid_code",
-       QT_TRANSLATE_NOOP("dravik::ui::SettingsWindow", "验证码不正确或已过期，请重新获取。")},
-      {"too_many_attempts", QT_TRANSLATE_NOOP("dravik::ui::SettingsWindow",
-                                              "验证码错误次数过多，请重新获取验证码。")},
-      {"mail_failed",
-       QT_TRANSLATE_NOOP("dravik::ui::SettingsWindow", "验证码邮件发送失败，请稍后重试。")},
-      {"network",
-       QT_TRANSLATE_NOOP("dravik::ui::SettingsWindow", "无法连接到服务器，请检查网络后重试。")},
-      {"session_expired", QT_TRANSLATE_NOOP("dravik::ui::SettingsWindow", "登录已失效，请重新登录。")},
-      {"unauthorized", QT_TRANSLATE_NOOP("dravik::ui::SettingsWindow", "登录已失效，请重新登录。")},
-      {"access_denied", QT_TRANSLATE_NOOP("dravik::ui::SettingsWindow", "你在网页上拒绝了这次登录。")},
-      {"expired_token",
-       QT_TRANSLATE_NOOP("dravik::ui::SettingsWindow",
-                         "登录等待超时（确认码 10 分钟内有效），请重新点「在浏览器中登录」。")},
-      {"not_supported", QT_TRANSLATE_NOOP("dravik::ui::SettingsWindow", "当前版本不支持浏览器登录。")},
-      {"bad_response", QT_TRANSLATE_NOOP("dravik::ui::SettingsWindow",
-                                         "服务器返回了无法识别的结果，请稍后重试。")},
-  };
-  for (const auto& entry : kTexts) {
-    if (error == QLatin1String(entry.word)) return tr(entry.text);
-  }
-  return tr("操作失败（%1）。").arg(error);
-}
 
 QVBoxLayout* centredColumn(int spacing)
 {
@@ -257,7 +218,7 @@ void SettingsWindow::finishButtonRefresh(bool ok, const QString& error)
   m_accountRefresh->setEnabled(true);
   if (!ok) {
     m_accountRefresh->setText(tr("刷新"));
-    m_accountMessage->setText(accountErrorSentence(error, 0));
+    m_accountMessage->setText(cloud::accountErrorText(error, 0));
     m_accountMessage->show();
     return;
   }
@@ -278,10 +239,10 @@ void SettingsWindow::onAccountOperationFinished(const account::AccountOutcome& o
           finishButtonRefresh(true, QString());
         } else {
           finishButtonRefresh(false, outcome.error);
-          m_accountMessage->setText(accountErrorSentence(outcome.error, outcome.retryAfter));
+          m_accountMessage->setText(cloud::accountErrorText(outcome.error, outcome.retryAfter));
         }
       } else if (!outcome.ok && outcome.error == QLatin1String("session_expired")) {
-        m_accountMessage->setText(accountErrorSentence(outcome.error, 0));
+        m_accountMessage->setText(cloud::accountErrorText(outcome.error, 0));
         m_accountMessage->show();
       }
       break;
@@ -291,7 +252,7 @@ void SettingsWindow::onAccountOperationFinished(const account::AccountOutcome& o
     case AccountOutcome::DeleteAccount:
       if (!outcome.ok) {
         dialogs::message(this, m_theme, dialogs::Icon::Warning, tr("删除账号"),
-                         accountErrorSentence(outcome.error, outcome.retryAfter), {}, this);
+                         cloud::accountErrorText(outcome.error, outcome.retryAfter), {}, this);
       }
       break;
     case AccountOutcome::BrowserLogin:
@@ -299,7 +260,7 @@ void SettingsWindow::onAccountOperationFinished(const account::AccountOutcome& o
       if (outcome.ok) {
         m_accountMessage->hide();
       } else {
-        m_accountMessage->setText(accountErrorSentence(outcome.error, outcome.retryAfter));
+        m_accountMessage->setText(cloud::accountErrorText(outcome.error, outcome.retryAfter));
         m_accountMessage->show();
       }
       updateAccountPage();

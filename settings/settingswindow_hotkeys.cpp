@@ -15,14 +15,14 @@ namespace dravik::ui {
 
 namespace {
 
-struct GlobalSpec {
+struct GlobalHotkeyDef {
   const char* id;
   const char* title;
   const char* subtitle;
   HotkeySetting SettingsConfig::*field;
 };
 
-const GlobalSpec kGlobal[] = {
+const GlobalHotkeyDef kGlobal[] = {
     {"capture", QT_TRANSLATE_NOOP("dravik::ui::SettingsWindow", "截图"),
      QT_TRANSLATE_NOOP("dravik::ui::SettingsWindow", "框选区域并标注。"),
      &SettingsConfig::captureHotkey},
@@ -80,11 +80,11 @@ QWidget* SettingsWindow::buildHotkeys()
 {
   SettingsCard* global = makeCard();
   m_hotkeyRows.clear();
-  for (const GlobalSpec& spec : kGlobal) {
+  for (const GlobalHotkeyDef& def : kGlobal) {
     HotkeyRow row;
-    row.id = QString::fromLatin1(spec.id);
-    row.title = tr(spec.title);
-    row.field = spec.field;
+    row.id = QString::fromLatin1(def.id);
+    row.title = tr(def.title);
+    row.field = def.field;
     auto* control = new QWidget(this);
     auto* layout = new QHBoxLayout(control);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -98,7 +98,7 @@ QWidget* SettingsWindow::buildHotkeys()
     row.edit->setRequireModifier(true);
     layout->addWidget(row.errorLabel);
     layout->addWidget(row.edit);
-    global->addRow(row.title, tr(spec.subtitle), control);
+    global->addRow(row.title, tr(def.subtitle), control);
     m_hotkeyRows.append(row);
   }
   for (int i = 0; i < m_hotkeyRows.size(); ++i) {
@@ -174,7 +174,7 @@ void SettingsWindow::restoreDefaultHotkeys()
   for (const HotkeyRow& row : m_hotkeyRows) row.errorLabel->clear();
   const SettingsConfig factory = SettingsConfig::defaults();
   applyConfig([&factory](SettingsConfig& c) {
-    for (const GlobalSpec& spec : kGlobal) c.*(spec.field) = factory.*(spec.field);
+    for (const GlobalHotkeyDef& def : kGlobal) c.*(def.field) = factory.*(def.field);
     c.builtin = factory.builtin;
   });
   syncFromConfig();

@@ -119,12 +119,12 @@ void SettingsWindow::buildPermissions(SettingsCard* card)
   card->addRow(tr("系统权限"), QString(), m_permAll);
   connect(m_permAll, &QPushButton::clicked, this, &SettingsWindow::requestAllPermissions);
 
-  struct Spec {
+  struct RowDef {
     PermissionKind kind;
     const char* title;
     const char* subtitle;
   };
-  static const Spec kRows[] = {
+  static const RowDef kRows[] = {
       {PermissionKind::ScreenRecording, QT_TR_NOOP("屏幕录制"),
        QT_TR_NOOP("截图和录屏必需，授权后需重启。")},
       {PermissionKind::Accessibility, QT_TR_NOOP("辅助功能"),
@@ -134,8 +134,8 @@ void SettingsWindow::buildPermissions(SettingsCard* card)
       {PermissionKind::Microphone, QT_TR_NOOP("麦克风"), QT_TR_NOOP("录入麦克风声音（可选）。")},
       {PermissionKind::Camera, QT_TR_NOOP("摄像头"), QT_TR_NOOP("画中画摄像头（可选）。")},
   };
-  for (const Spec& spec : kRows) {
-    const int number = int(spec.kind);
+  for (const RowDef& def : kRows) {
+    const int number = int(def.kind);
     auto* status = new QLabel(this);
     status->setObjectName(QStringLiteral("permStatus%1").arg(number));
     auto* button = new QPushButton(this);
@@ -143,9 +143,9 @@ void SettingsWindow::buildPermissions(SettingsCard* card)
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     QWidget* row =
-        card->addRow(tr(spec.title), tr(spec.subtitle), hbox(this, {status, button}, 10));
-    m_permissionRows.append({spec.kind, row, status, button});
-    const PermissionKind kind = spec.kind;
+        card->addRow(tr(def.title), tr(def.subtitle), hbox(this, {status, button}, 10));
+    m_permissionRows.append({def.kind, row, status, button});
+    const PermissionKind kind = def.kind;
     connect(button, &QPushButton::clicked, this, [this, kind] { onPermissionClicked(kind); });
   }
 }
@@ -383,14 +383,14 @@ QWidget* SettingsWindow::buildPin()
 QWidget* SettingsWindow::buildRecording()
 {
   SettingsCard* card = makeCard();
-  struct Spec {
+  struct RowDef {
     ToggleSwitch** member;
     const char* name;
     const char* title;
     const char* subtitle;
     bool SettingsConfig::*field;
   };
-  const Spec specs[] = {
+  const RowDef specs[] = {
       {&m_recordSystemAudio, "recordSystemAudio", QT_TR_NOOP("录制系统声音"),
        QT_TR_NOOP("录屏面板里的默认值。"), &SettingsConfig::recordSystemAudio},
       {&m_recordClickEffect, "recordClickEffect", QT_TR_NOOP("点击效果"),
@@ -398,11 +398,11 @@ QWidget* SettingsWindow::buildRecording()
       {&m_recordKeyOsd, "recordKeyOsd", QT_TR_NOOP("按键提示"), QT_TR_NOOP("显示按下的键。"),
        &SettingsConfig::recordKeyOsd},
   };
-  for (const Spec& spec : specs) {
-    ToggleSwitch* toggle = makeToggle(QString::fromLatin1(spec.name));
-    *spec.member = toggle;
-    card->addRow(tr(spec.title), tr(spec.subtitle), toggle);
-    const auto field = spec.field;
+  for (const RowDef& def : specs) {
+    ToggleSwitch* toggle = makeToggle(QString::fromLatin1(def.name));
+    *def.member = toggle;
+    card->addRow(tr(def.title), tr(def.subtitle), toggle);
+    const auto field = def.field;
     connect(toggle, &ToggleSwitch::toggled, this,
             [this, field](bool on) { applyConfig([field, on](SettingsConfig& c) { c.*field = on; }); });
   }

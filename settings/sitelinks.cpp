@@ -1,5 +1,7 @@
 #include "settings/sitelinks.h"
 
+#include "cloud/errortexts.h"
+
 #include <QDesktopServices>
 #include <QRegularExpression>
 
@@ -20,7 +22,7 @@ QString siteHost()
 QString supportEmail()
 {
   static const QString mail = [] {
-    const QString value = QStringLiteral(DRAVIK_SUPPORT_EMAIL).trimmed();
+    const QString value = cloud::supportEmail().trimmed();
     static const QRegularExpression valid(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"));
     return valid.match(value).hasMatch() ? value : QString();
   }();

@@ -347,10 +347,10 @@ QWidget* WelcomeWindow::makePermissionsCard()
       {PermissionKind::InputMonitoring, QT_TR_NOOP("输入监控"),
        QT_TR_NOOP("录屏时显示点击和按键效果")},
   };
-  for (const auto& spec : kinds) {
-    if (m_permissions && !m_permissions->isApplicable(spec.kind)) continue;
+  for (const auto& def : kinds) {
+    if (m_permissions && !m_permissions->isApplicable(def.kind)) continue;
     PermissionRow r;
-    r.kind = spec.kind;
+    r.kind = def.kind;
     r.row = new QWidget(card);
     r.row->setMinimumHeight(46);
     auto* rowLayout = new QHBoxLayout(r.row);
@@ -358,13 +358,13 @@ QWidget* WelcomeWindow::makePermissionsCard()
     rowLayout->setSpacing(8);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
-    r.title = makeStyledLabel(tr(spec.title), 14, false, "#3A3F47", r.row);
-    r.description = makeStyledLabel(tr(spec.description), 11, false, "#8A8F98", r.row);
+    r.title = makeStyledLabel(tr(def.title), 14, false, "#3A3F47", r.row);
+    r.description = makeStyledLabel(tr(def.description), 11, false, "#8A8F98", r.row);
     r.description->setWordWrap(true);
     texts->addWidget(r.title);
     texts->addWidget(r.description);
     rowLayout->addLayout(texts, 1);
-    const int number = int(spec.kind);
+    const int number = int(def.kind);
     r.status = new QLabel(r.row);
     r.status->setObjectName(QStringLiteral("welcomePermStatus%1").arg(number));
     rowLayout->addWidget(r.status);
@@ -378,7 +378,7 @@ QWidget* WelcomeWindow::makePermissionsCard()
         "padding: 0 14px; font-size: 12px; font-weight: 600; } QPushButton:hover { "
         "background: #3A8DFF; }"));
     rowLayout->addWidget(r.button);
-    const PermissionKind kind = spec.kind;
+    const PermissionKind kind = def.kind;
     connect(r.button, &QPushButton::clicked, this, [this, kind] { onPermissionClicked(kind); });
     m_permissionRows.append(r);
     layout->addWidget(r.row);

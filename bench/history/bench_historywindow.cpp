@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QListView>
 #include <QPainter>
 #include <QScrollBar>
@@ -153,10 +156,48 @@ void takeShots(const QString& library, const QString& out)
   grabTo(&emptyWindow, out + "/empty.png");
 }
 
+// A large library written directly: each record's image and real thumbnail, then the index once
+// (adding 10,000 records one by one rewrites the index 10,000 times).
+void buildLargeLibrary(const QString& folder, int count)
+{
+  static const char* const apps[] = {"Firefox", "Terminal", "Files", "LibreOffice", ""};
+  CaptureHistory history(folder);
+  QDir().mkpath(folder + "/thumbs");
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  QJsonArray array;
+  for (int i = 0; i < count; ++i) {
+    HistoryRecord r;
+    r.id = now - qint64(count - i) * 1000;
+    r.createdAt = QDateTime::fromMSecsSinceEpoch(now - qint64(count - i) * 400000);
+    r.modifiedAt = r.createdAt.toMSecsSinceEpoch();
+    r.uuid = HistoryRecord::newUuid();
+    r.imageFile = QStringLiteral("%1.png").arg(r.id);
+    const QImage image = sampleImage(i).scaled(240, 160, Qt::KeepAspectRatio);
+    r.rect = QRectF(QPointF(0, 0), QSizeF(image.size()));
+    r.sourceSize = image.size();
+    r.outSize = image.size();
+    r.sourceApp = QString::fromLatin1(apps[i % 5]);
+    r.sourceTitle = QStringLiteral("Window %1").arg(i);
+    r.ocrText = QStringLiteral("发票 总额 %1 元 capture text").arg(i);
+    r.ocrState = QStringLiteral("done");
+    r.favorite = i % 10 == 0;
+    if (i % 10 == 5) r.tags = {QStringLiteral("tag%1").arg(i % 7)};
+    // Thumbnails are what the grid reads; full images only for a sample, to keep writing quick.
+    if (i % 10 == 0) image.save(folder + "/" + r.imageFile, "PNG");
+    history.writeThumbnail(r, CaptureHistory::makeThumbnail(image));
+    array.append(r.toJson());
+  }
+  QFile index(folder + "/index.json");
+  if (index.open(QIODevice::WriteOnly)) index.write(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+  // As the program does: one read of the zone file, not one per time conversion.
+  if (qEnvironmentVariableIsEmpty("TZ") && QFile::exists(QStringLiteral("/etc/localtime")))
+    qputenv("TZ", ":/etc/localtime");
   QApplication app(argc, argv);
   QStandardPaths::setTestModeEnabled(true);
   const QStringList args = app.arguments();
@@ -171,12 +212,24 @@ int main(int argc, char** argv)
     takeShots(args.at(2), args.at(3));
     return 0;
   }
-  const int count = args.size() > 1 ? args.at(1).toInt() : 10000;
-  QTemporaryDir dir;
+  // "--library <folder>" times an existing library (written once with "--large <folder> n").
+  if (args.size() >= 4 && args.at(1) == QLatin1String("--large")) {
+    buildLargeLibrary(args.at(2), args.at(3).toInt());
+    return 0;
+  }
+  const bool existing = args.size() >= 3 && args.at(1) == QLatin1String("--library");
+  const int count = existing ? 0 : args.size() > 1 ? args.at(1).toInt() : 10000;
+  QTemporaryDir tmp;
+  const QString folder = existing ? args.at(2) : tmp.path();
+  struct Dir {
+    QString p;
+    QString path() const { return p; }
+  } dir{folder};
   QElapsedTimer t;
   t.start();
-  buildLibrary(dir.path(), count, {}, {});
-  std::printf("library of %d records written in %.0f ms\n\n", count, msSince(t));
+  if (!existing) buildLargeLibrary(dir.path(), count);
+  std::printf("library of %d records ready in %.0f ms\n\n", CaptureHistory(folder).count(),
+              msSince(t));
 
   const dravik::ui::Theme theme = dravik::ui::lightTheme();
   for (const char* pass : {"cold", "warm"}) {
@@ -220,6 +273,7 @@ int main(int argc, char** argv)
     double worst = 0, total = 0;
     int frames = 0;
     for (int y = 0; y < std::min(bar->maximum(), 12000); y += 120) {
+    QApplication::processEvents();
       QElapsedTimer f;
       f.start();
       bar->setValue(y);
@@ -232,9 +286,15 @@ int main(int argc, char** argv)
     std::printf("%-48s mean %6.2f ms, worst %6.2f ms over %d frames\n", label,
                 frames ? total / frames : 0.0, worst, frames);
   };
+  // A fresh window has no thumbnails in memory: the first pass asks for them while scrolling.
+  settle(100);
+  grid->doItemsLayout();
   scrollPass("scroll, thumbnails cold");
-  dravik::ui::historyThumbnailPool()->waitForDone();
-  settle(300);
+  // Let the requested thumbnails arrive, then scroll the same range again.
+  for (int i = 0; i < 40; ++i) {
+    dravik::ui::historyThumbnailPool()->waitForDone();
+    settle(25);
+  }
   scrollPass("scroll, thumbnails cached");
 
   for (const int mode : {1, 2, 0}) {

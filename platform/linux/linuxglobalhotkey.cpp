@@ -30,7 +30,7 @@ constexpr int kRegrabTicks = 300;
 // While a grab is missing (released by requestUnhook, or refused because another program held
 // the combination), it is tried again this often instead.
 constexpr int kRetryTicks = 10;
-// Two deliveries of one id closer than this are one press seen twice.
+// Two deliveries of one id and one press closer than this are that press seen twice.
 constexpr qint64 kDuplicateMs = 400;
 
 uint32_t maskOfCombo(const KeyCombo& combo)
@@ -153,6 +153,7 @@ void LinuxGlobalHotkey::unregisterHotkey(int id)
   if (!m_registered.contains(id)) return;
   m_registered.remove(id);
   m_lastFire.remove(id);
+  m_lastPressTime.remove(id);
   m_loggedRefusals.remove(id);
   rebuildBindings();
 }
@@ -161,6 +162,7 @@ void LinuxGlobalHotkey::unregisterAll()
 {
   m_registered.clear();
   m_lastFire.clear();
+  m_lastPressTime.clear();
   m_loggedRefusals.clear();
   rebuildBindings();
 }
@@ -290,9 +292,11 @@ bool LinuxGlobalHotkey::startHookThread(QString* error)
         s.ring[n % kTraceRingSize] = {mask, fired, down, swallow};
         s.traceCount.store(n + 1);
       }
-      if (fired != 0)
+      if (fired != 0) {
+        const quint32 pressTime = key->time;
         QMetaObject::invokeMethod(
-            this, [this, fired] { deliver(fired); }, Qt::QueuedConnection);
+            this, [this, fired, pressTime] { deliver(fired, pressTime); }, Qt::QueuedConnection);
+      }
       free(ev);
     }
     free(pending);
@@ -405,12 +409,17 @@ void LinuxGlobalHotkey::regrabAndLog()
   m_loggedRefusals = refused;
 }
 
-void LinuxGlobalHotkey::deliver(int id)
+void LinuxGlobalHotkey::deliver(int id, quint32 pressTime)
 {
+  // The same press (the server's time of the key event) seen again within the window fires
+  // once; a new press always fires, however soon.
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   const auto last = m_lastFire.constFind(id);
-  if (last != m_lastFire.constEnd() && now - *last >= 0 && now - *last < kDuplicateMs) return;
+  if (last != m_lastFire.constEnd() && m_lastPressTime.value(id) == pressTime &&
+      now - *last >= 0 && now - *last < kDuplicateMs)
+    return;
   m_lastFire.insert(id, now);
+  m_lastPressTime.insert(id, pressTime);
   emit activated(id);
 }
 

@@ -46,11 +46,12 @@ class LinuxGlobalHotkey : public IGlobalHotkey {
   void regrabAndLog();
   static QString refusalText(Refusal why);
   void supervisorTick();
-  void deliver(int id);
+  void deliver(int id, quint32 pressTime);
 
   std::unique_ptr<HotkeyHookState> m_state;
   QHash<int, KeyCombo> m_registered;
   QHash<int, qint64> m_lastFire;
+  QHash<int, quint32> m_lastPressTime;
   QTimer m_supervisor;
   bool m_restartFailureLogged = false;
   quint32 m_traceReadIndex = 0;

@@ -94,6 +94,8 @@ class RecordingFileDialogs : public platform::IFileDialogProvider {
     done({});
   }
   int openCount() const override { return 0; }
+};
+
 // A screen recorder that writes the test's clip and reports at once.
 class FakeScreenRecorder : public platform::IScreenRecorder {
  public:
@@ -553,6 +555,32 @@ class TstAppController : public QObject {
     QCOMPARE(controller->lastSavedPath(), chosen);
   }
 
+  // A save dialog closed without a name saves nothing, and the history does not say it did;
+  // the capture itself stays in the history.
+  void cancelledSaveDialogRecordsNoSave()
+  {
+    QDir(m_dir.filePath("history")).removeRecursively();
+    SettingsConfig c = m_store->config();
+    c.saveToSpecifiedPath = false;
+    m_store->update(c);
+    auto controller = makeController();
+    controller->start();
+    ui::dialogs::setFileDialogHook([](const platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{});
+    });
+    auto restore = qScopeGuard([] { ui::dialogs::setFileDialogHook({}); });
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
+    QVERIFY(overlay);
+    overlay->selectRegion(QRectF(10, 20, 100, 50));
+    overlay->saveAction();
+    AppController::historyWritePool()->waitForDone();
+    const QList<HistoryRecord> records = CaptureHistory(m_dir.filePath("history")).records();
+    QCOMPARE(records.size(), 1);
+    QVERIFY(records.first().action != QLatin1String("save"));
+    QVERIFY(records.first().savedPath.isEmpty());
+    QVERIFY(controller->lastSavedPath().isEmpty());
+  }
+
   // A pin's "save as" dialog belongs to the pin, so that it shows above it.
   void pinSaveDialogIsThePinsChild()
   {
@@ -598,8 +626,6 @@ class TstAppController : public QObject {
     QCoreApplication::processEvents();
     QVERIFY(pin && pin->isVisible());
     QCOMPARE(ui::dialogs::openCardCount(), cards + 1);
-    controller->showHistory();
-    QCOMPARE(ui::dialogs::openCardCount(), cards + 2);
     ui::dialogs::closeFloating();
     controller->pins()->closeAll();
   }

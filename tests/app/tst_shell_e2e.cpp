@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/appversion.h"
+#include "core/keycombo.h"
 #include "core/settingsconfig.h"
 #include "testkit/testkit.h"
 
@@ -137,6 +138,8 @@ class TstShellE2e : public QObject {
     config.filenameFormat = "shot_{{index}}";
     config.welcomeShownVersion = dravik::appVersion();
     config.detectUiElements = false;
+    config.recordHotkey = {true, dravik::KeyCombo::fromConfigString("ctrl+51")};
+    config.recordStopHotkey = {true, dravik::KeyCombo::fromConfigString("ctrl+52")};
     QSettings settings(m_home.filePath("config/gremun.cn/Dravik.conf"), QSettings::IniFormat);
     settings.setValue("settings_config",
                       QString::fromUtf8(QJsonDocument(config.toJson()).toJson(QJsonDocument::Compact)));
@@ -199,6 +202,58 @@ class TstShellE2e : public QObject {
     QCOMPARE(savedImage.size(), expected.size());
     QVERIFY(dravik::testkit::maxChannelDifference(savedImage, expected) <= 2);
     QTRY_COMPARE_WITH_TIMEOUT(historyCount(), 2, 10000);
+  }
+
+  void recordingRoad()
+  {
+    if (m_app.state() == QProcess::NotRunning) QSKIP("the capture road did not start the program");
+    DRAVIK_REQUIRE_PROGRAM("ffprobe");
+    PatternWindow pattern;
+    pattern.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pattern));
+    QTest::qWait(300);
+    // The record hotkey opens the overlay for a recording region; the options panel is centred
+    // on the selection, so its quick tile sits at a fixed place for this selection.
+    xdotool({"mousemove", "--sync", "700", "450"});
+    xdotool({"key", "ctrl+3"});
+    QTest::qWait(1500);
+    xdotool({"mousemove", "--sync", "300", "200"});
+    xdotool({"mousedown", "1"});
+    xdotool({"mousemove", "--sync", "700", "450"});
+    xdotool({"mousemove", "--sync", "1100", "700"});
+    xdotool({"mouseup", "1"});
+    QTest::qWait(500);
+    xdotool({"mousemove", "--sync", "633", "491"});
+    xdotool({"click", "1"});
+    QTest::qWait(3000);
+    xdotool({"key", "ctrl+4"});  // the stop hotkey
+    QTest::qWait(2500);
+    xdotool({"key", "Return"});  // the save dialog proposes a name in the save folder
+    QString saved;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(saved = QDir(m_saveDir).entryList({"*.mp4"}).value(0)).isEmpty(), 15000);
+    saved = m_saveDir + '/' + saved;
+    int code = -1;
+    const QByteArray codec = dravik::testkit::runProgram(
+        "ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                    "stream=codec_name,width,height", "-of", "csv=p=0", saved},
+        &code);
+    QCOMPARE(code, 0);
+    QCOMPARE(codec.trimmed(), QByteArray("h264,800,500"));
+    QTRY_COMPARE_WITH_TIMEOUT(historyCount(), 3, 15000);
+    QFile f(dataDir() + "/history/index.json");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    bool found = false;
+    for (const QJsonValue& v : QJsonDocument::fromJson(f.readAll()).array()) {
+      const QJsonObject o = v.toObject();
+      if (o.value("mediaPath").toString() == saved) {
+        found = true;
+        QCOMPARE(o.value("kind").toString(), QString("video"));
+        QCOMPARE(o.value("action").toString(), QString("record"));
+      }
+    }
+    QVERIFY(found);
+    QVERIFY(!QDir(dataDir() + "/history/thumbs").entryList(QDir::Files).isEmpty());
   }
 
   void quitAfterMsEndsAFullSecondInstance()

@@ -386,6 +386,7 @@ class TstCaptureOverlay : public QObject {
     o->setTool(ToolRect);
     QVERIFY(o->toolbar()->isVisible());
     QVERIFY(o->attributeBar()->isVisible());
+    saveShot(o.get(), QStringLiteral("bars-") + QTest::currentDataTag());
     const QRectF label = o->sizeLabelRect();
     QVERIFY(!QRectF(o->toolbar()->geometry()).intersects(label));
     QVERIFY(!QRectF(o->attributeBar()->geometry()).intersects(label));
@@ -966,6 +967,7 @@ class TstCaptureOverlay : public QObject {
     QVERIFY(o->ocrPanel()->isVisible());
     o->copyOcrText();
     QVERIFY(o->toast().startsWith(QStringLiteral("已复制")));
+    saveShot(o.get(), QStringLiteral("ocr-copied-") + QTest::currentDataTag());
     const QRectF toast = o->toastRect();
     QVERIFY2(!toast.intersects(o->ocrPanel()->geometry()), qPrintable(QStringLiteral("%1,%2")
                                                                          .arg(toast.x())

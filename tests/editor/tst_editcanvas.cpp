@@ -294,8 +294,10 @@ void TestEditCanvas::cropWithBackgroundFlattens()
   QCOMPARE(cv.image().size(), QSize(200, 100));
   QCOMPARE(cv.document().background.type, edit::BackgroundType::Transparent);
   QCOMPARE(c.shapes(), 0);
-  // The rounded frame's corner shows the red background through.
-  QCOMPARE(QColor(cv.image().pixel(0, 0)).red(), 255);
+  // The rounded frame's corner shows the red background through (a little shadow on it).
+  const QColor corner(cv.image().pixel(0, 0));
+  QVERIFY2(corner.red() > 200 && corner.green() < 40 && corner.blue() < 40,
+           qPrintable(corner.name()));
   cv.undo();
   QCOMPARE(cv.document().background.type, edit::BackgroundType::Color);
   QCOMPARE(c.shapes(), 1);

@@ -306,6 +306,11 @@ void TestEditWindow::toolGridFollowsLayoutAndWidth()
   QCOMPARE(w.canvas()->tool(), dravik::ToolNone);
   QVERIFY(!pen->isChecked());
   QVERIFY(!styleGroup->isVisibleTo(&w));
+  // Entering crop puts the tool down, and the tile follows.
+  w.openImage(filled(100, 80));
+  pen->click();
+  w.setSection(EditWindow::Crop);
+  QVERIFY(!pen->isChecked());
 }
 
 void TestEditWindow::openCaptureCutsAndMovesAnnotations()

@@ -413,6 +413,15 @@ class TestCaptureHistory : public QObject {
     QCOMPARE(QDir(outside + "/dir").entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(::stat(QFile::encodeName(h.imagePath(r)).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), 0600);
+
+    // The library folder itself is the user's choice and may be a link.
+    const QString linked = newLibrary();
+    QVERIFY(QDir().mkpath(QFileInfo(linked).path()));
+    QVERIFY(QFile::link(outside + "/dir", linked));
+    const HistoryRecord viaLink =
+        CaptureHistory(linked).addCapture(captureRecord(), solidImage(4, 4), solidImage(4, 4));
+    QVERIFY(viaLink.id != 0);
+    QVERIFY(QFileInfo::exists(outside + "/dir/index.json"));
   }
 
   // Images that no record names (left by a kill between the image and its record) are removed

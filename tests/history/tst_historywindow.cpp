@@ -7,11 +7,15 @@
 #include "history/mediapreview.h"
 #include "history/zoomview.h"
 #include "historytestutil.h"
+#include "ocr/ocrservice.h"
+#include "steps/guidestore.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/modernslider.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include "ui/kit/actionbutton.h"
 #include <QListView>
 #include <QProcess>
@@ -85,9 +89,9 @@ class HistoryWindowTest : public QObject {
                QStringLiteral("还没有历史记录。截图、录屏或录制指南之后，它们会出现在这里。\n"
                               "也可以把图片拖进来导入。"));
       QCOMPARE(w.countLabel->text(), QStringLiteral("0 张"));
-      QCOMPARE(w.usageLabel->text(), QStringLiteral("占用 不到 1 MB"));
+      QTRY_COMPARE(w.usageLabel->text(), QStringLiteral("占用 不到 1 MB"));
       w.setTextIndexEnabled(true);
-      QCOMPARE(w.usageLabel->text(), QStringLiteral("占用 不到 1 MB"));  // no records: no index line
+      QTRY_COMPARE(w.usageLabel->text(), QStringLiteral("占用 不到 1 MB"));  // no records: no index line
     }
     const QList<HistoryRecord> added = addImages(10);
     CaptureHistory history(lib());
@@ -95,7 +99,7 @@ class HistoryWindowTest : public QObject {
       history.update(added.at(i).id, [](HistoryRecord& r) { r.ocrState = "done"; });
     HistoryWindow w(lib(), lightTheme());
     w.setTextIndexEnabled(true);
-    QCOMPARE(w.usageLabel->text(), QStringLiteral("占用 不到 1 MB\n文字索引 4 / 10"));
+    QTRY_COMPARE(w.usageLabel->text(), QStringLiteral("占用 不到 1 MB\n文字索引 4 / 10"));
     QCOMPARE(w.countLabel->text(), QStringLiteral("10 张"));
     w.setSearchText(QStringLiteral("nothing-matches-this"));
     QCOMPARE(w.countLabel->text(), QStringLiteral("0 / 10 张"));
@@ -304,6 +308,26 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(w.viewerImage.size(), QSize(int(last.rect.width()), 30));
   }
 
+  void missingModelsLeaveTheRecordUnindexed()
+  {
+    ocr::OcrService::instance().setModelDirFinder([] { return QString(); });
+    const QList<HistoryRecord> added = addImages(1);
+    HistoryWindow w(lib(), lightTheme());
+    w.show();
+    w.openViewer(added.first().id);
+    // The recognition is asked for once the full image is there, and says so while it runs.
+    QTRY_VERIFY(w.ocrSkippedIds.contains(added.first().id));
+    QCOMPARE(w.ocrRequestedId, 0);
+    QVERIFY(w.ocrHint->isHidden() || w.ocrHint->text() != QStringLiteral("正在识别…"));
+    const HistoryRecord stored = CaptureHistory(lib()).records().first();
+    QCOMPARE(stored.ocrState, QString());  // tried again once models exist
+    w.setIndexingRecord(added.first().id);
+    QCOMPARE(w.ocrHint->text(), QStringLiteral("正在识别…"));
+    w.setIndexingRecord(0);
+    QVERIFY(w.ocrHint->text().isEmpty());
+    ocr::OcrService::instance().setModelDirFinder(&ocr::OcrEngine::findModelDir);
+  }
+
   void onlyWebAddressesAreOpened()
   {
     QStringList opened;
@@ -380,6 +404,51 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(w.batchFavoriteBtn->text(), QStringLiteral("取消收藏"));
   }
 
+  void shareLinks()
+  {
+    const QList<HistoryRecord> added = addImages(2);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    CaptureHistory(lib()).update(added.at(0).id, [now](HistoryRecord& r) {
+      for (int i = 0; i < 5; ++i) {
+        HistoryUpload u;
+        u.objectId = QStringLiteral("obj%1").arg(i);
+        u.shareUrl = QStringLiteral("https://share.example/s/%1").arg(i);
+        u.createdAt = now - (5 - i) * 1000;
+        r.uploads << u;
+      }
+      r.uploads[4].hasPassword = true;
+      r.uploads[3].block = QStringLiteral("review");
+      r.uploads[3].blockReasons = {QStringLiteral("spam"), QStringLiteral("abuse")};
+      r.uploads[2].state = QStringLiteral("revoked");
+    });
+    HistoryWindow w(lib(), lightTheme());
+    w.show();
+    w.openViewer(added.at(0).id);
+    QCOMPARE(w.uploadsTitle->text(), QStringLiteral("分享记录 · 5"));
+    QCOMPARE(w.uploadsLayout->count(), 3 + 2 + 2);  // three entries, two lines, line and toggle
+    auto* toggle = w.uploadsBox->findChild<QToolButton*>(QStringLiteral("uploadsToggle"));
+    QVERIFY(toggle);
+    QCOMPARE(toggle->text(), QStringLiteral("显示更早的 2 条"));
+    const auto metaOf = [&w](int position) {
+      auto* entry = w.uploadsLayout->itemAt(position * 2)->widget();
+      return entry->findChild<ElidedLabel*>(QStringLiteral("historyUploadMeta"))->text();
+    };
+    QVERIFY(metaOf(0).endsWith(QStringLiteral("永久 · 有密码")));
+    QVERIFY(metaOf(1).endsWith(QStringLiteral("spam、abuse")));
+    auto* review = w.uploadsLayout->itemAt(2)->widget();
+    QVERIFY(!review->findChild<QToolButton*>(QStringLiteral("uploadCopy")));
+    QVERIFY(review->findChild<QToolButton*>(QStringLiteral("uploadRename")));
+    auto* link = w.uploadsLayout->itemAt(0)->widget()->findChild<ElidedLabel*>(
+        QStringLiteral("historyUploadLink"));
+    QCOMPARE(link->text(), QStringLiteral("share.example/s/4"));
+    emit toggle->clicked();
+    QCOMPARE(w.uploadsLayout->count(), 5 + 4 + 2);
+    w.openViewer(added.at(1).id);
+    QVERIFY(!w.uploadsBox->isVisibleTo(&w));
+    w.openViewer(added.at(0).id);
+    QCOMPARE(w.uploadsLayout->count(), 3 + 2 + 2);  // another record in between: collapsed again
+  }
+
   void mediaPreview()
   {
     if (QStandardPaths::findExecutable("ffmpeg").isEmpty() ||
@@ -430,9 +499,30 @@ class HistoryWindowTest : public QObject {
     QVERIFY(historytest::makeFile(dir.path() + "/bad.gif", 30));
     preview.showGif(dir.path() + "/bad.gif", QImage());
     QCOMPARE(preview.placeholderText(), QStringLiteral("无法读取这个 GIF"));
-    preview.showSteps(dir.path());
+    preview.showSteps(dir.path() + "/no-guide");
     QCOMPARE(preview.mode(), MediaPreview::Mode::Steps);
+    QCOMPARE(preview.stepsText(), QStringLiteral("操作指南缺失或已损坏"));
     QVERIFY(!preview.hasPlayable());
+
+    // A guide whose second step is hidden numbers its third step 2; pictures fill in later.
+    const QString guideDir = dir.path() + "/guide";
+    QDir().mkpath(guideDir);
+    steps::StepDoc doc;
+    for (int i = 0; i < 3; ++i) {
+      steps::StepItem step;
+      step.id = QString::number(i);
+      step.title = i == 0 ? QString() : QStringLiteral("Step %1").arg(i);
+      step.hidden = i == 1;
+      step.desc = i == 2 ? QStringLiteral("   ") : QStringLiteral("Click it");
+      step.image = QStringLiteral("step-%1.png").arg(i);
+      QVERIFY(steps::writeImage(guideDir, step.image, historytest::solidImage(3000, 100)));
+      doc.steps << step;
+    }
+    QVERIFY(steps::saveGuide(doc, guideDir));
+    preview.showSteps(guideDir);
+    QCOMPARE(preview.visibleSteps(), 2);
+    QCOMPARE(preview.stepsText(), QStringLiteral("1\n（未命名）\nClick it\n2\nStep 2"));
+    QTRY_COMPARE(preview.pendingStepImages(), 0);
     preview.clear();
     QCOMPARE(preview.mode(), MediaPreview::Mode::None);
   }

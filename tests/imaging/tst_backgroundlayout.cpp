@@ -158,11 +158,14 @@ void TestBackgroundLayout::jsonReadsDefaultsAndLegacyBlur()
 void TestBackgroundLayout::jsonMatchesSchema()
 {
   DRAVIK_REQUIRE_PROGRAM("python3");
-  int code = -1;
-  testkit::runProgram("python3", {"-c", "import jsonschema"}, &code);
-  if (code != 0) QSKIP("needs python3-jsonschema");
   QTemporaryDir dir;
   const QString schema = QStringLiteral(DRAVIK_TEST_DATA "/backgroundstyle.schema.json");
+  QStringList args{"-c",
+                   "import json,sys\n"
+                   "try:\n  import jsonschema\nexcept ImportError:\n  sys.exit(77)\n"
+                   "schema=json.load(open(sys.argv[1]))\n"
+                   "for p in sys.argv[2:]: jsonschema.validate(json.load(open(p)),schema)\n",
+                   schema};
   int i = 0;
   for (const BackgroundSettings& s : {BackgroundSettings(), fullySet()}) {
     const QString path = dir.filePath(QStringLiteral("bg%1.json").arg(i++));
@@ -170,15 +173,12 @@ void TestBackgroundLayout::jsonMatchesSchema()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QJsonDocument(backgroundToJson(s)).toJson());
     f.close();
-    const QByteArray out = testkit::runProgram(
-        "python3",
-        {"-c",
-         "import json,sys,jsonschema;"
-         "jsonschema.validate(json.load(open(sys.argv[1])),json.load(open(sys.argv[2])))",
-         path, schema},
-        &code);
-    QVERIFY2(code == 0, out.constData());
+    args << path;
   }
+  int code = -1;
+  const QByteArray out = testkit::runProgram("python3", args, &code);
+  if (code == 77) QSKIP("needs python3-jsonschema");
+  QVERIFY2(code == 0, out.constData());
 }
 
 void TestBackgroundLayout::paddedCanvas_data()

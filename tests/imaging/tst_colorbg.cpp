@@ -37,7 +37,7 @@ class TestColorBg : public QObject {
   void cpuRenderSizes();
   void cpuBranches();
   void cpuBoundedParameters();
-  void withoutDisplayTheGpuIsUnavailable();
+  void gpuFollowsTheDisplay();
 };
 
 namespace {
@@ -442,18 +442,24 @@ void TestColorBg::cpuBoundedParameters()
   QCOMPARE(generateBackground(dots, 120, 80, 640).size(), QSize(120, 80));
 }
 
-void TestColorBg::withoutDisplayTheGpuIsUnavailable()
+void TestColorBg::gpuFollowsTheDisplay()
 {
-  if (!qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("a display gives the offscreen platform GL");
+  ShaderRequest r;
+  r.style = "wavy-waves";
+  r.width = r.height = 32;
+  std::vector<std::uint8_t> pixels;
+  if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+    // The offscreen platform draws OpenGL through the display's GLX.
+    QVERIFY(gpuAvailable());
+    QCOMPARE(renderShader(r, &pixels), kRenderDone);
+    QCOMPARE(pixels.size(), std::size_t(32 * 32 * 4));
+    return;
+  }
   // Told once, then every render reports the GPU unavailable without another line.
   QTest::ignoreMessage(QtWarningMsg, "colorbg: 无法创建 OpenGL 上下文，生成背景回退 CPU 近似");
   QVERIFY(!gpuAvailable());
   QTest::failOnWarning(QRegularExpression(".*"));
   QVERIFY(!gpuAvailable());
-  ShaderRequest r;
-  r.style = "wavy-waves";
-  r.width = r.height = 32;
-  std::vector<std::uint8_t> pixels;
   QCOMPARE(renderShader(r, &pixels), kGpuUnavailable);
   qunsetenv("DRAVIK_NO_GPU_BG");
   QCOMPARE(generateBackground(generated("wavy-waves"), 32, 32, 640).size(), QSize(32, 32));

@@ -31,6 +31,7 @@ class TestCompositor : public QObject {
   void boxBlurRadius();
   void shadowStaysOutsideFrames();
   void annotationsAreCutAtTheContent();
+  void smartEraseFollowsTheStitchOffset();
   void shadowCacheUnderTwoThreads();
   void unallocatableRenderIsNull();
 };
@@ -227,6 +228,24 @@ void TestCompositor::annotationsAreCutAtTheContent()
   QCOMPARE(magickPixel(file, 900, 450), QStringLiteral("255,0,0,255"));
   QCOMPARE(magickPixel(file, 300, 450), QStringLiteral("255,255,255,255"));
   QCOMPARE(magickPixel(file, 1500, 450), QStringLiteral("255,255,255,255"));
+}
+
+void TestCompositor::smartEraseFollowsTheStitchOffset()
+{
+  // A stitched item left of the picture moves the stitched base's origin; the erase box must
+  // still land on the red mark in document coordinates.
+  EditDocument doc;
+  doc.image = filled(200, 200, QColor(30, 60, 200));
+  QPainter(&doc.image).fillRect(100, 100, 10, 10, Qt::red);
+  doc.items.append({1, filled(50, 200, Qt::green), QPointF(-50, 0), 1.0});
+  AnnotationEditor editor;
+  editor.restore(QStringLiteral(R"([{"type":"smart_erase","x":92,"y":92,"w":26,"h":26}])"),
+                 QStringLiteral("{}"), {}, 0);
+  const QImage out = renderDocument(doc, QImage(), &editor);
+  QCOMPARE(out.size(), QSize(250, 200));
+  const QColor erased = out.pixelColor(155, 105);
+  QVERIFY2(erased.red() < 80 && erased.blue() > 150, qPrintable(erased.name()));
+  QCOMPARE(out.pixelColor(10, 10), QColor(Qt::green));
 }
 
 void TestCompositor::shadowCacheUnderTwoThreads()

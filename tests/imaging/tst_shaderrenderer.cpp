@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QThreadPool>
 #include <QTimer>
@@ -251,8 +252,16 @@ void TestShaderRenderer::quittingReleasesWaitingWorkers()
       }
     });
   }
-  QTimer::singleShot(300, QCoreApplication::instance(), &QCoreApplication::quit);
+  // Quit as soon as the workers have been served once, with their next requests in flight.
+  QTimer poll;
+  QElapsedTimer since;
+  since.start();
+  connect(&poll, &QTimer::timeout, this, [&] {
+    if (served > 0 || since.elapsed() > 20000) QCoreApplication::quit();
+  });
+  poll.start(10);
   QCoreApplication::exec();
+  poll.stop();
   QTRY_VERIFY(refused > 0);
   stop = true;
   QVERIFY(pool.waitForDone(5000));

@@ -185,7 +185,9 @@ void TestGlobalHotkey::grabbedHotkeyFiresOnceAndIsSwallowed()
   QVERIFY(!target.releases.contains(Qt::Key_A));
   QVERIFY(target.presses.contains(Qt::Key_Control));
 
-  // With Caps Lock on, the state carries the Lock bit; the combination still fires.
+  // With Caps Lock on, the state carries the Lock bit; the combination still fires. The second
+  // press comes after the window in which repeated deliveries of one press are folded.
+  QTest::qWait(400);
   testsupport::typeChord({"Caps_Lock"});
   testsupport::typeChord({"Control_L", "Shift_L", "a"});
   QTRY_COMPARE(spy.count(), 2);
@@ -352,16 +354,15 @@ void TestGlobalHotkey::unhookAndReinstall()
   hotkey.setSupervisorIntervalForTests(100);
   hotkey.requestUnhook();
   QTRY_VERIFY_WITH_TIMEOUT(hotkey.isHookInstalled(), 3000);
-  QTest::qWait(400);  // past the window in which a second delivery counts as the same press
   testsupport::typeChord({"Control_L", "F7"});
   QTRY_COMPARE(spy.count(), 2);
-  // A press seen twice within 400 ms fires once.
-  QTest::qWait(450);
+  // Two presses in quick succession are two presses: only one press seen twice fires once.
+  // (A release and a press in the same millisecond read as auto-repeat: the pause keeps the
+  // second a press of its own.)
   testsupport::typeChord({"Control_L", "F7"});
+  QTest::qWait(50);
   testsupport::typeChord({"Control_L", "F7"});
-  QTRY_COMPARE(spy.count(), 3);
-  QTest::qWait(300);
-  QCOMPARE(spy.count(), 3);
+  QTRY_COMPARE(spy.count(), 4);
 }
 
 void TestGlobalHotkey::traceNeverNamesTheKey()

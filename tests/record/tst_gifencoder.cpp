@@ -106,8 +106,9 @@ class TestGifEncoder : public QObject {
   }
 
   void medianCutRules() {
-    // Cells with R components 3 (one pixel) and 10 (five pixels): the median is 10, the upper
-    // part would be empty, so the box is done with a single colour.
+    // Cells with R components 3 (one pixel) and 10 (five pixels): the median is 10 and the
+    // upper part would be empty; the box is split below the dominant value instead, so both
+    // colours stay exact rather than blending into one.
     std::vector<std::uint8_t> px;
     auto add = [&](int r, int n) {
       for (int i = 0; i < n; ++i)
@@ -117,7 +118,9 @@ class TestGifEncoder : public QObject {
     add(10 << 3, 5);
     G::Quantized q;
     QVERIFY(G::buildPalette(px.data(), G::Rgba8888, 6, 1, &q));
-    QCOMPARE(q.paletteCount, 1);
+    QCOMPARE(q.paletteCount, 2);
+    QCOMPARE(int(q.palette[0][0]), 3 << 3);
+    QCOMPARE(int(q.palette[1][0]), 10 << 3);
 
     // Many colours without transparency use all 256 entries; with one transparent pixel 255.
     const int w = 256, h = 64;

@@ -9,6 +9,7 @@
 #include "platform/icamerarecorder.h"
 #include "platform/iinputmonitor.h"
 #include "platform/iscreenrecorder.h"
+#include "record/camerabubble.h"
 #include "record/dravikpackage.h"
 #include "record/recordcontroller.h"
 #include "record/recordtoolbar.h"
@@ -143,7 +144,8 @@ class TestRecordController : public QObject {
   QString m_clip;
 
   std::unique_ptr<Session> make(record::RecordKind kind, record::RecordMode mode,
-                                bool camera = false, const QString& clip = QString()) {
+                                bool camera = false, const QString& clip = QString(),
+                                ui::CameraBubble* bubble = nullptr) {
     auto s = std::make_unique<Session>();
     RecordController::Services services;
     auto recorder = std::make_unique<FakeRecorder>();
@@ -159,6 +161,7 @@ class TestRecordController : public QObject {
       services.camera = std::move(cam);
     }
     services.recordsRoot = m_dir.filePath("records");
+    services.cameraBubble = bubble;
     Session* raw = s.get();
     services.savePath = [raw](const QString&, const QString& ext) {
       raw->savePrompts.append(ext);
@@ -328,6 +331,28 @@ class TestRecordController : public QObject {
     const record::PackageFiles files =
         record::readDravikPackage(payload.packagePath, m_dir.filePath("unpacked"), &error);
     QVERIFY2(!files.camera.isEmpty(), qPrintable(error));
+  }
+
+  // This window system cannot leave the bubble out of the grab: in record-and-edit, where the
+  // editor draws the camera itself, a bubble over the region moves beside it.
+  void bubbleLeavesTheRegionWhenTheEditorDrawsTheCamera_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("staysInside");
+    QTest::newRow("record and edit") << int(record::RecordMode::RecordAndEdit) << false;
+    QTest::newRow("quick: the bubble is part of the picture") << int(record::RecordMode::Quick)
+                                                              << true;
+  }
+  void bubbleLeavesTheRegionWhenTheEditorDrawsTheCamera() {
+    QFETCH(int, mode);
+    QFETCH(bool, staysInside);
+    auto* bubble = new ui::CameraBubble();
+    bubble->placeNear(QRect(100, 100, 320, 240), QRect(0, 0, 1280, 1024));
+    auto s = make(record::RecordKind::Video, record::RecordMode(mode), true, {}, bubble);
+    record(*s);
+    QVERIFY(!bubble->isHidden());
+    QCOMPARE(bubble->geometry().intersects(QRect(100, 100, 320, 240)), staysInside);
+    s->controller->discard();
+    QTRY_COMPARE(s->controller->state(), State::Finished);
   }
 
   void gifFailureOffersTheMp4() {

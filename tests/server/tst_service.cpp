@@ -7,7 +7,12 @@
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QRegularExpression>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+
+#include "testkit/testkit.h"
 
 namespace {
 
@@ -61,6 +66,7 @@ class TestService : public QObject {
   void secretsAreStoredHashed();
   void feedbackWithFiles();
   void deviceSignInThroughThePage();
+  void smtpDeliversTheCode();
 };
 
 void TestService::signInCodesAndLimits()
@@ -103,6 +109,8 @@ void TestService::refreshRotationAndReuse()
   // The old token again: the whole family ends, the newest token with it.
   const auto reused = s.json("POST", "/v1/auth/refresh", {{"refresh_token", QString(token(first, "refresh_token"))}});
   QCOMPARE(reused.json.value("error").toString(), QStringLiteral("token_reused"));
+  // The access tokens of the family end with it.
+  QCOMPARE(s.request("GET", "/v1/me", {}, token(second.json, "access_token")).status, 401);
   QCOMPARE(s.json("POST", "/v1/auth/refresh", {{"refresh_token", QString(token(second.json, "refresh_token"))}})
                .json.value("error").toString(),
            QStringLiteral("invalid_token"));
@@ -359,6 +367,51 @@ void TestService::deviceSignInThroughThePage()
   post("/device/decide", "csrf=" + csrf + "&user_code=" + denied.json.value("user_code").toString() + "&decision=deny");
   QCOMPARE(s.json("POST", "/v1/auth/device/token", {{"device_code", denied.json.value("device_code")}}).json.value("error").toString(),
            QStringLiteral("access_denied"));
+}
+
+void TestService::smtpDeliversTheCode()
+{
+  // A local SMTP server (python3-aiosmtpd) that files each mail into a Maildir.
+  const QString python = QStringLiteral("/usr/bin/python3");
+  int check = -1;
+  dravik::testkit::runProgram(python, {"-c", "import aiosmtpd"}, &check);
+  if (check != 0) QSKIP("needs python3-aiosmtpd");
+  QTemporaryDir maildir;
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost);
+  const quint16 port = probe.serverPort();
+  probe.close();
+  QProcess smtp;
+  smtp.start(python, {"-m", "aiosmtpd", "-n", "-l", QStringLiteral("127.0.0.1:%1").arg(port), "-c",
+                      "aiosmtpd.handlers.Mailbox", maildir.filePath("box")});
+  QVERIFY(smtp.waitForStarted());
+  QTRY_VERIFY_WITH_TIMEOUT(
+      [&] {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        return socket.waitForConnected(200);
+      }(),
+      10000);
+  {
+    ServiceFixture s({"--smtp", QStringLiteral("smtp://127.0.0.1:%1").arg(port), "--smtp-from",
+                      "noreply@dravik.test"});
+    QCOMPARE(s.json("POST", "/v1/auth/request-code", {{"email", "smtp@example.com"}}).status, 200);
+  }
+  QString mail;
+  QTRY_VERIFY_WITH_TIMEOUT(
+      [&] {
+        QDirIterator it(maildir.filePath("box/new"), QDir::Files);
+        if (!it.hasNext()) return false;
+        QFile f(it.next());
+        f.open(QIODevice::ReadOnly);
+        mail = QString::fromUtf8(f.readAll());
+        return true;
+      }(),
+      10000);
+  smtp.terminate();
+  smtp.waitForFinished(3000);
+  QVERIFY(mail.contains("To: <smtp@example.com>"));
+  QVERIFY(QRegularExpression("\\b\\d{6}\\b").match(mail).hasMatch());
 }
 
 QTEST_GUILESS_MAIN(TestService)

@@ -5,6 +5,21 @@
 
 namespace dravik::ui {
 
+namespace {
+
+std::function<void(bool)>& recordingHook()
+{
+  static std::function<void(bool)> hook;
+  return hook;
+}
+
+}  // namespace
+
+void HotkeyEdit::setRecordingHook(std::function<void(bool recording)> hook)
+{
+  recordingHook() = std::move(hook);
+}
+
 HotkeyEdit::HotkeyEdit(QWidget* parent) : QPushButton(parent)
 {
   setCheckable(false);
@@ -12,6 +27,11 @@ HotkeyEdit::HotkeyEdit(QWidget* parent) : QPushButton(parent)
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QPushButton::clicked, this, [this] { setCapturing(true); });
   refreshText();
+}
+
+HotkeyEdit::~HotkeyEdit()
+{
+  if (m_capturing && recordingHook()) recordingHook()(false);
 }
 
 void HotkeyEdit::setCombo(const KeyCombo& combo)
@@ -27,8 +47,10 @@ void HotkeyEdit::setRequireModifier(bool require)
 
 void HotkeyEdit::setCapturing(bool capturing)
 {
+  const bool changed = capturing != m_capturing;
   m_capturing = capturing;
   refreshText();
+  if (changed && recordingHook()) recordingHook()(capturing);
 }
 
 void HotkeyEdit::refreshText()

@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 namespace dravik::ui {
 
 // A button that records one key combination when clicked. Escape cancels, Backspace or
@@ -13,10 +15,16 @@ class HotkeyEdit : public QPushButton {
 
  public:
   explicit HotkeyEdit(QWidget* parent = nullptr);
+  ~HotkeyEdit() override;
   void setCombo(const KeyCombo& combo);
   KeyCombo combo() const { return m_combo; }
   void setRequireModifier(bool require);
   bool isCapturing() const { return m_capturing; }
+
+  // One process-wide observer of recording: called with true when any field starts recording
+  // and with false when it stops (commit, Escape, focus loss, field destroyed). The owner of
+  // the global hotkeys uses it to release its grabs, which would otherwise swallow the keys.
+  static void setRecordingHook(std::function<void(bool recording)> hook);
 
  signals:
   void comboChanged(dravik::KeyCombo combo);

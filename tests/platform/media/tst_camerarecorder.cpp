@@ -7,6 +7,7 @@
 #include "platform/linux/linuxcamerarecorder.h"
 
 #include <QPainter>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -138,13 +139,17 @@ class TestCameraRecorder : public QObject {
     QSignalSpy preview(camera.get(), &ICameraRecorder::previewFrame);
     QVERIFY(camera->startPreview(nullptr));
     QVERIFY2(camera->startPreview(nullptr), "a second start while previewing is a no-op");
+    QElapsedTimer clock;
+    clock.start();
     for (int i = 0; i < 30; ++i) {
       m_feed->push(numbered(m_feed->size, i), i / 30.0);
       QTest::qWait(10);
     }
     QTRY_VERIFY(m_feed->drained());
     QTRY_VERIFY(preview.count() >= 1);
-    QVERIFY2(preview.count() <= 8, "about fifteen a second at most");
+    // The throttle follows the wall clock; on a loaded machine the feed takes longer than 0.3 s.
+    const qint64 allowed = clock.elapsed() * 15 / 1000 + 2;
+    QVERIFY2(preview.count() <= allowed, "about fifteen a second at most");
     QCOMPARE(preview.first().first().value<QImage>().size(), QSize(480, 270));
     camera->stopPreview();
     QVERIFY(!camera->isPreviewing());

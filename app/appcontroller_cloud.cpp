@@ -1,0 +1,482 @@
+// Sharing: the online services, uploads of captures and files, the upload status card and the
+// tray's upload progress.
+#include "account/accountmanager.h"
+#include "app/appcontroller.h"
+#include "app/controllerutils.h"
+#include "app/videopreviews.h"
+#include "cloud/busycard.h"
+#include "cloud/cloudservice.h"
+#include "cloud/errortexts.h"
+#include "cloud/feedbackdialog.h"
+#include "cloud/sharesettingsdialog.h"
+#include "core/feedbackinfo.h"
+#include "core/filelogger.h"
+#include "core/appversion.h"
+#include "core/saveservice.h"
+#include "core/uploadpreviews.h"
+#include "history/capturehistory.h"
+#include "net/accountclient.h"
+#include "net/apiclient.h"
+#include "net/cloudclient.h"
+#include "net/feedbackclient.h"
+#include "platform/factories.h"
+#include "platform/isecurestore.h"
+#include "ui/kit/clipboard.h"
+#include "ui/kit/theme.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHostInfo>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+#include <QSysInfo>
+#include <QSystemTrayIcon>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <cmath>
+#include <optional>
+
+namespace dravik {
+
+namespace {
+
+bool isPermanentUploadError(const QString& error)
+{
+  return error == QLatin1String("content_blocked") || error == QLatin1String("file_too_large") ||
+         error == QLatin1String("unsupported_type");
+}
+
+}  // namespace
+
+void AppController::createOnlineServices(AppServices& services)
+{
+  m_uploadFramesProvider = std::move(services.uploadFramesProvider);
+  m_apiClient = new net::ApiClient(this);
+  if (services.accountService) {
+    m_ownedAccount = std::move(services.accountService);
+  } else {
+    m_accountApi = std::make_unique<net::AccountClient>(m_apiClient);
+    m_secureStore = platform::createSecureStore();
+    m_accountSettings = std::make_unique<QSettings>();
+    AccountConfig config;
+    config.deviceName = QHostInfo::localHostName();
+    config.platform = QSysInfo::productType();
+    config.appVersion = appVersion();
+    m_ownedAccount = std::make_unique<AccountManager>(
+        m_accountSettings.get(), m_secureStore.get(), m_accountApi.get(), config);
+  }
+  m_accountService = m_ownedAccount.get();
+  if (services.cloudService) {
+    m_ownedCloud = std::move(services.cloudService);
+  } else {
+    m_cloudApi = std::make_unique<net::CloudClient>(m_apiClient);
+    m_ownedCloud = std::make_unique<CloudService>(m_accountService, m_cloudApi.get(),
+                                                  [this] { return settings().cloudShareExpiryDays; });
+  }
+  m_cloudService = m_ownedCloud.get();
+  QPointer<AppController> self(this);
+  m_feedbackClient = std::make_unique<net::FeedbackClient>(
+      m_apiClient, [self](std::function<void(const QByteArray&)> give) {
+        if (!self || !self->m_accountService || !self->m_accountService->isSignedIn()) {
+          give(QByteArray());
+          return;
+        }
+        self->m_accountService->accessToken(
+            [give](bool ok, const QByteArray& token, const QString&) {
+              give(ok ? token : QByteArray());
+            });
+      });
+
+  connect(m_cloudService, &cloud::ICloudService::uploadStarted, this,
+          &AppController::onUploadStarted);
+  connect(m_cloudService, &cloud::ICloudService::uploadFinished, this,
+          &AppController::onCloudFinished);
+  connect(m_cloudService, &cloud::ICloudService::shareUpdated, this,
+          &AppController::onShareUpdated);
+  connect(m_cloudService, &cloud::ICloudService::shareRevoked, this,
+          &AppController::onShareRevoked);
+  connect(m_cloudService, &cloud::ICloudService::progress, this, [this](double fraction) {
+    if (m_uploadCard && m_uploadCard->isVisible()) m_uploadCard->setProgress(fraction);
+    if (m_trayUploadProgress >= 0 && !m_trayUploadDone) setTrayUploadProgress(fraction, false);
+  });
+  // The stored items are reloaded now and then while signed in, so links taken down or
+  // changed elsewhere reach the history.
+  m_cloudRefreshTimer = new QTimer(this);
+  m_cloudRefreshTimer->setInterval(5 * 60 * 1000);
+  connect(m_cloudRefreshTimer, &QTimer::timeout, this, [this] {
+    if (m_accountService->isSignedIn()) m_cloudService->refreshItems();
+  });
+  m_cloudRefreshTimer->start();
+}
+
+ui::BusyCard* AppController::ensureUploadCard()
+{
+  if (!m_uploadCard) {
+    m_uploadCard = new ui::BusyCard(nullptr);
+    connect(m_uploadCard, &ui::BusyCard::cancelRequested, this, [this] {
+      if (m_cloudService) m_cloudService->cancel();
+    });
+    connect(m_uploadCard, &ui::BusyCard::copyRequested, this,
+            [this] { ui::copyTextToClipboard(m_lastShareLinks); });
+    connect(m_uploadCard, &ui::BusyCard::settingsRequested, this, [this] {
+      if (m_shareTarget.isValid()) showShareSettings(m_shareTarget);
+    });
+  }
+  m_uploadCard->setTheme(ui::themeFromSetting(settings().theme));
+  return m_uploadCard;
+}
+
+void AppController::showFeedback()
+{
+  if (m_feedbackDialog) {
+    m_feedbackDialog->show();
+    m_feedbackDialog->raise();
+    m_feedbackDialog->activateWindow();
+    return;
+  }
+  const QJsonObject info = feedbackClientInfo();
+  const QString email =
+      m_accountService && m_accountService->isSignedIn() ? m_accountService->email() : QString();
+  auto* dialog = new ui::FeedbackDialog(m_feedbackClient.get(), info, feedbackTitle(info),
+                                        [](qint64 n) { return readLogTail(n); }, email, nullptr);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  m_feedbackDialog = dialog;
+  dialog->show();
+  dialog->raise();
+  // The user is about to type: the window takes the keyboard focus.
+  dialog->activateWindow();
+}
+
+void AppController::showShareSettings(const ShareLink& link)
+{
+  if (!link.isValid() || !m_cloudService || fileNameFromUrl(link.url).isEmpty()) return;
+  if (m_shareDialog) {
+    m_shareDialog->show();
+    m_shareDialog->raise();
+    m_shareDialog->activateWindow();
+    return;
+  }
+  auto* dialog = new ui::ShareSettingsDialog({link.url, link.expiresAt, link.hasPassword},
+                                             ui::themeFromSetting(settings().theme), nullptr);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  m_shareDialog = dialog;
+  const QString shareId = fileNameFromUrl(link.url);
+  connect(dialog, &QDialog::accepted, this, [this, dialog, link, shareId] {
+    const cloud::ShareUpdate update = dialog->shareUpdate();
+    if (update.isEmpty() || !m_cloudService) return;
+    m_pendingShareUpdate = link;
+    m_cloudService->updateShare(shareId, update);
+  });
+  connect(dialog, &ui::ShareSettingsDialog::revokeRequested, this, [this, link, shareId] {
+    if (!m_cloudService) return;
+    m_pendingRevoke = link;
+    m_cloudService->revokeShare(shareId);
+  });
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+}
+
+void AppController::onShareUpdated(const cloud::ShareUpdateResult& result)
+{
+  ui::BusyCard* card = ensureUploadCard();
+  card->setCancelable(false);
+  if (!result.ok) {
+    card->setLinkActions(false);
+    card->showError(tr("设置失败"), cloud::shareErrorText(result.error, 0));
+    showFloatingCard(card);
+    return;
+  }
+  ShareLink link = std::exchange(m_pendingShareUpdate, ShareLink());
+  if (!link.isValid() || fileNameFromUrl(link.url) != result.shareId) return;
+  link.expiresAt = result.expiresAt;
+  link.hasPassword = result.hasPassword;
+  m_shareTarget = link;
+  if (!link.historyUuid.isEmpty()) {
+    const QString shareId = result.shareId;
+    updateHistoryByUuid(link.historyUuid, [shareId, link](HistoryRecord& record) {
+      for (HistoryUpload& upload : record.uploads) {
+        if (upload.shareId() != shareId) continue;
+        upload.shareExpiresAt = link.expiresAt;
+        upload.hasPassword = link.hasPassword;
+      }
+      record.syncPrimaryUpload();
+    });
+  }
+  m_lastShareLinks = link.url;
+  card->setLinkActions(true);
+  card->showSuccess(tr("链接已更新"),
+                    ui::ShareSettingsDialog::expiryText(result.expiresAt) +
+                        (result.hasPassword ? tr(" · 已设置密码") : tr(" · 无密码")));
+  showFloatingCard(card);
+}
+
+void AppController::onShareRevoked(const QString& shareId, bool ok, const QString& error)
+{
+  if (!m_pendingRevoke.isValid() || fileNameFromUrl(m_pendingRevoke.url) != shareId) return;
+  const ShareLink link = std::exchange(m_pendingRevoke, ShareLink());
+  ui::BusyCard* card = ensureUploadCard();
+  card->setCancelable(false);
+  card->setLinkActions(false);
+  if (!ok && error != QLatin1String("not_found")) {
+    card->showError(tr("操作失败"), cloud::shareErrorText(error, 0));
+    showFloatingCard(card);
+    return;
+  }
+  if (m_shareTarget.isValid() && fileNameFromUrl(m_shareTarget.url) == shareId)
+    m_shareTarget = ShareLink();
+  if (!link.historyUuid.isEmpty()) {
+    updateHistoryByUuid(link.historyUuid, [shareId](HistoryRecord& record) {
+      for (HistoryUpload& upload : record.uploads)
+        if (upload.shareId() == shareId) upload.state = QStringLiteral("revoked");
+      record.syncPrimaryUpload();
+    });
+  }
+  card->showNotice(tr("链接已失效"), tr("访客将无法再打开，云端文件仍保留"));
+  showFloatingCard(card);
+}
+
+void AppController::showFloatingCard(QWidget* card)
+{
+  QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (auto* busy = qobject_cast<ui::BusyCard*>(card); busy && screen)
+    busy->placeTopRight(screen->availableGeometry(), 16);
+  card->show();
+  card->raise();
+}
+
+void AppController::setTrayUploadProgress(double progress, bool done)
+{
+  m_trayUploadProgress = progress;
+  m_trayUploadDone = done;
+  if (!m_trayIcon) return;
+  if (progress < 0 && !done) {
+    m_trayIcon->setIcon(ui::appIcon());
+    m_trayIcon->setToolTip(QStringLiteral("Dravik"));
+    return;
+  }
+  m_trayIcon->setIcon(ui::trayProgressIcon(progress, done));
+  const int percent = int(std::lround(std::clamp(progress, 0.0, 1.0) * 100.0));
+  m_trayIcon->setToolTip(done ? tr("Dravik · 上传完成")
+                              : tr("Dravik · 正在上传 %1%").arg(percent));
+}
+
+void AppController::onUploadStarted(const QString& name)
+{
+  setTrayUploadProgress(0.0, false);
+  ui::BusyCard* card = ensureUploadCard();
+  card->showBusy();
+  card->setCancelable(true);
+  card->setText(tr("正在上传…"));
+  card->setToolTip(name);
+  card->setProgress(0.0);
+  showFloatingCard(card);
+}
+
+void AppController::showUploadDone(const QStringList& links)
+{
+  if (links.isEmpty()) return;
+  m_lastShareLinks = links.join(QLatin1Char('\n'));
+  const bool one = links.size() == 1;
+  ui::BusyCard* card = ensureUploadCard();
+  card->setCancelable(false);
+  card->setLinkActions(one && m_shareTarget.isValid() && m_shareTarget.url == links.first());
+  card->showSuccess(one ? tr("上传完成") : tr("%1 个文件上传完成").arg(links.size()),
+                    one ? links.first() : tr("%1 条链接已复制").arg(links.size()));
+  showFloatingCard(card);
+  setTrayUploadProgress(1.0, true);
+  QTimer::singleShot(1800, this, [this] {
+    if (m_trayUploadDone) setTrayUploadProgress(-1.0, false);
+  });
+}
+
+void AppController::shareImage(const QImage& image, const FilenameContext&)
+{
+  if (image.isNull() || !m_cloudService) return;
+  const SettingsConfig config = settings();
+  const QImage prepared =
+      applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
+  const QString hash = imageContentHash(prepared);
+  if (m_cloudService->isBusy()) {
+    // A refusal: the running upload keeps its record, hash and files.
+    m_cloudService->uploadImage(prepared, QString());
+    return;
+  }
+  if (reuseLiveUpload(m_lastCaptureUuid, hash)) return;
+  m_uploadHistoryUuid = m_lastCaptureUuid;
+  m_uploadContentHash = hash;
+  m_cloudService->uploadImage(prepared, QString());
+}
+
+void AppController::shareFile(const QString& path, bool deleteAfter, const QString& historyUuid)
+{
+  if (!m_cloudService) {
+    if (deleteAfter) QFile::remove(path);
+    return;
+  }
+  if (m_cloudService->isBusy()) {
+    if (deleteAfter) QFile::remove(path);
+    cloud::UploadResult refused;
+    refused.error = QStringLiteral("busy");
+    onCloudFinished(refused);
+    return;
+  }
+  const QString hash = fileContentHash(path);
+  if (reuseLiveUpload(historyUuid, hash)) {
+    if (deleteAfter) QFile::remove(path);
+    return;
+  }
+  if (deleteAfter) m_uploadTempFile = path;
+  m_uploadHistoryUuid = historyUuid;
+  m_uploadContentHash = hash;
+  const QString name =
+      deleteAfter ? tr("Dravik 录屏 %1.%2")
+                        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")),
+                             QFileInfo(path).suffix())
+                  : QString();
+  startFileUpload(path, name);
+}
+
+bool AppController::reuseLiveUpload(const QString& historyUuid, const QString& contentHash)
+{
+  if (historyUuid.isEmpty() || contentHash.isEmpty()) return false;
+  std::optional<HistoryRecord> found;
+  {
+    QMutexLocker lock(historyWriteMutex());
+    for (const HistoryRecord& record : CaptureHistory(m_historyDir).records())
+      if (record.uuid == historyUuid) {
+        found = record;
+        break;
+      }
+  }
+  if (!found) return false;
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  if (const HistoryUpload* live = found->findLiveUploadByHash(contentHash, now)) {
+    m_shareTarget = ShareLink{live->shareUrl, live->shareExpiresAt, live->hasPassword, historyUuid};
+    ui::copyTextToClipboard(live->shareUrl);
+    showUploadDone({live->shareUrl});
+    return true;
+  }
+  bool blocked = false;
+  for (const HistoryUpload& upload : found->uploads)
+    blocked = blocked || (upload.contentHash == contentHash && !upload.block.isEmpty());
+  const bool refused =
+      found->uploadErrorHash == contentHash && isPermanentUploadError(found->uploadError);
+  if (!blocked && !refused) return false;
+  cloud::UploadResult failure;
+  failure.error = blocked ? QStringLiteral("content_blocked") : found->uploadError;
+  onCloudFinished(failure);
+  return true;
+}
+
+void AppController::startFileUpload(const QString& path, const QString& name)
+{
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  const bool video = suffix == QLatin1String("mp4") || suffix == QLatin1String("m4v");
+  if (!video && suffix != QLatin1String("gif")) {
+    m_cloudService->uploadFile(path, name);
+    return;
+  }
+  // Extracting frames takes a moment: the card turns busy at once.
+  onUploadStarted(name.isEmpty() ? QFileInfo(path).fileName() : name);
+  auto proceed = [this, path, name, video](const QList<QByteArray>& frames) {
+    if (video && frames.isEmpty()) {
+      cloud::UploadResult failed;
+      failed.error = QStringLiteral("frames_required");
+      failed.name = name;
+      onCloudFinished(failed);
+      return;
+    }
+    m_cloudService->uploadFile(path, name, frames);
+  };
+  if (m_uploadFramesProvider) {
+    proceed(m_uploadFramesProvider(path, video));
+    return;
+  }
+  QPointer<AppController> self(this);
+  QThreadPool::globalInstance()->start([self, path, video, proceed] {
+    const QList<QByteArray> frames = video ? videoPreviewJpegs(path, 8) : gifPreviewJpegs(path, 8);
+    QMetaObject::invokeMethod(qApp, [self, frames, proceed] {
+      if (self) proceed(frames);
+    });
+  });
+}
+
+void AppController::onCloudFinished(const cloud::UploadResult& result)
+{
+  const bool busy = !result.ok && result.error == QLatin1String("busy");
+  if (result.ok && m_cloudRefreshTimer) {
+    QPointer<cloud::ICloudService> service(m_cloudService);
+    for (int ms : {15000, 45000, 120000})
+      QTimer::singleShot(ms, this, [service] {
+        if (service) service->refreshItems();
+      });
+  }
+  if (!busy) {
+    if (m_uploadCard) m_uploadCard->hide();
+    if (m_trayUploadProgress >= 0 && !m_trayUploadDone) setTrayUploadProgress(-1.0, false);
+    if (!m_uploadTempFile.isEmpty()) {
+      QFile::remove(m_uploadTempFile);
+      m_uploadTempFile.clear();
+    }
+    const QString uuid = std::exchange(m_uploadHistoryUuid, QString());
+    const QString hash = std::exchange(m_uploadContentHash, QString());
+    m_lastUploadUuid = uuid;
+    if (!uuid.isEmpty()) {
+      const qint64 now = QDateTime::currentMSecsSinceEpoch();
+      updateHistoryByUuid(uuid, [result, hash, now](HistoryRecord& record) {
+        if (result.ok) {
+          HistoryUpload upload;
+          if (const HistoryUpload* existing = record.findUpload(result.objectId)) upload = *existing;
+          else {
+            upload.objectId = result.objectId;
+            upload.createdAt = now;
+            upload.size = result.size;
+            upload.name = result.name;
+            upload.contentHash = hash;
+          }
+          upload.shareUrl = result.url;
+          upload.shareExpiresAt = result.expiresAt;
+          upload.hasPassword = false;
+          upload.state.clear();
+          upload.block.clear();
+          upload.blockReasons.clear();
+          upload.blockedAt = 0;
+          record.upsertUpload(upload);
+          record.syncPrimaryUpload();
+          record.uploadError.clear();
+          record.uploadErrorAt = 0;
+          record.uploadErrorHash.clear();
+        } else if (result.error != QLatin1String("cancelled")) {
+          record.uploadError = result.error;
+          record.uploadErrorAt = now;
+          record.uploadErrorHash = isPermanentUploadError(result.error) ? hash : QString();
+        }
+      });
+    }
+  }
+  if (result.ok) {
+    m_shareTarget = ShareLink{result.url, result.expiresAt, false, m_lastUploadUuid};
+    ui::copyTextToClipboard(result.url);
+    showUploadDone({result.url});
+    return;
+  }
+  if (result.error == QLatin1String("cancelled")) return;
+  ui::BusyCard* card = ensureUploadCard();
+  card->setCancelable(false);
+  card->setLinkActions(false);
+  card->showError(tr("上传失败"), cloud::shareErrorText(result.error, 0));
+  showFloatingCard(card);
+  if (result.error == QLatin1String("not_signed_in") ||
+      result.error == QLatin1String("session_expired"))
+    showSettings();
+}
+
+}  // namespace dravik

@@ -1,0 +1,199 @@
+// Prints: frames dropped by a 30 fps recording of a whole 1080p display with live effects and
+// synthetic input (with and without a compositor); our GIF against ffmpeg's two-pass palette at
+// equal width and rate (PSNR against the source frames, size, time).
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include "core/settingsstore.h"
+#include "record/exportgif.h"
+#include "record/recordcontroller.h"
+
+#include <cmath>
+#include <cstdio>
+
+using namespace dravik;
+
+namespace {
+
+QByteArray run(const QString& program, const QStringList& args, int* code = nullptr) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(program, args);
+  p.waitForFinished(600000);
+  if (code)
+    *code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  return p.readAll();
+}
+
+QByteArray rawFrames(const QStringList& input, const QString& filter) {
+  QStringList args = {"-v", "error"};
+  args << input;
+  if (!filter.isEmpty())
+    args << "-vf" << filter;
+  args << "-fps_mode" << "passthrough" << "-f" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
+  QProcess p;
+  p.start("ffmpeg", args);
+  p.waitForFinished(600000);
+  return p.readAllStandardOutput();
+}
+
+// PSNR over all frames (from the mean squared error): frame i of the GIF against the source frame
+// it was made from, at the same size; both decoded by ffmpeg.
+double psnrAgainstSource(const QString& gif, const QString& source, int width, int height,
+                         double fps) {
+  // Every n-th frame of the 30 fps source: the frames both GIFs are made from.
+  const QByteArray ref =
+      rawFrames({"-i", source}, QStringLiteral("select='not(mod(n\\,%1))',scale=%2:%3:flags=bicubic")
+                                    .arg(qRound(30 / fps))
+                                    .arg(width)
+                                    .arg(height));
+  const QByteArray got = rawFrames({"-i", gif}, QString());
+  const qint64 frameBytes = qint64(width) * height * 3;
+  const qint64 frames = std::min(ref.size(), got.size()) / frameBytes;
+  if (frames < 1)
+    return -1;
+  double sum = 0;
+  for (qint64 i = 0; i < frames * frameBytes; ++i) {
+    const double d = double(quint8(ref[i])) - double(quint8(got[i]));
+    sum += d * d;
+  }
+  const double mse = sum / double(frames * frameBytes);
+  return mse <= 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+void benchGif(const QString& dir) {
+  const QString source = dir + "/source.mp4";
+  int code = -1;
+  run("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=6",
+                 "-pix_fmt", "yuv420p", "-y", source},
+      &code);
+  if (code != 0) {
+    std::printf("gif: ffmpeg not available\n");
+    return;
+  }
+  const int width = 800, height = 450;
+  const double fps = 10;
+  GifExportOptions o;
+  o.source = source;
+  o.output = dir + "/ours.gif";
+  o.maxWidth = width;
+  o.fps = fps;
+  QElapsedTimer t;
+  t.start();
+  QString error;
+  const bool ok = exportGif(o, {}, &error);
+  const double oursMs = t.elapsed();
+  t.restart();
+  run("ffmpeg",
+      {"-v", "error", "-i", source, "-vf",
+       QStringLiteral("select='not(mod(n\\,%1))',setpts=N/(%4*TB),scale=%2:%3:flags=bicubic,"
+                      "split[a][b];[a]palettegen[p];[b][p]paletteuse")
+           .arg(qRound(30 / fps))
+           .arg(width)
+           .arg(height)
+           .arg(fps),
+       "-r", QString::number(fps), "-y", dir + "/ffmpeg.gif"},
+      &code);
+  const double ffmpegMs = t.elapsed();
+  if (!ok || code != 0) {
+    std::printf("gif: export failed (%s)\n", qPrintable(error));
+    return;
+  }
+  const double oursPsnr = psnrAgainstSource(o.output, source, width, height, fps);
+  const double ffPsnr = psnrAgainstSource(dir + "/ffmpeg.gif", source, width, height, fps);
+  std::printf("gif 1280x720 6 s -> %dx%d at %.0f fps\n", width, height, fps);
+  std::printf("  ours:   PSNR %.2f dB  size %lld KiB  time %.0f ms\n", oursPsnr,
+              QFileInfo(o.output).size() / 1024, oursMs);
+  std::printf("  ffmpeg: PSNR %.2f dB  size %lld KiB  time %.0f ms\n", ffPsnr,
+              QFileInfo(dir + "/ffmpeg.gif").size() / 1024, ffmpegMs);
+}
+
+// A full-display quick recording with click and key effects while xdotool clicks and types.
+void benchRecording(const QString& dir, bool composited) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen || QGuiApplication::platformName() != QLatin1String("xcb")) {
+    std::printf("recording: needs an X server\n");
+    return;
+  }
+  QProcess compositor;
+  if (composited) {
+    compositor.start("xcompmgr", {});
+    if (!compositor.waitForStarted()) {
+      std::printf("recording with compositor: xcompmgr missing\n");
+      return;
+    }
+    QThread::msleep(500);
+  }
+  SettingsStore store(dir + "/settings.ini");
+  RecordController::Services services;
+  services.recordsRoot = dir + "/records";
+  const QString target = dir + QStringLiteral("/rec%1.mp4").arg(composited);
+  services.savePath = [target](const QString&, const QString&) { return target; };
+  RecordController controller(&store, nullptr, std::move(services));
+  record::RecordRequest request;
+  request.prefs.systemAudio = false;
+  platform::DisplayInfo display;
+  display.id = 1;
+  display.geometry = screen->geometry();
+  display.devicePixelRatio = screen->devicePixelRatio();
+  QEventLoop loop;
+  QObject::connect(&controller, &RecordController::finished, &loop, &QEventLoop::quit);
+  controller.start(request, display, true);
+  const int seconds = 6;
+  QProcess input;
+  QTimer::singleShot(1000, [&] {
+    QStringList args;
+    for (int i = 0; i < 20; ++i)
+      args << "mousemove" << QString::number(200 + i * 70) << QString::number(300 + (i % 5) * 90)
+           << "click" << "1" << "key" << "ctrl+s" << "sleep" << "0.2";
+    input.start("xdotool", args);
+  });
+  QTimer::singleShot(1000 + seconds * 1000, [&] { controller.stop(); });
+  loop.exec();
+  input.waitForFinished(5000);
+  if (composited) {
+    compositor.terminate();
+    compositor.waitForFinished();
+  }
+  const QByteArray frames = run("ffprobe", {"-v", "error", "-count_frames", "-select_streams",
+                                            "v:0", "-show_entries",
+                                            "stream=nb_read_frames:format=duration", "-of",
+                                            "default=nw=1", target});
+  const QRegularExpression nb(QStringLiteral("nb_read_frames=(\\d+)"));
+  const QRegularExpression du(QStringLiteral("duration=([0-9.]+)"));
+  const int n = nb.match(QString::fromUtf8(frames)).captured(1).toInt();
+  const double d = du.match(QString::fromUtf8(frames)).captured(1).toDouble();
+  const int expected = int(d * 30 + 0.5);
+  std::printf("recording %dx%d, 30 fps, effects + xdotool input, %s compositor: %d frames in "
+              "%.2f s, %d dropped (%.1f %%)\n",
+              display.geometry.width(), display.geometry.height(), composited ? "with" : "without",
+              n, d, std::max(0, expected - n), expected > 0 ? 100.0 * std::max(0, expected - n) / expected : 0.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QTemporaryDir dir;
+  // BENCH_KEEP=1 keeps the files for a look.
+  dir.setAutoRemove(qEnvironmentVariableIsEmpty("BENCH_KEEP"));
+  if (!dir.autoRemove())
+    std::printf("files in %s\n", qPrintable(dir.path()));
+  benchGif(dir.path());
+  if (qEnvironmentVariableIsEmpty("BENCH_GIF_ONLY")) {
+    benchRecording(dir.path(), false);
+    benchRecording(dir.path(), true);
+  }
+  std::printf("exportVideo vs ffmpeg: not measured (the edited-recording export waits for the "
+              "video edit model)\n");
+  return 0;
+}

@@ -1,0 +1,245 @@
+// The background panel in both layouts on a plain record, and the editor's background section:
+// undo brackets, merged slider drags, the generated picture's size.
+
+#include "editor/backgroundpanel.h"
+#include "editor/editwindow.h"
+#include "testkit/testkit.h"
+#include "ui/kit/chip.h"
+#include "ui/kit/segmentedcontrol.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+using dravik::edit::BackgroundSettings;
+using dravik::edit::BackgroundType;
+using dravik::ui::BackgroundPanel;
+using dravik::ui::EditWindow;
+
+namespace {
+// Rebuilt controls are deleted later and shown on the next turn of the event loop.
+void settle()
+{
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <typename T>
+QList<T*> widgetsOf(QWidget* root)
+{
+  QList<T*> out;
+  for (QWidget* w : root->findChildren<QWidget*>())
+    if (auto* t = dynamic_cast<T*>(w); t && w->isVisibleTo(root)) out << t;
+  return out;
+}
+
+dravik::ui::Chip* chipText(QWidget* root, const QString& text)
+{
+  for (auto* c : widgetsOf<dravik::ui::Chip>(root))
+    if (c->text() == text) return c;
+  return nullptr;
+}
+
+QImage filled(int w, int h, QColor c)
+{
+  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  img.fill(c);
+  return img;
+}
+
+struct Host {
+  BackgroundSettings settings;
+  QImage photo, blur, source = filled(64, 48, QColor(200, 60, 60));
+  BackgroundPanel panel;
+  QStringList keys;
+  QList<bool> refits;
+  explicit Host(bool simple)
+      : panel(BackgroundPanel::Hooks{[this]() -> BackgroundSettings& { return settings; },
+                                     [this]() -> QImage& { return photo; },
+                                     [this]() -> QImage& { return blur; },
+                                     [this] { return source; }},
+              dravik::ui::lightTheme())
+  {
+    panel.setSimple(simple);
+    panel.setShowRatio(true);
+    QObject::connect(&panel, &BackgroundPanel::aboutToChange,
+                     [this](const QString& k) { keys << k; });
+    QObject::connect(&panel, &BackgroundPanel::changed, [this](bool r) { refits << r; });
+    panel.resize(300, 900);
+    panel.rebuild();
+    panel.show();
+    settle();
+  }
+  void rebuildNow()
+  {
+    panel.rebuild();
+    settle();
+  }
+};
+}  // namespace
+
+class TestBackgroundPanel : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase()
+  {
+    qputenv("DRAVIK_NO_GPU_BG", "1");
+    dravik::testkit::isolateUserFolders();
+  }
+  void simpleDefaultsAndColour();
+  void simpleStyleChipKeepsSeed();
+  void customRatio_data();
+  void customRatio();
+  void fullLayoutBlurLevelsAndReset();
+  void gradientSwatchEnds();
+  void sectionUndoAndMergedSlider();
+  void generatedPictureSize();
+};
+
+void TestBackgroundPanel::simpleDefaultsAndColour()
+{
+  Host h(true);
+  auto* none = chipText(&h.panel, "无背景");
+  QVERIFY(none && none->isChecked());
+  auto tabs = widgetsOf<dravik::ui::SegmentedControl>(&h.panel);
+  QCOMPARE(tabs.size(), 1);
+  QCOMPARE(tabs[0]->currentIndex(), 0);
+  tabs[0]->onChanged(1);  // the solid tab only shows choices
+  settle();
+  QCOMPARE(int(h.settings.type), 0);
+  QVERIFY(h.keys.isEmpty());
+  QVERIFY(h.panel.findChild<QWidget*>("customRatioRow"));
+}
+
+void TestBackgroundPanel::simpleStyleChipKeepsSeed()
+{
+  Host h(true);
+  h.settings.genSeed = 4242;
+  h.settings.genParams["noise"] = 0.3;
+  h.rebuildNow();
+  auto* chip = chipText(&h.panel, "流光渐变");
+  QVERIFY(chip);
+  chip->click();
+  QCOMPARE(h.settings.type, BackgroundType::Generated);
+  QCOMPARE(h.settings.genStyle, QString("blur-gradient"));
+  QCOMPARE(h.settings.genSeed, 4242);
+  QVERIFY(h.settings.genParams.isEmpty());
+  QCOMPARE(h.keys, QStringList{""});
+  QCOMPARE(h.refits, QList<bool>{true});
+}
+
+void TestBackgroundPanel::customRatio_data()
+{
+  QTest::addColumn<QString>("w");
+  QTest::addColumn<QString>("h");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("comma decimal") << "1,5" << "1" << "1.5:1";
+  QTest::newRow("listed ratio") << "16" << "9" << "16:9";
+  QTest::newRow("too small is ignored") << "0.05" << "1" << "auto";
+  QTest::newRow("too large is ignored") << "150" << "1" << "auto";
+}
+
+void TestBackgroundPanel::customRatio()
+{
+  QFETCH(QString, w);
+  QFETCH(QString, h);
+  QFETCH(QString, expected);
+  Host host(true);
+  auto* wf = host.panel.findChild<QLineEdit*>("customRatioW");
+  auto* hf = host.panel.findChild<QLineEdit*>("customRatioH");
+  QVERIFY(wf && hf);
+  // The validator would refuse some of these keystrokes; the panel must cope with any text.
+  wf->setValidator(nullptr);
+  hf->setValidator(nullptr);
+  wf->setText(w);
+  hf->setText(h);
+  emit hf->editingFinished();
+  QCOMPARE(host.settings.aspectRatio, expected);
+}
+
+void TestBackgroundPanel::fullLayoutBlurLevelsAndReset()
+{
+  Host h(false);
+  h.settings.type = BackgroundType::Blurred;
+  h.settings.blurIntensity = 29.9;
+  h.rebuildNow();
+  auto selectors = widgetsOf<dravik::ui::SegmentedControl>(&h.panel);
+  QCOMPARE(selectors.size(), 2);
+  QCOMPARE(selectors[0]->currentIndex(), 4);
+  QCOMPARE(selectors[1]->currentIndex(), 0);
+  h.settings.blurIntensity = 30.0;
+  h.rebuildNow();
+  QCOMPARE(widgetsOf<dravik::ui::SegmentedControl>(&h.panel)[1]->currentIndex(), 1);
+  h.settings.aspectRatio = "5:4";
+  h.settings.padding = 70;
+  h.rebuildNow();
+  for (auto* c : widgetsOf<dravik::ui::Chip>(&h.panel)) QVERIFY(!c->isChecked());
+  QAbstractButton* reset = nullptr;
+  for (auto* b : h.panel.findChildren<QAbstractButton*>())
+    if (b->text() == "重置全部" && b->isVisibleTo(&h.panel)) reset = b;
+  QVERIFY(reset);
+  reset->click();
+  QCOMPARE(h.settings.type, BackgroundType::Transparent);
+  QCOMPARE(h.settings.padding, 40.0);
+  QCOMPARE(h.settings.aspectRatio, QString("auto"));
+}
+
+void TestBackgroundPanel::gradientSwatchEnds()
+{
+  const QImage two = dravik::ui::makeGradientSwatch({"#FF0000", "#0000FF"}, QSize(96, 28));
+  QVERIFY(QColor(two.pixel(0, 10)).red() > 240);
+  QVERIFY(QColor(two.pixel(95, 10)).blue() > 240);
+  const QImage one = dravik::ui::makeGradientSwatch({"#00FF00"}, QSize(10, 4));
+  QCOMPARE(QColor(one.pixel(9, 3)), QColor("#00FF00"));
+}
+
+void TestBackgroundPanel::sectionUndoAndMergedSlider()
+{
+  EditWindow w{dravik::SettingsConfig()};
+  w.openImage(filled(400, 300, Qt::darkCyan));
+  qint64 now = 0;
+  w.canvas()->setClock([&] { return now; });
+  w.setSection(EditWindow::Background);
+  settle();
+  QWidget* page = w.sectionPanel(EditWindow::Background);
+  auto* style = chipText(page, "柔光点");
+  QVERIFY(style);
+  style->click();
+  QCOMPARE(w.canvas()->document().background.type, BackgroundType::Generated);
+  QVERIFY(!w.canvas()->generatedBackground().isNull());
+  QCOMPARE(w.canvas()->canvasUndoDepth(), 1);
+  settle();
+  // The padding slider dragged from 40 to 60 in quick steps: one undo step.
+  QSlider* padding = nullptr;
+  for (QSlider* s : page->findChildren<QSlider*>())
+    if (s->isVisibleTo(page) && s->value() == 40 && s->maximum() == 100) padding = s;
+  QVERIFY(padding);
+  for (int v = 41; v <= 60; ++v, now += 100) padding->setValue(v);
+  QCOMPARE(w.canvas()->document().background.padding, 60.0);
+  QCOMPARE(w.canvas()->canvasUndoDepth(), 2);
+  w.canvas()->undo();
+  QCOMPARE(w.canvas()->document().background.padding, 40.0);
+  w.canvas()->undo();
+  QCOMPARE(w.canvas()->document().background.type, BackgroundType::Transparent);
+  settle();
+  QVERIFY(chipText(page, "无背景")->isChecked());
+}
+
+void TestBackgroundPanel::generatedPictureSize()
+{
+  EditWindow w{dravik::SettingsConfig()};
+  w.openImage(filled(3000, 2000, Qt::gray));
+  auto& bg = w.canvas()->document().background;
+  bg.type = BackgroundType::Generated;
+  bg.genStyle = "blur-dot";
+  bg.padding = 0;
+  w.canvas()->refreshLayout(true);
+  emit w.canvas()->backgroundChanged();
+  QCOMPARE(w.canvas()->generatedBackground().size(), QSize(640, 427));
+}
+
+QTEST_MAIN(TestBackgroundPanel)
+#include "tst_backgroundpanel.moc"
