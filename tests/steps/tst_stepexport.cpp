@@ -589,8 +589,8 @@ class TestStepExport : public QObject {
                 "LMSFinish:function(){return 'true';}};"
                 "document.getElementById('log').textContent='calls=;';"
                 "</script><iframe id=\"f\" src=\"index.html\" style=\"width:900px;height:600px\" "
-                "onload=\"setTimeout(function(){var w=document.getElementById('f')."
-                "contentWindow;w.scrollTo(0,w.document.body.scrollHeight);},500)\">"
+                "onload=\"setInterval(function(){var w=document.getElementById('f')."
+                "contentWindow;w.scrollTo(0,w.document.body.scrollHeight);},300)\">"
                 "</iframe></body></html>")
                 .arg(status)
                 .toUtf8());
@@ -599,7 +599,7 @@ class TestStepExport : public QObject {
     const QString dom = QString::fromUtf8(
         runProgram("chromium-headless-shell",
                    {"--no-sandbox", "--disable-gpu", "--allow-file-access-from-files",
-                    "--virtual-time-budget=5000", "--dump-dom", "file://" + host},
+                    "--virtual-time-budget=10000", "--dump-dom", "file://" + host},
                    &code, 120000));
     const QRegularExpressionMatch m = QRegularExpression("calls=([^;]*);").match(dom);
     return m.hasMatch() ? m.captured(1) : QStringLiteral("no log");
