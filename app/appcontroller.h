@@ -252,7 +252,6 @@ class AppController : public QObject {
   void rebuildGuideMenus();
   void onStepRegionPicked(const QRect& globalRect);
   bool stepRecordingActive() const;
-  bool recordingActive() const;
   QString stepsRoot() const;
 
   QString m_lastSavedPath;

@@ -30,12 +30,6 @@
 
 namespace dravik {
 
-bool AppController::recordingActive() const
-{
-  // The shell does not run screen recordings yet; once it does, a running one blocks guides.
-  return false;
-}
-
 bool AppController::stepRecordingActive() const
 {
   return m_stepSession && m_stepSession->isActive();
@@ -49,7 +43,7 @@ QString AppController::stepsRoot() const
 void AppController::startStepRecording(StepRecordController::Options options)
 {
   if (m_stepSession) return;
-  if (m_captureRequested || !m_overlays.isEmpty() || recordingActive()) {
+  if (m_captureRequested || !m_overlays.isEmpty() || m_recordSession) {
     showTrayNotice(tr("录制指南"), tr("请先结束当前的截图或录屏。"), false, 3000);
     return;
   }
@@ -95,7 +89,7 @@ void AppController::startStepRecording(StepRecordController::Options options)
 
 void AppController::startStepRegionPick()
 {
-  if (m_captureRequested || !m_overlays.isEmpty() || m_stepSession || recordingActive()) return;
+  if (m_captureRequested || !m_overlays.isEmpty() || m_stepSession || m_recordSession) return;
   m_stepRegionPickPending = true;
   QTimer::singleShot(160, this, [this] {
     if (!m_stepRegionPickPending) return;
@@ -270,8 +264,8 @@ void AppController::rebuildGuideMenus()
       steps::StepDoc doc;
       if (!steps::loadGuide(dir, &doc)) continue;
       const QString title = doc.title.isEmpty() ? QFileInfo(dir).fileName() : doc.title;
-      QAction* action =
-          m_recentGuidesMenu->addAction(tr("%1（%2 步）").arg(title, QString::number(doc.steps.size())));
+      QAction* action = m_recentGuidesMenu->addAction(
+          tr("%1（%2 步）").arg(title, QString::number(doc.steps.size())));
       connect(action, &QAction::triggered, this, [this, dir] { openStepDocument(dir); });
     }
   }

@@ -17,8 +17,8 @@ int normalizedKey(int key)
 bool keyMatches(const KeyCombo& combo, int qtKey, int modifiers)
 {
   if (!combo.isValid() || qtKey == 0) return false;
-  const int mask = (combo.ctrl ? 1 : 0) | (combo.shift ? 2 : 0) | (combo.alt ? 4 : 0) |
-                   (combo.meta ? 8 : 0);
+  const int mask =
+      (combo.ctrl ? 1 : 0) | (combo.shift ? 2 : 0) | (combo.alt ? 4 : 0) | (combo.meta ? 8 : 0);
   return normalizedKey(combo.key) == normalizedKey(qtKey) && mask == modifiers;
 }
 
@@ -57,8 +57,8 @@ ClickDecision ClickFilter::onPress(const ClickEvent& event)
     reason = IgnoreBarQuiet;
   } else {
     for (const QRectF& r : std::as_const(m_excluded)) {
-      const QRectF grown = r.adjusted(-kExcludedMargin, -kExcludedMargin, kExcludedMargin,
-                                      kExcludedMargin);
+      const QRectF grown =
+          r.adjusted(-kExcludedMargin, -kExcludedMargin, kExcludedMargin, kExcludedMargin);
       if (grown.contains(event.position)) {
         reason = IgnoreExcluded;
         break;

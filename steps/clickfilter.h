@@ -14,8 +14,8 @@ namespace dravik::steps {
 // One button press or release as the input hooks report it.
 struct ClickEvent {
   bool pressed = false;
-  int button = 0;  // 1 left, 2 right, 3 middle
-  QPointF position;  // global logical coordinates
+  int button = 0;     // 1 left, 2 right, 3 middle
+  QPointF position;   // global logical coordinates
   double time = 0.0;  // host ms
 };
 
@@ -24,19 +24,19 @@ enum ClickAction : int { ClickNothing = 0, ClickNewStep = 1, ClickDoubled = 2 };
 enum IgnoreReason : int {
   IgnoreNone = 0,
   IgnorePaused = 1,
-  IgnoreExcluded = 2,   // on the step bar
-  IgnoreRepeat = 3,     // same button again within 80 ms
-  IgnoreDrag = 4,       // released more than 6 px away
-  IgnoreButton = 5,     // neither left nor right
+  IgnoreExcluded = 2,  // on the step bar
+  IgnoreRepeat = 3,    // same button again within 80 ms
+  IgnoreDrag = 4,      // released more than 6 px away
+  IgnoreButton = 5,    // neither left nor right
   IgnoreOutOfScope = 6,
-  IgnoreBarQuiet = 7,   // right after a step-bar button
+  IgnoreBarQuiet = 7,  // right after a step-bar button
 };
 
 // What a press or release means for the guide.
 struct ClickDecision {
   int action = ClickNothing;
   int reason = IgnoreNone;
-  int kind = 0;  // steps::StepKind
+  int kind = 0;      // steps::StepKind
   QPointF position;  // of the press the decision is about
   double time = 0.0;
 };

@@ -7,8 +7,8 @@ namespace dravik::steps {
 
 namespace {
 
-const QString kDecl = QStringLiteral(
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
+const QString kDecl =
+    QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
 const QString kGrey = QStringLiteral("6E6E73");
 const QString kDark = QStringLiteral("1D1D1F");
 constexpr qint64 kMaxPictureHeight = 7400000;
@@ -94,7 +94,8 @@ class DocxBuilder {
   {
     const QString styleElement =
         style.isEmpty() ? QString() : QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(style);
-    m_body += QStringLiteral("<w:p><w:pPr>%1%2</w:pPr>%3</w:p>").arg(styleElement, properties, runs);
+    m_body +=
+        QStringLiteral("<w:p><w:pPr>%1%2</w:pPr>%3</w:p>").arg(styleElement, properties, runs);
   }
   void addRaw(const QString& xml) { m_body += xml; }
 
@@ -190,133 +191,133 @@ const QString kRelsNs =
 bool StepDocExporter::writeDocx(const QString& path, const QString& title, const Items& items,
                                 QString* error, const ExportOptions& options)
 {
-  exportfiles::StagedFile staged(path);
-  if (staged.path().isEmpty()) return failWith(error, staged.error());
-  zip::ZipWriter zip(staged.path());
-  if (!zip.isOk()) return failWith(error, zip.errorString());
-  DocxBuilder doc(zip);
-  const QString accent = hexColor(accentOf(options));
-  const QString grey = colourRun(kGrey);
+  return exportfiles::writeZip(path, error, [&](zip::ZipWriter& zip) {
+    DocxBuilder doc(zip);
+    const QString accent = hexColor(accentOf(options));
+    const QString grey = colourRun(kGrey);
 
-  if (options.cover) {
-    if (options.logo.isNull()) {
-      doc.addParagraph({}, QStringLiteral("<w:spacing w:before=\"3200\" w:after=\"0\"/>"), {});
+    if (options.cover) {
+      if (options.logo.isNull()) {
+        doc.addParagraph({}, QStringLiteral("<w:spacing w:before=\"3200\" w:after=\"0\"/>"), {});
+      } else {
+        const DocxImage logo = doc.addImage(options.logo, 3600);
+        doc.addParagraph({}, QStringLiteral("<w:spacing w:before=\"2400\" w:after=\"480\"/>"),
+                         doc.inlineImage(logo, QStringLiteral("logo")));
+      }
+      doc.addParagraph(QStringLiteral("Title"), {}, docxRuns(title, {}));
+      doc.addParagraph(
+          {},
+          QStringLiteral("<w:pBdr><w:bottom w:val=\"single\" w:sz=\"36\" w:space=\"1\" "
+                         "w:color=\"%1\"/></w:pBdr><w:spacing w:after=\"360\"/>"
+                         "<w:ind w:right=\"7200\"/>")
+              .arg(accent),
+          {});
+      const QString subtitle = options.subtitle.trimmed();
+      if (!subtitle.isEmpty())
+        doc.addParagraph(QStringLiteral("Subtitle"), {}, docxRuns(subtitle, {}));
+      const QString by = coverByLine(options);
+      if (!by.isEmpty()) doc.addParagraph({}, {}, docxRuns(by, grey));
+      doc.addRaw(QStringLiteral("<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>"));
     } else {
-      const DocxImage logo = doc.addImage(options.logo, 3600);
-      doc.addParagraph({}, QStringLiteral("<w:spacing w:before=\"2400\" w:after=\"480\"/>"),
-                       doc.inlineImage(logo, QStringLiteral("logo")));
+      doc.addParagraph(QStringLiteral("Title"), {}, docxRuns(title, {}));
     }
-    doc.addParagraph(QStringLiteral("Title"), {}, docxRuns(title, {}));
-    doc.addParagraph({},
-                     QStringLiteral("<w:pBdr><w:bottom w:val=\"single\" w:sz=\"36\" w:space=\"1\" "
-                                    "w:color=\"%1\"/></w:pBdr><w:spacing w:after=\"360\"/>"
-                                    "<w:ind w:right=\"7200\"/>")
-                         .arg(accent),
-                     {});
-    const QString subtitle = options.subtitle.trimmed();
-    if (!subtitle.isEmpty()) doc.addParagraph(QStringLiteral("Subtitle"), {}, docxRuns(subtitle, {}));
-    const QString by = coverByLine(options);
-    if (!by.isEmpty()) doc.addParagraph({}, {}, docxRuns(by, grey));
-    doc.addRaw(QStringLiteral("<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>"));
-  } else {
-    doc.addParagraph(QStringLiteral("Title"), {}, docxRuns(title, {}));
-  }
-  doc.addParagraph({}, {}, docxRuns(stepCountText(items), grey));
+    doc.addParagraph({}, {}, docxRuns(stepCountText(items), grey));
 
-  for (const ExportItem& item : items) {
-    if (item.callout != 0) {
-      QColor background;
-      QColor calloutAccent;
-      calloutColors(item.callout, background, calloutAccent);
-      const QString box =
-          QStringLiteral("<w:pBdr><w:left w:val=\"single\" w:sz=\"24\" w:space=\"8\" "
-                         "w:color=\"%1\"/></w:pBdr><w:shd w:val=\"clear\" w:color=\"auto\" "
-                         "w:fill=\"%2\"/><w:spacing w:before=\"80\" w:after=\"0\"/>"
-                         "<w:ind w:left=\"200\" w:right=\"120\"/>")
-              .arg(hexColor(calloutAccent), hexColor(background));
-      doc.addParagraph({}, box,
-                       docxRuns(calloutTitle(item),
-                                QStringLiteral("<w:rPr><w:b/><w:color w:val=\"%1\"/>"
-                                               "<w:sz w:val=\"20\"/></w:rPr>")
-                                    .arg(hexColor(calloutAccent))));
+    for (const ExportItem& item : items) {
+      if (item.callout != 0) {
+        QColor background;
+        QColor calloutAccent;
+        calloutColors(item.callout, background, calloutAccent);
+        const QString box = QStringLiteral(
+                                "<w:pBdr><w:left w:val=\"single\" w:sz=\"24\" w:space=\"8\" "
+                                "w:color=\"%1\"/></w:pBdr><w:shd w:val=\"clear\" w:color=\"auto\" "
+                                "w:fill=\"%2\"/><w:spacing w:before=\"80\" w:after=\"0\"/>"
+                                "<w:ind w:left=\"200\" w:right=\"120\"/>")
+                                .arg(hexColor(calloutAccent), hexColor(background));
+        doc.addParagraph(
+            {}, box,
+            docxRuns(calloutTitle(item), QStringLiteral("<w:rPr><w:b/><w:color w:val=\"%1\"/>"
+                                                        "<w:sz w:val=\"20\"/></w:rPr>")
+                                             .arg(hexColor(calloutAccent))));
+        if (hasDescription(item)) {
+          for (const richtext::Paragraph& p : richtext::toParagraphs(bodyHtml(item)))
+            doc.addParagraph({}, box, docxParagraphRuns(p, kDark, accent));
+        }
+        doc.addParagraph({}, QStringLiteral("<w:spacing w:after=\"160\"/>"), {});
+        continue;
+      }
+      const bool sub = item.sub >= 1;
+      const int indent = sub ? 480 : 0;
+      const QString indentProps =
+          sub ? QStringLiteral("<w:ind w:left=\"%1\"/>").arg(indent) : QString();
+      doc.addParagraph(sub ? QStringLiteral("Heading2") : QStringLiteral("Heading1"), indentProps,
+                       docxRuns(numberLabel(item) + QStringLiteral(".  "), colourRun(accent)) +
+                           docxRuns(item.title, {}));
       if (hasDescription(item)) {
-        for (const richtext::Paragraph& p : richtext::toParagraphs(bodyHtml(item)))
-          doc.addParagraph({}, box, docxParagraphRuns(p, kDark, accent));
+        for (const richtext::Paragraph& p : richtext::toParagraphs(bodyHtml(item))) {
+          // One indentation per paragraph: a list item of a sub-step sits under the sub-step's
+          // text and one list step further in.
+          QString props = indentProps;
+          if (p.listKind != 0) props = QStringLiteral("<w:ind w:left=\"%1\"/>").arg(indent + 360);
+          doc.addParagraph({}, props, docxParagraphRuns(p, kGrey, accent));
+        }
       }
-      doc.addParagraph({}, QStringLiteral("<w:spacing w:after=\"160\"/>"), {});
-      continue;
-    }
-    const bool sub = item.sub >= 1;
-    const int indent = sub ? 480 : 0;
-    const QString indentProps =
-        sub ? QStringLiteral("<w:ind w:left=\"%1\"/>").arg(indent) : QString();
-    doc.addParagraph(sub ? QStringLiteral("Heading2") : QStringLiteral("Heading1"), indentProps,
-                     docxRuns(numberLabel(item) + QStringLiteral(".  "), colourRun(accent)) +
-                         docxRuns(item.title, {}));
-    if (hasDescription(item)) {
-      for (const richtext::Paragraph& p : richtext::toParagraphs(bodyHtml(item))) {
-        // One indentation per paragraph: a list item of a sub-step sits under the sub-step's
-        // text and one list step further in.
-        QString props = indentProps;
-        if (p.listKind != 0) props = QStringLiteral("<w:ind w:left=\"%1\"/>").arg(indent + 360);
-        doc.addParagraph({}, props, docxParagraphRuns(p, kGrey, accent));
+      if (!item.image.isNull()) {
+        const DocxImage picture = doc.addImage(item.image, kTextWidth - indent);
+        doc.addParagraph(
+            {}, QStringLiteral("<w:spacing w:before=\"60\" w:after=\"200\"/>") + indentProps,
+            doc.inlineImage(picture, item.title.isEmpty() ? QStringLiteral("step") : item.title));
       }
     }
-    if (!item.image.isNull()) {
-      const DocxImage picture = doc.addImage(item.image, kTextWidth - indent);
-      doc.addParagraph({}, QStringLiteral("<w:spacing w:before=\"60\" w:after=\"200\"/>") + indentProps,
-                       doc.inlineImage(picture, item.title.isEmpty() ? QStringLiteral("step")
-                                                                      : item.title));
-    }
-  }
 
-  const QString document =
-      kDecl +
-      QStringLiteral(
-          "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
-          "xmlns:r=\"%1\" "
-          "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\">"
-          "<w:body>%2<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" "
-          "w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" w:footer=\"567\" "
-          "w:gutter=\"0\"/></w:sectPr></w:body></w:document>")
-          .arg(kRelsNs, doc.body());
-  const QString contentTypes =
-      kDecl +
-      QStringLiteral(
-          "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-          "<Default Extension=\"rels\" "
-          "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-          "<Default Extension=\"png\" ContentType=\"image/png\"/>"
-          "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
-          "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-          "<Override PartName=\"/word/styles.xml\" ContentType=\"application/"
-          "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/></Types>");
-  const QString rootRels =
-      kDecl +
-      QStringLiteral("<Relationships "
-                     "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                     "<Relationship Id=\"rId1\" Type=\"%1/officeDocument\" "
-                     "Target=\"word/document.xml\"/></Relationships>")
-          .arg(kRelsNs);
-  QString documentRels =
-      kDecl +
-      QStringLiteral("<Relationships "
-                     "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                     "<Relationship Id=\"rIdStyles\" Type=\"%1/styles\" Target=\"styles.xml\"/>")
-          .arg(kRelsNs);
-  for (const DocxImage& image : doc.images())
-    documentRels += QStringLiteral("<Relationship Id=\"%1\" Type=\"%2/image\" Target=\"%3\"/>")
-                        .arg(image.id, kRelsNs, image.part.mid(5));
-  documentRels += QStringLiteral("</Relationships>");
+    const QString document =
+        kDecl +
+        QStringLiteral(
+            "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+            "xmlns:r=\"%1\" "
+            "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\">"
+            "<w:body>%2<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" "
+            "w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" w:footer=\"567\" "
+            "w:gutter=\"0\"/></w:sectPr></w:body></w:document>")
+            .arg(kRelsNs, doc.body());
+    const QString contentTypes =
+        kDecl +
+        QStringLiteral(
+            "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+            "<Default Extension=\"rels\" "
+            "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+            "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+            "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+            "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
+            "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+            "<Override PartName=\"/word/styles.xml\" ContentType=\"application/"
+            "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/></Types>");
+    const QString rootRels =
+        kDecl + QStringLiteral(
+                    "<Relationships "
+                    "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                    "<Relationship Id=\"rId1\" Type=\"%1/officeDocument\" "
+                    "Target=\"word/document.xml\"/></Relationships>")
+                    .arg(kRelsNs);
+    QString documentRels =
+        kDecl + QStringLiteral(
+                    "<Relationships "
+                    "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                    "<Relationship Id=\"rIdStyles\" Type=\"%1/styles\" Target=\"styles.xml\"/>")
+                    .arg(kRelsNs);
+    for (const DocxImage& image : doc.images())
+      documentRels += QStringLiteral("<Relationship Id=\"%1\" Type=\"%2/image\" Target=\"%3\"/>")
+                          .arg(image.id, kRelsNs, image.part.mid(5));
+    documentRels += QStringLiteral("</Relationships>");
 
-  zip.addData(QStringLiteral("[Content_Types].xml"), contentTypes.toUtf8());
-  zip.addData(QStringLiteral("_rels/.rels"), rootRels.toUtf8());
-  zip.addData(QStringLiteral("word/document.xml"), document.toUtf8());
-  zip.addData(QStringLiteral("word/_rels/document.xml.rels"), documentRels.toUtf8());
-  zip.addData(QStringLiteral("word/styles.xml"), (kDecl + QString::fromUtf8(kStyles)).toUtf8());
-  if (!zip.finish()) return failWith(error, zip.errorString());
-  return staged.commit(error);
+    zip.addData(QStringLiteral("[Content_Types].xml"), contentTypes.toUtf8());
+    zip.addData(QStringLiteral("_rels/.rels"), rootRels.toUtf8());
+    zip.addData(QStringLiteral("word/document.xml"), document.toUtf8());
+    zip.addData(QStringLiteral("word/_rels/document.xml.rels"), documentRels.toUtf8());
+    zip.addData(QStringLiteral("word/styles.xml"), (kDecl + QString::fromUtf8(kStyles)).toUtf8());
+    // A failed addition makes the writer fail its finish, which reports it.
+    return true;
+  });
 }
 
 }  // namespace dravik::steps

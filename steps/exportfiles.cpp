@@ -1,6 +1,7 @@
 #include "steps/exportfiles.h"
 
 #include "steps/stepdocexporter.h"
+#include "steps/zip/zipwriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,14 +48,25 @@ StagedFile::~StagedFile()
 bool StagedFile::commit(QString* error)
 {
   // rename(2) replaces the target in one step, so readers see the old file or the new one.
-  if (std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) !=
-      0)
+  if (std::rename(QFile::encodeName(m_path).constData(),
+                  QFile::encodeName(m_target).constData()) != 0)
     return StepDocExporter::failWith(error, QString::fromLocal8Bit(std::strerror(errno)));
   m_committed = true;
   // The temporary file was made private; the export gets the permissions of any new file.
-  QFile::setPermissions(m_target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                      QFile::ReadOther);
+  QFile::setPermissions(
+      m_target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   return true;
+}
+
+bool writeZip(const QString& path, QString* error,
+              const std::function<bool(zip::ZipWriter&)>& fill)
+{
+  StagedFile staged(path);
+  if (staged.path().isEmpty()) return StepDocExporter::failWith(error, staged.error());
+  zip::ZipWriter zip(staged.path());
+  if (!zip.isOk() || !fill(zip) || !zip.finish())
+    return StepDocExporter::failWith(error, zip.errorString());
+  return staged.commit(error);
 }
 
 ImagesFolder::ImagesFolder(const QString& targetPath)

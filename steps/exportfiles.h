@@ -5,6 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+namespace dravik::zip {
+class ZipWriter;
+}
+
 namespace dravik::steps::exportfiles {
 
 // Writes the whole file through a save file: the target is replaced only when every byte made
@@ -31,6 +37,12 @@ class StagedFile {
   QString m_error;
   bool m_committed = false;
 };
+
+// Writes a ZIP archive beside the target and moves it over the target only when `fill` (false
+// after a failed addition) and the archive's central directory succeed; the ZIP writer's error
+// text otherwise.
+bool writeZip(const QString& path, QString* error,
+              const std::function<bool(zip::ZipWriter&)>& fill);
 
 // The "<base>_images" folder beside a Markdown or JSON export, made on the first image.
 class ImagesFolder {

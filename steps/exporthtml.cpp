@@ -68,8 +68,8 @@ QString StepDocExporter::writeHtml(const QString& title, const Items& items,
   QString html;
   html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n")
               .arg(htmlLine(htmlLang(options)));
-  html += QStringLiteral(
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
+  html +=
+      QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
   html += QStringLiteral("<title>%1</title>\n").arg(htmlLine(title));
   html += QString::fromUtf8(kStyle).arg(accentName(options), extraHead);
   if (options.cover) {
@@ -101,8 +101,9 @@ QString StepDocExporter::writeHtml(const QString& title, const Items& items,
       html += QStringLiteral("</aside>\n");
       continue;
     }
-    html += QStringLiteral("<section class=\"%1\">\n<h2><span class=\"n\">%2</span><span>%3</span>"
-                           "</h2>\n")
+    html += QStringLiteral(
+                "<section class=\"%1\">\n<h2><span class=\"n\">%2</span><span>%3</span>"
+                "</h2>\n")
                 .arg(item.sub < 1 ? QStringLiteral("step") : QStringLiteral("step sub"),
                      numberLabel(item), htmlText(item.title));
     if (hasDescription(item))
@@ -112,7 +113,8 @@ QString StepDocExporter::writeHtml(const QString& title, const Items& items,
                   .arg(htmlLine(item.title), imageSource ? imageSource(int(i), item) : QString());
     html += QStringLiteral("</section>\n");
   }
-  html += QStringLiteral("<div id=\"guide-end\"></div>\n</main>\n%1</body>\n</html>\n").arg(extraBody);
+  html +=
+      QStringLiteral("<div id=\"guide-end\"></div>\n</main>\n%1</body>\n</html>\n").arg(extraBody);
   return html;
 }
 

@@ -8,7 +8,6 @@
 
 namespace dravik::steps {
 
-
 bool StepDocExporter::exportJson(const QString& path, const QString& title, const Items& items,
                                  QString* error, const ExportOptions& options)
 {

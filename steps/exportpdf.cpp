@@ -2,16 +2,16 @@
 #include "steps/stepdocexporter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QFontMetrics>
-#include <QPalette>
 
 #include <functional>
 #include <memory>
@@ -31,8 +31,11 @@ const QColor kFrame(229, 229, 234);
 class PdfFlow {
  public:
   PdfFlow(QPdfWriter& writer, QPainter& painter)
-      : m_writer(writer), m_painter(painter), m_s(writer.resolution() / 72.0),
-        m_w(writer.width()), m_h(writer.height())
+      : m_writer(writer),
+        m_painter(painter),
+        m_s(writer.resolution() / 72.0),
+        m_w(writer.width()),
+        m_h(writer.height())
   {
   }
 
@@ -90,8 +93,8 @@ class PdfFlow {
                                               const QColor& link, int* height)
   {
     auto doc = std::make_unique<QTextDocument>();
-    *height = qRound(richtext::prepareDocument(doc.get(), html, font(11, false), width, text, link,
-                                               &m_writer));
+    *height = qRound(
+        richtext::prepareDocument(doc.get(), html, font(11, false), width, text, link, &m_writer));
     return doc;
   }
 
@@ -326,7 +329,8 @@ void drawStep(PdfFlow& flow, QPainter& p, const ExportItem& item, const QColor& 
   }
   if (!item.image.isNull()) {
     flow.y += gap;
-    if (drawn.height() > flow.height()) drawn = drawn.scaled(column, flow.height(), Qt::KeepAspectRatio);
+    if (drawn.height() > flow.height())
+      drawn = drawn.scaled(column, flow.height(), Qt::KeepAspectRatio);
     flow.fit(drawn.height());
     const QRect target(QPoint(x, flow.y), drawn);
     p.drawImage(target, item.image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

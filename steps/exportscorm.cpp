@@ -47,26 +47,29 @@ const char kLmsScript[] =
 QString manifest(const QString& title, const QStringList& files)
 {
   const QString t = StepDocExporter::xmlEscape(title);
-  QString xml = QStringLiteral(
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<manifest identifier=\"dravik-guide-%1\" version=\"1\" "
-      "xmlns=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\" "
-      "xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_rootv1p2\" "
-      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-      "xsi:schemaLocation=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2 imscp_rootv1p1p2.xsd "
-      "http://www.imsglobal.org/xsd/imsmd_rootv1p2p1 imsmd_rootv1p2p1.xsd "
-      "http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd\">\n"
-      "  <metadata><schema>ADL SCORM</schema><schemaversion>1.2</schemaversion></metadata>\n"
-      "  <organizations default=\"org1\">\n"
-      "    <organization identifier=\"org1\"><title>%2</title>\n"
-      "      <item identifier=\"item1\" identifierref=\"res1\" isvisible=\"true\"><title>%2</title>"
-      "</item>\n"
-      "    </organization>\n"
-      "  </organizations>\n"
-      "  <resources>\n"
-      "    <resource identifier=\"res1\" type=\"webcontent\" adlcp:scormtype=\"sco\" "
-      "href=\"index.html\">\n")
-                    .arg(QUuid::createUuid().toString(QUuid::WithoutBraces), t);
+  QString xml =
+      QStringLiteral(
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+          "<manifest identifier=\"dravik-guide-%1\" version=\"1\" "
+          "xmlns=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\" "
+          "xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_rootv1p2\" "
+          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+          "xsi:schemaLocation=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2 "
+          "imscp_rootv1p1p2.xsd "
+          "http://www.imsglobal.org/xsd/imsmd_rootv1p2p1 imsmd_rootv1p2p1.xsd "
+          "http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd\">\n"
+          "  <metadata><schema>ADL SCORM</schema><schemaversion>1.2</schemaversion></metadata>\n"
+          "  <organizations default=\"org1\">\n"
+          "    <organization identifier=\"org1\"><title>%2</title>\n"
+          "      <item identifier=\"item1\" identifierref=\"res1\" "
+          "isvisible=\"true\"><title>%2</title>"
+          "</item>\n"
+          "    </organization>\n"
+          "  </organizations>\n"
+          "  <resources>\n"
+          "    <resource identifier=\"res1\" type=\"webcontent\" adlcp:scormtype=\"sco\" "
+          "href=\"index.html\">\n")
+          .arg(QUuid::createUuid().toString(QUuid::WithoutBraces), t);
   for (const QString& file : files)
     xml += QStringLiteral("      <file href=\"%1\"/>\n").arg(StepDocExporter::xmlEscape(file));
   xml += QStringLiteral("    </resource>\n  </resources>\n</manifest>\n");
@@ -78,35 +81,30 @@ QString manifest(const QString& title, const QStringList& files)
 bool StepDocExporter::writeScorm(const QString& path, const QString& title, const Items& items,
                                  QString* error, const ExportOptions& options)
 {
-  exportfiles::StagedFile staged(path);
-  if (staged.path().isEmpty()) return failWith(error, staged.error());
-  zip::ZipWriter zip(staged.path());
-  if (!zip.isOk()) return failWith(error, zip.errorString());
-  QStringList files;
-  auto add = [&](const QString& name, const QByteArray& data) {
-    if (!zip.addData(name, data)) return false;
-    files.append(name);
-    return true;
-  };
-  for (const ExportItem& item : items) {
-    if (item.callout != 0 || item.image.isNull()) continue;
-    if (!add(QStringLiteral("images/") + imageFileName(item), pngBytes(item.image, 1600)))
-      return failWith(error, zip.errorString());
-  }
-  if (options.cover && !options.logo.isNull() &&
-      !add(QStringLiteral("images/logo.png"), pngBytes(options.logo, 600)))
-    return failWith(error, zip.errorString());
-  const ImageSource files_ = [](int index, const ExportItem& item) {
-    return index < 0 ? QStringLiteral("images/logo.png")
-                     : QStringLiteral("images/") + imageFileName(item);
-  };
-  const QString page =
-      writeHtml(title, items, options, files_, QString(), QString::fromUtf8(kLmsScript));
-  if (!add(QStringLiteral("index.html"), page.toUtf8())) return failWith(error, zip.errorString());
-  if (!zip.addData(QStringLiteral("imsmanifest.xml"), manifest(title, files).toUtf8()) ||
-      !zip.finish())
-    return failWith(error, zip.errorString());
-  return staged.commit(error);
+  return exportfiles::writeZip(path, error, [&](zip::ZipWriter& zip) {
+    QStringList files;
+    auto add = [&](const QString& name, const QByteArray& data) {
+      if (!zip.addData(name, data)) return false;
+      files.append(name);
+      return true;
+    };
+    for (const ExportItem& item : items) {
+      if (item.callout != 0 || item.image.isNull()) continue;
+      if (!add(QStringLiteral("images/") + imageFileName(item), pngBytes(item.image, 1600)))
+        return false;
+    }
+    if (options.cover && !options.logo.isNull() &&
+        !add(QStringLiteral("images/logo.png"), pngBytes(options.logo, 600)))
+      return false;
+    const ImageSource packaged = [](int index, const ExportItem& item) {
+      return index < 0 ? QStringLiteral("images/logo.png")
+                       : QStringLiteral("images/") + imageFileName(item);
+    };
+    const QString page =
+        writeHtml(title, items, options, packaged, QString(), QString::fromUtf8(kLmsScript));
+    return add(QStringLiteral("index.html"), page.toUtf8()) &&
+           zip.addData(QStringLiteral("imsmanifest.xml"), manifest(title, files).toUtf8());
+  });
 }
 
 }  // namespace dravik::steps

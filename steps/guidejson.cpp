@@ -13,10 +13,14 @@ QString newId()
 QString stepKindName(int kind)
 {
   switch (kind) {
-    case StepDoubleClick: return QStringLiteral("double");
-    case StepRightClick: return QStringLiteral("right");
-    case StepKeyPress: return QStringLiteral("key");
-    default: return QStringLiteral("click");
+    case StepDoubleClick:
+      return QStringLiteral("double");
+    case StepRightClick:
+      return QStringLiteral("right");
+    case StepKeyPress:
+      return QStringLiteral("key");
+    default:
+      return QStringLiteral("click");
   }
 }
 
@@ -31,10 +35,14 @@ int stepKindFromName(const QString& name)
 QString calloutName(int kind)
 {
   switch (kind) {
-    case CalloutTip: return QStringLiteral("tip");
-    case CalloutWarning: return QStringLiteral("warning");
-    case CalloutNote: return QStringLiteral("note");
-    default: return {};
+    case CalloutTip:
+      return QStringLiteral("tip");
+    case CalloutWarning:
+      return QStringLiteral("warning");
+    case CalloutNote:
+      return QStringLiteral("note");
+    default:
+      return {};
   }
 }
 
@@ -51,9 +59,12 @@ namespace {
 QString scopeName(int scope)
 {
   switch (scope) {
-    case ScopeApp: return QStringLiteral("app");
-    case ScopeRegion: return QStringLiteral("region");
-    default: return QStringLiteral("screen");
+    case ScopeApp:
+      return QStringLiteral("app");
+    case ScopeRegion:
+      return QStringLiteral("region");
+    default:
+      return QStringLiteral("screen");
   }
 }
 
@@ -127,7 +138,8 @@ StepItem stepFromJson(const QJsonObject& o)
   step.id = o.value(QStringLiteral("id")).toString();
   if (step.id.isEmpty()) step.id = newId();
   step.image = o.value(QStringLiteral("image")).toString();
-  step.click = QPointF(o.value(QStringLiteral("cx")).toDouble(), o.value(QStringLiteral("cy")).toDouble());
+  step.click =
+      QPointF(o.value(QStringLiteral("cx")).toDouble(), o.value(QStringLiteral("cy")).toDouble());
   step.kind = stepKindFromName(o.value(QStringLiteral("kind")).toString());
   step.keyText = o.value(QStringLiteral("keyText")).toString();
   step.title = o.value(QStringLiteral("title")).toString();

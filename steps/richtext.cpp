@@ -185,8 +185,8 @@ QString plainToHtml(const QString& text)
 bool hasFormatting(const QString& html)
 {
   const QString compact = toCompactHtml(html);
-  static const char* const marks[] = {"<strong>", "<em>", "<u>", "<s>", "<ul>",
-                                      "<ol>",     "<a ",  "<span style=\""};
+  static const char* const marks[] = {"<strong>", "<em>", "<u>", "<s>",
+                                      "<ul>",     "<ol>", "<a ", "<span style=\""};
   for (const char* mark : marks) {
     if (compact.contains(QLatin1String(mark))) return true;
   }

@@ -22,7 +22,7 @@ struct Run {
   bool italic = false;
   bool underline = false;
   bool strike = false;
-  QString href;  // web links only
+  QString href;   // web links only
   QString color;  // "#rrggbb" or empty
   QString background;
 };
@@ -30,7 +30,7 @@ struct Run {
 struct Paragraph {
   QList<Run> runs;
   qint32 listKind = 0;  // 0 none, 1 bulleted, 2 numbered
-  qint32 number = 0;  // position in its numbered list, from 1
+  qint32 number = 0;    // position in its numbered list, from 1
 };
 
 QString toCompactHtml(const QString& html);

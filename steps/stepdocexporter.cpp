@@ -155,11 +155,20 @@ QString StepDocExporter::xmlEscape(const QString& text)
     // Characters XML 1.0 forbids even as references.
     if (u == 0xFFFE || u == 0xFFFF) continue;
     switch (u) {
-      case '"': out += QStringLiteral("&quot;"); break;
-      case '&': out += QStringLiteral("&amp;"); break;
-      case '<': out += QStringLiteral("&lt;"); break;
-      case '>': out += QStringLiteral("&gt;"); break;
-      default: out += c;
+      case '"':
+        out += QStringLiteral("&quot;");
+        break;
+      case '&':
+        out += QStringLiteral("&amp;");
+        break;
+      case '<':
+        out += QStringLiteral("&lt;");
+        break;
+      case '>':
+        out += QStringLiteral("&gt;");
+        break;
+      default:
+        out += c;
     }
   }
   return out;

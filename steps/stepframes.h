@@ -21,7 +21,7 @@ struct StepFrame {
   int displayIndex = 0;
   QRect displayGeometry;  // global logical
   double pixelRatio = 1.0;
-  QImage image;  // whole display, physical pixels
+  QImage image;       // whole display, physical pixels
   double time = 0.0;  // host ms
   qint64 number = 0;
   QList<platform::WindowInfo> windows;  // front-most first
@@ -54,8 +54,8 @@ class FrameBuffer {
 };
 
 struct StepCrop {
-  QImage image;  // device pixel ratio 1
-  QPointF click;  // in the cut-out's pixels
+  QImage image;     // device pixel ratio 1
+  QPointF click;    // in the cut-out's pixels
   QRectF cropRect;  // global logical rectangle shown
 };
 

@@ -229,8 +229,8 @@ void StepRecordController::onInputEvent(const platform::InputEventRecord& event)
   if (event.kind != platform::InputEventRecord::ButtonDown &&
       event.kind != platform::InputEventRecord::ButtonUp)
     return;
-  const steps::ClickEvent click{event.kind == platform::InputEventRecord::ButtonDown,
-                                event.button, QPointF(event.x, event.y), event.time};
+  const steps::ClickEvent click{event.kind == platform::InputEventRecord::ButtonDown, event.button,
+                                QPointF(event.x, event.y), event.time};
   if (click.pressed) {
     // A lookup of an earlier press that no step claimed is of no further use.
     m_probeResults.remove(m_pressProbe);
@@ -331,8 +331,8 @@ bool StepRecordController::captureStep(const StepEvent& event)
       }
     }
   }
-  const steps::StepCrop crop = steps::cropStepImage(*frame, pos, m_options.scope, appWindow, 320,
-                                                    QRectF(m_options.region));
+  const steps::StepCrop crop =
+      steps::cropStepImage(*frame, pos, m_options.scope, appWindow, 320, QRectF(m_options.region));
   if (crop.image.isNull()) return true;
 
   steps::StepItem step;
@@ -449,7 +449,8 @@ void StepRecordController::onImageWritten(const QString& name, bool ok, const QS
       numbers.append(QString::number(i + 1));
     }
     scheduleSave();
-    emit saveFailed(tr("无法保存第 %1 步的截图：%2").arg(numbers.join(QStringLiteral("、")), error));
+    emit saveFailed(
+        tr("无法保存第 %1 步的截图：%2").arg(numbers.join(QStringLiteral("、")), error));
   }
   taskDone();
 }
@@ -535,8 +536,7 @@ void StepRecordController::completeIfIdle()
     m_doc.title = StepTitle::forGuide(m_doc);
     bool saved = saveNow();
     for (int i = 0; !saved && i < kSaveRetries; ++i) saved = saveNow();
-    if (!saved)
-      emit saveFailed(tr("无法保存操作指南，已录制的截图保留在：%1").arg(m_docDir));
+    if (!saved) emit saveFailed(tr("无法保存操作指南，已录制的截图保留在：%1").arg(m_docDir));
     emit finished(m_docDir, stepCount());
     return;
   }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/inputeventrecord.h"
 #include "core/keycombo.h"
 #include "core/stepdoc.h"
 #include "platform/elementdescription.h"
 #include "platform/iframesource.h"
 #include "platform/iinputmonitor.h"
-#include "core/inputeventrecord.h"
 #include "platform/windowinfo.h"
 #include "steps/clickfilter.h"
 #include "steps/stepframes.h"

@@ -25,8 +25,8 @@ QString StepTitle::roleNoun(const QString& role)
 
 bool StepTitle::isContainerRole(const QString& role)
 {
-  static const char* const containers[] = {"axwindow",    "axapplication", "axgroup",
-                                           "axscrollarea", "axsplitgroup", "axlayoutarea",
+  static const char* const containers[] = {"axwindow",     "axapplication", "axgroup",
+                                           "axscrollarea", "axsplitgroup",  "axlayoutarea",
                                            "window",       "pane",          "document"};
   const QString r = role.toLower();
   for (const char* name : containers) {
@@ -61,7 +61,8 @@ QString StepTitle::forStep(const steps::StepItem& step)
   if (step.kind == steps::StepDoubleClick)
     return noun.isEmpty() ? tr("双击「%1」").arg(name) : tr("双击「%1」%2").arg(name, noun);
   if (step.kind == steps::StepRightClick)
-    return noun.isEmpty() ? tr("右键点击「%1」").arg(name) : tr("右键点击「%1」%2").arg(name, noun);
+    return noun.isEmpty() ? tr("右键点击「%1」").arg(name)
+                          : tr("右键点击「%1」%2").arg(name, noun);
   return noun.isEmpty() ? tr("点击「%1」").arg(name) : tr("点击「%1」%2").arg(name, noun);
 }
 

@@ -135,10 +135,10 @@ void frameSourceCpu(int seconds)
   loop.exec();
   const double cpu = cpuMs() - cpu0;
   source->stop();
-  std::printf("frame source (%lld displays, 200 ms, still screen): %.1f %% of one core, %d frames "
-              "in %d s\n",
-              qlonglong(QGuiApplication::screens().size()), 100.0 * cpu / wall.elapsed(), frames,
-              seconds);
+  std::printf(
+      "frame source (%lld displays, 200 ms, still screen): %.1f %% of one core, %d frames "
+      "in %d s\n",
+      qlonglong(QGuiApplication::screens().size()), 100.0 * cpu / wall.elapsed(), frames, seconds);
 }
 
 void exports(int count)
@@ -156,9 +156,12 @@ void exports(int count)
   using Writer = bool (*)(const QString&, const QString&, const QList<steps::ExportItem>&,
                           QString*, const steps::ExportOptions&);
   const QList<QPair<const char*, Writer>> writers = {
-      {"md", &steps::StepDocExporter::exportMarkdown}, {"pdf", &steps::StepDocExporter::exportPdf},
-      {"html", &steps::StepDocExporter::exportHtml},   {"zip", &steps::StepDocExporter::writeScorm},
-      {"json", &steps::StepDocExporter::exportJson},   {"docx", &steps::StepDocExporter::writeDocx},
+      {"md", &steps::StepDocExporter::exportMarkdown},
+      {"pdf", &steps::StepDocExporter::exportPdf},
+      {"html", &steps::StepDocExporter::exportHtml},
+      {"zip", &steps::StepDocExporter::writeScorm},
+      {"json", &steps::StepDocExporter::exportJson},
+      {"docx", &steps::StepDocExporter::writeDocx},
       {"pptx", &steps::StepDocExporter::writePptx}};
   for (const auto& [ext, writer] : writers) {
     const QString path = dir.filePath(QStringLiteral("guide.") + QString::fromLatin1(ext));

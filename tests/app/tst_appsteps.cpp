@@ -225,7 +225,8 @@ class TstAppSteps : public QObject {
 
   void startUpScanAddsGuidesAndRecordings()
   {
-    const QString guide = steps::newSessionDir(m_dir.filePath("steps"), QDateTime::currentDateTime());
+    const QString guide =
+        steps::newSessionDir(m_dir.filePath("steps"), QDateTime::currentDateTime());
     steps::StepDoc doc;
     steps::StepItem step;
     step.image = QStringLiteral("step-001.png");
@@ -234,7 +235,8 @@ class TstAppSteps : public QObject {
     QImage img(40, 30, QImage::Format_ARGB32);
     img.fill(Qt::red);
     QVERIFY(steps::writeImage(guide, step.image, img));
-    const QString hiddenOnly = steps::newSessionDir(m_dir.filePath("steps"), QDateTime::currentDateTime());
+    const QString hiddenOnly =
+        steps::newSessionDir(m_dir.filePath("steps"), QDateTime::currentDateTime());
     step.hidden = true;
     doc.steps = {step};
     QVERIFY(steps::saveGuide(doc, hiddenOnly));

@@ -43,8 +43,8 @@ inline QList<ExportItem> items()
   };
   add(1, 0, QStringLiteral("点击「保存」按钮"), screenshot(800, 450, QColor(220, 235, 255), "one"),
       QStringLiteral("Save the file first."));
-  add(1, 1, QStringLiteral("Choose the folder"), screenshot(400, 300, QColor(255, 240, 220), "1.1"),
-      QStringLiteral("plain\nnote"),
+  add(1, 1, QStringLiteral("Choose the folder"),
+      screenshot(400, 300, QColor(255, 240, 220), "1.1"), QStringLiteral("plain\nnote"),
       QStringLiteral("<p>Pick <b>Documents</b>, then <i>OK</i>.</p><ul><li>first</li>"
                      "<li>second</li></ul><ol><li>one</li><li>two</li></ol>"
                      "<p><a href=\"https://example.org/a b\">docs</a> and "

@@ -104,11 +104,14 @@ class TestGuideModel : public QObject {
     QTest::addColumn<qint64>("t");
     QTest::addColumn<int>("annIndex");
     QTest::newRow("empty object") << QByteArray("{}") << 0 << qint64(0) << 0;
-    QTest::newRow("word case differs") << QByteArray(R"({"kind":"Double"})") << 0 << qint64(0) << 0;
+    QTest::newRow("word case differs")
+        << QByteArray(R"({"kind":"Double"})") << 0 << qint64(0) << 0;
     QTest::newRow("t truncates") << QByteArray(R"({"kind":"right","t":1234.9})") << 2
                                  << qint64(1234) << 0;
-    QTest::newRow("fractional annIndex") << QByteArray(R"({"annIndex":2.5})") << 0 << qint64(0) << 0;
-    QTest::newRow("wrong types") << QByteArray(R"({"kind":3,"t":"9","title":5,"annHistory":[1,"a"]})")
+    QTest::newRow("fractional annIndex")
+        << QByteArray(R"({"annIndex":2.5})") << 0 << qint64(0) << 0;
+    QTest::newRow("wrong types") << QByteArray(
+                                        R"({"kind":3,"t":"9","title":5,"annHistory":[1,"a"]})")
                                  << 0 << qint64(0) << 0;
   }
   void jsonReadsDefaults()
@@ -156,21 +159,30 @@ class TestGuideModel : public QObject {
   {
     QTest::addColumn<QString>("codes");
     QTest::addColumn<QString>("labels");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("main and subs") << "m s s m s" << "1 1.1 1.2 2 2.1";
-    QTest::newRow("leading sub is main") << "s s" << "1 1.1";
-    QTest::newRow("hidden main keeps run") << "m s h s" << "1 1.1 - 1.2";
-    QTest::newRow("callout keeps run") << "m s c s" << "1 1.1 - 1.2";
-    QTest::newRow("hidden sub") << "m H s" << "1 - 1.1";
-    QTest::newRow("text blocks numbered") << "t s m" << "1 1.1 2";
-    QTest::newRow("nothing numbered") << "h c H" << "- - -";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("main and subs") << "m s s m s"
+                                   << "1 1.1 1.2 2 2.1";
+    QTest::newRow("leading sub is main") << "s s"
+                                         << "1 1.1";
+    QTest::newRow("hidden main keeps run") << "m s h s"
+                                           << "1 1.1 - 1.2";
+    QTest::newRow("callout keeps run") << "m s c s"
+                                       << "1 1.1 - 1.2";
+    QTest::newRow("hidden sub") << "m H s"
+                                << "1 - 1.1";
+    QTest::newRow("text blocks numbered") << "t s m"
+                                          << "1 1.1 2";
+    QTest::newRow("nothing numbered") << "h c H"
+                                      << "- - -";
   }
   void numbering()
   {
     QFETCH(QString, codes);
     QFETCH(QString, labels);
     QList<StepItem> list;
-    for (const QString& c : codes.split(' ', Qt::SkipEmptyParts)) list.append(entry(qPrintable(c)));
+    for (const QString& c : codes.split(' ', Qt::SkipEmptyParts))
+      list.append(entry(qPrintable(c)));
     QStringList got;
     for (const StepNumber& n : numberSteps(list)) {
       const QString l = stepLabel(n);
@@ -188,20 +200,60 @@ class TestGuideModel : public QObject {
     QTest::addColumn<QString>("app");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("title");
-    QTest::newRow("button trimmed") << 0 << "Button" << "  OK " << "x" << "" << "点击「OK」按钮";
-    QTest::newRow("pane uses app") << 0 << "Pane" << "Body" << "记事本" << "" << "在 记事本 中点击";
-    QTest::newRow("pane bare") << 0 << "pane" << "Body" << "" << "" << "点击";
-    QTest::newRow("right on pane") << 2 << "pane" << "" << "Files" << "" << "在 Files 中右键点击";
-    QTest::newRow("double menu item") << 1 << "MenuItem" << "文件" << "" << "" << "双击「文件」菜单项";
-    QTest::newRow("no noun") << 0 << "Element" << "Thing" << "" << "" << "点击「Thing」";
-    QTest::newRow("41 chars cut") << 0 << "" << QString(41, 'a') << "" << ""
-                                  << QStringLiteral("点击「%1…」").arg(QString(40, 'a'));
-    QTest::newRow("40 chars whole") << 0 << "" << QString(40, 'a') << "" << ""
-                                    << QStringLiteral("点击「%1」").arg(QString(40, 'a'));
-    QTest::newRow("key with app") << 3 << "" << "" << "记事本" << "Ctrl+S" << "在 记事本 中按下 Ctrl+S";
-    QTest::newRow("key without text") << 3 << "" << "" << "记事本" << " " << "按下按键";
-    QTest::newRow("key without app") << 3 << "" << "" << "" << "F2" << "按下 F2";
-    QTest::newRow("percent in name") << 0 << "button" << "%2 off" << "" << "" << "点击「%2 off」按钮";
+    QTest::newRow("button trimmed") << 0 << "Button"
+                                    << "  OK "
+                                    << "x"
+                                    << ""
+                                    << "点击「OK」按钮";
+    QTest::newRow("pane uses app") << 0 << "Pane"
+                                   << "Body"
+                                   << "记事本"
+                                   << ""
+                                   << "在 记事本 中点击";
+    QTest::newRow("pane bare") << 0 << "pane"
+                               << "Body"
+                               << ""
+                               << ""
+                               << "点击";
+    QTest::newRow("right on pane") << 2 << "pane"
+                                   << ""
+                                   << "Files"
+                                   << ""
+                                   << "在 Files 中右键点击";
+    QTest::newRow("double menu item") << 1 << "MenuItem"
+                                      << "文件"
+                                      << ""
+                                      << ""
+                                      << "双击「文件」菜单项";
+    QTest::newRow("no noun") << 0 << "Element"
+                             << "Thing"
+                             << ""
+                             << ""
+                             << "点击「Thing」";
+    QTest::newRow("41 chars cut") << 0 << "" << QString(41, 'a') << ""
+                                  << "" << QStringLiteral("点击「%1…」").arg(QString(40, 'a'));
+    QTest::newRow("40 chars whole") << 0 << "" << QString(40, 'a') << ""
+                                    << "" << QStringLiteral("点击「%1」").arg(QString(40, 'a'));
+    QTest::newRow("key with app") << 3 << ""
+                                  << ""
+                                  << "记事本"
+                                  << "Ctrl+S"
+                                  << "在 记事本 中按下 Ctrl+S";
+    QTest::newRow("key without text") << 3 << ""
+                                      << ""
+                                      << "记事本"
+                                      << " "
+                                      << "按下按键";
+    QTest::newRow("key without app") << 3 << ""
+                                     << ""
+                                     << ""
+                                     << "F2"
+                                     << "按下 F2";
+    QTest::newRow("percent in name") << 0 << "button"
+                                     << "%2 off"
+                                     << ""
+                                     << ""
+                                     << "点击「%2 off」按钮";
   }
   void stepTitles()
   {

@@ -14,29 +14,35 @@ class TestRichText : public QObject {
   {
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("compact");
-    QTest::newRow("blank") << "  " << "";
-    QTest::newRow("empty paragraph dropped") << "<p>a</p><p></p><p>b</p>" << "<p>a</p><p>b</p>";
-    QTest::newRow("bullets then paragraph")
-        << "<ul><li>x</li><li>y</li></ul><p>z</p>" << "<ul><li>x</li><li>y</li></ul><p>z</p>";
-    QTest::newRow("bullet then number")
-        << "<ul><li>x</li></ul><ol><li>y</li></ol>" << "<ul><li>x</li></ul><ol><li>y</li></ol>";
+    QTest::newRow("blank") << "  "
+                           << "";
+    QTest::newRow("empty paragraph dropped") << "<p>a</p><p></p><p>b</p>"
+                                             << "<p>a</p><p>b</p>";
+    QTest::newRow("bullets then paragraph") << "<ul><li>x</li><li>y</li></ul><p>z</p>"
+                                            << "<ul><li>x</li><li>y</li></ul><p>z</p>";
+    QTest::newRow("bullet then number") << "<ul><li>x</li></ul><ol><li>y</li></ol>"
+                                        << "<ul><li>x</li></ul><ol><li>y</li></ol>";
     QTest::newRow("nested bullets are flat")
         << "<ul><li>x<ul style=\"list-style-type:circle\"><li>y</li></ul></li></ul>"
         << "<ul><li>x</li><li>y</li></ul>";
-    QTest::newRow("bold italic") << "<p><b><i>t</i></b></p>" << "<p><strong><em>t</em></strong></p>";
-    QTest::newRow("red underline")
-        << "<p><span style=\"color:#ff0000\"><u>r</u></span></p>"
-        << "<p><span style=\"color:#ff0000;\"><u>r</u></span></p>";
+    QTest::newRow("bold italic") << "<p><b><i>t</i></b></p>"
+                                 << "<p><strong><em>t</em></strong></p>";
+    QTest::newRow("red underline") << "<p><span style=\"color:#ff0000\"><u>r</u></span></p>"
+                                   << "<p><span style=\"color:#ff0000;\"><u>r</u></span></p>";
     QTest::newRow("web link") << "<p><a href=\" https://e.org/?a=1&amp;b=2 \">go</a></p>"
                               << "<p><a href=\"https://e.org/?a=1&amp;b=2\">go</a></p>";
     QTest::newRow("script link dropped") << "<p><a href=\"javascript:alert(1)\">go</a></p>"
                                          << "<p>go</p>";
-    QTest::newRow("file link dropped") << "<p><a href=\"file:///etc/passwd\">f</a></p>" << "<p>f</p>";
-    QTest::newRow("escaped") << "<p>a&lt;b &amp; \"q\"</p>" << "<p>a&lt;b &amp; &quot;q&quot;</p>";
-    QTest::newRow("soft break") << "<p>a<br>b</p>" << "<p>a<br>b</p>";
-    QTest::newRow("heading and font dropped")
-        << "<h1>H</h1><p><font size=7>f</font></p>" << "<p><strong>H</strong></p><p>f</p>";
-    QTest::newRow("image dropped") << "<p>a<img src=\"x.png\">b</p>" << "<p>ab</p>";
+    QTest::newRow("file link dropped") << "<p><a href=\"file:///etc/passwd\">f</a></p>"
+                                       << "<p>f</p>";
+    QTest::newRow("escaped") << "<p>a&lt;b &amp; \"q\"</p>"
+                             << "<p>a&lt;b &amp; &quot;q&quot;</p>";
+    QTest::newRow("soft break") << "<p>a<br>b</p>"
+                                << "<p>a<br>b</p>";
+    QTest::newRow("heading and font dropped") << "<h1>H</h1><p><font size=7>f</font></p>"
+                                              << "<p><strong>H</strong></p><p>f</p>";
+    QTest::newRow("image dropped") << "<p>a<img src=\"x.png\">b</p>"
+                                   << "<p>ab</p>";
   }
   void compact()
   {
@@ -51,15 +57,22 @@ class TestRichText : public QObject {
   {
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("markdown");
-    QTest::newRow("bold italic") << "<p><b><i>t</i></b></p>" << "***t***";
-    QTest::newRow("numbered") << "<ol><li>a</li><li>b</li></ol>" << "1. a\n2. b";
-    QTest::newRow("list between paragraphs")
-        << "<p>p</p><ol><li>a</li></ol><p>q</p>" << "p\n\n1. a\n\nq";
-    QTest::newRow("two lists") << "<ul><li>a</li></ul><ol><li>b</li></ol>" << "- a\n\n1. b";
-    QTest::newRow("escaped") << "<p>a_b*[c]</p>" << "a\\_b\\*\\[c\\]";
-    QTest::newRow("soft break") << "<p>a<br>b</p>" << "a  \nb";
-    QTest::newRow("link") << "<p><a href=\"https://x.org\"><b>go</b></a></p>" << "[go](https://x.org)";
-    QTest::newRow("strike underline") << "<p><s>s</s> <u>u</u></p>" << "~~s~~ <u>u</u>";
+    QTest::newRow("bold italic") << "<p><b><i>t</i></b></p>"
+                                 << "***t***";
+    QTest::newRow("numbered") << "<ol><li>a</li><li>b</li></ol>"
+                              << "1. a\n2. b";
+    QTest::newRow("list between paragraphs") << "<p>p</p><ol><li>a</li></ol><p>q</p>"
+                                             << "p\n\n1. a\n\nq";
+    QTest::newRow("two lists") << "<ul><li>a</li></ul><ol><li>b</li></ol>"
+                               << "- a\n\n1. b";
+    QTest::newRow("escaped") << "<p>a_b*[c]</p>"
+                             << "a\\_b\\*\\[c\\]";
+    QTest::newRow("soft break") << "<p>a<br>b</p>"
+                                << "a  \nb";
+    QTest::newRow("link") << "<p><a href=\"https://x.org\"><b>go</b></a></p>"
+                          << "[go](https://x.org)";
+    QTest::newRow("strike underline") << "<p><s>s</s> <u>u</u></p>"
+                                      << "~~s~~ <u>u</u>";
   }
   void markdown()
   {
@@ -73,7 +86,8 @@ class TestRichText : public QObject {
     QCOMPARE(richtext::plainToHtml(QStringLiteral("a<\nb")), QStringLiteral("<p>a&lt;<br>b</p>"));
     QCOMPARE(richtext::plainToHtml(QString()), QString());
     QCOMPARE(richtext::toPlainText(QStringLiteral("<p>a</p><p>b</p>")), QStringLiteral("a\nb"));
-    QVERIFY(!richtext::hasFormatting(QStringLiteral("<p>a<br>b</p><p>c</p><p><font face=\"Serif\">x</font></p>")));
+    QVERIFY(!richtext::hasFormatting(
+        QStringLiteral("<p>a<br>b</p><p>c</p><p><font face=\"Serif\">x</font></p>")));
     QVERIFY(richtext::hasFormatting(QStringLiteral("<ul><li>x</li></ul>")));
     QVERIFY(richtext::hasFormatting(QStringLiteral("<p><span style=\"color:red\">x</span></p>")));
   }
@@ -82,7 +96,8 @@ class TestRichText : public QObject {
   {
     const QList<richtext::Paragraph> ps = richtext::toParagraphs(QStringLiteral(
         "<ol><li>a</li><li>b</li><li>c</li></ol><ul><li>d</li></ul><ol><li>e</li></ol>"
-        "<p><a href=\"https://x.org\">l</a><span style=\"background-color:#00ff00\">g</span></p>"));
+        "<p><a href=\"https://x.org\">l</a><span "
+        "style=\"background-color:#00ff00\">g</span></p>"));
     QCOMPARE(ps.size(), 6);
     QList<int> numbers;
     for (int i = 0; i < 5; ++i) numbers.append(ps[i].number);

@@ -10,13 +10,13 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QUrl>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <pwd.h>
@@ -50,8 +50,9 @@ class TestStepExport : public QObject {
     int code = -1;
     runProgram("pdftoppm", {"-r", QString::number(dpi), "-png", pdf, prefix}, &code);
     QList<QImage> pages;
-    const QStringList files = QDir(m_tmp.path()).entryList({QFileInfo(prefix).fileName() + "*.png"},
-                                                          QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(m_tmp.path())
+            .entryList({QFileInfo(prefix).fileName() + "*.png"}, QDir::Files, QDir::Name);
     for (const QString& f : files) pages.append(QImage(m_tmp.filePath(f)));
     return pages;
   }
@@ -158,8 +159,8 @@ class TestStepExport : public QObject {
   {
     const QString path = out("my guide.final.md");
     QString error;
-    QVERIFY2(StepDocExporter::exportMarkdown(path, fixture::kHostileTitle, fixture::items(), &error,
-                                             fixture::coverOptions()),
+    QVERIFY2(StepDocExporter::exportMarkdown(path, fixture::kHostileTitle, fixture::items(),
+                                             &error, fixture::coverOptions()),
              qPrintable(error));
     const QString md = QString::fromUtf8(readAll(path));
     QVERIFY(md.contains("![点击「保存」按钮](my%20guide.final_images/step-01.png)"));
@@ -172,7 +173,8 @@ class TestStepExport : public QObject {
 
     requireTool("pandoc");
     int code = -1;
-    const QString html = QString::fromUtf8(runProgram("pandoc", {"-f", "gfm", "-t", "html", path}, &code));
+    const QString html =
+        QString::fromUtf8(runProgram("pandoc", {"-f", "gfm", "-t", "html", path}, &code));
     QCOMPARE(code, 0);
     QVERIFY2(!html.contains("<script"), qPrintable(html.left(400)));
     QVERIFY(!html.contains("href=\"javascript"));
@@ -260,7 +262,8 @@ class TestStepExport : public QObject {
 
     requireTool("xmllint");
     int code = -1;
-    const QByteArray lint = runProgram("sh", {"-c", "xmllint --html --noout '" + path + "' 2>&1"}, &code);
+    const QByteArray lint =
+        runProgram("sh", {"-c", "xmllint --html --noout '" + path + "' 2>&1"}, &code);
     // libxml2's HTML 4 parser does not know the HTML5 elements; anything else is a fault.
     for (const QByteArray& line : lint.split('\n')) {
       if (line.contains("error") && !line.contains("Tag main invalid") &&
@@ -273,7 +276,8 @@ class TestStepExport : public QObject {
     int images = 0;
     for (auto it = data.globalMatch(html); it.hasNext(); ++images) {
       const QRegularExpressionMatch m = it.next();
-      const QString file = m_tmp.filePath(QStringLiteral("data%1.%2").arg(images).arg(m.captured(1)));
+      const QString file =
+          m_tmp.filePath(QStringLiteral("data%1.%2").arg(images).arg(m.captured(1)));
       QFile f(file);
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write(QByteArray::fromBase64(m.captured(2).toLatin1()));
@@ -301,25 +305,29 @@ class TestStepExport : public QObject {
     longNote.callout = 3;
     longNote.title = QStringLiteral("Long note");
     QString paragraphs;
-    for (int i = 0; i < 140; ++i) paragraphs += QStringLiteral("<p>Paragraph %1 of a note longer than a page.</p>").arg(i);
+    for (int i = 0; i < 140; ++i)
+      paragraphs += QStringLiteral("<p>Paragraph %1 of a note longer than a page.</p>").arg(i);
     longNote.descriptionHtml = paragraphs;
     items.insert(2, longNote);
-    QVERIFY2(StepDocExporter::exportPdf(path, "Guide title", items, &error, fixture::coverOptions()),
-             qPrintable(error));
+    QVERIFY2(
+        StepDocExporter::exportPdf(path, "Guide title", items, &error, fixture::coverOptions()),
+        qPrintable(error));
     requireTool("pdfinfo");
     int code = -1;
     const QString info = QString::fromUtf8(runProgram("pdfinfo", {path}, &code));
     QCOMPARE(code, 0);
-    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+59[45][.0-9]* x 84[12][.0-9]* pts \\(A4\\)")),
+    QVERIFY2(info.contains(
+                 QRegularExpression("Page size:\\s+59[45][.0-9]* x 84[12][.0-9]* pts \\(A4\\)")),
              qPrintable(info));
     QVERIFY(info.contains(QRegularExpression("Title:\\s+Guide title")));
     QVERIFY(info.contains(QRegularExpression("Creator:\\s+Dravik")));
     const QString text = QString::fromUtf8(runProgram("pdftotext", {path, "-"}, &code));
-    for (const QString& t : {QStringLiteral("点击「保存」按钮"), QStringLiteral("Choose the folder"),
-                             QStringLiteral("Careful"), QStringLiteral("警告"),
-                             QStringLiteral("<script>alert(1)</script>"), QStringLiteral("Note & more"),
-                             QStringLiteral("Finish without a picture"), QStringLiteral("Paragraph 139"),
-                             QStringLiteral("A short tour")})
+    for (const QString& t :
+         {QStringLiteral("点击「保存」按钮"), QStringLiteral("Choose the folder"),
+          QStringLiteral("Careful"), QStringLiteral("警告"),
+          QStringLiteral("<script>alert(1)</script>"), QStringLiteral("Note & more"),
+          QStringLiteral("Finish without a picture"), QStringLiteral("Paragraph 139"),
+          QStringLiteral("A short tour")})
       QVERIFY2(text.contains(t), qPrintable(t));
     QVERIFY(text.contains(QRegularExpression("共\\s*5\\s*步")));
     QCOMPARE(text.count("Paragraph 139"), 1);
@@ -331,7 +339,8 @@ class TestStepExport : public QObject {
       const QImage page = pages.at(i).convertToFormat(QImage::Format_RGB32);
       for (int y = page.height() - 22; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x)
-          QVERIFY2(qGray(page.pixel(x, y)) > 250, qPrintable(QStringLiteral("page %1 row %2").arg(i + 1).arg(y)));
+          QVERIFY2(qGray(page.pixel(x, y)) > 250,
+                   qPrintable(QStringLiteral("page %1 row %2").arg(i + 1).arg(y)));
       }
     }
   }
@@ -364,7 +373,8 @@ class TestStepExport : public QObject {
   void xmlPartsAreWellFormed(const QString& dir)
   {
     requireTool("xmllint");
-    QDirIterator it(dir, {"*.xml", "*.rels"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(dir, {"*.xml", "*.rels"}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     int parts = 0;
     while (it.hasNext()) {
       const QString file = it.next();
@@ -383,8 +393,9 @@ class TestStepExport : public QObject {
     const QString profile = QUrl::fromLocalFile(m_tmp.filePath("lo-profile")).toString();
     const QString outDir = m_tmp.filePath("lo-out");
     int code = -1;
-    runProgram("soffice", {"-env:UserInstallation=" + profile, "--headless", "--convert-to",
-                           "pdf", "--outdir", outDir, path},
+    runProgram("soffice",
+               {"-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf",
+                "--outdir", outDir, path},
                &code, 240000);
     const QString pdf = QDir(outDir).filePath(QFileInfo(path).completeBaseName() + ".pdf");
     return QFileInfo(pdf).size() > 0 ? pdf : QString();
@@ -428,7 +439,8 @@ class TestStepExport : public QObject {
         "print('shapes', ' '.join('%d,%d'%(s.width,s.height) for s in d.inline_shapes))\n"
         "s=d.sections[0]\nprint('page', s.page_width, s.page_height)\n");
     int code = -1;
-    const QString info = QString::fromUtf8(runProgram("/usr/bin/python3", {"-c", py, path}, &code));
+    const QString info =
+        QString::fromUtf8(runProgram("/usr/bin/python3", {"-c", py, path}, &code));
     QCOMPARE(code, 0);
     QVERIFY2(info.contains("Title|<script>alert(1)</script>"), qPrintable(info));
     QVERIFY(info.contains("Subtitle|A short tour"));
@@ -455,15 +467,16 @@ class TestStepExport : public QObject {
              qPrintable(error));
     QStringList names;
     checkArchive(path, &names);
-    QCOMPARE(names.mid(0, 9),
-             QStringList({"[Content_Types].xml", "_rels/.rels", "ppt/presentation.xml",
-                          "ppt/_rels/presentation.xml.rels", "ppt/slideMasters/slideMaster1.xml",
-                          "ppt/slideMasters/_rels/slideMaster1.xml.rels",
-                          "ppt/slideLayouts/slideLayout1.xml",
-                          "ppt/slideLayouts/_rels/slideLayout1.xml.rels", "ppt/theme/theme1.xml"}));
-    QCOMPARE(names.mid(9, 4), QStringList({"ppt/media/image1.png", "ppt/slides/slide1.xml",
-                                           "ppt/slides/_rels/slide1.xml.rels",
-                                           "ppt/media/image2.png"}));
+    QCOMPARE(
+        names.mid(0, 9),
+        QStringList({"[Content_Types].xml", "_rels/.rels", "ppt/presentation.xml",
+                     "ppt/_rels/presentation.xml.rels", "ppt/slideMasters/slideMaster1.xml",
+                     "ppt/slideMasters/_rels/slideMaster1.xml.rels",
+                     "ppt/slideLayouts/slideLayout1.xml",
+                     "ppt/slideLayouts/_rels/slideLayout1.xml.rels", "ppt/theme/theme1.xml"}));
+    QCOMPARE(names.mid(9, 4),
+             QStringList({"ppt/media/image1.png", "ppt/slides/slide1.xml",
+                          "ppt/slides/_rels/slide1.xml.rels", "ppt/media/image2.png"}));
     QCOMPARE(names.filter("ppt/slides/slide").size(), 9);  // cover and eight items
     const QString dir = extract(path);
     QVERIFY(!dir.isEmpty());
@@ -504,14 +517,14 @@ class TestStepExport : public QObject {
   {
     const QString path = out("guide-scorm.zip");
     QString error;
-    QVERIFY2(StepDocExporter::writeScorm(path, QStringLiteral("Guide & <course>"), fixture::items(),
-                                         &error, fixture::coverOptions()),
+    QVERIFY2(StepDocExporter::writeScorm(path, QStringLiteral("Guide & <course>"),
+                                         fixture::items(), &error, fixture::coverOptions()),
              qPrintable(error));
     QStringList names;
     checkArchive(path, &names);
-    QCOMPARE(names, QStringList({"images/step-01.png", "images/step-01-1.png", "images/step-02.png",
-                                 "images/step-03.png", "images/logo.png", "index.html",
-                                 "imsmanifest.xml"}));
+    QCOMPARE(names, QStringList({"images/step-01.png", "images/step-01-1.png",
+                                 "images/step-02.png", "images/step-03.png", "images/logo.png",
+                                 "index.html", "imsmanifest.xml"}));
     const QString dir = extract(path);
     const QString manifest = QString::fromUtf8(readAll(dir + "/imsmanifest.xml"));
     QCOMPARE(manifest.count("<title>Guide &amp; &lt;course&gt;</title>"), 2);
@@ -521,9 +534,11 @@ class TestStepExport : public QObject {
     // Validate against the SCORM 1.2 schemas, with ims_xml.xsd's stray default namespace dropped
     // and a wrapper importing both namespaces of the manifest.
     QString deps = qEnvironmentVariable("DRAVIK_DEPS");
-    if (deps.isEmpty()) deps = QString::fromLocal8Bit(getpwuid(getuid())->pw_dir) + "/.cache/dravik/deps";
+    if (deps.isEmpty())
+      deps = QString::fromLocal8Bit(getpwuid(getuid())->pw_dir) + "/.cache/dravik/deps";
     const QString xsd = deps + "/scorm12";
-    if (!QFile::exists(xsd + "/imscp_rootv1p1p2.xsd")) QSKIP("scripts/setup.d/scorm.sh has not run");
+    if (!QFile::exists(xsd + "/imscp_rootv1p1p2.xsd"))
+      QSKIP("scripts/setup.d/scorm.sh has not run");
     const QString schemas = m_tmp.filePath("xsd");
     QDir().mkpath(schemas);
     for (const QString& f : QDir(xsd).entryList({"*.xsd"}))
@@ -545,10 +560,11 @@ class TestStepExport : public QObject {
         "schemaLocation=\"adlcp_rootv1p2.xsd\"/></xsd:schema>");
     wrapper.close();
     int code = -1;
-    const QByteArray lint = runProgram(
-        "sh", {"-c", "xmllint --noout --schema '" + schemas + "/wrapper.xsd' '" + dir +
-                         "/imsmanifest.xml' 2>&1"},
-        &code);
+    const QByteArray lint =
+        runProgram("sh",
+                   {"-c", "xmllint --noout --schema '" + schemas + "/wrapper.xsd' '" + dir +
+                              "/imsmanifest.xml' 2>&1"},
+                   &code);
     QVERIFY2(code == 0, lint.constData());
 
     QCOMPARE(lmsCalls(dir, "not attempted"), QStringLiteral("incomplete,completed"));
@@ -573,18 +589,18 @@ class TestStepExport : public QObject {
                 "LMSFinish:function(){return 'true';}};"
                 "document.getElementById('log').textContent='calls=;';"
                 "</script><iframe id=\"f\" src=\"index.html\" style=\"width:900px;height:600px\" "
-                "onload=\"setTimeout(function(){var w=document.getElementById('f')."
-                "contentWindow;w.scrollTo(0,w.document.body.scrollHeight);},500)\">"
+                "onload=\"setInterval(function(){var w=document.getElementById('f')."
+                "contentWindow;w.scrollTo(0,w.document.body.scrollHeight);},300)\">"
                 "</iframe></body></html>")
                 .arg(status)
                 .toUtf8());
     f.close();
     int code = -1;
-    const QString dom = QString::fromUtf8(runProgram(
-        "chromium-headless-shell",
-        {"--no-sandbox", "--disable-gpu", "--allow-file-access-from-files",
-         "--virtual-time-budget=5000", "--dump-dom", "file://" + host},
-        &code, 120000));
+    const QString dom = QString::fromUtf8(
+        runProgram("chromium-headless-shell",
+                   {"--no-sandbox", "--disable-gpu", "--allow-file-access-from-files",
+                    "--virtual-time-budget=10000", "--dump-dom", "file://" + host},
+                   &code, 120000));
     const QRegularExpressionMatch m = QRegularExpression("calls=([^;]*);").match(dom);
     return m.hasMatch() ? m.captured(1) : QStringLiteral("no log");
   }

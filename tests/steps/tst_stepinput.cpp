@@ -28,8 +28,8 @@ StepFrame frame(int display, QRect geometry, double t, double ratio = 1.0)
   f.displayIndex = display;
   f.displayGeometry = geometry;
   f.pixelRatio = ratio;
-  f.image = QImage(int(geometry.width() * ratio), int(geometry.height() * ratio),
-                   QImage::Format_ARGB32);
+  f.image =
+      QImage(int(geometry.width() * ratio), int(geometry.height() * ratio), QImage::Format_ARGB32);
   f.image.fill(Qt::white);
   f.time = t;
   return f;
@@ -53,7 +53,8 @@ class TestStepInput : public QObject {
     QTest::newRow("6 px is a click") << "p1 0 0 0;r1 6 0 50" << 1 << 0 << 0;
     QTest::newRow("double at 400 ms") << "p1 0 0 0;r1 0 0 50;p1 0 0 400;r1 0 0 450" << 2 << 0 << 1;
     QTest::newRow("401 ms is new") << "p1 0 0 0;r1 0 0 50;p1 0 0 401;r1 0 0 450" << 1 << 0 << 0;
-    QTest::newRow("9 px apart is new") << "p1 0 0 0;r1 0 0 50;p1 9 0 200;r1 9 0 250" << 1 << 0 << 0;
+    QTest::newRow("9 px apart is new")
+        << "p1 0 0 0;r1 0 0 50;p1 9 0 200;r1 9 0 250" << 1 << 0 << 0;
     QTest::newRow("repeat press") << "p1 0 0 0;r1 0 0 20;p1 0 0 50" << 0 << 3 << 0;
     QTest::newRow("repeat release") << "p1 0 0 0;r1 0 0 20;p1 0 0 50;r1 0 0 60" << 0 << 0 << 0;
     QTest::newRow("right click") << "p2 0 0 0;r2 0 0 50" << 1 << 0 << 2;

@@ -10,12 +10,12 @@
 
 #include <QDir>
 
-#include <atomic>
 #include <QFile>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 
 using namespace dravik;
 using platform::InputEventRecord;
@@ -232,7 +232,7 @@ class TestStepRecorder : public QObject {
     QVERIFY(rig.recorder->begin({}));
     const double t = now();
     rig.monitor->click({100, 100}, t - 4000);  // no frame; too old once one arrives
-    rig.monitor->click({50, 50}, t);             // no frame yet; captured when one arrives
+    rig.monitor->click({50, 50}, t);           // no frame yet; captured when one arrives
     QCOMPARE(rig.recorder->stepCount(), 0);
     rig.frames->send(t + 10);
     QCOMPARE(rig.recorder->stepCount(), 1);

@@ -29,7 +29,8 @@ class TestStepRecorderX11 : public QObject {
     if (!detector || !detector->isAvailable())
       QSKIP("no accessibility bus (run through scripts/test-env.sh)");
     const QRect geometry(300, 200, 400, 300);
-    auto helper = testsupport::startHelperWindow(QStringLiteral("Dravik step guide 测试"), geometry);
+    auto helper =
+        testsupport::startHelperWindow(QStringLiteral("Dravik step guide 测试"), geometry);
     QVERIFY(helper);
     // The helper's accessibility tree registers a moment after its window maps.
     const QPoint overButton = geometry.center() + QPoint(0, geometry.height() / 4);
@@ -38,7 +39,8 @@ class TestStepRecorderX11 : public QObject {
     QTemporaryDir root;
     std::unique_ptr<platform::IFrameSource> frames = platform::createFrameSource();
     QSignalSpy frameSpy(frames.get(), &platform::IFrameSource::frame);
-    StepRecordController recorder(nullptr, detector.get(), {nullptr, std::move(frames), root.path()});
+    StepRecordController recorder(nullptr, detector.get(),
+                                  {nullptr, std::move(frames), root.path()});
     QString error;
     QVERIFY2(recorder.begin({}, &error), qPrintable(error));
     QSignalSpy added(&recorder, &StepRecordController::stepAdded);
