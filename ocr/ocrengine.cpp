@@ -29,6 +29,9 @@ namespace {
 // detection strip, so a tall image is not cut short.
 constexpr int kMaxLines = 256;
 constexpr int kRecHeight = 48;
+// The recogniser was trained on crops padded to width with zeros after normalisation (mid-grey).
+// Padding with anything else (black, -1) reads as ink, and the model invents a character in it.
+constexpr float kRecPadding = 0.0f;
 
 QString modelPath(const QString& folder, const char* sub, const char* file)
 {
@@ -353,7 +356,7 @@ bool OcrEngine::recognizeCrop(const uint32_t* pixels, int stride, int x, int y, 
                               int height, QList<CtcToken>* tokens, QString* error)
 {
   const CropGeometry g = cropGeometry(width, height);
-  std::vector<float> tensor(size_t(3) * kRecHeight * size_t(g.tensorWidth), -1.0f);
+  std::vector<float> tensor(size_t(3) * kRecHeight * size_t(g.tensorWidth), kRecPadding);
   static const float half[3] = {0.5f, 0.5f, 0.5f};
   resizeNormalize(pixels, stride, x, y, width, height, g.resizedWidth, kRecHeight, tensor.data(),
                   kRecHeight * g.tensorWidth, g.tensorWidth, half, half);
@@ -422,7 +425,7 @@ bool OcrEngine::recognizeBatched(const uint32_t* pixels, int stride, const QList
     const int batch = end - start;
     const int tensorWidth = widthOf(order.at(end - 1));
     const size_t plane = size_t(kRecHeight) * size_t(tensorWidth);
-    std::vector<float> tensor(size_t(batch) * 3 * plane, -1.0f);
+    std::vector<float> tensor(size_t(batch) * 3 * plane, kRecPadding);
     static const float half[3] = {0.5f, 0.5f, 0.5f};
     for (int k = 0; k < batch; ++k) {
       const TextBox& b = boxes.at(order.at(start + k));
