@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <onnxruntime_cxx_api.h>
 
@@ -211,6 +212,12 @@ bool OcrEngine::hasModels(const QString& folder)
          QFileInfo::exists(modelPath(folder, kRecognitionFolder, "inference.onnx"));
 }
 
+int OcrEngine::intraOpThreads()
+{
+  // Counts the cores of the process's affinity mask (taskset, cgroup cpusets), not the machine's.
+  return std::clamp(QThread::idealThreadCount(), 1, 4);
+}
+
 QString OcrEngine::findModelDir()
 {
   if (!modelDirOverride().isNull())
@@ -267,7 +274,10 @@ bool OcrEngine::load(const QString& folder, QString* error)
 
   try {
     Ort::SessionOptions options;
-    options.SetIntraOpNumThreads(4);
+    options.SetIntraOpNumThreads(intraOpThreads());
+    // Spinning workers keep their cores busy between the many short runs of one recognition;
+    // on a machine with fewer cores than threads they starve each other.
+    options.AddConfigEntry("session.intra_op.allow_spinning", "0");
     options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
     const QByteArray detNative = QFile::encodeName(detPath);
     const QByteArray recNative = QFile::encodeName(recPath);
