@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <onnxruntime_cxx_api.h>
 
@@ -29,6 +30,9 @@ namespace {
 // detection strip, so a tall image is not cut short.
 constexpr int kMaxLines = 256;
 constexpr int kRecHeight = 48;
+// The recogniser was trained on crops padded to width with zeros after normalisation (mid-grey).
+// Padding with anything else (black, -1) reads as ink, and the model invents a character in it.
+constexpr float kRecPadding = 0.0f;
 
 QString modelPath(const QString& folder, const char* sub, const char* file)
 {
@@ -208,6 +212,12 @@ bool OcrEngine::hasModels(const QString& folder)
          QFileInfo::exists(modelPath(folder, kRecognitionFolder, "inference.onnx"));
 }
 
+int OcrEngine::intraOpThreads()
+{
+  // Counts the cores of the process's affinity mask (taskset, cgroup cpusets), not the machine's.
+  return std::clamp(QThread::idealThreadCount(), 1, 4);
+}
+
 QString OcrEngine::findModelDir()
 {
   if (!modelDirOverride().isNull())
@@ -264,7 +274,10 @@ bool OcrEngine::load(const QString& folder, QString* error)
 
   try {
     Ort::SessionOptions options;
-    options.SetIntraOpNumThreads(4);
+    options.SetIntraOpNumThreads(intraOpThreads());
+    // Spinning workers keep their cores busy between the many short runs of one recognition;
+    // on a machine with fewer cores than threads they starve each other.
+    options.AddConfigEntry("session.intra_op.allow_spinning", "0");
     options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
     const QByteArray detNative = QFile::encodeName(detPath);
     const QByteArray recNative = QFile::encodeName(recPath);
@@ -353,7 +366,7 @@ bool OcrEngine::recognizeCrop(const uint32_t* pixels, int stride, int x, int y, 
                               int height, QList<CtcToken>* tokens, QString* error)
 {
   const CropGeometry g = cropGeometry(width, height);
-  std::vector<float> tensor(size_t(3) * kRecHeight * size_t(g.tensorWidth), -1.0f);
+  std::vector<float> tensor(size_t(3) * kRecHeight * size_t(g.tensorWidth), kRecPadding);
   static const float half[3] = {0.5f, 0.5f, 0.5f};
   resizeNormalize(pixels, stride, x, y, width, height, g.resizedWidth, kRecHeight, tensor.data(),
                   kRecHeight * g.tensorWidth, g.tensorWidth, half, half);
@@ -422,7 +435,7 @@ bool OcrEngine::recognizeBatched(const uint32_t* pixels, int stride, const QList
     const int batch = end - start;
     const int tensorWidth = widthOf(order.at(end - 1));
     const size_t plane = size_t(kRecHeight) * size_t(tensorWidth);
-    std::vector<float> tensor(size_t(batch) * 3 * plane, -1.0f);
+    std::vector<float> tensor(size_t(batch) * 3 * plane, kRecPadding);
     static const float half[3] = {0.5f, 0.5f, 0.5f};
     for (int k = 0; k < batch; ++k) {
       const TextBox& b = boxes.at(order.at(start + k));

@@ -36,6 +36,10 @@ class OcrEngine {
   static QString findModelDir();
   static bool hasModels(const QString& folder);
 
+  // Threads one model run uses: no more than the cores this process may run on, and at most 4,
+  // beyond which a run gains little.
+  static int intraOpThreads();
+
   bool load(const QString& folder, QString* error);
   bool isReady() const;
 

@@ -1,11 +1,14 @@
 #include <QtTest>
 
 #include "ocr/ocrdictionary.h"
+#include "ocr/ocrengine.h"
 #include "ocr/ocrresult.h"
 #include "ocr/textdetection.h"
 #include "ocr/textrecognition.h"
 
 #include <vector>
+
+#include <sched.h>
 
 using namespace dravik::ocr;
 
@@ -37,6 +40,26 @@ class TstOcrAlgorithms : public QObject {
   };
 
  private Q_SLOTS:
+  void intraOpThreadsFollowTheAffinityMask()
+  {
+    cpu_set_t all;
+    QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
+    const int allowed = CPU_COUNT(&all);
+    QCOMPARE(OcrEngine::intraOpThreads(), std::min(4, allowed));
+
+    // Pinned to one core, as `taskset -c N` or a one-CPU container does.
+    int first = 0;
+    while (!CPU_ISSET(first, &all))
+      ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+    const int pinned = OcrEngine::intraOpThreads();
+    QCOMPARE(sched_setaffinity(0, sizeof all, &all), 0);
+    QCOMPARE(pinned, 1);
+  }
+
   void fullTextJoinsLines()
   {
     OcrResult r;

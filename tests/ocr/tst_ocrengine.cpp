@@ -327,6 +327,49 @@ class TstOcrEngine : public QObject {
       QCOMPARE(squeeze(r.lines[i].text), squeeze(page.texts[i]));
   }
 
+  // A short word leaves most of the recogniser's input as padding; padding unlike what the model
+  // was trained on makes it invent a trailing character.
+  void shortWordsGainNoTrailingCharacter_data()
+  {
+    QTest::addColumn<bool>("batched");
+    QTest::newRow("one line per run") << false;
+    QTest::newRow("batched") << true;
+  }
+  void shortWordsGainNoTrailingCharacter()
+  {
+    QFETCH(bool, batched);
+    OcrEngine engine;
+    QVERIFY(engine.load(m_models, nullptr));
+    engine.setBatchRecognition(batched);
+    const QStringList words{QStringLiteral("一月"), QStringLiteral("复制"),
+                            QStringLiteral("音频"), QStringLiteral("粘贴"),
+                            QStringLiteral("新建文件"), QStringLiteral("保存图片"),
+                            QStringLiteral("撤销"), QStringLiteral("打开历史")};
+    QStringList wrong;
+    for (const int px : {14, 18, 24, 32}) {
+      QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+      f.setPixelSize(px);
+      const QFontMetrics fm(f);
+      for (const QString& word : words) {
+        QImage image(fm.horizontalAdvance(word) + 40, fm.height() + 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setPen(Qt::black);
+        p.setFont(f);
+        p.drawText(20, 15 + fm.ascent(), word);
+        p.end();
+        const OcrResult r = engine.recognize(image);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QString read;
+        for (const OcrLine& line : r.lines)
+          read += squeeze(line.text);
+        if (read != word)
+          wrong << QStringLiteral("%1px %2 → %3").arg(px).arg(word, read);
+      }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+  }
+
   void textOnTransparentBackground_data()
   {
     QTest::addColumn<QImage::Format>("format");
