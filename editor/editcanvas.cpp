@@ -174,35 +174,27 @@ QImage EditCanvas::renderedImage() const
 
 void EditCanvas::rotateLeft()
 {
-  if (m_document.image.isNull()) return;
-  commitTextEdit(false);
-  pushUndo(QString());
-  if (m_document.background.type == edit::BackgroundType::Transparent)
-    m_model.rotateAllCCW(m_document.image.width());
-  else
-    flattenAll();
-  m_document.image = ed::rotateLeft(m_document.image);
-  m_document.sections.clear();
-  rebuildEraseCaches();
-  if (m_mode == Crop) {
-    m_cropRect = QRectF(QPointF(0, 0), QSizeF(m_document.image.size()));
-    emit cropRectChanged(m_cropRect);
-  }
-  finishCanvasChange();
-  refreshLayout(true);
-  emit imageChanged();
+  transformImage([this](int width) { m_model.rotateAllCCW(width); }, &ed::rotateLeft);
 }
 
 void EditCanvas::flipHorizontal()
 {
+  transformImage([this](int width) { m_model.flipAllH(width); }, &ed::flipHorizontal);
+}
+
+void EditCanvas::transformImage(const std::function<void(int)>& moveShapes,
+                                QImage (*transform)(const QImage&))
+{
   if (m_document.image.isNull()) return;
   commitTextEdit(false);
   pushUndo(QString());
+  // On a transparent background the shapes turn with the picture and stay editable; on any
+  // other background they are part of the composed picture and are flattened first.
   if (m_document.background.type == edit::BackgroundType::Transparent)
-    m_model.flipAllH(m_document.image.width());
+    moveShapes(m_document.image.width());
   else
     flattenAll();
-  m_document.image = ed::flipHorizontal(m_document.image);
+  m_document.image = transform(m_document.image);
   m_document.sections.clear();
   rebuildEraseCaches();
   if (m_mode == Crop) {

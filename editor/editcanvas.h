@@ -171,6 +171,9 @@ class EditCanvas : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Turns or mirrors the picture as one undo step; moveShapes carries the shapes along.
+  void transformImage(const std::function<void(int)>& moveShapes,
+                      QImage (*transform)(const QImage&));
   // View.
   void setView(const ViewTransform& view, bool emitZoom);
   void syncModelScale();
