@@ -1,5 +1,7 @@
 #include "history/historywindow.h"
 
+#include "cloud/errortexts.h"
+
 #include "history/capturehistory.h"
 #include "history/historydelegate.h"
 #include "history/historygrid.h"
@@ -24,19 +26,6 @@
 #include <QThreadPool>
 
 namespace dravik::ui {
-
-namespace {
-
-// The storage line's size text: whole megabytes below a gigabyte, else gigabytes with one
-// decimal below ten.
-QString storageSizeText(qint64 bytes)
-{
-  if (bytes < 1073741824LL) return QStringLiteral("%1 MB").arg(bytes / 1048576.0, 0, 'f', 0);
-  const double gb = bytes / 1073741824.0;
-  return QStringLiteral("%1 GB").arg(gb, 0, 'f', gb < 10 ? 1 : 0);
-}
-
-}  // namespace
 
 HistoryWindow::HistoryWindow(const QString& root, const Theme& theme, QWidget* parent)
     : QWidget(parent), root(root), theme(theme)
@@ -109,7 +98,7 @@ void HistoryWindow::updateUsageLabel()
 
 void HistoryWindow::showUsage(qint64 total)
 {
-  QString text = tr("占用 %1").arg(total >= 1048576 ? storageSizeText(total) : tr("不到 1 MB"));
+  QString text = tr("占用 %1").arg(total >= 1048576 ? cloud::formatStorageSize(total) : tr("不到 1 MB"));
   if (textIndexEnabled && !records.isEmpty()) {
     int indexed = 0;
     for (const HistoryRecord& r : records)
