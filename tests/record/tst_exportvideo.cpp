@@ -1,6 +1,7 @@
 // Export of edited recordings: the bitrate and estimate rules, when an edit must be re-encoded,
 // and real exports of a short generated recording checked with ffprobe, ffmpeg and gifsicle.
 
+#include "record/exportrun.h"
 #include "record/exportvideo.h"
 #include "testkit/testkit.h"
 
@@ -8,8 +9,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace dravik;
 
@@ -298,6 +301,47 @@ class TestExportVideo : public QObject {
     QFile old(o.output);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old"));
+  }
+
+  void backgroundRun()
+  {
+    VideoExportRun run;
+    QSignalSpy progress(&run, &VideoExportRun::progressChanged);
+    QSignalSpy finished(&run, &VideoExportRun::finished);
+    VideoExportOptions o = options(QStringLiteral("run.mp4"));
+    o.quality = 0;
+    o.project.segments = {{0, 1500}};
+    QVERIFY(run.start(o));
+    QVERIFY(!run.start(o));  // one at a time
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(finished.at(0).at(2).toString(), o.output);
+    QVERIFY(!progress.isEmpty());
+    QVERIFY(!run.isRunning());
+
+    // Esc: the run stops at its next frame and reports a cancel, which shows no error.
+    o.output = m_dir.filePath(QStringLiteral("esc.mp4"));
+    o.project.bg.type = edit::BackgroundType::Color;
+    o.project.segments = {{0, 3000}};
+    QVERIFY(run.start(o));
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 30000);
+    run.cancel();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 30000);
+    QCOMPARE(finished.at(1).at(0).toBool(), false);
+    QCOMPARE(finished.at(1).at(3).toBool(), true);
+    QVERIFY(!QFile::exists(o.output + ".tmp"));
+    QVERIFY(!QFile::exists(o.output));
+
+    // A window closed mid-export: the run goes away, the export stops, nothing is reported.
+    auto doomed = std::make_unique<VideoExportRun>();
+    o.output = m_dir.filePath(QStringLiteral("closed.mp4"));
+    QVERIFY(doomed->start(o));
+    QTest::qWait(50);
+    doomed.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(!QFile::exists(o.output + ".tmp"));
+    QVERIFY(!QFile::exists(o.output));
   }
 
   void failures()
