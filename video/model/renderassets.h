@@ -1,10 +1,13 @@
 #pragma once
 
 #include "record/inputtracks.h"
+#include "video/model/overlays.h"
 #include "video/model/videoproject.h"
 
 #include <QImage>
 #include <QSize>
+
+#include <memory>
 
 namespace dravik::edit {
 
@@ -18,6 +21,9 @@ struct RenderAssets {
   // Null: the current video frame is blurred instead.
   QImage blurSource;
   QImage generatedBackground;
+  // Remembers the held keys between frames so that captions replay only new key events. Each
+  // renderer keeps its own; renderFrame makes a throwaway one when this is null.
+  std::shared_ptr<KeyCaptionReplay> keyReplay = std::make_shared<KeyCaptionReplay>();
 };
 
 }  // namespace dravik::edit
