@@ -1,5 +1,6 @@
 // The edit records' defaults and the project's JSON form: round trip, old and damaged files.
 
+#include "video/model/effectdefaults.h"
 #include "video/model/projectjson.h"
 #include "video/model/videoexportoptions.h"
 
@@ -8,6 +9,8 @@
 #include <QTest>
 
 using namespace dravik;
+
+Q_DECLARE_METATYPE(QList<dravik::edit::KeptSegment>)
 
 namespace {
 
@@ -98,6 +101,55 @@ class TestVideoProject : public QObject {
     QCOMPARE(json.value("micAudio").toObject().value("segments").toArray().at(1).toArray().at(2),
              QJsonValue(0));
     QVERIFY(!json.contains("durationMs"));
+  }
+
+  void effectDefaultsCarryNoCuts()
+  {
+    edit::VideoProject p;
+    p.segments = {{0, 1000}, {2000, 3000}};
+    p.trimStartMs = 500;
+    p.zoom.segments = {{1, 2, 3, 4, 5, 6}};
+    p.zoom.level = 0.5;
+    p.cameraSegments = {edit::CameraSegment()};
+    p.micAudio.on = false;
+    p.micAudio.segments = {{0, 1, false}};
+    p.cursor.preset = QStringLiteral("light");
+    const QJsonObject written = edit::effectDefaultsToJson(p);
+    QVERIFY(written.value("segments").toArray().isEmpty());
+    QVERIFY(written.value("zoom").toObject().value("segments").toArray().isEmpty());
+    // Older defaults may still hold cuts: they are not read back either.
+    const edit::VideoProject back = edit::effectDefaultsFromJson(edit::projectToJson(p));
+    QVERIFY(back.segments.isEmpty());
+    QCOMPARE(back.trimStartMs, 0.0);
+    QVERIFY(back.zoom.segments.isEmpty() && back.cameraSegments.isEmpty());
+    QVERIFY(back.micAudio.on && back.micAudio.segments.isEmpty());
+    QCOMPARE(back.zoom.level, 0.5);
+    QCOMPARE(back.cursor.preset, QStringLiteral("light"));
+  }
+
+  void restoredKeptSegments_data()
+  {
+    QTest::addColumn<QList<edit::KeptSegment>>("stored");
+    QTest::addColumn<QString>("expect");
+    using K = edit::KeptSegment;
+    QTest::newRow("in order") << QList<K>{{0, 1000}, {2000, 3000}} << "0-1000 2000-3000";
+    QTest::newRow("sorted") << QList<K>{{2000, 3000}, {0, 1000}} << "0-1000 2000-3000";
+    QTest::newRow("overlaps merged")
+        << QList<K>{{0, 1500}, {1000, 2000}, {1800, 2500}} << "0-2500";
+    QTest::newRow("half a ms past the end kept, clamped")
+        << QList<K>{{9000, 10000.5}} << "9000-10000";
+    QTest::newRow("2 ms past the end dropped") << QList<K>{{9000, 10002}} << "";
+    QTest::newRow("empty and negative dropped")
+        << QList<K>{{500, 500}, {-5, 100}, {100, 50}} << "";
+  }
+  void restoredKeptSegments()
+  {
+    QFETCH(QList<edit::KeptSegment>, stored);
+    QFETCH(QString, expect);
+    QStringList out;
+    for (const edit::KeptSegment& s : edit::restoredKeptSegments(stored, 10000))
+      out << QStringLiteral("%1-%2").arg(s.start).arg(s.end);
+    QCOMPARE(out.join(QLatin1Char(' ')), expect);
   }
 
   void malformed_data()
