@@ -2,9 +2,9 @@
 
 #include "ui/kit/painthelpers.h"
 #include "video/canvasbackdrop.h"
-#include "video/model/renderframe.h"
 #include "video/model/framelayout.h"
 #include "video/model/lanes.h"
+#include "video/model/renderframe.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,8 +65,7 @@ bool VideoCanvas::hasSelectedZoom() const
 
 QRectF VideoCanvas::frameRect() const
 {
-  if (!m_project || !m_assets || !m_assets->sourceSize.isValid() ||
-      m_assets->sourceSize.isEmpty())
+  if (!m_project || !m_assets || !m_assets->sourceSize.isValid() || m_assets->sourceSize.isEmpty())
     return {};
   const QSizeF canvas = edit::frameLayout(m_assets->sourceSize, *m_project).canvas;
   if (canvas.isEmpty()) return {};
@@ -109,9 +108,8 @@ QRectF VideoCanvas::overlayRect() const
   if (m_target == DragCamera) {
     const video::CameraEffects camera = edit::cameraEffectsAt(*m_project, m_frameTime);
     if (m_cameraFrame.isNull() || !camera.show) return {};
-    const double aspect = m_cameraFrame.height() < 1
-                              ? 1.0
-                              : double(m_cameraFrame.width()) / m_cameraFrame.height();
+    const double aspect =
+        m_cameraFrame.height() < 1 ? 1.0 : double(m_cameraFrame.width()) / m_cameraFrame.height();
     r = edit::cameraBubbleRect(layout.canvas, camera, aspect);
   } else {
     if (!m_project->keys.show || !m_assets->tracks || m_assets->tracks->keys.isEmpty()) return {};
@@ -122,8 +120,7 @@ QRectF VideoCanvas::overlayRect() const
     r = QRectF(topLeft, box);
   }
   const double s = frame.width() / layout.canvas.width();
-  return {frame.left() + r.left() * s, frame.top() + r.top() * s, r.width() * s,
-          r.height() * s};
+  return {frame.left() + r.left() * s, frame.top() + r.top() * s, r.width() * s, r.height() * s};
 }
 
 QImage VideoCanvas::renderScaled(double scale) const
@@ -161,8 +158,7 @@ void VideoCanvas::paintEvent(QPaintEvent*)
     return;
   }
   p.setClipPath(outline);
-  paintSoftShadow(&p, frame, 0, 28, 6,
-                  QColor(0, 0, 0, m_theme.dark ? 120 : 52));
+  paintSoftShadow(&p, frame, 0, 28, 6, QColor(0, 0, 0, m_theme.dark ? 120 : 52));
   const edit::FrameLayout layout = edit::frameLayout(m_assets->sourceSize, *m_project);
   p.save();
   p.translate(frame.topLeft());
@@ -243,9 +239,8 @@ void VideoCanvas::mouseMoveEvent(QMouseEvent* event)
     const double s = frame.width() / layout.canvas.width();
     const QPointF topLeft = (pos - m_overlayGrab - frame.topLeft()) / s;
     const QPointF rel =
-        edit::relativePlacement(layout.canvas.width(), layout.canvas.height(),
-                                overlay.width() / s, overlay.height() / s, topLeft.x(),
-                                topLeft.y());
+        edit::relativePlacement(layout.canvas.width(), layout.canvas.height(), overlay.width() / s,
+                                overlay.height() / s, topLeft.x(), topLeft.y());
     emit overlayMoved(m_target, rel.x(), rel.y(), false);
     return;
   }

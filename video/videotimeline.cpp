@@ -121,9 +121,18 @@ void VideoTimeline::setSelectedTrackBlock(const QString& laneId, int index)
   update();
 }
 
-QRectF VideoTimeline::rulerRect() const { return {kSide, 4, width() - 2 * kSide, 22}; }
-QRectF VideoTimeline::videoTrackRect() const { return {kSide, 46, width() - 2 * kSide, 40}; }
-QRectF VideoTimeline::zoomTrackRect() const { return {kSide, 106, width() - 2 * kSide, 40}; }
+QRectF VideoTimeline::rulerRect() const
+{
+  return {kSide, 4, width() - 2 * kSide, 22};
+}
+QRectF VideoTimeline::videoTrackRect() const
+{
+  return {kSide, 46, width() - 2 * kSide, 40};
+}
+QRectF VideoTimeline::zoomTrackRect() const
+{
+  return {kSide, 106, width() - 2 * kSide, 40};
+}
 
 QRectF VideoTimeline::laneRect(int lane) const
 {
@@ -136,7 +145,10 @@ double VideoTimeline::editedDuration() const
   return kept > 0 ? kept : m_duration;
 }
 
-double VideoTimeline::visibleSpan() const { return editedDuration() / m_scale; }
+double VideoTimeline::visibleSpan() const
+{
+  return editedDuration() / m_scale;
+}
 
 double VideoTimeline::sourceToEdited(double t) const
 {

@@ -111,8 +111,17 @@ class VideoTimeline : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  enum class Mode { None, Scrub, TrimStart, TrimEnd, ZoomStart, ZoomEnd, ZoomMove, ZoomCreate,
-                    LaneBoundary };
+  enum class Mode {
+    None,
+    Scrub,
+    TrimStart,
+    TrimEnd,
+    ZoomStart,
+    ZoomEnd,
+    ZoomMove,
+    ZoomCreate,
+    LaneBoundary
+  };
 
   void clampScroll();
   void updateHoverCursor(const QPointF& point);

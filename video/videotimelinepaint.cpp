@@ -32,7 +32,10 @@ QLinearGradient vertical(const QRectF& r, const QColor& top, const QColor& botto
   return g;
 }
 
-QColor white(int alpha) { return QColor(255, 255, 255, alpha); }
+QColor white(int alpha)
+{
+  return QColor(255, 255, 255, alpha);
+}
 
 }  // namespace
 
@@ -99,8 +102,7 @@ void VideoTimeline::paintVideoTrack(QPainter& p) const
   for (int i = 0; i < count; ++i) {
     const QRectF body = keptSegmentRect(i).adjusted(1.5, 3, -1.5, -3);
     const bool selected = i == m_selectedVideo;
-    if (selected)
-      fillRounded(p, body.adjusted(-2.5, -2.5, 2.5, 2.5), 9, QColor(0, 125, 255, 71));
+    if (selected) fillRounded(p, body.adjusted(-2.5, -2.5, 2.5, 2.5), 9, QColor(0, 125, 255, 71));
     fillRounded(p, body, 7, vertical(body, QColor("#2E94FF"), QColor("#0074F0")));
     const auto& s = m_segments->at(i);
     const QString label = QStringLiteral("%1 · %2s")

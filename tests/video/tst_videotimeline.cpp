@@ -266,9 +266,15 @@ void TestVideoTimeline::laneBoundaryDragAndBlockClicks()
 void TestVideoTimeline::lanesDropAStaleSelection()
 {
   Fixture f(10000);
-  VideoTimeline::Lane cam{QStringLiteral("camera"), QStringLiteral("摄像头"), Qt::red, true,
+  VideoTimeline::Lane cam{QStringLiteral("camera"),
+                          QStringLiteral("摄像头"),
+                          Qt::red,
+                          true,
                           {LabelledSpan{0, 10000, true, "x"}}};
-  VideoTimeline::Lane sys{QStringLiteral("sys"), QStringLiteral("系统声音"), Qt::green, true,
+  VideoTimeline::Lane sys{QStringLiteral("sys"),
+                          QStringLiteral("系统声音"),
+                          Qt::green,
+                          true,
                           {LabelledSpan{0, 10000, true, "开"}}};
   f.timeline.setLanes({cam, sys});
   f.timeline.setSelectedTrackBlock(QStringLiteral("sys"), 0);
@@ -285,8 +291,7 @@ void TestVideoTimeline::ctrlWheelKeepsTheTimeUnderThePointer()
   const double x = f.timeline.sourceToX(3000);
   for (int i = 0; i < 20; ++i) {
     QWheelEvent wheel(QPointF(x, 60), f.timeline.mapToGlobal(QPointF(x, 60)), QPoint(),
-                      QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
-                      false);
+                      QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&f.timeline, &wheel);
     QVERIFY(std::abs(f.timeline.xToSource(x) - 3000.0) < 1.0);
   }
