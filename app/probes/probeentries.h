@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+// The entry routine of each probe, preview and showcase renderer; each reads its own arguments
+// from the whole command line and returns the process's exit code.
+namespace dravik::probes {
+
+int captureProbe(const QStringList& args);
+int detectProbe(const QStringList& args);
+int elementsProbe(const QStringList& args);
+int renderAppIcon(const QStringList& args);
+int permissionsProbe();
+int settingsChildren();
+int autostartProbe();
+
+// Shared by the probes' line formats (exposed for their tests).
+QString rectText(const QRectF& rect);
+QColor detectMarkColor(int candidates, int alpha);
+
+}  // namespace dravik::probes
