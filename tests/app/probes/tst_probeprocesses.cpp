@@ -1,0 +1,125 @@
+// Probes run as the user would run them: lines, exit codes, the files they write as other tools
+// read them, and the user's own profile left byte for byte as it was.
+
+#include "probeprocess.h"
+#include "testkit/testkit.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using probetest::FakeUser;
+using probetest::Run;
+
+namespace {
+const char kChildLine[] = "^\\S+ name=\"[^\"]*\" vis=[01] geo=-?\\d+,-?\\d+ \\d+x\\d+$";
+}
+
+class TstProbeProcesses : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void missingArgumentsGiveTheUsageLineAndMakeNothing_data()
+  {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("usage");
+    QTest::newRow("capture") << QStringList{"--capture-probe"} << "--capture-probe <outDir>";
+    QTest::newRow("detect") << QStringList{"--detect-probe"} << "--detect-probe <out.png>";
+    QTest::newRow("icon set") << QStringList{"--render-app-icon"} << "--render-app-icon <iconsetDir>";
+  }
+  void missingArgumentsGiveTheUsageLineAndMakeNothing()
+  {
+    QFETCH(QStringList, args);
+    QFETCH(QString, usage);
+    FakeUser user;
+    const auto before = user.snapshot();
+    const Run r = user.run(args);
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.out.startsWith(QStringLiteral("用法: ") + usage), qPrintable(r.out));
+    QVERIFY(QDir(user.work()).isEmpty());
+    QCOMPARE(user.snapshot(), before);
+  }
+
+  void notYetBuiltRowsSaySo()
+  {
+    FakeUser user;
+    const Run r = user.run({"--render-video-preview", "out"});
+    QCOMPARE(r.code, 1);
+    QVERIFY(r.err.contains(QStringLiteral("not available in this build")));
+    QVERIFY(QDir(user.work()).isEmpty());
+  }
+
+  void iconSetHoldsTenSizes()
+  {
+    DRAVIK_REQUIRE_PROGRAM("identify");
+    FakeUser user;
+    const Run r = user.run({"--render-app-icon", "set"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QStringLiteral("iconset=set\n"));
+    const QDir set(user.work() + "/set");
+    QCOMPARE(set.entryList(QDir::Files).size(), 10);
+    for (int size : {16, 32, 128, 256, 512}) {
+      const QString base = set.filePath(QStringLiteral("icon_%1x%1").arg(size));
+      QCOMPARE(probetest::identifySize(base + ".png"), QStringLiteral("%1x%1").arg(size));
+      QCOMPARE(probetest::identifySize(base + "@2x.png"), QStringLiteral("%1x%1").arg(size * 2));
+    }
+    // Not an empty square: the brand picture is drawn.
+    QImage big(set.filePath("icon_512x512@2x.png"));
+    QVERIFY(big.pixelColor(512, 512).alpha() > 0);
+    QCOMPARE(big.pixelColor(2, 2).alpha(), 0);
+  }
+
+  void iconSetIntoAnUnwritableFolderFails()
+  {
+    FakeUser user;
+    QFile blocker(user.work() + "/file");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const Run r = user.run({"--render-app-icon", "file/set"});
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.out, QStringLiteral("FAILED file/set/icon_16x16.png\n"));
+  }
+
+  void platformStateProbesLeaveTheUserProfileAlone()
+  {
+    FakeUser user;
+    // A user who starts Dravik at sign-in, with settings of their own.
+    QDir().mkpath(user.home() + "/config/autostart");
+    QFile entry(user.home() + "/config/autostart/dravik.desktop");
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nExec=/opt/dravik\n");
+    entry.close();
+    QDir().mkpath(user.home() + "/config/gremun.cn");
+    QFile settings(user.home() + "/config/gremun.cn/Dravik.conf");
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nlanguage=en\n");
+    settings.close();
+    const auto before = user.snapshot();
+
+    Run r = user.run({"--autostart-probe"});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.lines();
+    QCOMPARE(lines.size(), 3);
+    // The probe's own profile starts without the entry, switches it on and back off.
+    QCOMPARE(lines.at(0), QStringLiteral("初始状态 enabled=0"));
+    QCOMPARE(lines.at(1), QStringLiteral("切换为 1 → 返回 1 错误=\"\"；现在 enabled=1"));
+    QCOMPARE(lines.at(2), QStringLiteral("还原为 0 → 返回 1 错误=\"\"；现在 enabled=0"));
+
+    r = user.run({"--permissions-probe"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.lines(), (QStringList{"屏幕录制：已授权", "辅助功能：已授权", "输入监控：已授权",
+                                     "麦克风：已授权", "摄像头：已授权"}));
+
+    r = user.run({"--settings-children"});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.contains(QStringLiteral("QStackedWidget name=\"pages\" vis=1 geo=")),
+             qPrintable(r.out));
+    const QRegularExpression childLine(kChildLine);
+    for (const QString& line : r.lines())
+      QVERIFY2(childLine.match(line).hasMatch(), qPrintable(line));
+
+    QCOMPARE(user.snapshot(), before);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstProbeProcesses)
+#include "tst_probeprocesses.moc"
