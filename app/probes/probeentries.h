@@ -16,6 +16,9 @@ int renderAppIcon(const QStringList& args);
 int permissionsProbe();
 int settingsChildren();
 int autostartProbe();
+int renderToolbarPreview(const QStringList& args);
+int renderBgPreview(const QStringList& args);
+int renderRecordPreview(const QStringList& args);
 
 // Shared by the probes' line formats (exposed for their tests).
 QString rectText(const QRectF& rect);

@@ -24,6 +24,12 @@ class TstProbeProcesses : public QObject {
     QTest::addColumn<QString>("usage");
     QTest::newRow("capture") << QStringList{"--capture-probe"} << "--capture-probe <outDir>";
     QTest::newRow("detect") << QStringList{"--detect-probe"} << "--detect-probe <out.png>";
+    QTest::newRow("toolbar") << QStringList{"--render-toolbar-preview"}
+                             << "--render-toolbar-preview <out.png>";
+    QTest::newRow("backgrounds") << QStringList{"--render-bg-preview"}
+                                 << "--render-bg-preview <out.png>";
+    QTest::newRow("record panel") << QStringList{"--render-record-preview"}
+                                  << "--render-record-preview <out.png>";
     QTest::newRow("icon set") << QStringList{"--render-app-icon"} << "--render-app-icon <iconsetDir>";
   }
   void missingArgumentsGiveTheUsageLineAndMakeNothing()
@@ -66,6 +72,47 @@ class TstProbeProcesses : public QObject {
     QImage big(set.filePath("icon_512x512@2x.png"));
     QVERIFY(big.pixelColor(512, 512).alpha() > 0);
     QCOMPARE(big.pixelColor(2, 2).alpha(), 0);
+  }
+
+  void previewsWriteTheirSheets_data()
+  {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("firstLine");
+    // File → "WxH", or "*" when only the file's existence and a sane size are known.
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("toolbar") << QStringList{"--render-toolbar-preview", "tb.png"} << "saved=tb.png"
+                             << QStringList{"tb.png=*", "tb.png.config.png=960x1060",
+                                            "tb.png.seq.png=760x140", "tb.png.welcome.png=*",
+                                            "tb.png.welcome-narrow.png=*"};
+    QTest::newRow("backgrounds") << QStringList{"--render-bg-preview", "bg.png"} << "GPU 可用="
+                                 << QStringList{"bg.png=990x1250"};
+    QTest::newRow("record") << QStringList{"--render-record-preview", "rec.png"}
+                            << "saved=rec.png" << QStringList{"rec.png=*"};
+  }
+  void previewsWriteTheirSheets()
+  {
+    DRAVIK_REQUIRE_PROGRAM("identify");
+    QFETCH(QStringList, args);
+    QFETCH(QString, firstLine);
+    QFETCH(QStringList, files);
+    FakeUser user;
+    const Run r = user.run(args);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.startsWith(firstLine), qPrintable(r.out));
+    QVERIFY2(r.out.endsWith(QStringLiteral("saved=%1\n").arg(args.at(1))), qPrintable(r.out));
+    for (const QString& entry : files) {
+      const QString file = entry.section(QLatin1Char('='), 0, 0);
+      const QString size = entry.section(QLatin1Char('='), 1);
+      const QString actual = probetest::identifySize(user.work() + "/" + file);
+      if (size == QLatin1String("*"))
+        QVERIFY2(actual.contains(QLatin1Char('x')), qPrintable(file));
+      else
+        QCOMPARE(actual, size);
+      // Not one flat colour.
+      const QImage image(user.work() + "/" + file);
+      QVERIFY(image.pixel(image.width() / 2, image.height() / 2) != image.pixel(1, 1) ||
+              image.pixel(image.width() / 3, image.height() / 3) != image.pixel(1, 1));
+    }
   }
 
   void iconSetIntoAnUnwritableFolderFails()
