@@ -88,6 +88,19 @@ class TstProbeProcesses : public QObject {
                                  << QStringList{"bg.png=990x1250"};
     QTest::newRow("record") << QStringList{"--render-record-preview", "rec.png"}
                             << "saved=rec.png" << QStringList{"rec.png=*"};
+    QTest::newRow("toolbar configuration")
+        << QStringList{"--render-toolbar-config-preview", "cfg.png"} << "saved=cfg.png"
+        << QStringList{"cfg.png=1000x1100"};
+    QTest::newRow("icon sheet") << QStringList{"--render-icon-sheet", "icons.png"}
+                                << "saved=icons.png\nsaved=icons-attr.png"
+                                << QStringList{"icons.png=1320x520", "icons-attr.png=760x678"};
+    QTest::newRow("default glyphs") << QStringList{"--render-glyph-sheet", "g.png"} << "saved=g.png"
+                                    << QStringList{"g.png=920x660"};
+    QTest::newRow("editor glyphs") << QStringList{"--render-glyph-sheet", "e.png", "ed"}
+                                   << "saved=e.png" << QStringList{"e.png=*"};
+    QTest::newRow("two plain names, ed among them")
+        << QStringList{"--render-glyph-sheet", "n.png", "ed", "crop"} << "saved=n.png"
+        << QStringList{"n.png=920x220"};
   }
   void previewsWriteTheirSheets()
   {
@@ -99,7 +112,7 @@ class TstProbeProcesses : public QObject {
     const Run r = user.run(args);
     QCOMPARE(r.code, 0);
     QVERIFY2(r.out.startsWith(firstLine), qPrintable(r.out));
-    QVERIFY2(r.out.endsWith(QStringLiteral("saved=%1\n").arg(args.at(1))), qPrintable(r.out));
+    QVERIFY2(r.lines().last().startsWith(QStringLiteral("saved=")), qPrintable(r.out));
     for (const QString& entry : files) {
       const QString file = entry.section(QLatin1Char('='), 0, 0);
       const QString size = entry.section(QLatin1Char('='), 1);
@@ -113,6 +126,34 @@ class TstProbeProcesses : public QObject {
       QVERIFY(image.pixel(image.width() / 2, image.height() / 2) != image.pixel(1, 1) ||
               image.pixel(image.width() / 3, image.height() / 3) != image.pixel(1, 1));
     }
+  }
+
+  void editPreviewWritesItsStagesInOrder()
+  {
+    DRAVIK_REQUIRE_PROGRAM("identify");
+    FakeUser user;
+    const Run r = user.run({"--render-edit-preview", "edit", "dark"});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.lines();
+    const QStringList stages{"edit-1-annotate", "edit-2-crop", "edit-3-background",
+                             "edit-4-stitch",   "edit-6-collapsed", "edit-0-home"};
+    QCOMPARE(lines.size(), stages.size() + 1);
+    for (int i = 0; i < stages.size(); ++i) {
+      QCOMPARE(lines.at(i), QStringLiteral("saved=edit/%1.png").arg(stages.at(i)));
+      const QString size = probetest::identifySize(user.work() + "/edit/" + stages.at(i) + ".png");
+      QCOMPARE(size, QLatin1String(i == 5 ? "820x640" : "1180x760"));
+    }
+    // The flattened export carries the generated background around the picture.
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^export=(\\d+)x(\\d+) saved$")).match(lines.last());
+    QVERIFY2(m.hasMatch(), qPrintable(lines.last()));
+    QVERIFY(m.captured(1).toInt() > 900 && m.captured(2).toInt() > 560);
+    // The annotate stage is not the same picture as the crop stage.
+    QVERIFY(QImage(user.work() + "/edit/edit-1-annotate.png") !=
+            QImage(user.work() + "/edit/edit-2-crop.png"));
+    // Dark theme: the editor's side panel is dark.
+    const QImage home(user.work() + "/edit/edit-0-home.png");
+    QVERIFY(qGray(home.pixel(home.width() / 2, home.height() - 4)) < 100);
   }
 
   void iconSetIntoAnUnwritableFolderFails()

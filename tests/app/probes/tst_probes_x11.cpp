@@ -85,6 +85,33 @@ class TstProbesX11 : public QObject {
     QVERIFY(r.out.endsWith(QStringLiteral("保存失败\n")));
   }
 
+  void windowChromeProbeDescribesTheFramelessEditor()
+  {
+    FakeUser user;
+    const Run r = user.run({"--window-chrome-probe"});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.lines();
+    QCOMPARE(lines.size(), 6);
+    QVERIFY2(QRegularExpression(QStringLiteral("^window geometry=\\(-?\\d+,-?\\d+ \\d+x\\d+\\) "
+                                               "frame=\\(-?\\d+,-?\\d+ \\d+x\\d+\\)$"))
+                 .match(lines.at(0))
+                 .hasMatch(),
+             qPrintable(r.out));
+    QVERIFY(lines.at(1).startsWith(QStringLiteral("contentsRect=(")));
+    QVERIFY(lines.at(2).startsWith(QStringLiteral("respectsSafeArea=")));
+    QCOMPARE(lines.at(3), QStringLiteral("safeAreaMargins=unavailable flags expanded=0"));
+    QVERIFY(lines.at(4).startsWith(QStringLiteral("topbar geometry=(")));
+    QVERIFY(lines.at(5).startsWith(QStringLiteral("layout geometry=(")));
+  }
+
+  void backgroundPreviewUsesTheGpuUnderX11()
+  {
+    FakeUser user;
+    const Run r = user.run({"--render-bg-preview", "bg.png"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QStringLiteral("GPU 可用=1\nsaved=bg.png\n"));
+  }
+
   void elementsProbeListsOtherProgramsWindows()
   {
     DRAVIK_REQUIRE_PROGRAM("xmessage");
