@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/selftest/flowcontext.h"
+
+namespace dravik::selftest {
+
+// The flows of this build, each in its own file.
+int runModifierStateProbe(const FlowContext& ctx);
+int runPinOffscreenProbe(const FlowContext& ctx);
+int runActivationProbe(const FlowContext& ctx);
+int runPinSelfTest(const FlowContext& ctx);
+int runOverlaySelfTest(const FlowContext& ctx);
+
+}  // namespace dravik::selftest
