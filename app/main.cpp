@@ -2,6 +2,7 @@
 #include "app/appservices.h"
 #include "app/commandline.h"
 #include "app/probes/probedispatch.h"
+#include "app/probes/syntheticcapturer.h"
 #include "app/selftest/flows.h"
 #include "app/singleinstance.h"
 #include "core/appversion.h"
@@ -106,11 +107,13 @@ int main(int argc, char* argv[])
   setApplicationNames();
   QApplication::setWindowIcon(ui::appIcon());
 
-  const QString logPath = installFileLogger();
-  qInfo().noquote() << QStringLiteral("Dravik %1 启动（日志：%2）").arg(appVersion(), logPath);
-
+  // Before the file logger: a probe runs in a private profile and must leave the user's log as
+  // it was; its messages go to the console.
   const int probe = runProbe(QCoreApplication::arguments());
   if (probe >= 0) return probe;
+
+  const QString logPath = installFileLogger();
+  qInfo().noquote() << QStringLiteral("Dravik %1 启动（日志：%2）").arg(appVersion(), logPath);
 
   QGuiApplication::setQuitOnLastWindowClosed(false);
 
@@ -153,7 +156,7 @@ int main(int argc, char* argv[])
 
   AppServices services;
   if (parser.isSet(QStringLiteral("fake-capture")))
-    qWarning() << "--fake-capture: the synthetic capturer is not available in this build";
+    services.capturer = probes::makeSyntheticCapturer();
 
   int code = 0;
   {
