@@ -1,6 +1,7 @@
 #include "app/selftest/flows.h"
 
 #include "app/commandline.h"
+#include "app/probes/probeconsole.h"
 #include "app/selftest/flowlist.h"
 #include "app/selftest/settingsrestoreguard.h"
 #include "platform/testinput.h"
@@ -14,15 +15,6 @@
 #include <cstdio>
 
 namespace dravik::selftest {
-namespace {
-
-QTextStream& flowOut()
-{
-  static QTextStream stream(stdout);
-  return stream;
-}
-
-}  // namespace
 
 const QList<FlowEntry>& flowTable()
 {
@@ -82,7 +74,7 @@ bool scheduleFlows(const QCommandLineParser& parser, AppController* app, Setting
     ctx.fakeCapture = parser.isSet(QStringLiteral("fake-capture"));
     ctx.recordMode = parser.value(QStringLiteral("record-mode"));
     ctx.stepTexts = parser.value(QStringLiteral("step-texts"));
-    ctx.out = &flowOut();
+    ctx.out = &probes::probeOut();
     const FlowFunction run = entry.run;
     QTimer::singleShot(entry.delayMs, QCoreApplication::instance(), [ctx, run] {
       if (!ctx.dir.isEmpty()) QDir().mkpath(ctx.dir);

@@ -1,5 +1,6 @@
 #include "app/selftest/qakeys.h"
 
+#include "app/probes/probeconsole.h"
 #include "app/selftest/harness.h"
 #include "platform/testinput.h"
 #include "platform/virtualkeys.h"
@@ -8,7 +9,9 @@ namespace dravik::selftest {
 
 int qaVirtualKey(int qtKey)
 {
-  return platform::qtKeyToVirtualKey(qtKey);
+  // The flows' own keys first; a stored binding may name any key a hotkey can have.
+  const int vk = probes::qtKeyToVirtualKey(qtKey);
+  return vk > 0 ? vk : platform::qtKeyToVirtualKey(qtKey);
 }
 
 void pressBinding(const KeyCombo& combo)
