@@ -10,5 +10,6 @@ int runPinOffscreenProbe(const FlowContext& ctx);
 int runActivationProbe(const FlowContext& ctx);
 int runPinSelfTest(const FlowContext& ctx);
 int runOverlaySelfTest(const FlowContext& ctx);
+int runHidToggleProbe(const FlowContext& ctx);
 
 }  // namespace dravik::selftest

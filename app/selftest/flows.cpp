@@ -38,7 +38,7 @@ const QList<FlowEntry>& flowTable()
       {QStringLiteral("space-probe"), 0, nullptr},
       {QStringLiteral("save-dialog-probe"), 0, nullptr},
       {QStringLiteral("modifier-state"), 0, &runModifierStateProbe},
-      {QStringLiteral("hid-toggle-probe"), 0, nullptr},
+      {QStringLiteral("hid-toggle-probe"), 0, &runHidToggleProbe},
       {QStringLiteral("pin-offscreen-probe"), 0, &runPinOffscreenProbe},
       {QStringLiteral("qa-flows"), 0, nullptr},
       {QStringLiteral("history-key-probe"), 0, nullptr},
