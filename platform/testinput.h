@@ -112,10 +112,13 @@ QString ownAppId();
 
 // Virtual desktops (numbered from 0; -1 in a window's list means every desktop).
 int activeSpace();
+int desktopCount();
 QList<int> currentSpaces();
 QList<int> windowSpaces(quintptr windowId);
 // Asks the window manager to show the desktop; false when it has no such desktop.
 bool switchToSpace(int desktop);
+// The first managed client window whose class (WM_CLASS) is the name; 0 when none.
+quint32 findClientWindow(const QString& windowClass);
 // Asks the window manager to raise and focus the window.
 bool activateWindow(quintptr windowId);
 

@@ -11,5 +11,8 @@ int runActivationProbe(const FlowContext& ctx);
 int runPinSelfTest(const FlowContext& ctx);
 int runOverlaySelfTest(const FlowContext& ctx);
 int runHidToggleProbe(const FlowContext& ctx);
+int runSpaceProbe(const FlowContext& ctx);
+int runDisplaySpaceProbe(const FlowContext& ctx);
+int runSessionSwitchProbe(const FlowContext& ctx);
 
 }  // namespace dravik::selftest

@@ -530,6 +530,13 @@ int activeSpace()
   return int(cardinal(l.conn->get(), l.conn->root(), l.conn->atom("_NET_CURRENT_DESKTOP")));
 }
 
+int desktopCount()
+{
+  Lock l;
+  if (!l.conn) return 0;
+  return int(cardinal(l.conn->get(), l.conn->root(), l.conn->atom("_NET_NUMBER_OF_DESKTOPS")));
+}
+
 QList<int> currentSpaces()
 {
   // One X screen spans every monitor: they all show the same desktop.
@@ -559,6 +566,24 @@ bool switchToSpace(int desktop)
   if (quint32(desktop) >= count) return false;
   return sendClientMessage(l.conn, l.conn->root(), "_NET_CURRENT_DESKTOP",
                            {quint32(desktop), XCB_CURRENT_TIME});
+}
+
+quint32 findClientWindow(const QString& windowClass)
+{
+  Lock l;
+  if (!l.conn) return 0;
+  xcb_connection_t* c = l.conn->get();
+  const QByteArray list = platform::x11::windowProperty(
+      c, l.conn->root(), l.conn->atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+  for (int i = 0; i + 4 <= list.size(); i += 4) {
+    xcb_window_t w = 0;
+    std::memcpy(&w, list.constData() + i, 4);
+    const QList<QByteArray> classes =
+        platform::x11::windowProperty(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 64).split('\0');
+    for (const QByteArray& name : classes)
+      if (!name.isEmpty() && QString::fromUtf8(name) == windowClass) return w;
+  }
+  return 0;
 }
 
 bool activateWindow(quintptr windowId)

@@ -48,6 +48,8 @@ set +e
   fi
   exe=$1 option=$2 value=$3 log=$4
   shift 4
+  # The desktop flows need a second desktop to switch to.
+  case "$option" in *space*) xdotool set_num_desktops 2 >/dev/null 2>&1 || true ;; esac
   args=("--$option")
   [ -n "$value" ] && args+=("$value")
   start=$(date +%s%N)
