@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/probes/probedispatch.h"
 #include "app/probes/syntheticcapturer.h"
+#include "app/selftest/flows.h"
 #include "app/singleinstance.h"
 #include "core/appversion.h"
 #include "core/filelogger.h"
@@ -120,10 +121,10 @@ int main(int argc, char* argv[])
   QCommandLineParser& parser = commandLine.parser();
   parser.process(app);
 
-  // Self-tests, QA flows and probes belong to later parts of the program; they are accepted
-  // on the command line and say so instead of silently doing nothing.
+  // Flows whose subject is not in this build are accepted on the command line and say so
+  // instead of silently doing nothing.
   for (const QString& flow : CommandLine::flowOptions()) {
-    if (parser.isSet(flow)) {
+    if (parser.isSet(flow) && !selftest::flowAvailable(flow)) {
       std::fprintf(stderr, "--%s: not available in this build\n", qPrintable(flow));
       return 1;
     }
@@ -141,6 +142,7 @@ int main(int argc, char* argv[])
   if (single.start(allowed, request) == SingleInstance::Outcome::HandedOver) return 0;
 
   SettingsStore store;
+  selftest::restoreSettingsLeftByFlows(&store);
   TranslationManager translations;
   const QString lang = parser.value(QStringLiteral("lang"));
   translations.apply(lang.isEmpty() ? store.config().language : lang);
@@ -209,6 +211,8 @@ int main(int argc, char* argv[])
       QTimer::singleShot(1200, &app,
                          [png] { grabWindowAndExit(QStringLiteral("welcomeWindow"), png); });
     }
+    selftest::scheduleFlows(parser, &controller, &store);
+    selftest::installQuitCleanup();
     if (parser.isSet(QStringLiteral("quit-after-ms"))) {
       // Not a number, or negative: quit as soon as the event loop runs.
       const int ms = std::max(0, parser.value(QStringLiteral("quit-after-ms")).toInt());
