@@ -766,7 +766,12 @@ void StepEditorWindow::applyTheme()
       "QLineEdit#docTitle { background: transparent; color: %2; border: 1px solid transparent; "
       "border-radius: 9px; padding: 4px 8px; font-size: 15px; font-weight: 600; }"
       "QLineEdit#docTitle:hover { background: %1; }"
-      "QLineEdit#docTitle:focus { background: %1; border: 1px solid %4; }")
+      "QLineEdit#docTitle:focus { background: %1; border: 1px solid %4; }"
+      "QLineEdit#coverSubtitle, QLineEdit#coverAuthor, QLineEdit#coverDate { background: %1; "
+      "color: %2; border: 1px solid %3; border-radius: 8px; padding: 5px 8px; font-size: 13px; "
+      "selection-background-color: %4; }"
+      "QLineEdit#coverSubtitle:focus, QLineEdit#coverAuthor:focus, QLineEdit#coverDate:focus { "
+      "border: 1px solid %4; }")
       .arg(rgbaCss(m_theme.control), rgbaCss(m_theme.studioText), rgbaCss(m_theme.cardBorder),
            rgbaCss(m_theme.accent));
   setStyleSheet(QStringLiteral("QWidget#studioWindow { background: %1; }")

@@ -473,13 +473,15 @@ void StepEditorWindow::syncCoverPanel()
     edit->setText(text);
   }
   const QString selected = cover.accent.isEmpty() ? coverAccentColors().first() : cover.accent;
+  // A hairline keeps the near-black swatch visible on the dark panel.
+  const QString unselected = QStringLiteral("2px solid %1").arg(rgbaCss(m_theme.cardBorder));
   for (QWidget* swatch : std::as_const(m_swatches)) {
     const QString hex = swatch->property("hex").toString();
     const bool on = hex.compare(selected, Qt::CaseInsensitive) == 0;
     swatch->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 12px; "
                                          "border: %2; }")
                               .arg(hex, on ? QStringLiteral("3px solid rgba(128,128,128,150)")
-                                           : QStringLiteral("2px solid transparent")));
+                                           : unselected));
   }
   m_logoPreview->setStyleSheet(
       QStringLiteral("QLabel { background: %1; border-radius: 8px; color: %2; font-size: 10px; }")

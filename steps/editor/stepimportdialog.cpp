@@ -4,6 +4,7 @@
 #include "steps/guidestore.h"
 #include "ui/dialogs/dialogs.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -93,6 +94,7 @@ StepImportDialog::StepImportDialog(const Theme& t, const QString& listDir,
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(tr("导入"));
   buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
+  for (QAbstractButton* b : buttons->buttons()) b->setIcon(QIcon());
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

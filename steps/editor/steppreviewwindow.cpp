@@ -6,6 +6,7 @@
 #include "ui/kit/menupanel.h"
 #include "ui/kit/painthelpers.h"
 #include "ui/kit/sidepanel.h"
+#include "ui/kit/windowbuttons.h"
 #include "ui/kit/windowchrome.h"
 #include "video/canvasbackdrop.h"
 
@@ -319,7 +320,7 @@ StepPreviewWindow::StepPreviewWindow(const Theme& theme, const QString& title,
 {
   setObjectName(QStringLiteral("exportPreview"));
   setWindowTitle(tr("预览 - %1").arg(title));
-  WindowChrome::install(this, theme, 52);
+  WindowChrome* chrome = WindowChrome::install(this, theme, 52);
   setAttribute(Qt::WA_DeleteOnClose, true);
   setAttribute(Qt::WA_StyledBackground, true);
   resize(1040, 820);
@@ -334,7 +335,10 @@ StepPreviewWindow::StepPreviewWindow(const Theme& theme, const QString& title,
   m_topBar = new TopBar(theme, this);
   m_topBar->setFixedHeight(52);
   auto* bar = new QHBoxLayout(m_topBar);
-  bar->setContentsMargins(20, 0, 14, 0);
+  // The frameless chrome puts its window buttons over the bar's right end; the export button
+  // stays clear of them.
+  const int buttons = chrome->buttons() ? chrome->buttons()->width() + 8 : 0;
+  bar->setContentsMargins(20, 0, 14 + buttons, 0);
   bar->setSpacing(8);
   auto* heading = new QLabel(tr("预览"), m_topBar);
   heading->setProperty("role", "title");
