@@ -225,7 +225,8 @@ class StepEditorWindow : public QWidget {
   void placeTextPanelHandle();
 
   // Export.
-  steps::ExportItem exportItemFor(const steps::StepItem& step, int number, int subNumber);
+  steps::ExportItem exportItemFor(const steps::StepItem& step, int number, int subNumber,
+                                  bool lazy);
   void finishExport();
 
   SettingsConfig m_settings;

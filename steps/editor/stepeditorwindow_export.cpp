@@ -38,6 +38,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+
 namespace dravik::ui {
 
 namespace {
@@ -120,7 +123,7 @@ class ExportInputGuard : public QObject {
 };
 
 steps::ExportItem StepEditorWindow::exportItemFor(const steps::StepItem& step, int number,
-                                                  int subNumber)
+                                                  int subNumber, bool lazy)
 {
   steps::ExportItem item;
   item.number = number;
@@ -130,8 +133,15 @@ steps::ExportItem StepEditorWindow::exportItemFor(const steps::StepItem& step, i
   if (item.title.isEmpty() && item.callout == 0) item.title = StepTitle::forStep(step);
   item.description = step.desc;
   item.descriptionHtml = step.descRich;
-  if (!step.image.isEmpty())
+  if (step.image.isEmpty()) return item;
+  if (!lazy) {
     item.image = steps::composeStepImage(stepImage(step.image), step.ann, step.seq);
+  } else if (imageSize(step.image).isValid()) {
+    // Composed while the writer asks for it, so only one picture is decoded at a time.
+    item.imageLoader = [dir = m_docDir, name = step.image, ann = step.ann, seq = step.seq] {
+      return steps::composeStepImage(steps::loadImage(dir, name), ann, seq);
+    };
+  }
   return item;
 }
 
@@ -143,7 +153,8 @@ QList<steps::ExportItem> StepEditorWindow::exportItems() const
   QList<steps::ExportItem> items;
   for (int i = 0; i < snapshot.size(); ++i)
     if (!snapshot.at(i).hidden)
-      items.append(self->exportItemFor(snapshot.at(i), numbers.at(i).number, numbers.at(i).sub));
+      items.append(
+          self->exportItemFor(snapshot.at(i), numbers.at(i).number, numbers.at(i).sub, false));
   return items;
 }
 
@@ -216,12 +227,27 @@ bool StepEditorWindow::exportTo(int format, const QString& path, QString* error,
     const int n = int(visible.size());
     for (int k = 0; k < n && !m_exportCancelled; ++k) {
       const int i = visible.at(k);
-      items.append(exportItemFor(doc.steps.at(i), numbers.at(i).number, numbers.at(i).sub));
-      card->setProgress(double(k + 1) / (n + 1));
+      items.append(exportItemFor(doc.steps.at(i), numbers.at(i).number, numbers.at(i).sub, true));
+      card->setProgress(0.5 * (k + 1) / (n + 1));
       QApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                   QEventLoop::ExcludeSocketNotifiers);
       QApplication::processEvents();
     }
+  }
+  // The writer composes the pictures; the card keeps moving while it does, though input (and
+  // with it cancelling) waits until the file is written.
+  auto composed = std::make_shared<int>(0);
+  const int pictures = int(std::count_if(items.cbegin(), items.cend(),
+                                         [](const steps::ExportItem& i) { return i.hasImage(); }));
+  for (steps::ExportItem& item : items) {
+    if (!item.imageLoader) continue;
+    item.imageLoader = [load = item.imageLoader, composed, pictures, card = QPointer<BusyCard>(card)] {
+      const QImage image = load();
+      if (card) card->setProgress(0.5 + 0.5 * ++*composed / (pictures + 1));
+      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                  QEventLoop::ExcludeSocketNotifiers);
+      return image;
+    };
   }
   bool ok = false;
   QString writerError;
