@@ -99,6 +99,9 @@ class StepEditorWindow : public QWidget {
   bool isCoverShown() const { return m_coverShown; }
   void setStepListVisible(bool visible);
   void pasteClipboardImage();
+  // The side panel's picture commands.
+  void beginCrop();
+  void resetClickMarker();
   void insertImageFile(const QString& path);
 
   bool undo();
@@ -208,10 +211,8 @@ class StepEditorWindow : public QWidget {
   qint64 now() const;
 
   // Image tools.
-  void beginCrop();
   void confirmCrop();
   void adoptCanvasImage();
-  void resetClickMarker();
 
   // Texts.
   void loadStepTexts();

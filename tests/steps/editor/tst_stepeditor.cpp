@@ -610,6 +610,25 @@ class TestStepEditor : public QObject {
     QCOMPARE(e->document().steps.at(e->currentIndex()).title, QStringLiteral("shot.final"));
   }
 
+  void clickMarkerComesBackTwiceAndOnlyOnPictures()
+  {
+    const QString dir = makeGuide(m_root.path(), "marker", 1);
+    auto e = newEditor(dir);
+    QVERIFY(e->findChild<QWidget*>("blurAllSteps")->isEnabled());
+    e->resetClickMarker();
+    const int once = int(QJsonDocument::fromJson(e->document().steps.at(0).ann.toUtf8()).array().size());
+    QVERIFY(once > 0);
+    e->resetClickMarker();  // pressed twice, the marker is there twice
+    QCOMPARE(int(QJsonDocument::fromJson(e->document().steps.at(0).ann.toUtf8()).array().size()),
+             2 * once);
+    QVERIFY(e->document().steps.at(0).annHistory.size() <= 1);
+    QCOMPARE(e->undoDepth(), 0);  // not a step operation
+
+    // A text step has no picture commands.
+    e->insertStep(0, 0);
+    QVERIFY(!e->findChild<QWidget*>("blurAllSteps")->isEnabled());
+  }
+
   void listBreaksTitlesAndRenumbersAfterADrag()
   {
     QFont font;
