@@ -1,6 +1,14 @@
 // The shell's upload road with a substitute cloud service: card looks, tray progress, refusals
 // that leave the running upload alone, and temporary files.
+#include "account/accountmanager.h"
 #include "account/iaccountservice.h"
+#include "cloud/cloudservice.h"
+#include "net/accountclient.h"
+#include "net/apiclient.h"
+#include "net/cloudclient.h"
+#include "platform/isecurestore.h"
+#include "servicefixture.h"
+#include "steps/guidestore.h"
 #include "app/appcontroller.h"
 #include "cloud/busycard.h"
 #include "cloud/errortexts.h"
@@ -13,6 +21,9 @@
 #include "testkit/testkit.h"
 
 #include <QClipboard>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -113,6 +124,23 @@ class ManualCloud : public cloud::ICloudService {
   QList<cloud::TakedownNotice> takedowns;
 };
 
+class MemoryStore : public platform::ISecureStore {
+ public:
+  bool put(const QString& key, const QByteArray& value) override
+  {
+    values[key] = value;
+    return true;
+  }
+  bool get(const QString& key, QByteArray* value) override
+  {
+    if (!values.contains(key)) return false;
+    *value = values[key];
+    return true;
+  }
+  bool remove(const QString& key) override { return values.remove(key) > 0; }
+  QMap<QString, QByteArray> values;
+};
+
 }  // namespace
 
 class TestAppCloud : public QObject {
@@ -144,10 +172,10 @@ class TestAppCloud : public QObject {
   }
 
   // The record as stored once every queued history write is done.
-  HistoryRecord stored(const QString& uuid)
+  HistoryRecord stored(const QString& uuid, const QString& folder = QStringLiteral("history"))
   {
     AppController::historyWritePool()->waitForDone();
-    for (const HistoryRecord& r : CaptureHistory(m_dir.filePath("history")).records())
+    for (const HistoryRecord& r : CaptureHistory(m_dir.filePath(folder)).records())
       if (r.uuid == uuid) return r;
     return {};
   }
@@ -420,6 +448,92 @@ class TestAppCloud : public QObject {
     QCOMPARE(upload->blockReasons, (QStringList{"A", "B"}));
     emit m_cloud->itemsChanged();
     QCOMPARE(announced.size(), 1);
+  }
+
+  // The shell with the real account and cloud services against the reference service.
+  void historyLinksAreManagedOnTheService()
+  {
+    ServiceFixture service;
+    QVERIFY(service.isRunning());
+    QSettings accountSettings(m_dir.filePath("account.ini"), QSettings::IniFormat);
+    MemoryStore secrets;
+    net::ApiClient api;
+    api.setBaseUrl(QUrl(service.base()));
+    net::AccountClient accountApi(&api);
+    net::CloudClient cloudApi(&api);
+    AccountConfig config;
+    config.startupDelayMs = 3600000;
+    auto account = std::make_unique<AccountManager>(&accountSettings, &secrets, &accountApi, config);
+    AccountManager* signer = account.get();
+    auto cloudService = std::make_unique<CloudService>(signer, &cloudApi, [] { return 7; });
+    CloudService* online = cloudService.get();
+
+    AppServices services;
+    services.capturer = std::make_unique<NoCapturer>();
+    services.hotkeys = std::make_unique<NoHotkeys>();
+    services.trayEnabled = false;
+    services.historyDir = m_dir.filePath("online-history");
+    services.accountService = std::move(account);
+    services.cloudService = std::move(cloudService);
+    AppController controller(m_store.get(), std::move(services));
+
+    QSignalSpy codeSent(signer, &AccountManager::operationFinished);
+    signer->requestCode(QStringLiteral("h@example.com"));
+    QVERIFY(codeSent.wait(10000));
+    signer->verifyCode(QStringLiteral("h@example.com"), service.lastCode("h@example.com"));
+    QTRY_VERIFY_WITH_TIMEOUT(signer->isSignedIn(), 10000);
+
+    QImage image(32, 20, QImage::Format_RGB32);
+    image.fill(QColor(30, 60, 90));
+    CaptureHistory history(m_dir.filePath("online-history"));
+    const HistoryRecord record = history.addCapture(HistoryRecord(), image, image);
+
+    // A guide shares as one PDF.
+    const QString guideDir = m_dir.filePath("guide");
+    QDir().mkpath(guideDir);
+    QVERIFY(steps::writeImage(guideDir, "step-001.png", image));
+    steps::StepDoc doc;
+    doc.title = QStringLiteral("Backup");
+    steps::StepItem step;
+    step.id = QStringLiteral("s1");
+    step.image = QStringLiteral("step-001.png");
+    step.title = QStringLiteral("Open the menu");
+    doc.steps << step;
+    QVERIFY(steps::saveGuide(doc, guideDir));
+    HistoryRecord guide;
+    guide.kind = QStringLiteral("steps");
+    guide.mediaPath = guideDir;
+
+    QSignalSpy finished(online, &cloud::ICloudService::uploadFinished);
+    controller.shareHistoryRecords({record, guide});
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 30000);
+    const QStringList links = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(links.size(), 2);
+    const auto pdf = service.request("GET", "/s/" + fileNameFromUrl(links.at(1)) + "/raw");
+    QCOMPARE(pdf.status, 200);
+    QVERIFY(pdf.body.startsWith("%PDF"));
+    QVERIFY(QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                .entryList({"guide-share-*.pdf"})
+                .isEmpty());  // the temporary PDF is gone
+
+    HistoryRecord shared = stored(record.uuid, "online-history");
+    QCOMPARE(shared.uploads.size(), 1);
+    const HistoryUpload upload = shared.uploads.first();
+    QCOMPARE(upload.shareUrl, links.first());
+
+    controller.renameUpload(shared, upload.objectId, QStringLiteral(" Quarterly "));
+    QTRY_COMPARE_WITH_TIMEOUT(stored(record.uuid, "online-history").uploads.first().name,
+                              QStringLiteral("Quarterly"), 10000);
+    controller.revokeUpload(shared, upload.objectId);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(record.uuid, "online-history").uploads.first().state,
+                              QStringLiteral("revoked"), 10000);
+    QVERIFY(service.request("GET", "/s/" + upload.shareId() + "/raw").status != 200);
+    controller.deleteUpload(shared, upload.objectId);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(record.uuid, "online-history").uploads.first().state,
+                              QStringLiteral("deleted"), 10000);
+    online->refreshItems();
+    QTRY_COMPARE_WITH_TIMEOUT(online->items().size(), 1, 10000);  // the guide's PDF stays
+    QCOMPARE(online->items().first().name, QStringLiteral("Backup.pdf"));
   }
 };
 
