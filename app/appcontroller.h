@@ -165,6 +165,16 @@ class AppController : public QObject {
   QString saveWithoutDialog(const QImage& image, const FilenameContext& context, QString* error);
   ui::Theme theme() const;
   void scheduleFocusReturn();
+  // Brings one of the program's windows (or, without one, the program) to the front; a focus
+  // return scheduled before is called off.
+  void activateAppWindow(QWidget* window = nullptr);
+  // Says how to let the program capture the screen where the system has refused it.
+  void showPermissionHelp();
+  bool hasVisibleEditWindow() const;
+  bool hasVisibleVideoWindow() const;
+  Q_INVOKABLE bool appWindowsVisible() const { return m_appWindowsVisible; }
+  // A file handed to the program (command line or a second start), opened by its kind.
+  void openFile(const QString& path);
 
   // Image editor windows.
   ui::EditWindow* prepareEditWindow();

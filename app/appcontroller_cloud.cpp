@@ -148,6 +148,7 @@ void AppController::showFeedback()
     m_feedbackDialog->show();
     m_feedbackDialog->raise();
     m_feedbackDialog->activateWindow();
+    activateAppWindow(m_feedbackDialog);
     return;
   }
   const QJsonObject info = feedbackClientInfo();
@@ -161,6 +162,7 @@ void AppController::showFeedback()
   dialog->raise();
   // The user is about to type: the window takes the keyboard focus.
   dialog->activateWindow();
+  activateAppWindow(dialog);
 }
 
 void AppController::showShareSettings(const ShareLink& link)
@@ -170,6 +172,7 @@ void AppController::showShareSettings(const ShareLink& link)
     m_shareDialog->show();
     m_shareDialog->raise();
     m_shareDialog->activateWindow();
+    activateAppWindow(m_shareDialog);
     return;
   }
   auto* dialog = new ui::ShareSettingsDialog({link.url, link.expiresAt, link.hasPassword},
@@ -191,6 +194,7 @@ void AppController::showShareSettings(const ShareLink& link)
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
+  activateAppWindow(dialog);
 }
 
 void AppController::onShareUpdated(const cloud::ShareUpdateResult& result)

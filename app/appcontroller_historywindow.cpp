@@ -72,7 +72,7 @@ void AppController::showHistory()
   m_historyWindow->show();
   m_historyWindow->raise();
   m_historyWindow->activateWindow();
-  if (m_windowController) m_windowController->activateWindow(m_historyWindow->windowHandle());
+  activateAppWindow(m_historyWindow);
 }
 
 void AppController::connectHistoryWindow(ui::HistoryWindow* window)
@@ -81,8 +81,7 @@ void AppController::connectHistoryWindow(ui::HistoryWindow* window)
     if (r.kind == QLatin1String("steps"))
       openStepDocument(r.mediaPath);
     else if (r.kind == QLatin1String("video"))
-      openRecording(!r.projectPath.isEmpty() && QFileInfo(r.projectPath).isFile() ? r.projectPath
-                                                                                 : r.mediaPath);
+      notAvailable(tr("视频编辑器"), m_historyWindow);
     else if (r.isImage())
       openHistoryInEditor(r);
   });
