@@ -165,9 +165,9 @@ int main(int argc, char* argv[])
     single.listen();
 
     QObject::connect(&single, &SingleInstance::requestReceived, &controller,
-                     [&controller](const QStringList& recordings, bool history, bool capture) {
-                       bool handled = !recordings.isEmpty();
-                       for (const QString& path : recordings) controller.openRecording(path);
+                     [&controller](const QStringList& files, bool history, bool capture) {
+                       bool handled = !files.isEmpty();
+                       for (const QString& path : files) controller.openFile(path);
                        if (history) {
                          controller.showHistory();
                          handled = true;
@@ -203,8 +203,9 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(QStringLiteral("capture")))
       QTimer::singleShot(0, &controller, &AppController::startCapture);
+    // Recordings open in the video editor, pictures in the image editor.
     for (const QString& file : request.files)
-      QTimer::singleShot(0, &controller, [&controller, file] { controller.openRecording(file); });
+      QTimer::singleShot(0, &controller, [&controller, file] { controller.openFile(file); });
     if (parser.isSet(QStringLiteral("grab-welcome"))) {
       const QString png = parser.value(QStringLiteral("grab-welcome"));
       QTimer::singleShot(0, &controller, &AppController::showWelcome);
