@@ -551,7 +551,7 @@ QWidget* VideoEditWindow::buildZoomPanel()
   return page;
 }
 
-video::CameraEffects& VideoEditWindow::editedCameraEffects()
+video::CameraEffects& VideoEditWindow::currentCameraEffects()
 {
   const int i = edit::segmentIndexAt(m_project.cameraSegments, m_playhead);
   if (i >= 0) return m_project.cameraSegments[i].effects;
@@ -562,7 +562,7 @@ void VideoEditWindow::cameraEdit(const std::function<void(video::CameraEffects&)
                                  bool rebuild)
 {
   pushUndo(QStringLiteral("camera-edit"));
-  edit(editedCameraEffects());
+  edit(currentCameraEffects());
   onEditsChanged(false);
   saveEffectDefaults();
   rebuildTrackLanes();
@@ -597,7 +597,7 @@ QWidget* VideoEditWindow::buildCameraPanel()
   }
   const int index = edit::segmentIndexAt(m_project.cameraSegments, m_playhead);
   const bool perSegment = !m_project.cameraSegments.isEmpty() && index >= 0;
-  const video::CameraEffects current = editedCameraEffects();
+  const video::CameraEffects current = currentCameraEffects();
   l->addWidget(makeToggleCard(
       page, {{perSegment ? tr("显示摄像头（总开关）") : tr("显示摄像头"), m_project.camera.show}},
       [this](int, bool on) {
