@@ -74,7 +74,11 @@ void AppController::createTray()
           [this] { showFeedback(); });
   if (m_updater && m_updater->isEnabled()) {
     m_updateAction = m_trayMenu->addAction(QString());
-    connect(m_updateAction, &QAction::triggered, this, [this] { m_updater->checkNow(); });
+    connect(m_updateAction, &QAction::triggered, this, [this] {
+      // The updater's answer shows in a window of the program: the program comes forward first.
+      activateAppWindow();
+      m_updater->checkNow();
+    });
   }
   m_trayMenu->addSeparator();
   m_quitAction = add(&AppController::quit);
