@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,11 @@ int renderIconSheet(const QStringList& args);
 int renderGlyphSheet(const QStringList& args);
 int renderEditPreview(const QStringList& args);
 int windowChromeProbe(const QStringList& args);
+int renderHistoryPreview(const QStringList& args);
+int renderSettingsPreview(const QStringList& args);
+
+// The demo recording's frame f of n (640 x 400): a blue dot crossing a white card.
+void paintDemoFrame(QImage& frame, int f, int n);
 
 // Lets Qt process events for `ms` milliseconds in slices of at most 10 ms.
 void processEventsFor(int ms);

@@ -30,6 +30,16 @@ class TstProbeProcesses : public QObject {
                                  << "--render-bg-preview <out.png>";
     QTest::newRow("record panel") << QStringList{"--render-record-preview"}
                                   << "--render-record-preview <out.png>";
+    QTest::newRow("history") << QStringList{"--render-history-preview"}
+                             << "--render-history-preview <out_dir> [--lang en]";
+    QTest::newRow("settings") << QStringList{"--render-settings-preview"}
+                              << "--render-settings-preview <out_dir>";
+    QTest::newRow("edit") << QStringList{"--render-edit-preview"}
+                          << "--render-edit-preview <out-dir>";
+    QTest::newRow("icon sheet") << QStringList{"--render-icon-sheet"}
+                                << "--render-icon-sheet <out.png>";
+    QTest::newRow("glyph sheet") << QStringList{"--render-glyph-sheet"}
+                                 << "--render-glyph-sheet <out.png> [name ...]";
     QTest::newRow("icon set") << QStringList{"--render-app-icon"} << "--render-app-icon <iconsetDir>";
   }
   void missingArgumentsGiveTheUsageLineAndMakeNothing()
@@ -154,6 +164,39 @@ class TstProbeProcesses : public QObject {
     // Dark theme: the editor's side panel is dark.
     const QImage home(user.work() + "/edit/edit-0-home.png");
     QVERIFY(qGray(home.pixel(home.width() / 2, home.height() - 4)) < 100);
+  }
+
+  void windowPreviewsWriteEveryStateOfBothThemes()
+  {
+    DRAVIK_REQUIRE_PROGRAM("identify");
+    FakeUser user;
+    Run r = user.run({"--render-settings-preview", "set", "--lang", "en"});
+    QCOMPARE(r.code, 0);
+    QStringList expected;
+    for (const char* theme : {"light", "dark"})
+      for (int page = 0; page < 9; ++page)
+        expected << QStringLiteral("saved=set/settings_%1_%2.png").arg(QLatin1String(theme)).arg(page);
+    QCOMPARE(r.lines(), expected);
+    const QString size = probetest::identifySize(user.work() + "/set/settings_light_0.png");
+    QVERIFY(!size.isEmpty());
+    QCOMPARE(probetest::identifySize(user.work() + "/set/settings_dark_8.png"), size);
+    // Signed out in the light theme, signed in as the demo person in the dark one: the two
+    // account pages differ.
+    QVERIFY(QImage(user.work() + "/set/settings_light_7.png") !=
+            QImage(user.work() + "/set/settings_dark_7.png"));
+
+    r = user.run({"--render-history-preview", "hist"}, 120000);
+    QCOMPARE(r.code, 0);
+    int saved = 0;
+    for (const QString& line : r.lines()) {
+      if (!line.startsWith(QStringLiteral("saved="))) continue;
+      ++saved;
+      QCOMPARE(probetest::identifySize(user.work() + "/" + line.mid(6)), QStringLiteral("1120x700"));
+    }
+    // Nine states per theme; the two menu pictures are left out with a note each.
+    QCOMPARE(saved, 14);
+    QCOMPARE(r.out.count(QStringLiteral("NOTE history_")), 4);
+    QVERIFY(r.out.contains(QStringLiteral("saved=hist/history_media_steps_dark.png")));
   }
 
   void iconSetIntoAnUnwritableFolderFails()
