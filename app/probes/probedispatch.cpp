@@ -51,7 +51,7 @@ const Row kRows[] = {
     {"--render-icon-sheet", renderIconSheet},
     {"--elements-probe", elementsProbe},
     {"--detect-probe", detectProbe},
-    {"--ocr-image", nullptr},
+    {"--ocr-image", ocrImage},
     {"--render-edit-preview", renderEditPreview},
     {"--render-steps-preview", nullptr},
     {"--step-record-selftest", nullptr},

@@ -4,6 +4,8 @@
 #include "probeprocess.h"
 #include "testkit/testkit.h"
 
+#include <QFileInfo>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -199,6 +201,42 @@ class TstProbeProcesses : public QObject {
     QVERIFY(r.out.contains(QStringLiteral("saved=hist/history_media_steps_dark.png")));
   }
 
+  void ocrProbeReadsAPictureTwice()
+  {
+    FakeUser user;
+    Run r = user.run({"--ocr-image", "missing.png"});
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.out, QStringLiteral("无法读取图片: missing.png\n"));
+
+    const QString models = qEnvironmentVariable("DRAVIK_OCR_MODELS",
+                                                QDir::homePath() + "/.cache/dravik/deps/models/ocr");
+    if (!QFileInfo::exists(models)) QSKIP("no recognition models installed");
+    qputenv("DRAVIK_OCR_MODELS", models.toUtf8());
+    QImage text(420, 90, QImage::Format_RGB32);
+    text.fill(Qt::white);
+    {
+      QPainter p(&text);
+      QFont font = p.font();
+      font.setPixelSize(40);
+      p.setFont(font);
+      p.setPen(Qt::black);
+      p.drawText(text.rect(), Qt::AlignCenter, QStringLiteral("HELLO 2026"));
+    }
+    QVERIFY(text.save(user.work() + "/text.png"));
+    r = user.run({"--ocr-image", "text.png"});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.lines();
+    QVERIFY2(lines.value(0).startsWith(QStringLiteral("OCR 可用=1 模型目录=")), qPrintable(r.out));
+    QVERIFY(QRegularExpression(QStringLiteral("^加载 \\d+ ms$")).match(lines.value(1)).hasMatch());
+    QVERIFY2(lines.value(2).startsWith(QStringLiteral("第 1 次：ok=1 行数=1 ")), qPrintable(r.out));
+    QVERIFY2(QRegularExpression(QStringLiteral("^  \\[\\d+,\\d+ \\d+x\\d+\\] conf=[0-9.]+  HELLO ?2026$"))
+                 .match(lines.value(3))
+                 .hasMatch(),
+             qPrintable(r.out));
+    QVERIFY(lines.value(4).startsWith(QStringLiteral("第 2 次：ok=1 行数=1 ")));
+    QCOMPARE(lines.size(), 5);
+  }
+
   void iconSetIntoAnUnwritableFolderFails()
   {
     FakeUser user;
@@ -252,5 +290,5 @@ class TstProbeProcesses : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstProbeProcesses)
+QTEST_MAIN(TstProbeProcesses)
 #include "tst_probeprocesses.moc"
