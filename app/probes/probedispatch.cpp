@@ -59,7 +59,7 @@ const Row kRows[] = {
     {"--render-glyph-sheet", renderGlyphSheet},
     {"--window-chrome-probe", windowChromeProbe},
     {"--render-video-preview", nullptr},
-    {"--record-probe", nullptr},
+    {"--record-probe", recordProbe},
 };
 
 const Row* selectedRow(const QStringList& args)

@@ -42,6 +42,8 @@ class TstProbeProcesses : public QObject {
                                 << "--render-icon-sheet <out.png>";
     QTest::newRow("glyph sheet") << QStringList{"--render-glyph-sheet"}
                                  << "--render-glyph-sheet <out.png> [name ...]";
+    QTest::newRow("record") << QStringList{"--record-probe"}
+                            << "--record-probe <out.mp4> <seconds> [--audio] [--mic] [--cursor] [--events]";
     QTest::newRow("icon set") << QStringList{"--render-app-icon"} << "--render-app-icon <iconsetDir>";
   }
   void missingArgumentsGiveTheUsageLineAndMakeNothing()

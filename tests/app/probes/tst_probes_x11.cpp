@@ -112,6 +112,33 @@ class TstProbesX11 : public QObject {
     QCOMPARE(r.out, QStringLiteral("GPU 可用=1\nsaved=bg.png\n"));
   }
 
+  void recordProbeWritesAnMp4WithSound()
+  {
+    DRAVIK_REQUIRE_PROGRAM("ffprobe");
+    FakeUser user;
+    Run r = user.run({"--audio", "--record-probe", "r.mp4", "1", "--events"});
+    QCOMPARE(r.code, 0);
+    QStringList lines = r.lines();
+    QCOMPARE(lines.value(0), QStringLiteral("输入监控权限=1"));
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("首帧就绪 ")), qPrintable(r.out));
+    QVERIFY2(lines.value(2).startsWith(QStringLiteral("结果 ok=1 错误= 路径=r.mp4 尺寸=800x500 ")),
+             qPrintable(r.out));
+    QVERIFY(lines.value(3).startsWith(QStringLiteral("输入事件 ")));
+    const QString streams = QString::fromUtf8(dravik::testkit::runProgram(
+        QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "stream=codec_type,width,height",
+                                    "-of", "csv=p=0", user.work() + "/r.mp4"}));
+    QVERIFY2(streams.contains(QStringLiteral("video,800,500")), qPrintable(streams));
+    QVERIFY2(streams.contains(QStringLiteral("audio")), qPrintable(streams));
+
+    // A word instead of seconds records for no time at all, and the file is still finished.
+    r = user.run({"--record-probe", "short.mp4", "soon"});
+    QCOMPARE(r.code, 0);
+    lines = r.lines();
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("结果 ok=1 ")), qPrintable(r.out));
+    QCOMPARE(lines.value(2), QStringLiteral("输入事件 0 条"));
+  }
+
   void elementsProbeListsOtherProgramsWindows()
   {
     DRAVIK_REQUIRE_PROGRAM("xmessage");
