@@ -29,6 +29,8 @@ int renderHistoryPreview(const QStringList& args);
 int renderSettingsPreview(const QStringList& args);
 int ocrImage(const QStringList& args);
 int recordProbe(const QStringList& args);
+int hotkeySelfTest();
+int hotkeyProbe(const QStringList& args);
 
 // The demo recording's frame f of n (640 x 400): a blue dot crossing a white card.
 void paintDemoFrame(QImage& frame, int f, int n);

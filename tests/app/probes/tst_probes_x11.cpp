@@ -4,6 +4,7 @@
 #include "probeprocess.h"
 #include "testkit/testkit.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
@@ -137,6 +138,39 @@ class TstProbesX11 : public QObject {
     QCOMPARE(lines.size(), 3);
     QVERIFY2(lines.value(1).startsWith(QStringLiteral("结果 ok=1 ")), qPrintable(r.out));
     QCOMPARE(lines.value(2), QStringLiteral("输入事件 0 条"));
+  }
+
+  void hotkeySelfTestChecksTheRegistrationRules()
+  {
+    FakeUser user;
+    const Run r = user.run({"--hotkey-selftest"});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(!r.out.contains(QStringLiteral("FAIL ")), qPrintable(r.out));
+    QCOMPARE(r.out.count(QStringLiteral("OK   ")), 6);
+    QVERIFY(r.lines().last() == QStringLiteral("展示字符串: Ctrl+1"));
+  }
+
+  void hotkeyProbePressesEveryHotkeyOnTheTestDisplayOnly()
+  {
+    if (qgetenv("DRAVIK_QA_DISPLAY") != qgetenv("DISPLAY"))
+      QSKIP("needs the private test display of scripts/test-env.sh");
+    FakeUser user;
+    Run r = user.run({"--hotkey-probe", "hk"});
+    QCOMPARE(r.code, 0);
+    for (int digit = 1; digit <= 7; ++digit)
+      QVERIFY2(r.out.contains(QStringLiteral("OK   Ctrl+%1 真实按键触发").arg(digit)), qPrintable(r.out));
+    QVERIFY(r.out.contains(QStringLiteral("OK   长按 Ctrl+1 只触发一次  [触发 1 次]")));
+    QVERIFY(r.out.contains(QStringLiteral("OK   注销后不再触发")));
+    QVERIFY(r.out.endsWith(QStringLiteral("\nALL OK\n")));
+    QVERIFY(QDir(user.work() + "/hk").exists());
+
+    // Anywhere else the probe refuses in one line and presses nothing.
+    qputenv("DRAVIK_QA_DISPLAY", "elsewhere:0");
+    r = user.run({"--hotkey-probe"});
+    qputenv("DRAVIK_QA_DISPLAY", qgetenv("DISPLAY"));
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.lines().size(), 1);
+    QVERIFY(r.out.startsWith(QStringLiteral("热键探针要注入真实按键，只在私有测试显示器上运行：")));
   }
 
   void elementsProbeListsOtherProgramsWindows()
