@@ -55,7 +55,7 @@ const Row kRows[] = {
     {"--render-edit-preview", renderEditPreview},
     {"--render-steps-preview", nullptr},
     {"--step-record-selftest", nullptr},
-    {"--step-frame-probe", nullptr},
+    {"--step-frame-probe", stepFrameProbe},
     {"--render-glyph-sheet", renderGlyphSheet},
     {"--window-chrome-probe", windowChromeProbe},
     {"--render-video-preview", nullptr},

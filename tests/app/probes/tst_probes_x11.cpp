@@ -5,6 +5,9 @@
 #include "testkit/testkit.h"
 
 #include <QDir>
+#include <QPalette>
+#include <QTimer>
+#include <QWidget>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
@@ -171,6 +174,49 @@ class TstProbesX11 : public QObject {
     QCOMPARE(r.code, 1);
     QCOMPARE(r.lines().size(), 1);
     QVERIFY(r.out.startsWith(QStringLiteral("热键探针要注入真实按键，只在私有测试显示器上运行：")));
+  }
+
+  void stepFrameProbeCountsFramesOfAMovingDesktop()
+  {
+    // An Xvfb desktop never changes by itself: a window of this test changes colour five times
+    // a second while the probe watches.
+    QWidget moving;
+    moving.setGeometry(200, 200, 300, 200);
+    moving.setAutoFillBackground(true);
+    moving.show();
+    int tick = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &moving, [&] {
+      QPalette palette = moving.palette();
+      palette.setColor(QPalette::Window, QColor::fromHsv((tick++ * 53) % 360, 200, 220));
+      moving.setPalette(palette);
+    });
+    timer.start(100);
+    FakeUser user;
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), user.home());
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(DRAVIK_EXE), {"--step-frame-probe"});
+    QVERIFY(QTest::qWaitFor([&] { return probe.state() == QProcess::NotRunning; }, 30000));
+    const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+    QCOMPARE(probe.exitCode(), 0);
+    QVERIFY2(out.endsWith(QStringLiteral("RESULT: OK\n")), qPrintable(out));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(
+        " display 1: frames=(\\d+) size=\\d+x\\d+ dpr=1 span=([0-9.]+)ms lagAtLast=(-?[0-9.e+-]+)ms"))
+        .match(out);
+    QVERIFY2(m.hasMatch(), qPrintable(out));
+    QVERIFY(m.captured(1).toInt() >= 5);
+    QVERIFY(m.captured(2).toDouble() > 1000);
+
+    // Nothing moves: no frame is counted and the verdict fails.
+    timer.stop();
+    moving.hide();
+    QTest::qWait(300);
+    probe.start(QStringLiteral(DRAVIK_EXE), {"--step-frame-probe"});
+    QVERIFY(QTest::qWaitFor([&] { return probe.state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(probe.exitCode(), 1);
+    QVERIFY(probe.readAllStandardOutput().startsWith("displays=0\n"));
   }
 
   void elementsProbeListsOtherProgramsWindows()
