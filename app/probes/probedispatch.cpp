@@ -32,7 +32,7 @@ const Row kRows[] = {
     {"--render-welcome-art", nullptr},
     {"--render-demo-frames", nullptr},
     {"--account-e2e", nullptr},
-    {"--hw-probe", nullptr},
+    {"--hw-probe", hardwareProbe},
     {"--capture-probe", captureProbe},
     {"--hotkey-selftest", noArgs<hotkeySelfTest>},
     {"--hotkey-probe", hotkeyProbe},

@@ -31,6 +31,7 @@ int ocrImage(const QStringList& args);
 int recordProbe(const QStringList& args);
 int hotkeySelfTest();
 int stepFrameProbe(const QStringList& args);
+int hardwareProbe(const QStringList& args);
 int hotkeyProbe(const QStringList& args);
 
 // The demo recording's frame f of n (640 x 400): a blue dot crossing a white card.

@@ -80,4 +80,23 @@ bool postKey(int virtualKey, bool down, bool ctrl, bool shift, bool alt)
   return ok;
 }
 
+bool postMouseMove(const QPoint& global)
+{
+  Display* d = display();
+  if (!d) return false;
+  // The probes run at a pixel ratio of 1 on the test display: logical and device points agree.
+  const bool ok = XTestFakeMotionEvent(d, -1, global.x(), global.y(), CurrentTime) != 0;
+  XSync(d, False);
+  return ok;
+}
+
+bool postMouseButton(bool down)
+{
+  Display* d = display();
+  if (!d) return false;
+  const bool ok = XTestFakeButtonEvent(d, 1, down ? True : False, CurrentTime) != 0;
+  XSync(d, False);
+  return ok;
+}
+
 }  // namespace dravik::probes::input

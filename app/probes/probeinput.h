@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 // Key injection for the probes that press keys for real, through the X server's XTEST
@@ -16,5 +17,10 @@ bool allowed(QString* why = nullptr);
 // go of the key and then of the modifiers. False when the key has no key code here or nothing
 // could be sent.
 bool postKey(int virtualKey, bool down, bool ctrl = false, bool shift = false, bool alt = false);
+
+// The pointer: a move to a point of the virtual desktop (logical coordinates), and the left
+// button pressed or released where the pointer is.
+bool postMouseMove(const QPoint& global);
+bool postMouseButton(bool down);
 
 }  // namespace dravik::probes::input

@@ -219,6 +219,30 @@ class TstProbesX11 : public QObject {
     QVERIFY(probe.readAllStandardOutput().startsWith("displays=0\n"));
   }
 
+  void hardwareProbeRunsItsFourSections()
+  {
+    if (qgetenv("DRAVIK_QA_DISPLAY") != qgetenv("DISPLAY"))
+      QSKIP("needs the private test display of scripts/test-env.sh");
+    DRAVIK_REQUIRE_PROGRAM("ffprobe");
+    FakeUser user;
+    // Started without a terminal: nobody is asked to press a key.
+    const Run r = user.run({"--hw-probe", "hw"}, 90000);
+    QVERIFY2(r.out.contains(QStringLiteral("OK   鼠标移动 / 点击被记录")), qPrintable(r.out));
+    QVERIFY(r.out.contains(QStringLiteral("OK   按键被记录")));
+    QVERIFY(r.out.contains(QStringLiteral("NOTE 摄像头：not_supported")));
+    QVERIFY(r.out.contains(QStringLiteral("OK   贴图剪贴板热键被真实按键触发")));
+    QVERIFY(!r.out.contains(QStringLiteral("请在 20 秒内按一次")));
+    if (r.out.contains(QStringLiteral("OK   带麦克风的录制启动"))) {
+      const QString streams = QString::fromUtf8(dravik::testkit::runProgram(
+          QStringLiteral("ffprobe"),
+          {"-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0",
+           user.work() + "/hw/mic.mp4"}));
+      QVERIFY2(streams.contains(QStringLiteral("audio")), qPrintable(streams));
+    }
+    QCOMPARE(r.code, r.out.endsWith(QStringLiteral("ALL OK\n")) ? 0 : 1);
+    QVERIFY2(r.code == 0, qPrintable(r.out));
+  }
+
   void elementsProbeListsOtherProgramsWindows()
   {
     DRAVIK_REQUIRE_PROGRAM("xmessage");
