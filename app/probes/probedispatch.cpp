@@ -31,7 +31,7 @@ struct Row {
 const Row kRows[] = {
     {"--render-welcome-art", nullptr},
     {"--render-demo-frames", nullptr},
-    {"--account-e2e", nullptr},
+    {"--account-e2e", accountE2eProbe},
     {"--hw-probe", hardwareProbe},
     {"--capture-probe", captureProbe},
     {"--hotkey-selftest", noArgs<hotkeySelfTest>},

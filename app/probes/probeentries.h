@@ -32,6 +32,9 @@ int recordProbe(const QStringList& args);
 int hotkeySelfTest();
 int stepFrameProbe(const QStringList& args);
 int hardwareProbe(const QStringList& args);
+int accountE2eProbe(const QStringList& args);
+// The one-time code in a mail log: six digits after the line of the last mail to the address.
+QString codeFromMailLog(const QString& text, const QString& email);
 int hotkeyProbe(const QStringList& args);
 
 // The demo recording's frame f of n (640 x 400): a blue dot crossing a white card.

@@ -7,10 +7,22 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTest>
+
+#include "app/probes/probeentries.h"
 
 using probetest::FakeUser;
 using probetest::Run;
+
+namespace {
+int freePort()
+{
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+}  // namespace
 
 namespace {
 const char kChildLine[] = "^\\S+ name=\"[^\"]*\" vis=[01] geo=-?\\d+,-?\\d+ \\d+x\\d+$";
@@ -237,6 +249,70 @@ class TstProbeProcesses : public QObject {
              qPrintable(r.out));
     QVERIFY(lines.value(4).startsWith(QStringLiteral("第 2 次：ok=1 行数=1 ")));
     QCOMPARE(lines.size(), 5);
+  }
+
+  void accountProbeAgainstTheReferenceService()
+  {
+    FakeUser user;
+    const QString mailbox = user.work() + "/mailbox.txt";
+    QProcess service;
+    const int port = freePort();
+    service.start(QStringLiteral(DRAVIK_SERVICE),
+                  {"--data", user.work() + "/data", "--port", QString::number(port), "--mailbox",
+                   mailbox, "--public-url", QStringLiteral("http://localhost:%1").arg(port)});
+    QVERIFY(service.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return service.readAllStandardOutput().contains("listening"); }, 10000));
+    const Run r = user.run({"--account-e2e", "Lin@Example.com", "--api",
+                            QStringLiteral("http://localhost:%1").arg(port), "--otp-log", mailbox});
+    service.kill();
+    service.waitForFinished();
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.endsWith(QStringLiteral("ALL PASS\n")), qPrintable(r.out));
+    QCOMPARE(r.out.count(QStringLiteral("  PASS  ")), 12);
+  }
+
+  void accountProbeCatchesAServiceThatTakesAnyCode()
+  {
+    DRAVIK_REQUIRE_PROGRAM("python3");
+    FakeUser user;
+    const QString mailbox = user.work() + "/mailbox.txt";
+    QProcess service;
+    service.start(QStringLiteral("python3"), {QStringLiteral(ANYCODE_SERVICE), mailbox});
+    QVERIFY(service.waitForReadyRead(10000));
+    const int port = service.readLine().trimmed().toInt();
+    QVERIFY(port > 0);
+    const Run r = user.run({"--account-e2e", "lin@example.com", "--api",
+                            QStringLiteral("http://127.0.0.1:%1").arg(port), "--otp-log", mailbox});
+    service.kill();
+    service.waitForFinished();
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.out.contains(QStringLiteral("  FAIL  错误验证码被拒\n")), qPrintable(r.out));
+    QVERIFY(r.out.contains(QStringLiteral("  PASS  从服务端日志里取到验证码\n")));
+    QVERIFY(r.out.contains(QStringLiteral(" 项失败\n")));
+  }
+
+  void mailLogCodeFollowsTheLastMailLine_data()
+  {
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("digits in the address never count")
+        << "to=a123456@x.io\nYour code is 654321.\n" << "654321";
+    QTest::newRow("the last mail wins")
+        << "to=a@x.io\ncode 111111\n\nto=a@x.io\ncode 222222\n" << "222222";
+    QTest::newRow("nothing after the last address yet") << "code 999999\nto=a@x.io" << QString();
+    QTest::newRow("code on the address line, no line break") << "to=a@x.io code=777777" << "777777";
+    QTest::newRow("another address") << "to=b@x.io\ncode 333333\n" << QString();
+    QTest::newRow("address written in lower case") << "to=a@x.io\ncode 444444\n" << "444444";
+  }
+  void mailLogCodeFollowsTheLastMailLine()
+  {
+    QFETCH(QString, log);
+    QFETCH(QString, code);
+    const QString address = QString::fromLatin1(QTest::currentDataTag()).contains("lower")
+                                ? QStringLiteral("A@X.io")
+                                : log.contains("a123456") ? QStringLiteral("a123456@x.io")
+                                                          : QStringLiteral("a@x.io");
+    QCOMPARE(dravik::probes::codeFromMailLog(log, address), code);
   }
 
   void iconSetIntoAnUnwritableFolderFails()
