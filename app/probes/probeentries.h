@@ -33,6 +33,8 @@ int hotkeySelfTest();
 int stepFrameProbe(const QStringList& args);
 int hardwareProbe(const QStringList& args);
 int accountE2eProbe(const QStringList& args);
+int renderSmartErasePreview(const QStringList& args);
+int eraseImage(const QStringList& args);
 // The one-time code in a mail log: six digits after the line of the last mail to the address.
 QString codeFromMailLog(const QString& text, const QString& email);
 int hotkeyProbe(const QStringList& args);

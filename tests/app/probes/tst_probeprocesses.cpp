@@ -56,6 +56,8 @@ class TstProbeProcesses : public QObject {
                                  << "--render-glyph-sheet <out.png> [name ...]";
     QTest::newRow("record") << QStringList{"--record-probe"}
                             << "--record-probe <out.mp4> <seconds> [--audio] [--mic] [--cursor] [--events]";
+    QTest::newRow("smart erase") << QStringList{"--render-smart-erase-preview"}
+                                 << "--render-smart-erase-preview <out.png>";
     QTest::newRow("icon set") << QStringList{"--render-app-icon"} << "--render-app-icon <iconsetDir>";
   }
   void missingArgumentsGiveTheUsageLineAndMakeNothing()
@@ -313,6 +315,50 @@ class TstProbeProcesses : public QObject {
                                 : log.contains("a123456") ? QStringLiteral("a123456@x.io")
                                                           : QStringLiteral("a@x.io");
     QCOMPARE(dravik::probes::codeFromMailLog(log, address), code);
+  }
+
+  void smartEraseToolsReportAndWrite()
+  {
+    DRAVIK_REQUIRE_PROGRAM("identify");
+    FakeUser user;
+    Run r = user.run({"--render-smart-erase-preview", "se.png"});
+    QCOMPARE(r.code, 0);
+    QStringList lines = r.lines();
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.at(0).startsWith(QStringLiteral("框 0: ")), qPrintable(r.out));
+    QVERIFY(lines.at(1).startsWith(QStringLiteral("框 1: ")));
+    QCOMPARE(probetest::identifySize(user.work() + "/se.png"), QStringLiteral("560x648"));
+    // The red button is gone from the erased half.
+    const QImage sheet(user.work() + "/se.png");
+    QCOMPARE(qRed(sheet.pixel(60, 328 + 208)), qGreen(sheet.pixel(60, 328 + 208)));
+
+    QVERIFY(QDir().mkpath(user.work() + "/diag"));
+    r = user.run({"--erase-image", "se.png", "46,178,166,62", "diag/x"});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.contains(QStringLiteral("图 560x648  框 46,178 166x62  工作矩形 ")), qPrintable(r.out));
+    QVERIFY(r.out.contains(QStringLiteral("主体分割：")));
+    QVERIFY(r.out.endsWith(QStringLiteral("saved=diag/x-{before,after,mask}.png\n")));
+    for (const char* suffix : {"-before.png", "-after.png", "-mask.png", "-subject.png"})
+      QVERIFY2(QFileInfo::exists(user.work() + "/diag/x" + suffix), suffix);
+
+    // Without a prefix the files go into a new private folder, named on the first line.
+    r = user.run({"--erase-image", "se.png", "46,178,,62"});
+    QCOMPARE(r.code, 0);
+    const QString first = r.lines().value(0);
+    QVERIFY2(first.startsWith(QStringLiteral("输出前缀=")), qPrintable(r.out));
+    const QString prefix = first.mid(5);
+    QVERIFY(!prefix.startsWith(QStringLiteral("/tmp/erase-image")));
+    QVERIFY(QFileInfo::exists(prefix + "-after.png"));
+    QDir(QFileInfo(prefix).path()).removeRecursively();
+
+    r = user.run({"--erase-image", "se.png", "1,2,3"});
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.out, QStringLiteral("矩形格式错误，应为 x,y,w,h（物理像素）\n"));
+    r = user.run({"--erase-image", "missing.png", "1,2,3,4", "p"});
+    QCOMPARE(r.code, 3);
+    r = user.run({"--erase-image", "se.png"});
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.lines().size(), 4);
   }
 
   void iconSetIntoAnUnwritableFolderFails()

@@ -5,6 +5,7 @@
 #include "testkit/testkit.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPalette>
 #include <QTimer>
 #include <QWidget>
@@ -241,6 +242,15 @@ class TstProbesX11 : public QObject {
     }
     QCOMPARE(r.code, r.out.endsWith(QStringLiteral("ALL OK\n")) ? 0 : 1);
     QVERIFY2(r.code == 0, qPrintable(r.out));
+  }
+
+  void eraseImageGrabsTheScreenForADash()
+  {
+    FakeUser user;
+    const Run r = user.run({"--erase-image", "-", "100,100,300,200", "shot"});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.startsWith(QStringLiteral("已抓取当前屏幕 ")), qPrintable(r.out));
+    QVERIFY(QFileInfo::exists(user.work() + "/shot-after.png"));
   }
 
   void elementsProbeListsOtherProgramsWindows()
