@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/probes/probedispatch.h"
 #include "app/probes/syntheticcapturer.h"
+#include "app/selftest/flows.h"
 #include "app/singleinstance.h"
 #include "core/appversion.h"
 #include "core/filelogger.h"
@@ -120,10 +121,10 @@ int main(int argc, char* argv[])
   QCommandLineParser& parser = commandLine.parser();
   parser.process(app);
 
-  // Self-tests, QA flows and probes belong to later parts of the program; they are accepted
-  // on the command line and say so instead of silently doing nothing.
+  // Flows whose subject is not in this build are accepted on the command line and say so
+  // instead of silently doing nothing.
   for (const QString& flow : CommandLine::flowOptions()) {
-    if (parser.isSet(flow)) {
+    if (parser.isSet(flow) && !selftest::flowAvailable(flow)) {
       std::fprintf(stderr, "--%s: not available in this build\n", qPrintable(flow));
       return 1;
     }
@@ -141,6 +142,7 @@ int main(int argc, char* argv[])
   if (single.start(allowed, request) == SingleInstance::Outcome::HandedOver) return 0;
 
   SettingsStore store;
+  selftest::restoreSettingsLeftByFlows(&store);
   TranslationManager translations;
   const QString lang = parser.value(QStringLiteral("lang"));
   translations.apply(lang.isEmpty() ? store.config().language : lang);
@@ -163,9 +165,9 @@ int main(int argc, char* argv[])
     single.listen();
 
     QObject::connect(&single, &SingleInstance::requestReceived, &controller,
-                     [&controller](const QStringList& recordings, bool history, bool capture) {
-                       bool handled = !recordings.isEmpty();
-                       for (const QString& path : recordings) controller.openRecording(path);
+                     [&controller](const QStringList& files, bool history, bool capture) {
+                       bool handled = !files.isEmpty();
+                       for (const QString& path : files) controller.openFile(path);
                        if (history) {
                          controller.showHistory();
                          handled = true;
@@ -201,14 +203,17 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(QStringLiteral("capture")))
       QTimer::singleShot(0, &controller, &AppController::startCapture);
+    // Recordings open in the video editor, pictures in the image editor.
     for (const QString& file : request.files)
-      QTimer::singleShot(0, &controller, [&controller, file] { controller.openRecording(file); });
+      QTimer::singleShot(0, &controller, [&controller, file] { controller.openFile(file); });
     if (parser.isSet(QStringLiteral("grab-welcome"))) {
       const QString png = parser.value(QStringLiteral("grab-welcome"));
       QTimer::singleShot(0, &controller, &AppController::showWelcome);
       QTimer::singleShot(1200, &app,
                          [png] { grabWindowAndExit(QStringLiteral("welcomeWindow"), png); });
     }
+    selftest::scheduleFlows(parser, &controller, &store);
+    selftest::installQuitCleanup();
     if (parser.isSet(QStringLiteral("quit-after-ms"))) {
       // Not a number, or negative: quit as soon as the event loop runs.
       const int ms = std::max(0, parser.value(QStringLiteral("quit-after-ms")).toInt());
