@@ -17,5 +17,6 @@ int runSessionSwitchProbe(const FlowContext& ctx);
 int runQaTray(const FlowContext& ctx);
 int runQaPins(const FlowContext& ctx);
 int runQaHotkeys(const FlowContext& ctx);
+int runSaveDialogProbe(const FlowContext& ctx);
 
 }  // namespace dravik::selftest

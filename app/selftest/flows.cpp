@@ -36,7 +36,7 @@ const QList<FlowEntry>& flowTable()
       {QStringLiteral("session-switch-probe"), 0, &runSessionSwitchProbe},
       {QStringLiteral("display-space-probe"), 0, &runDisplaySpaceProbe},
       {QStringLiteral("space-probe"), 0, &runSpaceProbe},
-      {QStringLiteral("save-dialog-probe"), 0, nullptr},
+      {QStringLiteral("save-dialog-probe"), 0, &runSaveDialogProbe},
       {QStringLiteral("modifier-state"), 0, &runModifierStateProbe},
       {QStringLiteral("hid-toggle-probe"), 0, &runHidToggleProbe},
       {QStringLiteral("pin-offscreen-probe"), 0, &runPinOffscreenProbe},

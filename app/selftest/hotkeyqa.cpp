@@ -120,14 +120,7 @@ int runQaHotkeys(const FlowContext& ctx)
     QWindow* window = t->windowHandle();
     const QPointF p1(0.3 * t->width(), 0.3 * t->height());
     const QPointF p2(0.6 * t->width(), 0.7 * t->height());
-    testinput::postMouseEvent(window, 1, p1);
-    waitMs(30);
-    for (int i = 1; i <= 6; ++i) {
-      testinput::postMouseEvent(window, 2, p1 + (p2 - p1) * (i / 6.0));
-      waitMs(20);
-    }
-    testinput::postMouseEvent(window, 3, p2);
-    waitMs(900);
+    nativeDrag(window, p1, p2, 6, 20, 30, 900);
     log.check(QStringLiteral("框选完成后自动进入长截图"), t->longCaptureActive());
     pressEscape();
     log.check(QStringLiteral("Esc 取消长截图并关闭会话"), waitUntil(noOverlay, 4000));

@@ -56,6 +56,19 @@ void realClick(QPointF global, int clicks)
   waitMs(250);
 }
 
+void nativeDrag(QWindow* window, QPointF from, QPointF to, int steps, int stepMs, int afterPressMs,
+                int afterReleaseMs)
+{
+  testinput::postMouseEvent(window, 1, from);
+  waitMs(afterPressMs);
+  for (int i = 1; i <= steps; ++i) {
+    testinput::postMouseEvent(window, 2, from + (to - from) * (double(i) / steps));
+    waitMs(stepMs);
+  }
+  testinput::postMouseEvent(window, 3, to);
+  waitMs(afterReleaseMs);
+}
+
 void resetScene(AppController* app)
 {
   for (int i = 0; i < 3 && !app->captureOverlays().isEmpty(); ++i) pressEscape();

@@ -7,6 +7,7 @@
 
 class QAction;
 class QWidget;
+class QWindow;
 
 namespace dravik {
 class AppController;
@@ -23,6 +24,10 @@ QStringList closeNewTopLevels(const QSet<QWidget*>& before);
 int countVisible(const char* className);
 // Moves the pointer there (150 ms), then n clicks of press (90 ms) and release (70 ms), 250 ms.
 void realClick(QPointF global, int clicks);
+// A native left-button drag in the window's coordinates: press, wait, `steps` moves each
+// followed by `stepMs`, release, wait.
+void nativeDrag(QWindow* window, QPointF from, QPointF to, int steps, int stepMs, int afterPressMs,
+                int afterReleaseMs);
 // Escapes open capture sessions (at most three times), closes the history, edit home, editor
 // and preferences windows and every pin; 400 ms.
 void resetScene(AppController* app);

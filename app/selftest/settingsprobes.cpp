@@ -136,6 +136,8 @@ int runHidToggleProbe(const FlowContext& ctx)
       }
       const bool now = toggle->isChecked();
       const double end = now ? 1.0 : 0.0;
+      // The knob slides; on a loaded machine its animation may need longer than the click.
+      waitUntil([&] { return std::abs(toggle->position() - end) < 0.01; }, 1500);
       log.check(QStringLiteral("真实点击开关 %1：滑块画到了对应位置").arg(name),
                 std::abs(toggle->position() - end) < 0.01,
                 QStringLiteral("checked=%1 position=%2").arg(now ? 1 : 0).arg(num(toggle->position())));
