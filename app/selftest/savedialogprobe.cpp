@@ -18,6 +18,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -49,6 +51,7 @@ int runSaveDialogProbe(const FlowContext& ctx)
   if (!injectionAllowed(log)) return 1;
   SettingsRestoreGuard guard(ctx.store);
   AppController* app = ctx.app;
+  closeWelcome(app);
   SettingsConfig config = ctx.store->config();
   config.saveToSpecifiedPath = false;
   config.saveHistory = false;
@@ -85,9 +88,17 @@ int runSaveDialogProbe(const FlowContext& ctx)
   log.check(QStringLiteral("保存对话框弹着时截图快捷键仍能进入截图"), waitUntil(anyOverlay, 8000));
   log.check(QStringLiteral("截图时保存对话框仍然存在（没被关掉）"), testinput::savePanelInfo(nullptr, nullptr));
   waitMs(600);
+  // The picture of the screen the dialog stands on, with the new capture session over it.
+  QRectF dialogFrame;
+  if (testinput::savePanelInfo(&dialogFrame, nullptr)) {
+    QScreen* screen = QGuiApplication::screenAt(dialogFrame.center().toPoint());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QString png = QDir(ctx.dir).filePath(QStringLiteral("save-dialog-screen.png"));
+    log.trace(QStringLiteral("save_dialog_screen=") +
+              (screen->grabWindow(0).save(png) ? png : QStringLiteral("FAILED")));
+  }
   SavePanelWatch watch;
-  testinput::watchSavePanel(300, QDir(ctx.dir).filePath(QStringLiteral("save-dialog-screen.png")),
-                            &alwaysTrue, nullptr, &watch);
+  testinput::watchSavePanel(300, QString(), &alwaysTrue, nullptr, &watch);
   waitUntil([&watch] { return watch.done; }, 10000);
   waitMs(500);
   log.check(QStringLiteral("取消后对话框消失"), !testinput::savePanelInfo(nullptr, nullptr));
