@@ -3,6 +3,7 @@
 #include "platform/linux/linuxvideoreader.h"
 #include "platform/linux/linuxvideowriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace dravik::platform {
 bool transcodePieces(const QList<Piece>& pieces, const QString& outPath, QString* error)
 {
   if (pieces.isEmpty()) {
-    if (error) *error = QStringLiteral("没有要写入的片段");
+    if (error) *error = QCoreApplication::translate("Platform", "没有要写入的片段");
     return false;
   }
   std::vector<std::unique_ptr<LinuxVideoReader>> readers;
@@ -72,7 +73,9 @@ bool transcodePieces(const QList<Piece>& pieces, const QString& outPath, QString
         &readError);
     if (!ok || writeFailed) {
       writer.abort();
-      if (error) *error = !readError.isEmpty() ? readError : QStringLiteral("写入视频失败");
+      if (error)
+        *error = !readError.isEmpty() ? readError
+                                      : QCoreApplication::translate("Platform", "写入视频失败");
       return false;
     }
     offset += std::max(0.0, ends.at(i) - piece.start);
@@ -90,7 +93,7 @@ bool joinVideos(const QStringList& paths, const QString& outPath, QString* error
 bool saveOriginalStream(const QString& sourcePath, const QList<QPair<double, double>>& ranges,
                         const QList<int>& audioTracks, const QString& outPath, QString* error)
 {
-  if (error) *error = QStringLiteral("Linux 版暂不支持原画直存");
+  if (error) *error = QCoreApplication::translate("Platform", "Linux 版暂不支持原画直存");
   return false;
 }
 
