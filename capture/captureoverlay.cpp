@@ -17,6 +17,7 @@
 #include "toolbars/tooltitles.h"
 #include "ui/kit/outlinedtextedit.h"
 
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QRegion>
@@ -500,6 +501,24 @@ void CaptureOverlay::maybeRunPendingOcr()
 
 // ---- panels and actions ----
 
+void CaptureOverlay::changeEvent(QEvent* event)
+{
+  // The bars re-measure their texts on this same event after the overlay has had it: lay them
+  // out once they have.
+  if (event->type() == QEvent::LanguageChange)
+    QMetaObject::invokeMethod(this, &CaptureOverlay::retranslateUi, Qt::QueuedConnection);
+  QWidget::changeEvent(event);
+}
+
+void CaptureOverlay::retranslateUi()
+{
+  m_toolbarCompactKey.clear();
+  layoutPanels();
+  // The help rows, hints and toast are painted from their texts: paint everything anew.
+  m_paintedOnce = false;
+  update();
+}
+
 void CaptureOverlay::layoutPanels()
 {
   if (m_recordSelecting) {
@@ -660,8 +679,8 @@ void CaptureOverlay::updateToolGuideBubble()
   for (const ToolbarItem& item : m_toolbar->items()) {
     if (!item.visible) names.append(toolTitle(item.id));
   }
-  m_toolGuide->setText(QStringLiteral("%1 收在这里，点箭头展开，还可自行配置")
-                           .arg(names.join(QStringLiteral("、"))));
+  m_toolGuide->setText(
+      tr("%1 收在这里，点箭头展开，还可自行配置").arg(QLocale().createSeparatedList(names)));
   const QRect g = m_toolbar->geometry();
   QRect a = g;
   if (QWidget* arrow = m_toolbar->expandButton())
@@ -775,7 +794,7 @@ bool CaptureOverlay::outputAllowed()
   // it were the long image the user asked for.
   if (m_stitchFailed) {
     m_stitchFailed = false;
-    showToast(QStringLiteral("长截图没有拼出内容，再次操作将输出当前选区"));
+    showToast(tr("长截图没有拼出内容，再次操作将输出当前选区"));
     return false;
   }
   return true;
@@ -943,7 +962,7 @@ bool CaptureOverlay::startLongCapture()
 {
   if (m_longCaptureActive) return true;
   if (!hasSelection()) {
-    showToast(QStringLiteral("请先框选要拼接的区域"));
+    showToast(tr("请先框选要拼接的区域"));
     return false;
   }
   leaveOcrMode();
@@ -951,7 +970,7 @@ bool CaptureOverlay::startLongCapture()
     // A refusal for want of memory is not the region's fault.
     showToast(m_stitcher.problem() == LongCaptureStitcher::Problem::OutOfMemory
                   ? m_stitcher.problemText()
-                  : QStringLiteral("选区太小，长截图需要一块足够大的区域"));
+                  : tr("选区太小，长截图需要一块足够大的区域"));
     return false;
   }
   commitInlineText();
@@ -1018,7 +1037,7 @@ void CaptureOverlay::finishLongCapture(bool keep)
       // Running out of memory is not "nothing stitched": say what really happened.
       showToast(m_stitcher.problem() == LongCaptureStitcher::Problem::OutOfMemory
                     ? m_stitcher.problemText()
-                    : QStringLiteral("没有拼出内容：滚动页面后再试"));
+                    : tr("没有拼出内容：滚动页面后再试"));
     } else {
       qCInfo(lcOverlay).noquote() << QStringLiteral("长截图完成：%1×%2 像素（%3 帧，填补 %4 行）")
                                          .arg(m_stitchedImage.width())

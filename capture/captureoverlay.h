@@ -181,6 +181,7 @@ class CaptureOverlay : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -231,6 +232,7 @@ class CaptureOverlay : public QWidget {
 
   // Panels and actions.
   void layoutPanels();
+  void retranslateUi();
   void syncToolbars();
   void onToolSelected(ToolType t);
   void onToolAction(ToolType action);

@@ -146,13 +146,8 @@ void ToolbarWidget::createButtons()
 void ToolbarWidget::addButton(ToolType tool, const QString& title, bool isAction, int group)
 {
   auto* button = new PanelButton(m_theme, this);
-  button->setText(title);
-  button->setToolTip(title);
+  setButtonTitle(button, title);
   button->setCheckable(!isAction);
-  QFont f = button->font();
-  f.setPixelSize(10);
-  const int textWidth = qBound(40, QFontMetrics(f).horizontalAdvance(title) + 8, 88);
-  button->setProperty("dravikTextWidth", textWidth);
   button->setProperty("dravikTool", static_cast<int>(tool));
   m_buttons.append({tool, button, isAction, group});
   button->installEventFilter(this);
@@ -166,6 +161,26 @@ void ToolbarWidget::addButton(ToolType tool, const QString& title, bool isAction
     // The check marks show the owner's tool, not the click: put them back in step.
     syncChecks();
   });
+}
+
+void ToolbarWidget::setButtonTitle(PanelButton* button, const QString& title)
+{
+  button->setText(title);
+  button->setToolTip(title);
+  QFont f = button->font();
+  f.setPixelSize(10);
+  const int textWidth = qBound(40, QFontMetrics(f).horizontalAdvance(title) + 8, 88);
+  button->setProperty("dravikTextWidth", textWidth);
+}
+
+void ToolbarWidget::changeEvent(QEvent* event)
+{
+  // Titles are measured: a new language re-measures the buttons and lays the bar out again.
+  if (event->type() == QEvent::LanguageChange && !m_buttons.isEmpty()) {
+    for (const ButtonEntry& entry : m_buttons) setButtonTitle(entry.button, toolTitle(entry.tool));
+    refresh();
+  }
+  QWidget::changeEvent(event);
 }
 
 void ToolbarWidget::refresh()
