@@ -103,7 +103,6 @@ int main(int argc, char* argv[])
     qputenv("TZ", ":/etc/localtime");
   QApplication app(argc, argv);
   setApplicationNames();
-  QApplication::setWindowIcon(ui::appIcon());
 
   const QString logPath = installFileLogger();
   qInfo().noquote() << QStringLiteral("Dravik %1 启动（日志：%2）").arg(appVersion(), logPath);
@@ -136,6 +135,8 @@ int main(int argc, char* argv[])
   for (const QString& file : parser.positionalArguments())
     request.files << QFileInfo(file).absoluteFilePath();
   if (single.start(allowed, request) == SingleInstance::Outcome::HandedOver) return 0;
+  // Painted in six sizes: not worth it for a start that only hands its request over.
+  QApplication::setWindowIcon(ui::appIcon());
 
   SettingsStore store;
   TranslationManager translations;

@@ -127,7 +127,9 @@ SingleInstance::Outcome SingleInstance::start(bool allowed, const HandOverReques
   if (lockPath.isEmpty()) return Outcome::NoLock;
   m_lock = std::make_unique<QLockFile>(lockPath);
   m_lock->setStaleLockTime(0);
-  if (m_lock->tryLock(50)) return Outcome::HoldsLock;
+  // One attempt: a lock held by a live instance is the common case of a hand-over, and waiting
+  // for it to go away only delays the request.
+  if (m_lock->tryLock(0)) return Outcome::HoldsLock;
 
   const QByteArray line = request.toLine();
   // The first instance may still be starting: keep trying for about six seconds. A deadline,
@@ -137,7 +139,7 @@ SingleInstance::Outcome SingleInstance::start(bool allowed, const HandOverReques
     QLocalSocket socket;
     socket.connectToServer(serverName(), QIODevice::ReadWrite);
     if (!socket.waitForConnected(200)) {
-      QThread::msleep(200);
+      QThread::msleep(20);
       continue;
     }
     // The request names the user's files: it goes to a program of the same user only.
