@@ -85,7 +85,7 @@ CommandLine::CommandLine()
   m_parser.addVersionOption();
   for (const OptionRow& row : kBeforePositional) m_parser.addOption(makeOption(row));
   m_parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("要打开的 .dravik 录制文件。"),
+                                 QStringLiteral("要打开的 .dravik 录制文件或图片。"),
                                  QStringLiteral("[file]"));
   for (const OptionRow& row : kAfterPositional) m_parser.addOption(makeOption(row));
 }
