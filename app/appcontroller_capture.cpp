@@ -8,6 +8,7 @@
 #include "platform/ielementdetector.h"
 #include "platform/iscreencapturer.h"
 #include "platform/iwindowcontroller.h"
+#include "platform/processmemory.h"
 #include "ui/dialogs/dialogs.h"
 
 #include <QApplication>
@@ -163,6 +164,7 @@ void AppController::openOverlay(const platform::CaptureResult& result)
 
   const qint64 grabbed = m_captureClock.elapsed();
   ui::CaptureOverlay* overlay = takeSpareOverlay(*display, config);
+  const bool spare = overlay != nullptr;
   if (!overlay) overlay = new ui::CaptureOverlay(*display, config, nullptr);
   overlay->setAttribute(Qt::WA_DeleteOnClose, false);
   overlay->setClickThroughHandler([this](QWindow* window, bool on) {
@@ -218,17 +220,18 @@ void AppController::openOverlay(const platform::CaptureResult& result)
   connect(
       overlay, &ui::CaptureOverlay::firstPainted, this,
       [this, guard = QPointer<ui::CaptureOverlay>(overlay), probe, displays = result.displays.size(),
-       grabMs = result.elapsedMs, grabbed, built, shown] {
+       grabMs = result.elapsedMs, grabbed, built, shown, spare] {
         const qint64 painted = m_captureClock.elapsed();
         qCInfo(lcApp).noquote()
-            << QStringLiteral("截图就绪：%1 个显示器，抓屏 %2 ms，覆盖层构建 %3 ms，"
+            << QStringLiteral("截图就绪：%1 个显示器，抓屏 %2 ms，覆盖层构建 %3 ms（%7），"
                               "显示 %4 ms，首次绘制 %5 ms，覆盖层显示共 %6 ms")
                    .arg(displays)
                    .arg(grabMs)
                    .arg(built - grabbed)
                    .arg(shown - built)
                    .arg(painted - shown)
-                   .arg(painted);
+                   .arg(painted)
+                   .arg(spare ? QStringLiteral("预先备好") : QStringLiteral("新建"));
         if (!guard || !m_elementDetector) return;
         const QList<platform::WindowInfo> windows = m_elementDetector->windows();
         guard->setWindows(windows, probe);
@@ -462,6 +465,8 @@ void AppController::closeCaptureSession()
 void AppController::prepareSpareOverlays()
 {
   if (m_captureRequested || !m_overlays.isEmpty()) return;
+  // The closed session's screenshots and overlay are gone by now.
+  platform::releaseFreedMemory();
   const SettingsConfig config = settings();
   QList<QRect> screens;
   for (const QScreen* screen : QGuiApplication::screens()) screens << screen->geometry();

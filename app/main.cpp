@@ -103,6 +103,9 @@ int main(int argc, char* argv[])
   // window converts thousands of capture times per reload.
   if (qEnvironmentVariableIsEmpty("TZ") && QFile::exists(QStringLiteral("/etc/localtime")))
     qputenv("TZ", ":/etc/localtime");
+  // A start that only asks the running instance for something is done before the GUI
+  // application connects to the display and loads its plugins and fonts.
+  if (SingleInstance::handOverEarly(argc, argv)) return 0;
   QApplication app(argc, argv);
   setApplicationNames();
 
