@@ -34,6 +34,8 @@ packages=(
   # the online service and its tests; the browser opener
   libcpp-httplib-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev openssl python3-aiosmtpd
   xdg-utils
+  # a tray host and a window closer for the tray test
+  trayer wmctrl
 )
 
 missing=()
