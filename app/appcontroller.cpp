@@ -428,12 +428,6 @@ void AppController::notAvailableInOverlay(ui::CaptureOverlay* overlay, const QSt
   if (overlay) overlay->showToast(tr("“%1”尚未提供，截图仍保留在这里").arg(feature));
 }
 
-void AppController::openRecording(const QString& path)
-{
-  Q_UNUSED(path);
-  notAvailable(tr("打开录屏"));
-}
-
 void AppController::quit()
 {
   m_pins->closeAll();

@@ -56,6 +56,7 @@ class EditHomeWindow;
 class SettingsWindow;
 class WelcomeWindow;
 class HistoryWindow;
+class VideoEditWindow;
 }  // namespace ui
 struct HistoryRecord;
 namespace account {
@@ -133,8 +134,10 @@ class AppController : public QObject {
   void refreshAppWindowState();
   void showHistory();
   void showSettings();
-  // A recording file given on the command line or handed over by a second start.
-  void openRecording(const QString& path);
+  // A recording file given on the command line or handed over by a second start; an empty
+  // path asks for one.
+  void openRecording(const QString& path = {}, const QString& historyUuid = {},
+                     const QString& statePath = {});
   void showWelcome();
   void showEditHome();
   void toggleRecording();
@@ -209,6 +212,12 @@ class AppController : public QObject {
   void showCameraBubble(const QRect& anchor, const QRect& screen);
   void closeCameraBubble();
   void openRecordingEditor(const RecordController::EditPayload& payload);
+  // The video editor (appcontroller_video.cpp).
+  Q_INVOKABLE ui::VideoEditWindow* videoWindow() const;
+  int videoWindowCountForTest() const;
+  ui::VideoEditWindow* prepareVideoWindow();
+  void openHistoryRecording(const HistoryRecord& record);
+  static QString editStatePathFor(const HistoryRecord& record, const QString& historyDir);
   QString addMediaToHistory(HistoryRecord record, bool force);
   static MediaPoster readVideoPoster(const QString& path);
   static MediaPoster readGifPoster(const QString& path);
@@ -350,6 +359,9 @@ class AppController : public QObject {
   // Screen recording.
   platform::DisplayInfo recordDisplayFor(const record::RecordRequest& request) const;
   QPointer<RecordController> m_recordSession;
+  QPointer<ui::VideoEditWindow> m_videoWindow;
+  QList<QPointer<ui::VideoEditWindow>> m_videoWindows;
+  void showVideoWindow(ui::VideoEditWindow* window);
   std::unique_ptr<platform::ICameraRecorder> m_pendingCamera;
   QPointer<ui::CameraBubble> m_pendingCameraPreview;
   bool m_pendingCameraReady = false;

@@ -81,7 +81,7 @@ void AppController::connectHistoryWindow(ui::HistoryWindow* window)
     if (r.kind == QLatin1String("steps"))
       openStepDocument(r.mediaPath);
     else if (r.kind == QLatin1String("video"))
-      notAvailable(tr("视频编辑器"), m_historyWindow);
+      openHistoryRecording(r);
     else if (r.isImage())
       openHistoryInEditor(r);
   });

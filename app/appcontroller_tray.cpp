@@ -62,8 +62,7 @@ void AppController::createTray()
   m_historyAction = add(&AppController::showHistory);
   m_editAction = add(&AppController::showEditHome);
   m_openVideoAction = m_trayMenu->addAction(QString());
-  connect(m_openVideoAction, &QAction::triggered, this,
-          [this] { notAvailable(tr("打开录屏")); });
+  connect(m_openVideoAction, &QAction::triggered, this, [this] { openRecording(); });
   m_recentGuidesMenu = m_trayMenu->addMenu(QString());
   connect(m_stepRangeMenu, &QMenu::aboutToShow, this, &AppController::rebuildGuideMenus);
   connect(m_recentGuidesMenu, &QMenu::aboutToShow, this, &AppController::rebuildGuideMenus);

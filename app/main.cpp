@@ -2,6 +2,8 @@
 #include "app/appservices.h"
 #include "app/commandline.h"
 #include "app/probes/probedispatch.h"
+#include "app/probes/syntheticcapturer.h"
+#include "app/selftest/flows.h"
 #include "app/singleinstance.h"
 #include "core/appversion.h"
 #include "core/filelogger.h"
@@ -105,11 +107,13 @@ int main(int argc, char* argv[])
   setApplicationNames();
   QApplication::setWindowIcon(ui::appIcon());
 
-  const QString logPath = installFileLogger();
-  qInfo().noquote() << QStringLiteral("Dravik %1 启动（日志：%2）").arg(appVersion(), logPath);
-
+  // Before the file logger: a probe runs in a private profile and must leave the user's log as
+  // it was; its messages go to the console.
   const int probe = runProbe(QCoreApplication::arguments());
   if (probe >= 0) return probe;
+
+  const QString logPath = installFileLogger();
+  qInfo().noquote() << QStringLiteral("Dravik %1 启动（日志：%2）").arg(appVersion(), logPath);
 
   QGuiApplication::setQuitOnLastWindowClosed(false);
 
@@ -117,10 +121,10 @@ int main(int argc, char* argv[])
   QCommandLineParser& parser = commandLine.parser();
   parser.process(app);
 
-  // Self-tests, QA flows and probes belong to later parts of the program; they are accepted
-  // on the command line and say so instead of silently doing nothing.
+  // Flows whose subject is not in this build are accepted on the command line and say so
+  // instead of silently doing nothing.
   for (const QString& flow : CommandLine::flowOptions()) {
-    if (parser.isSet(flow)) {
+    if (parser.isSet(flow) && !selftest::flowAvailable(flow)) {
       std::fprintf(stderr, "--%s: not available in this build\n", qPrintable(flow));
       return 1;
     }
@@ -138,6 +142,7 @@ int main(int argc, char* argv[])
   if (single.start(allowed, request) == SingleInstance::Outcome::HandedOver) return 0;
 
   SettingsStore store;
+  selftest::restoreSettingsLeftByFlows(&store);
   TranslationManager translations;
   const QString lang = parser.value(QStringLiteral("lang"));
   translations.apply(lang.isEmpty() ? store.config().language : lang);
@@ -151,7 +156,7 @@ int main(int argc, char* argv[])
 
   AppServices services;
   if (parser.isSet(QStringLiteral("fake-capture")))
-    qWarning() << "--fake-capture: the synthetic capturer is not available in this build";
+    services.capturer = probes::makeSyntheticCapturer();
 
   int code = 0;
   {
@@ -207,6 +212,8 @@ int main(int argc, char* argv[])
       QTimer::singleShot(1200, &app,
                          [png] { grabWindowAndExit(QStringLiteral("welcomeWindow"), png); });
     }
+    selftest::scheduleFlows(parser, &controller, &store);
+    selftest::installQuitCleanup();
     if (parser.isSet(QStringLiteral("quit-after-ms"))) {
       // Not a number, or negative: quit as soon as the event loop runs.
       const int ms = std::max(0, parser.value(QStringLiteral("quit-after-ms")).toInt());
