@@ -262,7 +262,7 @@ bool remux(Remux& r, const QString& sourcePath, double start, double end,
     r.audioOut->codecpar->codec_tag = 0;
     r.audioOut->time_base = r.in->streams[r.audioIn]->time_base;
   } else if (chosen.size() >= 2 && !openMixedAudio(r, sourcePath, start, end, chosen, error)) {
-    if (error && error->isEmpty()) *error = QStringLiteral("无法混合音轨");
+    if (error && error->isEmpty()) *error = QCoreApplication::translate("Platform", "无法混合音轨");
     return false;
   }
   if ((rc = avio_open(&r.out->pb, target.constData(), AVIO_FLAG_WRITE)) < 0)
