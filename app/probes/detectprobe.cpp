@@ -2,8 +2,6 @@
 #include "app/probes/probeentries.h"
 #include "app/probes/probesupport.h"
 #include "capture/regiondetector.h"
-#include "platform/factories.h"
-#include "platform/iscreencapturer.h"
 
 #include <QPainter>
 #include <QTextStream>
@@ -23,18 +21,8 @@ int detectProbe(const QStringList& args)
   QTextStream& out = probeOut();
   const QString path = optionValue(args, QStringLiteral("--detect-probe"));
   if (path.isEmpty()) return printUsage(QStringLiteral("--detect-probe <out.png>"));
-  const auto capturer = platform::createScreenCapturer();
-  if (capturer->permissionState() != 0) {
-    out << "没有屏幕录制权限\n";
-    out.flush();
-    return 3;
-  }
-  const platform::CaptureResult result = grabDisplays(*capturer);
-  if (!result.error.isEmpty() || result.displays.isEmpty()) {
-    out << "抓屏失败\n";
-    out.flush();
-    return 3;
-  }
+  platform::CaptureResult result;
+  if (!grabScreenOrSay(&result, QStringLiteral("没有屏幕录制权限"))) return 3;
   const platform::CapturedDisplay* primary = primaryDisplay(result);
   if (!primary) {
     out << "没有主显示器\n";

@@ -6,8 +6,6 @@
 #include "imaging/regionmask.h"
 #include "imaging/smarteraser.h"
 #include "imaging/subjectmask.h"
-#include "platform/factories.h"
-#include "platform/iscreencapturer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -155,18 +153,9 @@ int eraseImage(const QStringList& args)
 
   QImage picture;
   if (picturePath == QLatin1String("-")) {
-    const auto capturer = platform::createScreenCapturer();
-    if (capturer->permissionState() != 0) {
-      out << "没有屏幕录制权限；或改用 --erase-image <图片> 的形式\n";
-      out.flush();
+    platform::CaptureResult result;
+    if (!grabScreenOrSay(&result, QStringLiteral("没有屏幕录制权限；或改用 --erase-image <图片> 的形式")))
       return 3;
-    }
-    const platform::CaptureResult result = grabDisplays(*capturer);
-    if (!result.error.isEmpty() || result.displays.isEmpty()) {
-      out << "抓屏失败\n";
-      out.flush();
-      return 3;
-    }
     const platform::CapturedDisplay* primary = primaryDisplay(result);
     picture = primary && !primary->image.isNull() ? primary->image : result.displays.first().image;
     if (picture.isNull()) {

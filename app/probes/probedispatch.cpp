@@ -53,12 +53,12 @@ const Row kRows[] = {
     {"--detect-probe", detectProbe},
     {"--ocr-image", ocrImage},
     {"--render-edit-preview", renderEditPreview},
-    {"--render-steps-preview", nullptr},
+    {"--render-steps-preview", renderStepsPreview},
     {"--step-record-selftest", nullptr},
     {"--step-frame-probe", stepFrameProbe},
     {"--render-glyph-sheet", renderGlyphSheet},
     {"--window-chrome-probe", windowChromeProbe},
-    {"--render-video-preview", nullptr},
+    {"--render-video-preview", renderVideoPreview},
     {"--record-probe", recordProbe},
 };
 

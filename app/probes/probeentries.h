@@ -35,6 +35,8 @@ int hardwareProbe(const QStringList& args);
 int accountE2eProbe(const QStringList& args);
 int renderSmartErasePreview(const QStringList& args);
 int eraseImage(const QStringList& args);
+int renderStepsPreview(const QStringList& args);
+int renderVideoPreview(const QStringList& args);
 // The one-time code in a mail log: six digits after the line of the last mail to the address.
 QString codeFromMailLog(const QString& text, const QString& email);
 int hotkeyProbe(const QStringList& args);

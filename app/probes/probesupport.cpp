@@ -1,9 +1,12 @@
 #include "app/probes/probesupport.h"
 
+#include "app/probes/probeconsole.h"
+#include "platform/factories.h"
 #include "platform/iscreencapturer.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTextStream>
 #include <QTimer>
 
 #include <cstdlib>
@@ -38,6 +41,23 @@ platform::CaptureResult grabDisplays(platform::IScreenCapturer& capturer, int ti
   QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
   loop.exec();
   return result;
+}
+
+bool grabScreenOrSay(platform::CaptureResult* result, const QString& deniedText)
+{
+  const auto capturer = platform::createScreenCapturer();
+  if (capturer->permissionState() != 0) {
+    probeOut() << deniedText << '\n';
+    probeOut().flush();
+    return false;
+  }
+  *result = grabDisplays(*capturer);
+  if (!result->error.isEmpty() || result->displays.isEmpty()) {
+    probeOut() << "抓屏失败\n";
+    probeOut().flush();
+    return false;
+  }
+  return true;
 }
 
 const platform::CapturedDisplay* primaryDisplay(const platform::CaptureResult& result)

@@ -3,6 +3,7 @@
 #include "core/captureresult.h"
 
 #include <QImage>
+#include <QString>
 
 #include <functional>
 
@@ -23,6 +24,10 @@ bool waitFor(const std::function<bool()>& condition, int ms);
 // time-out. The grab starts from the running loop, so a capturer that answers from inside `grab`
 // is heard as well.
 platform::CaptureResult grabDisplays(platform::IScreenCapturer& capturer, int timeoutMs = 15000);
+
+// One fresh grab of every display through the platform capturer for the probes that work on
+// the screen: false with a line of `deniedText` or "抓屏失败" printed (the caller returns 3).
+bool grabScreenOrSay(platform::CaptureResult* result, const QString& deniedText);
 
 // The last display marked primary, or null.
 const platform::CapturedDisplay* primaryDisplay(const platform::CaptureResult& result);

@@ -69,7 +69,7 @@ class TstCommandLine : public QObject {
   void laterOptionsSayTheyAreNotAvailable_data()
   {
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("preview-renderer") << QStringList{"--render-video-preview", "out"};
+    QTest::newRow("showcase-renderer") << QStringList{"--render-demo-frames", "out"};
     QTest::newRow("qa-flow") << QStringList{"--qa-flows", "out"};
   }
   void laterOptionsSayTheyAreNotAvailable()

@@ -58,6 +58,10 @@ class TstProbeProcesses : public QObject {
                             << "--record-probe <out.mp4> <seconds> [--audio] [--mic] [--cursor] [--events]";
     QTest::newRow("smart erase") << QStringList{"--render-smart-erase-preview"}
                                  << "--render-smart-erase-preview <out.png>";
+    QTest::newRow("steps") << QStringList{"--render-steps-preview"}
+                           << "--render-steps-preview <out-dir> [dark] [--lang en]";
+    QTest::newRow("video") << QStringList{"--render-video-preview"}
+                           << "--render-video-preview <out-dir> [--theme dark]";
     QTest::newRow("icon set") << QStringList{"--render-app-icon"} << "--render-app-icon <iconsetDir>";
   }
   void missingArgumentsGiveTheUsageLineAndMakeNothing()
@@ -76,7 +80,7 @@ class TstProbeProcesses : public QObject {
   void notYetBuiltRowsSaySo()
   {
     FakeUser user;
-    const Run r = user.run({"--render-video-preview", "out"});
+    const Run r = user.run({"--render-demo-frames", "out"});
     QCOMPARE(r.code, 1);
     QVERIFY(r.err.contains(QStringLiteral("not available in this build")));
     QVERIFY(QDir(user.work()).isEmpty());
@@ -268,7 +272,7 @@ class TstProbeProcesses : public QObject {
                             QStringLiteral("http://localhost:%1").arg(port), "--otp-log", mailbox});
     service.kill();
     service.waitForFinished();
-    QCOMPARE(r.code, 0);
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
     QVERIFY2(r.out.endsWith(QStringLiteral("ALL PASS\n")), qPrintable(r.out));
     QCOMPARE(r.out.count(QStringLiteral("  PASS  ")), 12);
   }
@@ -359,6 +363,39 @@ class TstProbeProcesses : public QObject {
     r = user.run({"--erase-image", "se.png"});
     QCOMPARE(r.code, 2);
     QCOMPARE(r.lines().size(), 4);
+  }
+
+  void stepsAndVideoPreviewsStageTheirEditors()
+  {
+    DRAVIK_REQUIRE_PROGRAM("pdfinfo");
+    FakeUser user;
+    Run r = user.run({"--render-steps-preview", "steps", "dark"}, 180000);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(!r.out.contains(QStringLiteral("export failed: ")), qPrintable(r.out));
+    QVERIFY(r.out.contains(QStringLiteral("exported=steps/export\n")));
+    QVERIFY2(r.out.count(QStringLiteral("saved=")) >= 11, qPrintable(r.out));
+    QVERIFY(!r.out.contains(QStringLiteral("FAILED")));
+    for (const char* file : {"guide.html", "guide.md", "guide.pdf", "guide.docx"})
+      QVERIFY2(QFileInfo(user.work() + "/steps/export/" + file).size() > 0, file);
+    const QString pdf = QString::fromUtf8(dravik::testkit::runProgram(
+        QStringLiteral("pdfinfo"), {user.work() + "/steps/export/guide.pdf"}));
+    QVERIFY2(pdf.contains(QStringLiteral("Pages:")), qPrintable(pdf));
+    // The hidden fifth step stays out of the exports.
+    QFile markdown(user.work() + "/steps/export/guide.md");
+    QVERIFY(markdown.open(QIODevice::ReadOnly));
+    const QString md = QString::fromUtf8(markdown.readAll());
+    QVERIFY(md.contains(QStringLiteral("打开「开机自启」开关")));
+    QVERIFY(!md.contains(QStringLiteral("检查结果")));
+
+    r = user.run({"--render-video-preview", "video", "--theme", "dark"}, 180000);
+    QCOMPARE(r.code, 0);
+    for (const char* file : {"video-1-background.png", "video-2-mouse.png", "video-3-keys.png",
+                             "video-4-zoom.png"}) {
+      QVERIFY2(r.out.contains(QStringLiteral("saved=video/%1").arg(QLatin1String(file))), qPrintable(r.out));
+      QVERIFY(QImage(user.work() + "/video/" + file).width() >= 1280);
+    }
+    QVERIFY(QImage(user.work() + "/video/video-1-background.png") !=
+            QImage(user.work() + "/video/video-4-zoom.png"));
   }
 
   void iconSetIntoAnUnwritableFolderFails()
