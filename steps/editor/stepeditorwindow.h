@@ -122,7 +122,8 @@ class StepEditorWindow : public QWidget {
   void cancelExport() { m_exportCancelled = true; }
   StepPreviewWindow* openPreview();
   void promptImport();
-  QList<steps::ExportItem> exportItems() const;
+  // The visible steps as the preview shows them, pictures composed.
+  QList<steps::ExportItem> exportItems();
   steps::ExportOptions buildExportOptions() const;
   static steps::ExportOptions buildExportOptions(const steps::StepDoc& doc, const QString& dir);
 

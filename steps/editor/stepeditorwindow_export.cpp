@@ -152,16 +152,14 @@ steps::ExportItem StepEditorWindow::exportItemFor(const steps::StepItem& step, i
   return item;
 }
 
-QList<steps::ExportItem> StepEditorWindow::exportItems() const
+QList<steps::ExportItem> StepEditorWindow::exportItems()
 {
-  auto* self = const_cast<StepEditorWindow*>(this);
   const QList<steps::StepItem> snapshot = m_doc.steps;
   const QList<steps::StepNumber> numbers = steps::numberSteps(snapshot);
   QList<steps::ExportItem> items;
   for (int i = 0; i < snapshot.size(); ++i)
     if (!snapshot.at(i).hidden)
-      items.append(
-          self->exportItemFor(snapshot.at(i), numbers.at(i).number, numbers.at(i).sub, false));
+      items.append(exportItemFor(snapshot.at(i), numbers.at(i).number, numbers.at(i).sub, false));
   return items;
 }
 

@@ -30,6 +30,7 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace dravik;
 using dravik::ui::StepEditorWindow;
@@ -627,6 +628,46 @@ class TestStepEditor : public QObject {
     // A text step has no picture commands.
     e->insertStep(0, 0);
     QVERIFY(!e->findChild<QWidget*>("blurAllSteps")->isEnabled());
+  }
+
+  void textPanelAndTopBarUndoRouting()
+  {
+    const QString dir = makeGuide(m_root.path(), "panel", 1);
+    auto e = newEditor(dir);
+    e->show();
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e.get()));
+    auto* panel = e->findChild<QWidget*>("stepTextPanel");
+    auto* toggle = e->findChild<QToolButton*>("textPanelToggle");
+    e->setTextPanelHeight(100);
+    QCOMPARE(e->textPanelHeight(), 172);
+    QCOMPARE(panel->maximumHeight(), 172);
+    e->setTextPanelExpanded(false);
+    QCOMPARE(panel->maximumHeight(), 46);
+    QCOMPARE(toggle->toolTip(), QStringLiteral("展开标题与说明"));
+    e->setTextPanelExpanded(true);
+
+    auto buttonWithTip = [&e](const QString& tip) -> QToolButton* {
+      for (QToolButton* b : e->findChildren<QToolButton*>())
+        if (b->toolTip() == tip) return b;
+      return nullptr;
+    };
+    e->descriptionEdit()->setFocus();
+    QTest::keyClicks(e->descriptionEdit(), "abc");
+    QToolButton* undoInput = buttonWithTip(QStringLiteral("撤销输入"));
+    QVERIFY(undoInput);
+    QVERIFY(undoInput->isEnabled());
+    undoInput->click();
+    QCOMPARE(e->descriptionEdit()->toPlainText(), QString());
+    e->stepList()->setFocus();
+    QVERIFY(buttonWithTip(QStringLiteral("撤销标注")));
+
+    // Ctrl+Z with the focus in the step list undoes step operations.
+    e->insertStep(0, 0);
+    QCOMPARE(e->document().steps.size(), 2);
+    e->stepList()->setFocus();
+    QTest::keyClick(e->stepList(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e->document().steps.size(), 1);
   }
 
   void listBreaksTitlesAndRenumbersAfterADrag()
