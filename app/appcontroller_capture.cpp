@@ -56,6 +56,7 @@ void AppController::startCapture()
   if (m_capturer->permissionState() != 0) {
     m_capturer->requestPermission();
     Q_EMIT permissionRequired();
+    if (m_permissionHelpEnabled) showPermissionHelp();
     return;
   }
   m_captureClock.start();
@@ -355,7 +356,7 @@ void AppController::onLongCaptureStarted(ui::CaptureOverlay* overlay)
   // cover the region are listed so the capturer can leave them out where it is able to.
   if (m_elementDetector) {
     const QRect selection = overlay->globalSelectionRect();
-    for (const platform::WindowInfo& w : m_elementDetector->windows()) {
+    for (const platform::WindowInfo& w : m_elementDetector->allWindows()) {
       if (w.pid == QCoreApplication::applicationPid() && w.rect.intersects(selection))
         m_longGrabExclusions << w.id;
     }

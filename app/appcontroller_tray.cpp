@@ -62,8 +62,7 @@ void AppController::createTray()
   m_historyAction = add(&AppController::showHistory);
   m_editAction = add(&AppController::showEditHome);
   m_openVideoAction = m_trayMenu->addAction(QString());
-  connect(m_openVideoAction, &QAction::triggered, this,
-          [this] { notAvailable(tr("打开录屏")); });
+  connect(m_openVideoAction, &QAction::triggered, this, [this] { openRecording(); });
   m_recentGuidesMenu = m_trayMenu->addMenu(QString());
   connect(m_stepRangeMenu, &QMenu::aboutToShow, this, &AppController::rebuildGuideMenus);
   connect(m_recentGuidesMenu, &QMenu::aboutToShow, this, &AppController::rebuildGuideMenus);
@@ -75,7 +74,11 @@ void AppController::createTray()
           [this] { showFeedback(); });
   if (m_updater && m_updater->isEnabled()) {
     m_updateAction = m_trayMenu->addAction(QString());
-    connect(m_updateAction, &QAction::triggered, this, [this] { m_updater->checkNow(); });
+    connect(m_updateAction, &QAction::triggered, this, [this] {
+      // The updater's answer shows in a window of the program: the program comes forward first.
+      activateAppWindow();
+      m_updater->checkNow();
+    });
   }
   m_trayMenu->addSeparator();
   m_quitAction = add(&AppController::quit);

@@ -2,6 +2,8 @@
 #include "app/appservices.h"
 #include "app/commandline.h"
 #include "app/probes/probedispatch.h"
+#include "app/probes/syntheticcapturer.h"
+#include "app/selftest/flows.h"
 #include "app/singleinstance.h"
 #include "core/appversion.h"
 #include "core/filelogger.h"
@@ -122,11 +124,13 @@ int main(int argc, char* argv[])
   setApplicationNames();
   QApplication::setWindowIcon(ui::appIcon());
 
-  const QString logPath = installFileLogger();
-  qInfo().noquote() << QStringLiteral("Dravik %1 启动（日志：%2）").arg(appVersion(), logPath);
-
+  // Before the file logger: a probe runs in a private profile and must leave the user's log as
+  // it was; its messages go to the console.
   const int probe = runProbe(QCoreApplication::arguments());
   if (probe >= 0) return probe;
+
+  const QString logPath = installFileLogger();
+  qInfo().noquote() << QStringLiteral("Dravik %1 启动（日志：%2）").arg(appVersion(), logPath);
 
   QGuiApplication::setQuitOnLastWindowClosed(false);
 
@@ -134,10 +138,10 @@ int main(int argc, char* argv[])
   QCommandLineParser& parser = commandLine.parser();
   parser.process(app);
 
-  // Self-tests, QA flows and probes belong to later parts of the program; they are accepted
-  // on the command line and say so instead of silently doing nothing.
+  // Flows whose subject is not in this build are accepted on the command line and say so
+  // instead of silently doing nothing.
   for (const QString& flow : CommandLine::flowOptions()) {
-    if (parser.isSet(flow)) {
+    if (parser.isSet(flow) && !selftest::flowAvailable(flow)) {
       std::fprintf(stderr, "--%s: not available in this build\n", qPrintable(flow));
       return 1;
     }
@@ -155,6 +159,7 @@ int main(int argc, char* argv[])
   if (single.start(allowed, request) == SingleInstance::Outcome::HandedOver) return 0;
 
   SettingsStore store;
+  selftest::restoreSettingsLeftByFlows(&store);
   TranslationManager translations;
   const QString lang = parser.value(QStringLiteral("lang"));
   translations.apply(lang.isEmpty() ? store.config().language : lang);
@@ -168,7 +173,7 @@ int main(int argc, char* argv[])
 
   AppServices services;
   if (parser.isSet(QStringLiteral("fake-capture")))
-    qWarning() << "--fake-capture: the synthetic capturer is not available in this build";
+    services.capturer = probes::makeSyntheticCapturer();
 
   int code = 0;
   {
@@ -177,9 +182,9 @@ int main(int argc, char* argv[])
     single.listen();
 
     QObject::connect(&single, &SingleInstance::requestReceived, &controller,
-                     [&controller](const QStringList& recordings, bool history, bool capture) {
-                       bool handled = !recordings.isEmpty();
-                       for (const QString& path : recordings) controller.openRecording(path);
+                     [&controller](const QStringList& files, bool history, bool capture) {
+                       bool handled = !files.isEmpty();
+                       for (const QString& path : files) controller.openFile(path);
                        if (history) {
                          controller.showHistory();
                          handled = true;
@@ -215,14 +220,17 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(QStringLiteral("capture")))
       QTimer::singleShot(0, &controller, &AppController::startCapture);
+    // Recordings open in the video editor, pictures in the image editor.
     for (const QString& file : request.files)
-      QTimer::singleShot(0, &controller, [&controller, file] { controller.openRecording(file); });
+      QTimer::singleShot(0, &controller, [&controller, file] { controller.openFile(file); });
     if (parser.isSet(QStringLiteral("grab-welcome"))) {
       const QString png = parser.value(QStringLiteral("grab-welcome"));
       QTimer::singleShot(0, &controller, &AppController::showWelcome);
       QTimer::singleShot(1200, &app,
                          [png] { grabWindowAndExit(QStringLiteral("welcomeWindow"), png); });
     }
+    selftest::scheduleFlows(parser, &controller, &store);
+    selftest::installQuitCleanup();
     if (parser.isSet(QStringLiteral("quit-after-ms"))) {
       // Not a number, or negative: quit as soon as the event loop runs.
       const int ms = std::max(0, parser.value(QStringLiteral("quit-after-ms")).toInt());

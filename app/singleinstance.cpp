@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -207,14 +208,15 @@ void SingleInstance::readRequest(QLocalSocket* socket)
   socket->setProperty("handled", true);
   const QByteArray line = socket->readLine(kMaxRequestBytes);
   const HandOverRequest request = HandOverRequest::fromLine(line);
-  QStringList recordings;
+  QStringList files;
   for (const QString& file : request.files) {
-    if (!file.endsWith(QLatin1String(".dravik"), Qt::CaseInsensitive)) continue;
     const QFileInfo info(file);
+    const QByteArray suffix = info.suffix().toLower().toLatin1();
+    if (suffix != "dravik" && !QImageReader::supportedImageFormats().contains(suffix)) continue;
     if (info.isFile())  // follows links; refuses folders, devices and missing paths
-      recordings.append(info.absoluteFilePath());
+      files.append(info.absoluteFilePath());
   }
-  Q_EMIT requestReceived(recordings, request.history, request.capture);
+  Q_EMIT requestReceived(files, request.history, request.capture);
   socket->disconnectFromServer();
   socket->deleteLater();
 }

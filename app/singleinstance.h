@@ -62,9 +62,9 @@ class SingleInstance : public QObject {
   static constexpr qint64 kMaxRequestBytes = 64 * 1024;
 
  Q_SIGNALS:
-  // A request from another start of this user. Only recordings that exist as regular files are
-  // passed on.
-  void requestReceived(const QStringList& recordings, bool history, bool capture);
+  // A request from another start of this user. Only recordings and pictures that exist as
+  // regular files are passed on.
+  void requestReceived(const QStringList& files, bool history, bool capture);
 
  private:
   void onNewConnection();

@@ -1,6 +1,7 @@
 // The viewer page's content: facts, tags, note, recognised text, the picture loaded off the GUI
 // thread with stale results dropped, stepping, and the record's share links.
 
+#include "cloud/errortexts.h"
 #include "history/capturehistory.h"
 #include "history/historyfiles.h"
 #include "history/historymodel.h"
@@ -129,10 +130,9 @@ void HistoryWindow::updateViewer()
     keyLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     keys << keyLabel;
     layout->addWidget(keyLabel, 0, Qt::AlignTop);
-    // The cloud's short texts land with the accounts work; until then the code word is shown.
-    auto* value = new QLabel(r.uploadError, rowWidget);
+    auto* value = new QLabel(cloud::shareErrorShortText(r.uploadError), rowWidget);
     value->setObjectName(QStringLiteral("historyInfoValue"));
-    value->setToolTip(r.uploadError);
+    value->setToolTip(cloud::shareErrorText(r.uploadError, 0));
     value->setWordWrap(true);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);

@@ -21,8 +21,10 @@ bool transcodePieces(const QList<Piece>& pieces, const QString& outPath, QString
 // Joins whole files, in order, into one (the segments of a paused recording).
 bool joinVideos(const QStringList& paths, const QString& outPath, QString* error);
 
-// Export without re-encoding. Not offered on this platform: returns false with the reason and
-// touches no file, and the caller re-encodes.
+// Export without re-encoding: copies the video packets of the one range unchanged (from the key
+// frame at or before its start) into an MP4. audioTracks picks the sound tracks by their order
+// among the file's audio streams: none (or -1) drops the sound, one is copied as it is, two or
+// more are mixed into one AAC track. A failure leaves no output file.
 bool saveOriginalStream(const QString& sourcePath, const QList<QPair<double, double>>& ranges,
                         const QList<int>& audioTracks, const QString& outPath, QString* error);
 

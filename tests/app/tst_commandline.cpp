@@ -69,8 +69,7 @@ class TstCommandLine : public QObject {
   void laterOptionsSayTheyAreNotAvailable_data()
   {
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("probe") << QStringList{"--ocr-image", "x.png"};
-    QTest::newRow("preview-renderer") << QStringList{"--render-toolbar", "out"};
+    QTest::newRow("preview-renderer") << QStringList{"--render-video-preview", "out"};
     QTest::newRow("qa-flow") << QStringList{"--qa-flows", "out"};
   }
   void laterOptionsSayTheyAreNotAvailable()

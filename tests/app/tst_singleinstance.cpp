@@ -119,12 +119,16 @@ class TstSingleInstance : public QObject {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
     QDir().mkpath(files.filePath("folder.dravik"));
+    const QString picture = files.filePath("shot.PNG");
+    QFile p(picture);
+    QVERIFY(p.open(QIODevice::WriteOnly));
+    p.close();
 
     HandOverRequest request;
     request.history = true;
     request.capture = true;
     request.files = {real, files.filePath("missing.dravik"), files.filePath("folder.dravik"),
-                     files.filePath("note.txt")};
+                     files.filePath("note.txt"), picture};
     // The sender blocks; run it on another thread while this one serves.
     SingleInstance::Outcome outcome = SingleInstance::Outcome::NoLock;
     QThread* sender = QThread::create([&] {
@@ -136,7 +140,8 @@ class TstSingleInstance : public QObject {
     delete sender;
     QCOMPARE(outcome, SingleInstance::Outcome::HandedOver);
     QTRY_COMPARE(spy.count(), 1);
-    QCOMPARE(spy[0][0].toStringList(), QStringList{QFileInfo(real).absoluteFilePath()});
+    QCOMPARE(spy[0][0].toStringList(),
+             (QStringList{QFileInfo(real).absoluteFilePath(), QFileInfo(picture).absoluteFilePath()}));
     QCOMPARE(spy[0][1].toBool(), true);
     QCOMPARE(spy[0][2].toBool(), true);
   }

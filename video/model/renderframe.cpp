@@ -1,0 +1,133 @@
+#include "video/model/renderframe.h"
+
+#include "imaging/compositor.h"
+#include "video/model/framelayout.h"
+#include "video/model/lanes.h"
+#include "video/model/zoompath.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace dravik::edit {
+
+namespace {
+
+void drawCamera(QPainter& p, const QImage& cam, double time, const VideoProject& project,
+                const FrameLayout& l)
+{
+  const video::CameraEffects e = cameraEffectsAt(project, time);
+  if (cam.isNull() || !e.show) return;
+  const double aspect = cam.height() > 0 ? double(cam.width()) / cam.height() : 0.0;
+  const QRectF r = cameraBubbleRect(l.canvas, e, aspect);
+  QPainterPath clip;
+  const bool rounded = e.shape == QLatin1String("rounded");
+  if (e.shape == QLatin1String("circle")) {
+    clip.addEllipse(r);
+  } else if (rounded) {
+    const double radius = std::clamp(e.radius, 0.0, 0.5) * std::min(r.width(), r.height());
+    clip.addRoundedRect(r, radius, radius);
+  } else {
+    clip.addRect(r);
+  }
+  if (rounded && e.shadow > 0)
+    drawShadow(p, QRectF(QPointF(0, 0), l.canvas), std::min(r.width(), r.height()) * e.shadow,
+               {clip});
+  p.save();
+  p.setClipPath(clip, Qt::IntersectClip);
+  // Cover the bubble: crop the picture to the bubble's shape around its centre.
+  const double s = std::max(r.width() / cam.width(), r.height() / cam.height());
+  const QRectF src((cam.width() - r.width() / s) / 2, (cam.height() - r.height() / s) / 2,
+                   r.width() / s, r.height() / s);
+  if (e.mirror) {
+    p.translate(r.center());
+    p.scale(-1, 1);
+    p.translate(-r.center());
+  }
+  p.drawImage(r, cam, src);
+  p.restore();
+}
+
+}  // namespace
+
+void renderFrame(QPainter& p, const QImage& frame, double time, const VideoProject& project,
+                 const RenderAssets& assets, const QImage& cameraFrame)
+{
+  const QSize S = assets.sourceSize.isValid() ? assets.sourceSize : frame.size();
+  const FrameLayout l = frameLayout(S, project);
+  const QRectF canvas(QPointF(0, 0), l.canvas);
+  const QRectF& content = l.content;
+
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.setClipRect(canvas, Qt::ReplaceClip);
+
+  QPainterPath framePath;
+  framePath.addRoundedRect(content, l.radius, l.radius);
+  if (l.hasBackground) {
+    fillBackground(p, canvas, project.bg, assets.backgroundImage,
+                   assets.blurSource.isNull() ? frame : assets.blurSource,
+                   assets.generatedBackground);
+    drawShadow(p, canvas, l.shadow, {framePath});
+  } else if (std::abs(l.canvas.height() - content.height()) > 0.5 ||
+             std::abs(l.canvas.width() - content.width()) > 0.5) {
+    p.fillRect(canvas, Qt::black);
+  }
+
+  const double sw = S.width(), sh = S.height();
+  double zoom = 1.0;
+  QPointF focus(content.width() / 2, content.height() / 2);
+  if (!assets.zoomPath.isEmpty() && sw > 0 && sh > 0) {
+    const QRectF crop = zoomRectAt(assets.zoomPath, time, sw, sh);
+    if (crop.width() > 0 && crop.width() < sw - 0.5) {
+      zoom = sw / crop.width();
+      focus = QPointF(crop.center().x() * content.width() / sw,
+                      crop.center().y() * content.height() / sh);
+    }
+  }
+  const QRectF Z = zoomedRect(content, focus.x(), focus.y(), zoom);
+  QTransform T;
+  if (zoom > 1.0001) {
+    const QPointF anchor = content.topLeft() + focus;
+    T.translate(content.center().x(), content.center().y());
+    T.scale(zoom, zoom);
+    T.translate(-anchor.x(), -anchor.y());
+  }
+
+  if (!frame.isNull()) {
+    p.save();
+    QPainterPath videoClip;
+    videoClip.addRoundedRect(Z, l.radius * zoom, l.radius * zoom);
+    p.setClipPath(videoClip, Qt::IntersectClip);
+    p.drawImage(Z, frame);
+    p.restore();
+  }
+
+  if (assets.tracks && S.width() > 0 && S.height() > 0) {
+    OverlayFrame of{l, QSizeF(S), zoom, T, Z, time};
+    drawCursorLayer(p, of, *assets.tracks, project.cursor);
+    if (project.keys.show && !assets.tracks->keys.isEmpty()) {
+      KeyCaptionReplay local;
+      KeyCaptionReplay& replay = assets.keyReplay ? *assets.keyReplay : local;
+      drawKeyCaptions(p, l, replay.heldAt(*assets.tracks, time), project.keys);
+    }
+  }
+
+  drawCamera(p, cameraFrame, time, project, l);
+  p.restore();
+}
+
+QImage renderFrameImage(const QImage& frame, double time, const VideoProject& project,
+                        const RenderAssets& assets, const QImage& cameraFrame)
+{
+  const QSize S = assets.sourceSize.isValid() ? assets.sourceSize : frame.size();
+  QImage out(outputSize(S, project), QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::black);
+  QPainter p(&out);
+  renderFrame(p, frame, time, project, assets, cameraFrame);
+  return out;
+}
+
+}  // namespace dravik::edit
