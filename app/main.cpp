@@ -120,9 +120,11 @@ int main(int argc, char* argv[])
   // window converts thousands of capture times per reload.
   if (qEnvironmentVariableIsEmpty("TZ") && QFile::exists(QStringLiteral("/etc/localtime")))
     qputenv("TZ", ":/etc/localtime");
+  // A start that only asks the running instance for something is done before the GUI
+  // application connects to the display and loads its plugins and fonts.
+  if (SingleInstance::handOverEarly(argc, argv)) return 0;
   QApplication app(argc, argv);
   setApplicationNames();
-  QApplication::setWindowIcon(ui::appIcon());
 
   // Before the file logger: a probe runs in a private profile and must leave the user's log as
   // it was; its messages go to the console.
@@ -157,6 +159,8 @@ int main(int argc, char* argv[])
   for (const QString& file : parser.positionalArguments())
     request.files << QFileInfo(file).absoluteFilePath();
   if (single.start(allowed, request) == SingleInstance::Outcome::HandedOver) return 0;
+  // Painted in six sizes: not worth it for a start that only hands its request over.
+  QApplication::setWindowIcon(ui::appIcon());
 
   SettingsStore store;
   selftest::restoreSettingsLeftByFlows(&store);

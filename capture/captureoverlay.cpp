@@ -50,7 +50,7 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
   setGeometry(m_display.geometry);
   setWindowTitle(QStringLiteral("Dravik"));
 
-  rebuildDimmedImage();
+  resetImageCaches();
   m_colorFormat = m_settings.colorFormat;
   m_theme = themeFromSetting(m_settings.theme);
   m_editor.setSmartMarker(m_settings.markerSnapText);
@@ -200,6 +200,15 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
 
 CaptureOverlay::~CaptureOverlay() = default;
 
+void CaptureOverlay::setCapturedDisplay(const platform::CapturedDisplay& display)
+{
+  m_display = display;
+  m_screenImage = display.image;
+  m_mosaicCache = std::make_unique<MosaicCache>(m_screenImage);
+  setGeometry(m_display.geometry);
+  resetImageCaches();
+}
+
 double CaptureOverlay::imageDpr() const
 {
   const double r = m_screenImage.devicePixelRatio();
@@ -224,30 +233,8 @@ void CaptureOverlay::resizeEvent(QResizeEvent* event)
 
 // ---- images ----
 
-void CaptureOverlay::rebuildDimmedImage()
-{
-  if (m_screenImage.isNull()) {
-    m_dimmedImage = QImage();
-  } else {
-    QImage dimmed = m_screenImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    dimmed.setDevicePixelRatio(1.0);
-    {
-      QPainter p(&dimmed);
-      p.fillRect(dimmed.rect(), QColor(0, 0, 0, 128));
-    }
-    dimmed.setDevicePixelRatio(imageDpr());
-    m_dimmedImage = dimmed;
-  }
-  resetImageCaches();
-}
-
 void CaptureOverlay::resetImageCaches()
 {
-  m_dimmedView =
-      m_dimmedImage.isNull()
-          ? QImage()
-          : QImage(m_dimmedImage.constBits(), m_dimmedImage.width(), m_dimmedImage.height(),
-                   m_dimmedImage.bytesPerLine(), m_dimmedImage.format());
   m_premultipliedScreen = QImage();
   const QImage* base = &m_screenImage;
   if (!m_screenImage.isNull() && m_screenImage.format() != QImage::Format_ARGB32_Premultiplied) {
@@ -263,15 +250,15 @@ void CaptureOverlay::resetImageCaches()
   m_snapLines.clear();
   m_snapLinesBusy = false;
   m_paintedOnce = false;
+  m_firstPaintPending = true;
 }
 
 bool CaptureOverlay::canBlitDevicePixels() const
 {
-  if (m_dimmedView.isNull() || m_screenView.isNull()) return false;
+  if (m_screenView.isNull()) return false;
   const double a = devicePixelRatioF();
   const double b = imageDpr();
-  if (std::abs(a - b) * 1e12 > std::min(std::abs(a), std::abs(b))) return false;
-  return m_dimmedView.size() == m_screenView.size();
+  return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
 }
 
 // ---- public session operations ----
@@ -370,6 +357,15 @@ void CaptureOverlay::setWindows(const QList<platform::WindowInfo>& windows, Elem
   if (probe) connect(probe, &ElementProbe::ready, this, &CaptureOverlay::onProbeReady);
 }
 
+void CaptureOverlay::setPointerPosition(const QPoint& global)
+{
+  const QPointF local = QPointF(global - m_display.geometry.topLeft());
+  if (!overlayRect().contains(local)) return;
+  m_lastPointer = local;
+  m_pointerInside = true;
+  scheduleRepaint();
+}
+
 std::optional<platform::WindowInfo> CaptureOverlay::windowForSelection() const
 {
   if (!hasSelection()) return std::nullopt;
@@ -412,7 +408,7 @@ void CaptureOverlay::setScreenImage(const OverlayResult& r)
       r.selection.width() > screen.width() + 0.5 || r.selection.height() > screen.height() + 0.5;
   if (!oversized) {
     m_screenImage = r.image;
-    rebuildDimmedImage();
+    resetImageCaches();
     m_mosaicCache = std::make_unique<MosaicCache>(m_screenImage);
     m_windows = r.windows;
   }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dravik::ui {
 
@@ -119,14 +120,10 @@ void CaptureOverlay::paintEvent(QPaintEvent*)
     m_paintedOnce = true;
     return;
   }
-  if (canBlitDevicePixels()) {
-    painter.save();
-    painter.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF());
-    painter.drawImage(QPointF(0, 0), m_dimmedView);
-    painter.restore();
-  } else {
-    painter.drawImage(QPointF(0, 0), m_dimmedImage);
-  }
+  // The frozen screen dimmed where the paint reaches: no dimmed copy of the whole screen is
+  // made before the first paint, and a partial repaint dims only its own area.
+  paintUndimmed(painter, QRectF(rect()));
+  painter.fillRect(rect(), QColor(0, 0, 0, 128));
   if (!hasSelection() && m_mode != 1) {
     const QRectF snap = m_snapShown.isNull() ? m_snapTarget : m_snapShown;
     if (!snap.isEmpty()) {
@@ -168,6 +165,7 @@ void CaptureOverlay::paintEvent(QPaintEvent*)
   if (!m_toast.isEmpty()) paintToast(painter);
   m_lastPainted = paintSnapshot();
   m_paintedOnce = true;
+  if (std::exchange(m_firstPaintPending, false)) emit firstPainted();
 }
 
 void CaptureOverlay::paintUndimmed(QPainter& painter, const QRectF& r)

@@ -185,7 +185,9 @@ void ToolbarWidget::changeEvent(QEvent* event)
 
 void ToolbarWidget::refresh()
 {
-  setStyleSheet(panelStyleSheet(m_theme));
+  // A new style sheet polishes every button again: set only when the theme changed it.
+  const QString sheet = panelStyleSheet(m_theme);
+  if (sheet != styleSheet()) setStyleSheet(sheet);
   syncChecks();
   for (const ButtonEntry& entry : m_buttons) {
     entry.button->setTheme(m_theme);
@@ -203,8 +205,10 @@ void ToolbarWidget::refresh()
   m_expandButton->setToolTip(m_expanded ? tr("配置工具栏") : tr("展开收起的工具"));
   const QString separatorSheet =
       QStringLiteral("background: %1;").arg(rgbaText(m_theme.toolDivider));
-  m_separatorA->setStyleSheet(separatorSheet);
-  m_separatorB->setStyleSheet(separatorSheet);
+  if (m_separatorA->styleSheet() != separatorSheet) {
+    m_separatorA->setStyleSheet(separatorSheet);
+    m_separatorB->setStyleSheet(separatorSheet);
+  }
   relayout();
   m_layout->activate();
   adjustSize();

@@ -58,12 +58,12 @@ struct SectionInfo {
 };
 // Indexed by section; the rail shows them in kRailOrder.
 const SectionInfo kSections[] = {
-    {QT_TRANSLATE_NOOP("VideoEditWindow", "背景"), "ed_background"},
-    {QT_TRANSLATE_NOOP("VideoEditWindow", "光标"), "ed_cursor"},
-    {QT_TRANSLATE_NOOP("VideoEditWindow", "按键"), "ed_keyboard"},
-    {QT_TRANSLATE_NOOP("VideoEditWindow", "缩放"), "ed_zoom"},
-    {QT_TRANSLATE_NOOP("VideoEditWindow", "摄像头"), "ed_camera"},
-    {QT_TRANSLATE_NOOP("VideoEditWindow", "声音"), "ed_speaker"},
+    {QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "背景"), "ed_background"},
+    {QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "光标"), "ed_cursor"},
+    {QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "按键"), "ed_keyboard"},
+    {QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "缩放"), "ed_zoom"},
+    {QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "摄像头"), "ed_camera"},
+    {QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "声音"), "ed_speaker"},
 };
 const int kRailOrder[] = {0, 3, 1, 2, 4, 5};
 
@@ -100,15 +100,15 @@ QString formatEditTime(double ms)
 QString positionName(double fx, double fy)
 {
   static const char* const kNames[3][3] = {
-      {QT_TRANSLATE_NOOP("VideoEditWindow", "左上"), QT_TRANSLATE_NOOP("VideoEditWindow", "上中"),
-       QT_TRANSLATE_NOOP("VideoEditWindow", "右上")},
-      {QT_TRANSLATE_NOOP("VideoEditWindow", "左中"), QT_TRANSLATE_NOOP("VideoEditWindow", "居中"),
-       QT_TRANSLATE_NOOP("VideoEditWindow", "右中")},
-      {QT_TRANSLATE_NOOP("VideoEditWindow", "左下"), QT_TRANSLATE_NOOP("VideoEditWindow", "下中"),
-       QT_TRANSLATE_NOOP("VideoEditWindow", "右下")},
+      {QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "左上"), QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "上中"),
+       QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "右上")},
+      {QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "左中"), QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "居中"),
+       QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "右中")},
+      {QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "左下"), QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "下中"),
+       QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "右下")},
   };
   const auto cell = [](double f) { return f < 0.25 ? 0 : f > 0.75 ? 2 : 1; };
-  return QCoreApplication::translate("VideoEditWindow", kNames[cell(fy)][cell(fx)]);
+  return QCoreApplication::translate("dravik::ui::VideoEditWindow", kNames[cell(fy)][cell(fx)]);
 }
 
 VideoEditWindow::VideoEditWindow(const SettingsConfig& config, QWidget* parent)

@@ -206,7 +206,7 @@ class VideoEditWindow : public QWidget {
   void cursorEdit(const std::function<void(video::CursorEffects&)>& edit, bool rebuild);
   void keysEdit(const std::function<void(video::KeyEffects&)>& edit, bool rebuild);
   void cameraEdit(const std::function<void(video::CameraEffects&)>& edit, bool rebuild);
-  video::CameraEffects& editedCameraEffects();
+  video::CameraEffects& currentCameraEffects();
   void rebuildTrackLanes();
   void updateAudioRouting(bool force);
   void followPlayheadSegments();

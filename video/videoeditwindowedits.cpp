@@ -597,7 +597,7 @@ void VideoEditWindow::onOverlayMoved(int target, double fx, double fy, bool fini
   }
   if (target == VideoCanvas::DragCamera) {
     pushUndo(QStringLiteral("camera-drag"));
-    video::CameraEffects& camera = editedCameraEffects();
+    video::CameraEffects& camera = currentCameraEffects();
     camera.fx = fx;
     camera.fy = fy;
   } else if (target == VideoCanvas::DragKeys) {

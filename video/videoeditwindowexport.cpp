@@ -108,9 +108,9 @@ void VideoEditWindow::showExportConfig()
 
   auto* group = new QButtonGroup(content);
   group->setExclusive(true);
-  static const char* const kNames[] = {QT_TRANSLATE_NOOP("VideoEditWindow", "低 · 省空间"),
-                                       QT_TRANSLATE_NOOP("VideoEditWindow", "中 · 推荐"),
-                                       QT_TRANSLATE_NOOP("VideoEditWindow", "高 · 超高清")};
+  static const char* const kNames[] = {QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "低 · 省空间"),
+                                       QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "中 · 推荐"),
+                                       QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "高 · 超高清")};
   for (int i = 0; i < estimates.size(); ++i) {
     const ExportEstimate& e = estimates.at(i);
     const QString detail = e.exact ? tr("原画直存 · %1MB · 秒级").arg(e.sizeMb, 0, 'f', 1)

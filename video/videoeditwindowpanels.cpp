@@ -8,12 +8,15 @@
 #include "platform/iaudioplayer.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/actionbutton.h"
+#include "ui/kit/chip.h"
+#include "ui/kit/flowlayout.h"
 #include "ui/kit/groupcard.h"
 #include "ui/kit/positionpicker.h"
 #include "ui/kit/segmentedcontrol.h"
 #include "ui/kit/sidepanel.h"
 #include "video/model/audioplan.h"
 #include "video/model/autozoom.h"
+#include "video/model/cursorstyles.h"
 #include "video/model/framelayout.h"
 #include "video/model/framesource.h"
 #include "video/model/lanes.h"
@@ -23,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -98,7 +102,7 @@ QWidget* makeButtonRow(QWidget* parent, const QList<QWidget*>& buttons)
 
 QString spanText(double start, double end, int index, int count)
 {
-  return QCoreApplication::translate("VideoEditWindow", "片段 %1 / %2 · %3 – %4")
+  return QCoreApplication::translate("dravik::ui::VideoEditWindow", "片段 %1 / %2 · %3 – %4")
       .arg(index + 1)
       .arg(count)
       .arg(formatEditTime(start), formatEditTime(end));
@@ -218,6 +222,36 @@ QWidget* VideoEditWindow::buildMousePanel()
           cursorEdit([color](video::CursorEffects& e) { e.color = color; }, true);
         },
         true, tr("原色")));
+    auto* chips = new QWidget(page);
+    auto* flow = new FlowLayout(chips, 6, 6);
+    flow->setContentsMargins(0, 0, 0, 0);
+    const QColor tint = c.color.isEmpty() ? QColor() : QColor(c.color);
+    for (const edit::CursorStyle& style : edit::cursorStyles()) {
+      auto* chip = new Chip(tr(style.label), chips);
+      chip->setTheme(m_theme);
+      chip->setFixedSize(88, 70);
+      chip->setCheckable(true);
+      chip->setChecked(style.id == c.preset);
+      QImage plate(88, 40, QImage::Format_ARGB32_Premultiplied);
+      plate.fill(Qt::transparent);
+      {
+        QPainter p(&plate);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 153, 160));
+        p.drawRoundedRect(QRectF(plate.rect()), 8, 8);
+        const QImage picture = edit::cursorImage(style.id, tint, 0).picture;
+        if (!picture.isNull()) p.drawImage(QRectF(28, 4, 32, 32), picture);
+      }
+      chip->setImage(plate);
+      const QString id = style.id;
+      connect(chip, &QToolButton::clicked, this, [this, id] {
+        cursorEdit([id](video::CursorEffects& e) { e.preset = id; }, true);
+      });
+      flow->addWidget(chip);
+    }
+    l->addWidget(chips);
     auto* card = new GroupCard(m_theme, page);
     card->addRow(makeSliderRow(tr("大小"), 8, 48, rounded(c.size), QString(), m_theme, card,
                                [this](int v, bool) {
@@ -517,7 +551,7 @@ QWidget* VideoEditWindow::buildZoomPanel()
   return page;
 }
 
-video::CameraEffects& VideoEditWindow::editedCameraEffects()
+video::CameraEffects& VideoEditWindow::currentCameraEffects()
 {
   const int i = edit::segmentIndexAt(m_project.cameraSegments, m_playhead);
   if (i >= 0) return m_project.cameraSegments[i].effects;
@@ -528,7 +562,7 @@ void VideoEditWindow::cameraEdit(const std::function<void(video::CameraEffects&)
                                  bool rebuild)
 {
   pushUndo(QStringLiteral("camera-edit"));
-  edit(editedCameraEffects());
+  edit(currentCameraEffects());
   onEditsChanged(false);
   saveEffectDefaults();
   rebuildTrackLanes();
@@ -563,7 +597,7 @@ QWidget* VideoEditWindow::buildCameraPanel()
   }
   const int index = edit::segmentIndexAt(m_project.cameraSegments, m_playhead);
   const bool perSegment = !m_project.cameraSegments.isEmpty() && index >= 0;
-  const video::CameraEffects current = editedCameraEffects();
+  const video::CameraEffects current = currentCameraEffects();
   l->addWidget(makeToggleCard(
       page, {{perSegment ? tr("显示摄像头（总开关）") : tr("显示摄像头"), m_project.camera.show}},
       [this](int, bool on) {

@@ -935,85 +935,6 @@
     </message>
 </context>
 <context>
-    <name>VideoEditWindow</name>
-    <message>
-        <source>背景</source>
-        <translation>Hintergrund</translation>
-    </message>
-    <message>
-        <source>光标</source>
-        <translation>Zeiger</translation>
-    </message>
-    <message>
-        <source>按键</source>
-        <translation>Tasten</translation>
-    </message>
-    <message>
-        <source>缩放</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>摄像头</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>声音</source>
-        <translation>Ton</translation>
-    </message>
-    <message>
-        <source>左上</source>
-        <translation>Oben links</translation>
-    </message>
-    <message>
-        <source>上中</source>
-        <translation>Oben mittig</translation>
-    </message>
-    <message>
-        <source>右上</source>
-        <translation>Oben rechts</translation>
-    </message>
-    <message>
-        <source>左中</source>
-        <translation>Mitte links</translation>
-    </message>
-    <message>
-        <source>居中</source>
-        <translation>Mitte</translation>
-    </message>
-    <message>
-        <source>右中</source>
-        <translation>Mitte rechts</translation>
-    </message>
-    <message>
-        <source>左下</source>
-        <translation>Unten links</translation>
-    </message>
-    <message>
-        <source>下中</source>
-        <translation>Unten mittig</translation>
-    </message>
-    <message>
-        <source>右下</source>
-        <translation>Unten rechts</translation>
-    </message>
-    <message>
-        <source>低 · 省空间</source>
-        <translation>Niedrig · kleine Datei</translation>
-    </message>
-    <message>
-        <source>中 · 推荐</source>
-        <translation>Mittel · empfohlen</translation>
-    </message>
-    <message>
-        <source>高 · 超高清</source>
-        <translation>Hoch · beste Qualität</translation>
-    </message>
-    <message>
-        <source>片段 %1 / %2 · %3 – %4</source>
-        <translation>Clip %1 / %2 · %3 – %4</translation>
-    </message>
-</context>
-<context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
@@ -5763,6 +5684,42 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     <message>
         <source>保存失败</source>
         <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>Oben mittig</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>Mitte links</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>Mitte rechts</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>Niedrig · kleine Datei</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>Mittel · empfohlen</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>Hoch · beste Qualität</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>Clip %1 / %2 · %3 – %4</translation>
     </message>
 </context>
 <context>

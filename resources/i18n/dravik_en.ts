@@ -935,85 +935,6 @@
     </message>
 </context>
 <context>
-    <name>VideoEditWindow</name>
-    <message>
-        <source>背景</source>
-        <translation>Background</translation>
-    </message>
-    <message>
-        <source>光标</source>
-        <translation>Cursor</translation>
-    </message>
-    <message>
-        <source>按键</source>
-        <translation>Keys</translation>
-    </message>
-    <message>
-        <source>缩放</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>摄像头</source>
-        <translation>Camera</translation>
-    </message>
-    <message>
-        <source>声音</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>左上</source>
-        <translation>Top left</translation>
-    </message>
-    <message>
-        <source>上中</source>
-        <translation>Top centre</translation>
-    </message>
-    <message>
-        <source>右上</source>
-        <translation>Top right</translation>
-    </message>
-    <message>
-        <source>左中</source>
-        <translation>Middle left</translation>
-    </message>
-    <message>
-        <source>居中</source>
-        <translation>Centre</translation>
-    </message>
-    <message>
-        <source>右中</source>
-        <translation>Middle right</translation>
-    </message>
-    <message>
-        <source>左下</source>
-        <translation>Bottom left</translation>
-    </message>
-    <message>
-        <source>下中</source>
-        <translation>Bottom centre</translation>
-    </message>
-    <message>
-        <source>右下</source>
-        <translation>Bottom right</translation>
-    </message>
-    <message>
-        <source>低 · 省空间</source>
-        <translation>Low · smaller file</translation>
-    </message>
-    <message>
-        <source>中 · 推荐</source>
-        <translation>Medium · recommended</translation>
-    </message>
-    <message>
-        <source>高 · 超高清</source>
-        <translation>High · best quality</translation>
-    </message>
-    <message>
-        <source>片段 %1 / %2 · %3 – %4</source>
-        <translation>Clip %1 / %2 · %3 – %4</translation>
-    </message>
-</context>
-<context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
@@ -5763,6 +5684,42 @@ The captures themselves are kept.</translation>
     <message>
         <source>保存失败</source>
         <translation>Couldn’t save</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>Top centre</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>Middle left</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>Middle right</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>Low · smaller file</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>Medium · recommended</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>High · best quality</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>Clip %1 / %2 · %3 – %4</translation>
     </message>
 </context>
 <context>

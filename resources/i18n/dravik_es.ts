@@ -935,85 +935,6 @@
     </message>
 </context>
 <context>
-    <name>VideoEditWindow</name>
-    <message>
-        <source>背景</source>
-        <translation>Fondo</translation>
-    </message>
-    <message>
-        <source>光标</source>
-        <translation>Puntero</translation>
-    </message>
-    <message>
-        <source>按键</source>
-        <translation>Teclas</translation>
-    </message>
-    <message>
-        <source>缩放</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>摄像头</source>
-        <translation>Cámara</translation>
-    </message>
-    <message>
-        <source>声音</source>
-        <translation>Sonido</translation>
-    </message>
-    <message>
-        <source>左上</source>
-        <translation>Arriba a la izquierda</translation>
-    </message>
-    <message>
-        <source>上中</source>
-        <translation>Arriba en el centro</translation>
-    </message>
-    <message>
-        <source>右上</source>
-        <translation>Arriba a la derecha</translation>
-    </message>
-    <message>
-        <source>左中</source>
-        <translation>En medio a la izquierda</translation>
-    </message>
-    <message>
-        <source>居中</source>
-        <translation>Centro</translation>
-    </message>
-    <message>
-        <source>右中</source>
-        <translation>En medio a la derecha</translation>
-    </message>
-    <message>
-        <source>左下</source>
-        <translation>Abajo a la izquierda</translation>
-    </message>
-    <message>
-        <source>下中</source>
-        <translation>Abajo en el centro</translation>
-    </message>
-    <message>
-        <source>右下</source>
-        <translation>Abajo a la derecha</translation>
-    </message>
-    <message>
-        <source>低 · 省空间</source>
-        <translation>Baja · archivo pequeño</translation>
-    </message>
-    <message>
-        <source>中 · 推荐</source>
-        <translation>Media · recomendada</translation>
-    </message>
-    <message>
-        <source>高 · 超高清</source>
-        <translation>Alta · máxima calidad</translation>
-    </message>
-    <message>
-        <source>片段 %1 / %2 · %3 – %4</source>
-        <translation>Clip %1 / %2 · %3 – %4</translation>
-    </message>
-</context>
-<context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
@@ -5763,6 +5684,42 @@ Las capturas se conservan.</translation>
     <message>
         <source>保存失败</source>
         <translation>No se pudo guardar</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>Arriba en el centro</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>En medio a la izquierda</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>En medio a la derecha</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>Baja · archivo pequeño</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>Media · recomendada</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>Alta · máxima calidad</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>Clip %1 / %2 · %3 – %4</translation>
     </message>
 </context>
 <context>

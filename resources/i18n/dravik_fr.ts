@@ -935,85 +935,6 @@
     </message>
 </context>
 <context>
-    <name>VideoEditWindow</name>
-    <message>
-        <source>背景</source>
-        <translation>Arrière-plan</translation>
-    </message>
-    <message>
-        <source>光标</source>
-        <translation>Pointeur</translation>
-    </message>
-    <message>
-        <source>按键</source>
-        <translation>Touches</translation>
-    </message>
-    <message>
-        <source>缩放</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>摄像头</source>
-        <translation>Caméra</translation>
-    </message>
-    <message>
-        <source>声音</source>
-        <translation>Son</translation>
-    </message>
-    <message>
-        <source>左上</source>
-        <translation>En haut à gauche</translation>
-    </message>
-    <message>
-        <source>上中</source>
-        <translation>En haut au centre</translation>
-    </message>
-    <message>
-        <source>右上</source>
-        <translation>En haut à droite</translation>
-    </message>
-    <message>
-        <source>左中</source>
-        <translation>Au milieu à gauche</translation>
-    </message>
-    <message>
-        <source>居中</source>
-        <translation>Centre</translation>
-    </message>
-    <message>
-        <source>右中</source>
-        <translation>Au milieu à droite</translation>
-    </message>
-    <message>
-        <source>左下</source>
-        <translation>En bas à gauche</translation>
-    </message>
-    <message>
-        <source>下中</source>
-        <translation>En bas au centre</translation>
-    </message>
-    <message>
-        <source>右下</source>
-        <translation>En bas à droite</translation>
-    </message>
-    <message>
-        <source>低 · 省空间</source>
-        <translation>Basse · fichier léger</translation>
-    </message>
-    <message>
-        <source>中 · 推荐</source>
-        <translation>Moyenne · recommandée</translation>
-    </message>
-    <message>
-        <source>高 · 超高清</source>
-        <translation>Haute · meilleure qualité</translation>
-    </message>
-    <message>
-        <source>片段 %1 / %2 · %3 – %4</source>
-        <translation>Extrait %1 / %2 · %3 – %4</translation>
-    </message>
-</context>
-<context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
@@ -5763,6 +5684,42 @@ Les captures elles-mêmes sont conservées.</translation>
     <message>
         <source>保存失败</source>
         <translation>Impossible d’enregistrer</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>En haut au centre</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>Au milieu à gauche</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>Au milieu à droite</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>Basse · fichier léger</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>Moyenne · recommandée</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>Haute · meilleure qualité</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>Extrait %1 / %2 · %3 – %4</translation>
     </message>
 </context>
 <context>

@@ -935,85 +935,6 @@
     </message>
 </context>
 <context>
-    <name>VideoEditWindow</name>
-    <message>
-        <source>背景</source>
-        <translation>Sfondo</translation>
-    </message>
-    <message>
-        <source>光标</source>
-        <translation>Puntatore</translation>
-    </message>
-    <message>
-        <source>按键</source>
-        <translation>Tasti</translation>
-    </message>
-    <message>
-        <source>缩放</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>摄像头</source>
-        <translation>Fotocamera</translation>
-    </message>
-    <message>
-        <source>声音</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>左上</source>
-        <translation>In alto a sinistra</translation>
-    </message>
-    <message>
-        <source>上中</source>
-        <translation>In alto al centro</translation>
-    </message>
-    <message>
-        <source>右上</source>
-        <translation>In alto a destra</translation>
-    </message>
-    <message>
-        <source>左中</source>
-        <translation>Al centro a sinistra</translation>
-    </message>
-    <message>
-        <source>居中</source>
-        <translation>Al centro</translation>
-    </message>
-    <message>
-        <source>右中</source>
-        <translation>Al centro a destra</translation>
-    </message>
-    <message>
-        <source>左下</source>
-        <translation>In basso a sinistra</translation>
-    </message>
-    <message>
-        <source>下中</source>
-        <translation>In basso al centro</translation>
-    </message>
-    <message>
-        <source>右下</source>
-        <translation>In basso a destra</translation>
-    </message>
-    <message>
-        <source>低 · 省空间</source>
-        <translation>Bassa · file più piccolo</translation>
-    </message>
-    <message>
-        <source>中 · 推荐</source>
-        <translation>Media · consigliata</translation>
-    </message>
-    <message>
-        <source>高 · 超高清</source>
-        <translation>Alta · qualità massima</translation>
-    </message>
-    <message>
-        <source>片段 %1 / %2 · %3 – %4</source>
-        <translation>Clip %1 / %2 · %3 – %4</translation>
-    </message>
-</context>
-<context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
@@ -5763,6 +5684,42 @@ Le catture restano.</translation>
     <message>
         <source>保存失败</source>
         <translation>Impossibile salvare</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>In alto a sinistra</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>In alto al centro</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>In alto a destra</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>Al centro a sinistra</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>Al centro a destra</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>Bassa · file più piccolo</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>Media · consigliata</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>Alta · qualità massima</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>Clip %1 / %2 · %3 – %4</translation>
     </message>
 </context>
 <context>

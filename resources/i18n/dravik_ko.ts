@@ -933,85 +933,6 @@
     </message>
 </context>
 <context>
-    <name>VideoEditWindow</name>
-    <message>
-        <source>背景</source>
-        <translation>배경</translation>
-    </message>
-    <message>
-        <source>光标</source>
-        <translation>커서</translation>
-    </message>
-    <message>
-        <source>按键</source>
-        <translation>키</translation>
-    </message>
-    <message>
-        <source>缩放</source>
-        <translation>확대/축소</translation>
-    </message>
-    <message>
-        <source>摄像头</source>
-        <translation>카메라</translation>
-    </message>
-    <message>
-        <source>声音</source>
-        <translation>소리</translation>
-    </message>
-    <message>
-        <source>左上</source>
-        <translation>왼쪽 위</translation>
-    </message>
-    <message>
-        <source>上中</source>
-        <translation>위쪽 가운데</translation>
-    </message>
-    <message>
-        <source>右上</source>
-        <translation>오른쪽 위</translation>
-    </message>
-    <message>
-        <source>左中</source>
-        <translation>왼쪽 가운데</translation>
-    </message>
-    <message>
-        <source>居中</source>
-        <translation>가운데</translation>
-    </message>
-    <message>
-        <source>右中</source>
-        <translation>오른쪽 가운데</translation>
-    </message>
-    <message>
-        <source>左下</source>
-        <translation>왼쪽 아래</translation>
-    </message>
-    <message>
-        <source>下中</source>
-        <translation>아래쪽 가운데</translation>
-    </message>
-    <message>
-        <source>右下</source>
-        <translation>오른쪽 아래</translation>
-    </message>
-    <message>
-        <source>低 · 省空间</source>
-        <translation>낮음 · 작은 파일</translation>
-    </message>
-    <message>
-        <source>中 · 推荐</source>
-        <translation>중간 · 권장</translation>
-    </message>
-    <message>
-        <source>高 · 超高清</source>
-        <translation>높음 · 최고 화질</translation>
-    </message>
-    <message>
-        <source>片段 %1 / %2 · %3 – %4</source>
-        <translation>클립 %1 / %2 · %3 – %4</translation>
-    </message>
-</context>
-<context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
@@ -5738,6 +5659,42 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     <message>
         <source>保存失败</source>
         <translation>저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>왼쪽 위</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>위쪽 가운데</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>오른쪽 위</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>왼쪽 가운데</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>오른쪽 가운데</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>낮음 · 작은 파일</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>중간 · 권장</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>높음 · 최고 화질</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>클립 %1 / %2 · %3 – %4</translation>
     </message>
 </context>
 <context>

@@ -935,85 +935,6 @@
     </message>
 </context>
 <context>
-    <name>VideoEditWindow</name>
-    <message>
-        <source>背景</source>
-        <translation>Fundo</translation>
-    </message>
-    <message>
-        <source>光标</source>
-        <translation>Ponteiro</translation>
-    </message>
-    <message>
-        <source>按键</source>
-        <translation>Teclas</translation>
-    </message>
-    <message>
-        <source>缩放</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>摄像头</source>
-        <translation>Câmera</translation>
-    </message>
-    <message>
-        <source>声音</source>
-        <translation>Som</translation>
-    </message>
-    <message>
-        <source>左上</source>
-        <translation>Superior esquerdo</translation>
-    </message>
-    <message>
-        <source>上中</source>
-        <translation>Superior central</translation>
-    </message>
-    <message>
-        <source>右上</source>
-        <translation>Superior direito</translation>
-    </message>
-    <message>
-        <source>左中</source>
-        <translation>Centro esquerdo</translation>
-    </message>
-    <message>
-        <source>居中</source>
-        <translation>Centro</translation>
-    </message>
-    <message>
-        <source>右中</source>
-        <translation>Centro direito</translation>
-    </message>
-    <message>
-        <source>左下</source>
-        <translation>Inferior esquerdo</translation>
-    </message>
-    <message>
-        <source>下中</source>
-        <translation>Inferior central</translation>
-    </message>
-    <message>
-        <source>右下</source>
-        <translation>Inferior direito</translation>
-    </message>
-    <message>
-        <source>低 · 省空间</source>
-        <translation>Baixa · arquivo menor</translation>
-    </message>
-    <message>
-        <source>中 · 推荐</source>
-        <translation>Média · recomendada</translation>
-    </message>
-    <message>
-        <source>高 · 超高清</source>
-        <translation>Alta · melhor qualidade</translation>
-    </message>
-    <message>
-        <source>片段 %1 / %2 · %3 – %4</source>
-        <translation>Trecho %1 / %2 · %3 – %4</translation>
-    </message>
-</context>
-<context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
@@ -5763,6 +5684,42 @@ As capturas são mantidas.</translation>
     <message>
         <source>保存失败</source>
         <translation>Não foi possível salvar</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Superior esquerdo</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>Superior central</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Superior direito</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>Centro esquerdo</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>Centro direito</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>Baixa · arquivo menor</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>Média · recomendada</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>Alta · melhor qualidade</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>Trecho %1 / %2 · %3 – %4</translation>
     </message>
 </context>
 <context>

@@ -937,85 +937,6 @@
     </message>
 </context>
 <context>
-    <name>VideoEditWindow</name>
-    <message>
-        <source>背景</source>
-        <translation>Фон</translation>
-    </message>
-    <message>
-        <source>光标</source>
-        <translation>Указатель</translation>
-    </message>
-    <message>
-        <source>按键</source>
-        <translation>Клавиши</translation>
-    </message>
-    <message>
-        <source>缩放</source>
-        <translation>Масштаб</translation>
-    </message>
-    <message>
-        <source>摄像头</source>
-        <translation>Камера</translation>
-    </message>
-    <message>
-        <source>声音</source>
-        <translation>Звук</translation>
-    </message>
-    <message>
-        <source>左上</source>
-        <translation>Слева вверху</translation>
-    </message>
-    <message>
-        <source>上中</source>
-        <translation>Вверху по центру</translation>
-    </message>
-    <message>
-        <source>右上</source>
-        <translation>Справа вверху</translation>
-    </message>
-    <message>
-        <source>左中</source>
-        <translation>Слева по центру</translation>
-    </message>
-    <message>
-        <source>居中</source>
-        <translation>По центру</translation>
-    </message>
-    <message>
-        <source>右中</source>
-        <translation>Справа по центру</translation>
-    </message>
-    <message>
-        <source>左下</source>
-        <translation>Слева внизу</translation>
-    </message>
-    <message>
-        <source>下中</source>
-        <translation>Внизу по центру</translation>
-    </message>
-    <message>
-        <source>右下</source>
-        <translation>Справа внизу</translation>
-    </message>
-    <message>
-        <source>低 · 省空间</source>
-        <translation>Низкое · меньше файл</translation>
-    </message>
-    <message>
-        <source>中 · 推荐</source>
-        <translation>Среднее · рекомендуется</translation>
-    </message>
-    <message>
-        <source>高 · 超高清</source>
-        <translation>Высокое · лучшее качество</translation>
-    </message>
-    <message>
-        <source>片段 %1 / %2 · %3 – %4</source>
-        <translation>Фрагмент %1 / %2 · %3 – %4</translation>
-    </message>
-</context>
-<context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
@@ -5788,6 +5709,42 @@
     <message>
         <source>保存失败</source>
         <translation>Не удалось сохранить</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Слева вверху</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>Вверху по центру</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Справа вверху</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>Слева по центру</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>Справа по центру</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>Низкое · меньше файл</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>Среднее · рекомендуется</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>Высокое · лучшее качество</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>Фрагмент %1 / %2 · %3 – %4</translation>
     </message>
 </context>
 <context>

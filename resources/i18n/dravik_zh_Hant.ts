@@ -933,85 +933,6 @@
     </message>
 </context>
 <context>
-    <name>VideoEditWindow</name>
-    <message>
-        <source>背景</source>
-        <translation>背景</translation>
-    </message>
-    <message>
-        <source>光标</source>
-        <translation>游標</translation>
-    </message>
-    <message>
-        <source>按键</source>
-        <translation>按鍵</translation>
-    </message>
-    <message>
-        <source>缩放</source>
-        <translation>縮放</translation>
-    </message>
-    <message>
-        <source>摄像头</source>
-        <translation>攝影機</translation>
-    </message>
-    <message>
-        <source>声音</source>
-        <translation>聲音</translation>
-    </message>
-    <message>
-        <source>左上</source>
-        <translation>左上</translation>
-    </message>
-    <message>
-        <source>上中</source>
-        <translation>上中</translation>
-    </message>
-    <message>
-        <source>右上</source>
-        <translation>右上</translation>
-    </message>
-    <message>
-        <source>左中</source>
-        <translation>左中</translation>
-    </message>
-    <message>
-        <source>居中</source>
-        <translation>居中</translation>
-    </message>
-    <message>
-        <source>右中</source>
-        <translation>右中</translation>
-    </message>
-    <message>
-        <source>左下</source>
-        <translation>左下</translation>
-    </message>
-    <message>
-        <source>下中</source>
-        <translation>下中</translation>
-    </message>
-    <message>
-        <source>右下</source>
-        <translation>右下</translation>
-    </message>
-    <message>
-        <source>低 · 省空间</source>
-        <translation>低 · 省空間</translation>
-    </message>
-    <message>
-        <source>中 · 推荐</source>
-        <translation>中 · 推薦</translation>
-    </message>
-    <message>
-        <source>高 · 超高清</source>
-        <translation>高 · 超高畫質</translation>
-    </message>
-    <message>
-        <source>片段 %1 / %2 · %3 – %4</source>
-        <translation>片段 %1 / %2 · %3 – %4</translation>
-    </message>
-</context>
-<context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
@@ -5738,6 +5659,42 @@
     <message>
         <source>保存失败</source>
         <translation>儲存失敗</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>上中</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>左中</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>右中</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>低 · 省空間</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>中 · 推薦</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>高 · 超高畫質</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>片段 %1 / %2 · %3 – %4</translation>
     </message>
 </context>
 <context>

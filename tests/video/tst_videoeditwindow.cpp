@@ -68,6 +68,7 @@ class TestVideoEditWindow : public QObject {
   void storedBottomHeightIsClamped();
   void firstOpenWritesTheDefaultsMarker();
   void packageSaveCopiesAndNeverEatsItsSource();
+  void exportEndsInTheSignalOrSilentlyWhenCancelled();
 
  private:
   QTemporaryDir m_dir;
@@ -402,6 +403,35 @@ void TestVideoEditWindow::packageSaveCopiesAndNeverEatsItsSource()
   QVERIFY(w.openDravik(copy, &error));
   QVERIFY(!QDir(unpacked).exists());
   QVERIFY(QDir(w.unpackFolder()).exists());
+}
+
+void TestVideoEditWindow::exportEndsInTheSignalOrSilentlyWhenCancelled()
+{
+  Loaded l(m_video);
+  VideoEditWindow& w = l.window;
+  QSignalSpy exported(&w, &VideoEditWindow::exported);
+  QSignalSpy shared(&w, &VideoEditWindow::shareFileRequested);
+  const QString out = m_dir.filePath("out.mp4");
+  w.exportWithOptions(false, 0, true, true, out);
+  QVERIFY(w.isExporting());
+  // A second request while one runs starts nothing.
+  w.exportWithOptions(false, 0, true, true, m_dir.filePath("second.mp4"));
+  QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, 60000);
+  QCOMPARE(exported.first().first().toString(), out);
+  QVERIFY(QFile::exists(out));
+  QVERIFY(!QFile::exists(m_dir.filePath("second.mp4")));
+  QCOMPARE(shared.size(), 0);
+
+  // Esc while exporting: no file, no signal, no error card.
+  const QString cancelled = m_dir.filePath("cancelled.mp4");
+  const int cards = dravik::ui::dialogs::openCardCount();
+  w.exportWithOptions(false, 0, true, true, cancelled);
+  QTest::keyClick(&w, Qt::Key_Escape);
+  QTRY_VERIFY_WITH_TIMEOUT(!w.isExporting(), 60000);
+  QCOMPARE(exported.size(), 1);
+  QCOMPARE(dravik::ui::dialogs::openCardCount(), cards);
+  QVERIFY(!QFile::exists(cancelled));
+  QVERIFY(!QFile::exists(cancelled + ".tmp"));
 }
 
 QTEST_MAIN(TestVideoEditWindow)
