@@ -113,7 +113,8 @@ CommandLine::CommandLine()
   m_parser.addVersionOption();
   for (const OptionRow& row : kBeforePositional) m_parser.addOption(makeOption(row));
   m_parser.addPositionalArgument(
-      QStringLiteral("file"), QCoreApplication::translate("main", "要打开的 .dravik 录制文件或图片。"),
+      QStringLiteral("file"),
+      QCoreApplication::translate("main", "要打开的 .dravik 录制文件或图片。"),
       QStringLiteral("[file]"));
   for (const OptionRow& row : kAfterPositional) m_parser.addOption(makeOption(row));
 }

@@ -234,10 +234,11 @@ bool remux(Remux& r, const QString& sourcePath, double start, double end,
   };
   const QByteArray source = QFile::encodeName(sourcePath);
   int rc = avformat_open_input(&r.in, source.constData(), nullptr, nullptr);
-  if (rc < 0) return fail("打开文件", rc);
-  if ((rc = avformat_find_stream_info(r.in, nullptr)) < 0) return fail("读取流信息", rc);
+  if (rc < 0) return fail(QT_TRANSLATE_NOOP("Platform", "打开文件"), rc);
+  if ((rc = avformat_find_stream_info(r.in, nullptr)) < 0)
+    return fail(QT_TRANSLATE_NOOP("Platform", "读取流信息"), rc);
   r.videoIn = av_find_best_stream(r.in, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-  if (r.videoIn < 0) return fail("查找视频流", r.videoIn);
+  if (r.videoIn < 0) return fail(QT_TRANSLATE_NOOP("Platform", "查找视频流"), r.videoIn);
   QList<int> audioStreams;  // file stream numbers of the sound tracks, in order
   for (unsigned i = 0; i < r.in->nb_streams; ++i)
     if (r.in->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) audioStreams.append(int(i));
@@ -248,26 +249,28 @@ bool remux(Remux& r, const QString& sourcePath, double start, double end,
 
   const QByteArray target = QFile::encodeName(outPath);
   rc = avformat_alloc_output_context2(&r.out, nullptr, "mp4", target.constData());
-  if (rc < 0 || !r.out) return fail("创建输出", rc);
+  if (rc < 0 || !r.out) return fail(QT_TRANSLATE_NOOP("Platform", "创建输出"), rc);
   r.videoOut = avformat_new_stream(r.out, nullptr);
-  if (!r.videoOut) return fail("添加视频流", AVERROR(ENOMEM));
+  if (!r.videoOut) return fail(QT_TRANSLATE_NOOP("Platform", "添加视频流"), AVERROR(ENOMEM));
   avcodec_parameters_copy(r.videoOut->codecpar, r.in->streams[r.videoIn]->codecpar);
   r.videoOut->codecpar->codec_tag = 0;
   r.videoOut->time_base = r.in->streams[r.videoIn]->time_base;
   if (chosen.size() == 1) {
     r.audioIn = audioStreams.at(chosen.first());
     r.audioOut = avformat_new_stream(r.out, nullptr);
-    if (!r.audioOut) return fail("添加音频流", AVERROR(ENOMEM));
+    if (!r.audioOut) return fail(QT_TRANSLATE_NOOP("Platform", "添加音频流"), AVERROR(ENOMEM));
     avcodec_parameters_copy(r.audioOut->codecpar, r.in->streams[r.audioIn]->codecpar);
     r.audioOut->codecpar->codec_tag = 0;
     r.audioOut->time_base = r.in->streams[r.audioIn]->time_base;
   } else if (chosen.size() >= 2 && !openMixedAudio(r, sourcePath, start, end, chosen, error)) {
-    if (error && error->isEmpty()) *error = QCoreApplication::translate("Platform", "无法混合音轨");
+    if (error && error->isEmpty())
+      *error = QCoreApplication::translate("Platform", "无法混合音轨");
     return false;
   }
   if ((rc = avio_open(&r.out->pb, target.constData(), AVIO_FLAG_WRITE)) < 0)
-    return fail("创建文件", rc);
-  if ((rc = avformat_write_header(r.out, nullptr)) < 0) return fail("开始写入", rc);
+    return fail(QT_TRANSLATE_NOOP("Platform", "创建文件"), rc);
+  if ((rc = avformat_write_header(r.out, nullptr)) < 0)
+    return fail(QT_TRANSLATE_NOOP("Platform", "开始写入"), rc);
 
   // Video starts at the key frame at or before the range's start, so every copied frame
   // decodes; the output's time starts at that key frame.
@@ -275,7 +278,7 @@ bool remux(Remux& r, const QString& sourcePath, double start, double end,
     const AVStream* vs = r.in->streams[r.videoIn];
     const int64_t ts = av_rescale_q(int64_t(start * AV_TIME_BASE), AV_TIME_BASE_Q, vs->time_base);
     if ((rc = av_seek_frame(r.in, r.videoIn, ts, AVSEEK_FLAG_BACKWARD)) < 0)
-      return fail("定位", rc);
+      return fail(QT_TRANSLATE_NOOP("Platform", "定位"), rc);
   }
   r.packet = av_packet_alloc();
   bool started = false;
@@ -284,7 +287,7 @@ bool remux(Remux& r, const QString& sourcePath, double start, double end,
   for (;;) {
     rc = av_read_frame(r.in, r.packet);
     if (rc == AVERROR_EOF) break;
-    if (rc < 0) return fail("读取", rc);
+    if (rc < 0) return fail(QT_TRANSLATE_NOOP("Platform", "读取"), rc);
     const int idx = r.packet->stream_index;
     const bool isVideo = idx == r.videoIn;
     if (!isVideo && idx != r.audioIn) {
@@ -322,13 +325,16 @@ bool remux(Remux& r, const QString& sourcePath, double start, double end,
     }
     r.packet->stream_index = os->index;
     r.packet->pos = -1;
-    if ((rc = av_interleaved_write_frame(r.out, r.packet)) < 0) return fail("写入", rc);
+    if ((rc = av_interleaved_write_frame(r.out, r.packet)) < 0)
+      return fail(QT_TRANSLATE_NOOP("Platform", "写入"), rc);
     // Mixed sound is encoded just ahead of the video, so the muxer never holds much.
-    if (isVideo && !r.mixUntil(t - origin + 0.5, false)) return fail("编码音频", AVERROR(EIO));
+    if (isVideo && !r.mixUntil(t - origin + 0.5, false))
+      return fail(QT_TRANSLATE_NOOP("Platform", "编码音频"), AVERROR(EIO));
   }
-  if (!started) return fail("读取视频", AVERROR_INVALIDDATA);
-  if (!r.mixUntil(0, true)) return fail("编码音频", AVERROR(EIO));
-  if ((rc = av_write_trailer(r.out)) < 0) return fail("完成写入", rc);
+  if (!started) return fail(QT_TRANSLATE_NOOP("Platform", "读取视频"), AVERROR_INVALIDDATA);
+  if (!r.mixUntil(0, true)) return fail(QT_TRANSLATE_NOOP("Platform", "编码音频"), AVERROR(EIO));
+  if ((rc = av_write_trailer(r.out)) < 0)
+    return fail(QT_TRANSLATE_NOOP("Platform", "完成写入"), rc);
   return true;
 }
 

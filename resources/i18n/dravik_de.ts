@@ -475,8 +475,60 @@
         <translation>Das Video konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <source>Linux 版暂不支持原画直存</source>
-        <translation>Das direkte Speichern des Originalstreams wird unter Linux noch nicht unterstützt</translation>
+        <source>打开文件</source>
+        <translation>Öffnen der Datei</translation>
+    </message>
+    <message>
+        <source>读取流信息</source>
+        <translation>Lesen der Stream-Informationen</translation>
+    </message>
+    <message>
+        <source>查找视频流</source>
+        <translation>Suchen des Videostreams</translation>
+    </message>
+    <message>
+        <source>创建输出</source>
+        <translation>Erstellen der Ausgabe</translation>
+    </message>
+    <message>
+        <source>添加音频流</source>
+        <translation>Hinzufügen des Audiostreams</translation>
+    </message>
+    <message>
+        <source>无法混合音轨</source>
+        <translation>Die Tonspuren konnten nicht gemischt werden</translation>
+    </message>
+    <message>
+        <source>创建文件</source>
+        <translation>Erstellen der Datei</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Springen</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>编码音频</source>
+        <translation>Kodieren des Tons</translation>
+    </message>
+    <message>
+        <source>读取视频</source>
+        <translation>Lesen des Videos</translation>
+    </message>
+    <message>
+        <source>完成写入</source>
+        <translation>Abschließen der Datei</translation>
+    </message>
+    <message>
+        <source>原画直存只能保存一段连续的范围</source>
+        <translation>Der Originalstream lässt sich nur für einen zusammenhängenden Bereich speichern</translation>
     </message>
 </context>
 <context>
@@ -627,6 +679,69 @@
             <numerusform>%n Schritt</numerusform>
             <numerusform>%n Schritte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>导出 HTML</source>
+        <translation>Als HTML exportieren</translation>
+    </message>
+    <message>
+        <source>HTML 文档 (*.html)</source>
+        <translation>HTML-Dokument (*.html)</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出 Markdown</source>
+        <translation>Als Markdown exportieren</translation>
+    </message>
+    <message>
+        <source>Markdown 文档 (*.md)</source>
+        <translation>Markdown-Dokument (*.md)</translation>
+    </message>
+    <message>
+        <source>导出 Word</source>
+        <translation>Als Word exportieren</translation>
+    </message>
+    <message>
+        <source>Word 文档 (*.docx)</source>
+        <translation>Word-Dokument (*.docx)</translation>
+    </message>
+    <message>
+        <source>导出 PowerPoint</source>
+        <translation>Als PowerPoint exportieren</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿 (*.pptx)</source>
+        <translation>PowerPoint-Präsentation (*.pptx)</translation>
+    </message>
+    <message>
+        <source>导出 SCORM 课件包</source>
+        <translation>SCORM-Paket exportieren</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包 (*.zip)</source>
+        <translation>SCORM-1.2-Paket (*.zip)</translation>
+    </message>
+    <message>
+        <source>导出 JSON</source>
+        <translation>Als JSON exportieren</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>JSON-Datei (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>（未命名）</source>
+        <translation>(Unbenannt)</translation>
     </message>
 </context>
 <context>
@@ -849,10 +964,6 @@
         <translation>„%1“ ist noch nicht verfügbar; Ihre Aufnahme bleibt hier</translation>
     </message>
     <message>
-        <source>打开录屏</source>
-        <translation>Bildschirmaufnahme öffnen</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>Aufnahme fehlgeschlagen</translation>
     </message>
@@ -939,10 +1050,6 @@
     <message>
         <source>该历史记录的图像文件缺失</source>
         <translation>Die Bilddatei dieses Verlaufseintrags fehlt</translation>
-    </message>
-    <message>
-        <source>视频编辑器</source>
-        <translation>Videoeditor</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
@@ -1163,6 +1270,78 @@
             <numerusform>Schrittanleitung beenden (%n Schritt)</numerusform>
             <numerusform>Schrittanleitung beenden (%n Schritte)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Systemeinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>需要屏幕录制权限</source>
+        <translation>Berechtigung für Bildschirmaufnahme nötig</translation>
+    </message>
+    <message>
+        <source>Dravik 需要「屏幕录制」权限才能截图。</source>
+        <translation>Dravik braucht die Berechtigung zur Bildschirmaufnahme, um aufzunehmen.</translation>
+    </message>
+    <message>
+        <source>请在桌面的 设置 → 隐私 → 屏幕共享 中允许 Dravik 录制屏幕，然后重新触发截图（部分桌面需要重新登录）。</source>
+        <translation>Erlauben Sie Dravik die Bildschirmaufnahme unter Einstellungen → Datenschutz → Bildschirmfreigabe Ihres Desktops und nehmen Sie erneut auf (manche Desktops verlangen eine neue Anmeldung).</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Löschen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>Aus der Cloud gelöscht</translation>
+    </message>
+    <message>
+        <source>链接已失效，本机历史记录仍保留</source>
+        <translation>Link deaktiviert; der Verlaufseintrag auf diesem Computer bleibt</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Umbenennen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>已重命名</source>
+        <translation>Umbenannt</translation>
+    </message>
+    <message>
+        <source>「%1」未通过自动安全检查，链接已失效。</source>
+        <translation>„%1“ hat die automatische Sicherheitsprüfung nicht bestanden; der Link wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>%1 个文件未通过自动安全检查，链接已失效。</source>
+        <translation>%1 Dateien haben die automatische Sicherheitsprüfung nicht bestanden; ihre Links wurden deaktiviert.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>分享链接已被下架</source>
+        <translation>Freigabelink entfernt</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Export abgeschlossen</translation>
+    </message>
+    <message>
+        <source>无法打开录像</source>
+        <translation>Aufnahme kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>打开录像</source>
+        <translation>Aufnahme öffnen</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
+        <translation>Dravik-Aufnahmen / Videos (*.dravik *.mp4 *.mov)</translation>
     </message>
 </context>
 <context>
@@ -4162,6 +4341,611 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>dravik::ui::StepEditorWindow</name>
+    <message>
+        <source>操作指南 - %1</source>
+        <translation>Schrittanleitung - %1</translation>
+    </message>
+    <message>
+        <source>还没有步骤。点左侧的「＋」添加。</source>
+        <translation>Noch keine Schritte. Mit „＋“ links hinzufügen.</translation>
+    </message>
+    <message>
+        <source>找不到这一步的截图文件。</source>
+        <translation>Die Aufnahmedatei dieses Schritts wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>新步骤</source>
+        <translation>Neuer Schritt</translation>
+    </message>
+    <message>
+        <source>无法保存图片，没有添加步骤：%1</source>
+        <translation>Das Bild konnte nicht gespeichert werden, daher wurde kein Schritt hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>已删除一个步骤（Ctrl+Z / 撤销可恢复）</source>
+        <translation>Schritt gelöscht (Strg+Z oder Rückgängig stellt ihn wieder her)</translation>
+    </message>
+    <message>
+        <source>第一步不能是子步骤</source>
+        <translation>Der erste Schritt kann kein Unterschritt sein</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个步骤</source>
+        <translation>%1 Schritte importiert</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容</source>
+        <translation>Rahmen Sie zuerst mit „Mosaik“ im aktuellen Schritt ein, was verborgen werden soll</translation>
+    </message>
+    <message>
+        <source>所有步骤都已经有这些打码了</source>
+        <translation>Alle Schritte haben diese Abdeckungen schon</translation>
+    </message>
+    <message>
+        <source>已把 %1 处打码应用到 %2 个步骤</source>
+        <translation>%1 Abdeckungen auf %2 Schritte angewendet</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>Die Zwischenablage enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片</source>
+        <translation>Dieses Bild kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法保存操作指南：%1</source>
+        <translation>Die Schrittanleitung kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>封面</source>
+        <translation>Deckblatt</translation>
+    </message>
+    <message>
+        <source>封面：导出时放在第一页，右侧可以配置</source>
+        <translation>Deckblatt: erste Seite beim Export, rechts einstellbar</translation>
+    </message>
+    <message>
+        <source>导出时加在第一页</source>
+        <translation>Beim Export als erste Seite</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>Schrittanleitung</translation>
+    </message>
+    <message>
+        <source>显示步骤列表</source>
+        <translation>Schrittliste zeigen</translation>
+    </message>
+    <message>
+        <source>文档标题</source>
+        <translation>Dokumenttitel</translation>
+    </message>
+    <message>
+        <source>撤销标注</source>
+        <translation>Anmerkung rückgängig</translation>
+    </message>
+    <message>
+        <source>重做标注</source>
+        <translation>Anmerkung wiederholen</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>预览…</source>
+        <translation>Vorschau…</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>PDF-Dokument…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Word-Dokument…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>PowerPoint-Präsentation…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>HTML-Dokument…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>SCORM-1.2-Paket…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+    <message>
+        <source>收起步骤列表</source>
+        <translation>Schrittliste ausblenden</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>撤销步骤操作</source>
+        <translation>Schrittänderung rückgängig</translation>
+    </message>
+    <message>
+        <source>重做步骤操作</source>
+        <translation>Schrittänderung wiederholen</translation>
+    </message>
+    <message>
+        <source>添加步骤</source>
+        <translation>Schritt hinzufügen</translation>
+    </message>
+    <message>
+        <source>文字步骤</source>
+        <translation>Textschritt</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板里的图片</source>
+        <translation>Bild aus Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>从其他指南导入…</source>
+        <translation>Aus anderer Anleitung importieren…</translation>
+    </message>
+    <message>
+        <source>选择图片文件…</source>
+        <translation>Bilddatei wählen…</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Bild wählen</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>这是一个文字步骤：在下面填写标题和说明即可。</source>
+        <translation>Dies ist ein Textschritt: Tragen Sie unten Titel und Beschreibung ein.</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>标题与说明</source>
+        <translation>Titel und Beschreibung</translation>
+    </message>
+    <message>
+        <source>收起标题与说明</source>
+        <translation>Titel und Beschreibung ausblenden</translation>
+    </message>
+    <message>
+        <source>步骤标题，例如：点击「保存」按钮</source>
+        <translation>Schritttitel, zum Beispiel: Auf „Speichern“ klicken</translation>
+    </message>
+    <message>
+        <source>加粗</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>无序列表</source>
+        <translation>Aufzählung</translation>
+    </message>
+    <message>
+        <source>有序列表</source>
+        <translation>Nummerierte Liste</translation>
+    </message>
+    <message>
+        <source>插入链接</source>
+        <translation>Link einfügen</translation>
+    </message>
+    <message>
+        <source>文字颜色</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Hervorhebungsfarbe</translation>
+    </message>
+    <message>
+        <source>清除格式</source>
+        <translation>Formatierung entfernen</translation>
+    </message>
+    <message>
+        <source>添加说明（可选）：这一步为什么这样做、要注意什么……</source>
+        <translation>Beschreibung hinzufügen (optional): warum dieser Schritt, worauf zu achten ist…</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Beschriften</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>重置点击标记</source>
+        <translation>Klickmarkierung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>打码应用到所有步骤</source>
+        <translation>Abdeckungen auf alle Schritte anwenden</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容，再点这里：其它步骤的同一位置也会被打码。</source>
+        <translation>Rahmen Sie zuerst mit „Mosaik“ im aktuellen Schritt ein, was verborgen werden soll, und klicken Sie dann hier: Die gleiche Stelle wird in den anderen Schritten ebenfalls abgedeckt.</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>没有可导出的步骤（全部被隐藏了）</source>
+        <translation>Keine Schritte zum Exportieren (alle ausgeblendet)</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Wird exportiert…</translation>
+    </message>
+    <message>
+        <source>已导出：%1</source>
+        <translation>Exportiert: %1</translation>
+    </message>
+    <message>
+        <source>无法打开操作指南：%1</source>
+        <translation>Schrittanleitung kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>没有可预览的步骤（全部被隐藏了）</source>
+        <translation>Keine Schritte für die Vorschau (alle ausgeblendet)</translation>
+    </message>
+    <message>
+        <source>导出时放在第一页，不占步骤序号</source>
+        <translation>Erste Seite beim Export, ohne Schrittnummer</translation>
+    </message>
+    <message>
+        <source>导出时加一页封面</source>
+        <translation>Deckblatt beim Export hinzufügen</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>例如：新员工入职操作手册</source>
+        <translation>Zum Beispiel: Handbuch für neue Mitarbeitende</translation>
+    </message>
+    <message>
+        <source>作者 / 部门</source>
+        <translation>Autor / Abteilung</translation>
+    </message>
+    <message>
+        <source>可选</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>例如：2026-10-21（留空用创建日期）</source>
+        <translation>Zum Beispiel: 2026-10-21 (leer = Erstellungsdatum)</translation>
+    </message>
+    <message>
+        <source>强调色</source>
+        <translation>Akzentfarbe</translation>
+    </message>
+    <message>
+        <source>徽标</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>选择徽标…</source>
+        <translation>Logo wählen…</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>选择徽标</source>
+        <translation>Logo wählen</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.webp *.bmp)</translation>
+    </message>
+    <message>
+        <source>无法保存徽标：%1</source>
+        <translation>Logo kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>无徽标</source>
+        <translation>Kein Logo</translation>
+    </message>
+    <message>
+        <source>无法保存裁剪后的图片，已撤销裁剪：%1</source>
+        <translation>Das zugeschnittene Bild konnte nicht gespeichert werden; der Zuschnitt wurde rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>块标题（留空显示「提示 / 警告 / 备注」）</source>
+        <translation>Blocktitel (leer zeigt „Tipp / Warnung / Hinweis“)</translation>
+    </message>
+    <message>
+        <source>块内容：补充说明（可选）</source>
+        <translation>Blocktext: weitere Hinweise (optional)</translation>
+    </message>
+    <message>
+        <source>链接地址（只支持 http / https）</source>
+        <translation>Linkadresse (nur http / https)</translation>
+    </message>
+    <message>
+        <source>链接只支持 http 或 https 地址</source>
+        <translation>Links müssen http- oder https-Adressen sein</translation>
+    </message>
+    <message>
+        <source>撤销输入</source>
+        <translation>Eingabe rückgängig</translation>
+    </message>
+    <message>
+        <source>重做输入</source>
+        <translation>Eingabe wiederholen</translation>
+    </message>
+    <message>
+        <source>展开标题与说明</source>
+        <translation>Titel und Beschreibung zeigen</translation>
+    </message>
+    <message>
+        <source>封面未启用 · 导出时不含这一页</source>
+        <translation>Deckblatt aus · nicht im Export</translation>
+    </message>
+    <message>
+        <source>在下方填写内容</source>
+        <translation>Inhalt unten eintragen</translation>
+    </message>
+    <message>
+        <source>在下方填写标题和说明</source>
+        <translation>Titel und Beschreibung unten eintragen</translation>
+    </message>
+    <message>
+        <source>已隐藏 · 导出时跳过</source>
+        <translation>Ausgeblendet · beim Export übersprungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepImportDialog</name>
+    <message>
+        <source>从其他指南导入步骤</source>
+        <translation>Schritte aus anderer Anleitung importieren</translation>
+    </message>
+    <message>
+        <source>选择文件夹…</source>
+        <translation>Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>Keine auswählen</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>选择一份操作指南的文件夹</source>
+        <translation>Ordner einer Schrittanleitung wählen</translation>
+    </message>
+    <message>
+        <source>这个文件夹里没有操作指南（缺少 doc.json）</source>
+        <translation>Dieser Ordner enthält keine Schrittanleitung (doc.json fehlt)</translation>
+    </message>
+    <message>
+        <source>还没有其他的操作指南。可以点「选择文件夹…」指定一份。</source>
+        <translation>Noch keine anderen Schrittanleitungen. Mit „Ordner wählen…“ können Sie eine angeben.</translation>
+    </message>
+    <message>
+        <source>读不出这份操作指南</source>
+        <translation>Diese Schrittanleitung kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>（无标题）</source>
+        <translation>(Ohne Titel)</translation>
+    </message>
+    <message>
+        <source>[提示块] </source>
+        <translation>[Hinweisblock] </translation>
+    </message>
+    <message>
+        <source>[文字] </source>
+        <translation>[Text] </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1 (%n Schritt)</numerusform>
+            <numerusform>%1 (%n Schritte)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepListView</name>
+    <message>
+        <source>在文档中显示</source>
+        <translation>Im Dokument zeigen</translation>
+    </message>
+    <message>
+        <source>在文档中隐藏</source>
+        <translation>Im Dokument ausblenden</translation>
+    </message>
+    <message>
+        <source>提升为顶层步骤</source>
+        <translation>Zum Hauptschritt machen</translation>
+    </message>
+    <message>
+        <source>设为子步骤</source>
+        <translation>Zum Unterschritt machen</translation>
+    </message>
+    <message>
+        <source>复制步骤</source>
+        <translation>Schritt duplizieren</translation>
+    </message>
+    <message>
+        <source>在下方插入文字步骤</source>
+        <translation>Textschritt darunter einfügen</translation>
+    </message>
+    <message>
+        <source>普通文字步骤</source>
+        <translation>Einfacher Textschritt</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>在下方插入提示块</source>
+        <translation>Hinweisblock darunter einfügen</translation>
+    </message>
+    <message>
+        <source>块类型</source>
+        <translation>Blocktyp</translation>
+    </message>
+    <message>
+        <source>删除步骤</source>
+        <translation>Schritt löschen</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepPreviewWindow</name>
+    <message>
+        <source>预览 - %1</source>
+        <translation>Vorschau - %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>返回编辑</source>
+        <translation>Zurück zum Bearbeiten</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>PDF-Dokument…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Word-Dokument…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>PowerPoint-Präsentation…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>HTML-Dokument…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>SCORM-1.2-Paket…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+</context>
+<context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
         <source>取消</source>
@@ -4342,6 +5126,615 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     <message>
         <source>复制</source>
         <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoCanvas</name>
+    <message>
+        <source>加载中…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoEditWindow</name>
+    <message>
+        <source>基础</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>手型</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>填充箭头</source>
+        <translation>Gefüllter Pfeil</translation>
+    </message>
+    <message>
+        <source>线性箭头</source>
+        <translation>Umrisspfeil</translation>
+    </message>
+    <message>
+        <source>视频编辑</source>
+        <translation>Videoeditor</translation>
+    </message>
+    <message>
+        <source>展开侧边栏</source>
+        <translation>Seitenleiste zeigen</translation>
+    </message>
+    <message>
+        <source>原始</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>跟随视频的比例</source>
+        <translation>Folgt dem Seitenverhältnis des Videos</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>收起侧边栏</source>
+        <translation>Seitenleiste ausblenden</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>删除片段</source>
+        <translation>Clip löschen</translation>
+    </message>
+    <message>
+        <source>循环播放</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>系统声音</source>
+        <translation>Systemton</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>缩小时间轴</source>
+        <translation>Zeitleiste verkleinern</translation>
+    </message>
+    <message>
+        <source>放大时间轴</source>
+        <translation>Zeitleiste vergrößern</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>播放 / 暂停</source>
+        <translation>Abspielen / Pause</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>作用于当前轨道</source>
+        <translation>Wirkt auf die aktuelle Spur</translation>
+    </message>
+    <message>
+        <source>去掉分界（并进相邻片段）</source>
+        <translation>Schnitt entfernen (mit dem Nachbarclip verbinden)</translation>
+    </message>
+    <message>
+        <source>请先加载视频</source>
+        <translation>Laden Sie zuerst ein Video</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的片段里</source>
+        <translation>Der Abspielkopf steht auf einem gelöschten Clip (hier ist nichts mehr); schieben Sie ihn in den zu teilenden Clip</translation>
+    </message>
+    <message>
+        <source>这一段太短了，不能再分</source>
+        <translation>Dieser Clip ist zu kurz zum Teilen</translation>
+    </message>
+    <message>
+        <source>播放头离片段边缘太近：两端各留 %1ms 以上才能分割</source>
+        <translation>Der Abspielkopf ist zu nah am Clipende: Lassen Sie auf jeder Seite mehr als %1 ms</translation>
+    </message>
+    <message>
+        <source>这段录制里没有这条轨道</source>
+        <translation>Diese Aufnahme hat keine solche Spur</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的位置</source>
+        <translation>Der Abspielkopf steht auf einem gelöschten Clip (hier ist nichts mehr); schieben Sie ihn an die Schnittstelle</translation>
+    </message>
+    <message>
+        <source>播放头离分界太近：两端各留 %1ms 以上才能分割</source>
+        <translation>Der Abspielkopf ist zu nah an einem Schnitt: Lassen Sie auf jeder Seite mehr als %1 ms</translation>
+    </message>
+    <message>
+        <source>导出为 MP4 视频…</source>
+        <translation>Als MP4-Video exportieren…</translation>
+    </message>
+    <message>
+        <source>导出为 GIF 动图…</source>
+        <translation>Als GIF exportieren…</translation>
+    </message>
+    <message>
+        <source>导出并生成分享链接…</source>
+        <translation>Exportieren und Freigabelink erstellen…</translation>
+    </message>
+    <message>
+        <source>保存为 .dravik 工程…</source>
+        <translation>Als .dravik-Projekt speichern…</translation>
+    </message>
+    <message>
+        <source>原画直存 · %1MB · 秒级</source>
+        <translation>Originalstream · %1 MB · Sekunden</translation>
+    </message>
+    <message>
+        <source>%1Mbps · %2MB · 约%3s</source>
+        <translation>%1 Mbit/s · %2 MB · etwa %3 s</translation>
+    </message>
+    <message>
+        <source>当前有叠加 / 缩放 / 背景 / 剪辑等需烧录的效果：高 = 按最高码率重编码，放大缩小也清晰；关掉这些效果则可原画直存（零损失 · 秒级）</source>
+        <translation>Überlagerungen, Zoom, Hintergrund oder Schnitte müssen eingerechnet werden: „Hoch“ kodiert mit der höchsten Bitrate neu, auch gezoomt scharf. Ohne diese Effekte wird der Originalstream gespeichert (verlustfrei, in Sekunden).</translation>
+    </message>
+    <message>
+        <source>无烧录效果：选「高」= 原画直存，与预览 / 源文件完全一致，零损失、秒级完成</source>
+        <translation>Nichts einzurechnen: „Hoch“ speichert den Originalstream, identisch mit Vorschau und Quelle, verlustfrei und in Sekunden</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>视频质量</source>
+        <translation>Videoqualität</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>开始导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>导出 GIF</source>
+        <translation>GIF exportieren</translation>
+    </message>
+    <message>
+        <source>导出视频</source>
+        <translation>Video exportieren</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>GIF-Animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>MP4-Video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>正在导出…（Esc 取消）</source>
+        <translation>Wird exportiert… (Esc bricht ab)</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>光标</source>
+        <translation>Zeiger</translation>
+    </message>
+    <message>
+        <source>录制时的鼠标指针与点击效果</source>
+        <translation>Mauszeiger und Klicks aus der Aufnahme</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录（用「录制并编辑」录制才会记录光标、点击和按键）。</source>
+        <translation>Dieses Video hat keine Mausspur (mit „Aufnehmen und bearbeiten“ werden Zeiger, Klicks und Tasten aufgezeichnet).</translation>
+    </message>
+    <message>
+        <source>显示光标</source>
+        <translation>Zeiger zeigen</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>Klickeffekt</translation>
+    </message>
+    <message>
+        <source>显示轨迹</source>
+        <translation>Spur zeigen</translation>
+    </message>
+    <message>
+        <source>静止时隐藏</source>
+        <translation>Bei Stillstand ausblenden</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>Ursprüngliche Farbe</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>更多设置</source>
+        <translation>Weitere Einstellungen</translation>
+    </message>
+    <message>
+        <source>行为</source>
+        <translation>Verhalten</translation>
+    </message>
+    <message>
+        <source>平滑</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>点击弹跳</source>
+        <translation>Klick-Federn</translation>
+    </message>
+    <message>
+        <source>残影</source>
+        <translation>Nachzieheffekt</translation>
+    </message>
+    <message>
+        <source>边缘模糊</source>
+        <translation>Kantenunschärfe</translation>
+    </message>
+    <message>
+        <source>弹跳时长</source>
+        <translation>Federdauer</translation>
+    </message>
+    <message>
+        <source>点击颜色</source>
+        <translation>Klickfarbe</translation>
+    </message>
+    <message>
+        <source>点击涟漪</source>
+        <translation>Klickwelle</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>把按下的快捷键显示在画面上</source>
+        <translation>Zeigt gedrückte Tastenkürzel im Video</translation>
+    </message>
+    <message>
+        <source>这段视频没有按键记录，这里的设置不会生效。画面里已有的按键是「快速录制」时直接录进去的，无法再调整；想在这里调整按键，请用「录制并编辑」录制（需要「输入监控」权限，并保持「按键效果」打开）。</source>
+        <translation>Dieses Video hat keine Tastenspur, daher wirken diese Einstellungen nicht. Tasten im Bild wurden per „Schnellaufnahme“ eingebrannt und lassen sich nicht ändern; um sie hier anzupassen, nehmen Sie mit „Aufnehmen und bearbeiten“ auf (Eingabeüberwachung nötig, „Tastenanzeige“ an).</translation>
+    </message>
+    <message>
+        <source>显示按键</source>
+        <translation>Tasten zeigen</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>下中</source>
+        <translation>Unten mittig</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动按键。</source>
+        <translation>Sie können die Tasten auch in der Vorschau ziehen.</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>自由位置</source>
+        <translation>Freie Position</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>点击处自动放大，镜头跟随光标</source>
+        <translation>Zoomt auf Klicks und folgt dem Zeiger</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录，没法自动分析。可以在时间轴「缩放」轨道上拖动，手动添加缩放段。</source>
+        <translation>Dieses Video hat keine Mausspur und kann nicht analysiert werden. Ziehen Sie auf der Spur „Zoom“ der Zeitleiste, um Zoomabschnitte von Hand hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>智能缩放</source>
+        <translation>Intelligenter Zoom</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>轻</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>约 1.25 倍</source>
+        <translation>Etwa 1,25×</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>约 1.5 倍</source>
+        <translation>Etwa 1,5×</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>约 2 倍</source>
+        <translation>Etwa 2×</translation>
+    </message>
+    <message>
+        <source>重新分析</source>
+        <translation>Neu analysieren</translation>
+    </message>
+    <message>
+        <source>添加一段</source>
+        <translation>Abschnitt hinzufügen</translation>
+    </message>
+    <message>
+        <source>选中的缩放段</source>
+        <translation>Gewählter Zoomabschnitt</translation>
+    </message>
+    <message>
+        <source>%1 – %2（%3 秒）</source>
+        <translation>%1 – %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>倍数</source>
+        <translation>Zoomstufe</translation>
+    </message>
+    <message>
+        <source>在预览里拖动蓝色虚线框，可以调整放大的位置。</source>
+        <translation>Ziehen Sie den blau gestrichelten Rahmen in der Vorschau, um den Zoombereich zu verschieben.</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>共 %1 段。点时间轴上的紫色块可以单独调整。</source>
+        <translation>%1 Abschnitte. Klicken Sie auf einen violetten Block in der Zeitleiste, um ihn anzupassen.</translation>
+    </message>
+    <message>
+        <source>聚焦时长</source>
+        <translation>Fokusdauer</translation>
+    </message>
+    <message>
+        <source>清除全部缩放段</source>
+        <translation>Alle Zoomabschnitte entfernen</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>把摄像头画面合成成画中画</source>
+        <translation>Fügt das Kamerabild als Bild-im-Bild ein</translation>
+    </message>
+    <message>
+        <source>这段录制里没有摄像头画面。录制并编辑时在面板里打开「摄像头」，就会单独录下来；也可以现在选一段视频，合成成画中画。</source>
+        <translation>Diese Aufnahme hat kein Kamerabild. Schalten Sie bei „Aufnehmen und bearbeiten“ im Feld „Kamera“ ein, um sie separat aufzunehmen, oder wählen Sie jetzt ein Video als Bild-im-Bild.</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频…</source>
+        <translation>Kameravideo wählen…</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频</source>
+        <translation>Kameravideo wählen</translation>
+    </message>
+    <message>
+        <source>视频 (*.mp4 *.mov *.m4v)</source>
+        <translation>Videos (*.mp4 *.mov *.m4v)</translation>
+    </message>
+    <message>
+        <source>无法读取这段视频</source>
+        <translation>Dieses Video kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>显示摄像头（总开关）</source>
+        <translation>Kamera zeigen (Hauptschalter)</translation>
+    </message>
+    <message>
+        <source>显示摄像头</source>
+        <translation>Kamera zeigen</translation>
+    </message>
+    <message>
+        <source>此片段显示摄像头</source>
+        <translation>Kamera in diesem Clip zeigen</translation>
+    </message>
+    <message>
+        <source>应用到所有片段</source>
+        <translation>Auf alle Clips anwenden</translation>
+    </message>
+    <message>
+        <source>想让摄像头在不同时间段有不同的位置：在时间轴「摄像头」轨道上点「分割」，再分别设置每一段。</source>
+        <translation>Für verschiedene Kamerapositionen im Verlauf klicken Sie auf der Spur „Kamera“ auf „Teilen“ und stellen jeden Teil ein.</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>Abgerundet</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动摄像头。</source>
+        <translation>Sie können die Kamera auch in der Vorschau ziehen.</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>阴影</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>系统声音与麦克风可以按时间段分别开关</source>
+        <translation>Systemton und Mikrofon lassen sich abschnittsweise ein- und ausschalten</translation>
+    </message>
+    <message>
+        <source>这段录制里没有声音。录制时在面板里打开「系统声音」或「麦克风」，成片里就会带上对应的音轨。</source>
+        <translation>Diese Aufnahme hat keinen Ton. Schalten Sie beim Aufnehmen „Systemton“ oder „Mikrofon“ im Feld ein, um diese Spuren aufzunehmen.</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>此片段有声音</source>
+        <translation>Ton in diesem Clip</translation>
+    </message>
+    <message>
+        <source>在时间轴「%1」轨道上点「分割」，就能把它按时间段分别开关。</source>
+        <translation>Klicken Sie auf der Spur „%1“ der Zeitleiste auf „Teilen“, um sie abschnittsweise zu schalten.</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>保存录制工程</source>
+        <translation>Aufnahmeprojekt speichern</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 (*.dravik)</source>
+        <translation>Dravik-Aufnahme (*.dravik)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>Oben mittig</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>Mitte links</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>Mitte rechts</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>Niedrig · kleine Datei</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>Mittel · empfohlen</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>Hoch · beste Qualität</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>Clip %1 / %2 · %3 – %4</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoTimeline</name>
+    <message>
+        <source>视频</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>在此处拖动添加缩放段，或在左侧「缩放」里自动分析</source>
+        <translation>Hier ziehen, um einen Zoomabschnitt hinzuzufügen, oder links unter „Zoom“ automatisch analysieren</translation>
     </message>
 </context>
 <context>
@@ -4638,8 +6031,8 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
         <translation>Führt diese Sitzung in der angegebenen Sprache aus, ohne sie in den Einstellungen zu speichern (Selbsttests und Sichtprüfung).</translation>
     </message>
     <message>
-        <source>要打开的 .dravik 录制文件。</source>
-        <translation>Eine zu öffnende .dravik-Aufnahme.</translation>
+        <source>要打开的 .dravik 录制文件或图片。</source>
+        <translation>Eine zu öffnende .dravik-Aufnahme oder ein Bild.</translation>
     </message>
 </context>
 </TS>

@@ -475,8 +475,60 @@
         <translation>Couldn’t write the video</translation>
     </message>
     <message>
-        <source>Linux 版暂不支持原画直存</source>
-        <translation>Saving the original stream directly isn’t supported on Linux yet</translation>
+        <source>打开文件</source>
+        <translation>opening the file</translation>
+    </message>
+    <message>
+        <source>读取流信息</source>
+        <translation>reading the stream information</translation>
+    </message>
+    <message>
+        <source>查找视频流</source>
+        <translation>finding the video stream</translation>
+    </message>
+    <message>
+        <source>创建输出</source>
+        <translation>creating the output</translation>
+    </message>
+    <message>
+        <source>添加音频流</source>
+        <translation>adding the audio stream</translation>
+    </message>
+    <message>
+        <source>无法混合音轨</source>
+        <translation>Couldn’t mix the audio tracks</translation>
+    </message>
+    <message>
+        <source>创建文件</source>
+        <translation>creating the file</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>seeking</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>writing</translation>
+    </message>
+    <message>
+        <source>编码音频</source>
+        <translation>encoding the audio</translation>
+    </message>
+    <message>
+        <source>读取视频</source>
+        <translation>reading the video</translation>
+    </message>
+    <message>
+        <source>完成写入</source>
+        <translation>finishing the file</translation>
+    </message>
+    <message>
+        <source>原画直存只能保存一段连续的范围</source>
+        <translation>Saving the original stream only works for one continuous range</translation>
     </message>
 </context>
 <context>
@@ -627,6 +679,69 @@
             <numerusform>%n step</numerusform>
             <numerusform>%n steps</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>导出 HTML</source>
+        <translation>Export HTML</translation>
+    </message>
+    <message>
+        <source>HTML 文档 (*.html)</source>
+        <translation>HTML document (*.html)</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出 Markdown</source>
+        <translation>Export Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown 文档 (*.md)</source>
+        <translation>Markdown document (*.md)</translation>
+    </message>
+    <message>
+        <source>导出 Word</source>
+        <translation>Export Word</translation>
+    </message>
+    <message>
+        <source>Word 文档 (*.docx)</source>
+        <translation>Word document (*.docx)</translation>
+    </message>
+    <message>
+        <source>导出 PowerPoint</source>
+        <translation>Export PowerPoint</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿 (*.pptx)</source>
+        <translation>PowerPoint presentation (*.pptx)</translation>
+    </message>
+    <message>
+        <source>导出 SCORM 课件包</source>
+        <translation>Export SCORM package</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包 (*.zip)</source>
+        <translation>SCORM 1.2 package (*.zip)</translation>
+    </message>
+    <message>
+        <source>导出 JSON</source>
+        <translation>Export JSON</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>JSON file (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>（未命名）</source>
+        <translation>(Untitled)</translation>
     </message>
 </context>
 <context>
@@ -849,10 +964,6 @@
         <translation>“%1” isn’t available yet; your capture is still here</translation>
     </message>
     <message>
-        <source>打开录屏</source>
-        <translation>Open recording</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>Capture failed</translation>
     </message>
@@ -939,10 +1050,6 @@
     <message>
         <source>该历史记录的图像文件缺失</source>
         <translation>This history entry’s image file is missing</translation>
-    </message>
-    <message>
-        <source>视频编辑器</source>
-        <translation>Video editor</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
@@ -1163,6 +1270,78 @@
             <numerusform>Stop step guide (%n step)</numerusform>
             <numerusform>Stop step guide (%n steps)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Open system settings</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>需要屏幕录制权限</source>
+        <translation>Screen recording permission needed</translation>
+    </message>
+    <message>
+        <source>Dravik 需要「屏幕录制」权限才能截图。</source>
+        <translation>Dravik needs permission to record the screen to take captures.</translation>
+    </message>
+    <message>
+        <source>请在桌面的 设置 → 隐私 → 屏幕共享 中允许 Dravik 录制屏幕，然后重新触发截图（部分桌面需要重新登录）。</source>
+        <translation>Allow Dravik to record the screen in your desktop’s Settings → Privacy → Screen sharing, then capture again (some desktops need you to log in again).</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Couldn’t delete</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>Deleted from cloud</translation>
+    </message>
+    <message>
+        <source>链接已失效，本机历史记录仍保留</source>
+        <translation>Link disabled; the history entry on this computer is kept</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Couldn’t rename</translation>
+    </message>
+    <message>
+        <source>已重命名</source>
+        <translation>Renamed</translation>
+    </message>
+    <message>
+        <source>「%1」未通过自动安全检查，链接已失效。</source>
+        <translation>“%1” failed the automatic safety check; its link was disabled.</translation>
+    </message>
+    <message>
+        <source>%1 个文件未通过自动安全检查，链接已失效。</source>
+        <translation>%1 files failed the automatic safety check; their links were disabled.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>分享链接已被下架</source>
+        <translation>Share link taken down</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Export complete</translation>
+    </message>
+    <message>
+        <source>无法打开录像</source>
+        <translation>Can’t open the recording</translation>
+    </message>
+    <message>
+        <source>打开录像</source>
+        <translation>Open recording</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
+        <translation>Dravik recordings / videos (*.dravik *.mp4 *.mov)</translation>
     </message>
 </context>
 <context>
@@ -4162,6 +4341,611 @@ The captures themselves are kept.</translation>
     </message>
 </context>
 <context>
+    <name>dravik::ui::StepEditorWindow</name>
+    <message>
+        <source>操作指南 - %1</source>
+        <translation>Step guide - %1</translation>
+    </message>
+    <message>
+        <source>还没有步骤。点左侧的「＋」添加。</source>
+        <translation>No steps yet. Click “＋” on the left to add one.</translation>
+    </message>
+    <message>
+        <source>找不到这一步的截图文件。</source>
+        <translation>This step’s capture file can’t be found.</translation>
+    </message>
+    <message>
+        <source>新步骤</source>
+        <translation>New step</translation>
+    </message>
+    <message>
+        <source>无法保存图片，没有添加步骤：%1</source>
+        <translation>Couldn’t save the image, so no step was added: %1</translation>
+    </message>
+    <message>
+        <source>已删除一个步骤（Ctrl+Z / 撤销可恢复）</source>
+        <translation>Step deleted (Ctrl+Z or Undo brings it back)</translation>
+    </message>
+    <message>
+        <source>第一步不能是子步骤</source>
+        <translation>The first step can’t be a sub-step</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个步骤</source>
+        <translation>%1 steps imported</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容</source>
+        <translation>First frame what to hide with “Mosaic” on the current step</translation>
+    </message>
+    <message>
+        <source>所有步骤都已经有这些打码了</source>
+        <translation>Every step already has these masks</translation>
+    </message>
+    <message>
+        <source>已把 %1 处打码应用到 %2 个步骤</source>
+        <translation>Applied %1 masks to %2 steps</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>There’s no image on the clipboard</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片</source>
+        <translation>Can’t read this image</translation>
+    </message>
+    <message>
+        <source>无法保存操作指南：%1</source>
+        <translation>Can’t save the step guide: %1</translation>
+    </message>
+    <message>
+        <source>封面</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>封面：导出时放在第一页，右侧可以配置</source>
+        <translation>Cover: the first page of exports; set it up on the right</translation>
+    </message>
+    <message>
+        <source>导出时加在第一页</source>
+        <translation>Added as the first page of exports</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>Step guide</translation>
+    </message>
+    <message>
+        <source>显示步骤列表</source>
+        <translation>Show step list</translation>
+    </message>
+    <message>
+        <source>文档标题</source>
+        <translation>Document title</translation>
+    </message>
+    <message>
+        <source>撤销标注</source>
+        <translation>Undo annotation</translation>
+    </message>
+    <message>
+        <source>重做标注</source>
+        <translation>Redo annotation</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>预览…</source>
+        <translation>Preview…</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>PDF document…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Word document…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>PowerPoint presentation…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>HTML document…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>SCORM 1.2 package…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+    <message>
+        <source>收起步骤列表</source>
+        <translation>Hide step list</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>撤销步骤操作</source>
+        <translation>Undo step change</translation>
+    </message>
+    <message>
+        <source>重做步骤操作</source>
+        <translation>Redo step change</translation>
+    </message>
+    <message>
+        <source>添加步骤</source>
+        <translation>Add step</translation>
+    </message>
+    <message>
+        <source>文字步骤</source>
+        <translation>Text step</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板里的图片</source>
+        <translation>Paste image from clipboard</translation>
+    </message>
+    <message>
+        <source>从其他指南导入…</source>
+        <translation>Import from another guide…</translation>
+    </message>
+    <message>
+        <source>选择图片文件…</source>
+        <translation>Choose image file…</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Choose image</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>这是一个文字步骤：在下面填写标题和说明即可。</source>
+        <translation>This is a text step: just fill in the title and description below.</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>标题与说明</source>
+        <translation>Title and description</translation>
+    </message>
+    <message>
+        <source>收起标题与说明</source>
+        <translation>Hide title and description</translation>
+    </message>
+    <message>
+        <source>步骤标题，例如：点击「保存」按钮</source>
+        <translation>Step title, for example: Click the “Save” button</translation>
+    </message>
+    <message>
+        <source>加粗</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>Strikethrough</translation>
+    </message>
+    <message>
+        <source>无序列表</source>
+        <translation>Bulleted list</translation>
+    </message>
+    <message>
+        <source>有序列表</source>
+        <translation>Numbered list</translation>
+    </message>
+    <message>
+        <source>插入链接</source>
+        <translation>Insert link</translation>
+    </message>
+    <message>
+        <source>文字颜色</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Highlight colour</translation>
+    </message>
+    <message>
+        <source>清除格式</source>
+        <translation>Clear formatting</translation>
+    </message>
+    <message>
+        <source>添加说明（可选）：这一步为什么这样做、要注意什么……</source>
+        <translation>Add a description (optional): why this step, what to watch for…</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annotate</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>重置点击标记</source>
+        <translation>Reset click marker</translation>
+    </message>
+    <message>
+        <source>打码应用到所有步骤</source>
+        <translation>Apply masks to all steps</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容，再点这里：其它步骤的同一位置也会被打码。</source>
+        <translation>First frame what to hide with “Mosaic” on the current step, then click here: the same place is masked in the other steps too.</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>没有可导出的步骤（全部被隐藏了）</source>
+        <translation>No steps to export (all are hidden)</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message>
+        <source>已导出：%1</source>
+        <translation>Exported: %1</translation>
+    </message>
+    <message>
+        <source>无法打开操作指南：%1</source>
+        <translation>Can’t open the step guide: %1</translation>
+    </message>
+    <message>
+        <source>没有可预览的步骤（全部被隐藏了）</source>
+        <translation>No steps to preview (all are hidden)</translation>
+    </message>
+    <message>
+        <source>导出时放在第一页，不占步骤序号</source>
+        <translation>The first page of exports, without a step number</translation>
+    </message>
+    <message>
+        <source>导出时加一页封面</source>
+        <translation>Add a cover page to exports</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>例如：新员工入职操作手册</source>
+        <translation>For example: New starter handbook</translation>
+    </message>
+    <message>
+        <source>作者 / 部门</source>
+        <translation>Author / department</translation>
+    </message>
+    <message>
+        <source>可选</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>例如：2026-10-21（留空用创建日期）</source>
+        <translation>For example: 2026-10-21 (empty uses the creation date)</translation>
+    </message>
+    <message>
+        <source>强调色</source>
+        <translation>Accent colour</translation>
+    </message>
+    <message>
+        <source>徽标</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>选择徽标…</source>
+        <translation>Choose logo…</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>选择徽标</source>
+        <translation>Choose logo</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.webp *.bmp)</translation>
+    </message>
+    <message>
+        <source>无法保存徽标：%1</source>
+        <translation>Can’t save the logo: %1</translation>
+    </message>
+    <message>
+        <source>无徽标</source>
+        <translation>No logo</translation>
+    </message>
+    <message>
+        <source>无法保存裁剪后的图片，已撤销裁剪：%1</source>
+        <translation>Couldn’t save the cropped image, so the crop was undone: %1</translation>
+    </message>
+    <message>
+        <source>块标题（留空显示「提示 / 警告 / 备注」）</source>
+        <translation>Block title (empty shows “Tip / Warning / Note”)</translation>
+    </message>
+    <message>
+        <source>块内容：补充说明（可选）</source>
+        <translation>Block text: more detail (optional)</translation>
+    </message>
+    <message>
+        <source>链接地址（只支持 http / https）</source>
+        <translation>Link address (http / https only)</translation>
+    </message>
+    <message>
+        <source>链接只支持 http 或 https 地址</source>
+        <translation>Links must be http or https addresses</translation>
+    </message>
+    <message>
+        <source>撤销输入</source>
+        <translation>Undo typing</translation>
+    </message>
+    <message>
+        <source>重做输入</source>
+        <translation>Redo typing</translation>
+    </message>
+    <message>
+        <source>展开标题与说明</source>
+        <translation>Show title and description</translation>
+    </message>
+    <message>
+        <source>封面未启用 · 导出时不含这一页</source>
+        <translation>Cover off · exports leave this page out</translation>
+    </message>
+    <message>
+        <source>在下方填写内容</source>
+        <translation>Fill in the content below</translation>
+    </message>
+    <message>
+        <source>在下方填写标题和说明</source>
+        <translation>Fill in the title and description below</translation>
+    </message>
+    <message>
+        <source>已隐藏 · 导出时跳过</source>
+        <translation>Hidden · skipped in exports</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepImportDialog</name>
+    <message>
+        <source>从其他指南导入步骤</source>
+        <translation>Import steps from another guide</translation>
+    </message>
+    <message>
+        <source>选择文件夹…</source>
+        <translation>Choose folder…</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>Select none</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>选择一份操作指南的文件夹</source>
+        <translation>Choose a step guide folder</translation>
+    </message>
+    <message>
+        <source>这个文件夹里没有操作指南（缺少 doc.json）</source>
+        <translation>This folder holds no step guide (doc.json is missing)</translation>
+    </message>
+    <message>
+        <source>还没有其他的操作指南。可以点「选择文件夹…」指定一份。</source>
+        <translation>No other step guides yet. Click “Choose folder…” to pick one.</translation>
+    </message>
+    <message>
+        <source>读不出这份操作指南</source>
+        <translation>Can’t read this step guide</translation>
+    </message>
+    <message>
+        <source>（无标题）</source>
+        <translation>(Untitled)</translation>
+    </message>
+    <message>
+        <source>[提示块] </source>
+        <translation>[Callout] </translation>
+    </message>
+    <message>
+        <source>[文字] </source>
+        <translation>[Text] </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1 (%n step)</numerusform>
+            <numerusform>%1 (%n steps)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepListView</name>
+    <message>
+        <source>在文档中显示</source>
+        <translation>Show in document</translation>
+    </message>
+    <message>
+        <source>在文档中隐藏</source>
+        <translation>Hide in document</translation>
+    </message>
+    <message>
+        <source>提升为顶层步骤</source>
+        <translation>Make top-level step</translation>
+    </message>
+    <message>
+        <source>设为子步骤</source>
+        <translation>Make sub-step</translation>
+    </message>
+    <message>
+        <source>复制步骤</source>
+        <translation>Duplicate step</translation>
+    </message>
+    <message>
+        <source>在下方插入文字步骤</source>
+        <translation>Insert text step below</translation>
+    </message>
+    <message>
+        <source>普通文字步骤</source>
+        <translation>Plain text step</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>在下方插入提示块</source>
+        <translation>Insert callout below</translation>
+    </message>
+    <message>
+        <source>块类型</source>
+        <translation>Block type</translation>
+    </message>
+    <message>
+        <source>删除步骤</source>
+        <translation>Delete step</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepPreviewWindow</name>
+    <message>
+        <source>预览 - %1</source>
+        <translation>Preview - %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>返回编辑</source>
+        <translation>Back to editing</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>PDF document…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Word document…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>PowerPoint presentation…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>HTML document…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>SCORM 1.2 package…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+</context>
+<context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
         <source>取消</source>
@@ -4342,6 +5126,615 @@ The captures themselves are kept.</translation>
     <message>
         <source>复制</source>
         <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoCanvas</name>
+    <message>
+        <source>加载中…</source>
+        <translation>Loading…</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoEditWindow</name>
+    <message>
+        <source>基础</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>手型</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>填充箭头</source>
+        <translation>Filled arrow</translation>
+    </message>
+    <message>
+        <source>线性箭头</source>
+        <translation>Outline arrow</translation>
+    </message>
+    <message>
+        <source>视频编辑</source>
+        <translation>Video editor</translation>
+    </message>
+    <message>
+        <source>展开侧边栏</source>
+        <translation>Show sidebar</translation>
+    </message>
+    <message>
+        <source>原始</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>跟随视频的比例</source>
+        <translation>Follows the video’s aspect ratio</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>收起侧边栏</source>
+        <translation>Hide sidebar</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>删除片段</source>
+        <translation>Delete clip</translation>
+    </message>
+    <message>
+        <source>循环播放</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>系统声音</source>
+        <translation>System audio</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>缩小时间轴</source>
+        <translation>Zoom timeline out</translation>
+    </message>
+    <message>
+        <source>放大时间轴</source>
+        <translation>Zoom timeline in</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>播放 / 暂停</source>
+        <translation>Play / pause</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>作用于当前轨道</source>
+        <translation>Acts on the current track</translation>
+    </message>
+    <message>
+        <source>去掉分界（并进相邻片段）</source>
+        <translation>Remove the split (joins the neighbouring clip)</translation>
+    </message>
+    <message>
+        <source>请先加载视频</source>
+        <translation>Load a video first</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的片段里</source>
+        <translation>The playhead is on a deleted clip (nothing left here); move it into the clip to split</translation>
+    </message>
+    <message>
+        <source>这一段太短了，不能再分</source>
+        <translation>This clip is too short to split</translation>
+    </message>
+    <message>
+        <source>播放头离片段边缘太近：两端各留 %1ms 以上才能分割</source>
+        <translation>The playhead is too close to the clip’s edge: leave more than %1 ms on each side to split</translation>
+    </message>
+    <message>
+        <source>这段录制里没有这条轨道</source>
+        <translation>This recording has no such track</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的位置</source>
+        <translation>The playhead is on a deleted clip (nothing left here); move it to where you want to split</translation>
+    </message>
+    <message>
+        <source>播放头离分界太近：两端各留 %1ms 以上才能分割</source>
+        <translation>The playhead is too close to a split: leave more than %1 ms on each side to split</translation>
+    </message>
+    <message>
+        <source>导出为 MP4 视频…</source>
+        <translation>Export as MP4 video…</translation>
+    </message>
+    <message>
+        <source>导出为 GIF 动图…</source>
+        <translation>Export as GIF…</translation>
+    </message>
+    <message>
+        <source>导出并生成分享链接…</source>
+        <translation>Export and create share link…</translation>
+    </message>
+    <message>
+        <source>保存为 .dravik 工程…</source>
+        <translation>Save as .dravik project…</translation>
+    </message>
+    <message>
+        <source>原画直存 · %1MB · 秒级</source>
+        <translation>Original stream · %1 MB · seconds</translation>
+    </message>
+    <message>
+        <source>%1Mbps · %2MB · 约%3s</source>
+        <translation>%1 Mbps · %2 MB · about %3 s</translation>
+    </message>
+    <message>
+        <source>当前有叠加 / 缩放 / 背景 / 剪辑等需烧录的效果：高 = 按最高码率重编码，放大缩小也清晰；关掉这些效果则可原画直存（零损失 · 秒级）</source>
+        <translation>Overlays, zoom, background or cuts must be burnt in: High re-encodes at the top bit rate, sharp even when zoomed. Turn those effects off to save the original stream (lossless, in seconds).</translation>
+    </message>
+    <message>
+        <source>无烧录效果：选「高」= 原画直存，与预览 / 源文件完全一致，零损失、秒级完成</source>
+        <translation>Nothing to burn in: “High” saves the original stream, identical to the preview and source, lossless and done in seconds</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>视频质量</source>
+        <translation>Video quality</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>开始导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>导出 GIF</source>
+        <translation>Export GIF</translation>
+    </message>
+    <message>
+        <source>导出视频</source>
+        <translation>Export video</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>MP4 video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>正在导出…（Esc 取消）</source>
+        <translation>Exporting… (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>光标</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>录制时的鼠标指针与点击效果</source>
+        <translation>The mouse pointer and clicks from the recording</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录（用「录制并编辑」录制才会记录光标、点击和按键）。</source>
+        <translation>This video has no mouse track (record with “Record and edit” to capture the cursor, clicks and keys).</translation>
+    </message>
+    <message>
+        <source>显示光标</source>
+        <translation>Show cursor</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>Click effect</translation>
+    </message>
+    <message>
+        <source>显示轨迹</source>
+        <translation>Show trail</translation>
+    </message>
+    <message>
+        <source>静止时隐藏</source>
+        <translation>Hide when idle</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>Original colour</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>更多设置</source>
+        <translation>More settings</translation>
+    </message>
+    <message>
+        <source>行为</source>
+        <translation>Behaviour</translation>
+    </message>
+    <message>
+        <source>平滑</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>点击弹跳</source>
+        <translation>Click bounce</translation>
+    </message>
+    <message>
+        <source>残影</source>
+        <translation>Motion trail</translation>
+    </message>
+    <message>
+        <source>边缘模糊</source>
+        <translation>Edge blur</translation>
+    </message>
+    <message>
+        <source>弹跳时长</source>
+        <translation>Bounce duration</translation>
+    </message>
+    <message>
+        <source>点击颜色</source>
+        <translation>Click colour</translation>
+    </message>
+    <message>
+        <source>点击涟漪</source>
+        <translation>Click ripple</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>把按下的快捷键显示在画面上</source>
+        <translation>Shows the shortcuts you press in the video</translation>
+    </message>
+    <message>
+        <source>这段视频没有按键记录，这里的设置不会生效。画面里已有的按键是「快速录制」时直接录进去的，无法再调整；想在这里调整按键，请用「录制并编辑」录制（需要「输入监控」权限，并保持「按键效果」打开）。</source>
+        <translation>This video has no key track, so these settings have no effect. Keys already in the picture were burnt in by “Quick recording” and can’t be changed; to adjust keys here, record with “Record and edit” (needs input monitoring, with “Key display” on).</translation>
+    </message>
+    <message>
+        <source>显示按键</source>
+        <translation>Show keys</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>下中</source>
+        <translation>Bottom centre</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动按键。</source>
+        <translation>You can also drag the keys in the preview.</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>自由位置</source>
+        <translation>Free position</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>点击处自动放大，镜头跟随光标</source>
+        <translation>Zooms in where you click; the view follows the cursor</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录，没法自动分析。可以在时间轴「缩放」轨道上拖动，手动添加缩放段。</source>
+        <translation>This video has no mouse track, so it can’t be analysed. Drag on the timeline’s “Zoom” track to add zoom segments by hand.</translation>
+    </message>
+    <message>
+        <source>智能缩放</source>
+        <translation>Smart zoom</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>轻</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>约 1.25 倍</source>
+        <translation>About 1.25×</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>约 1.5 倍</source>
+        <translation>About 1.5×</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>约 2 倍</source>
+        <translation>About 2×</translation>
+    </message>
+    <message>
+        <source>重新分析</source>
+        <translation>Analyse again</translation>
+    </message>
+    <message>
+        <source>添加一段</source>
+        <translation>Add segment</translation>
+    </message>
+    <message>
+        <source>选中的缩放段</source>
+        <translation>Selected zoom segment</translation>
+    </message>
+    <message>
+        <source>%1 – %2（%3 秒）</source>
+        <translation>%1 – %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>倍数</source>
+        <translation>Zoom level</translation>
+    </message>
+    <message>
+        <source>在预览里拖动蓝色虚线框，可以调整放大的位置。</source>
+        <translation>Drag the dashed blue frame in the preview to move the zoomed area.</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>共 %1 段。点时间轴上的紫色块可以单独调整。</source>
+        <translation>%1 segments. Click a purple block on the timeline to adjust it.</translation>
+    </message>
+    <message>
+        <source>聚焦时长</source>
+        <translation>Focus duration</translation>
+    </message>
+    <message>
+        <source>清除全部缩放段</source>
+        <translation>Clear all zoom segments</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>把摄像头画面合成成画中画</source>
+        <translation>Puts the camera picture into the video as picture-in-picture</translation>
+    </message>
+    <message>
+        <source>这段录制里没有摄像头画面。录制并编辑时在面板里打开「摄像头」，就会单独录下来；也可以现在选一段视频，合成成画中画。</source>
+        <translation>This recording has no camera picture. Turn on “Camera” in the panel when using “Record and edit” to record it separately, or choose a video now to add as picture-in-picture.</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频…</source>
+        <translation>Choose camera video…</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频</source>
+        <translation>Choose camera video</translation>
+    </message>
+    <message>
+        <source>视频 (*.mp4 *.mov *.m4v)</source>
+        <translation>Videos (*.mp4 *.mov *.m4v)</translation>
+    </message>
+    <message>
+        <source>无法读取这段视频</source>
+        <translation>Can’t read this video</translation>
+    </message>
+    <message>
+        <source>显示摄像头（总开关）</source>
+        <translation>Show camera (master switch)</translation>
+    </message>
+    <message>
+        <source>显示摄像头</source>
+        <translation>Show camera</translation>
+    </message>
+    <message>
+        <source>此片段显示摄像头</source>
+        <translation>Show camera in this clip</translation>
+    </message>
+    <message>
+        <source>应用到所有片段</source>
+        <translation>Apply to all clips</translation>
+    </message>
+    <message>
+        <source>想让摄像头在不同时间段有不同的位置：在时间轴「摄像头」轨道上点「分割」，再分别设置每一段。</source>
+        <translation>To give the camera different positions over time, click “Split” on the timeline’s “Camera” track, then set up each part.</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>Rounded</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动摄像头。</source>
+        <translation>You can also drag the camera in the preview.</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>阴影</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>系统声音与麦克风可以按时间段分别开关</source>
+        <translation>System audio and microphone can be switched on and off for parts of the video</translation>
+    </message>
+    <message>
+        <source>这段录制里没有声音。录制时在面板里打开「系统声音」或「麦克风」，成片里就会带上对应的音轨。</source>
+        <translation>This recording has no sound. Turn on “System audio” or “Microphone” in the panel when recording to include those tracks.</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>此片段有声音</source>
+        <translation>Sound in this clip</translation>
+    </message>
+    <message>
+        <source>在时间轴「%1」轨道上点「分割」，就能把它按时间段分别开关。</source>
+        <translation>Click “Split” on the timeline’s “%1” track to switch it on and off for parts of the video.</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>保存录制工程</source>
+        <translation>Save recording project</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 (*.dravik)</source>
+        <translation>Dravik recording (*.dravik)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Couldn’t save</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>Top centre</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>Middle left</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>Middle right</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>Low · smaller file</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>Medium · recommended</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>High · best quality</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>Clip %1 / %2 · %3 – %4</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoTimeline</name>
+    <message>
+        <source>视频</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>在此处拖动添加缩放段，或在左侧「缩放」里自动分析</source>
+        <translation>Drag here to add a zoom segment, or analyse automatically under “Zoom” on the left</translation>
     </message>
 </context>
 <context>
@@ -4638,8 +6031,8 @@ The captures themselves are kept.</translation>
         <translation>Runs this session in the given language (system or a language code) without saving it to the settings (self-tests and visual checks).</translation>
     </message>
     <message>
-        <source>要打开的 .dravik 录制文件。</source>
-        <translation>A .dravik recording to open.</translation>
+        <source>要打开的 .dravik 录制文件或图片。</source>
+        <translation>A .dravik recording or an image to open.</translation>
     </message>
 </context>
 </TS>

@@ -475,8 +475,60 @@
         <translation>No se pudo escribir el vídeo</translation>
     </message>
     <message>
-        <source>Linux 版暂不支持原画直存</source>
-        <translation>Guardar directamente el flujo original aún no es posible en Linux</translation>
+        <source>打开文件</source>
+        <translation>abrir el archivo</translation>
+    </message>
+    <message>
+        <source>读取流信息</source>
+        <translation>leer la información del flujo</translation>
+    </message>
+    <message>
+        <source>查找视频流</source>
+        <translation>buscar el flujo de vídeo</translation>
+    </message>
+    <message>
+        <source>创建输出</source>
+        <translation>crear la salida</translation>
+    </message>
+    <message>
+        <source>添加音频流</source>
+        <translation>añadir el flujo de audio</translation>
+    </message>
+    <message>
+        <source>无法混合音轨</source>
+        <translation>No se pudieron mezclar las pistas de audio</translation>
+    </message>
+    <message>
+        <source>创建文件</source>
+        <translation>crear el archivo</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>saltar a la posición</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>escribir</translation>
+    </message>
+    <message>
+        <source>编码音频</source>
+        <translation>codificar el audio</translation>
+    </message>
+    <message>
+        <source>读取视频</source>
+        <translation>leer el vídeo</translation>
+    </message>
+    <message>
+        <source>完成写入</source>
+        <translation>cerrar el archivo</translation>
+    </message>
+    <message>
+        <source>原画直存只能保存一段连续的范围</source>
+        <translation>El flujo original solo se puede guardar para un tramo continuo</translation>
     </message>
 </context>
 <context>
@@ -627,6 +679,69 @@
             <numerusform>%n paso</numerusform>
             <numerusform>%n pasos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>导出 HTML</source>
+        <translation>Exportar a HTML</translation>
+    </message>
+    <message>
+        <source>HTML 文档 (*.html)</source>
+        <translation>Documento HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>Exportar a PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出 Markdown</source>
+        <translation>Exportar a Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown 文档 (*.md)</source>
+        <translation>Documento Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>导出 Word</source>
+        <translation>Exportar a Word</translation>
+    </message>
+    <message>
+        <source>Word 文档 (*.docx)</source>
+        <translation>Documento de Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>导出 PowerPoint</source>
+        <translation>Exportar a PowerPoint</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿 (*.pptx)</source>
+        <translation>Presentación de PowerPoint (*.pptx)</translation>
+    </message>
+    <message>
+        <source>导出 SCORM 课件包</source>
+        <translation>Exportar paquete SCORM</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包 (*.zip)</source>
+        <translation>Paquete SCORM 1.2 (*.zip)</translation>
+    </message>
+    <message>
+        <source>导出 JSON</source>
+        <translation>Exportar a JSON</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>Archivo JSON (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>（未命名）</source>
+        <translation>(Sin título)</translation>
     </message>
 </context>
 <context>
@@ -849,10 +964,6 @@
         <translation>«%1» aún no está disponible; tu captura sigue aquí</translation>
     </message>
     <message>
-        <source>打开录屏</source>
-        <translation>Abrir grabación</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>Error en la captura</translation>
     </message>
@@ -939,10 +1050,6 @@
     <message>
         <source>该历史记录的图像文件缺失</source>
         <translation>Falta el archivo de imagen de esta entrada</translation>
-    </message>
-    <message>
-        <source>视频编辑器</source>
-        <translation>Editor de vídeo</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
@@ -1163,6 +1270,78 @@
             <numerusform>Detener guía (%n paso)</numerusform>
             <numerusform>Detener guía (%n pasos)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Abrir la configuración del sistema</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>需要屏幕录制权限</source>
+        <translation>Se necesita permiso de grabación de pantalla</translation>
+    </message>
+    <message>
+        <source>Dravik 需要「屏幕录制」权限才能截图。</source>
+        <translation>Dravik necesita permiso para grabar la pantalla y hacer capturas.</translation>
+    </message>
+    <message>
+        <source>请在桌面的 设置 → 隐私 → 屏幕共享 中允许 Dravik 录制屏幕，然后重新触发截图（部分桌面需要重新登录）。</source>
+        <translation>Permite que Dravik grabe la pantalla en Configuración → Privacidad → Compartir pantalla de tu escritorio y vuelve a capturar (algunos escritorios piden iniciar sesión de nuevo).</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>No se pudo eliminar</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>Eliminado de la nube</translation>
+    </message>
+    <message>
+        <source>链接已失效，本机历史记录仍保留</source>
+        <translation>Enlace desactivado; la entrada de este equipo se conserva</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>No se pudo cambiar el nombre</translation>
+    </message>
+    <message>
+        <source>已重命名</source>
+        <translation>Nombre cambiado</translation>
+    </message>
+    <message>
+        <source>「%1」未通过自动安全检查，链接已失效。</source>
+        <translation>«%1» no superó la comprobación de seguridad automática; su enlace se desactivó.</translation>
+    </message>
+    <message>
+        <source>%1 个文件未通过自动安全检查，链接已失效。</source>
+        <translation>%1 archivos no superaron la comprobación de seguridad automática; sus enlaces se desactivaron.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>分享链接已被下架</source>
+        <translation>Enlace retirado</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Exportación completada</translation>
+    </message>
+    <message>
+        <source>无法打开录像</source>
+        <translation>No se puede abrir la grabación</translation>
+    </message>
+    <message>
+        <source>打开录像</source>
+        <translation>Abrir grabación</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
+        <translation>Grabaciones de Dravik / vídeos (*.dravik *.mp4 *.mov)</translation>
     </message>
 </context>
 <context>
@@ -4162,6 +4341,611 @@ Las capturas se conservan.</translation>
     </message>
 </context>
 <context>
+    <name>dravik::ui::StepEditorWindow</name>
+    <message>
+        <source>操作指南 - %1</source>
+        <translation>Guía paso a paso - %1</translation>
+    </message>
+    <message>
+        <source>还没有步骤。点左侧的「＋」添加。</source>
+        <translation>Aún no hay pasos. Haz clic en «＋» a la izquierda para añadir uno.</translation>
+    </message>
+    <message>
+        <source>找不到这一步的截图文件。</source>
+        <translation>No se encuentra el archivo de captura de este paso.</translation>
+    </message>
+    <message>
+        <source>新步骤</source>
+        <translation>Paso nuevo</translation>
+    </message>
+    <message>
+        <source>无法保存图片，没有添加步骤：%1</source>
+        <translation>No se pudo guardar la imagen, así que no se añadió el paso: %1</translation>
+    </message>
+    <message>
+        <source>已删除一个步骤（Ctrl+Z / 撤销可恢复）</source>
+        <translation>Paso eliminado (Ctrl+Z o Deshacer lo recupera)</translation>
+    </message>
+    <message>
+        <source>第一步不能是子步骤</source>
+        <translation>El primer paso no puede ser un subpaso</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个步骤</source>
+        <translation>%1 pasos importados</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容</source>
+        <translation>Primero enmarca con «Mosaico» lo que quieras ocultar en el paso actual</translation>
+    </message>
+    <message>
+        <source>所有步骤都已经有这些打码了</source>
+        <translation>Todos los pasos ya tienen estas máscaras</translation>
+    </message>
+    <message>
+        <source>已把 %1 处打码应用到 %2 个步骤</source>
+        <translation>Se aplicaron %1 máscaras a %2 pasos</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>No hay ninguna imagen en el portapapeles</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片</source>
+        <translation>No se puede leer esta imagen</translation>
+    </message>
+    <message>
+        <source>无法保存操作指南：%1</source>
+        <translation>No se puede guardar la guía: %1</translation>
+    </message>
+    <message>
+        <source>封面</source>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>封面：导出时放在第一页，右侧可以配置</source>
+        <translation>Portada: primera página al exportar; se configura a la derecha</translation>
+    </message>
+    <message>
+        <source>导出时加在第一页</source>
+        <translation>Se añade como primera página al exportar</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>Guía paso a paso</translation>
+    </message>
+    <message>
+        <source>显示步骤列表</source>
+        <translation>Mostrar lista de pasos</translation>
+    </message>
+    <message>
+        <source>文档标题</source>
+        <translation>Título del documento</translation>
+    </message>
+    <message>
+        <source>撤销标注</source>
+        <translation>Deshacer anotación</translation>
+    </message>
+    <message>
+        <source>重做标注</source>
+        <translation>Rehacer anotación</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>预览…</source>
+        <translation>Vista previa…</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>Documento PDF…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Documento de Word…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>Presentación de PowerPoint…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>Documento HTML…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>Paquete SCORM 1.2…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+    <message>
+        <source>收起步骤列表</source>
+        <translation>Ocultar lista de pasos</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>撤销步骤操作</source>
+        <translation>Deshacer cambio de paso</translation>
+    </message>
+    <message>
+        <source>重做步骤操作</source>
+        <translation>Rehacer cambio de paso</translation>
+    </message>
+    <message>
+        <source>添加步骤</source>
+        <translation>Añadir paso</translation>
+    </message>
+    <message>
+        <source>文字步骤</source>
+        <translation>Paso de texto</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板里的图片</source>
+        <translation>Pegar imagen del portapapeles</translation>
+    </message>
+    <message>
+        <source>从其他指南导入…</source>
+        <translation>Importar de otra guía…</translation>
+    </message>
+    <message>
+        <source>选择图片文件…</source>
+        <translation>Elegir archivo de imagen…</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Elegir imagen</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>这是一个文字步骤：在下面填写标题和说明即可。</source>
+        <translation>Es un paso de texto: rellena el título y la descripción abajo.</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>标题与说明</source>
+        <translation>Título y descripción</translation>
+    </message>
+    <message>
+        <source>收起标题与说明</source>
+        <translation>Ocultar título y descripción</translation>
+    </message>
+    <message>
+        <source>步骤标题，例如：点击「保存」按钮</source>
+        <translation>Título del paso, por ejemplo: Haz clic en «Guardar»</translation>
+    </message>
+    <message>
+        <source>加粗</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>Tachado</translation>
+    </message>
+    <message>
+        <source>无序列表</source>
+        <translation>Lista con viñetas</translation>
+    </message>
+    <message>
+        <source>有序列表</source>
+        <translation>Lista numerada</translation>
+    </message>
+    <message>
+        <source>插入链接</source>
+        <translation>Insertar enlace</translation>
+    </message>
+    <message>
+        <source>文字颜色</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Color de resaltado</translation>
+    </message>
+    <message>
+        <source>清除格式</source>
+        <translation>Borrar formato</translation>
+    </message>
+    <message>
+        <source>添加说明（可选）：这一步为什么这样做、要注意什么……</source>
+        <translation>Añade una descripción (opcional): por qué este paso, qué tener en cuenta…</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Anotar</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>重置点击标记</source>
+        <translation>Restablecer marca de clic</translation>
+    </message>
+    <message>
+        <source>打码应用到所有步骤</source>
+        <translation>Aplicar máscaras a todos los pasos</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容，再点这里：其它步骤的同一位置也会被打码。</source>
+        <translation>Primero enmarca con «Mosaico» lo que quieras ocultar en el paso actual y luego haz clic aquí: el mismo lugar se ocultará en los demás pasos.</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Error al exportar</translation>
+    </message>
+    <message>
+        <source>没有可导出的步骤（全部被隐藏了）</source>
+        <translation>No hay pasos que exportar (todos están ocultos)</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Exportando…</translation>
+    </message>
+    <message>
+        <source>已导出：%1</source>
+        <translation>Exportado: %1</translation>
+    </message>
+    <message>
+        <source>无法打开操作指南：%1</source>
+        <translation>No se puede abrir la guía: %1</translation>
+    </message>
+    <message>
+        <source>没有可预览的步骤（全部被隐藏了）</source>
+        <translation>No hay pasos que previsualizar (todos están ocultos)</translation>
+    </message>
+    <message>
+        <source>导出时放在第一页，不占步骤序号</source>
+        <translation>Primera página al exportar, sin número de paso</translation>
+    </message>
+    <message>
+        <source>导出时加一页封面</source>
+        <translation>Añadir portada al exportar</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Subtítulo</translation>
+    </message>
+    <message>
+        <source>例如：新员工入职操作手册</source>
+        <translation>Por ejemplo: Manual de bienvenida</translation>
+    </message>
+    <message>
+        <source>作者 / 部门</source>
+        <translation>Autor / departamento</translation>
+    </message>
+    <message>
+        <source>可选</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>例如：2026-10-21（留空用创建日期）</source>
+        <translation>Por ejemplo: 2026-10-21 (vacío = fecha de creación)</translation>
+    </message>
+    <message>
+        <source>强调色</source>
+        <translation>Color de acento</translation>
+    </message>
+    <message>
+        <source>徽标</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>选择徽标…</source>
+        <translation>Elegir logotipo…</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>选择徽标</source>
+        <translation>Elegir logotipo</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.webp *.bmp)</translation>
+    </message>
+    <message>
+        <source>无法保存徽标：%1</source>
+        <translation>No se puede guardar el logotipo: %1</translation>
+    </message>
+    <message>
+        <source>无徽标</source>
+        <translation>Sin logotipo</translation>
+    </message>
+    <message>
+        <source>无法保存裁剪后的图片，已撤销裁剪：%1</source>
+        <translation>No se pudo guardar la imagen recortada, así que se deshizo el recorte: %1</translation>
+    </message>
+    <message>
+        <source>块标题（留空显示「提示 / 警告 / 备注」）</source>
+        <translation>Título del bloque (vacío muestra «Consejo / Advertencia / Nota»)</translation>
+    </message>
+    <message>
+        <source>块内容：补充说明（可选）</source>
+        <translation>Texto del bloque: más detalles (opcional)</translation>
+    </message>
+    <message>
+        <source>链接地址（只支持 http / https）</source>
+        <translation>Dirección del enlace (solo http / https)</translation>
+    </message>
+    <message>
+        <source>链接只支持 http 或 https 地址</source>
+        <translation>Los enlaces deben ser direcciones http o https</translation>
+    </message>
+    <message>
+        <source>撤销输入</source>
+        <translation>Deshacer escritura</translation>
+    </message>
+    <message>
+        <source>重做输入</source>
+        <translation>Rehacer escritura</translation>
+    </message>
+    <message>
+        <source>展开标题与说明</source>
+        <translation>Mostrar título y descripción</translation>
+    </message>
+    <message>
+        <source>封面未启用 · 导出时不含这一页</source>
+        <translation>Portada desactivada · no se exporta</translation>
+    </message>
+    <message>
+        <source>在下方填写内容</source>
+        <translation>Rellena el contenido abajo</translation>
+    </message>
+    <message>
+        <source>在下方填写标题和说明</source>
+        <translation>Rellena el título y la descripción abajo</translation>
+    </message>
+    <message>
+        <source>已隐藏 · 导出时跳过</source>
+        <translation>Oculto · se omite al exportar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepImportDialog</name>
+    <message>
+        <source>从其他指南导入步骤</source>
+        <translation>Importar pasos de otra guía</translation>
+    </message>
+    <message>
+        <source>选择文件夹…</source>
+        <translation>Elegir carpeta…</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>No seleccionar nada</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>选择一份操作指南的文件夹</source>
+        <translation>Elige la carpeta de una guía</translation>
+    </message>
+    <message>
+        <source>这个文件夹里没有操作指南（缺少 doc.json）</source>
+        <translation>Esta carpeta no contiene ninguna guía (falta doc.json)</translation>
+    </message>
+    <message>
+        <source>还没有其他的操作指南。可以点「选择文件夹…」指定一份。</source>
+        <translation>Aún no hay otras guías. Haz clic en «Elegir carpeta…» para indicar una.</translation>
+    </message>
+    <message>
+        <source>读不出这份操作指南</source>
+        <translation>No se puede leer esta guía</translation>
+    </message>
+    <message>
+        <source>（无标题）</source>
+        <translation>(Sin título)</translation>
+    </message>
+    <message>
+        <source>[提示块] </source>
+        <translation>[Recuadro] </translation>
+    </message>
+    <message>
+        <source>[文字] </source>
+        <translation>[Texto] </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1 (%n paso)</numerusform>
+            <numerusform>%1 (%n pasos)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepListView</name>
+    <message>
+        <source>在文档中显示</source>
+        <translation>Mostrar en el documento</translation>
+    </message>
+    <message>
+        <source>在文档中隐藏</source>
+        <translation>Ocultar en el documento</translation>
+    </message>
+    <message>
+        <source>提升为顶层步骤</source>
+        <translation>Convertir en paso principal</translation>
+    </message>
+    <message>
+        <source>设为子步骤</source>
+        <translation>Convertir en subpaso</translation>
+    </message>
+    <message>
+        <source>复制步骤</source>
+        <translation>Duplicar paso</translation>
+    </message>
+    <message>
+        <source>在下方插入文字步骤</source>
+        <translation>Insertar paso de texto debajo</translation>
+    </message>
+    <message>
+        <source>普通文字步骤</source>
+        <translation>Paso de texto simple</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>在下方插入提示块</source>
+        <translation>Insertar recuadro debajo</translation>
+    </message>
+    <message>
+        <source>块类型</source>
+        <translation>Tipo de bloque</translation>
+    </message>
+    <message>
+        <source>删除步骤</source>
+        <translation>Eliminar paso</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepPreviewWindow</name>
+    <message>
+        <source>预览 - %1</source>
+        <translation>Vista previa - %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>返回编辑</source>
+        <translation>Volver a editar</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>Documento PDF…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Documento de Word…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>Presentación de PowerPoint…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>Documento HTML…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>Paquete SCORM 1.2…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+</context>
+<context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
         <source>取消</source>
@@ -4342,6 +5126,615 @@ Las capturas se conservan.</translation>
     <message>
         <source>复制</source>
         <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoCanvas</name>
+    <message>
+        <source>加载中…</source>
+        <translation>Cargando…</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoEditWindow</name>
+    <message>
+        <source>基础</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>手型</source>
+        <translation>Mano</translation>
+    </message>
+    <message>
+        <source>填充箭头</source>
+        <translation>Flecha rellena</translation>
+    </message>
+    <message>
+        <source>线性箭头</source>
+        <translation>Flecha de contorno</translation>
+    </message>
+    <message>
+        <source>视频编辑</source>
+        <translation>Editor de vídeo</translation>
+    </message>
+    <message>
+        <source>展开侧边栏</source>
+        <translation>Mostrar barra lateral</translation>
+    </message>
+    <message>
+        <source>原始</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>跟随视频的比例</source>
+        <translation>Sigue la proporción del vídeo</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>收起侧边栏</source>
+        <translation>Ocultar barra lateral</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>删除片段</source>
+        <translation>Eliminar clip</translation>
+    </message>
+    <message>
+        <source>循环播放</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>系统声音</source>
+        <translation>Sonido del sistema</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>缩小时间轴</source>
+        <translation>Alejar línea de tiempo</translation>
+    </message>
+    <message>
+        <source>放大时间轴</source>
+        <translation>Acercar línea de tiempo</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>播放 / 暂停</source>
+        <translation>Reproducir / pausa</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>作用于当前轨道</source>
+        <translation>Actúa sobre la pista actual</translation>
+    </message>
+    <message>
+        <source>去掉分界（并进相邻片段）</source>
+        <translation>Quitar el corte (une el clip vecino)</translation>
+    </message>
+    <message>
+        <source>请先加载视频</source>
+        <translation>Carga un vídeo primero</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的片段里</source>
+        <translation>El cabezal está sobre un clip eliminado (aquí ya no hay nada); muévelo dentro del clip que quieras dividir</translation>
+    </message>
+    <message>
+        <source>这一段太短了，不能再分</source>
+        <translation>Este clip es demasiado corto para dividirlo</translation>
+    </message>
+    <message>
+        <source>播放头离片段边缘太近：两端各留 %1ms 以上才能分割</source>
+        <translation>El cabezal está demasiado cerca del borde: deja más de %1 ms a cada lado</translation>
+    </message>
+    <message>
+        <source>这段录制里没有这条轨道</source>
+        <translation>Esta grabación no tiene esa pista</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的位置</source>
+        <translation>El cabezal está sobre un clip eliminado (aquí ya no hay nada); muévelo adonde quieras dividir</translation>
+    </message>
+    <message>
+        <source>播放头离分界太近：两端各留 %1ms 以上才能分割</source>
+        <translation>El cabezal está demasiado cerca de un corte: deja más de %1 ms a cada lado</translation>
+    </message>
+    <message>
+        <source>导出为 MP4 视频…</source>
+        <translation>Exportar como vídeo MP4…</translation>
+    </message>
+    <message>
+        <source>导出为 GIF 动图…</source>
+        <translation>Exportar como GIF…</translation>
+    </message>
+    <message>
+        <source>导出并生成分享链接…</source>
+        <translation>Exportar y crear enlace para compartir…</translation>
+    </message>
+    <message>
+        <source>保存为 .dravik 工程…</source>
+        <translation>Guardar como proyecto .dravik…</translation>
+    </message>
+    <message>
+        <source>原画直存 · %1MB · 秒级</source>
+        <translation>Flujo original · %1 MB · segundos</translation>
+    </message>
+    <message>
+        <source>%1Mbps · %2MB · 约%3s</source>
+        <translation>%1 Mbps · %2 MB · unos %3 s</translation>
+    </message>
+    <message>
+        <source>当前有叠加 / 缩放 / 背景 / 剪辑等需烧录的效果：高 = 按最高码率重编码，放大缩小也清晰；关掉这些效果则可原画直存（零损失 · 秒级）</source>
+        <translation>Hay efectos que se deben incrustar (superposiciones, zoom, fondo, cortes): «Alta» recodifica a la máxima tasa de bits, nítido incluso con zoom. Sin esos efectos se guarda el flujo original (sin pérdida, en segundos).</translation>
+    </message>
+    <message>
+        <source>无烧录效果：选「高」= 原画直存，与预览 / 源文件完全一致，零损失、秒级完成</source>
+        <translation>Nada que incrustar: «Alta» guarda el flujo original, idéntico a la vista previa y al origen, sin pérdida y en segundos</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>视频质量</source>
+        <translation>Calidad de vídeo</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>开始导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>导出 GIF</source>
+        <translation>Exportar GIF</translation>
+    </message>
+    <message>
+        <source>导出视频</source>
+        <translation>Exportar vídeo</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>Animación GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>Vídeo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Error al exportar</translation>
+    </message>
+    <message>
+        <source>正在导出…（Esc 取消）</source>
+        <translation>Exportando… (Esc cancela)</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>光标</source>
+        <translation>Puntero</translation>
+    </message>
+    <message>
+        <source>录制时的鼠标指针与点击效果</source>
+        <translation>El puntero y los clics de la grabación</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录（用「录制并编辑」录制才会记录光标、点击和按键）。</source>
+        <translation>Este vídeo no tiene pista de ratón (graba con «Grabar y editar» para guardar puntero, clics y teclas).</translation>
+    </message>
+    <message>
+        <source>显示光标</source>
+        <translation>Mostrar puntero</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>Efecto de clic</translation>
+    </message>
+    <message>
+        <source>显示轨迹</source>
+        <translation>Mostrar estela</translation>
+    </message>
+    <message>
+        <source>静止时隐藏</source>
+        <translation>Ocultar en reposo</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>Color original</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>更多设置</source>
+        <translation>Más ajustes</translation>
+    </message>
+    <message>
+        <source>行为</source>
+        <translation>Comportamiento</translation>
+    </message>
+    <message>
+        <source>平滑</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>点击弹跳</source>
+        <translation>Rebote al hacer clic</translation>
+    </message>
+    <message>
+        <source>残影</source>
+        <translation>Estela</translation>
+    </message>
+    <message>
+        <source>边缘模糊</source>
+        <translation>Desenfoque de bordes</translation>
+    </message>
+    <message>
+        <source>弹跳时长</source>
+        <translation>Duración del rebote</translation>
+    </message>
+    <message>
+        <source>点击颜色</source>
+        <translation>Color del clic</translation>
+    </message>
+    <message>
+        <source>点击涟漪</source>
+        <translation>Onda del clic</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>把按下的快捷键显示在画面上</source>
+        <translation>Muestra en el vídeo los atajos pulsados</translation>
+    </message>
+    <message>
+        <source>这段视频没有按键记录，这里的设置不会生效。画面里已有的按键是「快速录制」时直接录进去的，无法再调整；想在这里调整按键，请用「录制并编辑」录制（需要「输入监控」权限，并保持「按键效果」打开）。</source>
+        <translation>Este vídeo no tiene pista de teclas, así que estos ajustes no tienen efecto. Las teclas visibles se incrustaron con «Grabación rápida» y no se pueden cambiar; para ajustarlas aquí, graba con «Grabar y editar» (requiere supervisión de entrada y «Teclas en pantalla» activado).</translation>
+    </message>
+    <message>
+        <source>显示按键</source>
+        <translation>Mostrar teclas</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>下中</source>
+        <translation>Abajo en el centro</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动按键。</source>
+        <translation>También puedes arrastrar las teclas en la vista previa.</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>自由位置</source>
+        <translation>Posición libre</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>点击处自动放大，镜头跟随光标</source>
+        <translation>Acerca donde haces clic y sigue al puntero</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录，没法自动分析。可以在时间轴「缩放」轨道上拖动，手动添加缩放段。</source>
+        <translation>Este vídeo no tiene pista de ratón y no se puede analizar. Arrastra en la pista «Zoom» de la línea de tiempo para añadir tramos a mano.</translation>
+    </message>
+    <message>
+        <source>智能缩放</source>
+        <translation>Zoom inteligente</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>轻</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>约 1.25 倍</source>
+        <translation>Unas 1,25×</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>约 1.5 倍</source>
+        <translation>Unas 1,5×</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <source>约 2 倍</source>
+        <translation>Unas 2×</translation>
+    </message>
+    <message>
+        <source>重新分析</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>添加一段</source>
+        <translation>Añadir tramo</translation>
+    </message>
+    <message>
+        <source>选中的缩放段</source>
+        <translation>Tramo de zoom seleccionado</translation>
+    </message>
+    <message>
+        <source>%1 – %2（%3 秒）</source>
+        <translation>%1 – %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>倍数</source>
+        <translation>Nivel de zoom</translation>
+    </message>
+    <message>
+        <source>在预览里拖动蓝色虚线框，可以调整放大的位置。</source>
+        <translation>Arrastra el marco azul discontinuo en la vista previa para mover la zona ampliada.</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>共 %1 段。点时间轴上的紫色块可以单独调整。</source>
+        <translation>%1 tramos. Haz clic en un bloque morado de la línea de tiempo para ajustarlo.</translation>
+    </message>
+    <message>
+        <source>聚焦时长</source>
+        <translation>Duración del enfoque</translation>
+    </message>
+    <message>
+        <source>清除全部缩放段</source>
+        <translation>Borrar todos los tramos de zoom</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>把摄像头画面合成成画中画</source>
+        <translation>Superpone la imagen de la cámara en el vídeo</translation>
+    </message>
+    <message>
+        <source>这段录制里没有摄像头画面。录制并编辑时在面板里打开「摄像头」，就会单独录下来；也可以现在选一段视频，合成成画中画。</source>
+        <translation>Esta grabación no tiene imagen de cámara. Activa «Cámara» en el panel al usar «Grabar y editar» para grabarla aparte, o elige ahora un vídeo para superponerlo.</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频…</source>
+        <translation>Elegir vídeo de cámara…</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频</source>
+        <translation>Elegir vídeo de cámara</translation>
+    </message>
+    <message>
+        <source>视频 (*.mp4 *.mov *.m4v)</source>
+        <translation>Vídeos (*.mp4 *.mov *.m4v)</translation>
+    </message>
+    <message>
+        <source>无法读取这段视频</source>
+        <translation>No se puede leer este vídeo</translation>
+    </message>
+    <message>
+        <source>显示摄像头（总开关）</source>
+        <translation>Mostrar cámara (interruptor general)</translation>
+    </message>
+    <message>
+        <source>显示摄像头</source>
+        <translation>Mostrar cámara</translation>
+    </message>
+    <message>
+        <source>此片段显示摄像头</source>
+        <translation>Cámara en este clip</translation>
+    </message>
+    <message>
+        <source>应用到所有片段</source>
+        <translation>Aplicar a todos los clips</translation>
+    </message>
+    <message>
+        <source>想让摄像头在不同时间段有不同的位置：在时间轴「摄像头」轨道上点「分割」，再分别设置每一段。</source>
+        <translation>Para colocar la cámara de forma distinta según el momento, haz clic en «Dividir» en la pista «Cámara» y ajusta cada parte.</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>Redondeado</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动摄像头。</source>
+        <translation>También puedes arrastrar la cámara en la vista previa.</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>Espejo</translation>
+    </message>
+    <message>
+        <source>阴影</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>系统声音与麦克风可以按时间段分别开关</source>
+        <translation>El sonido del sistema y el micrófono se activan por tramos</translation>
+    </message>
+    <message>
+        <source>这段录制里没有声音。录制时在面板里打开「系统声音」或「麦克风」，成片里就会带上对应的音轨。</source>
+        <translation>Esta grabación no tiene sonido. Activa «Sonido del sistema» o «Micrófono» en el panel al grabar para incluir esas pistas.</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>此片段有声音</source>
+        <translation>Sonido en este clip</translation>
+    </message>
+    <message>
+        <source>在时间轴「%1」轨道上点「分割」，就能把它按时间段分别开关。</source>
+        <translation>Haz clic en «Dividir» en la pista «%1» de la línea de tiempo para activarla por tramos.</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>保存录制工程</source>
+        <translation>Guardar proyecto de grabación</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 (*.dravik)</source>
+        <translation>Grabación de Dravik (*.dravik)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>No se pudo guardar</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>Arriba en el centro</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>En medio a la izquierda</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>En medio a la derecha</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>Baja · archivo pequeño</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>Media · recomendada</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>Alta · máxima calidad</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>Clip %1 / %2 · %3 – %4</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoTimeline</name>
+    <message>
+        <source>视频</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>在此处拖动添加缩放段，或在左侧「缩放」里自动分析</source>
+        <translation>Arrastra aquí para añadir un tramo de zoom o analiza automáticamente en «Zoom» a la izquierda</translation>
     </message>
 </context>
 <context>
@@ -4638,8 +6031,8 @@ Las capturas se conservan.</translation>
         <translation>Ejecuta esta sesión en el idioma indicado sin guardarlo en los ajustes (autopruebas y revisión visual).</translation>
     </message>
     <message>
-        <source>要打开的 .dravik 录制文件。</source>
-        <translation>Una grabación .dravik que abrir.</translation>
+        <source>要打开的 .dravik 录制文件或图片。</source>
+        <translation>Una grabación .dravik o una imagen que abrir.</translation>
     </message>
 </context>
 </TS>

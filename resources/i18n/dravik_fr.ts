@@ -475,8 +475,60 @@
         <translation>Impossible d’écrire la vidéo</translation>
     </message>
     <message>
-        <source>Linux 版暂不支持原画直存</source>
-        <translation>L’enregistrement direct du flux d’origine n’est pas encore pris en charge sous Linux</translation>
+        <source>打开文件</source>
+        <translation>ouverture du fichier</translation>
+    </message>
+    <message>
+        <source>读取流信息</source>
+        <translation>lecture des informations du flux</translation>
+    </message>
+    <message>
+        <source>查找视频流</source>
+        <translation>recherche du flux vidéo</translation>
+    </message>
+    <message>
+        <source>创建输出</source>
+        <translation>création de la sortie</translation>
+    </message>
+    <message>
+        <source>添加音频流</source>
+        <translation>ajout du flux audio</translation>
+    </message>
+    <message>
+        <source>无法混合音轨</source>
+        <translation>Impossible de mixer les pistes audio</translation>
+    </message>
+    <message>
+        <source>创建文件</source>
+        <translation>création du fichier</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>positionnement</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>lecture</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>écriture</translation>
+    </message>
+    <message>
+        <source>编码音频</source>
+        <translation>encodage audio</translation>
+    </message>
+    <message>
+        <source>读取视频</source>
+        <translation>lecture de la vidéo</translation>
+    </message>
+    <message>
+        <source>完成写入</source>
+        <translation>finalisation du fichier</translation>
+    </message>
+    <message>
+        <source>原画直存只能保存一段连续的范围</source>
+        <translation>Le flux d’origine ne peut être conservé que pour une plage continue</translation>
     </message>
 </context>
 <context>
@@ -627,6 +679,69 @@
             <numerusform>%n étape</numerusform>
             <numerusform>%n étapes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>导出 HTML</source>
+        <translation>Exporter en HTML</translation>
+    </message>
+    <message>
+        <source>HTML 文档 (*.html)</source>
+        <translation>Document HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出 Markdown</source>
+        <translation>Exporter en Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown 文档 (*.md)</source>
+        <translation>Document Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>导出 Word</source>
+        <translation>Exporter en Word</translation>
+    </message>
+    <message>
+        <source>Word 文档 (*.docx)</source>
+        <translation>Document Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>导出 PowerPoint</source>
+        <translation>Exporter en PowerPoint</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿 (*.pptx)</source>
+        <translation>Présentation PowerPoint (*.pptx)</translation>
+    </message>
+    <message>
+        <source>导出 SCORM 课件包</source>
+        <translation>Exporter un paquet SCORM</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包 (*.zip)</source>
+        <translation>Paquet SCORM 1.2 (*.zip)</translation>
+    </message>
+    <message>
+        <source>导出 JSON</source>
+        <translation>Exporter en JSON</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>Fichier JSON (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>（未命名）</source>
+        <translation>(Sans titre)</translation>
     </message>
 </context>
 <context>
@@ -849,10 +964,6 @@
         <translation>« %1 » n’est pas encore disponible ; votre capture reste ici</translation>
     </message>
     <message>
-        <source>打开录屏</source>
-        <translation>Ouvrir l’enregistrement</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>Échec de la capture</translation>
     </message>
@@ -939,10 +1050,6 @@
     <message>
         <source>该历史记录的图像文件缺失</source>
         <translation>Le fichier image de cette entrée est manquant</translation>
-    </message>
-    <message>
-        <source>视频编辑器</source>
-        <translation>Éditeur vidéo</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
@@ -1163,6 +1270,78 @@
             <numerusform>Arrêter le guide (%n étape)</numerusform>
             <numerusform>Arrêter le guide (%n étapes)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Ouvrir les paramètres système</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>需要屏幕录制权限</source>
+        <translation>Autorisation d’enregistrement d’écran requise</translation>
+    </message>
+    <message>
+        <source>Dravik 需要「屏幕录制」权限才能截图。</source>
+        <translation>Dravik a besoin de l’autorisation d’enregistrer l’écran pour faire des captures.</translation>
+    </message>
+    <message>
+        <source>请在桌面的 设置 → 隐私 → 屏幕共享 中允许 Dravik 录制屏幕，然后重新触发截图（部分桌面需要重新登录）。</source>
+        <translation>Autorisez Dravik à enregistrer l’écran dans Paramètres → Confidentialité → Partage d’écran de votre bureau, puis relancez la capture (certains bureaux demandent de rouvrir la session).</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Suppression impossible</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>Supprimé du cloud</translation>
+    </message>
+    <message>
+        <source>链接已失效，本机历史记录仍保留</source>
+        <translation>Lien désactivé ; l’entrée reste dans l’historique de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Impossible de renommer</translation>
+    </message>
+    <message>
+        <source>已重命名</source>
+        <translation>Renommé</translation>
+    </message>
+    <message>
+        <source>「%1」未通过自动安全检查，链接已失效。</source>
+        <translation>« %1 » n’a pas passé le contrôle de sécurité automatique ; son lien a été désactivé.</translation>
+    </message>
+    <message>
+        <source>%1 个文件未通过自动安全检查，链接已失效。</source>
+        <translation>%1 fichiers n’ont pas passé le contrôle de sécurité automatique ; leurs liens ont été désactivés.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>分享链接已被下架</source>
+        <translation>Lien de partage retiré</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Exportation terminée</translation>
+    </message>
+    <message>
+        <source>无法打开录像</source>
+        <translation>Impossible d’ouvrir l’enregistrement</translation>
+    </message>
+    <message>
+        <source>打开录像</source>
+        <translation>Ouvrir un enregistrement</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
+        <translation>Enregistrements Dravik / vidéos (*.dravik *.mp4 *.mov)</translation>
     </message>
 </context>
 <context>
@@ -4162,6 +4341,611 @@ Les captures elles-mêmes sont conservées.</translation>
     </message>
 </context>
 <context>
+    <name>dravik::ui::StepEditorWindow</name>
+    <message>
+        <source>操作指南 - %1</source>
+        <translation>Guide pas à pas - %1</translation>
+    </message>
+    <message>
+        <source>还没有步骤。点左侧的「＋」添加。</source>
+        <translation>Aucune étape. Cliquez sur « ＋ » à gauche pour en ajouter.</translation>
+    </message>
+    <message>
+        <source>找不到这一步的截图文件。</source>
+        <translation>Le fichier de capture de cette étape est introuvable.</translation>
+    </message>
+    <message>
+        <source>新步骤</source>
+        <translation>Nouvelle étape</translation>
+    </message>
+    <message>
+        <source>无法保存图片，没有添加步骤：%1</source>
+        <translation>Impossible d’enregistrer l’image ; aucune étape ajoutée : %1</translation>
+    </message>
+    <message>
+        <source>已删除一个步骤（Ctrl+Z / 撤销可恢复）</source>
+        <translation>Étape supprimée (Ctrl+Z ou Annuler la rétablit)</translation>
+    </message>
+    <message>
+        <source>第一步不能是子步骤</source>
+        <translation>La première étape ne peut pas être une sous-étape</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个步骤</source>
+        <translation>%1 étapes importées</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容</source>
+        <translation>Encadrez d’abord avec « Mosaïque » ce qu’il faut masquer dans l’étape actuelle</translation>
+    </message>
+    <message>
+        <source>所有步骤都已经有这些打码了</source>
+        <translation>Toutes les étapes ont déjà ces masques</translation>
+    </message>
+    <message>
+        <source>已把 %1 处打码应用到 %2 个步骤</source>
+        <translation>%1 masques appliqués à %2 étapes</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>Le presse-papiers ne contient pas d’image</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片</source>
+        <translation>Impossible de lire cette image</translation>
+    </message>
+    <message>
+        <source>无法保存操作指南：%1</source>
+        <translation>Impossible d’enregistrer le guide : %1</translation>
+    </message>
+    <message>
+        <source>封面</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <source>封面：导出时放在第一页，右侧可以配置</source>
+        <translation>Couverture : première page des exports, réglable à droite</translation>
+    </message>
+    <message>
+        <source>导出时加在第一页</source>
+        <translation>Ajoutée en première page des exports</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>Guide pas à pas</translation>
+    </message>
+    <message>
+        <source>显示步骤列表</source>
+        <translation>Afficher la liste des étapes</translation>
+    </message>
+    <message>
+        <source>文档标题</source>
+        <translation>Titre du document</translation>
+    </message>
+    <message>
+        <source>撤销标注</source>
+        <translation>Annuler l’annotation</translation>
+    </message>
+    <message>
+        <source>重做标注</source>
+        <translation>Rétablir l’annotation</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>预览…</source>
+        <translation>Aperçu…</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>Document PDF…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Document Word…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>Présentation PowerPoint…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>Document HTML…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>Paquet SCORM 1.2…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+    <message>
+        <source>收起步骤列表</source>
+        <translation>Masquer la liste des étapes</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>撤销步骤操作</source>
+        <translation>Annuler la modification d’étape</translation>
+    </message>
+    <message>
+        <source>重做步骤操作</source>
+        <translation>Rétablir la modification d’étape</translation>
+    </message>
+    <message>
+        <source>添加步骤</source>
+        <translation>Ajouter une étape</translation>
+    </message>
+    <message>
+        <source>文字步骤</source>
+        <translation>Étape texte</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Astuce</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板里的图片</source>
+        <translation>Coller l’image du presse-papiers</translation>
+    </message>
+    <message>
+        <source>从其他指南导入…</source>
+        <translation>Importer depuis un autre guide…</translation>
+    </message>
+    <message>
+        <source>选择图片文件…</source>
+        <translation>Choisir un fichier image…</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>这是一个文字步骤：在下面填写标题和说明即可。</source>
+        <translation>Étape texte : saisissez simplement le titre et la description ci-dessous.</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>标题与说明</source>
+        <translation>Titre et description</translation>
+    </message>
+    <message>
+        <source>收起标题与说明</source>
+        <translation>Masquer le titre et la description</translation>
+    </message>
+    <message>
+        <source>步骤标题，例如：点击「保存」按钮</source>
+        <translation>Titre de l’étape, par exemple : Cliquer sur « Enregistrer »</translation>
+    </message>
+    <message>
+        <source>加粗</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <source>无序列表</source>
+        <translation>Liste à puces</translation>
+    </message>
+    <message>
+        <source>有序列表</source>
+        <translation>Liste numérotée</translation>
+    </message>
+    <message>
+        <source>插入链接</source>
+        <translation>Insérer un lien</translation>
+    </message>
+    <message>
+        <source>文字颜色</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Surlignage</translation>
+    </message>
+    <message>
+        <source>清除格式</source>
+        <translation>Effacer la mise en forme</translation>
+    </message>
+    <message>
+        <source>添加说明（可选）：这一步为什么这样做、要注意什么……</source>
+        <translation>Ajouter une description (facultatif) : pourquoi cette étape, à quoi faire attention…</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annoter</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>重置点击标记</source>
+        <translation>Réinitialiser le repère de clic</translation>
+    </message>
+    <message>
+        <source>打码应用到所有步骤</source>
+        <translation>Appliquer les masques à toutes les étapes</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容，再点这里：其它步骤的同一位置也会被打码。</source>
+        <translation>Encadrez d’abord avec « Mosaïque » ce qu’il faut masquer dans l’étape actuelle, puis cliquez ici : le même endroit sera masqué dans les autres étapes.</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Échec de l’exportation</translation>
+    </message>
+    <message>
+        <source>没有可导出的步骤（全部被隐藏了）</source>
+        <translation>Aucune étape à exporter (toutes sont masquées)</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Exportation…</translation>
+    </message>
+    <message>
+        <source>已导出：%1</source>
+        <translation>Exporté : %1</translation>
+    </message>
+    <message>
+        <source>无法打开操作指南：%1</source>
+        <translation>Impossible d’ouvrir le guide : %1</translation>
+    </message>
+    <message>
+        <source>没有可预览的步骤（全部被隐藏了）</source>
+        <translation>Aucune étape à prévisualiser (toutes sont masquées)</translation>
+    </message>
+    <message>
+        <source>导出时放在第一页，不占步骤序号</source>
+        <translation>Première page des exports, sans numéro d’étape</translation>
+    </message>
+    <message>
+        <source>导出时加一页封面</source>
+        <translation>Ajouter une couverture aux exports</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Sous-titre</translation>
+    </message>
+    <message>
+        <source>例如：新员工入职操作手册</source>
+        <translation>Par exemple : Guide d’accueil des nouveaux arrivants</translation>
+    </message>
+    <message>
+        <source>作者 / 部门</source>
+        <translation>Auteur / service</translation>
+    </message>
+    <message>
+        <source>可选</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>例如：2026-10-21（留空用创建日期）</source>
+        <translation>Par exemple : 2026-10-21 (vide = date de création)</translation>
+    </message>
+    <message>
+        <source>强调色</source>
+        <translation>Couleur d’accent</translation>
+    </message>
+    <message>
+        <source>徽标</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>选择徽标…</source>
+        <translation>Choisir un logo…</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>选择徽标</source>
+        <translation>Choisir un logo</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.webp *.bmp)</translation>
+    </message>
+    <message>
+        <source>无法保存徽标：%1</source>
+        <translation>Impossible d’enregistrer le logo : %1</translation>
+    </message>
+    <message>
+        <source>无徽标</source>
+        <translation>Aucun logo</translation>
+    </message>
+    <message>
+        <source>无法保存裁剪后的图片，已撤销裁剪：%1</source>
+        <translation>Impossible d’enregistrer l’image recadrée ; le recadrage a été annulé : %1</translation>
+    </message>
+    <message>
+        <source>块标题（留空显示「提示 / 警告 / 备注」）</source>
+        <translation>Titre du bloc (vide affiche « Astuce / Attention / Remarque »)</translation>
+    </message>
+    <message>
+        <source>块内容：补充说明（可选）</source>
+        <translation>Texte du bloc : précisions (facultatif)</translation>
+    </message>
+    <message>
+        <source>链接地址（只支持 http / https）</source>
+        <translation>Adresse du lien (http / https uniquement)</translation>
+    </message>
+    <message>
+        <source>链接只支持 http 或 https 地址</source>
+        <translation>Les liens doivent être des adresses http ou https</translation>
+    </message>
+    <message>
+        <source>撤销输入</source>
+        <translation>Annuler la saisie</translation>
+    </message>
+    <message>
+        <source>重做输入</source>
+        <translation>Rétablir la saisie</translation>
+    </message>
+    <message>
+        <source>展开标题与说明</source>
+        <translation>Afficher le titre et la description</translation>
+    </message>
+    <message>
+        <source>封面未启用 · 导出时不含这一页</source>
+        <translation>Couverture désactivée · absente des exports</translation>
+    </message>
+    <message>
+        <source>在下方填写内容</source>
+        <translation>Saisissez le contenu ci-dessous</translation>
+    </message>
+    <message>
+        <source>在下方填写标题和说明</source>
+        <translation>Saisissez le titre et la description ci-dessous</translation>
+    </message>
+    <message>
+        <source>已隐藏 · 导出时跳过</source>
+        <translation>Masquée · ignorée à l’export</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n étape</numerusform>
+            <numerusform>%n étapes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>%n étape</numerusform>
+            <numerusform>%n étapes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepImportDialog</name>
+    <message>
+        <source>从其他指南导入步骤</source>
+        <translation>Importer des étapes d’un autre guide</translation>
+    </message>
+    <message>
+        <source>选择文件夹…</source>
+        <translation>Choisir un dossier…</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>Ne rien sélectionner</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>选择一份操作指南的文件夹</source>
+        <translation>Choisir le dossier d’un guide</translation>
+    </message>
+    <message>
+        <source>这个文件夹里没有操作指南（缺少 doc.json）</source>
+        <translation>Ce dossier ne contient pas de guide (doc.json manquant)</translation>
+    </message>
+    <message>
+        <source>还没有其他的操作指南。可以点「选择文件夹…」指定一份。</source>
+        <translation>Aucun autre guide pour l’instant. Cliquez sur « Choisir un dossier… » pour en indiquer un.</translation>
+    </message>
+    <message>
+        <source>读不出这份操作指南</source>
+        <translation>Impossible de lire ce guide</translation>
+    </message>
+    <message>
+        <source>（无标题）</source>
+        <translation>(Sans titre)</translation>
+    </message>
+    <message>
+        <source>[提示块] </source>
+        <translation>[Encadré] </translation>
+    </message>
+    <message>
+        <source>[文字] </source>
+        <translation>[Texte] </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1 (%n étape)</numerusform>
+            <numerusform>%1 (%n étapes)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepListView</name>
+    <message>
+        <source>在文档中显示</source>
+        <translation>Afficher dans le document</translation>
+    </message>
+    <message>
+        <source>在文档中隐藏</source>
+        <translation>Masquer dans le document</translation>
+    </message>
+    <message>
+        <source>提升为顶层步骤</source>
+        <translation>Passer en étape principale</translation>
+    </message>
+    <message>
+        <source>设为子步骤</source>
+        <translation>Passer en sous-étape</translation>
+    </message>
+    <message>
+        <source>复制步骤</source>
+        <translation>Dupliquer l’étape</translation>
+    </message>
+    <message>
+        <source>在下方插入文字步骤</source>
+        <translation>Insérer une étape texte dessous</translation>
+    </message>
+    <message>
+        <source>普通文字步骤</source>
+        <translation>Étape texte simple</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Astuce</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>在下方插入提示块</source>
+        <translation>Insérer un encadré dessous</translation>
+    </message>
+    <message>
+        <source>块类型</source>
+        <translation>Type de bloc</translation>
+    </message>
+    <message>
+        <source>删除步骤</source>
+        <translation>Supprimer l’étape</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepPreviewWindow</name>
+    <message>
+        <source>预览 - %1</source>
+        <translation>Aperçu - %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>返回编辑</source>
+        <translation>Revenir à l’édition</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>Document PDF…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Document Word…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>Présentation PowerPoint…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>Document HTML…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>Paquet SCORM 1.2…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+</context>
+<context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
         <source>取消</source>
@@ -4342,6 +5126,615 @@ Les captures elles-mêmes sont conservées.</translation>
     <message>
         <source>复制</source>
         <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoCanvas</name>
+    <message>
+        <source>加载中…</source>
+        <translation>Chargement…</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoEditWindow</name>
+    <message>
+        <source>基础</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>手型</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>填充箭头</source>
+        <translation>Flèche pleine</translation>
+    </message>
+    <message>
+        <source>线性箭头</source>
+        <translation>Flèche contour</translation>
+    </message>
+    <message>
+        <source>视频编辑</source>
+        <translation>Éditeur vidéo</translation>
+    </message>
+    <message>
+        <source>展开侧边栏</source>
+        <translation>Afficher le panneau</translation>
+    </message>
+    <message>
+        <source>原始</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>跟随视频的比例</source>
+        <translation>Suit le format de la vidéo</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>收起侧边栏</source>
+        <translation>Masquer le panneau</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>删除片段</source>
+        <translation>Supprimer l’extrait</translation>
+    </message>
+    <message>
+        <source>循环播放</source>
+        <translation>En boucle</translation>
+    </message>
+    <message>
+        <source>系统声音</source>
+        <translation>Son système</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Micro</translation>
+    </message>
+    <message>
+        <source>缩小时间轴</source>
+        <translation>Réduire la timeline</translation>
+    </message>
+    <message>
+        <source>放大时间轴</source>
+        <translation>Agrandir la timeline</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>播放 / 暂停</source>
+        <translation>Lecture / pause</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>作用于当前轨道</source>
+        <translation>Agit sur la piste actuelle</translation>
+    </message>
+    <message>
+        <source>去掉分界（并进相邻片段）</source>
+        <translation>Supprimer la coupure (joint l’extrait voisin)</translation>
+    </message>
+    <message>
+        <source>请先加载视频</source>
+        <translation>Chargez d’abord une vidéo</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的片段里</source>
+        <translation>La tête de lecture est sur un extrait supprimé (il n’y a plus rien ici) ; placez-la dans l’extrait à couper</translation>
+    </message>
+    <message>
+        <source>这一段太短了，不能再分</source>
+        <translation>Cet extrait est trop court pour être coupé</translation>
+    </message>
+    <message>
+        <source>播放头离片段边缘太近：两端各留 %1ms 以上才能分割</source>
+        <translation>La tête de lecture est trop près du bord : laissez plus de %1 ms de chaque côté</translation>
+    </message>
+    <message>
+        <source>这段录制里没有这条轨道</source>
+        <translation>Cet enregistrement n’a pas cette piste</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的位置</source>
+        <translation>La tête de lecture est sur un extrait supprimé (il n’y a plus rien ici) ; placez-la là où couper</translation>
+    </message>
+    <message>
+        <source>播放头离分界太近：两端各留 %1ms 以上才能分割</source>
+        <translation>La tête de lecture est trop près d’une coupure : laissez plus de %1 ms de chaque côté</translation>
+    </message>
+    <message>
+        <source>导出为 MP4 视频…</source>
+        <translation>Exporter en vidéo MP4…</translation>
+    </message>
+    <message>
+        <source>导出为 GIF 动图…</source>
+        <translation>Exporter en GIF…</translation>
+    </message>
+    <message>
+        <source>导出并生成分享链接…</source>
+        <translation>Exporter et créer un lien de partage…</translation>
+    </message>
+    <message>
+        <source>保存为 .dravik 工程…</source>
+        <translation>Enregistrer en projet .dravik…</translation>
+    </message>
+    <message>
+        <source>原画直存 · %1MB · 秒级</source>
+        <translation>Flux d’origine · %1 Mo · quelques secondes</translation>
+    </message>
+    <message>
+        <source>%1Mbps · %2MB · 约%3s</source>
+        <translation>%1 Mbit/s · %2 Mo · environ %3 s</translation>
+    </message>
+    <message>
+        <source>当前有叠加 / 缩放 / 背景 / 剪辑等需烧录的效果：高 = 按最高码率重编码，放大缩小也清晰；关掉这些效果则可原画直存（零损失 · 秒级）</source>
+        <translation>Des effets doivent être incrustés (surimpressions, zoom, arrière-plan, coupes) : « Haute » réencode au débit maximal, net même zoomé. Sans ces effets, le flux d’origine est conservé (sans perte, en quelques secondes).</translation>
+    </message>
+    <message>
+        <source>无烧录效果：选「高」= 原画直存，与预览 / 源文件完全一致，零损失、秒级完成</source>
+        <translation>Rien à incruster : « Haute » conserve le flux d’origine, identique à l’aperçu et à la source, sans perte et en quelques secondes</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>视频质量</source>
+        <translation>Qualité vidéo</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>开始导出</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>导出 GIF</source>
+        <translation>Exporter le GIF</translation>
+    </message>
+    <message>
+        <source>导出视频</source>
+        <translation>Exporter la vidéo</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>Animation GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>Vidéo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Échec de l’exportation</translation>
+    </message>
+    <message>
+        <source>正在导出…（Esc 取消）</source>
+        <translation>Exportation… (Échap pour annuler)</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>光标</source>
+        <translation>Pointeur</translation>
+    </message>
+    <message>
+        <source>录制时的鼠标指针与点击效果</source>
+        <translation>Le pointeur et les clics de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录（用「录制并编辑」录制才会记录光标、点击和按键）。</source>
+        <translation>Cette vidéo n’a pas de piste souris (enregistrez avec « Enregistrer et modifier » pour garder pointeur, clics et touches).</translation>
+    </message>
+    <message>
+        <source>显示光标</source>
+        <translation>Afficher le pointeur</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>Effet de clic</translation>
+    </message>
+    <message>
+        <source>显示轨迹</source>
+        <translation>Afficher la traînée</translation>
+    </message>
+    <message>
+        <source>静止时隐藏</source>
+        <translation>Masquer à l’arrêt</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>Couleur d’origine</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>更多设置</source>
+        <translation>Plus de réglages</translation>
+    </message>
+    <message>
+        <source>行为</source>
+        <translation>Comportement</translation>
+    </message>
+    <message>
+        <source>平滑</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>点击弹跳</source>
+        <translation>Rebond au clic</translation>
+    </message>
+    <message>
+        <source>残影</source>
+        <translation>Traînée</translation>
+    </message>
+    <message>
+        <source>边缘模糊</source>
+        <translation>Flou des bords</translation>
+    </message>
+    <message>
+        <source>弹跳时长</source>
+        <translation>Durée du rebond</translation>
+    </message>
+    <message>
+        <source>点击颜色</source>
+        <translation>Couleur du clic</translation>
+    </message>
+    <message>
+        <source>点击涟漪</source>
+        <translation>Onde de clic</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>把按下的快捷键显示在画面上</source>
+        <translation>Affiche dans la vidéo les raccourcis pressés</translation>
+    </message>
+    <message>
+        <source>这段视频没有按键记录，这里的设置不会生效。画面里已有的按键是「快速录制」时直接录进去的，无法再调整；想在这里调整按键，请用「录制并编辑」录制（需要「输入监控」权限，并保持「按键效果」打开）。</source>
+        <translation>Cette vidéo n’a pas de piste de touches ; ces réglages sont sans effet. Les touches visibles ont été incrustées par « Enregistrement rapide » et ne peuvent plus changer ; pour les régler ici, enregistrez avec « Enregistrer et modifier » (surveillance des entrées requise, « Affichage des touches » activé).</translation>
+    </message>
+    <message>
+        <source>显示按键</source>
+        <translation>Afficher les touches</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>下中</source>
+        <translation>En bas au centre</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动按键。</source>
+        <translation>Vous pouvez aussi faire glisser les touches dans l’aperçu.</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>自由位置</source>
+        <translation>Position libre</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>点击处自动放大，镜头跟随光标</source>
+        <translation>Zoome sur les clics et suit le pointeur</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录，没法自动分析。可以在时间轴「缩放」轨道上拖动，手动添加缩放段。</source>
+        <translation>Cette vidéo n’a pas de piste souris et ne peut pas être analysée. Faites glisser sur la piste « Zoom » de la timeline pour ajouter des segments à la main.</translation>
+    </message>
+    <message>
+        <source>智能缩放</source>
+        <translation>Zoom intelligent</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>轻</source>
+        <translation>Léger</translation>
+    </message>
+    <message>
+        <source>约 1.25 倍</source>
+        <translation>Environ 1,25×</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>约 1.5 倍</source>
+        <translation>Environ 1,5×</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>约 2 倍</source>
+        <translation>Environ 2×</translation>
+    </message>
+    <message>
+        <source>重新分析</source>
+        <translation>Analyser de nouveau</translation>
+    </message>
+    <message>
+        <source>添加一段</source>
+        <translation>Ajouter un segment</translation>
+    </message>
+    <message>
+        <source>选中的缩放段</source>
+        <translation>Segment de zoom sélectionné</translation>
+    </message>
+    <message>
+        <source>%1 – %2（%3 秒）</source>
+        <translation>%1 – %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>倍数</source>
+        <translation>Niveau de zoom</translation>
+    </message>
+    <message>
+        <source>在预览里拖动蓝色虚线框，可以调整放大的位置。</source>
+        <translation>Faites glisser le cadre bleu en pointillés dans l’aperçu pour déplacer la zone agrandie.</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>共 %1 段。点时间轴上的紫色块可以单独调整。</source>
+        <translation>%1 segments. Cliquez sur un bloc violet de la timeline pour le régler.</translation>
+    </message>
+    <message>
+        <source>聚焦时长</source>
+        <translation>Durée de mise au point</translation>
+    </message>
+    <message>
+        <source>清除全部缩放段</source>
+        <translation>Effacer tous les segments de zoom</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>把摄像头画面合成成画中画</source>
+        <translation>Incruste l’image de la caméra dans la vidéo</translation>
+    </message>
+    <message>
+        <source>这段录制里没有摄像头画面。录制并编辑时在面板里打开「摄像头」，就会单独录下来；也可以现在选一段视频，合成成画中画。</source>
+        <translation>Cet enregistrement n’a pas d’image de caméra. Activez « Caméra » dans le panneau avec « Enregistrer et modifier » pour l’enregistrer à part, ou choisissez maintenant une vidéo à incruster.</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频…</source>
+        <translation>Choisir une vidéo de caméra…</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频</source>
+        <translation>Choisir une vidéo de caméra</translation>
+    </message>
+    <message>
+        <source>视频 (*.mp4 *.mov *.m4v)</source>
+        <translation>Vidéos (*.mp4 *.mov *.m4v)</translation>
+    </message>
+    <message>
+        <source>无法读取这段视频</source>
+        <translation>Impossible de lire cette vidéo</translation>
+    </message>
+    <message>
+        <source>显示摄像头（总开关）</source>
+        <translation>Afficher la caméra (interrupteur général)</translation>
+    </message>
+    <message>
+        <source>显示摄像头</source>
+        <translation>Afficher la caméra</translation>
+    </message>
+    <message>
+        <source>此片段显示摄像头</source>
+        <translation>Caméra dans cet extrait</translation>
+    </message>
+    <message>
+        <source>应用到所有片段</source>
+        <translation>Appliquer à tous les extraits</translation>
+    </message>
+    <message>
+        <source>想让摄像头在不同时间段有不同的位置：在时间轴「摄像头」轨道上点「分割」，再分别设置每一段。</source>
+        <translation>Pour placer la caméra différemment selon les moments, cliquez sur « Couper » sur la piste « Caméra », puis réglez chaque partie.</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动摄像头。</source>
+        <translation>Vous pouvez aussi faire glisser la caméra dans l’aperçu.</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>阴影</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>系统声音与麦克风可以按时间段分别开关</source>
+        <translation>Le son système et le micro s’activent séparément par segments</translation>
+    </message>
+    <message>
+        <source>这段录制里没有声音。录制时在面板里打开「系统声音」或「麦克风」，成片里就会带上对应的音轨。</source>
+        <translation>Cet enregistrement n’a pas de son. Activez « Son système » ou « Micro » dans le panneau pendant l’enregistrement pour inclure ces pistes.</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>此片段有声音</source>
+        <translation>Son dans cet extrait</translation>
+    </message>
+    <message>
+        <source>在时间轴「%1」轨道上点「分割」，就能把它按时间段分别开关。</source>
+        <translation>Cliquez sur « Couper » sur la piste « %1 » de la timeline pour l’activer ou non par segments.</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>保存录制工程</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 (*.dravik)</source>
+        <translation>Enregistrement Dravik (*.dravik)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Impossible d’enregistrer</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>En haut au centre</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>Au milieu à gauche</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>Au milieu à droite</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>Basse · fichier léger</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>Moyenne · recommandée</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>Haute · meilleure qualité</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>Extrait %1 / %2 · %3 – %4</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoTimeline</name>
+    <message>
+        <source>视频</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>在此处拖动添加缩放段，或在左侧「缩放」里自动分析</source>
+        <translation>Faites glisser ici pour ajouter un segment de zoom, ou analysez automatiquement sous « Zoom » à gauche</translation>
     </message>
 </context>
 <context>
@@ -4638,8 +6031,8 @@ Les captures elles-mêmes sont conservées.</translation>
         <translation>Exécute cette session dans la langue indiquée sans l’enregistrer dans les paramètres (auto-tests et contrôle visuel).</translation>
     </message>
     <message>
-        <source>要打开的 .dravik 录制文件。</source>
-        <translation>Un enregistrement .dravik à ouvrir.</translation>
+        <source>要打开的 .dravik 录制文件或图片。</source>
+        <translation>Un enregistrement .dravik ou une image à ouvrir.</translation>
     </message>
 </context>
 </TS>

@@ -475,8 +475,60 @@
         <translation>Impossibile scrivere il video</translation>
     </message>
     <message>
-        <source>Linux 版暂不支持原画直存</source>
-        <translation>Il salvataggio diretto del flusso originale non è ancora supportato su Linux</translation>
+        <source>打开文件</source>
+        <translation>l’apertura del file</translation>
+    </message>
+    <message>
+        <source>读取流信息</source>
+        <translation>la lettura delle informazioni del flusso</translation>
+    </message>
+    <message>
+        <source>查找视频流</source>
+        <translation>la ricerca del flusso video</translation>
+    </message>
+    <message>
+        <source>创建输出</source>
+        <translation>la creazione dell’uscita</translation>
+    </message>
+    <message>
+        <source>添加音频流</source>
+        <translation>l’aggiunta del flusso audio</translation>
+    </message>
+    <message>
+        <source>无法混合音轨</source>
+        <translation>Impossibile mixare le tracce audio</translation>
+    </message>
+    <message>
+        <source>创建文件</source>
+        <translation>la creazione del file</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>il posizionamento</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>la lettura</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>la scrittura</translation>
+    </message>
+    <message>
+        <source>编码音频</source>
+        <translation>la codifica dell’audio</translation>
+    </message>
+    <message>
+        <source>读取视频</source>
+        <translation>la lettura del video</translation>
+    </message>
+    <message>
+        <source>完成写入</source>
+        <translation>la chiusura del file</translation>
+    </message>
+    <message>
+        <source>原画直存只能保存一段连续的范围</source>
+        <translation>Il flusso originale si può salvare solo per un intervallo continuo</translation>
     </message>
 </context>
 <context>
@@ -627,6 +679,69 @@
             <numerusform>%n passaggio</numerusform>
             <numerusform>%n passaggi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>导出 HTML</source>
+        <translation>Esporta in HTML</translation>
+    </message>
+    <message>
+        <source>HTML 文档 (*.html)</source>
+        <translation>Documento HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>Esporta in PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出 Markdown</source>
+        <translation>Esporta in Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown 文档 (*.md)</source>
+        <translation>Documento Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>导出 Word</source>
+        <translation>Esporta in Word</translation>
+    </message>
+    <message>
+        <source>Word 文档 (*.docx)</source>
+        <translation>Documento Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>导出 PowerPoint</source>
+        <translation>Esporta in PowerPoint</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿 (*.pptx)</source>
+        <translation>Presentazione PowerPoint (*.pptx)</translation>
+    </message>
+    <message>
+        <source>导出 SCORM 课件包</source>
+        <translation>Esporta pacchetto SCORM</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包 (*.zip)</source>
+        <translation>Pacchetto SCORM 1.2 (*.zip)</translation>
+    </message>
+    <message>
+        <source>导出 JSON</source>
+        <translation>Esporta in JSON</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>File JSON (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>（未命名）</source>
+        <translation>(Senza titolo)</translation>
     </message>
 </context>
 <context>
@@ -849,10 +964,6 @@
         <translation>«%1» non è ancora disponibile; la cattura resta qui</translation>
     </message>
     <message>
-        <source>打开录屏</source>
-        <translation>Apri registrazione</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>Cattura non riuscita</translation>
     </message>
@@ -939,10 +1050,6 @@
     <message>
         <source>该历史记录的图像文件缺失</source>
         <translation>Manca il file immagine di questa voce</translation>
-    </message>
-    <message>
-        <source>视频编辑器</source>
-        <translation>Editor video</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
@@ -1163,6 +1270,78 @@
             <numerusform>Interrompi guida (%n passaggio)</numerusform>
             <numerusform>Interrompi guida (%n passaggi)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Apri impostazioni di sistema</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>需要屏幕录制权限</source>
+        <translation>Serve il permesso di registrazione dello schermo</translation>
+    </message>
+    <message>
+        <source>Dravik 需要「屏幕录制」权限才能截图。</source>
+        <translation>Dravik ha bisogno del permesso di registrare lo schermo per catturare.</translation>
+    </message>
+    <message>
+        <source>请在桌面的 设置 → 隐私 → 屏幕共享 中允许 Dravik 录制屏幕，然后重新触发截图（部分桌面需要重新登录）。</source>
+        <translation>Consenti a Dravik di registrare lo schermo in Impostazioni → Privacy → Condivisione schermo del desktop, poi cattura di nuovo (alcuni desktop richiedono un nuovo accesso).</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Impossibile eliminare</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>Eliminato dal cloud</translation>
+    </message>
+    <message>
+        <source>链接已失效，本机历史记录仍保留</source>
+        <translation>Link disattivato; la voce su questo computer resta</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Impossibile rinominare</translation>
+    </message>
+    <message>
+        <source>已重命名</source>
+        <translation>Rinominato</translation>
+    </message>
+    <message>
+        <source>「%1」未通过自动安全检查，链接已失效。</source>
+        <translation>«%1» non ha superato il controllo di sicurezza automatico; il link è stato disattivato.</translation>
+    </message>
+    <message>
+        <source>%1 个文件未通过自动安全检查，链接已失效。</source>
+        <translation>%1 file non hanno superato il controllo di sicurezza automatico; i link sono stati disattivati.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>分享链接已被下架</source>
+        <translation>Link di condivisione rimosso</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Esportazione completata</translation>
+    </message>
+    <message>
+        <source>无法打开录像</source>
+        <translation>Impossibile aprire la registrazione</translation>
+    </message>
+    <message>
+        <source>打开录像</source>
+        <translation>Apri registrazione</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
+        <translation>Registrazioni Dravik / video (*.dravik *.mp4 *.mov)</translation>
     </message>
 </context>
 <context>
@@ -4162,6 +4341,611 @@ Le catture restano.</translation>
     </message>
 </context>
 <context>
+    <name>dravik::ui::StepEditorWindow</name>
+    <message>
+        <source>操作指南 - %1</source>
+        <translation>Guida passo passo - %1</translation>
+    </message>
+    <message>
+        <source>还没有步骤。点左侧的「＋」添加。</source>
+        <translation>Ancora nessun passaggio. Fai clic su «＋» a sinistra per aggiungerne uno.</translation>
+    </message>
+    <message>
+        <source>找不到这一步的截图文件。</source>
+        <translation>Il file di cattura di questo passaggio non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>新步骤</source>
+        <translation>Nuovo passaggio</translation>
+    </message>
+    <message>
+        <source>无法保存图片，没有添加步骤：%1</source>
+        <translation>Impossibile salvare l’immagine, passaggio non aggiunto: %1</translation>
+    </message>
+    <message>
+        <source>已删除一个步骤（Ctrl+Z / 撤销可恢复）</source>
+        <translation>Passaggio eliminato (Ctrl+Z o Annulla lo ripristina)</translation>
+    </message>
+    <message>
+        <source>第一步不能是子步骤</source>
+        <translation>Il primo passaggio non può essere un sottopassaggio</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个步骤</source>
+        <translation>%1 passaggi importati</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容</source>
+        <translation>Prima riquadra con «Mosaico» ciò da nascondere nel passaggio attuale</translation>
+    </message>
+    <message>
+        <source>所有步骤都已经有这些打码了</source>
+        <translation>Tutti i passaggi hanno già queste maschere</translation>
+    </message>
+    <message>
+        <source>已把 %1 处打码应用到 %2 个步骤</source>
+        <translation>%1 maschere applicate a %2 passaggi</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>Negli appunti non c’è un’immagine</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片</source>
+        <translation>Impossibile leggere l’immagine</translation>
+    </message>
+    <message>
+        <source>无法保存操作指南：%1</source>
+        <translation>Impossibile salvare la guida: %1</translation>
+    </message>
+    <message>
+        <source>封面</source>
+        <translation>Copertina</translation>
+    </message>
+    <message>
+        <source>封面：导出时放在第一页，右侧可以配置</source>
+        <translation>Copertina: prima pagina dell’esportazione, configurabile a destra</translation>
+    </message>
+    <message>
+        <source>导出时加在第一页</source>
+        <translation>Aggiunta come prima pagina all’esportazione</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>Guida passo passo</translation>
+    </message>
+    <message>
+        <source>显示步骤列表</source>
+        <translation>Mostra elenco passaggi</translation>
+    </message>
+    <message>
+        <source>文档标题</source>
+        <translation>Titolo del documento</translation>
+    </message>
+    <message>
+        <source>撤销标注</source>
+        <translation>Annulla annotazione</translation>
+    </message>
+    <message>
+        <source>重做标注</source>
+        <translation>Ripeti annotazione</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>预览…</source>
+        <translation>Anteprima…</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>Documento PDF…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Documento Word…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>Presentazione PowerPoint…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>Documento HTML…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>Pacchetto SCORM 1.2…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+    <message>
+        <source>收起步骤列表</source>
+        <translation>Nascondi elenco passaggi</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Passaggi</translation>
+    </message>
+    <message>
+        <source>撤销步骤操作</source>
+        <translation>Annulla modifica al passaggio</translation>
+    </message>
+    <message>
+        <source>重做步骤操作</source>
+        <translation>Ripeti modifica al passaggio</translation>
+    </message>
+    <message>
+        <source>添加步骤</source>
+        <translation>Aggiungi passaggio</translation>
+    </message>
+    <message>
+        <source>文字步骤</source>
+        <translation>Passaggio di testo</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板里的图片</source>
+        <translation>Incolla immagine dagli appunti</translation>
+    </message>
+    <message>
+        <source>从其他指南导入…</source>
+        <translation>Importa da un’altra guida…</translation>
+    </message>
+    <message>
+        <source>选择图片文件…</source>
+        <translation>Scegli file immagine…</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Scegli immagine</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>这是一个文字步骤：在下面填写标题和说明即可。</source>
+        <translation>È un passaggio di testo: compila titolo e descrizione qui sotto.</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>标题与说明</source>
+        <translation>Titolo e descrizione</translation>
+    </message>
+    <message>
+        <source>收起标题与说明</source>
+        <translation>Nascondi titolo e descrizione</translation>
+    </message>
+    <message>
+        <source>步骤标题，例如：点击「保存」按钮</source>
+        <translation>Titolo del passaggio, per esempio: Fai clic su «Salva»</translation>
+    </message>
+    <message>
+        <source>加粗</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Corsivo</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>Barrato</translation>
+    </message>
+    <message>
+        <source>无序列表</source>
+        <translation>Elenco puntato</translation>
+    </message>
+    <message>
+        <source>有序列表</source>
+        <translation>Elenco numerato</translation>
+    </message>
+    <message>
+        <source>插入链接</source>
+        <translation>Inserisci link</translation>
+    </message>
+    <message>
+        <source>文字颜色</source>
+        <translation>Colore del testo</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Colore evidenziazione</translation>
+    </message>
+    <message>
+        <source>清除格式</source>
+        <translation>Cancella formattazione</translation>
+    </message>
+    <message>
+        <source>添加说明（可选）：这一步为什么这样做、要注意什么……</source>
+        <translation>Aggiungi una descrizione (facoltativa): perché questo passaggio, a cosa fare attenzione…</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annota</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Ritaglia</translation>
+    </message>
+    <message>
+        <source>重置点击标记</source>
+        <translation>Reimposta segno del clic</translation>
+    </message>
+    <message>
+        <source>打码应用到所有步骤</source>
+        <translation>Applica le maschere a tutti i passaggi</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容，再点这里：其它步骤的同一位置也会被打码。</source>
+        <translation>Prima riquadra con «Mosaico» ciò da nascondere nel passaggio attuale, poi fai clic qui: lo stesso punto verrà mascherato negli altri passaggi.</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>没有可导出的步骤（全部被隐藏了）</source>
+        <translation>Nessun passaggio da esportare (sono tutti nascosti)</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Esportazione…</translation>
+    </message>
+    <message>
+        <source>已导出：%1</source>
+        <translation>Esportato: %1</translation>
+    </message>
+    <message>
+        <source>无法打开操作指南：%1</source>
+        <translation>Impossibile aprire la guida: %1</translation>
+    </message>
+    <message>
+        <source>没有可预览的步骤（全部被隐藏了）</source>
+        <translation>Nessun passaggio da visualizzare (sono tutti nascosti)</translation>
+    </message>
+    <message>
+        <source>导出时放在第一页，不占步骤序号</source>
+        <translation>Prima pagina dell’esportazione, senza numero di passaggio</translation>
+    </message>
+    <message>
+        <source>导出时加一页封面</source>
+        <translation>Aggiungi una copertina all’esportazione</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Sottotitolo</translation>
+    </message>
+    <message>
+        <source>例如：新员工入职操作手册</source>
+        <translation>Per esempio: Manuale per i nuovi assunti</translation>
+    </message>
+    <message>
+        <source>作者 / 部门</source>
+        <translation>Autore / reparto</translation>
+    </message>
+    <message>
+        <source>可选</source>
+        <translation>Facoltativo</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>例如：2026-10-21（留空用创建日期）</source>
+        <translation>Per esempio: 2026-10-21 (vuoto = data di creazione)</translation>
+    </message>
+    <message>
+        <source>强调色</source>
+        <translation>Colore d’accento</translation>
+    </message>
+    <message>
+        <source>徽标</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>选择徽标…</source>
+        <translation>Scegli logo…</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>选择徽标</source>
+        <translation>Scegli logo</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp)</source>
+        <translation>Immagini (*.png *.jpg *.jpeg *.webp *.bmp)</translation>
+    </message>
+    <message>
+        <source>无法保存徽标：%1</source>
+        <translation>Impossibile salvare il logo: %1</translation>
+    </message>
+    <message>
+        <source>无徽标</source>
+        <translation>Nessun logo</translation>
+    </message>
+    <message>
+        <source>无法保存裁剪后的图片，已撤销裁剪：%1</source>
+        <translation>Impossibile salvare l’immagine ritagliata, ritaglio annullato: %1</translation>
+    </message>
+    <message>
+        <source>块标题（留空显示「提示 / 警告 / 备注」）</source>
+        <translation>Titolo del blocco (vuoto mostra «Suggerimento / Attenzione / Nota»)</translation>
+    </message>
+    <message>
+        <source>块内容：补充说明（可选）</source>
+        <translation>Testo del blocco: dettagli (facoltativo)</translation>
+    </message>
+    <message>
+        <source>链接地址（只支持 http / https）</source>
+        <translation>Indirizzo del link (solo http / https)</translation>
+    </message>
+    <message>
+        <source>链接只支持 http 或 https 地址</source>
+        <translation>I link devono essere indirizzi http o https</translation>
+    </message>
+    <message>
+        <source>撤销输入</source>
+        <translation>Annulla digitazione</translation>
+    </message>
+    <message>
+        <source>重做输入</source>
+        <translation>Ripeti digitazione</translation>
+    </message>
+    <message>
+        <source>展开标题与说明</source>
+        <translation>Mostra titolo e descrizione</translation>
+    </message>
+    <message>
+        <source>封面未启用 · 导出时不含这一页</source>
+        <translation>Copertina disattivata · esclusa dall’esportazione</translation>
+    </message>
+    <message>
+        <source>在下方填写内容</source>
+        <translation>Compila il contenuto qui sotto</translation>
+    </message>
+    <message>
+        <source>在下方填写标题和说明</source>
+        <translation>Compila titolo e descrizione qui sotto</translation>
+    </message>
+    <message>
+        <source>已隐藏 · 导出时跳过</source>
+        <translation>Nascosto · saltato all’esportazione</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n passaggio</numerusform>
+            <numerusform>%n passaggi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>%n passaggio</numerusform>
+            <numerusform>%n passaggi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepImportDialog</name>
+    <message>
+        <source>从其他指南导入步骤</source>
+        <translation>Importa passaggi da un’altra guida</translation>
+    </message>
+    <message>
+        <source>选择文件夹…</source>
+        <translation>Scegli cartella…</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>选择一份操作指南的文件夹</source>
+        <translation>Scegli la cartella di una guida</translation>
+    </message>
+    <message>
+        <source>这个文件夹里没有操作指南（缺少 doc.json）</source>
+        <translation>Questa cartella non contiene una guida (manca doc.json)</translation>
+    </message>
+    <message>
+        <source>还没有其他的操作指南。可以点「选择文件夹…」指定一份。</source>
+        <translation>Ancora nessun’altra guida. Fai clic su «Scegli cartella…» per indicarne una.</translation>
+    </message>
+    <message>
+        <source>读不出这份操作指南</source>
+        <translation>Impossibile leggere questa guida</translation>
+    </message>
+    <message>
+        <source>（无标题）</source>
+        <translation>(Senza titolo)</translation>
+    </message>
+    <message>
+        <source>[提示块] </source>
+        <translation>[Riquadro] </translation>
+    </message>
+    <message>
+        <source>[文字] </source>
+        <translation>[Testo] </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1 (%n passaggio)</numerusform>
+            <numerusform>%1 (%n passaggi)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepListView</name>
+    <message>
+        <source>在文档中显示</source>
+        <translation>Mostra nel documento</translation>
+    </message>
+    <message>
+        <source>在文档中隐藏</source>
+        <translation>Nascondi nel documento</translation>
+    </message>
+    <message>
+        <source>提升为顶层步骤</source>
+        <translation>Rendi passaggio principale</translation>
+    </message>
+    <message>
+        <source>设为子步骤</source>
+        <translation>Rendi sottopassaggio</translation>
+    </message>
+    <message>
+        <source>复制步骤</source>
+        <translation>Duplica passaggio</translation>
+    </message>
+    <message>
+        <source>在下方插入文字步骤</source>
+        <translation>Inserisci passaggio di testo sotto</translation>
+    </message>
+    <message>
+        <source>普通文字步骤</source>
+        <translation>Passaggio di testo semplice</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>在下方插入提示块</source>
+        <translation>Inserisci riquadro sotto</translation>
+    </message>
+    <message>
+        <source>块类型</source>
+        <translation>Tipo di blocco</translation>
+    </message>
+    <message>
+        <source>删除步骤</source>
+        <translation>Elimina passaggio</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepPreviewWindow</name>
+    <message>
+        <source>预览 - %1</source>
+        <translation>Anteprima - %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>返回编辑</source>
+        <translation>Torna alla modifica</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>Documento PDF…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Documento Word…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>Presentazione PowerPoint…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>Documento HTML…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>Pacchetto SCORM 1.2…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+</context>
+<context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
         <source>取消</source>
@@ -4342,6 +5126,615 @@ Le catture restano.</translation>
     <message>
         <source>复制</source>
         <translation>Copia</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoCanvas</name>
+    <message>
+        <source>加载中…</source>
+        <translation>Caricamento…</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoEditWindow</name>
+    <message>
+        <source>基础</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Cerchio</translation>
+    </message>
+    <message>
+        <source>手型</source>
+        <translation>Mano</translation>
+    </message>
+    <message>
+        <source>填充箭头</source>
+        <translation>Freccia piena</translation>
+    </message>
+    <message>
+        <source>线性箭头</source>
+        <translation>Freccia vuota</translation>
+    </message>
+    <message>
+        <source>视频编辑</source>
+        <translation>Editor video</translation>
+    </message>
+    <message>
+        <source>展开侧边栏</source>
+        <translation>Mostra barra laterale</translation>
+    </message>
+    <message>
+        <source>原始</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>跟随视频的比例</source>
+        <translation>Segue le proporzioni del video</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>收起侧边栏</source>
+        <translation>Nascondi barra laterale</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation>Dividi</translation>
+    </message>
+    <message>
+        <source>删除片段</source>
+        <translation>Elimina clip</translation>
+    </message>
+    <message>
+        <source>循环播放</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>系统声音</source>
+        <translation>Audio di sistema</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>缩小时间轴</source>
+        <translation>Riduci timeline</translation>
+    </message>
+    <message>
+        <source>放大时间轴</source>
+        <translation>Ingrandisci timeline</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>播放 / 暂停</source>
+        <translation>Riproduci / pausa</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>作用于当前轨道</source>
+        <translation>Agisce sulla traccia attuale</translation>
+    </message>
+    <message>
+        <source>去掉分界（并进相邻片段）</source>
+        <translation>Rimuovi divisione (unisce alla clip vicina)</translation>
+    </message>
+    <message>
+        <source>请先加载视频</source>
+        <translation>Carica prima un video</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的片段里</source>
+        <translation>La testina è su una clip eliminata (qui non c’è più nulla); spostala nella clip da dividere</translation>
+    </message>
+    <message>
+        <source>这一段太短了，不能再分</source>
+        <translation>Questa clip è troppo corta per essere divisa</translation>
+    </message>
+    <message>
+        <source>播放头离片段边缘太近：两端各留 %1ms 以上才能分割</source>
+        <translation>La testina è troppo vicina al bordo: lascia più di %1 ms per lato</translation>
+    </message>
+    <message>
+        <source>这段录制里没有这条轨道</source>
+        <translation>Questa registrazione non ha questa traccia</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的位置</source>
+        <translation>La testina è su una clip eliminata (qui non c’è più nulla); spostala dove vuoi dividere</translation>
+    </message>
+    <message>
+        <source>播放头离分界太近：两端各留 %1ms 以上才能分割</source>
+        <translation>La testina è troppo vicina a una divisione: lascia più di %1 ms per lato</translation>
+    </message>
+    <message>
+        <source>导出为 MP4 视频…</source>
+        <translation>Esporta come video MP4…</translation>
+    </message>
+    <message>
+        <source>导出为 GIF 动图…</source>
+        <translation>Esporta come GIF…</translation>
+    </message>
+    <message>
+        <source>导出并生成分享链接…</source>
+        <translation>Esporta e crea link di condivisione…</translation>
+    </message>
+    <message>
+        <source>保存为 .dravik 工程…</source>
+        <translation>Salva come progetto .dravik…</translation>
+    </message>
+    <message>
+        <source>原画直存 · %1MB · 秒级</source>
+        <translation>Flusso originale · %1 MB · pochi secondi</translation>
+    </message>
+    <message>
+        <source>%1Mbps · %2MB · 约%3s</source>
+        <translation>%1 Mbps · %2 MB · circa %3 s</translation>
+    </message>
+    <message>
+        <source>当前有叠加 / 缩放 / 背景 / 剪辑等需烧录的效果：高 = 按最高码率重编码，放大缩小也清晰；关掉这些效果则可原画直存（零损失 · 秒级）</source>
+        <translation>Ci sono effetti da incorporare (sovrapposizioni, zoom, sfondo, tagli): «Alta» ricodifica al bitrate massimo, nitido anche con lo zoom. Senza questi effetti si salva il flusso originale (senza perdite, in pochi secondi).</translation>
+    </message>
+    <message>
+        <source>无烧录效果：选「高」= 原画直存，与预览 / 源文件完全一致，零损失、秒级完成</source>
+        <translation>Niente da incorporare: «Alta» salva il flusso originale, identico all’anteprima e alla sorgente, senza perdite e in pochi secondi</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>视频质量</source>
+        <translation>Qualità video</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>开始导出</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>导出 GIF</source>
+        <translation>Esporta GIF</translation>
+    </message>
+    <message>
+        <source>导出视频</source>
+        <translation>Esporta video</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>Animazione GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>Video MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>正在导出…（Esc 取消）</source>
+        <translation>Esportazione… (Esc annulla)</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>光标</source>
+        <translation>Puntatore</translation>
+    </message>
+    <message>
+        <source>录制时的鼠标指针与点击效果</source>
+        <translation>Puntatore e clic della registrazione</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录（用「录制并编辑」录制才会记录光标、点击和按键）。</source>
+        <translation>Questo video non ha la traccia del mouse (registra con «Registra e modifica» per salvare puntatore, clic e tasti).</translation>
+    </message>
+    <message>
+        <source>显示光标</source>
+        <translation>Mostra puntatore</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>Effetto clic</translation>
+    </message>
+    <message>
+        <source>显示轨迹</source>
+        <translation>Mostra scia</translation>
+    </message>
+    <message>
+        <source>静止时隐藏</source>
+        <translation>Nascondi quando fermo</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>Colore originale</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>更多设置</source>
+        <translation>Altre impostazioni</translation>
+    </message>
+    <message>
+        <source>行为</source>
+        <translation>Comportamento</translation>
+    </message>
+    <message>
+        <source>平滑</source>
+        <translation>Levigatura</translation>
+    </message>
+    <message>
+        <source>点击弹跳</source>
+        <translation>Rimbalzo al clic</translation>
+    </message>
+    <message>
+        <source>残影</source>
+        <translation>Scia</translation>
+    </message>
+    <message>
+        <source>边缘模糊</source>
+        <translation>Sfocatura bordi</translation>
+    </message>
+    <message>
+        <source>弹跳时长</source>
+        <translation>Durata rimbalzo</translation>
+    </message>
+    <message>
+        <source>点击颜色</source>
+        <translation>Colore del clic</translation>
+    </message>
+    <message>
+        <source>点击涟漪</source>
+        <translation>Onda del clic</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>Spessore linea</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>把按下的快捷键显示在画面上</source>
+        <translation>Mostra nel video le scorciatoie premute</translation>
+    </message>
+    <message>
+        <source>这段视频没有按键记录，这里的设置不会生效。画面里已有的按键是「快速录制」时直接录进去的，无法再调整；想在这里调整按键，请用「录制并编辑」录制（需要「输入监控」权限，并保持「按键效果」打开）。</source>
+        <translation>Questo video non ha la traccia dei tasti, quindi queste impostazioni non hanno effetto. I tasti visibili sono stati incorporati da «Registrazione rapida» e non si possono cambiare; per regolarli qui registra con «Registra e modifica» (serve il monitoraggio dell’input e «Tasti a schermo» attivo).</translation>
+    </message>
+    <message>
+        <source>显示按键</source>
+        <translation>Mostra tasti</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>In basso a sinistra</translation>
+    </message>
+    <message>
+        <source>下中</source>
+        <translation>In basso al centro</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>In basso a destra</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动按键。</source>
+        <translation>Puoi anche trascinare i tasti nell’anteprima.</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Riempimento</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>自由位置</source>
+        <translation>Posizione libera</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>点击处自动放大，镜头跟随光标</source>
+        <translation>Ingrandisce dove fai clic e segue il puntatore</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录，没法自动分析。可以在时间轴「缩放」轨道上拖动，手动添加缩放段。</source>
+        <translation>Questo video non ha la traccia del mouse e non può essere analizzato. Trascina sulla traccia «Zoom» della timeline per aggiungere segmenti a mano.</translation>
+    </message>
+    <message>
+        <source>智能缩放</source>
+        <translation>Zoom intelligente</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>轻</source>
+        <translation>Leggero</translation>
+    </message>
+    <message>
+        <source>约 1.25 倍</source>
+        <translation>Circa 1,25×</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>约 1.5 倍</source>
+        <translation>Circa 1,5×</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>约 2 倍</source>
+        <translation>Circa 2×</translation>
+    </message>
+    <message>
+        <source>重新分析</source>
+        <translation>Analizza di nuovo</translation>
+    </message>
+    <message>
+        <source>添加一段</source>
+        <translation>Aggiungi segmento</translation>
+    </message>
+    <message>
+        <source>选中的缩放段</source>
+        <translation>Segmento di zoom selezionato</translation>
+    </message>
+    <message>
+        <source>%1 – %2（%3 秒）</source>
+        <translation>%1 – %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>倍数</source>
+        <translation>Livello di zoom</translation>
+    </message>
+    <message>
+        <source>在预览里拖动蓝色虚线框，可以调整放大的位置。</source>
+        <translation>Trascina la cornice blu tratteggiata nell’anteprima per spostare l’area ingrandita.</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Al centro</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>共 %1 段。点时间轴上的紫色块可以单独调整。</source>
+        <translation>%1 segmenti. Fai clic su un blocco viola della timeline per regolarlo.</translation>
+    </message>
+    <message>
+        <source>聚焦时长</source>
+        <translation>Durata del fuoco</translation>
+    </message>
+    <message>
+        <source>清除全部缩放段</source>
+        <translation>Cancella tutti i segmenti di zoom</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>把摄像头画面合成成画中画</source>
+        <translation>Inserisce l’immagine della fotocamera nel video</translation>
+    </message>
+    <message>
+        <source>这段录制里没有摄像头画面。录制并编辑时在面板里打开「摄像头」，就会单独录下来；也可以现在选一段视频，合成成画中画。</source>
+        <translation>Questa registrazione non ha l’immagine della fotocamera. Attiva «Fotocamera» nel pannello con «Registra e modifica» per registrarla a parte, oppure scegli ora un video da sovrapporre.</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频…</source>
+        <translation>Scegli video della fotocamera…</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频</source>
+        <translation>Scegli video della fotocamera</translation>
+    </message>
+    <message>
+        <source>视频 (*.mp4 *.mov *.m4v)</source>
+        <translation>Video (*.mp4 *.mov *.m4v)</translation>
+    </message>
+    <message>
+        <source>无法读取这段视频</source>
+        <translation>Impossibile leggere il video</translation>
+    </message>
+    <message>
+        <source>显示摄像头（总开关）</source>
+        <translation>Mostra fotocamera (interruttore generale)</translation>
+    </message>
+    <message>
+        <source>显示摄像头</source>
+        <translation>Mostra fotocamera</translation>
+    </message>
+    <message>
+        <source>此片段显示摄像头</source>
+        <translation>Fotocamera in questa clip</translation>
+    </message>
+    <message>
+        <source>应用到所有片段</source>
+        <translation>Applica a tutte le clip</translation>
+    </message>
+    <message>
+        <source>想让摄像头在不同时间段有不同的位置：在时间轴「摄像头」轨道上点「分割」，再分别设置每一段。</source>
+        <translation>Per cambiare posizione alla fotocamera nel tempo, fai clic su «Dividi» sulla traccia «Fotocamera» e regola ogni parte.</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>Arrotondato</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动摄像头。</source>
+        <translation>Puoi anche trascinare la fotocamera nell’anteprima.</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>Specchia</translation>
+    </message>
+    <message>
+        <source>阴影</source>
+        <translation>Ombra</translation>
+    </message>
+    <message>
+        <source>系统声音与麦克风可以按时间段分别开关</source>
+        <translation>Audio di sistema e microfono si attivano per segmenti</translation>
+    </message>
+    <message>
+        <source>这段录制里没有声音。录制时在面板里打开「系统声音」或「麦克风」，成片里就会带上对应的音轨。</source>
+        <translation>Questa registrazione non ha audio. Attiva «Audio di sistema» o «Microfono» nel pannello durante la registrazione per includere quelle tracce.</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>此片段有声音</source>
+        <translation>Audio in questa clip</translation>
+    </message>
+    <message>
+        <source>在时间轴「%1」轨道上点「分割」，就能把它按时间段分别开关。</source>
+        <translation>Fai clic su «Dividi» sulla traccia «%1» della timeline per attivarla per segmenti.</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>保存录制工程</source>
+        <translation>Salva progetto di registrazione</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 (*.dravik)</source>
+        <translation>Registrazione Dravik (*.dravik)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Impossibile salvare</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>In alto a sinistra</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>In alto al centro</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>In alto a destra</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>Al centro a sinistra</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>Al centro a destra</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>Bassa · file più piccolo</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>Media · consigliata</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>Alta · qualità massima</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>Clip %1 / %2 · %3 – %4</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoTimeline</name>
+    <message>
+        <source>视频</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>在此处拖动添加缩放段，或在左侧「缩放」里自动分析</source>
+        <translation>Trascina qui per aggiungere un segmento di zoom, o analizza automaticamente in «Zoom» a sinistra</translation>
     </message>
 </context>
 <context>
@@ -4638,8 +6031,8 @@ Le catture restano.</translation>
         <translation>Esegue questa sessione nella lingua indicata senza salvarla nelle impostazioni (autotest e controllo visivo).</translation>
     </message>
     <message>
-        <source>要打开的 .dravik 录制文件。</source>
-        <translation>Una registrazione .dravik da aprire.</translation>
+        <source>要打开的 .dravik 录制文件或图片。</source>
+        <translation>Una registrazione .dravik o un’immagine da aprire.</translation>
     </message>
 </context>
 </TS>

@@ -475,8 +475,60 @@
         <translation>動画を書き込めませんでした</translation>
     </message>
     <message>
-        <source>Linux 版暂不支持原画直存</source>
-        <translation>Linux 版では元のストリームの直接保存にまだ対応していません</translation>
+        <source>打开文件</source>
+        <translation>ファイルを開く処理</translation>
+    </message>
+    <message>
+        <source>读取流信息</source>
+        <translation>ストリーム情報の読み込み</translation>
+    </message>
+    <message>
+        <source>查找视频流</source>
+        <translation>映像ストリームの検索</translation>
+    </message>
+    <message>
+        <source>创建输出</source>
+        <translation>出力の作成</translation>
+    </message>
+    <message>
+        <source>添加音频流</source>
+        <translation>音声ストリームの追加</translation>
+    </message>
+    <message>
+        <source>无法混合音轨</source>
+        <translation>音声トラックをミックスできませんでした</translation>
+    </message>
+    <message>
+        <source>创建文件</source>
+        <translation>ファイルの作成</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>シーク</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>書き込み</translation>
+    </message>
+    <message>
+        <source>编码音频</source>
+        <translation>音声のエンコード</translation>
+    </message>
+    <message>
+        <source>读取视频</source>
+        <translation>動画の読み込み</translation>
+    </message>
+    <message>
+        <source>完成写入</source>
+        <translation>ファイルの仕上げ</translation>
+    </message>
+    <message>
+        <source>原画直存只能保存一段连续的范围</source>
+        <translation>元のストリームのまま保存できるのは連続した 1 区間だけです</translation>
     </message>
 </context>
 <context>
@@ -626,6 +678,69 @@
         <translation>
             <numerusform>%n ステップ</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>导出 HTML</source>
+        <translation>HTML を書き出す</translation>
+    </message>
+    <message>
+        <source>HTML 文档 (*.html)</source>
+        <translation>HTML ドキュメント (*.html)</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>PDF を書き出す</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF ドキュメント (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出 Markdown</source>
+        <translation>Markdown を書き出す</translation>
+    </message>
+    <message>
+        <source>Markdown 文档 (*.md)</source>
+        <translation>Markdown ドキュメント (*.md)</translation>
+    </message>
+    <message>
+        <source>导出 Word</source>
+        <translation>Word を書き出す</translation>
+    </message>
+    <message>
+        <source>Word 文档 (*.docx)</source>
+        <translation>Word 文書 (*.docx)</translation>
+    </message>
+    <message>
+        <source>导出 PowerPoint</source>
+        <translation>PowerPoint を書き出す</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿 (*.pptx)</source>
+        <translation>PowerPoint プレゼンテーション (*.pptx)</translation>
+    </message>
+    <message>
+        <source>导出 SCORM 课件包</source>
+        <translation>SCORM パッケージを書き出す</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包 (*.zip)</source>
+        <translation>SCORM 1.2 パッケージ (*.zip)</translation>
+    </message>
+    <message>
+        <source>导出 JSON</source>
+        <translation>JSON を書き出す</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>JSON ファイル (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>（未命名）</source>
+        <translation>（無題）</translation>
     </message>
 </context>
 <context>
@@ -847,10 +962,6 @@
         <translation>「%1」はまだ利用できません。キャプチャはここに残っています</translation>
     </message>
     <message>
-        <source>打开录屏</source>
-        <translation>画面録画を開く</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>キャプチャに失敗しました</translation>
     </message>
@@ -937,10 +1048,6 @@
     <message>
         <source>该历史记录的图像文件缺失</source>
         <translation>この履歴の画像ファイルがありません</translation>
-    </message>
-    <message>
-        <source>视频编辑器</source>
-        <translation>動画エディター</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
@@ -1157,6 +1264,78 @@
         <translation>
             <numerusform>手順ガイドの記録を停止（%n ステップ）</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>システム設定を開く</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>需要屏幕录制权限</source>
+        <translation>画面収録の許可が必要です</translation>
+    </message>
+    <message>
+        <source>Dravik 需要「屏幕录制」权限才能截图。</source>
+        <translation>Dravik がキャプチャするには画面収録の許可が必要です。</translation>
+    </message>
+    <message>
+        <source>请在桌面的 设置 → 隐私 → 屏幕共享 中允许 Dravik 录制屏幕，然后重新触发截图（部分桌面需要重新登录）。</source>
+        <translation>デスクトップの「設定 → プライバシー → 画面共有」で Dravik に画面の録画を許可してから、もう一度キャプチャしてください（デスクトップによっては再ログインが必要です）。</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>削除できませんでした</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>クラウドから削除しました</translation>
+    </message>
+    <message>
+        <source>链接已失效，本机历史记录仍保留</source>
+        <translation>リンクを無効にしました。このコンピューターの履歴は残ります</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>名前を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>已重命名</source>
+        <translation>名前を変更しました</translation>
+    </message>
+    <message>
+        <source>「%1」未通过自动安全检查，链接已失效。</source>
+        <translation>「%1」は自動安全チェックを通過しなかったため、リンクを無効にしました。</translation>
+    </message>
+    <message>
+        <source>%1 个文件未通过自动安全检查，链接已失效。</source>
+        <translation>%1 個のファイルが自動安全チェックを通過しなかったため、リンクを無効にしました。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>分享链接已被下架</source>
+        <translation>共有リンクが取り下げられました</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>書き出しが完了しました</translation>
+    </message>
+    <message>
+        <source>无法打开录像</source>
+        <translation>録画を開けません</translation>
+    </message>
+    <message>
+        <source>打开录像</source>
+        <translation>録画を開く</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
+        <translation>Dravik 録画 / 動画 (*.dravik *.mp4 *.mov)</translation>
     </message>
 </context>
 <context>
@@ -4144,6 +4323,608 @@ Dravik を終了してから、システムのパッケージツールでイン�
     </message>
 </context>
 <context>
+    <name>dravik::ui::StepEditorWindow</name>
+    <message>
+        <source>操作指南 - %1</source>
+        <translation>手順ガイド - %1</translation>
+    </message>
+    <message>
+        <source>还没有步骤。点左侧的「＋」添加。</source>
+        <translation>ステップはまだありません。左の「＋」で追加します。</translation>
+    </message>
+    <message>
+        <source>找不到这一步的截图文件。</source>
+        <translation>このステップのキャプチャファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>新步骤</source>
+        <translation>新しいステップ</translation>
+    </message>
+    <message>
+        <source>无法保存图片，没有添加步骤：%1</source>
+        <translation>画像を保存できないため、ステップを追加しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>已删除一个步骤（Ctrl+Z / 撤销可恢复）</source>
+        <translation>ステップを削除しました（Ctrl+Z / 元に戻すで復元できます）</translation>
+    </message>
+    <message>
+        <source>第一步不能是子步骤</source>
+        <translation>最初のステップはサブステップにできません</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个步骤</source>
+        <translation>%1 個のステップを読み込みました</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容</source>
+        <translation>先に現在のステップで「モザイク」を使い、隠す部分を囲んでください</translation>
+    </message>
+    <message>
+        <source>所有步骤都已经有这些打码了</source>
+        <translation>すべてのステップに既にこのモザイクがあります</translation>
+    </message>
+    <message>
+        <source>已把 %1 处打码应用到 %2 个步骤</source>
+        <translation>%1 か所のモザイクを %2 個のステップに適用しました</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>クリップボードに画像がありません</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片</source>
+        <translation>この画像を読み込めません</translation>
+    </message>
+    <message>
+        <source>无法保存操作指南：%1</source>
+        <translation>手順ガイドを保存できません: %1</translation>
+    </message>
+    <message>
+        <source>封面</source>
+        <translation>表紙</translation>
+    </message>
+    <message>
+        <source>封面：导出时放在第一页，右侧可以配置</source>
+        <translation>表紙: 書き出し時の最初のページです。右側で設定できます</translation>
+    </message>
+    <message>
+        <source>导出时加在第一页</source>
+        <translation>書き出し時に最初のページとして追加</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>手順ガイド</translation>
+    </message>
+    <message>
+        <source>显示步骤列表</source>
+        <translation>ステップ一覧を表示</translation>
+    </message>
+    <message>
+        <source>文档标题</source>
+        <translation>ドキュメントのタイトル</translation>
+    </message>
+    <message>
+        <source>撤销标注</source>
+        <translation>注釈を元に戻す</translation>
+    </message>
+    <message>
+        <source>重做标注</source>
+        <translation>注釈をやり直す</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>预览…</source>
+        <translation>プレビュー…</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>PDF ドキュメント…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Word 文書…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>PowerPoint プレゼンテーション…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>HTML ドキュメント…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>SCORM 1.2 パッケージ…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+    <message>
+        <source>收起步骤列表</source>
+        <translation>ステップ一覧を隠す</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>撤销步骤操作</source>
+        <translation>ステップの操作を元に戻す</translation>
+    </message>
+    <message>
+        <source>重做步骤操作</source>
+        <translation>ステップの操作をやり直す</translation>
+    </message>
+    <message>
+        <source>添加步骤</source>
+        <translation>ステップを追加</translation>
+    </message>
+    <message>
+        <source>文字步骤</source>
+        <translation>テキストステップ</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板里的图片</source>
+        <translation>クリップボードの画像を貼り付け</translation>
+    </message>
+    <message>
+        <source>从其他指南导入…</source>
+        <translation>他のガイドから読み込む…</translation>
+    </message>
+    <message>
+        <source>选择图片文件…</source>
+        <translation>画像ファイルを選択…</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>这是一个文字步骤：在下面填写标题和说明即可。</source>
+        <translation>テキストのステップです。下にタイトルと説明を入力してください。</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>ウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>标题与说明</source>
+        <translation>タイトルと説明</translation>
+    </message>
+    <message>
+        <source>收起标题与说明</source>
+        <translation>タイトルと説明を隠す</translation>
+    </message>
+    <message>
+        <source>步骤标题，例如：点击「保存」按钮</source>
+        <translation>ステップのタイトル（例: 「保存」ボタンをクリック）</translation>
+    </message>
+    <message>
+        <source>加粗</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>取り消し線</translation>
+    </message>
+    <message>
+        <source>无序列表</source>
+        <translation>箇条書き</translation>
+    </message>
+    <message>
+        <source>有序列表</source>
+        <translation>番号付きリスト</translation>
+    </message>
+    <message>
+        <source>插入链接</source>
+        <translation>リンクを挿入</translation>
+    </message>
+    <message>
+        <source>文字颜色</source>
+        <translation>文字の色</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>清除格式</source>
+        <translation>書式をクリア</translation>
+    </message>
+    <message>
+        <source>添加说明（可选）：这一步为什么这样做、要注意什么……</source>
+        <translation>説明を追加（任意）: このステップの理由や注意点など…</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>注釈</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>切り抜き</translation>
+    </message>
+    <message>
+        <source>重置点击标记</source>
+        <translation>クリックマークをリセット</translation>
+    </message>
+    <message>
+        <source>打码应用到所有步骤</source>
+        <translation>モザイクをすべてのステップに適用</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容，再点这里：其它步骤的同一位置也会被打码。</source>
+        <translation>先に現在のステップで「モザイク」を使い隠す部分を囲んでから、ここをクリックします。他のステップの同じ位置にもモザイクがかかります。</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>書き出しに失敗しました</translation>
+    </message>
+    <message>
+        <source>没有可导出的步骤（全部被隐藏了）</source>
+        <translation>書き出せるステップがありません（すべて非表示です）</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>書き出し中…</translation>
+    </message>
+    <message>
+        <source>已导出：%1</source>
+        <translation>書き出しました: %1</translation>
+    </message>
+    <message>
+        <source>无法打开操作指南：%1</source>
+        <translation>手順ガイドを開けません: %1</translation>
+    </message>
+    <message>
+        <source>没有可预览的步骤（全部被隐藏了）</source>
+        <translation>プレビューできるステップがありません（すべて非表示です）</translation>
+    </message>
+    <message>
+        <source>导出时放在第一页，不占步骤序号</source>
+        <translation>書き出し時の最初のページで、ステップ番号は付きません</translation>
+    </message>
+    <message>
+        <source>导出时加一页封面</source>
+        <translation>書き出し時に表紙を付ける</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>サブタイトル</translation>
+    </message>
+    <message>
+        <source>例如：新员工入职操作手册</source>
+        <translation>例: 新入社員向け手順書</translation>
+    </message>
+    <message>
+        <source>作者 / 部门</source>
+        <translation>作成者 / 部署</translation>
+    </message>
+    <message>
+        <source>可选</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>例如：2026-10-21（留空用创建日期）</source>
+        <translation>例: 2026-10-21（空欄なら作成日）</translation>
+    </message>
+    <message>
+        <source>强调色</source>
+        <translation>アクセントカラー</translation>
+    </message>
+    <message>
+        <source>徽标</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>选择徽标…</source>
+        <translation>ロゴを選択…</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>选择徽标</source>
+        <translation>ロゴを選択</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.webp *.bmp)</translation>
+    </message>
+    <message>
+        <source>无法保存徽标：%1</source>
+        <translation>ロゴを保存できません: %1</translation>
+    </message>
+    <message>
+        <source>无徽标</source>
+        <translation>ロゴなし</translation>
+    </message>
+    <message>
+        <source>无法保存裁剪后的图片，已撤销裁剪：%1</source>
+        <translation>切り抜いた画像を保存できないため、切り抜きを取り消しました: %1</translation>
+    </message>
+    <message>
+        <source>块标题（留空显示「提示 / 警告 / 备注」）</source>
+        <translation>ブロックのタイトル（空欄なら「ヒント / 警告 / メモ」）</translation>
+    </message>
+    <message>
+        <source>块内容：补充说明（可选）</source>
+        <translation>ブロックの内容: 補足説明（任意）</translation>
+    </message>
+    <message>
+        <source>链接地址（只支持 http / https）</source>
+        <translation>リンク先（http / https のみ）</translation>
+    </message>
+    <message>
+        <source>链接只支持 http 或 https 地址</source>
+        <translation>リンクには http または https のアドレスのみ使えます</translation>
+    </message>
+    <message>
+        <source>撤销输入</source>
+        <translation>入力を元に戻す</translation>
+    </message>
+    <message>
+        <source>重做输入</source>
+        <translation>入力をやり直す</translation>
+    </message>
+    <message>
+        <source>展开标题与说明</source>
+        <translation>タイトルと説明を表示</translation>
+    </message>
+    <message>
+        <source>封面未启用 · 导出时不含这一页</source>
+        <translation>表紙は無効 · 書き出しに含まれません</translation>
+    </message>
+    <message>
+        <source>在下方填写内容</source>
+        <translation>下に内容を入力してください</translation>
+    </message>
+    <message>
+        <source>在下方填写标题和说明</source>
+        <translation>下にタイトルと説明を入力してください</translation>
+    </message>
+    <message>
+        <source>已隐藏 · 导出时跳过</source>
+        <translation>非表示 · 書き出し時はスキップ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n ステップ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>全 %n ステップ</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepImportDialog</name>
+    <message>
+        <source>从其他指南导入步骤</source>
+        <translation>他のガイドからステップを読み込む</translation>
+    </message>
+    <message>
+        <source>选择文件夹…</source>
+        <translation>フォルダーを選択…</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>すべて解除</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>読み込む</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>选择一份操作指南的文件夹</source>
+        <translation>手順ガイドのフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>这个文件夹里没有操作指南（缺少 doc.json）</source>
+        <translation>このフォルダーには手順ガイドがありません（doc.json がありません）</translation>
+    </message>
+    <message>
+        <source>还没有其他的操作指南。可以点「选择文件夹…」指定一份。</source>
+        <translation>他の手順ガイドはまだありません。「フォルダーを選択…」で指定できます。</translation>
+    </message>
+    <message>
+        <source>读不出这份操作指南</source>
+        <translation>この手順ガイドを読み込めません</translation>
+    </message>
+    <message>
+        <source>（无标题）</source>
+        <translation>（無題）</translation>
+    </message>
+    <message>
+        <source>[提示块] </source>
+        <translation>[コールアウト] </translation>
+    </message>
+    <message>
+        <source>[文字] </source>
+        <translation>[テキスト] </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1（%n ステップ）</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepListView</name>
+    <message>
+        <source>在文档中显示</source>
+        <translation>ドキュメントに表示</translation>
+    </message>
+    <message>
+        <source>在文档中隐藏</source>
+        <translation>ドキュメントで非表示</translation>
+    </message>
+    <message>
+        <source>提升为顶层步骤</source>
+        <translation>トップレベルのステップにする</translation>
+    </message>
+    <message>
+        <source>设为子步骤</source>
+        <translation>サブステップにする</translation>
+    </message>
+    <message>
+        <source>复制步骤</source>
+        <translation>ステップを複製</translation>
+    </message>
+    <message>
+        <source>在下方插入文字步骤</source>
+        <translation>下にテキストステップを挿入</translation>
+    </message>
+    <message>
+        <source>普通文字步骤</source>
+        <translation>通常のテキストステップ</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>在下方插入提示块</source>
+        <translation>下にコールアウトを挿入</translation>
+    </message>
+    <message>
+        <source>块类型</source>
+        <translation>ブロックの種類</translation>
+    </message>
+    <message>
+        <source>删除步骤</source>
+        <translation>ステップを削除</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepPreviewWindow</name>
+    <message>
+        <source>预览 - %1</source>
+        <translation>プレビュー - %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>返回编辑</source>
+        <translation>編集に戻る</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>PDF ドキュメント…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Word 文書…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>PowerPoint プレゼンテーション…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>HTML ドキュメント…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>SCORM 1.2 パッケージ…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+</context>
+<context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
         <source>取消</source>
@@ -4320,6 +5101,615 @@ Dravik を終了してから、システムのパッケージツールでイン�
     <message>
         <source>复制</source>
         <translation>コピー</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoCanvas</name>
+    <message>
+        <source>加载中…</source>
+        <translation>読み込み中…</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoEditWindow</name>
+    <message>
+        <source>基础</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>手型</source>
+        <translation>手</translation>
+    </message>
+    <message>
+        <source>填充箭头</source>
+        <translation>塗りの矢印</translation>
+    </message>
+    <message>
+        <source>线性箭头</source>
+        <translation>線の矢印</translation>
+    </message>
+    <message>
+        <source>视频编辑</source>
+        <translation>動画エディター</translation>
+    </message>
+    <message>
+        <source>展开侧边栏</source>
+        <translation>サイドバーを表示</translation>
+    </message>
+    <message>
+        <source>原始</source>
+        <translation>元の比率</translation>
+    </message>
+    <message>
+        <source>跟随视频的比例</source>
+        <translation>動画の比率に合わせる</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>收起侧边栏</source>
+        <translation>サイドバーを隠す</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation>分割</translation>
+    </message>
+    <message>
+        <source>删除片段</source>
+        <translation>クリップを削除</translation>
+    </message>
+    <message>
+        <source>循环播放</source>
+        <translation>ループ再生</translation>
+    </message>
+    <message>
+        <source>系统声音</source>
+        <translation>システム音声</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>缩小时间轴</source>
+        <translation>タイムラインを縮小</translation>
+    </message>
+    <message>
+        <source>放大时间轴</source>
+        <translation>タイムラインを拡大</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>播放 / 暂停</source>
+        <translation>再生 / 一時停止</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>作用于当前轨道</source>
+        <translation>現在のトラックに適用</translation>
+    </message>
+    <message>
+        <source>去掉分界（并进相邻片段）</source>
+        <translation>分割を解除（隣のクリップと結合）</translation>
+    </message>
+    <message>
+        <source>请先加载视频</source>
+        <translation>先に動画を読み込んでください</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的片段里</source>
+        <translation>再生ヘッドが削除済みのクリップ上にあります（素材がありません）。分割するクリップ内に移動してください</translation>
+    </message>
+    <message>
+        <source>这一段太短了，不能再分</source>
+        <translation>このクリップは短すぎて分割できません</translation>
+    </message>
+    <message>
+        <source>播放头离片段边缘太近：两端各留 %1ms 以上才能分割</source>
+        <translation>再生ヘッドがクリップの端に近すぎます。分割するには両側に %1 ms 以上必要です</translation>
+    </message>
+    <message>
+        <source>这段录制里没有这条轨道</source>
+        <translation>この録画にはそのトラックがありません</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的位置</source>
+        <translation>再生ヘッドが削除済みのクリップ上にあります（素材がありません）。分割する位置に移動してください</translation>
+    </message>
+    <message>
+        <source>播放头离分界太近：两端各留 %1ms 以上才能分割</source>
+        <translation>再生ヘッドが分割位置に近すぎます。分割するには両側に %1 ms 以上必要です</translation>
+    </message>
+    <message>
+        <source>导出为 MP4 视频…</source>
+        <translation>MP4 動画として書き出す…</translation>
+    </message>
+    <message>
+        <source>导出为 GIF 动图…</source>
+        <translation>GIF として書き出す…</translation>
+    </message>
+    <message>
+        <source>导出并生成分享链接…</source>
+        <translation>書き出して共有リンクを作成…</translation>
+    </message>
+    <message>
+        <source>保存为 .dravik 工程…</source>
+        <translation>.dravik プロジェクトとして保存…</translation>
+    </message>
+    <message>
+        <source>原画直存 · %1MB · 秒级</source>
+        <translation>元のストリーム · %1 MB · 数秒</translation>
+    </message>
+    <message>
+        <source>%1Mbps · %2MB · 约%3s</source>
+        <translation>%1 Mbps · %2 MB · 約 %3 秒</translation>
+    </message>
+    <message>
+        <source>当前有叠加 / 缩放 / 背景 / 剪辑等需烧录的效果：高 = 按最高码率重编码，放大缩小也清晰；关掉这些效果则可原画直存（零损失 · 秒级）</source>
+        <translation>オーバーレイ・ズーム・背景・カットなどの焼き込みが必要な効果があります。「高」は最高ビットレートで再エンコードし、拡大縮小してもくっきりします。これらの効果をオフにすると元のストリームのまま保存できます（無劣化 · 数秒）</translation>
+    </message>
+    <message>
+        <source>无烧录效果：选「高」= 原画直存，与预览 / 源文件完全一致，零损失、秒级完成</source>
+        <translation>焼き込む効果はありません。「高」を選ぶと元のストリームのまま保存し、プレビューや元のファイルと同一で、無劣化のまま数秒で完了します</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>视频质量</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>开始导出</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>导出 GIF</source>
+        <translation>GIF を書き出す</translation>
+    </message>
+    <message>
+        <source>导出视频</source>
+        <translation>動画を書き出す</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>GIF アニメーション (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>MP4 動画 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>書き出しに失敗しました</translation>
+    </message>
+    <message>
+        <source>正在导出…（Esc 取消）</source>
+        <translation>書き出し中…（Esc でキャンセル）</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>光标</source>
+        <translation>カーソル</translation>
+    </message>
+    <message>
+        <source>录制时的鼠标指针与点击效果</source>
+        <translation>録画時のマウスポインターとクリック効果</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录（用「录制并编辑」录制才会记录光标、点击和按键）。</source>
+        <translation>この動画にはマウスの記録がありません（「録画して編集」で録画するとカーソル・クリック・キーが記録されます）。</translation>
+    </message>
+    <message>
+        <source>显示光标</source>
+        <translation>カーソルを表示</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>クリック効果</translation>
+    </message>
+    <message>
+        <source>显示轨迹</source>
+        <translation>軌跡を表示</translation>
+    </message>
+    <message>
+        <source>静止时隐藏</source>
+        <translation>静止時に隠す</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>元の色</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>更多设置</source>
+        <translation>その他の設定</translation>
+    </message>
+    <message>
+        <source>行为</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>平滑</source>
+        <translation>スムージング</translation>
+    </message>
+    <message>
+        <source>点击弹跳</source>
+        <translation>クリック時の弾み</translation>
+    </message>
+    <message>
+        <source>残影</source>
+        <translation>残像</translation>
+    </message>
+    <message>
+        <source>边缘模糊</source>
+        <translation>エッジのぼかし</translation>
+    </message>
+    <message>
+        <source>弹跳时长</source>
+        <translation>弾む時間</translation>
+    </message>
+    <message>
+        <source>点击颜色</source>
+        <translation>クリックの色</translation>
+    </message>
+    <message>
+        <source>点击涟漪</source>
+        <translation>クリックの波紋</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>線の太さ</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>把按下的快捷键显示在画面上</source>
+        <translation>押したショートカットを画面に表示します</translation>
+    </message>
+    <message>
+        <source>这段视频没有按键记录，这里的设置不会生效。画面里已有的按键是「快速录制」时直接录进去的，无法再调整；想在这里调整按键，请用「录制并编辑」录制（需要「输入监控」权限，并保持「按键效果」打开）。</source>
+        <translation>この動画にはキーの記録がないため、ここでの設定は反映されません。映像内のキーは「クイック録画」で焼き込まれたもので、調整できません。ここでキーを調整するには「録画して編集」で録画してください（入力の監視の許可と「キー表示」のオンが必要です）。</translation>
+    </message>
+    <message>
+        <source>显示按键</source>
+        <translation>キーを表示</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>下中</source>
+        <translation>下中央</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动按键。</source>
+        <translation>プレビューでキーを直接ドラッグすることもできます。</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>輪郭</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>塗り</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>自由位置</source>
+        <translation>自由な位置</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>点击处自动放大，镜头跟随光标</source>
+        <translation>クリックした位置を自動で拡大し、カーソルを追います</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录，没法自动分析。可以在时间轴「缩放」轨道上拖动，手动添加缩放段。</source>
+        <translation>この動画にはマウスの記録がないため自動分析できません。タイムラインの「ズーム」トラックをドラッグして手動でズーム区間を追加できます。</translation>
+    </message>
+    <message>
+        <source>智能缩放</source>
+        <translation>スマートズーム</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>轻</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>约 1.25 倍</source>
+        <translation>約 1.25 倍</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>约 1.5 倍</source>
+        <translation>約 1.5 倍</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>约 2 倍</source>
+        <translation>約 2 倍</translation>
+    </message>
+    <message>
+        <source>重新分析</source>
+        <translation>再分析</translation>
+    </message>
+    <message>
+        <source>添加一段</source>
+        <translation>区間を追加</translation>
+    </message>
+    <message>
+        <source>选中的缩放段</source>
+        <translation>選択したズーム区間</translation>
+    </message>
+    <message>
+        <source>%1 – %2（%3 秒）</source>
+        <translation>%1 – %2（%3 秒）</translation>
+    </message>
+    <message>
+        <source>倍数</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>在预览里拖动蓝色虚线框，可以调整放大的位置。</source>
+        <translation>プレビューの青い破線の枠をドラッグすると、拡大する位置を調整できます。</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>共 %1 段。点时间轴上的紫色块可以单独调整。</source>
+        <translation>全 %1 区間。タイムラインの紫のブロックをクリックすると個別に調整できます。</translation>
+    </message>
+    <message>
+        <source>聚焦时长</source>
+        <translation>フォーカス時間</translation>
+    </message>
+    <message>
+        <source>清除全部缩放段</source>
+        <translation>すべてのズーム区間を消去</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>把摄像头画面合成成画中画</source>
+        <translation>カメラ映像をピクチャーインピクチャーで合成します</translation>
+    </message>
+    <message>
+        <source>这段录制里没有摄像头画面。录制并编辑时在面板里打开「摄像头」，就会单独录下来；也可以现在选一段视频，合成成画中画。</source>
+        <translation>この録画にはカメラ映像がありません。「録画して編集」のときにパネルで「カメラ」をオンにすると別に録画されます。今動画を選んでピクチャーインピクチャーで合成することもできます。</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频…</source>
+        <translation>カメラ動画を選択…</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频</source>
+        <translation>カメラ動画を選択</translation>
+    </message>
+    <message>
+        <source>视频 (*.mp4 *.mov *.m4v)</source>
+        <translation>動画 (*.mp4 *.mov *.m4v)</translation>
+    </message>
+    <message>
+        <source>无法读取这段视频</source>
+        <translation>この動画を読み込めません</translation>
+    </message>
+    <message>
+        <source>显示摄像头（总开关）</source>
+        <translation>カメラを表示（全体）</translation>
+    </message>
+    <message>
+        <source>显示摄像头</source>
+        <translation>カメラを表示</translation>
+    </message>
+    <message>
+        <source>此片段显示摄像头</source>
+        <translation>このクリップでカメラを表示</translation>
+    </message>
+    <message>
+        <source>应用到所有片段</source>
+        <translation>すべてのクリップに適用</translation>
+    </message>
+    <message>
+        <source>想让摄像头在不同时间段有不同的位置：在时间轴「摄像头」轨道上点「分割」，再分别设置每一段。</source>
+        <translation>時間帯ごとにカメラの位置を変えるには、タイムラインの「カメラ」トラックで「分割」をクリックし、区間ごとに設定します。</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>図形</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>角丸</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动摄像头。</source>
+        <translation>プレビューでカメラを直接ドラッグすることもできます。</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>阴影</source>
+        <translation>影</translation>
+    </message>
+    <message>
+        <source>系统声音与麦克风可以按时间段分别开关</source>
+        <translation>システム音声とマイクは時間帯ごとにオン/オフできます</translation>
+    </message>
+    <message>
+        <source>这段录制里没有声音。录制时在面板里打开「系统声音」或「麦克风」，成片里就会带上对应的音轨。</source>
+        <translation>この録画には音声がありません。録画時にパネルで「システム音声」または「マイク」をオンにすると、その音声トラックが含まれます。</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>此片段有声音</source>
+        <translation>このクリップで音声を出す</translation>
+    </message>
+    <message>
+        <source>在时间轴「%1」轨道上点「分割」，就能把它按时间段分别开关。</source>
+        <translation>タイムラインの「%1」トラックで「分割」をクリックすると、時間帯ごとにオン/オフできます。</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>隠す</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>保存录制工程</source>
+        <translation>録画プロジェクトを保存</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 (*.dravik)</source>
+        <translation>Dravik 録画 (*.dravik)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存できませんでした</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>上中央</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>左中央</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>右中央</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>低 · 省サイズ</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>中 · おすすめ</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>高 · 最高画質</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>クリップ %1 / %2 · %3 – %4</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoTimeline</name>
+    <message>
+        <source>视频</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>在此处拖动添加缩放段，或在左侧「缩放」里自动分析</source>
+        <translation>ここをドラッグしてズーム区間を追加するか、左の「ズーム」で自動分析します</translation>
     </message>
 </context>
 <context>
@@ -4616,8 +6006,8 @@ Dravik を終了してから、システムのパッケージツールでイン�
         <translation>このセッションを指定した言語で実行し、設定には保存しません（自己テスト・目視確認用）。</translation>
     </message>
     <message>
-        <source>要打开的 .dravik 录制文件。</source>
-        <translation>開く .dravik 録画ファイル。</translation>
+        <source>要打开的 .dravik 录制文件或图片。</source>
+        <translation>開く .dravik 録画ファイルまたは画像。</translation>
     </message>
 </context>
 </TS>

@@ -475,8 +475,60 @@
         <translation>동영상을 쓰지 못했습니다</translation>
     </message>
     <message>
-        <source>Linux 版暂不支持原画直存</source>
-        <translation>Linux 버전은 원본 스트림 직접 저장을 아직 지원하지 않습니다</translation>
+        <source>打开文件</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>读取流信息</source>
+        <translation>스트림 정보 읽기</translation>
+    </message>
+    <message>
+        <source>查找视频流</source>
+        <translation>비디오 스트림 찾기</translation>
+    </message>
+    <message>
+        <source>创建输出</source>
+        <translation>출력 만들기</translation>
+    </message>
+    <message>
+        <source>添加音频流</source>
+        <translation>오디오 스트림 추가</translation>
+    </message>
+    <message>
+        <source>无法混合音轨</source>
+        <translation>오디오 트랙을 섞지 못했습니다</translation>
+    </message>
+    <message>
+        <source>创建文件</source>
+        <translation>파일 만들기</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>탐색</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>읽기</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>쓰기</translation>
+    </message>
+    <message>
+        <source>编码音频</source>
+        <translation>오디오 인코딩</translation>
+    </message>
+    <message>
+        <source>读取视频</source>
+        <translation>동영상 읽기</translation>
+    </message>
+    <message>
+        <source>完成写入</source>
+        <translation>파일 마무리</translation>
+    </message>
+    <message>
+        <source>原画直存只能保存一段连续的范围</source>
+        <translation>원본 스트림 저장은 연속된 한 구간만 가능합니다</translation>
     </message>
 </context>
 <context>
@@ -626,6 +678,69 @@
         <translation>
             <numerusform>%n단계</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>导出 HTML</source>
+        <translation>HTML 내보내기</translation>
+    </message>
+    <message>
+        <source>HTML 文档 (*.html)</source>
+        <translation>HTML 문서 (*.html)</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>PDF 내보내기</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF 문서 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出 Markdown</source>
+        <translation>Markdown 내보내기</translation>
+    </message>
+    <message>
+        <source>Markdown 文档 (*.md)</source>
+        <translation>Markdown 문서 (*.md)</translation>
+    </message>
+    <message>
+        <source>导出 Word</source>
+        <translation>Word 내보내기</translation>
+    </message>
+    <message>
+        <source>Word 文档 (*.docx)</source>
+        <translation>Word 문서 (*.docx)</translation>
+    </message>
+    <message>
+        <source>导出 PowerPoint</source>
+        <translation>PowerPoint 내보내기</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿 (*.pptx)</source>
+        <translation>PowerPoint 프레젠테이션 (*.pptx)</translation>
+    </message>
+    <message>
+        <source>导出 SCORM 课件包</source>
+        <translation>SCORM 패키지 내보내기</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包 (*.zip)</source>
+        <translation>SCORM 1.2 패키지 (*.zip)</translation>
+    </message>
+    <message>
+        <source>导出 JSON</source>
+        <translation>JSON 내보내기</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>JSON 파일 (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>（未命名）</source>
+        <translation>(제목 없음)</translation>
     </message>
 </context>
 <context>
@@ -847,10 +962,6 @@
         <translation>‘%1’은(는) 아직 사용할 수 없습니다. 캡처는 여기에 그대로 있습니다</translation>
     </message>
     <message>
-        <source>打开录屏</source>
-        <translation>화면 녹화 열기</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>캡처하지 못했습니다</translation>
     </message>
@@ -937,10 +1048,6 @@
     <message>
         <source>该历史记录的图像文件缺失</source>
         <translation>이 기록의 이미지 파일이 없습니다</translation>
-    </message>
-    <message>
-        <source>视频编辑器</source>
-        <translation>동영상 편집기</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
@@ -1157,6 +1264,78 @@
         <translation>
             <numerusform>단계 가이드 기록 중지(%n단계)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>시스템 설정 열기</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>需要屏幕录制权限</source>
+        <translation>화면 기록 권한 필요</translation>
+    </message>
+    <message>
+        <source>Dravik 需要「屏幕录制」权限才能截图。</source>
+        <translation>Dravik이 캡처하려면 화면 기록 권한이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>请在桌面的 设置 → 隐私 → 屏幕共享 中允许 Dravik 录制屏幕，然后重新触发截图（部分桌面需要重新登录）。</source>
+        <translation>데스크톱의 설정 → 개인 정보 → 화면 공유에서 Dravik의 화면 녹화를 허용한 다음 다시 캡처하세요(일부 데스크톱은 다시 로그인해야 합니다).</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>삭제하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>클라우드에서 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>链接已失效，本机历史记录仍保留</source>
+        <translation>링크를 비활성화했습니다. 이 컴퓨터의 기록은 남습니다</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>이름을 바꾸지 못했습니다</translation>
+    </message>
+    <message>
+        <source>已重命名</source>
+        <translation>이름을 바꿨습니다</translation>
+    </message>
+    <message>
+        <source>「%1」未通过自动安全检查，链接已失效。</source>
+        <translation>‘%1’이(가) 자동 안전 검사를 통과하지 못해 링크를 비활성화했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 个文件未通过自动安全检查，链接已失效。</source>
+        <translation>파일 %1개가 자동 안전 검사를 통과하지 못해 링크를 비활성화했습니다.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>分享链接已被下架</source>
+        <translation>공유 링크가 내려갔습니다</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>내보내기 완료</translation>
+    </message>
+    <message>
+        <source>无法打开录像</source>
+        <translation>녹화를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>打开录像</source>
+        <translation>녹화 열기</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
+        <translation>Dravik 녹화 / 동영상 (*.dravik *.mp4 *.mov)</translation>
     </message>
 </context>
 <context>
@@ -4144,6 +4323,608 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     </message>
 </context>
 <context>
+    <name>dravik::ui::StepEditorWindow</name>
+    <message>
+        <source>操作指南 - %1</source>
+        <translation>단계 가이드 - %1</translation>
+    </message>
+    <message>
+        <source>还没有步骤。点左侧的「＋」添加。</source>
+        <translation>아직 단계가 없습니다. 왼쪽의 ‘＋’로 추가하세요.</translation>
+    </message>
+    <message>
+        <source>找不到这一步的截图文件。</source>
+        <translation>이 단계의 캡처 파일을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>新步骤</source>
+        <translation>새 단계</translation>
+    </message>
+    <message>
+        <source>无法保存图片，没有添加步骤：%1</source>
+        <translation>이미지를 저장할 수 없어 단계를 추가하지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>已删除一个步骤（Ctrl+Z / 撤销可恢复）</source>
+        <translation>단계를 삭제했습니다(Ctrl+Z / 실행 취소로 되돌릴 수 있음)</translation>
+    </message>
+    <message>
+        <source>第一步不能是子步骤</source>
+        <translation>첫 단계는 하위 단계가 될 수 없습니다</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个步骤</source>
+        <translation>단계 %1개를 가져왔습니다</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容</source>
+        <translation>먼저 현재 단계에서 ‘모자이크’로 가릴 부분을 선택하세요</translation>
+    </message>
+    <message>
+        <source>所有步骤都已经有这些打码了</source>
+        <translation>모든 단계에 이미 이 가림이 있습니다</translation>
+    </message>
+    <message>
+        <source>已把 %1 处打码应用到 %2 个步骤</source>
+        <translation>가림 %1곳을 단계 %2개에 적용했습니다</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>클립보드에 이미지가 없습니다</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片</source>
+        <translation>이 이미지를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法保存操作指南：%1</source>
+        <translation>단계 가이드를 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>封面</source>
+        <translation>표지</translation>
+    </message>
+    <message>
+        <source>封面：导出时放在第一页，右侧可以配置</source>
+        <translation>표지: 내보낼 때 첫 페이지이며 오른쪽에서 설정합니다</translation>
+    </message>
+    <message>
+        <source>导出时加在第一页</source>
+        <translation>내보낼 때 첫 페이지로 추가</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>단계 가이드</translation>
+    </message>
+    <message>
+        <source>显示步骤列表</source>
+        <translation>단계 목록 표시</translation>
+    </message>
+    <message>
+        <source>文档标题</source>
+        <translation>문서 제목</translation>
+    </message>
+    <message>
+        <source>撤销标注</source>
+        <translation>주석 실행 취소</translation>
+    </message>
+    <message>
+        <source>重做标注</source>
+        <translation>주석 다시 실행</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>预览…</source>
+        <translation>미리보기…</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>PDF 문서…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Word 문서…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>PowerPoint 프레젠테이션…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>HTML 문서…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>SCORM 1.2 패키지…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+    <message>
+        <source>收起步骤列表</source>
+        <translation>단계 목록 숨기기</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>단계</translation>
+    </message>
+    <message>
+        <source>撤销步骤操作</source>
+        <translation>단계 작업 실행 취소</translation>
+    </message>
+    <message>
+        <source>重做步骤操作</source>
+        <translation>단계 작업 다시 실행</translation>
+    </message>
+    <message>
+        <source>添加步骤</source>
+        <translation>단계 추가</translation>
+    </message>
+    <message>
+        <source>文字步骤</source>
+        <translation>텍스트 단계</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>팁</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板里的图片</source>
+        <translation>클립보드 이미지 붙여넣기</translation>
+    </message>
+    <message>
+        <source>从其他指南导入…</source>
+        <translation>다른 가이드에서 가져오기…</translation>
+    </message>
+    <message>
+        <source>选择图片文件…</source>
+        <translation>이미지 파일 선택…</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>이미지 선택</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>이미지 (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>这是一个文字步骤：在下面填写标题和说明即可。</source>
+        <translation>텍스트 단계입니다. 아래에 제목과 설명만 입력하세요.</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>창에 맞추기</translation>
+    </message>
+    <message>
+        <source>标题与说明</source>
+        <translation>제목 및 설명</translation>
+    </message>
+    <message>
+        <source>收起标题与说明</source>
+        <translation>제목 및 설명 숨기기</translation>
+    </message>
+    <message>
+        <source>步骤标题，例如：点击「保存」按钮</source>
+        <translation>단계 제목(예: ‘저장’ 버튼 클릭)</translation>
+    </message>
+    <message>
+        <source>加粗</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>기울임꼴</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>취소선</translation>
+    </message>
+    <message>
+        <source>无序列表</source>
+        <translation>글머리 기호 목록</translation>
+    </message>
+    <message>
+        <source>有序列表</source>
+        <translation>번호 매기기 목록</translation>
+    </message>
+    <message>
+        <source>插入链接</source>
+        <translation>링크 넣기</translation>
+    </message>
+    <message>
+        <source>文字颜色</source>
+        <translation>글자 색</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>강조 색</translation>
+    </message>
+    <message>
+        <source>清除格式</source>
+        <translation>서식 지우기</translation>
+    </message>
+    <message>
+        <source>添加说明（可选）：这一步为什么这样做、要注意什么……</source>
+        <translation>설명 추가(선택): 이 단계의 이유, 주의할 점…</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>주석</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>重置点击标记</source>
+        <translation>클릭 표시 초기화</translation>
+    </message>
+    <message>
+        <source>打码应用到所有步骤</source>
+        <translation>가림을 모든 단계에 적용</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容，再点这里：其它步骤的同一位置也会被打码。</source>
+        <translation>먼저 현재 단계에서 ‘모자이크’로 가릴 부분을 선택한 후 여기를 클릭하세요. 다른 단계의 같은 위치도 가려집니다.</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>스타일</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>내보내기 실패</translation>
+    </message>
+    <message>
+        <source>没有可导出的步骤（全部被隐藏了）</source>
+        <translation>내보낼 단계가 없습니다(모두 숨김)</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>내보내는 중…</translation>
+    </message>
+    <message>
+        <source>已导出：%1</source>
+        <translation>내보냄: %1</translation>
+    </message>
+    <message>
+        <source>无法打开操作指南：%1</source>
+        <translation>단계 가이드를 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>没有可预览的步骤（全部被隐藏了）</source>
+        <translation>미리 볼 단계가 없습니다(모두 숨김)</translation>
+    </message>
+    <message>
+        <source>导出时放在第一页，不占步骤序号</source>
+        <translation>내보낼 때 첫 페이지이며 단계 번호가 붙지 않습니다</translation>
+    </message>
+    <message>
+        <source>导出时加一页封面</source>
+        <translation>내보낼 때 표지 추가</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>부제목</translation>
+    </message>
+    <message>
+        <source>例如：新员工入职操作手册</source>
+        <translation>예: 신입 사원 안내서</translation>
+    </message>
+    <message>
+        <source>作者 / 部门</source>
+        <translation>작성자 / 부서</translation>
+    </message>
+    <message>
+        <source>可选</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>例如：2026-10-21（留空用创建日期）</source>
+        <translation>예: 2026-10-21(비우면 만든 날짜)</translation>
+    </message>
+    <message>
+        <source>强调色</source>
+        <translation>강조 색</translation>
+    </message>
+    <message>
+        <source>徽标</source>
+        <translation>로고</translation>
+    </message>
+    <message>
+        <source>选择徽标…</source>
+        <translation>로고 선택…</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>选择徽标</source>
+        <translation>로고 선택</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp)</source>
+        <translation>이미지 (*.png *.jpg *.jpeg *.webp *.bmp)</translation>
+    </message>
+    <message>
+        <source>无法保存徽标：%1</source>
+        <translation>로고를 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无徽标</source>
+        <translation>로고 없음</translation>
+    </message>
+    <message>
+        <source>无法保存裁剪后的图片，已撤销裁剪：%1</source>
+        <translation>자른 이미지를 저장할 수 없어 자르기를 취소했습니다: %1</translation>
+    </message>
+    <message>
+        <source>块标题（留空显示「提示 / 警告 / 备注」）</source>
+        <translation>블록 제목(비우면 ‘팁 / 경고 / 메모’)</translation>
+    </message>
+    <message>
+        <source>块内容：补充说明（可选）</source>
+        <translation>블록 내용: 보충 설명(선택)</translation>
+    </message>
+    <message>
+        <source>链接地址（只支持 http / https）</source>
+        <translation>링크 주소(http / https만)</translation>
+    </message>
+    <message>
+        <source>链接只支持 http 或 https 地址</source>
+        <translation>링크는 http 또는 https 주소만 쓸 수 있습니다</translation>
+    </message>
+    <message>
+        <source>撤销输入</source>
+        <translation>입력 실행 취소</translation>
+    </message>
+    <message>
+        <source>重做输入</source>
+        <translation>입력 다시 실행</translation>
+    </message>
+    <message>
+        <source>展开标题与说明</source>
+        <translation>제목 및 설명 표시</translation>
+    </message>
+    <message>
+        <source>封面未启用 · 导出时不含这一页</source>
+        <translation>표지 꺼짐 · 내보낼 때 이 페이지 제외</translation>
+    </message>
+    <message>
+        <source>在下方填写内容</source>
+        <translation>아래에 내용을 입력하세요</translation>
+    </message>
+    <message>
+        <source>在下方填写标题和说明</source>
+        <translation>아래에 제목과 설명을 입력하세요</translation>
+    </message>
+    <message>
+        <source>已隐藏 · 导出时跳过</source>
+        <translation>숨김 · 내보낼 때 건너뜀</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n단계</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>총 %n단계</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepImportDialog</name>
+    <message>
+        <source>从其他指南导入步骤</source>
+        <translation>다른 가이드에서 단계 가져오기</translation>
+    </message>
+    <message>
+        <source>选择文件夹…</source>
+        <translation>폴더 선택…</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>모두 해제</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>选择一份操作指南的文件夹</source>
+        <translation>단계 가이드 폴더 선택</translation>
+    </message>
+    <message>
+        <source>这个文件夹里没有操作指南（缺少 doc.json）</source>
+        <translation>이 폴더에는 단계 가이드가 없습니다(doc.json 없음)</translation>
+    </message>
+    <message>
+        <source>还没有其他的操作指南。可以点「选择文件夹…」指定一份。</source>
+        <translation>다른 단계 가이드가 아직 없습니다. ‘폴더 선택…’으로 지정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>读不出这份操作指南</source>
+        <translation>이 단계 가이드를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>（无标题）</source>
+        <translation>(제목 없음)</translation>
+    </message>
+    <message>
+        <source>[提示块] </source>
+        <translation>[알림 블록] </translation>
+    </message>
+    <message>
+        <source>[文字] </source>
+        <translation>[텍스트] </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1(%n단계)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepListView</name>
+    <message>
+        <source>在文档中显示</source>
+        <translation>문서에 표시</translation>
+    </message>
+    <message>
+        <source>在文档中隐藏</source>
+        <translation>문서에서 숨기기</translation>
+    </message>
+    <message>
+        <source>提升为顶层步骤</source>
+        <translation>최상위 단계로</translation>
+    </message>
+    <message>
+        <source>设为子步骤</source>
+        <translation>하위 단계로</translation>
+    </message>
+    <message>
+        <source>复制步骤</source>
+        <translation>단계 복제</translation>
+    </message>
+    <message>
+        <source>在下方插入文字步骤</source>
+        <translation>아래에 텍스트 단계 넣기</translation>
+    </message>
+    <message>
+        <source>普通文字步骤</source>
+        <translation>일반 텍스트 단계</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>팁</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>在下方插入提示块</source>
+        <translation>아래에 알림 블록 넣기</translation>
+    </message>
+    <message>
+        <source>块类型</source>
+        <translation>블록 유형</translation>
+    </message>
+    <message>
+        <source>删除步骤</source>
+        <translation>단계 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepPreviewWindow</name>
+    <message>
+        <source>预览 - %1</source>
+        <translation>미리보기 - %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>미리보기</translation>
+    </message>
+    <message>
+        <source>返回编辑</source>
+        <translation>편집으로 돌아가기</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>PDF 문서…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Word 문서…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>PowerPoint 프레젠테이션…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>HTML 문서…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>SCORM 1.2 패키지…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+</context>
+<context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
         <source>取消</source>
@@ -4320,6 +5101,615 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     <message>
         <source>复制</source>
         <translation>복사</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoCanvas</name>
+    <message>
+        <source>加载中…</source>
+        <translation>불러오는 중…</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoEditWindow</name>
+    <message>
+        <source>基础</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>원</translation>
+    </message>
+    <message>
+        <source>手型</source>
+        <translation>손</translation>
+    </message>
+    <message>
+        <source>填充箭头</source>
+        <translation>채운 화살표</translation>
+    </message>
+    <message>
+        <source>线性箭头</source>
+        <translation>선 화살표</translation>
+    </message>
+    <message>
+        <source>视频编辑</source>
+        <translation>동영상 편집기</translation>
+    </message>
+    <message>
+        <source>展开侧边栏</source>
+        <translation>사이드바 표시</translation>
+    </message>
+    <message>
+        <source>原始</source>
+        <translation>원본</translation>
+    </message>
+    <message>
+        <source>跟随视频的比例</source>
+        <translation>동영상 비율을 따름</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>收起侧边栏</source>
+        <translation>사이드바 숨기기</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation>분할</translation>
+    </message>
+    <message>
+        <source>删除片段</source>
+        <translation>클립 삭제</translation>
+    </message>
+    <message>
+        <source>循环播放</source>
+        <translation>반복 재생</translation>
+    </message>
+    <message>
+        <source>系统声音</source>
+        <translation>시스템 소리</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>缩小时间轴</source>
+        <translation>타임라인 축소</translation>
+    </message>
+    <message>
+        <source>放大时间轴</source>
+        <translation>타임라인 확대</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>播放 / 暂停</source>
+        <translation>재생 / 일시 정지</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>作用于当前轨道</source>
+        <translation>현재 트랙에 적용</translation>
+    </message>
+    <message>
+        <source>去掉分界（并进相邻片段）</source>
+        <translation>분할 제거(이웃 클립과 합침)</translation>
+    </message>
+    <message>
+        <source>请先加载视频</source>
+        <translation>먼저 동영상을 불러오세요</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的片段里</source>
+        <translation>재생 헤드가 삭제된 클립 위에 있습니다(소재 없음). 분할할 클립 안으로 옮기세요</translation>
+    </message>
+    <message>
+        <source>这一段太短了，不能再分</source>
+        <translation>이 클립은 너무 짧아 분할할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>播放头离片段边缘太近：两端各留 %1ms 以上才能分割</source>
+        <translation>재생 헤드가 클립 가장자리에 너무 가깝습니다. 분할하려면 양쪽에 %1ms 이상 남겨야 합니다</translation>
+    </message>
+    <message>
+        <source>这段录制里没有这条轨道</source>
+        <translation>이 녹화에는 해당 트랙이 없습니다</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的位置</source>
+        <translation>재생 헤드가 삭제된 클립 위에 있습니다(소재 없음). 분할할 위치로 옮기세요</translation>
+    </message>
+    <message>
+        <source>播放头离分界太近：两端各留 %1ms 以上才能分割</source>
+        <translation>재생 헤드가 분할 지점에 너무 가깝습니다. 분할하려면 양쪽에 %1ms 이상 남겨야 합니다</translation>
+    </message>
+    <message>
+        <source>导出为 MP4 视频…</source>
+        <translation>MP4 동영상으로 내보내기…</translation>
+    </message>
+    <message>
+        <source>导出为 GIF 动图…</source>
+        <translation>GIF로 내보내기…</translation>
+    </message>
+    <message>
+        <source>导出并生成分享链接…</source>
+        <translation>내보내고 공유 링크 만들기…</translation>
+    </message>
+    <message>
+        <source>保存为 .dravik 工程…</source>
+        <translation>.dravik 프로젝트로 저장…</translation>
+    </message>
+    <message>
+        <source>原画直存 · %1MB · 秒级</source>
+        <translation>원본 스트림 · %1MB · 몇 초</translation>
+    </message>
+    <message>
+        <source>%1Mbps · %2MB · 约%3s</source>
+        <translation>%1Mbps · %2MB · 약 %3초</translation>
+    </message>
+    <message>
+        <source>当前有叠加 / 缩放 / 背景 / 剪辑等需烧录的效果：高 = 按最高码率重编码，放大缩小也清晰；关掉这些效果则可原画直存（零损失 · 秒级）</source>
+        <translation>오버레이, 확대/축소, 배경, 편집처럼 영상에 새겨야 하는 효과가 있습니다. ‘높음’은 최고 비트레이트로 다시 인코딩해 확대해도 선명합니다. 이 효과를 끄면 원본 스트림 그대로 저장합니다(무손실 · 몇 초).</translation>
+    </message>
+    <message>
+        <source>无烧录效果：选「高」= 原画直存，与预览 / 源文件完全一致，零损失、秒级完成</source>
+        <translation>새길 효과가 없습니다. ‘높음’을 고르면 원본 스트림 그대로 저장하며 미리보기·원본과 같고 무손실로 몇 초 만에 끝납니다</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>소리</translation>
+    </message>
+    <message>
+        <source>视频质量</source>
+        <translation>동영상 화질</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>开始导出</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>导出 GIF</source>
+        <translation>GIF 내보내기</translation>
+    </message>
+    <message>
+        <source>导出视频</source>
+        <translation>동영상 내보내기</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>GIF 애니메이션 (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>MP4 동영상 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>내보내기 실패</translation>
+    </message>
+    <message>
+        <source>正在导出…（Esc 取消）</source>
+        <translation>내보내는 중…(Esc로 취소)</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>배경</translation>
+    </message>
+    <message>
+        <source>光标</source>
+        <translation>커서</translation>
+    </message>
+    <message>
+        <source>录制时的鼠标指针与点击效果</source>
+        <translation>녹화 당시의 마우스 포인터와 클릭 효과</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录（用「录制并编辑」录制才会记录光标、点击和按键）。</source>
+        <translation>이 동영상에는 마우스 기록이 없습니다(‘녹화 후 편집’으로 녹화해야 커서, 클릭, 키가 기록됩니다).</translation>
+    </message>
+    <message>
+        <source>显示光标</source>
+        <translation>커서 표시</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>클릭 효과</translation>
+    </message>
+    <message>
+        <source>显示轨迹</source>
+        <translation>궤적 표시</translation>
+    </message>
+    <message>
+        <source>静止时隐藏</source>
+        <translation>멈추면 숨기기</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>스타일</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>원래 색</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>更多设置</source>
+        <translation>추가 설정</translation>
+    </message>
+    <message>
+        <source>行为</source>
+        <translation>동작</translation>
+    </message>
+    <message>
+        <source>平滑</source>
+        <translation>부드럽게</translation>
+    </message>
+    <message>
+        <source>点击弹跳</source>
+        <translation>클릭 튕김</translation>
+    </message>
+    <message>
+        <source>残影</source>
+        <translation>잔상</translation>
+    </message>
+    <message>
+        <source>边缘模糊</source>
+        <translation>가장자리 흐림</translation>
+    </message>
+    <message>
+        <source>弹跳时长</source>
+        <translation>튕김 시간</translation>
+    </message>
+    <message>
+        <source>点击颜色</source>
+        <translation>클릭 색</translation>
+    </message>
+    <message>
+        <source>点击涟漪</source>
+        <translation>클릭 물결</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>선 두께</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>불투명도</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>把按下的快捷键显示在画面上</source>
+        <translation>누른 단축키를 화면에 표시합니다</translation>
+    </message>
+    <message>
+        <source>这段视频没有按键记录，这里的设置不会生效。画面里已有的按键是「快速录制」时直接录进去的，无法再调整；想在这里调整按键，请用「录制并编辑」录制（需要「输入监控」权限，并保持「按键效果」打开）。</source>
+        <translation>이 동영상에는 키 기록이 없어 여기 설정이 적용되지 않습니다. 화면에 보이는 키는 ‘빠른 녹화’로 새겨진 것이라 조정할 수 없습니다. 여기에서 키를 조정하려면 ‘녹화 후 편집’으로 녹화하세요(입력 모니터링 권한과 ‘키 표시’ 켜기 필요).</translation>
+    </message>
+    <message>
+        <source>显示按键</source>
+        <translation>키 표시</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>왼쪽 아래</translation>
+    </message>
+    <message>
+        <source>下中</source>
+        <translation>아래쪽 가운데</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>오른쪽 아래</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动按键。</source>
+        <translation>미리보기에서 키를 직접 끌 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>외곽선</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>채우기</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>색</translation>
+    </message>
+    <message>
+        <source>自由位置</source>
+        <translation>자유 위치</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>확대/축소</translation>
+    </message>
+    <message>
+        <source>点击处自动放大，镜头跟随光标</source>
+        <translation>클릭한 곳을 자동으로 확대하고 커서를 따라갑니다</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录，没法自动分析。可以在时间轴「缩放」轨道上拖动，手动添加缩放段。</source>
+        <translation>이 동영상에는 마우스 기록이 없어 자동 분석할 수 없습니다. 타임라인의 ‘확대/축소’ 트랙을 끌어 확대 구간을 직접 추가할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>智能缩放</source>
+        <translation>스마트 확대</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>轻</source>
+        <translation>약하게</translation>
+    </message>
+    <message>
+        <source>约 1.25 倍</source>
+        <translation>약 1.25배</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>约 1.5 倍</source>
+        <translation>약 1.5배</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>강하게</translation>
+    </message>
+    <message>
+        <source>约 2 倍</source>
+        <translation>약 2배</translation>
+    </message>
+    <message>
+        <source>重新分析</source>
+        <translation>다시 분석</translation>
+    </message>
+    <message>
+        <source>添加一段</source>
+        <translation>구간 추가</translation>
+    </message>
+    <message>
+        <source>选中的缩放段</source>
+        <translation>선택한 확대 구간</translation>
+    </message>
+    <message>
+        <source>%1 – %2（%3 秒）</source>
+        <translation>%1 – %2(%3초)</translation>
+    </message>
+    <message>
+        <source>倍数</source>
+        <translation>배율</translation>
+    </message>
+    <message>
+        <source>在预览里拖动蓝色虚线框，可以调整放大的位置。</source>
+        <translation>미리보기의 파란 점선 상자를 끌어 확대 위치를 조정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>共 %1 段。点时间轴上的紫色块可以单独调整。</source>
+        <translation>총 %1구간. 타임라인의 보라색 블록을 클릭하면 따로 조정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>聚焦时长</source>
+        <translation>집중 시간</translation>
+    </message>
+    <message>
+        <source>清除全部缩放段</source>
+        <translation>모든 확대 구간 지우기</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>把摄像头画面合成成画中画</source>
+        <translation>카메라 화면을 화면 속 화면으로 합성합니다</translation>
+    </message>
+    <message>
+        <source>这段录制里没有摄像头画面。录制并编辑时在面板里打开「摄像头」，就会单独录下来；也可以现在选一段视频，合成成画中画。</source>
+        <translation>이 녹화에는 카메라 화면이 없습니다. ‘녹화 후 편집’ 때 패널에서 ‘카메라’를 켜면 따로 녹화됩니다. 지금 동영상을 골라 화면 속 화면으로 합성할 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频…</source>
+        <translation>카메라 동영상 선택…</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频</source>
+        <translation>카메라 동영상 선택</translation>
+    </message>
+    <message>
+        <source>视频 (*.mp4 *.mov *.m4v)</source>
+        <translation>동영상 (*.mp4 *.mov *.m4v)</translation>
+    </message>
+    <message>
+        <source>无法读取这段视频</source>
+        <translation>이 동영상을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>显示摄像头（总开关）</source>
+        <translation>카메라 표시(전체)</translation>
+    </message>
+    <message>
+        <source>显示摄像头</source>
+        <translation>카메라 표시</translation>
+    </message>
+    <message>
+        <source>此片段显示摄像头</source>
+        <translation>이 클립에 카메라 표시</translation>
+    </message>
+    <message>
+        <source>应用到所有片段</source>
+        <translation>모든 클립에 적용</translation>
+    </message>
+    <message>
+        <source>想让摄像头在不同时间段有不同的位置：在时间轴「摄像头」轨道上点「分割」，再分别设置每一段。</source>
+        <translation>시간대마다 카메라 위치를 다르게 하려면 타임라인의 ‘카메라’ 트랙에서 ‘분할’을 클릭한 뒤 구간별로 설정하세요.</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>도형</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>둥근 모서리</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动摄像头。</source>
+        <translation>미리보기에서 카메라를 직접 끌 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>좌우 반전</translation>
+    </message>
+    <message>
+        <source>阴影</source>
+        <translation>그림자</translation>
+    </message>
+    <message>
+        <source>系统声音与麦克风可以按时间段分别开关</source>
+        <translation>시스템 소리와 마이크는 시간대별로 켜고 끌 수 있습니다</translation>
+    </message>
+    <message>
+        <source>这段录制里没有声音。录制时在面板里打开「系统声音」或「麦克风」，成片里就会带上对应的音轨。</source>
+        <translation>이 녹화에는 소리가 없습니다. 녹화할 때 패널에서 ‘시스템 소리’나 ‘마이크’를 켜면 해당 오디오 트랙이 포함됩니다.</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>此片段有声音</source>
+        <translation>이 클립에 소리 포함</translation>
+    </message>
+    <message>
+        <source>在时间轴「%1」轨道上点「分割」，就能把它按时间段分别开关。</source>
+        <translation>타임라인의 ‘%1’ 트랙에서 ‘분할’을 클릭하면 시간대별로 켜고 끌 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>숨기기</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>켜짐</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>꺼짐</translation>
+    </message>
+    <message>
+        <source>保存录制工程</source>
+        <translation>녹화 프로젝트 저장</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 (*.dravik)</source>
+        <translation>Dravik 녹화 (*.dravik)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>왼쪽 위</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>위쪽 가운데</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>오른쪽 위</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>왼쪽 가운데</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>오른쪽 가운데</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>낮음 · 작은 파일</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>중간 · 권장</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>높음 · 최고 화질</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>클립 %1 / %2 · %3 – %4</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoTimeline</name>
+    <message>
+        <source>视频</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>확대/축소</translation>
+    </message>
+    <message>
+        <source>在此处拖动添加缩放段，或在左侧「缩放」里自动分析</source>
+        <translation>여기를 끌어 확대 구간을 추가하거나 왼쪽 ‘확대/축소’에서 자동 분석하세요</translation>
     </message>
 </context>
 <context>
@@ -4616,8 +6006,8 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
         <translation>이번 세션을 지정한 언어로 실행하며 설정에는 저장하지 않습니다(자체 테스트 및 육안 확인용).</translation>
     </message>
     <message>
-        <source>要打开的 .dravik 录制文件。</source>
-        <translation>열 .dravik 녹화 파일.</translation>
+        <source>要打开的 .dravik 录制文件或图片。</source>
+        <translation>열 .dravik 녹화 파일 또는 이미지.</translation>
     </message>
 </context>
 </TS>

@@ -475,8 +475,60 @@
         <translation>Não foi possível gravar o vídeo</translation>
     </message>
     <message>
-        <source>Linux 版暂不支持原画直存</source>
-        <translation>Salvar diretamente o fluxo original ainda não é possível no Linux</translation>
+        <source>打开文件</source>
+        <translation>abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>读取流信息</source>
+        <translation>ler as informações do fluxo</translation>
+    </message>
+    <message>
+        <source>查找视频流</source>
+        <translation>procurar o fluxo de vídeo</translation>
+    </message>
+    <message>
+        <source>创建输出</source>
+        <translation>criar a saída</translation>
+    </message>
+    <message>
+        <source>添加音频流</source>
+        <translation>adicionar o fluxo de áudio</translation>
+    </message>
+    <message>
+        <source>无法混合音轨</source>
+        <translation>Não foi possível mixar as faixas de áudio</translation>
+    </message>
+    <message>
+        <source>创建文件</source>
+        <translation>criar o arquivo</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>posicionar</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>ler</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>gravar</translation>
+    </message>
+    <message>
+        <source>编码音频</source>
+        <translation>codificar o áudio</translation>
+    </message>
+    <message>
+        <source>读取视频</source>
+        <translation>ler o vídeo</translation>
+    </message>
+    <message>
+        <source>完成写入</source>
+        <translation>finalizar o arquivo</translation>
+    </message>
+    <message>
+        <source>原画直存只能保存一段连续的范围</source>
+        <translation>O fluxo original só pode ser salvo para um trecho contínuo</translation>
     </message>
 </context>
 <context>
@@ -627,6 +679,69 @@
             <numerusform>%n passo</numerusform>
             <numerusform>%n passos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>导出 HTML</source>
+        <translation>Exportar HTML</translation>
+    </message>
+    <message>
+        <source>HTML 文档 (*.html)</source>
+        <translation>Documento HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出 Markdown</source>
+        <translation>Exportar Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown 文档 (*.md)</source>
+        <translation>Documento Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>导出 Word</source>
+        <translation>Exportar Word</translation>
+    </message>
+    <message>
+        <source>Word 文档 (*.docx)</source>
+        <translation>Documento do Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>导出 PowerPoint</source>
+        <translation>Exportar PowerPoint</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿 (*.pptx)</source>
+        <translation>Apresentação do PowerPoint (*.pptx)</translation>
+    </message>
+    <message>
+        <source>导出 SCORM 课件包</source>
+        <translation>Exportar pacote SCORM</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包 (*.zip)</source>
+        <translation>Pacote SCORM 1.2 (*.zip)</translation>
+    </message>
+    <message>
+        <source>导出 JSON</source>
+        <translation>Exportar JSON</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>Arquivo JSON (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>（未命名）</source>
+        <translation>(Sem título)</translation>
     </message>
 </context>
 <context>
@@ -849,10 +964,6 @@
         <translation>“%1” ainda não está disponível; sua captura continua aqui</translation>
     </message>
     <message>
-        <source>打开录屏</source>
-        <translation>Abrir gravação</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>Falha na captura</translation>
     </message>
@@ -939,10 +1050,6 @@
     <message>
         <source>该历史记录的图像文件缺失</source>
         <translation>O arquivo de imagem deste item está ausente</translation>
-    </message>
-    <message>
-        <source>视频编辑器</source>
-        <translation>Editor de vídeo</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
@@ -1163,6 +1270,78 @@
             <numerusform>Parar guia (%n passo)</numerusform>
             <numerusform>Parar guia (%n passos)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Abrir configurações do sistema</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>需要屏幕录制权限</source>
+        <translation>Permissão de gravação de tela necessária</translation>
+    </message>
+    <message>
+        <source>Dravik 需要「屏幕录制」权限才能截图。</source>
+        <translation>O Dravik precisa de permissão para gravar a tela e fazer capturas.</translation>
+    </message>
+    <message>
+        <source>请在桌面的 设置 → 隐私 → 屏幕共享 中允许 Dravik 录制屏幕，然后重新触发截图（部分桌面需要重新登录）。</source>
+        <translation>Permita que o Dravik grave a tela em Configurações → Privacidade → Compartilhamento de tela do seu ambiente e capture de novo (alguns ambientes pedem para entrar novamente).</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Não foi possível excluir</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>Excluído da nuvem</translation>
+    </message>
+    <message>
+        <source>链接已失效，本机历史记录仍保留</source>
+        <translation>Link desativado; o item continua no histórico deste computador</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Não foi possível renomear</translation>
+    </message>
+    <message>
+        <source>已重命名</source>
+        <translation>Renomeado</translation>
+    </message>
+    <message>
+        <source>「%1」未通过自动安全检查，链接已失效。</source>
+        <translation>“%1” não passou na verificação de segurança automática; o link foi desativado.</translation>
+    </message>
+    <message>
+        <source>%1 个文件未通过自动安全检查，链接已失效。</source>
+        <translation>%1 arquivos não passaram na verificação de segurança automática; os links foram desativados.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>分享链接已被下架</source>
+        <translation>Link de compartilhamento removido</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Exportação concluída</translation>
+    </message>
+    <message>
+        <source>无法打开录像</source>
+        <translation>Não é possível abrir a gravação</translation>
+    </message>
+    <message>
+        <source>打开录像</source>
+        <translation>Abrir gravação</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
+        <translation>Gravações do Dravik / vídeos (*.dravik *.mp4 *.mov)</translation>
     </message>
 </context>
 <context>
@@ -4162,6 +4341,611 @@ As capturas são mantidas.</translation>
     </message>
 </context>
 <context>
+    <name>dravik::ui::StepEditorWindow</name>
+    <message>
+        <source>操作指南 - %1</source>
+        <translation>Guia passo a passo - %1</translation>
+    </message>
+    <message>
+        <source>还没有步骤。点左侧的「＋」添加。</source>
+        <translation>Ainda não há passos. Clique em “＋” à esquerda para adicionar.</translation>
+    </message>
+    <message>
+        <source>找不到这一步的截图文件。</source>
+        <translation>O arquivo de captura deste passo não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>新步骤</source>
+        <translation>Novo passo</translation>
+    </message>
+    <message>
+        <source>无法保存图片，没有添加步骤：%1</source>
+        <translation>Não foi possível salvar a imagem, então o passo não foi adicionado: %1</translation>
+    </message>
+    <message>
+        <source>已删除一个步骤（Ctrl+Z / 撤销可恢复）</source>
+        <translation>Passo excluído (Ctrl+Z ou Desfazer recupera)</translation>
+    </message>
+    <message>
+        <source>第一步不能是子步骤</source>
+        <translation>O primeiro passo não pode ser um subpasso</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个步骤</source>
+        <translation>%1 passos importados</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容</source>
+        <translation>Primeiro enquadre com “Mosaico” o que deve ficar oculto no passo atual</translation>
+    </message>
+    <message>
+        <source>所有步骤都已经有这些打码了</source>
+        <translation>Todos os passos já têm essas máscaras</translation>
+    </message>
+    <message>
+        <source>已把 %1 处打码应用到 %2 个步骤</source>
+        <translation>%1 máscaras aplicadas a %2 passos</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>Não há imagem na área de transferência</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片</source>
+        <translation>Não é possível ler esta imagem</translation>
+    </message>
+    <message>
+        <source>无法保存操作指南：%1</source>
+        <translation>Não é possível salvar o guia: %1</translation>
+    </message>
+    <message>
+        <source>封面</source>
+        <translation>Capa</translation>
+    </message>
+    <message>
+        <source>封面：导出时放在第一页，右侧可以配置</source>
+        <translation>Capa: primeira página ao exportar; configure à direita</translation>
+    </message>
+    <message>
+        <source>导出时加在第一页</source>
+        <translation>Adicionada como primeira página ao exportar</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>Guia passo a passo</translation>
+    </message>
+    <message>
+        <source>显示步骤列表</source>
+        <translation>Mostrar lista de passos</translation>
+    </message>
+    <message>
+        <source>文档标题</source>
+        <translation>Título do documento</translation>
+    </message>
+    <message>
+        <source>撤销标注</source>
+        <translation>Desfazer anotação</translation>
+    </message>
+    <message>
+        <source>重做标注</source>
+        <translation>Refazer anotação</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>预览…</source>
+        <translation>Prévia…</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>Documento PDF…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Documento do Word…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>Apresentação do PowerPoint…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>Documento HTML…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>Pacote SCORM 1.2…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+    <message>
+        <source>收起步骤列表</source>
+        <translation>Ocultar lista de passos</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Passos</translation>
+    </message>
+    <message>
+        <source>撤销步骤操作</source>
+        <translation>Desfazer alteração de passo</translation>
+    </message>
+    <message>
+        <source>重做步骤操作</source>
+        <translation>Refazer alteração de passo</translation>
+    </message>
+    <message>
+        <source>添加步骤</source>
+        <translation>Adicionar passo</translation>
+    </message>
+    <message>
+        <source>文字步骤</source>
+        <translation>Passo de texto</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板里的图片</source>
+        <translation>Colar imagem da área de transferência</translation>
+    </message>
+    <message>
+        <source>从其他指南导入…</source>
+        <translation>Importar de outro guia…</translation>
+    </message>
+    <message>
+        <source>选择图片文件…</source>
+        <translation>Escolher arquivo de imagem…</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Escolher imagem</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>Imagens (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>这是一个文字步骤：在下面填写标题和说明即可。</source>
+        <translation>Este é um passo de texto: basta preencher o título e a descrição abaixo.</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Diminuir zoom</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Aumentar zoom</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>标题与说明</source>
+        <translation>Título e descrição</translation>
+    </message>
+    <message>
+        <source>收起标题与说明</source>
+        <translation>Ocultar título e descrição</translation>
+    </message>
+    <message>
+        <source>步骤标题，例如：点击「保存」按钮</source>
+        <translation>Título do passo, por exemplo: Clicar em “Salvar”</translation>
+    </message>
+    <message>
+        <source>加粗</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>Tachado</translation>
+    </message>
+    <message>
+        <source>无序列表</source>
+        <translation>Lista com marcadores</translation>
+    </message>
+    <message>
+        <source>有序列表</source>
+        <translation>Lista numerada</translation>
+    </message>
+    <message>
+        <source>插入链接</source>
+        <translation>Inserir link</translation>
+    </message>
+    <message>
+        <source>文字颜色</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Cor de destaque</translation>
+    </message>
+    <message>
+        <source>清除格式</source>
+        <translation>Limpar formatação</translation>
+    </message>
+    <message>
+        <source>添加说明（可选）：这一步为什么这样做、要注意什么……</source>
+        <translation>Adicione uma descrição (opcional): por que este passo, o que observar…</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Anotar</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>重置点击标记</source>
+        <translation>Redefinir marca de clique</translation>
+    </message>
+    <message>
+        <source>打码应用到所有步骤</source>
+        <translation>Aplicar máscaras a todos os passos</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容，再点这里：其它步骤的同一位置也会被打码。</source>
+        <translation>Primeiro enquadre com “Mosaico” o que deve ficar oculto no passo atual e clique aqui: o mesmo lugar será ocultado nos outros passos.</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Falha na exportação</translation>
+    </message>
+    <message>
+        <source>没有可导出的步骤（全部被隐藏了）</source>
+        <translation>Nenhum passo para exportar (todos ocultos)</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Exportando…</translation>
+    </message>
+    <message>
+        <source>已导出：%1</source>
+        <translation>Exportado: %1</translation>
+    </message>
+    <message>
+        <source>无法打开操作指南：%1</source>
+        <translation>Não é possível abrir o guia: %1</translation>
+    </message>
+    <message>
+        <source>没有可预览的步骤（全部被隐藏了）</source>
+        <translation>Nenhum passo para a prévia (todos ocultos)</translation>
+    </message>
+    <message>
+        <source>导出时放在第一页，不占步骤序号</source>
+        <translation>Primeira página ao exportar, sem número de passo</translation>
+    </message>
+    <message>
+        <source>导出时加一页封面</source>
+        <translation>Adicionar capa ao exportar</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Subtítulo</translation>
+    </message>
+    <message>
+        <source>例如：新员工入职操作手册</source>
+        <translation>Por exemplo: Manual de integração</translation>
+    </message>
+    <message>
+        <source>作者 / 部门</source>
+        <translation>Autor / departamento</translation>
+    </message>
+    <message>
+        <source>可选</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>例如：2026-10-21（留空用创建日期）</source>
+        <translation>Por exemplo: 2026-10-21 (vazio = data de criação)</translation>
+    </message>
+    <message>
+        <source>强调色</source>
+        <translation>Cor de destaque</translation>
+    </message>
+    <message>
+        <source>徽标</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>选择徽标…</source>
+        <translation>Escolher logotipo…</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>选择徽标</source>
+        <translation>Escolher logotipo</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp)</source>
+        <translation>Imagens (*.png *.jpg *.jpeg *.webp *.bmp)</translation>
+    </message>
+    <message>
+        <source>无法保存徽标：%1</source>
+        <translation>Não é possível salvar o logotipo: %1</translation>
+    </message>
+    <message>
+        <source>无徽标</source>
+        <translation>Sem logotipo</translation>
+    </message>
+    <message>
+        <source>无法保存裁剪后的图片，已撤销裁剪：%1</source>
+        <translation>Não foi possível salvar a imagem cortada, então o corte foi desfeito: %1</translation>
+    </message>
+    <message>
+        <source>块标题（留空显示「提示 / 警告 / 备注」）</source>
+        <translation>Título do bloco (vazio mostra “Dica / Atenção / Observação”)</translation>
+    </message>
+    <message>
+        <source>块内容：补充说明（可选）</source>
+        <translation>Texto do bloco: mais detalhes (opcional)</translation>
+    </message>
+    <message>
+        <source>链接地址（只支持 http / https）</source>
+        <translation>Endereço do link (apenas http / https)</translation>
+    </message>
+    <message>
+        <source>链接只支持 http 或 https 地址</source>
+        <translation>Os links precisam ser endereços http ou https</translation>
+    </message>
+    <message>
+        <source>撤销输入</source>
+        <translation>Desfazer digitação</translation>
+    </message>
+    <message>
+        <source>重做输入</source>
+        <translation>Refazer digitação</translation>
+    </message>
+    <message>
+        <source>展开标题与说明</source>
+        <translation>Mostrar título e descrição</translation>
+    </message>
+    <message>
+        <source>封面未启用 · 导出时不含这一页</source>
+        <translation>Capa desativada · não entra na exportação</translation>
+    </message>
+    <message>
+        <source>在下方填写内容</source>
+        <translation>Preencha o conteúdo abaixo</translation>
+    </message>
+    <message>
+        <source>在下方填写标题和说明</source>
+        <translation>Preencha o título e a descrição abaixo</translation>
+    </message>
+    <message>
+        <source>已隐藏 · 导出时跳过</source>
+        <translation>Oculto · ignorado ao exportar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n passo</numerusform>
+            <numerusform>%n passos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>%n passo</numerusform>
+            <numerusform>%n passos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepImportDialog</name>
+    <message>
+        <source>从其他指南导入步骤</source>
+        <translation>Importar passos de outro guia</translation>
+    </message>
+    <message>
+        <source>选择文件夹…</source>
+        <translation>Escolher pasta…</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>选择一份操作指南的文件夹</source>
+        <translation>Escolha a pasta de um guia</translation>
+    </message>
+    <message>
+        <source>这个文件夹里没有操作指南（缺少 doc.json）</source>
+        <translation>Esta pasta não contém um guia (falta doc.json)</translation>
+    </message>
+    <message>
+        <source>还没有其他的操作指南。可以点「选择文件夹…」指定一份。</source>
+        <translation>Ainda não há outros guias. Clique em “Escolher pasta…” para indicar um.</translation>
+    </message>
+    <message>
+        <source>读不出这份操作指南</source>
+        <translation>Não é possível ler este guia</translation>
+    </message>
+    <message>
+        <source>（无标题）</source>
+        <translation>(Sem título)</translation>
+    </message>
+    <message>
+        <source>[提示块] </source>
+        <translation>[Destaque] </translation>
+    </message>
+    <message>
+        <source>[文字] </source>
+        <translation>[Texto] </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1 (%n passo)</numerusform>
+            <numerusform>%1 (%n passos)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepListView</name>
+    <message>
+        <source>在文档中显示</source>
+        <translation>Mostrar no documento</translation>
+    </message>
+    <message>
+        <source>在文档中隐藏</source>
+        <translation>Ocultar no documento</translation>
+    </message>
+    <message>
+        <source>提升为顶层步骤</source>
+        <translation>Tornar passo principal</translation>
+    </message>
+    <message>
+        <source>设为子步骤</source>
+        <translation>Tornar subpasso</translation>
+    </message>
+    <message>
+        <source>复制步骤</source>
+        <translation>Duplicar passo</translation>
+    </message>
+    <message>
+        <source>在下方插入文字步骤</source>
+        <translation>Inserir passo de texto abaixo</translation>
+    </message>
+    <message>
+        <source>普通文字步骤</source>
+        <translation>Passo de texto simples</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>在下方插入提示块</source>
+        <translation>Inserir destaque abaixo</translation>
+    </message>
+    <message>
+        <source>块类型</source>
+        <translation>Tipo de bloco</translation>
+    </message>
+    <message>
+        <source>删除步骤</source>
+        <translation>Excluir passo</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepPreviewWindow</name>
+    <message>
+        <source>预览 - %1</source>
+        <translation>Prévia - %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Prévia</translation>
+    </message>
+    <message>
+        <source>返回编辑</source>
+        <translation>Voltar à edição</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>Documento PDF…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Documento do Word…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>Apresentação do PowerPoint…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>Documento HTML…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>Pacote SCORM 1.2…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+</context>
+<context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
         <source>取消</source>
@@ -4342,6 +5126,615 @@ As capturas são mantidas.</translation>
     <message>
         <source>复制</source>
         <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoCanvas</name>
+    <message>
+        <source>加载中…</source>
+        <translation>Carregando…</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoEditWindow</name>
+    <message>
+        <source>基础</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>手型</source>
+        <translation>Mão</translation>
+    </message>
+    <message>
+        <source>填充箭头</source>
+        <translation>Seta preenchida</translation>
+    </message>
+    <message>
+        <source>线性箭头</source>
+        <translation>Seta vazada</translation>
+    </message>
+    <message>
+        <source>视频编辑</source>
+        <translation>Editor de vídeo</translation>
+    </message>
+    <message>
+        <source>展开侧边栏</source>
+        <translation>Mostrar barra lateral</translation>
+    </message>
+    <message>
+        <source>原始</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>跟随视频的比例</source>
+        <translation>Segue a proporção do vídeo</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>收起侧边栏</source>
+        <translation>Ocultar barra lateral</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>删除片段</source>
+        <translation>Excluir trecho</translation>
+    </message>
+    <message>
+        <source>循环播放</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>系统声音</source>
+        <translation>Som do sistema</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <source>缩小时间轴</source>
+        <translation>Diminuir linha do tempo</translation>
+    </message>
+    <message>
+        <source>放大时间轴</source>
+        <translation>Aumentar linha do tempo</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>播放 / 暂停</source>
+        <translation>Reproduzir / pausar</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>作用于当前轨道</source>
+        <translation>Age na faixa atual</translation>
+    </message>
+    <message>
+        <source>去掉分界（并进相邻片段）</source>
+        <translation>Remover divisão (junta ao trecho vizinho)</translation>
+    </message>
+    <message>
+        <source>请先加载视频</source>
+        <translation>Carregue um vídeo primeiro</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的片段里</source>
+        <translation>O cursor de reprodução está num trecho excluído (não há nada aqui); mova-o para o trecho a dividir</translation>
+    </message>
+    <message>
+        <source>这一段太短了，不能再分</source>
+        <translation>Este trecho é curto demais para dividir</translation>
+    </message>
+    <message>
+        <source>播放头离片段边缘太近：两端各留 %1ms 以上才能分割</source>
+        <translation>O cursor está perto demais da borda: deixe mais de %1 ms de cada lado</translation>
+    </message>
+    <message>
+        <source>这段录制里没有这条轨道</source>
+        <translation>Esta gravação não tem essa faixa</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的位置</source>
+        <translation>O cursor de reprodução está num trecho excluído (não há nada aqui); mova-o para onde quer dividir</translation>
+    </message>
+    <message>
+        <source>播放头离分界太近：两端各留 %1ms 以上才能分割</source>
+        <translation>O cursor está perto demais de uma divisão: deixe mais de %1 ms de cada lado</translation>
+    </message>
+    <message>
+        <source>导出为 MP4 视频…</source>
+        <translation>Exportar como vídeo MP4…</translation>
+    </message>
+    <message>
+        <source>导出为 GIF 动图…</source>
+        <translation>Exportar como GIF…</translation>
+    </message>
+    <message>
+        <source>导出并生成分享链接…</source>
+        <translation>Exportar e criar link de compartilhamento…</translation>
+    </message>
+    <message>
+        <source>保存为 .dravik 工程…</source>
+        <translation>Salvar como projeto .dravik…</translation>
+    </message>
+    <message>
+        <source>原画直存 · %1MB · 秒级</source>
+        <translation>Fluxo original · %1 MB · segundos</translation>
+    </message>
+    <message>
+        <source>%1Mbps · %2MB · 约%3s</source>
+        <translation>%1 Mbps · %2 MB · cerca de %3 s</translation>
+    </message>
+    <message>
+        <source>当前有叠加 / 缩放 / 背景 / 剪辑等需烧录的效果：高 = 按最高码率重编码，放大缩小也清晰；关掉这些效果则可原画直存（零损失 · 秒级）</source>
+        <translation>Há efeitos que precisam ser gravados no vídeo (sobreposições, zoom, fundo, cortes): “Alta” recodifica na taxa máxima, nítido mesmo com zoom. Sem esses efeitos, o fluxo original é salvo (sem perdas, em segundos).</translation>
+    </message>
+    <message>
+        <source>无烧录效果：选「高」= 原画直存，与预览 / 源文件完全一致，零损失、秒级完成</source>
+        <translation>Nada a gravar no vídeo: “Alta” salva o fluxo original, idêntico à prévia e à origem, sem perdas e em segundos</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>视频质量</source>
+        <translation>Qualidade do vídeo</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>开始导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>导出 GIF</source>
+        <translation>Exportar GIF</translation>
+    </message>
+    <message>
+        <source>导出视频</source>
+        <translation>Exportar vídeo</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>Animação GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>Vídeo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Falha na exportação</translation>
+    </message>
+    <message>
+        <source>正在导出…（Esc 取消）</source>
+        <translation>Exportando… (Esc cancela)</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>光标</source>
+        <translation>Ponteiro</translation>
+    </message>
+    <message>
+        <source>录制时的鼠标指针与点击效果</source>
+        <translation>O ponteiro e os cliques da gravação</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录（用「录制并编辑」录制才会记录光标、点击和按键）。</source>
+        <translation>Este vídeo não tem faixa de mouse (grave com “Gravar e editar” para guardar ponteiro, cliques e teclas).</translation>
+    </message>
+    <message>
+        <source>显示光标</source>
+        <translation>Mostrar ponteiro</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>Efeito de clique</translation>
+    </message>
+    <message>
+        <source>显示轨迹</source>
+        <translation>Mostrar rastro</translation>
+    </message>
+    <message>
+        <source>静止时隐藏</source>
+        <translation>Ocultar quando parado</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>Cor original</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>更多设置</source>
+        <translation>Mais ajustes</translation>
+    </message>
+    <message>
+        <source>行为</source>
+        <translation>Comportamento</translation>
+    </message>
+    <message>
+        <source>平滑</source>
+        <translation>Suavização</translation>
+    </message>
+    <message>
+        <source>点击弹跳</source>
+        <translation>Salto no clique</translation>
+    </message>
+    <message>
+        <source>残影</source>
+        <translation>Rastro</translation>
+    </message>
+    <message>
+        <source>边缘模糊</source>
+        <translation>Desfoque das bordas</translation>
+    </message>
+    <message>
+        <source>弹跳时长</source>
+        <translation>Duração do salto</translation>
+    </message>
+    <message>
+        <source>点击颜色</source>
+        <translation>Cor do clique</translation>
+    </message>
+    <message>
+        <source>点击涟漪</source>
+        <translation>Onda do clique</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>Espessura</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>把按下的快捷键显示在画面上</source>
+        <translation>Mostra no vídeo os atalhos pressionados</translation>
+    </message>
+    <message>
+        <source>这段视频没有按键记录，这里的设置不会生效。画面里已有的按键是「快速录制」时直接录进去的，无法再调整；想在这里调整按键，请用「录制并编辑」录制（需要「输入监控」权限，并保持「按键效果」打开）。</source>
+        <translation>Este vídeo não tem faixa de teclas, então estes ajustes não têm efeito. As teclas visíveis foram gravadas na imagem pela “Gravação rápida” e não podem ser alteradas; para ajustá-las aqui, grave com “Gravar e editar” (requer monitoramento de entrada e “Teclas na tela” ligado).</translation>
+    </message>
+    <message>
+        <source>显示按键</source>
+        <translation>Mostrar teclas</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>Inferior esquerdo</translation>
+    </message>
+    <message>
+        <source>下中</source>
+        <translation>Inferior central</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>Inferior direito</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动按键。</source>
+        <translation>Você também pode arrastar as teclas na prévia.</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Preenchimento</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>自由位置</source>
+        <translation>Posição livre</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>点击处自动放大，镜头跟随光标</source>
+        <translation>Aproxima onde você clica e segue o ponteiro</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录，没法自动分析。可以在时间轴「缩放」轨道上拖动，手动添加缩放段。</source>
+        <translation>Este vídeo não tem faixa de mouse e não pode ser analisado. Arraste na faixa “Zoom” da linha do tempo para adicionar trechos manualmente.</translation>
+    </message>
+    <message>
+        <source>智能缩放</source>
+        <translation>Zoom inteligente</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>Intensidade</translation>
+    </message>
+    <message>
+        <source>轻</source>
+        <translation>Leve</translation>
+    </message>
+    <message>
+        <source>约 1.25 倍</source>
+        <translation>Cerca de 1,25×</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>约 1.5 倍</source>
+        <translation>Cerca de 1,5×</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>约 2 倍</source>
+        <translation>Cerca de 2×</translation>
+    </message>
+    <message>
+        <source>重新分析</source>
+        <translation>Analisar de novo</translation>
+    </message>
+    <message>
+        <source>添加一段</source>
+        <translation>Adicionar trecho</translation>
+    </message>
+    <message>
+        <source>选中的缩放段</source>
+        <translation>Trecho de zoom selecionado</translation>
+    </message>
+    <message>
+        <source>%1 – %2（%3 秒）</source>
+        <translation>%1 – %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>倍数</source>
+        <translation>Nível de zoom</translation>
+    </message>
+    <message>
+        <source>在预览里拖动蓝色虚线框，可以调整放大的位置。</source>
+        <translation>Arraste o quadro azul tracejado na prévia para mover a área ampliada.</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>共 %1 段。点时间轴上的紫色块可以单独调整。</source>
+        <translation>%1 trechos. Clique num bloco roxo da linha do tempo para ajustá-lo.</translation>
+    </message>
+    <message>
+        <source>聚焦时长</source>
+        <translation>Duração do foco</translation>
+    </message>
+    <message>
+        <source>清除全部缩放段</source>
+        <translation>Limpar todos os trechos de zoom</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Câmera</translation>
+    </message>
+    <message>
+        <source>把摄像头画面合成成画中画</source>
+        <translation>Sobrepõe a imagem da câmera ao vídeo</translation>
+    </message>
+    <message>
+        <source>这段录制里没有摄像头画面。录制并编辑时在面板里打开「摄像头」，就会单独录下来；也可以现在选一段视频，合成成画中画。</source>
+        <translation>Esta gravação não tem imagem de câmera. Ligue “Câmera” no painel ao usar “Gravar e editar” para gravá-la separadamente, ou escolha agora um vídeo para sobrepor.</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频…</source>
+        <translation>Escolher vídeo da câmera…</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频</source>
+        <translation>Escolher vídeo da câmera</translation>
+    </message>
+    <message>
+        <source>视频 (*.mp4 *.mov *.m4v)</source>
+        <translation>Vídeos (*.mp4 *.mov *.m4v)</translation>
+    </message>
+    <message>
+        <source>无法读取这段视频</source>
+        <translation>Não é possível ler este vídeo</translation>
+    </message>
+    <message>
+        <source>显示摄像头（总开关）</source>
+        <translation>Mostrar câmera (chave geral)</translation>
+    </message>
+    <message>
+        <source>显示摄像头</source>
+        <translation>Mostrar câmera</translation>
+    </message>
+    <message>
+        <source>此片段显示摄像头</source>
+        <translation>Câmera neste trecho</translation>
+    </message>
+    <message>
+        <source>应用到所有片段</source>
+        <translation>Aplicar a todos os trechos</translation>
+    </message>
+    <message>
+        <source>想让摄像头在不同时间段有不同的位置：在时间轴「摄像头」轨道上点「分割」，再分别设置每一段。</source>
+        <translation>Para mudar a posição da câmera ao longo do vídeo, clique em “Dividir” na faixa “Câmera” e ajuste cada parte.</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>Arredondado</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动摄像头。</source>
+        <translation>Você também pode arrastar a câmera na prévia.</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>Espelhar</translation>
+    </message>
+    <message>
+        <source>阴影</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>系统声音与麦克风可以按时间段分别开关</source>
+        <translation>Som do sistema e microfone podem ser ligados por trechos</translation>
+    </message>
+    <message>
+        <source>这段录制里没有声音。录制时在面板里打开「系统声音」或「麦克风」，成片里就会带上对应的音轨。</source>
+        <translation>Esta gravação não tem som. Ligue “Som do sistema” ou “Microfone” no painel ao gravar para incluir essas faixas.</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>此片段有声音</source>
+        <translation>Som neste trecho</translation>
+    </message>
+    <message>
+        <source>在时间轴「%1」轨道上点「分割」，就能把它按时间段分别开关。</source>
+        <translation>Clique em “Dividir” na faixa “%1” da linha do tempo para ligá-la por trechos.</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>保存录制工程</source>
+        <translation>Salvar projeto de gravação</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 (*.dravik)</source>
+        <translation>Gravação do Dravik (*.dravik)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Não foi possível salvar</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Superior esquerdo</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>Superior central</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Superior direito</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>Centro esquerdo</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>Centro direito</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>Baixa · arquivo menor</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>Média · recomendada</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>Alta · melhor qualidade</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>Trecho %1 / %2 · %3 – %4</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoTimeline</name>
+    <message>
+        <source>视频</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>在此处拖动添加缩放段，或在左侧「缩放」里自动分析</source>
+        <translation>Arraste aqui para adicionar um trecho de zoom ou analise automaticamente em “Zoom” à esquerda</translation>
     </message>
 </context>
 <context>
@@ -4638,8 +6031,8 @@ As capturas são mantidas.</translation>
         <translation>Executa esta sessão no idioma indicado sem salvá-lo nas configurações (autotestes e revisão visual).</translation>
     </message>
     <message>
-        <source>要打开的 .dravik 录制文件。</source>
-        <translation>Uma gravação .dravik a abrir.</translation>
+        <source>要打开的 .dravik 录制文件或图片。</source>
+        <translation>Uma gravação .dravik ou imagem a abrir.</translation>
     </message>
 </context>
 </TS>

@@ -475,8 +475,60 @@
         <translation>Не удалось записать видео</translation>
     </message>
     <message>
-        <source>Linux 版暂不支持原画直存</source>
-        <translation>Прямое сохранение исходного потока в Linux пока не поддерживается</translation>
+        <source>打开文件</source>
+        <translation>открытие файла</translation>
+    </message>
+    <message>
+        <source>读取流信息</source>
+        <translation>чтение сведений о потоке</translation>
+    </message>
+    <message>
+        <source>查找视频流</source>
+        <translation>поиск видеопотока</translation>
+    </message>
+    <message>
+        <source>创建输出</source>
+        <translation>создание вывода</translation>
+    </message>
+    <message>
+        <source>添加音频流</source>
+        <translation>добавление аудиопотока</translation>
+    </message>
+    <message>
+        <source>无法混合音轨</source>
+        <translation>Не удалось смешать звуковые дорожки</translation>
+    </message>
+    <message>
+        <source>创建文件</source>
+        <translation>создание файла</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>перемотка</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>чтение</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>запись</translation>
+    </message>
+    <message>
+        <source>编码音频</source>
+        <translation>кодирование звука</translation>
+    </message>
+    <message>
+        <source>读取视频</source>
+        <translation>чтение видео</translation>
+    </message>
+    <message>
+        <source>完成写入</source>
+        <translation>завершение файла</translation>
+    </message>
+    <message>
+        <source>原画直存只能保存一段连续的范围</source>
+        <translation>Исходный поток можно сохранить только для одного непрерывного участка</translation>
     </message>
 </context>
 <context>
@@ -628,6 +680,69 @@
             <numerusform>%n шага</numerusform>
             <numerusform>%n шагов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>导出 HTML</source>
+        <translation>Экспорт в HTML</translation>
+    </message>
+    <message>
+        <source>HTML 文档 (*.html)</source>
+        <translation>Документ HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出 Markdown</source>
+        <translation>Экспорт в Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown 文档 (*.md)</source>
+        <translation>Документ Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>导出 Word</source>
+        <translation>Экспорт в Word</translation>
+    </message>
+    <message>
+        <source>Word 文档 (*.docx)</source>
+        <translation>Документ Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>导出 PowerPoint</source>
+        <translation>Экспорт в PowerPoint</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿 (*.pptx)</source>
+        <translation>Презентация PowerPoint (*.pptx)</translation>
+    </message>
+    <message>
+        <source>导出 SCORM 课件包</source>
+        <translation>Экспорт пакета SCORM</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包 (*.zip)</source>
+        <translation>Пакет SCORM 1.2 (*.zip)</translation>
+    </message>
+    <message>
+        <source>导出 JSON</source>
+        <translation>Экспорт в JSON</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>Файл JSON (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>（未命名）</source>
+        <translation>(Без названия)</translation>
     </message>
 </context>
 <context>
@@ -851,10 +966,6 @@
         <translation>«%1» пока недоступно; снимок остаётся здесь</translation>
     </message>
     <message>
-        <source>打开录屏</source>
-        <translation>Открыть запись</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>Не удалось сделать снимок</translation>
     </message>
@@ -941,10 +1052,6 @@
     <message>
         <source>该历史记录的图像文件缺失</source>
         <translation>Файл изображения этой записи отсутствует</translation>
-    </message>
-    <message>
-        <source>视频编辑器</source>
-        <translation>Видеоредактор</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
@@ -1169,6 +1276,78 @@
             <numerusform>Остановить руководство (%n шага)</numerusform>
             <numerusform>Остановить руководство (%n шагов)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Открыть параметры системы</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>需要屏幕录制权限</source>
+        <translation>Нужно разрешение на запись экрана</translation>
+    </message>
+    <message>
+        <source>Dravik 需要「屏幕录制」权限才能截图。</source>
+        <translation>Чтобы делать снимки, Dravik нужно разрешение на запись экрана.</translation>
+    </message>
+    <message>
+        <source>请在桌面的 设置 → 隐私 → 屏幕共享 中允许 Dravik 录制屏幕，然后重新触发截图（部分桌面需要重新登录）。</source>
+        <translation>Разрешите Dravik запись экрана в разделе «Параметры → Конфиденциальность → Демонстрация экрана» вашей среды и сделайте снимок снова (в некоторых средах нужно перезайти в систему).</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Не удалось удалить</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>Удалено из облака</translation>
+    </message>
+    <message>
+        <source>链接已失效，本机历史记录仍保留</source>
+        <translation>Ссылка отключена; запись на этом компьютере сохранена</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Не удалось переименовать</translation>
+    </message>
+    <message>
+        <source>已重命名</source>
+        <translation>Переименовано</translation>
+    </message>
+    <message>
+        <source>「%1」未通过自动安全检查，链接已失效。</source>
+        <translation>«%1» не прошёл автоматическую проверку; ссылка отключена.</translation>
+    </message>
+    <message>
+        <source>%1 个文件未通过自动安全检查，链接已失效。</source>
+        <translation>Файлов, не прошедших автоматическую проверку: %1; их ссылки отключены.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>分享链接已被下架</source>
+        <translation>Ссылка снята</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Экспорт завершён</translation>
+    </message>
+    <message>
+        <source>无法打开录像</source>
+        <translation>Не удаётся открыть запись</translation>
+    </message>
+    <message>
+        <source>打开录像</source>
+        <translation>Открыть запись</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
+        <translation>Записи Dravik / видео (*.dravik *.mp4 *.mov)</translation>
     </message>
 </context>
 <context>
@@ -4180,6 +4359,614 @@
     </message>
 </context>
 <context>
+    <name>dravik::ui::StepEditorWindow</name>
+    <message>
+        <source>操作指南 - %1</source>
+        <translation>Пошаговое руководство - %1</translation>
+    </message>
+    <message>
+        <source>还没有步骤。点左侧的「＋」添加。</source>
+        <translation>Шагов пока нет. Нажмите «＋» слева, чтобы добавить.</translation>
+    </message>
+    <message>
+        <source>找不到这一步的截图文件。</source>
+        <translation>Файл снимка этого шага не найден.</translation>
+    </message>
+    <message>
+        <source>新步骤</source>
+        <translation>Новый шаг</translation>
+    </message>
+    <message>
+        <source>无法保存图片，没有添加步骤：%1</source>
+        <translation>Не удалось сохранить изображение, шаг не добавлен: %1</translation>
+    </message>
+    <message>
+        <source>已删除一个步骤（Ctrl+Z / 撤销可恢复）</source>
+        <translation>Шаг удалён (Ctrl+Z или «Отменить» вернёт его)</translation>
+    </message>
+    <message>
+        <source>第一步不能是子步骤</source>
+        <translation>Первый шаг не может быть подшагом</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个步骤</source>
+        <translation>Импортировано шагов: %1</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容</source>
+        <translation>Сначала выделите «Мозаикой» то, что нужно скрыть на текущем шаге</translation>
+    </message>
+    <message>
+        <source>所有步骤都已经有这些打码了</source>
+        <translation>На всех шагах уже есть эти маски</translation>
+    </message>
+    <message>
+        <source>已把 %1 处打码应用到 %2 个步骤</source>
+        <translation>Масок применено: %1, шагов: %2</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>В буфере обмена нет изображения</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片</source>
+        <translation>Не удаётся прочитать изображение</translation>
+    </message>
+    <message>
+        <source>无法保存操作指南：%1</source>
+        <translation>Не удаётся сохранить руководство: %1</translation>
+    </message>
+    <message>
+        <source>封面</source>
+        <translation>Обложка</translation>
+    </message>
+    <message>
+        <source>封面：导出时放在第一页，右侧可以配置</source>
+        <translation>Обложка: первая страница при экспорте, настраивается справа</translation>
+    </message>
+    <message>
+        <source>导出时加在第一页</source>
+        <translation>Добавляется первой страницей при экспорте</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>Пошаговое руководство</translation>
+    </message>
+    <message>
+        <source>显示步骤列表</source>
+        <translation>Показать список шагов</translation>
+    </message>
+    <message>
+        <source>文档标题</source>
+        <translation>Заголовок документа</translation>
+    </message>
+    <message>
+        <source>撤销标注</source>
+        <translation>Отменить пометку</translation>
+    </message>
+    <message>
+        <source>重做标注</source>
+        <translation>Повторить пометку</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>预览…</source>
+        <translation>Просмотр…</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>Документ PDF…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Документ Word…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>Презентация PowerPoint…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>Документ HTML…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>Пакет SCORM 1.2…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+    <message>
+        <source>收起步骤列表</source>
+        <translation>Скрыть список шагов</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Шаги</translation>
+    </message>
+    <message>
+        <source>撤销步骤操作</source>
+        <translation>Отменить изменение шага</translation>
+    </message>
+    <message>
+        <source>重做步骤操作</source>
+        <translation>Повторить изменение шага</translation>
+    </message>
+    <message>
+        <source>添加步骤</source>
+        <translation>Добавить шаг</translation>
+    </message>
+    <message>
+        <source>文字步骤</source>
+        <translation>Текстовый шаг</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Совет</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板里的图片</source>
+        <translation>Вставить изображение из буфера</translation>
+    </message>
+    <message>
+        <source>从其他指南导入…</source>
+        <translation>Импорт из другого руководства…</translation>
+    </message>
+    <message>
+        <source>选择图片文件…</source>
+        <translation>Выбрать файл изображения…</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Выбрать изображение</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>这是一个文字步骤：在下面填写标题和说明即可。</source>
+        <translation>Это текстовый шаг: заполните заголовок и описание ниже.</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>标题与说明</source>
+        <translation>Заголовок и описание</translation>
+    </message>
+    <message>
+        <source>收起标题与说明</source>
+        <translation>Скрыть заголовок и описание</translation>
+    </message>
+    <message>
+        <source>步骤标题，例如：点击「保存」按钮</source>
+        <translation>Заголовок шага, например: Нажмите «Сохранить»</translation>
+    </message>
+    <message>
+        <source>加粗</source>
+        <translation>Полужирный</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>Зачёркнутый</translation>
+    </message>
+    <message>
+        <source>无序列表</source>
+        <translation>Маркированный список</translation>
+    </message>
+    <message>
+        <source>有序列表</source>
+        <translation>Нумерованный список</translation>
+    </message>
+    <message>
+        <source>插入链接</source>
+        <translation>Вставить ссылку</translation>
+    </message>
+    <message>
+        <source>文字颜色</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Цвет выделения</translation>
+    </message>
+    <message>
+        <source>清除格式</source>
+        <translation>Очистить формат</translation>
+    </message>
+    <message>
+        <source>添加说明（可选）：这一步为什么这样做、要注意什么……</source>
+        <translation>Добавьте описание (необязательно): зачем этот шаг, на что обратить внимание…</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Пометки</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Обрезка</translation>
+    </message>
+    <message>
+        <source>重置点击标记</source>
+        <translation>Сбросить отметку щелчка</translation>
+    </message>
+    <message>
+        <source>打码应用到所有步骤</source>
+        <translation>Применить маски ко всем шагам</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容，再点这里：其它步骤的同一位置也会被打码。</source>
+        <translation>Сначала выделите «Мозаикой» то, что нужно скрыть на текущем шаге, затем нажмите здесь: то же место скроется и на других шагах.</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Ошибка экспорта</translation>
+    </message>
+    <message>
+        <source>没有可导出的步骤（全部被隐藏了）</source>
+        <translation>Нет шагов для экспорта (все скрыты)</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Экспорт…</translation>
+    </message>
+    <message>
+        <source>已导出：%1</source>
+        <translation>Экспортировано: %1</translation>
+    </message>
+    <message>
+        <source>无法打开操作指南：%1</source>
+        <translation>Не удаётся открыть руководство: %1</translation>
+    </message>
+    <message>
+        <source>没有可预览的步骤（全部被隐藏了）</source>
+        <translation>Нет шагов для просмотра (все скрыты)</translation>
+    </message>
+    <message>
+        <source>导出时放在第一页，不占步骤序号</source>
+        <translation>Первая страница при экспорте, без номера шага</translation>
+    </message>
+    <message>
+        <source>导出时加一页封面</source>
+        <translation>Добавлять обложку при экспорте</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Подзаголовок</translation>
+    </message>
+    <message>
+        <source>例如：新员工入职操作手册</source>
+        <translation>Например: Памятка для новых сотрудников</translation>
+    </message>
+    <message>
+        <source>作者 / 部门</source>
+        <translation>Автор / отдел</translation>
+    </message>
+    <message>
+        <source>可选</source>
+        <translation>Необязательно</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>例如：2026-10-21（留空用创建日期）</source>
+        <translation>Например: 2026-10-21 (пусто — дата создания)</translation>
+    </message>
+    <message>
+        <source>强调色</source>
+        <translation>Акцентный цвет</translation>
+    </message>
+    <message>
+        <source>徽标</source>
+        <translation>Логотип</translation>
+    </message>
+    <message>
+        <source>选择徽标…</source>
+        <translation>Выбрать логотип…</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>选择徽标</source>
+        <translation>Выбрать логотип</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp)</source>
+        <translation>Изображения (*.png *.jpg *.jpeg *.webp *.bmp)</translation>
+    </message>
+    <message>
+        <source>无法保存徽标：%1</source>
+        <translation>Не удаётся сохранить логотип: %1</translation>
+    </message>
+    <message>
+        <source>无徽标</source>
+        <translation>Без логотипа</translation>
+    </message>
+    <message>
+        <source>无法保存裁剪后的图片，已撤销裁剪：%1</source>
+        <translation>Не удалось сохранить обрезанное изображение, обрезка отменена: %1</translation>
+    </message>
+    <message>
+        <source>块标题（留空显示「提示 / 警告 / 备注」）</source>
+        <translation>Заголовок блока (пусто — «Совет / Внимание / Примечание»)</translation>
+    </message>
+    <message>
+        <source>块内容：补充说明（可选）</source>
+        <translation>Текст блока: пояснение (необязательно)</translation>
+    </message>
+    <message>
+        <source>链接地址（只支持 http / https）</source>
+        <translation>Адрес ссылки (только http / https)</translation>
+    </message>
+    <message>
+        <source>链接只支持 http 或 https 地址</source>
+        <translation>Ссылка должна быть адресом http или https</translation>
+    </message>
+    <message>
+        <source>撤销输入</source>
+        <translation>Отменить ввод</translation>
+    </message>
+    <message>
+        <source>重做输入</source>
+        <translation>Повторить ввод</translation>
+    </message>
+    <message>
+        <source>展开标题与说明</source>
+        <translation>Показать заголовок и описание</translation>
+    </message>
+    <message>
+        <source>封面未启用 · 导出时不含这一页</source>
+        <translation>Обложка выключена · в экспорт не входит</translation>
+    </message>
+    <message>
+        <source>在下方填写内容</source>
+        <translation>Заполните содержимое ниже</translation>
+    </message>
+    <message>
+        <source>在下方填写标题和说明</source>
+        <translation>Заполните заголовок и описание ниже</translation>
+    </message>
+    <message>
+        <source>已隐藏 · 导出时跳过</source>
+        <translation>Скрыт · пропускается при экспорте</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n шаг</numerusform>
+            <numerusform>%n шага</numerusform>
+            <numerusform>%n шагов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>%n шаг</numerusform>
+            <numerusform>%n шага</numerusform>
+            <numerusform>%n шагов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepImportDialog</name>
+    <message>
+        <source>从其他指南导入步骤</source>
+        <translation>Импорт шагов из другого руководства</translation>
+    </message>
+    <message>
+        <source>选择文件夹…</source>
+        <translation>Выбрать папку…</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>Снять все</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>选择一份操作指南的文件夹</source>
+        <translation>Выберите папку руководства</translation>
+    </message>
+    <message>
+        <source>这个文件夹里没有操作指南（缺少 doc.json）</source>
+        <translation>В папке нет руководства (нет doc.json)</translation>
+    </message>
+    <message>
+        <source>还没有其他的操作指南。可以点「选择文件夹…」指定一份。</source>
+        <translation>Других руководств пока нет. Укажите папку через «Выбрать папку…».</translation>
+    </message>
+    <message>
+        <source>读不出这份操作指南</source>
+        <translation>Не удаётся прочитать руководство</translation>
+    </message>
+    <message>
+        <source>（无标题）</source>
+        <translation>(Без названия)</translation>
+    </message>
+    <message>
+        <source>[提示块] </source>
+        <translation>[Выноска] </translation>
+    </message>
+    <message>
+        <source>[文字] </source>
+        <translation>[Текст] </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1 (%n шаг)</numerusform>
+            <numerusform>%1 (%n шага)</numerusform>
+            <numerusform>%1 (%n шагов)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepListView</name>
+    <message>
+        <source>在文档中显示</source>
+        <translation>Показывать в документе</translation>
+    </message>
+    <message>
+        <source>在文档中隐藏</source>
+        <translation>Скрыть в документе</translation>
+    </message>
+    <message>
+        <source>提升为顶层步骤</source>
+        <translation>Сделать основным шагом</translation>
+    </message>
+    <message>
+        <source>设为子步骤</source>
+        <translation>Сделать подшагом</translation>
+    </message>
+    <message>
+        <source>复制步骤</source>
+        <translation>Дублировать шаг</translation>
+    </message>
+    <message>
+        <source>在下方插入文字步骤</source>
+        <translation>Вставить текстовый шаг ниже</translation>
+    </message>
+    <message>
+        <source>普通文字步骤</source>
+        <translation>Обычный текстовый шаг</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Совет</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>在下方插入提示块</source>
+        <translation>Вставить выноску ниже</translation>
+    </message>
+    <message>
+        <source>块类型</source>
+        <translation>Тип блока</translation>
+    </message>
+    <message>
+        <source>删除步骤</source>
+        <translation>Удалить шаг</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepPreviewWindow</name>
+    <message>
+        <source>预览 - %1</source>
+        <translation>Просмотр - %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>返回编辑</source>
+        <translation>Вернуться к правке</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>Документ PDF…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Документ Word…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>Презентация PowerPoint…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>Документ HTML…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>Пакет SCORM 1.2…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+</context>
+<context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
         <source>取消</source>
@@ -4364,6 +5151,615 @@
     <message>
         <source>复制</source>
         <translation>Копировать</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoCanvas</name>
+    <message>
+        <source>加载中…</source>
+        <translation>Загрузка…</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoEditWindow</name>
+    <message>
+        <source>基础</source>
+        <translation>Базовый</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Светлый</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source>手型</source>
+        <translation>Рука</translation>
+    </message>
+    <message>
+        <source>填充箭头</source>
+        <translation>Заполненная стрелка</translation>
+    </message>
+    <message>
+        <source>线性箭头</source>
+        <translation>Контурная стрелка</translation>
+    </message>
+    <message>
+        <source>视频编辑</source>
+        <translation>Видеоредактор</translation>
+    </message>
+    <message>
+        <source>展开侧边栏</source>
+        <translation>Показать боковую панель</translation>
+    </message>
+    <message>
+        <source>原始</source>
+        <translation>Исходные</translation>
+    </message>
+    <message>
+        <source>跟随视频的比例</source>
+        <translation>Пропорции видео</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>收起侧边栏</source>
+        <translation>Скрыть боковую панель</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation>Разрезать</translation>
+    </message>
+    <message>
+        <source>删除片段</source>
+        <translation>Удалить фрагмент</translation>
+    </message>
+    <message>
+        <source>循环播放</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <source>系统声音</source>
+        <translation>Системный звук</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>缩小时间轴</source>
+        <translation>Уменьшить шкалу</translation>
+    </message>
+    <message>
+        <source>放大时间轴</source>
+        <translation>Увеличить шкалу</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>播放 / 暂停</source>
+        <translation>Воспроизведение / пауза</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>作用于当前轨道</source>
+        <translation>Действует на текущую дорожку</translation>
+    </message>
+    <message>
+        <source>去掉分界（并进相邻片段）</source>
+        <translation>Убрать разрез (объединить с соседним)</translation>
+    </message>
+    <message>
+        <source>请先加载视频</source>
+        <translation>Сначала загрузите видео</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的片段里</source>
+        <translation>Указатель воспроизведения на удалённом фрагменте (здесь ничего нет); переместите его во фрагмент, который нужно разрезать</translation>
+    </message>
+    <message>
+        <source>这一段太短了，不能再分</source>
+        <translation>Фрагмент слишком короткий, чтобы разрезать</translation>
+    </message>
+    <message>
+        <source>播放头离片段边缘太近：两端各留 %1ms 以上才能分割</source>
+        <translation>Указатель слишком близко к краю: оставьте больше %1 мс с каждой стороны</translation>
+    </message>
+    <message>
+        <source>这段录制里没有这条轨道</source>
+        <translation>В записи нет такой дорожки</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的位置</source>
+        <translation>Указатель воспроизведения на удалённом фрагменте (здесь ничего нет); переместите его туда, где нужно разрезать</translation>
+    </message>
+    <message>
+        <source>播放头离分界太近：两端各留 %1ms 以上才能分割</source>
+        <translation>Указатель слишком близко к разрезу: оставьте больше %1 мс с каждой стороны</translation>
+    </message>
+    <message>
+        <source>导出为 MP4 视频…</source>
+        <translation>Экспорт в видео MP4…</translation>
+    </message>
+    <message>
+        <source>导出为 GIF 动图…</source>
+        <translation>Экспорт в GIF…</translation>
+    </message>
+    <message>
+        <source>导出并生成分享链接…</source>
+        <translation>Экспортировать и создать ссылку…</translation>
+    </message>
+    <message>
+        <source>保存为 .dravik 工程…</source>
+        <translation>Сохранить как проект .dravik…</translation>
+    </message>
+    <message>
+        <source>原画直存 · %1MB · 秒级</source>
+        <translation>Исходный поток · %1 МБ · секунды</translation>
+    </message>
+    <message>
+        <source>%1Mbps · %2MB · 约%3s</source>
+        <translation>%1 Мбит/с · %2 МБ · около %3 с</translation>
+    </message>
+    <message>
+        <source>当前有叠加 / 缩放 / 背景 / 剪辑等需烧录的效果：高 = 按最高码率重编码，放大缩小也清晰；关掉这些效果则可原画直存（零损失 · 秒级）</source>
+        <translation>Есть эффекты, которые нужно вшить (наложения, масштаб, фон, монтаж): «Высокое» перекодирует с максимальным битрейтом, чётко даже при увеличении. Без этих эффектов сохраняется исходный поток (без потерь, за секунды).</translation>
+    </message>
+    <message>
+        <source>无烧录效果：选「高」= 原画直存，与预览 / 源文件完全一致，零损失、秒级完成</source>
+        <translation>Вшивать нечего: «Высокое» сохраняет исходный поток, как в просмотре и исходнике, без потерь и за секунды</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>视频质量</source>
+        <translation>Качество видео</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>开始导出</source>
+        <translation>Экспортировать</translation>
+    </message>
+    <message>
+        <source>导出 GIF</source>
+        <translation>Экспорт GIF</translation>
+    </message>
+    <message>
+        <source>导出视频</source>
+        <translation>Экспорт видео</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>Анимация GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>Видео MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Ошибка экспорта</translation>
+    </message>
+    <message>
+        <source>正在导出…（Esc 取消）</source>
+        <translation>Экспорт… (Esc — отмена)</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>光标</source>
+        <translation>Указатель</translation>
+    </message>
+    <message>
+        <source>录制时的鼠标指针与点击效果</source>
+        <translation>Указатель мыши и щелчки из записи</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录（用「录制并编辑」录制才会记录光标、点击和按键）。</source>
+        <translation>В видео нет дорожки мыши (указатель, щелчки и клавиши записываются в режиме «Записать и изменить»).</translation>
+    </message>
+    <message>
+        <source>显示光标</source>
+        <translation>Показывать указатель</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>Эффект щелчка</translation>
+    </message>
+    <message>
+        <source>显示轨迹</source>
+        <translation>Показывать след</translation>
+    </message>
+    <message>
+        <source>静止时隐藏</source>
+        <translation>Скрывать в покое</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>Исходный цвет</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>更多设置</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>行为</source>
+        <translation>Поведение</translation>
+    </message>
+    <message>
+        <source>平滑</source>
+        <translation>Сглаживание</translation>
+    </message>
+    <message>
+        <source>点击弹跳</source>
+        <translation>Пружина при щелчке</translation>
+    </message>
+    <message>
+        <source>残影</source>
+        <translation>Шлейф</translation>
+    </message>
+    <message>
+        <source>边缘模糊</source>
+        <translation>Размытие краёв</translation>
+    </message>
+    <message>
+        <source>弹跳时长</source>
+        <translation>Длительность пружины</translation>
+    </message>
+    <message>
+        <source>点击颜色</source>
+        <translation>Цвет щелчка</translation>
+    </message>
+    <message>
+        <source>点击涟漪</source>
+        <translation>Волна щелчка</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>Толщина линии</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>把按下的快捷键显示在画面上</source>
+        <translation>Показывает нажатые сочетания в видео</translation>
+    </message>
+    <message>
+        <source>这段视频没有按键记录，这里的设置不会生效。画面里已有的按键是「快速录制」时直接录进去的，无法再调整；想在这里调整按键，请用「录制并编辑」录制（需要「输入监控」权限，并保持「按键效果」打开）。</source>
+        <translation>В видео нет дорожки клавиш, поэтому эти настройки не действуют. Клавиши на экране вшиты «Быстрой записью» и не меняются; чтобы настраивать их здесь, записывайте в режиме «Записать и изменить» (нужно отслеживание ввода и включённый «Показ клавиш»).</translation>
+    </message>
+    <message>
+        <source>显示按键</source>
+        <translation>Показывать клавиши</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>Слева внизу</translation>
+    </message>
+    <message>
+        <source>下中</source>
+        <translation>Внизу по центру</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>Справа внизу</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动按键。</source>
+        <translation>Клавиши можно перетаскивать прямо в просмотре.</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Обводка</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>自由位置</source>
+        <translation>Свободное положение</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>点击处自动放大，镜头跟随光标</source>
+        <translation>Увеличивает место щелчка и следует за указателем</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录，没法自动分析。可以在时间轴「缩放」轨道上拖动，手动添加缩放段。</source>
+        <translation>В видео нет дорожки мыши, автоанализ невозможен. Проведите по дорожке «Масштаб» на шкале, чтобы добавить участки вручную.</translation>
+    </message>
+    <message>
+        <source>智能缩放</source>
+        <translation>Умный масштаб</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>轻</source>
+        <translation>Слабо</translation>
+    </message>
+    <message>
+        <source>约 1.25 倍</source>
+        <translation>Около 1,25×</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Средне</translation>
+    </message>
+    <message>
+        <source>约 1.5 倍</source>
+        <translation>Около 1,5×</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Сильно</translation>
+    </message>
+    <message>
+        <source>约 2 倍</source>
+        <translation>Около 2×</translation>
+    </message>
+    <message>
+        <source>重新分析</source>
+        <translation>Проанализировать снова</translation>
+    </message>
+    <message>
+        <source>添加一段</source>
+        <translation>Добавить участок</translation>
+    </message>
+    <message>
+        <source>选中的缩放段</source>
+        <translation>Выбранный участок масштаба</translation>
+    </message>
+    <message>
+        <source>%1 – %2（%3 秒）</source>
+        <translation>%1 – %2 (%3 с)</translation>
+    </message>
+    <message>
+        <source>倍数</source>
+        <translation>Кратность</translation>
+    </message>
+    <message>
+        <source>在预览里拖动蓝色虚线框，可以调整放大的位置。</source>
+        <translation>Перетащите синюю пунктирную рамку в просмотре, чтобы сдвинуть увеличенную область.</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>共 %1 段。点时间轴上的紫色块可以单独调整。</source>
+        <translation>Участков: %1. Нажмите фиолетовый блок на шкале, чтобы настроить его.</translation>
+    </message>
+    <message>
+        <source>聚焦时长</source>
+        <translation>Длительность фокуса</translation>
+    </message>
+    <message>
+        <source>清除全部缩放段</source>
+        <translation>Удалить все участки масштаба</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>把摄像头画面合成成画中画</source>
+        <translation>Встраивает изображение камеры в видео</translation>
+    </message>
+    <message>
+        <source>这段录制里没有摄像头画面。录制并编辑时在面板里打开「摄像头」，就会单独录下来；也可以现在选一段视频，合成成画中画。</source>
+        <translation>В записи нет изображения камеры. Включите «Камера» на панели в режиме «Записать и изменить», чтобы записать её отдельно, или выберите видео сейчас.</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频…</source>
+        <translation>Выбрать видео камеры…</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频</source>
+        <translation>Выбрать видео камеры</translation>
+    </message>
+    <message>
+        <source>视频 (*.mp4 *.mov *.m4v)</source>
+        <translation>Видео (*.mp4 *.mov *.m4v)</translation>
+    </message>
+    <message>
+        <source>无法读取这段视频</source>
+        <translation>Не удаётся прочитать видео</translation>
+    </message>
+    <message>
+        <source>显示摄像头（总开关）</source>
+        <translation>Показывать камеру (общий переключатель)</translation>
+    </message>
+    <message>
+        <source>显示摄像头</source>
+        <translation>Показывать камеру</translation>
+    </message>
+    <message>
+        <source>此片段显示摄像头</source>
+        <translation>Камера в этом фрагменте</translation>
+    </message>
+    <message>
+        <source>应用到所有片段</source>
+        <translation>Применить ко всем фрагментам</translation>
+    </message>
+    <message>
+        <source>想让摄像头在不同时间段有不同的位置：在时间轴「摄像头」轨道上点「分割」，再分别设置每一段。</source>
+        <translation>Чтобы менять положение камеры по ходу видео, нажмите «Разрезать» на дорожке «Камера» и настройте каждую часть.</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Фигура</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>Скруглённый</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动摄像头。</source>
+        <translation>Камеру можно перетаскивать прямо в просмотре.</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>Зеркально</translation>
+    </message>
+    <message>
+        <source>阴影</source>
+        <translation>Тень</translation>
+    </message>
+    <message>
+        <source>系统声音与麦克风可以按时间段分别开关</source>
+        <translation>Системный звук и микрофон включаются по участкам</translation>
+    </message>
+    <message>
+        <source>这段录制里没有声音。录制时在面板里打开「系统声音」或「麦克风」，成片里就会带上对应的音轨。</source>
+        <translation>В записи нет звука. Включите «Системный звук» или «Микрофон» на панели при записи, чтобы добавить эти дорожки.</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>此片段有声音</source>
+        <translation>Звук в этом фрагменте</translation>
+    </message>
+    <message>
+        <source>在时间轴「%1」轨道上点「分割」，就能把它按时间段分别开关。</source>
+        <translation>Нажмите «Разрезать» на дорожке «%1», чтобы включать её по участкам.</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>保存录制工程</source>
+        <translation>Сохранить проект записи</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 (*.dravik)</source>
+        <translation>Запись Dravik (*.dravik)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Слева вверху</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>Вверху по центру</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Справа вверху</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>Слева по центру</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>Справа по центру</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>Низкое · меньше файл</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>Среднее · рекомендуется</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>Высокое · лучшее качество</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>Фрагмент %1 / %2 · %3 – %4</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoTimeline</name>
+    <message>
+        <source>视频</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>在此处拖动添加缩放段，或在左侧「缩放」里自动分析</source>
+        <translation>Проведите здесь, чтобы добавить участок масштаба, или выполните автоанализ в разделе «Масштаб» слева</translation>
     </message>
 </context>
 <context>
@@ -4660,8 +6056,8 @@
         <translation>Запускает этот сеанс на указанном языке, не сохраняя его в настройках (самопроверки и визуальный контроль).</translation>
     </message>
     <message>
-        <source>要打开的 .dravik 录制文件。</source>
-        <translation>Запись .dravik, которую нужно открыть.</translation>
+        <source>要打开的 .dravik 录制文件或图片。</source>
+        <translation>Запись .dravik или изображение, которое нужно открыть.</translation>
     </message>
 </context>
 </TS>

@@ -475,8 +475,60 @@
         <translation>寫入影片失敗</translation>
     </message>
     <message>
-        <source>Linux 版暂不支持原画直存</source>
-        <translation>Linux 版暫不支援原畫直存</translation>
+        <source>打开文件</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>读取流信息</source>
+        <translation>讀取流資訊</translation>
+    </message>
+    <message>
+        <source>查找视频流</source>
+        <translation>查詢影片流</translation>
+    </message>
+    <message>
+        <source>创建输出</source>
+        <translation>建立輸出</translation>
+    </message>
+    <message>
+        <source>添加音频流</source>
+        <translation>新增音訊流</translation>
+    </message>
+    <message>
+        <source>无法混合音轨</source>
+        <translation>無法混合音軌</translation>
+    </message>
+    <message>
+        <source>创建文件</source>
+        <translation>建立檔案</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>讀取</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>寫入</translation>
+    </message>
+    <message>
+        <source>编码音频</source>
+        <translation>編碼音訊</translation>
+    </message>
+    <message>
+        <source>读取视频</source>
+        <translation>讀取影片</translation>
+    </message>
+    <message>
+        <source>完成写入</source>
+        <translation>完成寫入</translation>
+    </message>
+    <message>
+        <source>原画直存只能保存一段连续的范围</source>
+        <translation>原始串流直存只能儲存一段連續的範圍</translation>
     </message>
 </context>
 <context>
@@ -626,6 +678,69 @@
         <translation>
             <numerusform>%n 步</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>导出 HTML</source>
+        <translation>匯出 HTML</translation>
+    </message>
+    <message>
+        <source>HTML 文档 (*.html)</source>
+        <translation>HTML 文件 (*.html)</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>匯出 PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出 Markdown</source>
+        <translation>匯出 Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown 文档 (*.md)</source>
+        <translation>Markdown 文件 (*.md)</translation>
+    </message>
+    <message>
+        <source>导出 Word</source>
+        <translation>匯出 Word</translation>
+    </message>
+    <message>
+        <source>Word 文档 (*.docx)</source>
+        <translation>Word 文件 (*.docx)</translation>
+    </message>
+    <message>
+        <source>导出 PowerPoint</source>
+        <translation>匯出 PowerPoint</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿 (*.pptx)</source>
+        <translation>PowerPoint 簡報 (*.pptx)</translation>
+    </message>
+    <message>
+        <source>导出 SCORM 课件包</source>
+        <translation>匯出 SCORM 課件包</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包 (*.zip)</source>
+        <translation>SCORM 1.2 課件包 (*.zip)</translation>
+    </message>
+    <message>
+        <source>导出 JSON</source>
+        <translation>匯出 JSON</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>JSON 檔案 (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>（未命名）</source>
+        <translation>（未命名）</translation>
     </message>
 </context>
 <context>
@@ -847,10 +962,6 @@
         <translation>“%1”尚未提供，截圖仍保留在這裡</translation>
     </message>
     <message>
-        <source>打开录屏</source>
-        <translation>開啟錄影</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>截圖失敗</translation>
     </message>
@@ -937,10 +1048,6 @@
     <message>
         <source>该历史记录的图像文件缺失</source>
         <translation>該歷史記錄的影象檔案缺失</translation>
-    </message>
-    <message>
-        <source>视频编辑器</source>
-        <translation>影片編輯器</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
@@ -1157,6 +1264,78 @@
         <translation>
             <numerusform>停止錄製指南（%n 步）</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>開啟系統設定</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>稍後</translation>
+    </message>
+    <message>
+        <source>需要屏幕录制权限</source>
+        <translation>需要螢幕錄製許可權</translation>
+    </message>
+    <message>
+        <source>Dravik 需要「屏幕录制」权限才能截图。</source>
+        <translation>Dravik 需要「螢幕錄製」許可權才能截圖。</translation>
+    </message>
+    <message>
+        <source>请在桌面的 设置 → 隐私 → 屏幕共享 中允许 Dravik 录制屏幕，然后重新触发截图（部分桌面需要重新登录）。</source>
+        <translation>請在桌面的 設定 → 隱私 → 螢幕共享 中允許 Dravik 錄製螢幕，然後重新觸發截圖（部分桌面需要重新登入）。</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>刪除失敗</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>已從雲端刪除</translation>
+    </message>
+    <message>
+        <source>链接已失效，本机历史记录仍保留</source>
+        <translation>連結已失效，本機歷史記錄仍保留</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>重新命名失敗</translation>
+    </message>
+    <message>
+        <source>已重命名</source>
+        <translation>已重新命名</translation>
+    </message>
+    <message>
+        <source>「%1」未通过自动安全检查，链接已失效。</source>
+        <translation>「%1」未透過自動安全檢查，連結已失效。</translation>
+    </message>
+    <message>
+        <source>%1 个文件未通过自动安全检查，链接已失效。</source>
+        <translation>%1 個檔案未透過自動安全檢查，連結已失效。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>分享链接已被下架</source>
+        <translation>分享連結已被下架</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>匯出完成</translation>
+    </message>
+    <message>
+        <source>无法打开录像</source>
+        <translation>無法開啟錄影</translation>
+    </message>
+    <message>
+        <source>打开录像</source>
+        <translation>開啟錄影</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
+        <translation>Dravik 錄製 / 影片 (*.dravik *.mp4 *.mov)</translation>
     </message>
 </context>
 <context>
@@ -4144,6 +4323,608 @@
     </message>
 </context>
 <context>
+    <name>dravik::ui::StepEditorWindow</name>
+    <message>
+        <source>操作指南 - %1</source>
+        <translation>操作指南 - %1</translation>
+    </message>
+    <message>
+        <source>还没有步骤。点左侧的「＋」添加。</source>
+        <translation>還沒有步驟。點左側的「＋」新增。</translation>
+    </message>
+    <message>
+        <source>找不到这一步的截图文件。</source>
+        <translation>找不到這一步的截圖檔案。</translation>
+    </message>
+    <message>
+        <source>新步骤</source>
+        <translation>新步驟</translation>
+    </message>
+    <message>
+        <source>无法保存图片，没有添加步骤：%1</source>
+        <translation>無法儲存圖片，沒有新增步驟：%1</translation>
+    </message>
+    <message>
+        <source>已删除一个步骤（Ctrl+Z / 撤销可恢复）</source>
+        <translation>已刪除一個步驟（Ctrl+Z / 撤銷可恢復）</translation>
+    </message>
+    <message>
+        <source>第一步不能是子步骤</source>
+        <translation>第一步不能是子步驟</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个步骤</source>
+        <translation>已匯入 %1 個步驟</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容</source>
+        <translation>先在目前步驟上用「馬賽克」框住要遮住的內容</translation>
+    </message>
+    <message>
+        <source>所有步骤都已经有这些打码了</source>
+        <translation>所有步驟都已經有這些打碼了</translation>
+    </message>
+    <message>
+        <source>已把 %1 处打码应用到 %2 个步骤</source>
+        <translation>已把 %1 處打碼應用到 %2 個步驟</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>剪貼簿裡沒有圖片</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片</source>
+        <translation>無法讀取這張圖片</translation>
+    </message>
+    <message>
+        <source>无法保存操作指南：%1</source>
+        <translation>無法儲存操作指南：%1</translation>
+    </message>
+    <message>
+        <source>封面</source>
+        <translation>封面</translation>
+    </message>
+    <message>
+        <source>封面：导出时放在第一页，右侧可以配置</source>
+        <translation>封面：匯出時放在第一頁，右側可以配置</translation>
+    </message>
+    <message>
+        <source>导出时加在第一页</source>
+        <translation>匯出時加在第一頁</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>操作指南</translation>
+    </message>
+    <message>
+        <source>显示步骤列表</source>
+        <translation>顯示步驟列表</translation>
+    </message>
+    <message>
+        <source>文档标题</source>
+        <translation>文件標題</translation>
+    </message>
+    <message>
+        <source>撤销标注</source>
+        <translation>撤銷標註</translation>
+    </message>
+    <message>
+        <source>重做标注</source>
+        <translation>重做標註</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>预览…</source>
+        <translation>預覽…</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>PDF 文件…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Word 文件…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>PowerPoint 簡報…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>HTML 文件…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>SCORM 1.2 課件包…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+    <message>
+        <source>收起步骤列表</source>
+        <translation>收起步驟列表</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>步驟</translation>
+    </message>
+    <message>
+        <source>撤销步骤操作</source>
+        <translation>撤銷步驟操作</translation>
+    </message>
+    <message>
+        <source>重做步骤操作</source>
+        <translation>重做步驟操作</translation>
+    </message>
+    <message>
+        <source>添加步骤</source>
+        <translation>新增步驟</translation>
+    </message>
+    <message>
+        <source>文字步骤</source>
+        <translation>文字步驟</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板里的图片</source>
+        <translation>貼上剪貼簿裡的圖片</translation>
+    </message>
+    <message>
+        <source>从其他指南导入…</source>
+        <translation>從其他指南匯入…</translation>
+    </message>
+    <message>
+        <source>选择图片文件…</source>
+        <translation>選擇圖片檔案…</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>選擇圖片</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>圖片 (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>这是一个文字步骤：在下面填写标题和说明即可。</source>
+        <translation>這是一個文字步驟：在下面填寫標題和說明即可。</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>適應視窗</translation>
+    </message>
+    <message>
+        <source>标题与说明</source>
+        <translation>標題與說明</translation>
+    </message>
+    <message>
+        <source>收起标题与说明</source>
+        <translation>收起標題與說明</translation>
+    </message>
+    <message>
+        <source>步骤标题，例如：点击「保存」按钮</source>
+        <translation>步驟標題，例如：點選「儲存」按鈕</translation>
+    </message>
+    <message>
+        <source>加粗</source>
+        <translation>加粗</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>刪除線</translation>
+    </message>
+    <message>
+        <source>无序列表</source>
+        <translation>無序列表</translation>
+    </message>
+    <message>
+        <source>有序列表</source>
+        <translation>有序列表</translation>
+    </message>
+    <message>
+        <source>插入链接</source>
+        <translation>插入連結</translation>
+    </message>
+    <message>
+        <source>文字颜色</source>
+        <translation>文字顏色</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>清除格式</source>
+        <translation>清除格式</translation>
+    </message>
+    <message>
+        <source>添加说明（可选）：这一步为什么这样做、要注意什么……</source>
+        <translation>新增說明（可選）：這一步為什麼這樣做、要注意什麼……</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>標註</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>重置点击标记</source>
+        <translation>重置點選標記</translation>
+    </message>
+    <message>
+        <source>打码应用到所有步骤</source>
+        <translation>打碼應用到所有步驟</translation>
+    </message>
+    <message>
+        <source>先在当前步骤上用「马赛克」框住要遮住的内容，再点这里：其它步骤的同一位置也会被打码。</source>
+        <translation>先在目前步驟上用「馬賽克」框住要遮住的內容，再點這裡：其它步驟的同一位置也會被打碼。</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>樣式</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>匯出失敗</translation>
+    </message>
+    <message>
+        <source>没有可导出的步骤（全部被隐藏了）</source>
+        <translation>沒有可匯出的步驟（全部被隱藏了）</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>正在匯出…</translation>
+    </message>
+    <message>
+        <source>已导出：%1</source>
+        <translation>已匯出：%1</translation>
+    </message>
+    <message>
+        <source>无法打开操作指南：%1</source>
+        <translation>無法開啟操作指南：%1</translation>
+    </message>
+    <message>
+        <source>没有可预览的步骤（全部被隐藏了）</source>
+        <translation>沒有可預覽的步驟（全部被隱藏了）</translation>
+    </message>
+    <message>
+        <source>导出时放在第一页，不占步骤序号</source>
+        <translation>匯出時放在第一頁，不佔步驟序號</translation>
+    </message>
+    <message>
+        <source>导出时加一页封面</source>
+        <translation>匯出時加一頁封面</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>副標題</translation>
+    </message>
+    <message>
+        <source>例如：新员工入职操作手册</source>
+        <translation>例如：新員工入職操作手冊</translation>
+    </message>
+    <message>
+        <source>作者 / 部门</source>
+        <translation>作者 / 部門</translation>
+    </message>
+    <message>
+        <source>可选</source>
+        <translation>可選</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>例如：2026-10-21（留空用创建日期）</source>
+        <translation>例如：2026-10-21（留空用建立日期）</translation>
+    </message>
+    <message>
+        <source>强调色</source>
+        <translation>強調色</translation>
+    </message>
+    <message>
+        <source>徽标</source>
+        <translation>徽標</translation>
+    </message>
+    <message>
+        <source>选择徽标…</source>
+        <translation>選擇徽標…</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>选择徽标</source>
+        <translation>選擇徽標</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp)</source>
+        <translation>圖片 (*.png *.jpg *.jpeg *.webp *.bmp)</translation>
+    </message>
+    <message>
+        <source>无法保存徽标：%1</source>
+        <translation>無法儲存徽標：%1</translation>
+    </message>
+    <message>
+        <source>无徽标</source>
+        <translation>無徽標</translation>
+    </message>
+    <message>
+        <source>无法保存裁剪后的图片，已撤销裁剪：%1</source>
+        <translation>無法儲存裁剪後的圖片，已撤銷裁剪：%1</translation>
+    </message>
+    <message>
+        <source>块标题（留空显示「提示 / 警告 / 备注」）</source>
+        <translation>塊標題（留空顯示「提示 / 警告 / 備註」）</translation>
+    </message>
+    <message>
+        <source>块内容：补充说明（可选）</source>
+        <translation>塊內容：補充說明（可選）</translation>
+    </message>
+    <message>
+        <source>链接地址（只支持 http / https）</source>
+        <translation>連結地址（只支援 http / https）</translation>
+    </message>
+    <message>
+        <source>链接只支持 http 或 https 地址</source>
+        <translation>連結只支援 http 或 https 地址</translation>
+    </message>
+    <message>
+        <source>撤销输入</source>
+        <translation>撤銷輸入</translation>
+    </message>
+    <message>
+        <source>重做输入</source>
+        <translation>重做輸入</translation>
+    </message>
+    <message>
+        <source>展开标题与说明</source>
+        <translation>展開標題與說明</translation>
+    </message>
+    <message>
+        <source>封面未启用 · 导出时不含这一页</source>
+        <translation>封面未啟用 · 匯出時不含這一頁</translation>
+    </message>
+    <message>
+        <source>在下方填写内容</source>
+        <translation>在下方填寫內容</translation>
+    </message>
+    <message>
+        <source>在下方填写标题和说明</source>
+        <translation>在下方填寫標題和說明</translation>
+    </message>
+    <message>
+        <source>已隐藏 · 导出时跳过</source>
+        <translation>已隱藏 · 匯出時跳過</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n 步</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>共 %n 步</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepImportDialog</name>
+    <message>
+        <source>从其他指南导入步骤</source>
+        <translation>從其他指南匯入步驟</translation>
+    </message>
+    <message>
+        <source>选择文件夹…</source>
+        <translation>選擇資料夾…</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>全不選</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>选择一份操作指南的文件夹</source>
+        <translation>選擇一份操作指南的資料夾</translation>
+    </message>
+    <message>
+        <source>这个文件夹里没有操作指南（缺少 doc.json）</source>
+        <translation>這個資料夾裡沒有操作指南（缺少 doc.json）</translation>
+    </message>
+    <message>
+        <source>还没有其他的操作指南。可以点「选择文件夹…」指定一份。</source>
+        <translation>還沒有其他的操作指南。可以點「選擇資料夾…」指定一份。</translation>
+    </message>
+    <message>
+        <source>读不出这份操作指南</source>
+        <translation>讀不出這份操作指南</translation>
+    </message>
+    <message>
+        <source>（无标题）</source>
+        <translation>（無標題）</translation>
+    </message>
+    <message>
+        <source>[提示块] </source>
+        <translation>[提示塊] </translation>
+    </message>
+    <message>
+        <source>[文字] </source>
+        <translation>[文字] </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1（%n 步）</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepListView</name>
+    <message>
+        <source>在文档中显示</source>
+        <translation>在文件中顯示</translation>
+    </message>
+    <message>
+        <source>在文档中隐藏</source>
+        <translation>在文件中隱藏</translation>
+    </message>
+    <message>
+        <source>提升为顶层步骤</source>
+        <translation>提升為頂層步驟</translation>
+    </message>
+    <message>
+        <source>设为子步骤</source>
+        <translation>設為子步驟</translation>
+    </message>
+    <message>
+        <source>复制步骤</source>
+        <translation>複製步驟</translation>
+    </message>
+    <message>
+        <source>在下方插入文字步骤</source>
+        <translation>在下方插入文字步驟</translation>
+    </message>
+    <message>
+        <source>普通文字步骤</source>
+        <translation>普通文字步驟</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>在下方插入提示块</source>
+        <translation>在下方插入提示塊</translation>
+    </message>
+    <message>
+        <source>块类型</source>
+        <translation>塊型別</translation>
+    </message>
+    <message>
+        <source>删除步骤</source>
+        <translation>刪除步驟</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::StepPreviewWindow</name>
+    <message>
+        <source>预览 - %1</source>
+        <translation>預覽 - %1</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>返回编辑</source>
+        <translation>返回編輯</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>PDF 文档…</source>
+        <translation>PDF 文件…</translation>
+    </message>
+    <message>
+        <source>Word 文档…</source>
+        <translation>Word 文件…</translation>
+    </message>
+    <message>
+        <source>PowerPoint 演示文稿…</source>
+        <translation>PowerPoint 簡報…</translation>
+    </message>
+    <message>
+        <source>HTML 文档…</source>
+        <translation>HTML 文件…</translation>
+    </message>
+    <message>
+        <source>Markdown…</source>
+        <translation>Markdown…</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 课件包…</source>
+        <translation>SCORM 1.2 課件包…</translation>
+    </message>
+    <message>
+        <source>JSON…</source>
+        <translation>JSON…</translation>
+    </message>
+</context>
+<context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
         <source>取消</source>
@@ -4320,6 +5101,615 @@
     <message>
         <source>复制</source>
         <translation>複製</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoCanvas</name>
+    <message>
+        <source>加载中…</source>
+        <translation>載入中…</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoEditWindow</name>
+    <message>
+        <source>基础</source>
+        <translation>基礎</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>淺色</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>圓形</translation>
+    </message>
+    <message>
+        <source>手型</source>
+        <translation>手型</translation>
+    </message>
+    <message>
+        <source>填充箭头</source>
+        <translation>填充箭頭</translation>
+    </message>
+    <message>
+        <source>线性箭头</source>
+        <translation>線性箭頭</translation>
+    </message>
+    <message>
+        <source>视频编辑</source>
+        <translation>影片編輯</translation>
+    </message>
+    <message>
+        <source>展开侧边栏</source>
+        <translation>展開側邊欄</translation>
+    </message>
+    <message>
+        <source>原始</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>跟随视频的比例</source>
+        <translation>跟隨影片的比例</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>收起侧边栏</source>
+        <translation>收起側邊欄</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤銷</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation>分割</translation>
+    </message>
+    <message>
+        <source>删除片段</source>
+        <translation>刪除片段</translation>
+    </message>
+    <message>
+        <source>循环播放</source>
+        <translation>迴圈播放</translation>
+    </message>
+    <message>
+        <source>系统声音</source>
+        <translation>系統聲音</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>缩小时间轴</source>
+        <translation>縮小時間軸</translation>
+    </message>
+    <message>
+        <source>放大时间轴</source>
+        <translation>放大時間軸</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>播放 / 暂停</source>
+        <translation>播放 / 暫停</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>作用于当前轨道</source>
+        <translation>作用於目前軌道</translation>
+    </message>
+    <message>
+        <source>去掉分界（并进相邻片段）</source>
+        <translation>去掉分界（並進相鄰片段）</translation>
+    </message>
+    <message>
+        <source>请先加载视频</source>
+        <translation>請先載入影片</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的片段里</source>
+        <translation>播放頭此刻在被刪片段上（這裡已無素材），請移到要分割的片段裡</translation>
+    </message>
+    <message>
+        <source>这一段太短了，不能再分</source>
+        <translation>這一段太短了，不能再分</translation>
+    </message>
+    <message>
+        <source>播放头离片段边缘太近：两端各留 %1ms 以上才能分割</source>
+        <translation>播放頭離片段邊緣太近：兩端各留 %1ms 以上才能分割</translation>
+    </message>
+    <message>
+        <source>这段录制里没有这条轨道</source>
+        <translation>這段錄製裡沒有這條軌道</translation>
+    </message>
+    <message>
+        <source>播放头此刻在被删片段上（这里已无素材），请移到要分割的位置</source>
+        <translation>播放頭此刻在被刪片段上（這裡已無素材），請移到要分割的位置</translation>
+    </message>
+    <message>
+        <source>播放头离分界太近：两端各留 %1ms 以上才能分割</source>
+        <translation>播放頭離分界太近：兩端各留 %1ms 以上才能分割</translation>
+    </message>
+    <message>
+        <source>导出为 MP4 视频…</source>
+        <translation>匯出為 MP4 影片…</translation>
+    </message>
+    <message>
+        <source>导出为 GIF 动图…</source>
+        <translation>匯出為 GIF 動圖…</translation>
+    </message>
+    <message>
+        <source>导出并生成分享链接…</source>
+        <translation>匯出並生成分享連結…</translation>
+    </message>
+    <message>
+        <source>保存为 .dravik 工程…</source>
+        <translation>儲存為 .dravik 工程…</translation>
+    </message>
+    <message>
+        <source>原画直存 · %1MB · 秒级</source>
+        <translation>原畫直存 · %1MB · 秒級</translation>
+    </message>
+    <message>
+        <source>%1Mbps · %2MB · 约%3s</source>
+        <translation>%1Mbps · %2MB · 約%3s</translation>
+    </message>
+    <message>
+        <source>当前有叠加 / 缩放 / 背景 / 剪辑等需烧录的效果：高 = 按最高码率重编码，放大缩小也清晰；关掉这些效果则可原画直存（零损失 · 秒级）</source>
+        <translation>目前有疊加 / 縮放 / 背景 / 剪輯等需燒錄的效果：高 = 按最高位元速率重編碼，放大縮小也清晰；關掉這些效果則可原畫直存（零損失 · 秒級）</translation>
+    </message>
+    <message>
+        <source>无烧录效果：选「高」= 原画直存，与预览 / 源文件完全一致，零损失、秒级完成</source>
+        <translation>無燒錄效果：選「高」= 原畫直存，與預覽 / 原始檔完全一致，零損失、秒級完成</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>聲音</translation>
+    </message>
+    <message>
+        <source>视频质量</source>
+        <translation>影片質量</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>开始导出</source>
+        <translation>開始匯出</translation>
+    </message>
+    <message>
+        <source>导出 GIF</source>
+        <translation>匯出 GIF</translation>
+    </message>
+    <message>
+        <source>导出视频</source>
+        <translation>匯出影片</translation>
+    </message>
+    <message>
+        <source>GIF 动图 (*.gif)</source>
+        <translation>GIF 動圖 (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)</source>
+        <translation>MP4 影片 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>匯出失敗</translation>
+    </message>
+    <message>
+        <source>正在导出…（Esc 取消）</source>
+        <translation>正在匯出…（Esc 取消）</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>光标</source>
+        <translation>游標</translation>
+    </message>
+    <message>
+        <source>录制时的鼠标指针与点击效果</source>
+        <translation>錄製時的滑鼠指標與點選效果</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录（用「录制并编辑」录制才会记录光标、点击和按键）。</source>
+        <translation>這段影片沒有滑鼠記錄（用「錄製並編輯」錄製才會記錄游標、點選和按鍵）。</translation>
+    </message>
+    <message>
+        <source>显示光标</source>
+        <translation>顯示游標</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>點選效果</translation>
+    </message>
+    <message>
+        <source>显示轨迹</source>
+        <translation>顯示軌跡</translation>
+    </message>
+    <message>
+        <source>静止时隐藏</source>
+        <translation>靜止時隱藏</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>樣式</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>原色</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>更多设置</source>
+        <translation>更多設定</translation>
+    </message>
+    <message>
+        <source>行为</source>
+        <translation>行為</translation>
+    </message>
+    <message>
+        <source>平滑</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>点击弹跳</source>
+        <translation>點選彈跳</translation>
+    </message>
+    <message>
+        <source>残影</source>
+        <translation>殘影</translation>
+    </message>
+    <message>
+        <source>边缘模糊</source>
+        <translation>邊緣模糊</translation>
+    </message>
+    <message>
+        <source>弹跳时长</source>
+        <translation>彈跳時長</translation>
+    </message>
+    <message>
+        <source>点击颜色</source>
+        <translation>點選顏色</translation>
+    </message>
+    <message>
+        <source>点击涟漪</source>
+        <translation>點選漣漪</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>線寬</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>把按下的快捷键显示在画面上</source>
+        <translation>把按下的快速鍵顯示在畫面上</translation>
+    </message>
+    <message>
+        <source>这段视频没有按键记录，这里的设置不会生效。画面里已有的按键是「快速录制」时直接录进去的，无法再调整；想在这里调整按键，请用「录制并编辑」录制（需要「输入监控」权限，并保持「按键效果」打开）。</source>
+        <translation>這段影片沒有按鍵記錄，這裡的設定不會生效。畫面裡已有的按鍵是「快速錄製」時直接錄進去的，無法再調整；想在這裡調整按鍵，請用「錄製並編輯」錄製（需要「輸入監控」許可權，並保持「按鍵效果」開啟）。</translation>
+    </message>
+    <message>
+        <source>显示按键</source>
+        <translation>顯示按鍵</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>下中</source>
+        <translation>下中</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动按键。</source>
+        <translation>也可以直接在預覽裡拖動按鍵。</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>描邊</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>自由位置</source>
+        <translation>自由位置</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>点击处自动放大，镜头跟随光标</source>
+        <translation>點選處自動放大，鏡頭跟隨游標</translation>
+    </message>
+    <message>
+        <source>这段视频没有鼠标记录，没法自动分析。可以在时间轴「缩放」轨道上拖动，手动添加缩放段。</source>
+        <translation>這段影片沒有滑鼠記錄，沒法自動分析。可以在時間軸「縮放」軌道上拖動，手動新增縮放段。</translation>
+    </message>
+    <message>
+        <source>智能缩放</source>
+        <translation>智慧縮放</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>轻</source>
+        <translation>輕</translation>
+    </message>
+    <message>
+        <source>约 1.25 倍</source>
+        <translation>約 1.25 倍</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>约 1.5 倍</source>
+        <translation>約 1.5 倍</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>约 2 倍</source>
+        <translation>約 2 倍</translation>
+    </message>
+    <message>
+        <source>重新分析</source>
+        <translation>重新分析</translation>
+    </message>
+    <message>
+        <source>添加一段</source>
+        <translation>新增一段</translation>
+    </message>
+    <message>
+        <source>选中的缩放段</source>
+        <translation>選中的縮放段</translation>
+    </message>
+    <message>
+        <source>%1 – %2（%3 秒）</source>
+        <translation>%1 – %2（%3 秒）</translation>
+    </message>
+    <message>
+        <source>倍数</source>
+        <translation>倍數</translation>
+    </message>
+    <message>
+        <source>在预览里拖动蓝色虚线框，可以调整放大的位置。</source>
+        <translation>在預覽裡拖動藍色虛線框，可以調整放大的位置。</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>共 %1 段。点时间轴上的紫色块可以单独调整。</source>
+        <translation>共 %1 段。點時間軸上的紫色塊可以單獨調整。</translation>
+    </message>
+    <message>
+        <source>聚焦时长</source>
+        <translation>聚焦時長</translation>
+    </message>
+    <message>
+        <source>清除全部缩放段</source>
+        <translation>清除全部縮放段</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>攝影機</translation>
+    </message>
+    <message>
+        <source>把摄像头画面合成成画中画</source>
+        <translation>把攝影機畫面合成成畫中畫</translation>
+    </message>
+    <message>
+        <source>这段录制里没有摄像头画面。录制并编辑时在面板里打开「摄像头」，就会单独录下来；也可以现在选一段视频，合成成画中画。</source>
+        <translation>這段錄製裡沒有攝影機畫面。錄製並編輯時在面板裡開啟「攝影機」，就會單獨錄下來；也可以現在選一段影片，合成成畫中畫。</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频…</source>
+        <translation>選擇攝影機影片…</translation>
+    </message>
+    <message>
+        <source>选择摄像头视频</source>
+        <translation>選擇攝影機影片</translation>
+    </message>
+    <message>
+        <source>视频 (*.mp4 *.mov *.m4v)</source>
+        <translation>影片 (*.mp4 *.mov *.m4v)</translation>
+    </message>
+    <message>
+        <source>无法读取这段视频</source>
+        <translation>無法讀取這段影片</translation>
+    </message>
+    <message>
+        <source>显示摄像头（总开关）</source>
+        <translation>顯示攝影機（總開關）</translation>
+    </message>
+    <message>
+        <source>显示摄像头</source>
+        <translation>顯示攝影機</translation>
+    </message>
+    <message>
+        <source>此片段显示摄像头</source>
+        <translation>此片段顯示攝影機</translation>
+    </message>
+    <message>
+        <source>应用到所有片段</source>
+        <translation>應用到所有片段</translation>
+    </message>
+    <message>
+        <source>想让摄像头在不同时间段有不同的位置：在时间轴「摄像头」轨道上点「分割」，再分别设置每一段。</source>
+        <translation>想讓攝影機在不同時間段有不同的位置：在時間軸「攝影機」軌道上點「分割」，再分別設定每一段。</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>形狀</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>圓角</translation>
+    </message>
+    <message>
+        <source>也可以直接在预览里拖动摄像头。</source>
+        <translation>也可以直接在預覽裡拖動攝影機。</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>映象</translation>
+    </message>
+    <message>
+        <source>阴影</source>
+        <translation>陰影</translation>
+    </message>
+    <message>
+        <source>系统声音与麦克风可以按时间段分别开关</source>
+        <translation>系統聲音與麥克風可以按時間段分別開關</translation>
+    </message>
+    <message>
+        <source>这段录制里没有声音。录制时在面板里打开「系统声音」或「麦克风」，成片里就会带上对应的音轨。</source>
+        <translation>這段錄製裡沒有聲音。錄製時在面板裡開啟「系統聲音」或「麥克風」，成片裡就會帶上對應的音軌。</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>此片段有声音</source>
+        <translation>此片段有聲音</translation>
+    </message>
+    <message>
+        <source>在时间轴「%1」轨道上点「分割」，就能把它按时间段分别开关。</source>
+        <translation>在時間軸「%1」軌道上點「分割」，就能把它按時間段分別開關。</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>隱藏</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>保存录制工程</source>
+        <translation>保存錄制工程</translation>
+    </message>
+    <message>
+        <source>Dravik 录制 (*.dravik)</source>
+        <translation>Dravik 錄製 (*.dravik)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>儲存失敗</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>上中</source>
+        <translation>上中</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>左中</source>
+        <translation>左中</translation>
+    </message>
+    <message>
+        <source>右中</source>
+        <translation>右中</translation>
+    </message>
+    <message>
+        <source>低 · 省空间</source>
+        <translation>低 · 省空間</translation>
+    </message>
+    <message>
+        <source>中 · 推荐</source>
+        <translation>中 · 推薦</translation>
+    </message>
+    <message>
+        <source>高 · 超高清</source>
+        <translation>高 · 超高畫質</translation>
+    </message>
+    <message>
+        <source>片段 %1 / %2 · %3 – %4</source>
+        <translation>片段 %1 / %2 · %3 – %4</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::VideoTimeline</name>
+    <message>
+        <source>视频</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>在此处拖动添加缩放段，或在左侧「缩放」里自动分析</source>
+        <translation>在此處拖動新增縮放段，或在左側「縮放」裡自動分析</translation>
     </message>
 </context>
 <context>
@@ -4616,8 +6006,8 @@
         <translation>用指定語言（system / zh / en）跑這次會話，**不寫回設定**（自檢、介面目視檢查用）。</translation>
     </message>
     <message>
-        <source>要打开的 .dravik 录制文件。</source>
-        <translation>要開啟的 .dravik 錄製檔案。</translation>
+        <source>要打开的 .dravik 录制文件或图片。</source>
+        <translation>要開啟的 .dravik 錄製檔案或圖片。</translation>
     </message>
 </context>
 </TS>

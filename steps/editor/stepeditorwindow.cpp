@@ -236,7 +236,7 @@ void StepEditorWindow::refreshStepList(const QString& selectId)
     rows.append(row);
   }
   m_list->setRows(rows, selectId);
-  m_countLabel->setText(tr("%1 步").arg(steps::visibleStepCount(m_doc)));
+  m_countLabel->setText(tr("%n 步", nullptr, int(steps::visibleStepCount(m_doc))));
   for (const steps::StepItem& step : std::as_const(m_doc.steps))
     if (!step.image.isEmpty() && !m_list->hasThumbnail(step.id)) queueThumbnail(step.id, 0);
   refreshNotePreview();

@@ -37,7 +37,7 @@ namespace {
 QString guideLabel(const QString& folder, const steps::StepDoc& doc)
 {
   const QString name = doc.title.isEmpty() ? QFileInfo(folder).fileName() : doc.title;
-  return StepImportDialog::tr("%1（%2 步）").arg(name).arg(steps::visibleStepCount(doc));
+  return StepImportDialog::tr("%1（%n 步）", nullptr, int(steps::visibleStepCount(doc))).arg(name);
 }
 
 }  // namespace

@@ -297,9 +297,9 @@ void PreviewCanvas::paintEvent(QPaintEvent*)
   steppage::drawTextBlock(p, m.documentTitleFont, kInk,
                           QRectF(m.margin, l.titleTop, m.contentWidth, l.titleHeight + 2), m_title,
                           0);
+  const int stepTotal = int(steps::StepDocExporter::stepCount(m_items));
   const QString count =
-      QCoreApplication::translate("dravik::ui::StepEditorWindow", "共 %1 步")
-          .arg(steps::StepDocExporter::stepCount(m_items));
+      QCoreApplication::translate("dravik::ui::StepEditorWindow", "共 %n 步", nullptr, stepTotal);
   steppage::drawTextBlock(p, m.countFont, kMuted,
                           QRectF(m.margin, l.countTop, m.contentWidth, l.countHeight), count, 0);
   for (int i = 0; i < m_items.size() && i < l.pages.size(); ++i) {
