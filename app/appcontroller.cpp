@@ -6,6 +6,8 @@
 #include "capture/elementprobe.h"
 #include "core/appversion.h"
 #include "core/settingsstore.h"
+#include "editor/edithomewindow.h"
+#include "editor/editwindow.h"
 #include "history/capturehistory.h"
 #include "history/historymodel.h"
 #include "history/historymutex.h"
@@ -29,7 +31,10 @@
 #include "ui/kit/hotkeyedit.h"
 #include "welcome/welcomewindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QMutex>
 #include "account/iaccountservice.h"
@@ -127,6 +132,7 @@ AppController::~AppController()
   delete m_settingsWindow.data();
   delete m_welcomeWindow.data();
   closeCaptureSession();
+  dropSpareOverlays();
   // Cards still floating must not outlive the services they were given.
   ui::dialogs::closeFloating();
   ui::dialogs::setServices(nullptr, nullptr);
@@ -198,6 +204,7 @@ void AppController::start()
   queueHistoryJob([](CaptureHistory& history) { history.collectOrphans(); });
   registerHotkeys();
   detectMediaDevicesLater();
+  if (m_trayEnabled) QTimer::singleShot(1500, this, &AppController::prepareSpareOverlays);
   if (m_trayEnabled && settings().welcomeShownVersion != appVersion()) showWelcome();
 }
 
@@ -265,14 +272,92 @@ void AppController::dispatchHotkey(int id)
   }
 }
 
+bool AppController::hasVisibleEditWindow() const
+{
+  if (m_editWindow && m_editWindow->isVisible()) return true;
+  for (const QPointer<ui::EditWindow>& window : m_editWindows)
+    if (window && window->isVisible()) return true;
+  return false;
+}
+
+bool AppController::hasVisibleVideoWindow() const
+{
+  // Video editor windows are found by their class, so this needs none of their headers.
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->inherits("dravik::ui::VideoEditWindow") && widget->isVisible()) return true;
+  return false;
+}
+
 void AppController::refreshAppWindowState()
 {
-  // The program's own windows count here once their subsystems exist; a capture session and
-  // a recording always count as none shown.
-  const bool visible = false;
+  // While a capture session or a recording runs, the program's windows never count as shown:
+  // the desktop must treat the program as a background tool then.
+  const auto shown = [](const QWidget* window) { return window && window->isVisible(); };
+  const bool visible =
+      !m_captureSessionOpen && !m_recordSession &&
+      (shown(m_settingsWindow) || shown(m_historyWindow) || hasVisibleEditWindow() ||
+       shown(m_editHomeWindow) || hasVisibleVideoWindow() || shown(m_stepEditorWindow) ||
+       shown(m_welcomeWindow));
   if (visible == m_appWindowsVisible) return;
   m_appWindowsVisible = visible;
   if (m_windowController) m_windowController->setAppWindowsVisible(visible);
+  if (visible) return;
+  QTimer::singleShot(150, this, [this] {
+    if (!m_appWindowsVisible && m_overlays.isEmpty() && m_windowController)
+      m_windowController->refreshActivation();
+  });
+}
+
+void AppController::activateAppWindow(QWidget* window)
+{
+  ++m_focusGeneration;
+  if (!m_windowController) return;
+  if (window) window->winId();
+  m_windowController->activateWindow(window ? window->windowHandle() : nullptr);
+}
+
+void AppController::showPermissionHelp()
+{
+  ui::dialogs::ConfirmOptions options;
+  options.confirmText = tr("打开系统设置");
+  options.cancelText = tr("稍后");
+  ui::dialogs::confirm(
+      nullptr, theme(), ui::dialogs::Icon::Info, tr("需要屏幕录制权限"),
+      tr("Dravik 需要「屏幕录制」权限才能截图。") + QStringLiteral("\n\n") +
+          tr("请在桌面的 设置 → 隐私 → 屏幕共享 中允许 Dravik 录制屏幕，然后重新触发截图（部分桌面需要重新登录）。"),
+      options,
+      [this](bool open) {
+        if (open && m_permissions)
+          m_permissions->openSystemSettings(platform::PermissionKind::ScreenRecording);
+      },
+      this);
+}
+
+void AppController::openFile(const QString& path)
+{
+  // Files reach the program as arguments and hand-overs only: this desktop sends no file-open
+  // events, so this is where they are told apart.
+  const QFileInfo info(path);
+  if (info.suffix().compare(QLatin1String("dravik"), Qt::CaseInsensitive) == 0) {
+    openRecording(path);
+    return;
+  }
+  if (!info.isFile()) {
+    qCWarning(lcApp).noquote() << "没有这个文件：" << path;
+    return;
+  }
+  QImageReader reader(path);
+  if (reader.format().isEmpty()) {
+    qCWarning(lcApp).noquote() << "不是图片，也不是录制文件：" << path;
+    return;
+  }
+  reader.setAutoTransform(true);
+  const QImage image = reader.read();
+  if (image.isNull()) {
+    qCWarning(lcApp).noquote() << "图片无法读取：" << path << reader.errorString();
+    return;
+  }
+  openEditor(image);
 }
 
 void AppController::applyRecordSettings(const SettingsConfig& config)
@@ -343,12 +428,6 @@ void AppController::notAvailableInOverlay(ui::CaptureOverlay* overlay, const QSt
   // pin.
   qCInfo(lcApp).noquote() << feature << "尚未提供";
   if (overlay) overlay->showToast(tr("“%1”尚未提供，截图仍保留在这里").arg(feature));
-}
-
-void AppController::openRecording(const QString& path)
-{
-  Q_UNUSED(path);
-  notAvailable(tr("打开录屏"));
 }
 
 void AppController::quit()

@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -55,6 +56,7 @@ class EditHomeWindow;
 class SettingsWindow;
 class WelcomeWindow;
 class HistoryWindow;
+class VideoEditWindow;
 }  // namespace ui
 struct HistoryRecord;
 namespace account {
@@ -132,8 +134,10 @@ class AppController : public QObject {
   void refreshAppWindowState();
   void showHistory();
   void showSettings();
-  // A recording file given on the command line or handed over by a second start.
-  void openRecording(const QString& path);
+  // A recording file given on the command line or handed over by a second start; an empty
+  // path asks for one.
+  void openRecording(const QString& path = {}, const QString& historyUuid = {},
+                     const QString& statePath = {});
   void showWelcome();
   void showEditHome();
   void toggleRecording();
@@ -164,6 +168,16 @@ class AppController : public QObject {
   QString saveWithoutDialog(const QImage& image, const FilenameContext& context, QString* error);
   ui::Theme theme() const;
   void scheduleFocusReturn();
+  // Brings one of the program's windows (or, without one, the program) to the front; a focus
+  // return scheduled before is called off.
+  void activateAppWindow(QWidget* window = nullptr);
+  // Says how to let the program capture the screen where the system has refused it.
+  void showPermissionHelp();
+  bool hasVisibleEditWindow() const;
+  bool hasVisibleVideoWindow() const;
+  Q_INVOKABLE bool appWindowsVisible() const { return m_appWindowsVisible; }
+  // A file handed to the program (command line or a second start), opened by its kind.
+  void openFile(const QString& path);
 
   // Image editor windows.
   ui::EditWindow* prepareEditWindow();
@@ -198,6 +212,12 @@ class AppController : public QObject {
   void showCameraBubble(const QRect& anchor, const QRect& screen);
   void closeCameraBubble();
   void openRecordingEditor(const RecordController::EditPayload& payload);
+  // The video editor (appcontroller_video.cpp).
+  Q_INVOKABLE ui::VideoEditWindow* videoWindow() const;
+  int videoWindowCountForTest() const;
+  ui::VideoEditWindow* prepareVideoWindow();
+  void openHistoryRecording(const HistoryRecord& record);
+  static QString editStatePathFor(const HistoryRecord& record, const QString& historyDir);
   QString addMediaToHistory(HistoryRecord record, bool force);
   static MediaPoster readVideoPoster(const QString& path);
   static MediaPoster readGifPoster(const QString& path);
@@ -224,6 +244,12 @@ class AppController : public QObject {
   void notAvailable(const QString& feature, QWidget* near = nullptr);
   void notAvailableInOverlay(ui::CaptureOverlay* overlay, const QString& feature);
   void openOverlay(const platform::CaptureResult& result);
+  // Overlays made while idle, one per display, so that a capture creates no window after the
+  // key.
+  void prepareSpareOverlays();
+  void dropSpareOverlays();
+  ui::CaptureOverlay* takeSpareOverlay(const platform::CapturedDisplay& display,
+                                       const SettingsConfig& config);
   void connectOverlay(ui::CaptureOverlay* overlay);
   void onLongCaptureStarted(ui::CaptureOverlay* overlay);
   void requestLongGrab();
@@ -236,6 +262,8 @@ class AppController : public QObject {
   void storeSetting(const std::function<bool(SettingsConfig&)>& change);
   void createPinManager();
   void connectHistoryWindow(ui::HistoryWindow* window);
+  // The desktop's share sheet, where there is one (the window hides its button otherwise).
+  void shareToSystem(const HistoryRecord& record, const QRect& anchor);
   void startHistoryIndexing();
   void indexNextHistory();
   void recogniseHistoryRecord(const HistoryRecord& record, const QImage& image);
@@ -299,7 +327,6 @@ class AppController : public QObject {
   bool m_captureSessionOpen = false;
   bool m_captureRequested = false;
   QElapsedTimer m_captureClock;
-  QList<platform::WindowInfo> m_windowSnapshot;
   bool m_stitchPending = false;
   bool m_ocrCapturePending = false;
   bool m_longCapturePending = false;
@@ -308,6 +335,8 @@ class AppController : public QObject {
   QString m_historyDir;
   QString m_lastCaptureUuid;
   QList<QPointer<ui::CaptureOverlay>> m_overlays;
+  QList<QPointer<ui::CaptureOverlay>> m_spareOverlays;
+  SettingsConfig m_spareConfig;
   record::RecordPrefs m_recordPrefs;
   // Found on a worker thread at start (it talks to the sound server); until then a microphone
   // is assumed and no camera.
@@ -337,6 +366,9 @@ class AppController : public QObject {
   // Screen recording.
   platform::DisplayInfo recordDisplayFor(const record::RecordRequest& request) const;
   QPointer<RecordController> m_recordSession;
+  QPointer<ui::VideoEditWindow> m_videoWindow;
+  QList<QPointer<ui::VideoEditWindow>> m_videoWindows;
+  void showVideoWindow(ui::VideoEditWindow* window);
   std::unique_ptr<platform::ICameraRecorder> m_pendingCamera;
   QPointer<ui::CameraBubble> m_pendingCameraPreview;
   bool m_pendingCameraReady = false;
@@ -368,6 +400,20 @@ class AppController : public QObject {
   };
   void showShareSettings(const ShareLink& link);
   void onCloudFinished(const cloud::UploadResult& result);
+  // Several history records shared in one go; their links are copied together at the end.
+  void shareHistoryRecords(const QList<HistoryRecord>& records);
+  // The history window's management of one upload of a record.
+  void revokeUpload(const HistoryRecord& record, const QString& objectId);
+  void deleteUpload(const HistoryRecord& record, const QString& objectId);
+  void renameUpload(const HistoryRecord& record, const QString& objectId, const QString& name);
+  void forgetUpload(const HistoryRecord& record, const QString& objectId);
+  // Brings blocks, changed links, names and vanished objects of the cloud list into the history.
+  void syncCloudBlocksToHistory();
+
+ Q_SIGNALS:
+  void takedownAnnounced(const QStringList& names);
+
+ public:
 
  private:
   void createOnlineServices(AppServices& services);
@@ -378,7 +424,18 @@ class AppController : public QObject {
   void showFloatingCard(QWidget* card);
   // Hands out the record's live link for this content again, or reports its permanent
   // refusal; false when a new upload is needed.
-  bool reuseLiveUpload(const QString& historyUuid, const QString& contentHash);
+  // With linkOut the live link is handed back instead of reported; a refusal clears the batch.
+  bool reuseLiveUpload(const QString& historyUuid, const QString& contentHash,
+                       QString* linkOut = nullptr);
+  std::optional<HistoryRecord> findHistoryRecord(const QString& uuid) const;
+  void shareNextQueued();
+  void shareGuide(const HistoryRecord& record);
+  void handleTakedownNotices();
+  void onCloudItemRemoved(const QString& objectId, bool ok, const QString& error);
+  void onCloudItemRenamed(const QString& objectId, const QString& name, bool ok,
+                          const QString& error);
+  // A management result on the floating card.
+  void showCardResult(const QString& title, const QString& detail, bool error);
   void onShareUpdated(const cloud::ShareUpdateResult& result);
   void onShareRevoked(const QString& shareId, bool ok, const QString& error);
 
@@ -407,6 +464,18 @@ class AppController : public QObject {
   QString m_lastUploadUuid;
   QString m_uploadTempFile;
   QString m_lastShareLinks;
+  QElapsedTimer m_cloudStatusClock;
+  QList<HistoryRecord> m_uploadQueue;
+  QStringList m_uploadQueueLinks;
+  HistoryRecord m_reshareRecord;
+  QString m_reshareObjectId;
+  bool m_reshareFallbackPending = false;
+  QString m_pendingRemoveId;
+  QString m_pendingRemoveUuid;
+  QString m_pendingRenameId;
+  QString m_pendingRenameUuid;
+  QStringList m_announcedTakedowns;
+  bool m_announcedTakedownsLoaded = false;
   // Step guides.
   QPointer<StepRecordController> m_stepSession;
   StepRecordController::Options m_lastStepOptions;

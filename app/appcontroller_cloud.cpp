@@ -21,6 +21,7 @@
 #include "net/feedbackclient.h"
 #include "platform/factories.h"
 #include "platform/isecurestore.h"
+#include "settings/settingswindow.h"
 #include "ui/kit/clipboard.h"
 #include "ui/kit/theme.h"
 
@@ -45,6 +46,9 @@
 namespace dravik {
 
 namespace {
+
+// The preferences window's page with the account.
+constexpr int kAccountPage = 7;
 
 bool isPermanentUploadError(const QString& error)
 {
@@ -101,6 +105,12 @@ void AppController::createOnlineServices(AppServices& services)
           &AppController::onShareUpdated);
   connect(m_cloudService, &cloud::ICloudService::shareRevoked, this,
           &AppController::onShareRevoked);
+  connect(m_cloudService, &cloud::ICloudService::itemRemoved, this,
+          &AppController::onCloudItemRemoved);
+  connect(m_cloudService, &cloud::ICloudService::itemRenamed, this,
+          &AppController::onCloudItemRenamed);
+  connect(m_cloudService, &cloud::ICloudService::itemsChanged, this,
+          &AppController::syncCloudBlocksToHistory);
   connect(m_cloudService, &cloud::ICloudService::progress, this, [this](double fraction) {
     if (m_uploadCard && m_uploadCard->isVisible()) m_uploadCard->setProgress(fraction);
     if (m_trayUploadProgress >= 0 && !m_trayUploadDone) setTrayUploadProgress(fraction, false);
@@ -138,6 +148,7 @@ void AppController::showFeedback()
     m_feedbackDialog->show();
     m_feedbackDialog->raise();
     m_feedbackDialog->activateWindow();
+    activateAppWindow(m_feedbackDialog);
     return;
   }
   const QJsonObject info = feedbackClientInfo();
@@ -151,6 +162,7 @@ void AppController::showFeedback()
   dialog->raise();
   // The user is about to type: the window takes the keyboard focus.
   dialog->activateWindow();
+  activateAppWindow(dialog);
 }
 
 void AppController::showShareSettings(const ShareLink& link)
@@ -160,6 +172,7 @@ void AppController::showShareSettings(const ShareLink& link)
     m_shareDialog->show();
     m_shareDialog->raise();
     m_shareDialog->activateWindow();
+    activateAppWindow(m_shareDialog);
     return;
   }
   auto* dialog = new ui::ShareSettingsDialog({link.url, link.expiresAt, link.hasPassword},
@@ -181,6 +194,7 @@ void AppController::showShareSettings(const ShareLink& link)
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
+  activateAppWindow(dialog);
 }
 
 void AppController::onShareUpdated(const cloud::ShareUpdateResult& result)
@@ -288,8 +302,8 @@ void AppController::showUploadDone(const QStringList& links)
   ui::BusyCard* card = ensureUploadCard();
   card->setCancelable(false);
   card->setLinkActions(one && m_shareTarget.isValid() && m_shareTarget.url == links.first());
-  card->showSuccess(one ? tr("上传完成") : tr("%1 个文件上传完成").arg(links.size()),
-                    one ? links.first() : tr("%1 条链接已复制").arg(links.size()));
+  card->showSuccess(one ? tr("上传完成") : tr("%n 个文件上传完成", nullptr, int(links.size())),
+                    one ? links.first() : tr("%n 条链接已复制", nullptr, int(links.size())));
   showFloatingCard(card);
   setTrayUploadProgress(1.0, true);
   QTimer::singleShot(1800, this, [this] {
@@ -344,22 +358,28 @@ void AppController::shareFile(const QString& path, bool deleteAfter, const QStri
   startFileUpload(path, name);
 }
 
-bool AppController::reuseLiveUpload(const QString& historyUuid, const QString& contentHash)
+std::optional<HistoryRecord> AppController::findHistoryRecord(const QString& uuid) const
+{
+  if (uuid.isEmpty()) return std::nullopt;
+  QMutexLocker lock(historyWriteMutex());
+  for (const HistoryRecord& record : CaptureHistory(m_historyDir).records())
+    if (record.uuid == uuid) return record;
+  return std::nullopt;
+}
+
+bool AppController::reuseLiveUpload(const QString& historyUuid, const QString& contentHash,
+                                    QString* linkOut)
 {
   if (historyUuid.isEmpty() || contentHash.isEmpty()) return false;
-  std::optional<HistoryRecord> found;
-  {
-    QMutexLocker lock(historyWriteMutex());
-    for (const HistoryRecord& record : CaptureHistory(m_historyDir).records())
-      if (record.uuid == historyUuid) {
-        found = record;
-        break;
-      }
-  }
+  const std::optional<HistoryRecord> found = findHistoryRecord(historyUuid);
   if (!found) return false;
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   if (const HistoryUpload* live = found->findLiveUploadByHash(contentHash, now)) {
     m_shareTarget = ShareLink{live->shareUrl, live->shareExpiresAt, live->hasPassword, historyUuid};
+    if (linkOut) {
+      *linkOut = live->shareUrl;
+      return true;
+    }
     ui::copyTextToClipboard(live->shareUrl);
     showUploadDone({live->shareUrl});
     return true;
@@ -370,6 +390,9 @@ bool AppController::reuseLiveUpload(const QString& historyUuid, const QString& c
   const bool refused =
       found->uploadErrorHash == contentHash && isPermanentUploadError(found->uploadError);
   if (!blocked && !refused) return false;
+  m_uploadQueue.clear();
+  m_uploadQueueLinks.clear();
+  // Only asked between uploads, so the refusal takes no running upload's record or files.
   cloud::UploadResult failure;
   failure.error = blocked ? QStringLiteral("content_blocked") : found->uploadError;
   onCloudFinished(failure);
@@ -462,6 +485,39 @@ void AppController::onCloudFinished(const cloud::UploadResult& result)
       });
     }
   }
+  if (m_reshareFallbackPending && !busy) {
+    m_reshareFallbackPending = false;
+    const HistoryRecord record = std::exchange(m_reshareRecord, HistoryRecord());
+    const QString objectId = std::exchange(m_reshareObjectId, QString());
+    if (!result.ok && result.error == QLatin1String("not_found")) {
+      // The stored object is gone: that upload is marked so, and an image is sent afresh.
+      updateHistoryByUuid(record.uuid, [objectId](HistoryRecord& r) {
+        if (HistoryUpload* upload = r.findUploadMutable(objectId))
+          upload->state = QStringLiteral("deleted");
+        r.syncPrimaryUpload();
+      });
+      const QImage image = record.isImage() ? renderHistoryImage(record) : QImage();
+      if (!image.isNull() && m_cloudService) {
+        m_uploadHistoryUuid = record.uuid;
+        m_uploadContentHash = imageContentHash(image);
+        m_cloudService->uploadImage(image, QString());
+        return;
+      }
+    }
+  }
+  if (!m_uploadQueue.isEmpty() || !m_uploadQueueLinks.isEmpty()) {
+    if (result.ok) {
+      m_uploadQueueLinks << result.url;
+      m_shareTarget = ShareLink{result.url, result.expiresAt, false, m_lastUploadUuid};
+      shareNextQueued();
+      return;
+    }
+    // A refusal of another request leaves the running batch alone; any other failure ends it.
+    if (!busy) {
+      m_uploadQueue.clear();
+      m_uploadQueueLinks.clear();
+    }
+  }
   if (result.ok) {
     m_shareTarget = ShareLink{result.url, result.expiresAt, false, m_lastUploadUuid};
     ui::copyTextToClipboard(result.url);
@@ -475,8 +531,10 @@ void AppController::onCloudFinished(const cloud::UploadResult& result)
   card->showError(tr("上传失败"), cloud::shareErrorText(result.error, 0));
   showFloatingCard(card);
   if (result.error == QLatin1String("not_signed_in") ||
-      result.error == QLatin1String("session_expired"))
+      result.error == QLatin1String("session_expired")) {
     showSettings();
+    if (ui::SettingsWindow* window = settingsWindow()) window->setCurrentPage(kAccountPage);
+  }
 }
 
 }  // namespace dravik

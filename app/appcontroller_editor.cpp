@@ -19,7 +19,7 @@ namespace dravik {
 namespace {
 constexpr int kEditorTitleBarHeight = 52;
 
-void activate(QWidget* window)
+void raiseAndActivate(QWidget* window)
 {
   window->show();
   window->raise();
@@ -52,7 +52,8 @@ void AppController::openEditor(const QImage& image)
   ui::EditWindow* window = prepareEditWindow();
   window->setProperty("historyUuid", QString());
   window->openImage(image);
-  activate(window);
+  raiseAndActivate(window);
+  activateAppWindow(window);
 }
 
 ui::EditWindow* AppController::prepareEditWindow()
@@ -120,13 +121,16 @@ void AppController::connectEditWindow(ui::EditWindow* window)
 
 void AppController::showEditWindowAgain()
 {
-  if (m_editWindow) activate(m_editWindow);
+  if (!m_editWindow) return;
+  raiseAndActivate(m_editWindow);
+  activateAppWindow(m_editWindow);
 }
 
 void AppController::addStitchImageTo(ui::EditWindow* window, const QImage& image)
 {
   window->addStitchImage(image);
-  activate(window);
+  raiseAndActivate(window);
+  activateAppWindow(window);
 }
 
 void AppController::showEditHome()
@@ -155,7 +159,8 @@ void AppController::showEditHome()
   } else {
     m_editHomeWindow->reloadRecent();
   }
-  activate(m_editHomeWindow);
+  raiseAndActivate(m_editHomeWindow);
+  activateAppWindow(m_editHomeWindow);
 }
 
 void AppController::openHistoryInEditor(const HistoryRecord& record)
@@ -198,7 +203,8 @@ void AppController::openHistoryInEditor(const HistoryRecord& record)
   else
     window->openImage(rendered);
   window->setProperty("historyUuid", record.uuid);
-  activate(window);
+  raiseAndActivate(window);
+  activateAppWindow(window);
 }
 
 }  // namespace dravik

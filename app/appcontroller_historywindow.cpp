@@ -4,6 +4,7 @@
 #include "app/appcontroller.h"
 
 #include "capture/captureoverlay.h"
+#include "cloud/icloudservice.h"
 #include "core/filenamecontext.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
@@ -15,7 +16,11 @@
 #include "platform/iwindowcontroller.h"
 
 #include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThreadPool>
@@ -67,7 +72,7 @@ void AppController::showHistory()
   m_historyWindow->show();
   m_historyWindow->raise();
   m_historyWindow->activateWindow();
-  if (m_windowController) m_windowController->activateWindow(m_historyWindow->windowHandle());
+  activateAppWindow(m_historyWindow);
 }
 
 void AppController::connectHistoryWindow(ui::HistoryWindow* window)
@@ -76,7 +81,7 @@ void AppController::connectHistoryWindow(ui::HistoryWindow* window)
     if (r.kind == QLatin1String("steps"))
       openStepDocument(r.mediaPath);
     else if (r.kind == QLatin1String("video"))
-      notAvailable(tr("视频编辑器"), m_historyWindow);
+      openHistoryRecording(r);
     else if (r.isImage())
       openHistoryInEditor(r);
   });
@@ -105,31 +110,55 @@ void AppController::connectHistoryWindow(ui::HistoryWindow* window)
     pinImage(image, rect, r.uuid);
   });
   connect(window, &ui::HistoryWindow::shareRequested, this,
-          [this](const QList<HistoryRecord>& records) {
-            // One upload runs at a time; the first chosen record is shared.
-            if (records.isEmpty()) return;
-            const HistoryRecord& r = records.first();
-            if (r.isImage()) {
-              const QImage image = renderHistoryImage(r);
-              if (image.isNull()) return;
-              m_lastCaptureUuid = r.uuid;
-              shareImage(image, FilenameContext());
-            } else if (!r.mediaPath.isEmpty() && QFileInfo(r.mediaPath).isFile()) {
-              shareFile(r.mediaPath, false, r.uuid);
-            }
-          });
+          &AppController::shareHistoryRecords);
   connect(window, &ui::HistoryWindow::systemShareRequested, this,
-          [this](const HistoryRecord&, const QRect&) { notAvailable("the system share sheet"); });
+          &AppController::shareToSystem);
   connect(window, &ui::HistoryWindow::recordsDeleted, this, [this](const QList<qint64>&) {
     if (!captureBusy()) resetHistoryBrowse();
   });
-  connect(window, &ui::HistoryWindow::cloudStatusWanted, this, [] {});
-  const auto uploadsLater = [this] { notAvailable("managing cloud links"); };
-  connect(window, &ui::HistoryWindow::uploadSettingsRequested, this, uploadsLater);
-  connect(window, &ui::HistoryWindow::uploadRevokeRequested, this, uploadsLater);
-  connect(window, &ui::HistoryWindow::uploadDeleteRequested, this, uploadsLater);
-  connect(window, &ui::HistoryWindow::uploadForgetRequested, this, uploadsLater);
-  connect(window, &ui::HistoryWindow::uploadRenameRequested, this, uploadsLater);
+  connect(window, &ui::HistoryWindow::cloudStatusWanted, this, [this] {
+    // Opening the window and switching records ask often; the list is fetched at most every 20 s.
+    if (!m_cloudService) return;
+    if (m_cloudStatusClock.isValid() && m_cloudStatusClock.elapsed() < 20000) return;
+    m_cloudStatusClock.restart();
+    m_cloudService->refreshItems();
+  });
+  connect(window, &ui::HistoryWindow::uploadSettingsRequested, this,
+          [this](const HistoryRecord& record, const QString& objectId) {
+            const HistoryUpload* upload = record.findUpload(objectId);
+            if (!upload || upload->shareUrl.isEmpty()) return;
+            showShareSettings(ShareLink{upload->shareUrl, upload->shareExpiresAt,
+                                        upload->hasPassword, record.uuid});
+          });
+  connect(window, &ui::HistoryWindow::uploadRevokeRequested, this, &AppController::revokeUpload);
+  connect(window, &ui::HistoryWindow::uploadDeleteRequested, this, &AppController::deleteUpload);
+  connect(window, &ui::HistoryWindow::uploadForgetRequested, this, &AppController::forgetUpload);
+  connect(window, &ui::HistoryWindow::uploadRenameRequested, this, &AppController::renameUpload);
+}
+
+void AppController::shareToSystem(const HistoryRecord& record, const QRect& anchor)
+{
+  if (!m_historyWindow || !m_windowController) return;
+  QWindow* native = m_historyWindow->windowHandle();
+  if (!record.isImage()) {
+    if (record.kind != QLatin1String("steps") && QFileInfo(record.mediaPath).isFile())
+      m_windowController->shareFiles(native, anchor, {record.mediaPath});
+    return;
+  }
+  const QImage image = renderHistoryImage(record);
+  if (image.isNull()) return;
+  const QString folder =
+      QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/history-share");
+  QDir dir(folder);
+  if (!dir.mkpath(QStringLiteral("."))) return;
+  // Copies handed to the sheet are kept an hour, long enough for the receiving program.
+  const QDateTime stale = QDateTime::currentDateTime().addSecs(-3601);
+  for (const QFileInfo& file : dir.entryInfoList(QDir::Files))
+    if (file.lastModified() <= stale) QFile::remove(file.absoluteFilePath());
+  const QString path = dir.filePath(
+      QStringLiteral("Dravik %1.png")
+          .arg(record.createdAt.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"))));
+  if (image.save(path, "PNG")) m_windowController->shareFiles(native, anchor, {path});
 }
 
 void AppController::startHistoryIndexing()

@@ -239,24 +239,6 @@ void AppController::closeCameraBubble()
   m_pendingCamera.reset();
 }
 
-void AppController::openRecordingEditor(const RecordController::EditPayload& payload)
-{
-  HistoryRecord record;
-  record.kind = QStringLiteral("video");
-  record.mediaPath = payload.videoPath;
-  record.projectPath = payload.packagePath;
-  record.ownedDir = QFileInfo(payload.videoPath).absolutePath();
-  record.action = QStringLiteral("record");
-  record.durationMs = qint64(payload.duration * 1000);
-  record.sourceSize = payload.videoSize;
-  record.outSize = payload.videoSize;
-  record.sourceTitle = QFileInfo(record.ownedDir).fileName();
-  record.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  addMediaToHistory(record, false);
-  // The video editor is not part of this build: the recording waits in the history.
-  notAvailable("the video editor");
-}
-
 QString AppController::addMediaToHistory(HistoryRecord record, bool force)
 {
   if ((!force && !settings().saveHistory) || record.mediaPath.isEmpty()) return QString();

@@ -10,6 +10,7 @@
 #include "platform/iinputmonitor.h"
 #include "platform/iwindowcontroller.h"
 #include "steps/guidejson.h"
+#include "steps/editor/stepeditorwindow.h"
 #include "steps/guidestore.h"
 
 #include <QAction>
@@ -21,12 +22,6 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#if __has_include("steps/editor/stepeditorwindow.h")
-#include "steps/editor/stepeditorwindow.h"
-#define DRAVIK_HAS_STEP_EDITOR 1
-#else
-#define DRAVIK_HAS_STEP_EDITOR 0
-#endif
 
 namespace dravik {
 
@@ -71,7 +66,7 @@ void AppController::startStepRecording(StepRecordController::Options options)
             setUpdaterBusy(false);
             session->deleteLater();
             syncStepsHistory(dir, true);
-            if (settings().stepOpenEditor && DRAVIK_HAS_STEP_EDITOR)
+            if (settings().stepOpenEditor)
               openStepDocument(dir);
             else
               showTrayNotice(tr("录制指南"), tr("操作指南已保存，可在托盘「最近的指南」里打开。"),
@@ -120,7 +115,6 @@ void AppController::toggleStepRecording()
 
 void AppController::openStepDocument(const QString& dir)
 {
-#if DRAVIK_HAS_STEP_EDITOR
   auto* editor = qobject_cast<ui::StepEditorWindow*>(m_stepEditorWindow.data());
   if (!editor) {
     editor = new ui::StepEditorWindow(settings(), nullptr);
@@ -140,11 +134,6 @@ void AppController::openStepDocument(const QString& dir)
   editor->raise();
   editor->activateWindow();
   if (m_windowController) m_windowController->activateWindow(editor->windowHandle());
-#else
-  // The guide editor is not part of this build: the guide stays in its folder and the history.
-  showTrayNotice(tr("操作指南"), tr("无法打开操作指南：%1").arg(QDir::toNativeSeparators(dir)),
-                 true, 5000);
-#endif
 }
 
 void AppController::syncStepsHistory(const QString& dir, bool onlyIfNew)
@@ -265,7 +254,7 @@ void AppController::rebuildGuideMenus()
       if (!steps::loadGuide(dir, &doc)) continue;
       const QString title = doc.title.isEmpty() ? QFileInfo(dir).fileName() : doc.title;
       QAction* action = m_recentGuidesMenu->addAction(
-          tr("%1（%2 步）").arg(title, QString::number(doc.steps.size())));
+          tr("%1（%n 步）", nullptr, int(doc.steps.size())).arg(title));
       connect(action, &QAction::triggered, this, [this, dir] { openStepDocument(dir); });
     }
   }

@@ -62,8 +62,7 @@ void AppController::createTray()
   m_historyAction = add(&AppController::showHistory);
   m_editAction = add(&AppController::showEditHome);
   m_openVideoAction = m_trayMenu->addAction(QString());
-  connect(m_openVideoAction, &QAction::triggered, this,
-          [this] { notAvailable(tr("打开录屏")); });
+  connect(m_openVideoAction, &QAction::triggered, this, [this] { openRecording(); });
   m_recentGuidesMenu = m_trayMenu->addMenu(QString());
   connect(m_stepRangeMenu, &QMenu::aboutToShow, this, &AppController::rebuildGuideMenus);
   connect(m_recentGuidesMenu, &QMenu::aboutToShow, this, &AppController::rebuildGuideMenus);
@@ -75,7 +74,11 @@ void AppController::createTray()
           [this] { showFeedback(); });
   if (m_updater && m_updater->isEnabled()) {
     m_updateAction = m_trayMenu->addAction(QString());
-    connect(m_updateAction, &QAction::triggered, this, [this] { m_updater->checkNow(); });
+    connect(m_updateAction, &QAction::triggered, this, [this] {
+      // The updater's answer shows in a window of the program: the program comes forward first.
+      activateAppWindow();
+      m_updater->checkNow();
+    });
   }
   m_trayMenu->addSeparator();
   m_quitAction = add(&AppController::quit);
@@ -111,7 +114,7 @@ void AppController::retranslateTray()
            "record");
   setEntry(m_stepsAction, tr("录制指南"), &config.stepRecordHotkey, "ed_steps");
   if (stepRecordingActive())
-    m_stepsAction->setText(tr("停止录制指南（%1 步）").arg(m_stepSession->stepCount()));
+    m_stepsAction->setText(tr("停止录制指南（%n 步）", nullptr, int(m_stepSession->stepCount())));
   m_stepRangeMenu->setTitle(tr("指南录制范围"));
   m_stepRangeMenu->menuAction()->setVisible(!stepRecordingActive());
   setEntry(m_pinClipboardAction, tr("贴图剪贴板"), &config.pinClipboardHotkey, "ed_pin");

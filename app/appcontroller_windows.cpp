@@ -5,6 +5,8 @@
 
 #include "core/appversion.h"
 #include "core/settingsstore.h"
+#include "editor/edithomewindow.h"
+#include "history/historywindow.h"
 #include "platform/iwindowcontroller.h"
 #include "settings/settingswindow.h"
 #include "welcome/welcomewindow.h"
@@ -21,12 +23,11 @@ namespace {
 // Kind 2 of the window controller: a frameless window that keeps the native frame behaviour.
 constexpr int kFramelessAppWindow = 2;
 
-void bringToFront(QWidget* window, platform::IWindowController* controller)
+void bringToFront(QWidget* window)
 {
   window->show();
   window->raise();
   window->activateWindow();
-  if (controller && window->windowHandle()) controller->activateWindow(window->windowHandle());
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ void AppController::showSettings()
       m_windowController->prepareWindow(window->windowHandle(), kFramelessAppWindow);
     m_settingsWindow = window;
   }
-  bringToFront(m_settingsWindow, m_windowController.get());
+  bringToFront(m_settingsWindow);
+  activateAppWindow(m_settingsWindow);
 }
 
 void AppController::showWelcome()
@@ -92,6 +94,24 @@ void AppController::retranslateUi()
 {
   retranslateTray();
   if (m_welcomeWindow) m_welcomeWindow->close();
+  // Windows without work in them are built anew in the new language, where they stood. Image
+  // editors and the feedback dialog keep their texts: rebuilding them would lose what is in them.
+  if (m_historyWindow) {
+    const QRect geometry = m_historyWindow->geometry();
+    ui::HistoryWindow* old = m_historyWindow;
+    m_historyWindow = nullptr;
+    old->close();
+    showHistory();
+    m_historyWindow->setGeometry(geometry);
+  }
+  if (m_editHomeWindow) {
+    const QRect geometry = m_editHomeWindow->geometry();
+    ui::EditHomeWindow* old = m_editHomeWindow;
+    m_editHomeWindow = nullptr;
+    old->close();
+    showEditHome();
+    if (m_editHomeWindow) m_editHomeWindow->setGeometry(geometry);
+  }
   if (!m_settingsWindow) return;
   const int page = m_settingsWindow->currentPage();
   const QPoint position = m_settingsWindow->pos();

@@ -2,6 +2,8 @@
 #include "app/appservices.h"
 #include "app/commandline.h"
 #include "app/probes/probedispatch.h"
+#include "app/probes/syntheticcapturer.h"
+#include "app/selftest/flows.h"
 #include "app/singleinstance.h"
 #include "core/appversion.h"
 #include "core/filelogger.h"
@@ -39,12 +41,14 @@ void runLanguageProbe(TranslationManager& translations)
   QTextStream out(stdout);
   QStringList codes{QStringLiteral("system")};
   codes << languageCodes();
+  // Qt's own text, from Qt's translation: kept out of the program's translation files.
+  const char* const qtContext = "QPlatformTheme";
   for (const QString& code : codes) {
     const QString resolved = translations.apply(code);
     const QLocale locale;
     out << "setting=" << code << " -> " << resolved
         << " | app: " << QCoreApplication::translate("dravik::AppController", "设置…")
-        << " | qt: " << QCoreApplication::translate("QPlatformTheme", "Cancel")
+        << " | qt: " << QCoreApplication::translate(qtContext, "Cancel")
         << " | locale: " << locale.name() << '\n';
   }
 }
@@ -85,6 +89,18 @@ bool asksForHelpOrVersion(int argc, char* argv[])
   return false;
 }
 
+// The value of --lang, read before the parser exists; "system" without one.
+QString languageArgument(int argc, char* argv[])
+{
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray arg(argv[i]);
+    if (arg == "--") break;
+    if (arg == "--lang" && i + 1 < argc) return QString::fromLocal8Bit(argv[i + 1]);
+    if (arg.startsWith("--lang=")) return QString::fromLocal8Bit(arg.mid(7));
+  }
+  return QStringLiteral("system");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -92,6 +108,9 @@ int main(int argc, char* argv[])
   if (asksForHelpOrVersion(argc, argv)) {
     QCoreApplication core(argc, argv);
     setApplicationNames();
+    // The help speaks the language asked for on the command line, else the desktop's.
+    TranslationManager translations;
+    translations.apply(languageArgument(argc, argv));
     CommandLine commandLine;
     // Prints the help or the version (or the error of a wrong option) and ends the process.
     commandLine.parser().process(core);
@@ -101,15 +120,19 @@ int main(int argc, char* argv[])
   // window converts thousands of capture times per reload.
   if (qEnvironmentVariableIsEmpty("TZ") && QFile::exists(QStringLiteral("/etc/localtime")))
     qputenv("TZ", ":/etc/localtime");
+  // A start that only asks the running instance for something is done before the GUI
+  // application connects to the display and loads its plugins and fonts.
+  if (SingleInstance::handOverEarly(argc, argv)) return 0;
   QApplication app(argc, argv);
   setApplicationNames();
-  QApplication::setWindowIcon(ui::appIcon());
+
+  // Before the file logger: a probe runs in a private profile and must leave the user's log as
+  // it was; its messages go to the console.
+  const int probe = runProbe(QCoreApplication::arguments());
+  if (probe >= 0) return probe;
 
   const QString logPath = installFileLogger();
   qInfo().noquote() << QStringLiteral("Dravik %1 启动（日志：%2）").arg(appVersion(), logPath);
-
-  const int probe = runProbe(QCoreApplication::arguments());
-  if (probe >= 0) return probe;
 
   QGuiApplication::setQuitOnLastWindowClosed(false);
 
@@ -117,10 +140,10 @@ int main(int argc, char* argv[])
   QCommandLineParser& parser = commandLine.parser();
   parser.process(app);
 
-  // Self-tests, QA flows and probes belong to later parts of the program; they are accepted
-  // on the command line and say so instead of silently doing nothing.
+  // Flows whose subject is not in this build are accepted on the command line and say so
+  // instead of silently doing nothing.
   for (const QString& flow : CommandLine::flowOptions()) {
-    if (parser.isSet(flow)) {
+    if (parser.isSet(flow) && !selftest::flowAvailable(flow)) {
       std::fprintf(stderr, "--%s: not available in this build\n", qPrintable(flow));
       return 1;
     }
@@ -136,8 +159,11 @@ int main(int argc, char* argv[])
   for (const QString& file : parser.positionalArguments())
     request.files << QFileInfo(file).absoluteFilePath();
   if (single.start(allowed, request) == SingleInstance::Outcome::HandedOver) return 0;
+  // Painted in six sizes: not worth it for a start that only hands its request over.
+  QApplication::setWindowIcon(ui::appIcon());
 
   SettingsStore store;
+  selftest::restoreSettingsLeftByFlows(&store);
   TranslationManager translations;
   const QString lang = parser.value(QStringLiteral("lang"));
   translations.apply(lang.isEmpty() ? store.config().language : lang);
@@ -151,7 +177,7 @@ int main(int argc, char* argv[])
 
   AppServices services;
   if (parser.isSet(QStringLiteral("fake-capture")))
-    qWarning() << "--fake-capture: the synthetic capturer is not available in this build";
+    services.capturer = probes::makeSyntheticCapturer();
 
   int code = 0;
   {
@@ -160,9 +186,9 @@ int main(int argc, char* argv[])
     single.listen();
 
     QObject::connect(&single, &SingleInstance::requestReceived, &controller,
-                     [&controller](const QStringList& recordings, bool history, bool capture) {
-                       bool handled = !recordings.isEmpty();
-                       for (const QString& path : recordings) controller.openRecording(path);
+                     [&controller](const QStringList& files, bool history, bool capture) {
+                       bool handled = !files.isEmpty();
+                       for (const QString& path : files) controller.openFile(path);
                        if (history) {
                          controller.showHistory();
                          handled = true;
@@ -198,14 +224,17 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(QStringLiteral("capture")))
       QTimer::singleShot(0, &controller, &AppController::startCapture);
+    // Recordings open in the video editor, pictures in the image editor.
     for (const QString& file : request.files)
-      QTimer::singleShot(0, &controller, [&controller, file] { controller.openRecording(file); });
+      QTimer::singleShot(0, &controller, [&controller, file] { controller.openFile(file); });
     if (parser.isSet(QStringLiteral("grab-welcome"))) {
       const QString png = parser.value(QStringLiteral("grab-welcome"));
       QTimer::singleShot(0, &controller, &AppController::showWelcome);
       QTimer::singleShot(1200, &app,
                          [png] { grabWindowAndExit(QStringLiteral("welcomeWindow"), png); });
     }
+    selftest::scheduleFlows(parser, &controller, &store);
+    selftest::installQuitCleanup();
     if (parser.isSet(QStringLiteral("quit-after-ms"))) {
       // Not a number, or negative: quit as soon as the event loop runs.
       const int ms = std::max(0, parser.value(QStringLiteral("quit-after-ms")).toInt());

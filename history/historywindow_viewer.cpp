@@ -1,6 +1,7 @@
 // The viewer page's content: facts, tags, note, recognised text, the picture loaded off the GUI
 // thread with stale results dropped, stepping, and the record's share links.
 
+#include "cloud/errortexts.h"
 #include "history/capturehistory.h"
 #include "history/historyfiles.h"
 #include "history/historymodel.h"
@@ -107,7 +108,7 @@ void HistoryWindow::updateViewer()
   QList<QWidget*> keys;
   if (r.isMedia()) addInfoRow(tr("类型"), historyKindText(r), Qt::ElideRight, {}, &keys);
   if (r.kind == QLatin1String("steps"))
-    addInfoRow(tr("步骤"), tr("%1 步").arg(r.stepCount), Qt::ElideRight, {}, &keys);
+    addInfoRow(tr("步骤"), tr("%n 步", nullptr, int(r.stepCount)), Qt::ElideRight, {}, &keys);
   if (r.isMedia() && r.durationMs > 0)
     addInfoRow(tr("时长"), historyDurationText(r.durationMs), Qt::ElideRight, {}, &keys);
   if (r.isImage() && !r.sourceTitle.isEmpty() && r.sourceTitle != r.sourceApp)
@@ -129,10 +130,9 @@ void HistoryWindow::updateViewer()
     keyLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     keys << keyLabel;
     layout->addWidget(keyLabel, 0, Qt::AlignTop);
-    // The cloud's short texts land with the accounts work; until then the code word is shown.
-    auto* value = new QLabel(r.uploadError, rowWidget);
+    auto* value = new QLabel(cloud::shareErrorShortText(r.uploadError), rowWidget);
     value->setObjectName(QStringLiteral("historyInfoValue"));
-    value->setToolTip(r.uploadError);
+    value->setToolTip(cloud::shareErrorText(r.uploadError, 0));
     value->setWordWrap(true);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
@@ -189,7 +189,7 @@ void HistoryWindow::updateOcrHint(const HistoryRecord& r)
   QString hint;
   if (r.ocrState == QLatin1String("done")) {
     ocrText->setPlainText(r.ocrText);
-    if (!r.ocrText.isEmpty()) hint = tr("%1 个字符").arg(r.ocrText.size());
+    if (!r.ocrText.isEmpty()) hint = tr("%n 个字符", nullptr, int(r.ocrText.size()));
   } else if (r.ocrState == QLatin1String("failed")) {
     ocrText->clear();
     hint = tr("识别失败");

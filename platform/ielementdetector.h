@@ -20,6 +20,8 @@ class IElementDetector {
   // Visible top-level windows of other programs, topmost first.
   virtual QList<WindowInfo> windows() = 0;
   virtual QList<WindowInfo> appWindows() { return windows(); }
+  // Every visible top-level window, this program's own included, topmost first.
+  virtual QList<WindowInfo> allWindows() { return windows(); }
   // False when the accessibility service cannot be reached; element queries then find nothing.
   virtual bool isAvailable() = 0;
   virtual void requestAccess() = 0;

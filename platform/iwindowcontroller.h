@@ -32,6 +32,9 @@ class IWindowController {
   virtual bool isApplicationFrontmost() { return true; }
   virtual void restorePreviousApplication() {}
   virtual void setAppWindowsVisible(bool visible) { Q_UNUSED(visible); }
+  // Called shortly after the program's last window went away, for desktops that must be told to
+  // hand the activation on.
+  virtual void refreshActivation() {}
   virtual void placeOnDisplay(QWindow* window, const QRect& displayGeometry)
   {
     Q_UNUSED(window);

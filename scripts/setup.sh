@@ -34,6 +34,10 @@ packages=(
   # the online service and its tests; the browser opener
   libcpp-httplib-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev openssl python3-aiosmtpd
   xdg-utils
+  # self-test flows: the shape extension of the window queries, a tray host on the test display
+  libxcb-shape0-dev trayer
+  # a window closer for the tray test
+  wmctrl
 )
 
 missing=()

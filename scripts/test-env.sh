@@ -24,6 +24,8 @@ if [ -z "${DISPLAY:-}" ]; then
   exec 3>&-
   for _ in $(seq 200); do [ -s "$rt/dnum" ] && break; sleep 0.05; done
   export DISPLAY=:$(cat "$rt/dnum")
+  # This display is ours alone: the self-tests may inject input into it.
+  export DRAVIK_QA_DISPLAY=$DISPLAY
   xrandr --setmonitor LEFT 1920/508x1080/286+0+0 screen >/dev/null 2>&1 || true
   xrandr --setmonitor RIGHT 1920/508x1080/286+1920+0 none >/dev/null 2>&1 || true
   openbox --config-file "$root/ci/openbox-rc.xml" >"$rt/openbox.log" 2>&1 &

@@ -262,8 +262,8 @@ bool StepDocExporter::writeDocx(const QString& path, const QString& title, const
           doc.addParagraph({}, props, docxParagraphRuns(p, kGrey, accent));
         }
       }
-      if (!item.image.isNull()) {
-        const DocxImage picture = doc.addImage(item.image, kTextWidth - indent);
+      if (const QImage image = item.picture(); !image.isNull()) {
+        const DocxImage picture = doc.addImage(image, kTextWidth - indent);
         doc.addParagraph(
             {}, QStringLiteral("<w:spacing w:before=\"60\" w:after=\"200\"/>") + indentProps,
             doc.inlineImage(picture, item.title.isEmpty() ? QStringLiteral("step") : item.title));

@@ -108,7 +108,7 @@ QString StepDocExporter::writeHtml(const QString& title, const Items& items,
                      numberLabel(item), htmlText(item.title));
     if (hasDescription(item))
       html += QStringLiteral("<div class=\"desc\">%1</div>\n").arg(bodyHtml(item));
-    if (!item.image.isNull())
+    if (item.hasImage())
       html += QStringLiteral("<img alt=\"%1\" src=\"%2\">\n")
                   .arg(htmlLine(item.title), imageSource ? imageSource(int(i), item) : QString());
     html += QStringLiteral("</section>\n");
@@ -123,7 +123,7 @@ QString StepDocExporter::toHtml(const QString& title, const Items& items, int ma
 {
   const ImageSource inlined = [maxImageWidth](int, const ExportItem& item) {
     QString mime;
-    const QString data = imageBase64(item.image, maxImageWidth, mime);
+    const QString data = imageBase64(item.picture(), maxImageWidth, mime);
     return QStringLiteral("data:%1;base64,%2").arg(mime, data);
   };
   return writeHtml(title, items, options, inlined, QString(), QString());

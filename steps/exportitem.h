@@ -17,6 +17,12 @@ struct ExportItem {
   int callout = 0;  // 0 a step; 1 tip, 2 warning, any other note
   int sub = 0;
   QString descriptionHtml;
+  // Makes the composed picture when it is asked for, for items whose `image` is left null: a
+  // long guide then holds one decoded picture at a time while it is written.
+  std::function<QImage()> imageLoader;
+
+  bool hasImage() const { return !image.isNull() || bool(imageLoader); }
+  QImage picture() const { return image.isNull() && imageLoader ? imageLoader() : image; }
 };
 
 // Cover and look of one export.

@@ -38,12 +38,13 @@ bool StepDocExporter::exportJson(const QString& path, const QString& title, cons
     o.insert(QStringLiteral("description"), plainDescription(item));
     if (!item.descriptionHtml.trimmed().isEmpty())
       o.insert(QStringLiteral("descriptionHtml"), richtext::toCompactHtml(item.descriptionHtml));
-    if (item.callout == 0 && !item.image.isNull()) {
+    const QImage image = item.callout == 0 ? item.picture() : QImage();
+    if (!image.isNull()) {
       const QString file = imageFileName(item);
-      if (!images.save(item.image, file, error)) return false;
+      if (!images.save(image, file, error)) return false;
       o.insert(QStringLiteral("image"), images.name() + QLatin1Char('/') + file);
-      o.insert(QStringLiteral("imageWidth"), item.image.width());
-      o.insert(QStringLiteral("imageHeight"), item.image.height());
+      o.insert(QStringLiteral("imageWidth"), image.width());
+      o.insert(QStringLiteral("imageHeight"), image.height());
     }
     list.append(o);
   }

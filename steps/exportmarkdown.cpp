@@ -58,9 +58,9 @@ bool StepDocExporter::exportMarkdown(const QString& path, const QString& title, 
               .arg(item.sub < 1 ? QStringLiteral("##") : QStringLiteral("###"), numberLabel(item),
                    markdownLine(item.title));
     if (hasDescription(item)) md += markdownBody(item) + QStringLiteral("\n\n");
-    if (!item.image.isNull()) {
+    if (const QImage image = item.picture(); !image.isNull()) {
       const QString file = imageFileName(item);
-      if (!images.save(item.image, file, error)) return false;
+      if (!images.save(image, file, error)) return false;
       md += QStringLiteral("![%1](%2/%3)\n\n")
                 .arg(markdownLine(item.title), linkPart(images.name()), linkPart(file));
     }

@@ -275,6 +275,7 @@ void drawStep(PdfFlow& flow, QPainter& p, const ExportItem& item, const QColor& 
   const int x = indent + gutter;
   const int column = flow.width() - x;
   const int badgeH = sub ? flow.px(24) : flow.px(26);
+  const QImage image = item.picture();
 
   auto title = flow.plainDocument(item.title, flow.font(14, true), column, kText);
   const int titleH = int(std::ceil(title->size().height()));
@@ -287,9 +288,9 @@ void drawStep(PdfFlow& flow, QPainter& p, const ExportItem& item, const QColor& 
     if (descH > 0) block += gap / 2 + descH;
   }
   QSize drawn;
-  if (!item.image.isNull()) {
+  if (!image.isNull()) {
     const double w = column;
-    const double h = w * item.image.height() / qMax(1, item.image.width());
+    const double h = w * image.height() / qMax(1, image.width());
     double k = 1.0;
     const double fitPage = flow.height() - block - gap;
     if (h > fitPage && fitPage > 0) k = fitPage / h;
@@ -327,13 +328,13 @@ void drawStep(PdfFlow& flow, QPainter& p, const ExportItem& item, const QColor& 
     flow.y += gap / 2;
     flow.drawDocument(*desc, x, descH);
   }
-  if (!item.image.isNull()) {
+  if (!image.isNull()) {
     flow.y += gap;
     if (drawn.height() > flow.height())
       drawn = drawn.scaled(column, flow.height(), Qt::KeepAspectRatio);
     flow.fit(drawn.height());
     const QRect target(QPoint(x, flow.y), drawn);
-    p.drawImage(target, item.image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    p.drawImage(target, image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     p.setPen(QPen(kFrame, qMax(1.0, 0.75 * flow.s())));
     p.setBrush(Qt::NoBrush);
     p.drawRect(target);

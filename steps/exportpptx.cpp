@@ -159,9 +159,9 @@ PptxSlide stepSlide(const ExportItem& item, const QString& accent)
     pptxTextBox(slide, kLeft, 960000, kWidth, 640000, desc, 1600, false, kGrey);
     y += 700000;
   }
-  if (!item.image.isNull()) {
-    const Box box = fitInBox(item.image, kLeft, y, kWidth, kPictureBottom - y);
-    pptxPicture(slide, item.image, box.x, box.y, box.cx, box.cy);
+  if (const QImage image = item.picture(); !image.isNull()) {
+    const Box box = fitInBox(image, kLeft, y, kWidth, kPictureBottom - y);
+    pptxPicture(slide, image, box.x, box.y, box.cx, box.cy);
   }
   return slide;
 }

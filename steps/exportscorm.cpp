@@ -89,8 +89,9 @@ bool StepDocExporter::writeScorm(const QString& path, const QString& title, cons
       return true;
     };
     for (const ExportItem& item : items) {
-      if (item.callout != 0 || item.image.isNull()) continue;
-      if (!add(QStringLiteral("images/") + imageFileName(item), pngBytes(item.image, 1600)))
+      const QImage image = item.callout == 0 ? item.picture() : QImage();
+      if (image.isNull()) continue;
+      if (!add(QStringLiteral("images/") + imageFileName(item), pngBytes(image, 1600)))
         return false;
     }
     if (options.cover && !options.logo.isNull() &&

@@ -56,7 +56,7 @@ struct X11Window {
 };
 
 // The windows of the display, topmost first, with everything a window list filters on.
-QList<WindowInfo> listWindows(x11::XcbConnection* conn)
+QList<WindowInfo> listWindows(x11::XcbConnection* conn, bool withOwn)
 {
   xcb_connection_t* c = conn->get();
   const xcb_window_t root = conn->root();
@@ -97,26 +97,29 @@ QList<WindowInfo> listWindows(x11::XcbConnection* conn)
     const bool inputOnly = attrs->_class == XCB_WINDOW_CLASS_INPUT_ONLY;
     const bool overrideRedirect = attrs->override_redirect;
     free(attrs);
-    if (!viewable || inputOnly || (!managed && overrideRedirect)) continue;
+    if (!viewable || inputOnly) continue;
+    const QList<quint32> pid = cardinals(x11::windowProperty(c, w, pidAtom, XCB_ATOM_CARDINAL, 1));
+    const qint64 windowPid = pid.isEmpty() ? 0 : qint64(pid.first());
+    const bool own = windowPid == ownPid;
+    if (own && !withOwn) continue;
+    // The program's own windows count whatever their kind: pins and bars are tool windows.
+    if (!own && !managed && overrideRedirect) continue;
 
     const QList<quint32> states = cardinals(x11::windowProperty(c, w, stateAtom, XCB_ATOM_ATOM));
-    if (states.contains(hiddenAtom) || states.contains(skipTaskbarAtom))
+    if (states.contains(hiddenAtom) || (!own && states.contains(skipTaskbarAtom)))
       continue;  // minimised, or a tool window without a taskbar entry
     const QList<quint32> types = cardinals(x11::windowProperty(c, w, typeAtom, XCB_ATOM_ATOM));
-    if (!types.isEmpty() && !types.contains(normalAtom) && !types.contains(dialogAtom))
+    if (!own && !types.isEmpty() && !types.contains(normalAtom) && !types.contains(dialogAtom))
       continue;  // docks, toolbars, menus, tooltips, splash screens, the desktop
     const QList<quint32> hints =
         cardinals(x11::windowProperty(c, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 9));
-    if (hints.size() >= 2 && (hints.at(0) & 1) && hints.at(1) == 0)
+    if (!own && hints.size() >= 2 && (hints.at(0) & 1) && hints.at(1) == 0)
       continue;  // never takes the focus
     const QList<quint32> desktop =
         cardinals(x11::windowProperty(c, w, desktopAtom, XCB_ATOM_CARDINAL, 1));
     if (!desktop.isEmpty() && !current.isEmpty() && desktop.first() != 0xFFFFFFFFu &&
         desktop.first() != current.first())
       continue;  // on another virtual desktop
-    const QList<quint32> pid = cardinals(x11::windowProperty(c, w, pidAtom, XCB_ATOM_CARDINAL, 1));
-    const qint64 windowPid = pid.isEmpty() ? 0 : qint64(pid.first());
-    if (windowPid == ownPid) continue;
 
     xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
     xcb_translate_coordinates_reply_t* pos =
@@ -216,7 +219,16 @@ QList<WindowInfo> LinuxElementDetector::windows()
   std::unique_lock<std::mutex> lock;
   x11::XcbConnection* conn = x11::sharedConnection(&lock);
   if (!conn) return {};
-  return listWindows(conn);
+  return listWindows(conn, false);
+}
+
+QList<WindowInfo> LinuxElementDetector::allWindows()
+{
+  if (onGuiThread()) ScreenMap::refresh();
+  std::unique_lock<std::mutex> lock;
+  x11::XcbConnection* conn = x11::sharedConnection(&lock);
+  if (!conn) return {};
+  return listWindows(conn, true);
 }
 
 bool LinuxElementDetector::isAvailable()

@@ -11,6 +11,7 @@ namespace dravik::platform {
 class LinuxElementDetector : public IElementDetector {
  public:
   QList<WindowInfo> windows() override;
+  QList<WindowInfo> allWindows() override;
   bool isAvailable() override;
   void requestAccess() override {}
   QList<QRectF> elementsAt(const QPointF& point, qint64 pid) override;

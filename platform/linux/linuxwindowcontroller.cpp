@@ -83,6 +83,36 @@ void addNetWmStates(QWindow* window, const QList<const char*>& names)
   xcb_flush(c);
 }
 
+// Asks the window manager to show the window on every desktop (_NET_WM_DESKTOP 0xFFFFFFFF; not
+// every manager knows the sticky state), now when shown and each time it is shown again.
+void showOnAllDesktops(QWindow* window)
+{
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  const auto ask = [window] {
+    if (!window->isVisible() || !window->handle()) return;
+    std::unique_lock<std::mutex> lock;
+    x11::XcbConnection* conn = x11::sharedConnection(&lock);
+    if (!conn) return;
+    xcb_client_message_event_t msg;
+    memset(&msg, 0, sizeof msg);
+    msg.response_type = XCB_CLIENT_MESSAGE;
+    msg.format = 32;
+    msg.window = xcb_window_t(window->winId());
+    msg.type = conn->atom("_NET_WM_DESKTOP");
+    msg.data.data32[0] = 0xFFFFFFFFu;
+    msg.data.data32[1] = 1;  // from an application
+    xcb_send_event(conn->get(), 0, conn->root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&msg));
+    xcb_flush(conn->get());
+  };
+  QObject::connect(window, &QWindow::visibleChanged, window, [window, ask](bool visible) {
+    if (!visible) return;
+    for (int delay : {50, 400}) QTimer::singleShot(delay, window, ask);
+  });
+  ask();
+}
+
 }  // namespace
 
 void LinuxWindowController::prepareWindow(QWindow* window, int style)
@@ -90,10 +120,16 @@ void LinuxWindowController::prepareWindow(QWindow* window, int style)
   if (!window) return;
   switch (style) {
     case OverlayStyle:
-    case ToolStyle:
       window->setFlags(window->flags() | Qt::Tool | Qt::WindowStaysOnTopHint);
       addNetWmStates(window, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR",
                               "_NET_WM_STATE_SKIP_PAGER"});
+      break;
+    case ToolStyle:
+      // Pinned pictures stay in sight when the user switches desktops.
+      window->setFlags(window->flags() | Qt::Tool | Qt::WindowStaysOnTopHint);
+      addNetWmStates(window, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR",
+                              "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_STICKY"});
+      showOnAllDesktops(window);
       break;
     case NoActivateStyle:
       window->setFlags(window->flags() | Qt::Tool | Qt::WindowStaysOnTopHint |

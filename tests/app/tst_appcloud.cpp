@@ -1,6 +1,14 @@
 // The shell's upload road with a substitute cloud service: card looks, tray progress, refusals
 // that leave the running upload alone, and temporary files.
+#include "account/accountmanager.h"
 #include "account/iaccountservice.h"
+#include "cloud/cloudservice.h"
+#include "net/accountclient.h"
+#include "net/apiclient.h"
+#include "net/cloudclient.h"
+#include "platform/isecurestore.h"
+#include "servicefixture.h"
+#include "steps/guidestore.h"
 #include "app/appcontroller.h"
 #include "cloud/busycard.h"
 #include "cloud/errortexts.h"
@@ -13,6 +21,9 @@
 #include "testkit/testkit.h"
 
 #include <QClipboard>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,17 +61,36 @@ class SignedIn : public account::IAccountService {
 class ManualCloud : public cloud::ICloudService {
  public:
   bool isBusy() const override { return running; }
-  void uploadImage(const QImage&, const QString& name) override { start(name); }
+  void uploadImage(const QImage&, const QString& name) override
+  {
+    ++images;
+    start(name);
+  }
+  int images = 0;
   void uploadFile(const QString& path, const QString& name) override
   {
     paths << path;
     start(name);
   }
-  using cloud::ICloudService::uploadFile;
+  void uploadFile(const QString& path, const QString& name, const QList<QByteArray>&) override
+  {
+    uploadFile(path, name);
+  }
   void cancel() override { cancelled = true; }
-  QList<cloud::ShareItem> items() const override { return {}; }
-  void refreshItems() override {}
-  void removeItem(const QString&) override {}
+  QList<cloud::ShareItem> items() const override { return listed; }
+  QList<cloud::TakedownNotice> notices() const override { return takedowns; }
+  void refreshItems() override { ++refreshes; }
+  void removeItem(const QString& id) override { calls << "remove " + id; }
+  void renameItem(const QString& id, const QString& name) override
+  {
+    calls << "rename " + id + " " + name;
+  }
+  void revokeShare(const QString& shareId) override { calls << "revoke " + shareId; }
+  void shareExisting(const QString& id, const QString&) override
+  {
+    calls << "reshare " + id;
+    start({});
+  }
 
   void start(const QString& name)
   {
@@ -74,18 +104,41 @@ class ManualCloud : public cloud::ICloudService {
     emit uploadStarted(name);
     emit progress(0.0);
   }
-  void finish(bool ok, const QString& error, const QString& url = {})
+  void finish(bool ok, const QString& error, const QString& url = {},
+              const QString& objectId = {})
   {
     running = false;
     cloud::UploadResult r;
     r.ok = ok;
     r.error = error;
     r.url = url;
+    r.objectId = objectId;
     emit uploadFinished(r);
   }
   bool running = false;
   bool cancelled = false;
   QStringList paths;
+  QStringList calls;
+  int refreshes = 0;
+  QList<cloud::ShareItem> listed;
+  QList<cloud::TakedownNotice> takedowns;
+};
+
+class MemoryStore : public platform::ISecureStore {
+ public:
+  bool put(const QString& key, const QByteArray& value) override
+  {
+    values[key] = value;
+    return true;
+  }
+  bool get(const QString& key, QByteArray* value) override
+  {
+    if (!values.contains(key)) return false;
+    *value = values[key];
+    return true;
+  }
+  bool remove(const QString& key) override { return values.remove(key) > 0; }
+  QMap<QString, QByteArray> values;
 };
 
 }  // namespace
@@ -109,6 +162,38 @@ class TestAppCloud : public QObject {
     m_cloud = cloud.get();
     services.cloudService = std::move(cloud);
     return std::make_unique<AppController>(m_store.get(), std::move(services));
+  }
+
+  HistoryRecord addImage(const QColor& color)
+  {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(color);
+    return CaptureHistory(m_dir.filePath("history")).addCapture(HistoryRecord(), image, image);
+  }
+
+  // The record as stored once every queued history write is done.
+  HistoryRecord stored(const QString& uuid, const QString& folder = QStringLiteral("history"))
+  {
+    AppController::historyWritePool()->waitForDone();
+    for (const HistoryRecord& r : CaptureHistory(m_dir.filePath(folder)).records())
+      if (r.uuid == uuid) return r;
+    return {};
+  }
+
+  HistoryRecord withUpload(const QString& uuid, const QString& objectId, const QString& shareId,
+                           qint64 ageMs = 0, const QString& hash = {}, qint64 expiresAt = 0)
+  {
+    CaptureHistory(m_dir.filePath("history")).updateByUuid(uuid, [&](HistoryRecord& r) {
+      HistoryUpload upload;
+      upload.objectId = objectId;
+      upload.shareUrl = QStringLiteral("https://x.test/s/") + shareId;
+      upload.createdAt = QDateTime::currentMSecsSinceEpoch() - ageMs;
+      upload.contentHash = hash;
+      upload.shareExpiresAt = expiresAt;
+      upload.name = objectId;
+      r.upsertUpload(upload);
+    });
+    return stored(uuid);
   }
 
   QString makeFile(const QString& name)
@@ -207,6 +292,248 @@ class TestAppCloud : public QObject {
     controller->shareFile(makeFile("c.pdf"));
     m_cloud->finish(false, QStringLiteral("cancelled"));
     QVERIFY(!controller->ensureUploadCard()->isVisible());
+  }
+
+  void batchSharesWhatHasNoLiveLinkAndCopiesAllLinks()
+  {
+    auto controller = make();
+    const HistoryRecord a = addImage(Qt::red);
+    const HistoryRecord b = addImage(Qt::green);
+    const HistoryRecord c = addImage(Qt::blue);
+    const QString hashA = imageContentHash(controller->renderHistoryImage(a));
+    controller->shareHistoryRecords({withUpload(a.uuid, "oa", "a", 0, hashA), b, c});
+    QCOMPARE(m_cloud->images, 1);  // a's live link is handed out again
+    // Another request meanwhile is refused without ending the batch.
+    controller->shareHistoryRecords({a});
+    QCOMPARE(m_cloud->images, 1);
+    m_cloud->finish(true, {}, QStringLiteral("https://x.test/s/b"), QStringLiteral("ob"));
+    QCOMPARE(m_cloud->images, 2);
+    m_cloud->finish(true, {}, QStringLiteral("https://x.test/s/c"), QStringLiteral("oc"));
+    ui::BusyCard* card = controller->ensureUploadCard();
+    QCOMPARE(card->title(), QStringLiteral("3 个文件上传完成"));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("https://x.test/s/a\nhttps://x.test/s/b\nhttps://x.test/s/c"));
+    QCOMPARE(stored(b.uuid).uploads.size(), 1);
+    QCOMPARE(stored(c.uuid).uploads.first().shareUrl, QStringLiteral("https://x.test/s/c"));
+  }
+
+  void reshareOfAVanishedObjectUploadsTheImageAgain()
+  {
+    auto controller = make();
+    const HistoryRecord a = addImage(Qt::yellow);
+    const QString hash = imageContentHash(controller->renderHistoryImage(a));
+    // The stored object's link expired: a new link to the same object is asked for.
+    const HistoryRecord r = withUpload(a.uuid, "gone", "old", 0, hash, 1000);
+    controller->shareHistoryRecords({r});
+    QCOMPARE(m_cloud->calls, QStringList{"reshare gone"});
+    QCOMPARE(m_cloud->images, 0);
+    m_cloud->finish(false, QStringLiteral("not_found"));
+    QCOMPARE(m_cloud->images, 1);
+    ui::BusyCard* card = controller->ensureUploadCard();
+    QCOMPARE(card->look(), ui::BusyCard::Look::Busy);  // no error shown
+    QCOMPARE(stored(a.uuid).findUpload("gone")->state, QStringLiteral("deleted"));
+    m_cloud->finish(true, {}, QStringLiteral("https://x.test/s/new"), QStringLiteral("new"));
+    QCOMPARE(card->title(), QStringLiteral("上传完成"));
+    QVERIFY(stored(a.uuid).findUpload("new"));
+  }
+
+  void managementResultsReachTheRightRecord()
+  {
+    auto controller = make();
+    const HistoryRecord a = addImage(Qt::cyan);
+    withUpload(a.uuid, "o1", "s1");
+    const HistoryRecord r = withUpload(a.uuid, "o2", "s2");
+    ui::BusyCard* card = controller->ensureUploadCard();
+
+    controller->deleteUpload(r, "o1");
+    controller->deleteUpload(r, "o2");  // one deletion at a time: dropped silently
+    QCOMPARE(m_cloud->calls, QStringList{"remove o1"});
+    emit m_cloud->itemRemoved("o2", true, {});  // not the pending one
+    QVERIFY(!card->isVisible());
+    emit m_cloud->itemRemoved("o1", false, QStringLiteral("not_found"));  // already gone: fine
+    QCOMPARE(card->title(), QStringLiteral("已从云端删除"));
+    QCOMPARE(stored(a.uuid).findUpload("o1")->state, QStringLiteral("deleted"));
+
+    m_cloud->calls.clear();
+    controller->renameUpload(r, "o2", QStringLiteral("   "));
+    QVERIFY(m_cloud->calls.isEmpty());
+    controller->renameUpload(r, "o2", QStringLiteral("  Plan B "));
+    QCOMPARE(m_cloud->calls, QStringList{"rename o2 Plan B"});
+    emit m_cloud->itemRenamed("o2", "Plan B", false, QStringLiteral("network"));
+    QCOMPARE(card->title(), QStringLiteral("重命名失败"));
+    QCOMPARE(card->detail(), cloud::shareErrorText(QStringLiteral("network"), 0));
+    QCOMPARE(stored(a.uuid).findUpload("o2")->name, QStringLiteral("o2"));
+    controller->renameUpload(r, "o2", QStringLiteral("Plan B"));
+    emit m_cloud->itemRenamed("o2", "Plan B", true, {});
+    QCOMPARE(card->title(), QStringLiteral("已重命名"));
+    QCOMPARE(stored(a.uuid).findUpload("o2")->name, QStringLiteral("Plan B"));
+
+    m_cloud->calls.clear();
+    controller->revokeUpload(r, "o2");
+    QCOMPARE(m_cloud->calls, QStringList{"revoke s2"});
+    emit m_cloud->shareRevoked("s2", false, QStringLiteral("network"));
+    QCOMPARE(card->title(), QStringLiteral("操作失败"));
+    QVERIFY(stored(a.uuid).findUpload("o2")->state.isEmpty());
+    controller->revokeUpload(r, "o2");
+    emit m_cloud->shareRevoked("s2", true, {});
+    QCOMPARE(card->title(), QStringLiteral("链接已失效"));
+    QCOMPARE(stored(a.uuid).findUpload("o2")->state, QStringLiteral("revoked"));
+
+    m_cloud->calls.clear();
+    controller->forgetUpload(r, "o1");
+    QVERIFY(m_cloud->calls.isEmpty());  // the cloud is not asked
+    QVERIFY(!stored(a.uuid).findUpload("o1"));
+  }
+
+  void cloudListReachesTheHistory()
+  {
+    auto controller = make();
+    const qint64 minute = 60 * 1000;
+    // A list of 200 may be cut short, so nothing missing from it counts as gone.
+    for (const int size : {199, 200}) {
+      const HistoryRecord a = addImage(Qt::magenta);
+      withUpload(a.uuid, "old" + QString::number(size), "x", 11 * minute);
+      withUpload(a.uuid, "fresh" + QString::number(size), "y", 5 * minute);
+      withUpload(a.uuid, "kept" + QString::number(size), "k" + QString::number(size), 11 * minute);
+      cloud::ShareItem kept;
+      kept.objectId = "kept" + QString::number(size);
+      kept.name = QStringLiteral("Renamed elsewhere");
+      kept.shareUrl = "https://x.test/s/k" + QString::number(size);
+      kept.shareExpiresAt = QDateTime::fromMSecsSinceEpoch(4102444800000);
+      kept.hasPassword = true;
+      kept.blockState = QStringLiteral("blocked");
+      kept.blockCategories = QStringList{"spam"};
+      m_cloud->listed = {kept};
+      while (m_cloud->listed.size() < size) {
+        cloud::ShareItem other;
+        other.objectId = "filler" + QString::number(m_cloud->listed.size());
+        m_cloud->listed << other;
+      }
+      emit m_cloud->itemsChanged();
+      const HistoryRecord r = stored(a.uuid);
+      QCOMPARE(r.findUpload("old" + QString::number(size))->state,
+               size == 199 ? QStringLiteral("deleted") : QString());
+      QVERIFY(r.findUpload("fresh" + QString::number(size))->state.isEmpty());
+      const HistoryUpload* k = r.findUpload(kept.objectId);
+      QCOMPARE(k->block, QStringLiteral("blocked"));
+      QCOMPARE(k->blockReasons, QStringList{"spam"});
+      QCOMPARE(k->name, QStringLiteral("Renamed elsewhere"));
+      QVERIFY(k->hasPassword);
+      QCOMPARE(k->shareExpiresAt, qint64(4102444800000));
+    }
+    // An empty list changes nothing.
+    const HistoryRecord b = addImage(Qt::darkRed);
+    withUpload(b.uuid, "lonely", "l", 11 * minute);
+    m_cloud->listed.clear();
+    emit m_cloud->itemsChanged();
+    QVERIFY(stored(b.uuid).findUpload("lonely")->state.isEmpty());
+  }
+
+  void takedownsAreAnnouncedOnce()
+  {
+    auto controller = make();
+    const HistoryRecord a = addImage(Qt::darkBlue);
+    withUpload(a.uuid, "t1", "t1");
+    m_cloud->takedowns = {{"t1", "one.png", {"A", "B"}, 1700000000000},
+                          {"t2", "two.png", {"B", "C"}, 1700000000000}};
+    QSignalSpy announced(controller.get(), &AppController::takedownAnnounced);
+    emit m_cloud->itemsChanged();
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.first().first().toStringList(), (QStringList{"one.png", "two.png"}));
+    ui::BusyCard* card = controller->ensureUploadCard();
+    QCOMPARE(card->title(), QStringLiteral("分享链接已被下架"));
+    QCOMPARE(card->detail(), QStringLiteral("2 个文件未通过自动安全检查，链接已失效。\nA、B、C"));
+    const HistoryUpload* upload = stored(a.uuid).findUpload("t1");
+    QCOMPARE(upload->block, QStringLiteral("removed"));
+    QCOMPARE(upload->blockReasons, (QStringList{"A", "B"}));
+    emit m_cloud->itemsChanged();
+    QCOMPARE(announced.size(), 1);
+  }
+
+  // The shell with the real account and cloud services against the reference service.
+  void historyLinksAreManagedOnTheService()
+  {
+    ServiceFixture service;
+    QVERIFY(service.isRunning());
+    QSettings accountSettings(m_dir.filePath("account.ini"), QSettings::IniFormat);
+    MemoryStore secrets;
+    net::ApiClient api;
+    api.setBaseUrl(QUrl(service.base()));
+    net::AccountClient accountApi(&api);
+    net::CloudClient cloudApi(&api);
+    AccountConfig config;
+    config.startupDelayMs = 3600000;
+    auto account = std::make_unique<AccountManager>(&accountSettings, &secrets, &accountApi, config);
+    AccountManager* signer = account.get();
+    auto cloudService = std::make_unique<CloudService>(signer, &cloudApi, [] { return 7; });
+    CloudService* online = cloudService.get();
+
+    AppServices services;
+    services.capturer = std::make_unique<NoCapturer>();
+    services.hotkeys = std::make_unique<NoHotkeys>();
+    services.trayEnabled = false;
+    services.historyDir = m_dir.filePath("online-history");
+    services.accountService = std::move(account);
+    services.cloudService = std::move(cloudService);
+    AppController controller(m_store.get(), std::move(services));
+
+    QSignalSpy codeSent(signer, &AccountManager::operationFinished);
+    signer->requestCode(QStringLiteral("h@example.com"));
+    QVERIFY(codeSent.wait(10000));
+    signer->verifyCode(QStringLiteral("h@example.com"), service.lastCode("h@example.com"));
+    QTRY_VERIFY_WITH_TIMEOUT(signer->isSignedIn(), 10000);
+
+    QImage image(32, 20, QImage::Format_RGB32);
+    image.fill(QColor(30, 60, 90));
+    CaptureHistory history(m_dir.filePath("online-history"));
+    const HistoryRecord record = history.addCapture(HistoryRecord(), image, image);
+
+    // A guide shares as one PDF.
+    const QString guideDir = m_dir.filePath("guide");
+    QDir().mkpath(guideDir);
+    QVERIFY(steps::writeImage(guideDir, "step-001.png", image));
+    steps::StepDoc doc;
+    doc.title = QStringLiteral("Backup");
+    steps::StepItem step;
+    step.id = QStringLiteral("s1");
+    step.image = QStringLiteral("step-001.png");
+    step.title = QStringLiteral("Open the menu");
+    doc.steps << step;
+    QVERIFY(steps::saveGuide(doc, guideDir));
+    HistoryRecord guide;
+    guide.kind = QStringLiteral("steps");
+    guide.mediaPath = guideDir;
+
+    QSignalSpy finished(online, &cloud::ICloudService::uploadFinished);
+    controller.shareHistoryRecords({record, guide});
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 30000);
+    const QStringList links = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(links.size(), 2);
+    const auto pdf = service.request("GET", "/s/" + fileNameFromUrl(links.at(1)) + "/raw");
+    QCOMPARE(pdf.status, 200);
+    QVERIFY(pdf.body.startsWith("%PDF"));
+    QVERIFY(QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                .entryList({"guide-share-*.pdf"})
+                .isEmpty());  // the temporary PDF is gone
+
+    HistoryRecord shared = stored(record.uuid, "online-history");
+    QCOMPARE(shared.uploads.size(), 1);
+    const HistoryUpload upload = shared.uploads.first();
+    QCOMPARE(upload.shareUrl, links.first());
+
+    controller.renameUpload(shared, upload.objectId, QStringLiteral(" Quarterly "));
+    QTRY_COMPARE_WITH_TIMEOUT(stored(record.uuid, "online-history").uploads.first().name,
+                              QStringLiteral("Quarterly"), 10000);
+    controller.revokeUpload(shared, upload.objectId);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(record.uuid, "online-history").uploads.first().state,
+                              QStringLiteral("revoked"), 10000);
+    QVERIFY(service.request("GET", "/s/" + upload.shareId() + "/raw").status != 200);
+    controller.deleteUpload(shared, upload.objectId);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(record.uuid, "online-history").uploads.first().state,
+                              QStringLiteral("deleted"), 10000);
+    online->refreshItems();
+    QTRY_COMPARE_WITH_TIMEOUT(online->items().size(), 1, 10000);  // the guide's PDF stays
+    QCOMPARE(online->items().first().name, QStringLiteral("Backup.pdf"));
   }
 };
 

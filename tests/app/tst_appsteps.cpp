@@ -13,6 +13,7 @@
 #include "platform/iglobalhotkey.h"
 #include "platform/iinputmonitor.h"
 #include "platform/iscreencapturer.h"
+#include "steps/editor/stepeditorwindow.h"
 #include "steps/guidestore.h"
 #include "testkit/testkit.h"
 
@@ -258,6 +259,54 @@ class TstAppSteps : public QObject {
     for (const HistoryRecord& r : records) kinds << r.kind;
     kinds.sort();
     QCOMPARE(kinds, QStringList({"steps", "video"}));
+  }
+
+  // A finished recording opens in the guide editor when the setting asks for it, the tray's
+  // recent guides open through the same window, and what the editor changed reaches the
+  // history record when the editor closes.
+  void finishedGuidesOpenInTheEditorAndEditsReachTheHistory()
+  {
+    SettingsConfig c = m_store->config();
+    c.stepOpenEditor = true;
+    m_store->update(c);
+    auto controller = makeController(true);
+    controller->start();
+    controller->startStepRecording(StepRecordController::Options());
+    QPointer<StepRecordController> session = controller->stepRecordSession();
+    QVERIFY(session);
+    m_monitor->click({100, 100});
+    QTRY_COMPARE(session->stepCount(), 1);
+    const QString dir = session->sessionDir();
+    controller->toggleStepRecording();
+    QTRY_VERIFY(!session);
+
+    auto findEditor = [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<ui::StepEditorWindow*>(w); e && e->isVisible()) return e;
+      return static_cast<ui::StepEditorWindow*>(nullptr);
+    };
+    QPointer<ui::StepEditorWindow> editor = findEditor();
+    QVERIFY(editor);
+    QCOMPARE(editor->documentPath(), dir);
+    editor->setDocumentTitle(QStringLiteral("报销流程"));
+    editor->insertStep(0, 0);
+    editor->close();
+    QTRY_VERIFY(!editor);  // deleted on close
+    QTRY_COMPARE(historyRecords().value(0).sourceTitle, QStringLiteral("报销流程"));
+    QCOMPARE(historyRecords().value(0).stepCount, 2);
+
+    QMenu* tray = controller->trayMenu();
+    emit tray->aboutToShow();
+    QAction* recent = findAction(tray, QStringLiteral("最近的指南"));
+    QVERIFY(recent && recent->menu());
+    emit recent->menu()->aboutToShow();
+    QVERIFY(!recent->menu()->actions().isEmpty());
+    recent->menu()->actions()[0]->trigger();
+    editor = findEditor();
+    QVERIFY(editor);
+    QCOMPARE(editor->document().title, QStringLiteral("报销流程"));
+    QCOMPARE(editor->document().steps.size(), 2);
+    editor->close();
   }
 };
 

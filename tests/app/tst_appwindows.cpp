@@ -1,6 +1,10 @@
 #include <QtTest>
 
 #include "app/appcontroller.h"
+#include "editor/editwindow.h"
+#include "history/historywindow.h"
+#include "platform/iwindowcontroller.h"
+#include "ui/dialogs/dialogs.h"
 #include "core/appversion.h"
 #include "core/settingsstore.h"
 #include "platform/iglobalhotkey.h"
@@ -32,6 +36,26 @@ class CountingHotkeys : public platform::IGlobalHotkey {
   void unregisterAll() override { registered.clear(); }
 };
 
+// Remembers what the shell asks of the window system.
+class RecordingWindows : public platform::IWindowController {
+ public:
+  QList<bool> shown;
+  int refreshes = 0;
+  int activations = 0;
+  void prepareWindow(QWindow*, int) override {}
+  void activateWindow(QWindow*) override { ++activations; }
+  void setAppWindowsVisible(bool visible) override { shown << visible; }
+  void refreshActivation() override { ++refreshes; }
+};
+
+// Says the screen may not be captured.
+class RefusingCapturer : public IdleCapturer {
+ public:
+  int requests = 0;
+  int permissionState() override { return 1; }
+  void requestPermission() override { ++requests; }
+};
+
 }  // namespace
 
 // The shell's preferences and welcome windows with fake platform services.
@@ -42,12 +66,18 @@ class TstAppWindows : public QObject {
   std::unique_ptr<SettingsStore> m_store;
   CountingHotkeys* m_hotkeys = nullptr;
 
-  std::unique_ptr<AppController> makeController()
+  RecordingWindows* m_windows = nullptr;
+
+  std::unique_ptr<AppController> makeController(
+      std::unique_ptr<platform::IScreenCapturer> capturer = std::make_unique<IdleCapturer>())
   {
     AppServices services;
     auto hotkeys = std::make_unique<CountingHotkeys>();
     m_hotkeys = hotkeys.get();
-    services.capturer = std::make_unique<IdleCapturer>();
+    auto windows = std::make_unique<RecordingWindows>();
+    m_windows = windows.get();
+    services.windowController = std::move(windows);
+    services.capturer = std::move(capturer);
     services.hotkeys = std::move(hotkeys);
     services.trayEnabled = false;
     services.historyDir = m_dir.filePath("history");
@@ -139,7 +169,13 @@ class TstAppWindows : public QObject {
     QPointer<ui::SettingsWindow> guard(old);
     controller->showWelcome();
     QPointer<ui::WelcomeWindow> welcome(controller->welcomeWindow());
+    controller->showHistory();
+    QPointer<ui::HistoryWindow> history(controller->historyWindow());
+    history->setGeometry(40, 50, 900, 640);
     controller->retranslateUi();
+    QVERIFY(controller->historyWindow() && controller->historyWindow() != history);
+    QCOMPARE(controller->historyWindow()->geometry(), QRect(40, 50, 900, 640));
+    QTRY_VERIFY(!history);
     ui::SettingsWindow* fresh = controller->settingsWindow();
     QVERIFY(fresh && fresh != old);
     QCOMPARE(fresh->currentPage(), 6);
@@ -147,6 +183,63 @@ class TstAppWindows : public QObject {
     QTRY_VERIFY(!guard);
     QTRY_VERIFY(!welcome);
     QVERIFY(!controller->welcomeWindow());
+  }
+
+  void appWindowStateFollowsTheWindows()
+  {
+    auto controller = makeController();
+    controller->refreshAppWindowState();
+    QVERIFY(m_windows->shown.isEmpty());  // nothing shown: no change to report
+    const int activations = m_windows->activations;
+    controller->showHistory();
+    QVERIFY(m_windows->activations > activations);  // brought forward through the platform
+    controller->refreshAppWindowState();
+    QCOMPARE(m_windows->shown, QList<bool>{true});
+    QVERIFY(controller->appWindowsVisible());
+    controller->showSettings();
+    controller->historyWindow()->close();
+    controller->refreshAppWindowState();
+    QCOMPARE(m_windows->shown, QList<bool>{true});  // the settings window still counts
+    controller->settingsWindow()->close();
+    controller->refreshAppWindowState();
+    QCOMPARE(m_windows->shown, (QList<bool>{true, false}));
+    QCOMPARE(m_windows->refreshes, 0);
+    QTRY_COMPARE(m_windows->refreshes, 1);  // handed on a moment later
+  }
+
+  void filesOpenByTheirKind()
+  {
+    auto controller = makeController();
+    const QString picture = m_dir.filePath("shot.png");
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QVERIFY(image.save(picture));
+    const QString text = m_dir.filePath("notes.png");  // a picture's name, not its content
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("just words");
+    file.close();
+    controller->openFile(text);
+    controller->openFile(m_dir.filePath("missing.png"));
+    QVERIFY(!controller->editWindow());
+    controller->openFile(picture);
+    QVERIFY(controller->editWindow());
+    QVERIFY(controller->editWindow()->isVisible());
+    controller->editWindow()->close();
+  }
+
+  void refusedCaptureExplainsThePermission()
+  {
+    auto capturer = std::make_unique<RefusingCapturer>();
+    RefusingCapturer* refusing = capturer.get();
+    auto controller = makeController(std::move(capturer));
+    QSignalSpy required(controller.get(), &AppController::permissionRequired);
+    const int cards = ui::dialogs::openCardCount();
+    controller->startCapture();
+    QCOMPARE(required.size(), 1);
+    QCOMPARE(refusing->requests, 1);
+    QCOMPARE(refusing->grabs, 0);
+    QCOMPARE(ui::dialogs::openCardCount(), cards + 1);  // the help says what to do
   }
 
   void startStoresTheVersionOnce()

@@ -1,3 +1,4 @@
+#include "cloud/errortexts.h"
 #include "history/capturehistory.h"
 #include "history/historyfiles.h"
 #include "history/historygrid.h"
@@ -446,8 +447,18 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(link->text(), QStringLiteral("share.example/s/4"));
     emit toggle->clicked();
     QCOMPARE(w.uploadsLayout->count(), 5 + 4 + 2);
+    CaptureHistory(lib()).update(added.at(1).id, [now](HistoryRecord& r) {
+      r.uploadError = QStringLiteral("file_too_large");
+      r.uploadErrorAt = now;
+    });
+    w.reload();
     w.openViewer(added.at(1).id);
     QVERIFY(!w.uploadsBox->isVisibleTo(&w));
+    // A failed upload reads as the cloud's short phrase, never as its code word.
+    auto* problem = w.findChild<QWidget*>(QStringLiteral("historyInfoProblem"));
+    QVERIFY(problem);
+    QCOMPARE(problem->findChild<QLabel*>(QStringLiteral("historyInfoValue"))->text(),
+             cloud::shareErrorShortText(QStringLiteral("file_too_large")));
     w.openViewer(added.at(0).id);
     QCOMPARE(w.uploadsLayout->count(), 3 + 2 + 2);  // another record in between: collapsed again
   }

@@ -134,6 +134,21 @@ void TestElementsX11::ownWindowsAreLeftOut()
   QCOMPARE(findByTitle(detector, own.windowTitle()).id, 0u);
   for (const WindowInfo& w : detector.windows())
     QVERIFY(w.pid != QCoreApplication::applicationPid());
+  // The full list names them, tool windows without a taskbar entry included (pins are such).
+  QWidget tool(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+  tool.setWindowTitle(QStringLiteral("own tool"));
+  tool.setGeometry(300, 300, 120, 80);
+  tool.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&tool));
+  QStringList titles;
+  QTRY_VERIFY_WITH_TIMEOUT(
+      [&] {
+        titles.clear();
+        for (const WindowInfo& w : detector.allWindows())
+          if (w.pid == QCoreApplication::applicationPid()) titles << w.title;
+        return titles.contains(own.windowTitle()) && titles.contains(tool.windowTitle());
+      }(),
+      5000);
 }
 
 void TestElementsX11::minimisedWindowIsLeftOut()

@@ -1,0 +1,170 @@
+// The shell's glue for the video editor: finished recordings, recording files and history
+// records open in an editor window; its exports, shares and edits come back here.
+
+#include "app/appcontroller.h"
+
+#include "cloud/busycard.h"
+#include "cloud/icloudservice.h"
+#include "history/capturehistory.h"
+#include "platform/iwindowcontroller.h"
+#include "ui/dialogs/dialogs.h"
+#include "video/videoeditwindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QThreadPool>
+#include <QUuid>
+#include <QWindow>
+
+namespace dravik {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcVideoShell, "dravik.app")
+
+}  // namespace
+
+ui::VideoEditWindow* AppController::videoWindow() const
+{
+  return m_videoWindow.data();
+}
+
+int AppController::videoWindowCountForTest() const
+{
+  int count = m_videoWindow ? 1 : 0;
+  for (const auto& w : m_videoWindows) count += w ? 1 : 0;
+  return count;
+}
+
+QString AppController::editStatePathFor(const HistoryRecord& record, const QString& historyDir)
+{
+  if (!record.ownedDir.isEmpty())
+    return QDir(record.ownedDir).filePath(QStringLiteral("edit.json"));
+  if (record.uuid.isEmpty()) return QString();
+  return QDir(historyDir).filePath(QStringLiteral("edits/%1.json").arg(record.uuid));
+}
+
+ui::VideoEditWindow* AppController::prepareVideoWindow()
+{
+  m_videoWindows.removeAll(nullptr);
+  if (m_videoWindow && m_videoWindow->isVisible()) {
+    m_videoWindows.append(m_videoWindow);
+    m_videoWindow = nullptr;
+  }
+  if (m_videoWindow) {
+    m_videoWindow->applySettings(settings());
+    return m_videoWindow;
+  }
+  auto* window = new ui::VideoEditWindow(settings(), nullptr);
+  window->setAttribute(Qt::WA_DeleteOnClose, true);
+  window->winId();
+  if (QWindow* handle = window->windowHandle(); handle && m_windowController)
+    m_windowController->prepareWindow(handle, platform::IWindowController::FramelessMainStyle);
+  const QPointer<ui::VideoEditWindow> guard(window);
+  connect(window, &ui::VideoEditWindow::shareFileRequested, this,
+          [this, guard](const QString& path) {
+            shareFile(path, false, guard ? guard->property("historyUuid").toString() : QString());
+          });
+  connect(window, &ui::VideoEditWindow::stateEdited, this, [this, guard](const QImage& thumbnail) {
+    const QString uuid = guard ? guard->property("historyUuid").toString() : QString();
+    if (uuid.isEmpty()) return;
+    const QString dir = m_historyDir;
+    historyWritePool()->start([dir, uuid, thumbnail] {
+      QMutexLocker lock(historyWriteMutex());
+      CaptureHistory(dir).touchEdited(uuid, thumbnail);
+    });
+  });
+  connect(window, &ui::VideoEditWindow::exported, this, [this](const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    if (m_cloudService && m_cloudService->isBusy()) {
+      showTrayNotice(tr("导出完成"), name, false, 3000);
+      return;
+    }
+    ui::BusyCard* card = ensureUploadCard();
+    card->setCancelable(false);
+    card->setLinkActions(false);
+    card->showNotice(tr("导出完成"), name);
+    showFloatingCard(card);
+  });
+  m_videoWindow = window;
+  return window;
+}
+
+void AppController::showVideoWindow(ui::VideoEditWindow* window)
+{
+  window->show();
+  window->raise();
+  window->activateWindow();
+  if (m_windowController && window->windowHandle())
+    m_windowController->activateWindow(window->windowHandle());
+}
+
+void AppController::openRecordingEditor(const RecordController::EditPayload& payload)
+{
+  HistoryRecord record;
+  record.kind = QStringLiteral("video");
+  record.mediaPath = payload.videoPath;
+  record.projectPath = payload.packagePath;
+  record.ownedDir = QFileInfo(payload.videoPath).absolutePath();
+  record.action = QStringLiteral("record");
+  record.durationMs = qint64(payload.duration * 1000);
+  record.sourceSize = payload.videoSize;
+  record.outSize = payload.videoSize;
+  record.sourceTitle = QFileInfo(record.ownedDir).fileName();
+  record.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  const QString statePath = editStatePathFor(record, m_historyDir);
+  const QString uuid = addMediaToHistory(record, false);
+  ui::VideoEditWindow* window = prepareVideoWindow();
+  window->setStatePath(statePath);
+  window->setProperty("historyUuid", uuid);
+  if (window->loadVideo(payload.videoPath, payload.tracks, payload.cameraPath,
+                        payload.packagePath)) {
+    showVideoWindow(window);
+    return;
+  }
+  qCWarning(lcVideoShell).noquote() << "视频编辑页无法打开录制成品：" + payload.videoPath;
+  showTrayNotice(tr("无法打开录像"), payload.videoPath, true, 5000);
+}
+
+void AppController::openRecording(const QString& path, const QString& historyUuid,
+                                  const QString& statePath)
+{
+  if (path.isEmpty()) {
+    ui::dialogs::openFile(
+        nullptr, tr("打开录像"), QString(), tr("Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)"),
+        [this](const QString& chosen) {
+          if (!chosen.isEmpty()) openRecording(chosen);
+        },
+        this);
+    return;
+  }
+  ui::VideoEditWindow* window = prepareVideoWindow();
+  window->setStatePath(statePath);
+  window->setProperty("historyUuid", historyUuid);
+  QString error;
+  const bool ok = path.endsWith(QLatin1String(".dravik"), Qt::CaseInsensitive)
+                      ? window->openDravik(path, &error)
+                      : window->loadVideo(path, record::InputTracks(), QString(), QString());
+  if (ok) {
+    showVideoWindow(window);
+    return;
+  }
+  ui::dialogs::message(nullptr, theme(), ui::dialogs::Icon::Warning, tr("无法打开录像"),
+                       error.isEmpty() ? path : error);
+  if (!window->isVisible()) {
+    if (m_videoWindow == window) m_videoWindow = nullptr;
+    window->deleteLater();
+  }
+}
+
+void AppController::openHistoryRecording(const HistoryRecord& record)
+{
+  const QString path = !record.projectPath.isEmpty() && QFileInfo::exists(record.projectPath)
+                           ? record.projectPath
+                           : record.mediaPath;
+  openRecording(path, record.uuid, editStatePathFor(record, m_historyDir));
+}
+
+}  // namespace dravik

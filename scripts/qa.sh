@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Runs every self-test flow of the program, each on a display and profile of its own, and prints
+# one line per flow: PASS or FAIL and how long it took. Flows whose subject is not in this build
+# say "not available" and count as skipped.
+#   scripts/qa.sh [flow-option ...]     (default: all; build first with scripts/build.sh)
+# DRAVIK_QA_KEEP=<folder> keeps each flow's output (grabs, exports, log) under that folder.
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${DRAVIK_BUILD_DIR:-$root/build}
+exe=$build/bin/dravik
+export DRAVIK_QA_HELPER=$build/tests/selftest/qa_helper_window
+[ -x "$exe" ] || { echo "qa: build the program first (scripts/build.sh)" >&2; exit 2; }
+
+# option, closing line ("-": the flow prints none), extra arguments
+flows=(
+  "overlay-selftest|SELFTEST PASS|--fake-capture"
+  "long-selftest|LONG SELFTEST PASS|--fake-capture"
+  "long-own-probe|LONG OWN PROBE PASS|"
+  "long-history-probe|LONG HISTORY PROBE PASS|"
+  "pin-selftest|PIN SELFTEST PASS|"
+  "record-selftest|ALL OK|"
+  "qa-flows|QA FLOWS PASS|"
+  "qa-windows|QA WINDOWS PASS|"
+  "qa-attr-typing|QA ATTR TYPING PASS|"
+  "qa-pins|QA PINS PASS|"
+  "qa-video|QA VIDEO PASS|"
+  "qa-tray|QA TRAY PASS|"
+  "qa-hotkeys|QA HOTKEYS PASS|"
+  "history-key-probe|KEYPROBE PASS|"
+  "pin-offscreen-probe|PIN OFFSCREEN PASS|"
+  "save-dialog-probe|SAVE DIALOG PASS|"
+  "hid-toggle-probe|HID TOGGLE PASS|"
+  "modifier-state|-|"
+  "activation-probe|-|"
+  "session-switch-probe|-|"
+  "space-probe|-|"
+  "display-space-probe|-|"
+  "ime-probe|IMEPROBE PASS|"
+  "step-dogfood|-|"
+)
+
+selected=("$@")
+passed=0 failed=0 skipped=0
+for entry in "${flows[@]}"; do
+  IFS='|' read -r option closing extra <<<"$entry"
+  if [ ${#selected[@]} -gt 0 ] && [[ ! " ${selected[*]} " == *" $option "* ]]; then continue; fi
+  out=$(mktemp -d)
+  [ -n "${DRAVIK_QA_KEEP:-}" ] && out=$DRAVIK_QA_KEEP/$option && mkdir -p "$out"
+  start=$(date +%s%N)
+  # shellcheck disable=SC2086
+  DRAVIK_FLOW_OUT=$out "$root/tests/selftest/run-flow.sh" "$exe" "$option" "$closing" $extra \
+    >"$out/run.log" 2>&1
+  rc=$?
+  ms=$(( ($(date +%s%N) - start) / 1000000 ))
+  if grep -q 'not available in this build' "$out/run.log"; then
+    printf '%-22s SKIP  %6d ms  (not available in this build)\n' "$option" "$ms"
+    skipped=$((skipped + 1))
+  elif [ $rc -eq 0 ]; then
+    printf '%-22s PASS  %6d ms\n' "$option" "$ms"
+    passed=$((passed + 1))
+  else
+    printf '%-22s FAIL  %6d ms\n' "$option" "$ms"
+    grep -E '^FAIL |^run-flow:' "$out/run.log" | sed 's/^/    /'
+    failed=$((failed + 1))
+  fi
+  [ -z "${DRAVIK_QA_KEEP:-}" ] && rm -rf "$out"
+done
+echo "qa: $passed passed, $failed failed, $skipped not available"
+[ $failed -eq 0 ]

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Runs one self-test flow of the program on a display of its own with a fresh profile, and judges
+# it: exit status 0, the flow's closing PASS line (unless "-"), no FAIL line; then the flow's
+# output files are checked with independent tools.
+#   run-flow.sh <dravik> <option> <closing-line|-> [more program arguments...]
+# The flow's output folder is $DRAVIK_FLOW_OUT (default: a folder in the sandbox, removed after).
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/../.." && pwd)
+exe=$1 option=$2 closing=$3
+shift 3
+
+sandbox=$(mktemp -d)
+keep_out=${DRAVIK_FLOW_OUT:-}
+out=${keep_out:-$sandbox/out}
+mkdir -p "$out"
+cleanup() { rm -rf "$sandbox"; }
+trap cleanup EXIT
+
+# A profile of its own: the flow may change settings and history without touching anyone's.
+export HOME=$sandbox/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
+unset DISPLAY PULSE_SERVER DRAVIK_QA_DISPLAY
+
+value=$out
+[ "$option" = modifier-state ] && value=
+log=$sandbox/flow.log
+
+# Inside the test environment: a compositor (translucent windows), a tray host, the program.
+set +e
+"$root/scripts/test-env.sh" bash -c '
+  helpers=()
+  if command -v xcompmgr >/dev/null; then xcompmgr >/dev/null 2>&1 & helpers+=($!); fi
+  if command -v trayer >/dev/null; then
+    trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
+    helpers+=($!)
+  fi
+  # Another program in front, for the flows that check where the focus goes back to.
+  if [ -n "${DRAVIK_QA_HELPER:-}" ]; then
+    "$DRAVIK_QA_HELPER" >/dev/null 2>&1 & helpers+=($!)
+    for _ in $(seq 50); do
+      xdotool search --name "Dravik QA helper" >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+  fi
+  exe=$1 option=$2 value=$3 log=$4
+  shift 4
+  # The desktop flows need a second desktop to switch to.
+  case "$option" in *space*) xdotool set_num_desktops 2 >/dev/null 2>&1 || true ;; esac
+  args=("--$option")
+  [ -n "$value" ] && args+=("$value")
+  start=$(date +%s%N)
+  timeout --kill-after=10 300 "$exe" "${args[@]}" "$@" >"$log" 2>"$log.err"
+  rc=$?
+  end=$(date +%s%N)
+  for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done
+  echo "duration $(( (end - start) / 1000000 )) ms" >>"$log.err"
+  exit $rc
+' _ "$exe" "$option" "$value" "$log" "$@"
+rc=$?
+set -e
+
+cat "$log"
+failed=0
+fail() { echo "run-flow: $*" >&2; failed=1; }
+[ "$rc" -eq 0 ] || fail "exit status $rc"
+if [ "$closing" != "-" ] && ! grep -qxF "$closing" "$log"; then fail "no closing line \"$closing\""; fi
+if grep -q '^FAIL ' "$log"; then fail "a check failed"; fi
+if [ "$failed" -ne 0 ]; then
+  echo "---- stderr" >&2
+  tail -n 40 "$log.err" >&2
+  exit 1
+fi
+
+# Files the flows leave, checked by tools other than the program.
+check_png() {  # file expected-size
+  local size
+  size=$(identify -format '%wx%h' "$out/$1" 2>/dev/null) || { fail "$1 unreadable"; return; }
+  [ -z "${2:-}" ] || [ "$size" = "$2" ] || fail "$1 is $size, expected $2"
+}
+case "$option" in
+  overlay-selftest)
+    # The export is the selection in device pixels.
+    [ -f "$out/s2-export.png" ] && check_png s2-export.png "$(cat "$out/s2-export.size" 2>/dev/null || true)"
+    ;;
+esac
+for png in "$out"/*.png; do
+  [ -e "$png" ] || continue
+  identify "$png" >/dev/null 2>&1 || fail "$(basename "$png") is no PNG"
+done
+tail -n 1 "$log.err"
+exit $failed

@@ -1,0 +1,438 @@
+#include "video/videoeditwindow.h"
+
+#include "record/dravikpackage.h"
+#include "testkit/testkit.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/kit/railiconbutton.h"
+#include "video/videocanvas.h"
+#include "video/videotimeline.h"
+
+#include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using dravik::ui::VideoEditWindow;
+
+namespace {
+
+QByteArray fileHash(const QString& path)
+{
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// A window that loaded the generated 4-second clip, with a controllable undo clock.
+struct Loaded {
+  VideoEditWindow window{dravik::SettingsConfig()};
+  qint64 now = 1000000;
+  explicit Loaded(const QString& video, const QString& statePath = {})
+  {
+    window.setClockForTests([this] { return now; });
+    window.setStatePath(statePath);
+    window.resize(1280, 800);
+    QVERIFY(window.loadVideo(video, dravik::record::InputTracks(), QString(), QString()));
+  }
+};
+
+}  // namespace
+
+class TestVideoEditWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void formatsEditTime_data();
+  void formatsEditTime();
+  void namesPositions();
+  void missingVideoDoesNotLoad();
+  void splitsDeletesAndExplainsRefusals();
+  void undoMergesRepeatsAndKeepsThirtySteps();
+  void undoRestoresStructureNotStyle();
+  void oneStateWriteAfterABurstOfEdits();
+  void stateRestoresOnlyForTheSameRecording_data();
+  void stateRestoresOnlyForTheSameRecording();
+  void restoredSegmentsAreCheckedSortedAndMerged();
+  void sidePanelCollapsesAndRailReopens();
+  void storedBottomHeightIsClamped_data();
+  void storedBottomHeightIsClamped();
+  void firstOpenWritesTheDefaultsMarker();
+  void packageSaveCopiesAndNeverEatsItsSource();
+  void exportEndsInTheSignalOrSilentlyWhenCancelled();
+
+ private:
+  QTemporaryDir m_dir;
+  QString m_video;
+};
+
+void TestVideoEditWindow::initTestCase()
+{
+  dravik::testkit::isolateUserFolders();
+  QVERIFY(m_dir.isValid());
+  m_video = m_dir.filePath("clip.mp4");
+  int code = -1;
+  dravik::testkit::runProgram("ffmpeg",
+                              {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=320x180:rate=30",
+                               "-t", "4", "-pix_fmt", "yuv420p", "-c:v", "libx264", "-y", m_video},
+                              &code);
+  if (code != 0) QSKIP("ffmpeg cannot make the test clip");
+}
+
+void TestVideoEditWindow::formatsEditTime_data()
+{
+  QTest::addColumn<double>("ms");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("minutes, seconds, tenths") << 75432.0 << "1:15.4";
+  QTest::newRow("under a tenth") << 5.0 << "0:00.0";
+  QTest::newRow("negative reads zero") << -300.0 << "0:00.0";
+  QTest::newRow("past an hour keeps minutes") << 3725000.0 << "62:05.0";
+}
+
+void TestVideoEditWindow::formatsEditTime()
+{
+  QFETCH(double, ms);
+  QFETCH(QString, text);
+  QCOMPARE(dravik::ui::formatEditTime(ms), text);
+}
+
+void TestVideoEditWindow::namesPositions()
+{
+  QCOMPARE(dravik::ui::positionName(0.2, 0.8), QStringLiteral("左下"));
+  QCOMPARE(dravik::ui::positionName(0.5, 0.5), QStringLiteral("居中"));
+  QCOMPARE(dravik::ui::positionName(0.76, 0.25), QStringLiteral("右中"));
+  QCOMPARE(dravik::ui::positionName(1.0, 0.0), QStringLiteral("右上"));
+}
+
+void TestVideoEditWindow::missingVideoDoesNotLoad()
+{
+  VideoEditWindow window{dravik::SettingsConfig()};
+  QVERIFY(!window.loadVideo(m_dir.filePath("absent.mp4"), {}, {}, {}));
+  QCOMPARE(window.splitAtPlayhead(), QStringLiteral("请先加载视频"));
+  window.togglePlay();
+  QVERIFY(!window.isPlaying());
+}
+
+void TestVideoEditWindow::splitsDeletesAndExplainsRefusals()
+{
+  Loaded l(m_video);
+  VideoEditWindow& w = l.window;
+  QVERIFY(std::abs(w.durationMs() - 4000.0) < 50.0);
+  QVERIFY(!w.deleteSegment(0));  // the only kept segment stays
+
+  w.seekTo(50);
+  QCOMPARE(w.splitAtPlayhead(),
+           QStringLiteral("播放头离片段边缘太近：两端各留 100ms 以上才能分割"));
+  w.seekTo(2000);
+  QCOMPARE(w.splitAtPlayhead(), QString());
+  QCOMPARE(w.keptSegments().size(), 2);
+  QCOMPARE(w.project().segments.size(), 2);
+
+  // Deleting the segment under the playhead moves it to the next kept start, here the end.
+  QVERIFY(w.deleteSegment(1));
+  QCOMPARE(w.keptSegments().size(), 1);
+  QCOMPARE(w.project().trimEndMs, 2000.0);
+  QCOMPARE(w.playhead(), 2000.0);
+
+  QCOMPARE(w.splitOnLane("camera"), QStringLiteral("这段录制里没有这条轨道"));
+  QVERIFY(!w.hasLane("mic"));
+}
+
+void TestVideoEditWindow::undoMergesRepeatsAndKeepsThirtySteps()
+{
+  Loaded l(m_video);
+  VideoEditWindow& w = l.window;
+  // The same key within 900 ms is one step, a pause of 900 ms or more starts another.
+  w.pushUndo("zoom-level");
+  l.now += 500;
+  w.pushUndo("zoom-level");
+  QCOMPARE(w.undoDepth(), 1);
+  l.now += 1000;
+  w.pushUndo("zoom-level");
+  QCOMPARE(w.undoDepth(), 2);
+  w.pushUndo("zoom-strength");
+  QCOMPARE(w.undoDepth(), 3);
+  w.pushUndo(QString());
+  w.pushUndo(QString());
+  QCOMPARE(w.undoDepth(), 5);  // an empty key never merges
+
+  for (int i = 0; i < 40; ++i) w.pushUndo(QStringLiteral("k%1").arg(i));
+  QCOMPARE(w.undoDepth(), VideoEditWindow::kUndoDepth);
+
+  // Two splits inside 900 ms are one step: undo takes both cuts away.
+  Loaded m(m_video);
+  m.window.seekTo(1000);
+  QCOMPARE(m.window.splitAtPlayhead(), QString());
+  m.now += 300;
+  m.window.seekTo(3000);
+  QCOMPARE(m.window.splitAtPlayhead(), QString());
+  QCOMPARE(m.window.keptSegments().size(), 3);
+  m.window.undo();
+  QCOMPARE(m.window.keptSegments().size(), 1);
+  QVERIFY(m.window.canRedo());
+  m.window.redo();
+  QCOMPARE(m.window.keptSegments().size(), 3);
+  // A new edit after an undo clears redo.
+  m.window.undo();
+  m.window.seekTo(2000);
+  QCOMPARE(m.window.splitAtPlayhead(), QString());
+  QVERIFY(!m.window.canRedo());
+}
+
+void TestVideoEditWindow::undoRestoresStructureNotStyle()
+{
+  Loaded l(m_video);
+  VideoEditWindow& w = l.window;
+  w.addZoomSegment(1500);
+  QCOMPARE(w.project().zoom.segments.size(), 1);
+  w.project().cursor.size = 40;  // a style change between the edits
+  l.now += 2000;
+  w.seekTo(1000);
+  QCOMPARE(w.splitAtPlayhead(), QString());
+  w.undo();
+  w.undo();
+  QCOMPARE(w.project().zoom.segments.size(), 0);
+  QCOMPARE(w.keptSegments().size(), 1);
+  QCOMPARE(w.project().cursor.size, 40.0);
+  QVERIFY(!w.canUndo());
+}
+
+void TestVideoEditWindow::oneStateWriteAfterABurstOfEdits()
+{
+  const QString state = m_dir.filePath("burst/edit.json");
+  Loaded l(m_video, state);
+  VideoEditWindow& w = l.window;
+  QSignalSpy edited(&w, &VideoEditWindow::stateEdited);
+  QTest::qWait(700);  // the load's own save: the first write never counts as a change
+  QVERIFY(QFile::exists(state));
+  QCOMPARE(edited.size(), 0);
+  QFile::remove(state);
+
+  for (int i = 0; i < 10; ++i) {
+    w.seekTo(300 + i * 300);
+    w.setAudioTracks(i % 2 == 0, true);
+    QTest::qWait(100);
+    QVERIFY(!QFile::exists(state));
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(state), 2000);
+  QCOMPARE(edited.size(), 1);
+  const QImage thumb = edited.first().first().value<QImage>();
+  QVERIFY(!thumb.isNull() || w.canvas()->currentFrame().isNull());
+  if (!thumb.isNull()) QVERIFY(std::max(thumb.width(), thumb.height()) <= 720);
+
+  // The same content again is written but is no change.
+  w.persistState(true);
+  QCOMPARE(edited.size(), 1);
+}
+
+void TestVideoEditWindow::stateRestoresOnlyForTheSameRecording_data()
+{
+  QTest::addColumn<double>("offsetMs");
+  QTest::addColumn<bool>("restored");
+  QTest::newRow("40 ms off is the same recording") << 40.0 << true;
+  QTest::newRow("60 ms off is another one") << 60.0 << false;
+}
+
+void TestVideoEditWindow::stateRestoresOnlyForTheSameRecording()
+{
+  QFETCH(double, offsetMs);
+  QFETCH(bool, restored);
+  const QString state = m_dir.filePath(QStringLiteral("offset%1.json").arg(offsetMs));
+  {
+    Loaded first(m_video, state);
+    first.window.seekTo(1500);
+    QCOMPARE(first.window.splitAtPlayhead(), QString());
+    first.window.persistState(false);
+  }
+  QFile file(state);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+  file.close();
+  object.insert("durationMs", object.value("durationMs").toDouble() + offsetMs);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(QJsonDocument(object).toJson());
+  file.close();
+
+  Loaded second(m_video, state);
+  QCOMPARE(second.window.keptSegments().size(), restored ? 2 : 1);
+}
+
+void TestVideoEditWindow::restoredSegmentsAreCheckedSortedAndMerged()
+{
+  const QString state = m_dir.filePath("segments.json");
+  double duration = 0;
+  {
+    Loaded first(m_video, state);
+    duration = first.window.durationMs();
+    first.window.persistState(false);
+  }
+  QFile file(state);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+  file.close();
+  // Out of order, one past the end by 2 ms, one empty, one 0.5 ms past the end.
+  const QJsonArray segments{QJsonArray{2500.0, duration + 0.5}, QJsonArray{0.0, 1000.0},
+                            QJsonArray{1200.0, duration + 2.0}, QJsonArray{1100.0, 1100.0}};
+  object.insert("segments", segments);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(QJsonDocument(object).toJson());
+  file.close();
+
+  Loaded second(m_video, state);
+  const auto& kept = second.window.keptSegments();
+  QCOMPARE(kept.size(), 2);
+  QCOMPARE(kept.at(0).start, 0.0);
+  QCOMPARE(kept.at(1).start, 2500.0);
+  QCOMPARE(second.window.project().trimEndMs, -1.0);
+}
+
+void TestVideoEditWindow::sidePanelCollapsesAndRailReopens()
+{
+  Loaded l(m_video);
+  VideoEditWindow& w = l.window;
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  auto* collapse = w.findChild<QAbstractButton*>("videoSideCollapse");
+  auto* expand = w.findChild<QAbstractButton*>("videoPanelToggle");
+  auto* stack = w.findChild<QStackedWidget*>("sidePanel");
+  QVERIFY(collapse && expand && stack);
+  QVERIFY(stack->isVisible());
+  QVERIFY(!expand->isVisible());
+
+  collapse->click();
+  QVERIFY(!w.isSidePanelOpen());
+  QVERIFY(!stack->isVisible());
+  QVERIFY(expand->isVisible());
+  QVERIFY(w.findChild<QWidget*>("rail")->isVisible());
+  collapse->click();  // hidden now: a second collapse changes nothing
+  expand->click();
+  QVERIFY(stack->isVisible());
+
+  // A rail button opens the panel on its page; the camera page lets the bubble be dragged.
+  w.setSidePanelOpen(false);
+  for (auto* b : w.findChild<QWidget*>("rail")->findChildren<QAbstractButton*>()) {
+    if (b->property("section").toInt() == VideoEditWindow::Camera) b->click();
+  }
+  QVERIFY(w.isSidePanelOpen());
+  QCOMPARE(stack->currentIndex(), int(VideoEditWindow::Camera));
+  QCOMPARE(w.canvas()->dragTarget(), dravik::ui::VideoCanvas::DragCamera);
+  w.showSection(VideoEditWindow::Keys);
+  QCOMPARE(w.canvas()->dragTarget(), dravik::ui::VideoCanvas::DragKeys);
+
+  // Leaving the zoom page clears the zoom selection.
+  w.addZoomSegment(2000);
+  QCOMPARE(w.selectedZoomSegment(), 0);
+  w.showSection(VideoEditWindow::Background);
+  QCOMPARE(w.selectedZoomSegment(), -1);
+  QCOMPARE(w.timeline()->selectedZoomSegment(), -1);
+}
+
+void TestVideoEditWindow::storedBottomHeightIsClamped_data()
+{
+  QTest::addColumn<int>("stored");
+  QTest::addColumn<int>("height");
+  QTest::newRow("too low") << 100 << 215;
+  QTest::newRow("too high") << 900 << 560;
+  QTest::newRow("inside") << 300 << 300;
+}
+
+void TestVideoEditWindow::storedBottomHeightIsClamped()
+{
+  QFETCH(int, stored);
+  QFETCH(int, height);
+  QSettings().setValue("video/bottomHeight", stored);
+  VideoEditWindow w{dravik::SettingsConfig()};
+  QCOMPARE(w.bottomHeight(), height);
+  QSettings().remove("video/bottomHeight");
+}
+
+void TestVideoEditWindow::firstOpenWritesTheDefaultsMarker()
+{
+  QSettings settings;
+  settings.remove("videoEffects");
+  settings.remove("videoEffectsDefaultsV2");
+  {
+    VideoEditWindow w{dravik::SettingsConfig()};
+    QCOMPARE(w.project().keys.show, false);
+  }
+  QCOMPARE(settings.value("videoEffectsDefaultsV2").toBool(), true);
+
+  // Saved defaults from before the marker get filled captions and an idle-hidden cursor once.
+  QJsonObject old{{"keys", QJsonObject{{"style", "stroke"}, {"show", true}}},
+                  {"cursor", QJsonObject{{"idleHide", false}}}};
+  settings.setValue("videoEffects", QJsonDocument(old).toJson(QJsonDocument::Compact));
+  settings.remove("videoEffectsDefaultsV2");
+  VideoEditWindow w{dravik::SettingsConfig()};
+  QCOMPARE(w.project().keys.style, QStringLiteral("fill"));
+  QCOMPARE(w.project().keys.show, true);
+  QCOMPARE(w.project().cursor.idleHide, true);
+  settings.remove("videoEffects");
+}
+
+void TestVideoEditWindow::packageSaveCopiesAndNeverEatsItsSource()
+{
+  const QString package = m_dir.filePath("rec.dravik");
+  QString error;
+  QVERIFY2(dravik::record::writeDravikPackage(m_video, {}, {}, {}, package, &error),
+           qPrintable(error));
+  const QByteArray original = fileHash(package);
+
+  VideoEditWindow w{dravik::SettingsConfig()};
+  QVERIFY2(w.openDravik(package, &error), qPrintable(error));
+  const QString unpacked = w.unpackFolder();
+  QVERIFY(QDir(unpacked).exists());
+
+  // Onto itself: untouched.
+  w.writeDravikTo(package);
+  QCOMPARE(fileHash(package), original);
+  // Elsewhere: the same bytes.
+  const QString copy = m_dir.filePath("copy.dravik");
+  w.writeDravikTo(copy);
+  QCOMPARE(fileHash(copy), original);
+
+  // A second package replaces the first one's unpack folder.
+  QVERIFY(w.openDravik(copy, &error));
+  QVERIFY(!QDir(unpacked).exists());
+  QVERIFY(QDir(w.unpackFolder()).exists());
+}
+
+void TestVideoEditWindow::exportEndsInTheSignalOrSilentlyWhenCancelled()
+{
+  Loaded l(m_video);
+  VideoEditWindow& w = l.window;
+  QSignalSpy exported(&w, &VideoEditWindow::exported);
+  QSignalSpy shared(&w, &VideoEditWindow::shareFileRequested);
+  const QString out = m_dir.filePath("out.mp4");
+  w.exportWithOptions(false, 0, true, true, out);
+  QVERIFY(w.isExporting());
+  // A second request while one runs starts nothing.
+  w.exportWithOptions(false, 0, true, true, m_dir.filePath("second.mp4"));
+  QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, 60000);
+  QCOMPARE(exported.first().first().toString(), out);
+  QVERIFY(QFile::exists(out));
+  QVERIFY(!QFile::exists(m_dir.filePath("second.mp4")));
+  QCOMPARE(shared.size(), 0);
+
+  // Esc while exporting: no file, no signal, no error card.
+  const QString cancelled = m_dir.filePath("cancelled.mp4");
+  const int cards = dravik::ui::dialogs::openCardCount();
+  w.exportWithOptions(false, 0, true, true, cancelled);
+  QTest::keyClick(&w, Qt::Key_Escape);
+  QTRY_VERIFY_WITH_TIMEOUT(!w.isExporting(), 60000);
+  QCOMPARE(exported.size(), 1);
+  QCOMPARE(dravik::ui::dialogs::openCardCount(), cards);
+  QVERIFY(!QFile::exists(cancelled));
+  QVERIFY(!QFile::exists(cancelled + ".tmp"));
+}
+
+QTEST_MAIN(TestVideoEditWindow)
+#include "tst_videoeditwindow.moc"

@@ -1,0 +1,173 @@
+// The shell's way into the video editor, on a real display: a package, a plain video, a history
+// record and a file that is no recording.
+
+#include "app/appcontroller.h"
+#include "core/settingsstore.h"
+#include "history/capturehistory.h"
+#include "record/dravikpackage.h"
+#include "testkit/testkit.h"
+#include "ui/dialogs/dialogs.h"
+#include "video/videoeditwindow.h"
+#include "video/videotimeline.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace dravik;
+
+class TestVideoShell : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void statePaths();
+  void packageOpensWithItsTracksAndCamera();
+  void historyRecordOpensItsPackageAndState();
+  void unreadableFileSaysSoAndLeavesNoWindow();
+
+ private:
+  std::unique_ptr<AppController> makeController()
+  {
+    AppServices services;
+    services.trayEnabled = false;
+    services.historyDir = m_dir.filePath("history");
+    return std::make_unique<AppController>(m_store.get(), std::move(services));
+  }
+
+  QTemporaryDir m_dir;
+  std::unique_ptr<SettingsStore> m_store;
+  QString m_package;
+};
+
+void TestVideoShell::initTestCase()
+{
+  DRAVIK_REQUIRE_X11();
+  testkit::isolateUserFolders();
+  const QString video = m_dir.filePath("video.mp4");
+  const QString camera = m_dir.filePath("camera.mp4");
+  int code = -1;
+  testkit::runProgram("ffmpeg", {"-v",        "error",
+                                 "-f",        "lavfi",
+                                 "-i",        "testsrc=size=320x180:rate=30",
+                                 "-f",        "lavfi",
+                                 "-i",        "sine=frequency=440",
+                                 "-t",        "3",
+                                 "-pix_fmt",  "yuv420p",
+                                 "-c:v",      "libx264",
+                                 "-c:a",      "aac",
+                                 "-shortest", "-y",
+                                 video},
+                      &code);
+  if (code != 0) QSKIP("ffmpeg cannot make the test clip");
+  testkit::runProgram("ffmpeg",
+                      {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=160x160:rate=30", "-t",
+                       "3", "-pix_fmt", "yuv420p", "-c:v", "libx264", "-y", camera},
+                      &code);
+  QCOMPARE(code, 0);
+  record::InputTracks tracks;
+  tracks.hasInput = true;
+  tracks.rw = 320;
+  tracks.rh = 180;
+  tracks.audio = QStringLiteral("sys");
+  for (int i = 0; i < 60; ++i)
+    tracks.mouse.append({i * 40.0, QStringLiteral("m"), 100.0 + i, 80.0, 0, 0, {}});
+  tracks.mouse.append({1200.0, QStringLiteral("cd"), 160.0, 80.0, 1, 0, {}});
+  tracks.mouse.append({1280.0, QStringLiteral("cu"), 160.0, 80.0, 1, 0, {}});
+  QFile mouse(m_dir.filePath("mouse.json"));
+  QVERIFY(mouse.open(QIODevice::WriteOnly));
+  mouse.write(record::writeMouseTrack(tracks));
+  mouse.close();
+  m_package = m_dir.filePath("rec.DRAVIK");
+  QString error;
+  QVERIFY2(record::writeDravikPackage(video, mouse.fileName(), {}, camera, m_package, &error),
+           qPrintable(error));
+}
+
+void TestVideoShell::init()
+{
+  m_store = std::make_unique<SettingsStore>(m_dir.filePath("settings.ini"));
+  SettingsConfig c = m_store->config();
+  c.welcomeShownVersion = QStringLiteral("-");
+  m_store->update(c);
+}
+
+void TestVideoShell::statePaths()
+{
+  HistoryRecord owned;
+  owned.ownedDir = QStringLiteral("/rec/session");
+  owned.uuid = QStringLiteral("abc");
+  QCOMPARE(AppController::editStatePathFor(owned, "/h"), QStringLiteral("/rec/session/edit.json"));
+  HistoryRecord plain;
+  plain.uuid = QStringLiteral("abc");
+  QCOMPARE(AppController::editStatePathFor(plain, "/h"), QStringLiteral("/h/edits/abc.json"));
+  QCOMPARE(AppController::editStatePathFor(HistoryRecord(), "/h"), QString());
+}
+
+void TestVideoShell::packageOpensWithItsTracksAndCamera()
+{
+  auto controller = makeController();
+  controller->openRecording(m_package);
+  ui::VideoEditWindow* window = controller->videoWindow();
+  QVERIFY(window);
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  QCOMPARE(window->packagePath(), m_package);
+  // The click in the mouse track gave an automatic zoom that undo cannot take away.
+  QCOMPARE(window->project().zoom.segments.size(), 1);
+  QVERIFY(!window->canUndo());
+  QVERIFY(window->hasLane("camera"));
+  QVERIFY(window->hasLane("sys"));
+  QCOMPARE(window->timeline()->lanes().size(), 2);
+  // A second recording while the first shows opens a second window.
+  controller->openRecording(m_package);
+  QCOMPARE(controller->videoWindowCountForTest(), 2);
+  QVERIFY(controller->videoWindow() != window);
+  window->close();
+  QTRY_COMPARE(controller->videoWindowCountForTest(), 1);
+  controller->videoWindow()->close();
+}
+
+void TestVideoShell::historyRecordOpensItsPackageAndState()
+{
+  auto controller = makeController();
+  HistoryRecord record;
+  record.kind = QStringLiteral("video");
+  record.uuid = QStringLiteral("rec-1");
+  record.mediaPath = m_dir.filePath("missing.mp4");
+  record.projectPath = m_package;
+  controller->openHistoryRecording(record);
+  ui::VideoEditWindow* window = controller->videoWindow();
+  QVERIFY(window && window->isVisible());
+  QCOMPARE(window->property("historyUuid").toString(), QStringLiteral("rec-1"));
+  window->seekTo(1500);
+  QCOMPARE(window->splitAtPlayhead(), QString());
+  window->close();
+  const QString state = m_dir.filePath("history/edits/rec-1.json");
+  QTRY_VERIFY(QFile::exists(state));
+
+  // Opened again, the edit comes back.
+  controller->openHistoryRecording(record);
+  QTRY_VERIFY(controller->videoWindow());
+  QCOMPARE(controller->videoWindow()->keptSegments().size(), 2);
+  controller->videoWindow()->close();
+}
+
+void TestVideoShell::unreadableFileSaysSoAndLeavesNoWindow()
+{
+  auto controller = makeController();
+  const QString bogus = m_dir.filePath("not-a-video.mp4");
+  QFile f(bogus);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write("nothing to see");
+  f.close();
+  const int cards = ui::dialogs::openCardCount();
+  controller->openRecording(bogus);
+  QCOMPARE(ui::dialogs::openCardCount(), cards + 1);
+  QTRY_COMPARE(controller->videoWindowCountForTest(), 0);
+  ui::dialogs::closeFloating();
+}
+
+QTEST_MAIN(TestVideoShell)
+#include "tst_videoshell.moc"

@@ -1,0 +1,327 @@
+#pragma once
+
+#include "core/settingsconfig.h"
+#include "platform/videoinfo.h"
+#include "record/inputtracks.h"
+#include "record/segments.h"
+#include "ui/kit/theme.h"
+#include "video/model/renderassets.h"
+#include "video/model/videoexportoptions.h"
+#include "video/model/videoproject.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QStackedWidget;
+class QTemporaryDir;
+class QTimer;
+
+namespace dravik {
+class VideoExportRun;
+}
+
+namespace dravik::platform {
+class IAudioPlayer;
+}
+
+namespace dravik::ui {
+
+class ActionButton;
+class BackgroundPanel;
+class BusyCard;
+class FrameSource;
+class MenuPanel;
+class PanelResizeHandle;
+class RailIconButton;
+class SegmentedControl;
+class ShellBar;
+class ShellHeadBar;
+class ShellPanel;
+class VideoCanvas;
+class VideoTimeline;
+class WindowChrome;
+
+// "%1:%2.%3": whole minutes, two-digit seconds, tenths; negative times read 0:00.0.
+QString formatEditTime(double ms);
+// The translated name of the 3 x 3 anchor cell nearest to a relative position.
+QString positionName(double fx, double fy);
+
+// The window in which one screen recording is edited: kept segments, smart zoom, cursor, key,
+// camera and sound settings, a background and an aspect, previewed on the canvas and exported.
+// The edit itself lives in the project (video/model); the window keeps the working list of kept
+// segments, the undo history and the per-recording state file, and wires the widgets to them.
+class VideoEditWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // One undo step: what restructures the recording, never its style.
+  struct Snapshot {
+    segments::List kept;
+    QList<edit::ZoomSegment> zoomSegments;
+    bool zoomEnabled = false;
+    video::CameraEffects camera;
+    QList<edit::CameraSegment> cameraSegments;
+    edit::AudioTrack sysAudio;
+    edit::AudioTrack micAudio;
+  };
+  enum Section { Background = 0, Cursor = 1, Keys = 2, Zoom = 3, Camera = 4, Sound = 5 };
+  static constexpr int kUndoDepth = 30;
+  static constexpr qint64 kUndoMergeMs = 900;
+
+  explicit VideoEditWindow(const SettingsConfig& config, QWidget* parent = nullptr);
+  ~VideoEditWindow() override;
+
+  void setTheme(const SettingsConfig& config);
+  void applySettings(const SettingsConfig& config) { setTheme(config); }
+  void setStatePath(const QString& path);
+  bool loadVideo(const QString& videoPath, const record::InputTracks& tracks,
+                 const QString& cameraPath, const QString& packagePath);
+  bool openDravik(const QString& packagePath, QString* error);
+  bool setCameraVideo(const QString& path);
+
+  // Playback.
+  void seekTo(double ms);
+  void togglePlay();
+  void setLoop(bool on);
+  bool isPlaying() const { return m_playing; }
+  double playhead() const { return m_playhead; }
+
+  // Edits.
+  QString splitAtPlayhead();
+  bool deleteSegment(int index);
+  void selectVideoSegment(int index);
+  bool hasLane(const QString& lane) const;
+  void selectLane(const QString& lane);
+  int laneBlockCount(const QString& lane) const;
+  void selectTrackBlock(const QString& lane, int index);
+  QString splitOnLane(const QString& lane);
+  bool mergeOnLane(const QString& lane, int index);
+  void toggleTrackBlock(const QString& lane, int index);
+  void setAudioTracks(bool systemSound, bool microphone);
+  int analyzeZoom();
+  void addZoomSegment(double atMs);
+  void selectZoomSegment(int index);
+  void deleteZoomSegment();
+  void setZoomFocus(bool fromPointer);
+  void onEditsChanged(bool rebuildZoomPath);
+
+  // Undo.
+  void pushUndo(const QString& key);
+  void undo();
+  void redo();
+  bool canUndo() const { return !m_undo.isEmpty(); }
+  bool canRedo() const { return !m_redo.isEmpty(); }
+  Snapshot snapshot() const;
+  void restoreSnapshot(const Snapshot& snapshot);
+  int undoDepth() const { return int(m_undo.size()); }
+
+  // Layout.
+  void showSection(int section);
+  void setSidePanelOpen(bool open);
+  bool isSidePanelOpen() const { return m_sideOpen; }
+  int currentSection() const { return m_section; }
+  void setBottomHeight(int height);
+  int bottomHeight() const { return m_bottomHeight; }
+
+  // Persistence.
+  void persistState(bool emitThumbnail);
+  void saveEffectDefaults();
+  void saveDravik();
+  void writeDravikTo(const QString& path);
+
+  // Export.
+  void requestExport(bool gif);
+  void exportForShare();
+  void showExportConfig();
+  void exportWithOptions(bool gif, int quality, bool systemSound, bool microphone,
+                         const QString& path);
+  bool exportToFile(const QString& path, bool gif, QString* error);
+  bool isExporting() const { return m_exporting; }
+  void cancelExport();
+
+  // Read access for the shell, tests and automated flows.
+  const edit::VideoProject& project() const { return m_project; }
+  edit::VideoProject& project() { return m_project; }
+  const segments::List& keptSegments() const { return m_kept; }
+  double durationMs() const { return m_durationMs; }
+  QString videoPath() const { return m_videoPath; }
+  QString packagePath() const { return m_packagePath; }
+  QString unpackFolder() const;
+  QString selectedLane() const { return m_selectedLane; }
+  int selectedVideoSegment() const { return m_selectedKept; }
+  int selectedZoomSegment() const { return m_selectedZoom; }
+  QString hintText() const;
+  VideoTimeline* timeline() const { return m_timeline; }
+  VideoCanvas* canvas() const { return m_canvas; }
+  QWidget* sidePage(int section) const;
+  // Injected clock of the undo merging (milliseconds since the epoch); tests only.
+  void setClockForTests(std::function<qint64()> clock) { m_clock = std::move(clock); }
+
+ signals:
+  void closed();
+  void exported(const QString& path);
+  void shareFileRequested(const QString& path);
+  void stateEdited(const QImage& thumbnail);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Building and styling (videoeditwindow.cpp).
+  void buildUi();
+  QWidget* buildHeader();
+  QWidget* buildSideHeader();
+  QWidget* buildRail();
+  QWidget* buildBottomArea();
+  void connectTimeline();
+  void applyTheme();
+  void applySidePanelState();
+  void placeBottomHandle();
+  void refreshTransport();
+  void updateTimeLabel();
+  void setHint(const QString& text);
+
+  // Side pages (videoeditwindowpanels.cpp).
+  void rebuildPanel(int section);
+  QWidget* buildBackgroundPanel();
+  QWidget* buildMousePanel();
+  QWidget* buildKeysPanel();
+  QWidget* buildZoomPanel();
+  QWidget* buildCameraPanel();
+  QWidget* buildAudioPanel();
+  QWidget* makeToggleCard(QWidget* parent, const QList<QPair<QString, bool>>& rows,
+                          const std::function<void(int, bool)>& onToggled);
+  void cursorEdit(const std::function<void(video::CursorEffects&)>& edit, bool rebuild);
+  void keysEdit(const std::function<void(video::KeyEffects&)>& edit, bool rebuild);
+  void cameraEdit(const std::function<void(video::CameraEffects&)>& edit, bool rebuild);
+  video::CameraEffects& currentCameraEffects();
+  void rebuildTrackLanes();
+  void updateAudioRouting(bool force);
+  void followPlayheadSegments();
+  void renderBackgroundPreview();
+  void rebuildZoomPath();
+
+  // Edits and playback helpers (videoeditwindowedits.cpp).
+  void syncTrimToProject();
+  void scheduleStateSave();
+  bool restoreState();
+  void onFramePresented(const QImage& frame, double timeMs);
+  void onPlaybackFinished();
+  void seekOutOfGap();
+  double trimStart() const;
+  double trimEnd() const;
+  edit::AudioTrack* audioTrack(const QString& lane);
+  void placeZoomSegment(edit::ZoomSegment segment);
+  QPointF pointerFocus(double atMs, bool* known) const;
+  void onOverlayMoved(int target, double fx, double fy, bool finished);
+  void onFocusDragged(int index, double x, double y, bool finished);
+  void onTrackBoundaryChanged(const QString& lane, int boundary, double ms, bool finished);
+  void closeSources();
+  void playSources(double from);
+
+  // Export (videoeditwindowexport.cpp).
+  void openExportMenu();
+  QString suggestedPath(const QString& extension) const;
+  VideoExportOptions exportOptions(const QString& path, bool gif) const;
+
+  SettingsConfig m_config;
+  Theme m_theme;
+  WindowChrome* m_chrome = nullptr;
+
+  // The recording.
+  QString m_videoPath;
+  QString m_packagePath;
+  QString m_cameraPath;
+  std::unique_ptr<QTemporaryDir> m_unpackDir;
+  record::InputTracks m_tracks;
+  platform::VideoInfo m_info;
+  double m_durationMs = 0.0;
+
+  // The edit.
+  edit::VideoProject m_project;
+  segments::List m_kept;
+  edit::RenderAssets m_assets;
+  QImage m_backgroundImage;
+  QImage m_blurImage;
+  FrameSource* m_source = nullptr;
+  FrameSource* m_cameraSource = nullptr;
+  std::unique_ptr<platform::IAudioPlayer> m_audio;
+  double m_playhead = 0.0;
+  bool m_playing = false;
+  bool m_loop = false;
+  bool m_skippingGap = false;
+  int m_selectedKept = -1;
+  int m_selectedZoom = -1;
+  QString m_selectedLane = QStringLiteral("video");
+  QHash<QString, int> m_selectedBlocks;
+  int m_seenCamera = -2;
+  int m_seenSys = -2;
+  int m_seenMic = -2;
+  QList<int> m_audioRouting;
+  QList<Snapshot> m_undo;
+  QList<Snapshot> m_redo;
+  QString m_lastUndoKey;
+  qint64 m_lastUndoMs = 0;
+  std::function<qint64()> m_clock;
+
+  // Layout.
+  int m_section = 0;
+  bool m_sideOpen = true;
+  int m_bottomHeight = 215;
+  QGridLayout* m_grid = nullptr;
+  ShellBar* m_header = nullptr;
+  QHBoxLayout* m_headerLayout = nullptr;
+  QLabel* m_headerTitle = nullptr;
+  ActionButton* m_expandButton = nullptr;
+  QLabel* m_hint = nullptr;
+  SegmentedControl* m_aspect = nullptr;
+  ActionButton* m_exportButton = nullptr;
+  QPointer<MenuPanel> m_exportMenu;
+  ShellHeadBar* m_sideHeader = nullptr;
+  ShellPanel* m_rail = nullptr;
+  QList<RailIconButton*> m_railButtons;
+  ShellPanel* m_sideArea = nullptr;
+  QStackedWidget* m_stack = nullptr;
+  QList<QWidget*> m_pages;
+  BackgroundPanel* m_backgroundPanel = nullptr;
+  bool m_moreOpen[6] = {false, false, false, false, false, false};
+  VideoCanvas* m_canvas = nullptr;
+  ShellPanel* m_bottom = nullptr;
+  VideoTimeline* m_timeline = nullptr;
+  PanelResizeHandle* m_bottomHandle = nullptr;
+  ActionButton* m_undoButton = nullptr;
+  ActionButton* m_redoButton = nullptr;
+  ActionButton* m_splitButton = nullptr;
+  ActionButton* m_deleteButton = nullptr;
+  ActionButton* m_loopButton = nullptr;
+  ActionButton* m_sysButton = nullptr;
+  ActionButton* m_micButton = nullptr;
+  ActionButton* m_playButton = nullptr;
+  QLabel* m_timeLabel = nullptr;
+
+  // Export.
+  bool m_exporting = false;
+  bool m_exportDialogOpen = false;
+  bool m_shareAfterExport = false;
+  VideoExportRun* m_exportRun = nullptr;
+  QPointer<BusyCard> m_busyCard;
+
+  // Persistence.
+  QString m_statePath;
+  QByteArray m_lastState;
+  QTimer* m_saveTimer = nullptr;
+};
+
+}  // namespace dravik::ui

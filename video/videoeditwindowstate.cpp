@@ -1,0 +1,309 @@
+// Loading a recording, the per-recording state file, the effect defaults and the package save.
+
+#include "video/videoeditwindow.h"
+
+#include "core/filenaming.h"
+#include "platform/factories.h"
+#include "platform/iaudioplayer.h"
+#include "record/dravikpackage.h"
+#include "record/packagesave.h"
+#include "ui/dialogs/dialogs.h"
+#include "video/model/effectdefaults.h"
+#include "video/model/framesource.h"
+#include "video/model/lanes.h"
+#include "video/model/projectjson.h"
+#include "video/videocanvas.h"
+#include "video/videotimeline.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dravik::ui {
+
+namespace {
+
+QByteArray readWhole(const QString& path)
+{
+  if (path.isEmpty()) return {};
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+QString VideoEditWindow::unpackFolder() const
+{
+  return m_unpackDir ? m_unpackDir->path() : QString();
+}
+
+void VideoEditWindow::closeSources()
+{
+  delete m_cameraSource;
+  m_cameraSource = nullptr;
+  delete m_source;
+  m_source = nullptr;
+}
+
+bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTracks& tracks,
+                                const QString& cameraPath, const QString& packagePath)
+{
+  delete m_source;
+  m_source = nullptr;
+  m_videoPath = videoPath;
+  m_tracks = tracks;
+  m_cameraPath = cameraPath;
+  m_packagePath = packagePath;
+  delete m_cameraSource;
+  m_cameraSource = nullptr;
+  m_canvas->setCameraFrame(QImage());
+  m_playing = false;
+
+  auto* source = new FrameSource(videoPath, this);
+  if (!source->isOpen()) {
+    delete source;
+    return false;
+  }
+  m_source = source;
+  m_info = source->videoInfo();
+  m_durationMs = m_info.duration * 1000.0;
+
+  m_audio = platform::createAudioPlayer();
+  if (m_audio) m_audio->open(videoPath);
+
+  m_project.cameraSegments.clear();
+  m_project.sysAudio = edit::AudioTrack();
+  m_project.micAudio = edit::AudioTrack();
+  m_selectedLane = edit::laneVideo();
+  m_selectedBlocks.clear();
+  m_seenCamera = m_seenSys = m_seenMic = -2;
+
+  m_assets = edit::RenderAssets();
+  m_assets.sourceSize = m_info.size;
+  m_assets.tracks = m_tracks.hasInput ? &m_tracks : nullptr;
+  m_assets.backgroundImage = m_backgroundImage;
+  m_assets.blurSource = m_blurImage;
+
+  m_project.trimStartMs = 0;
+  m_project.trimEndMs = -1;
+  m_project.zoom.segments.clear();
+  segments::reset(m_kept, m_durationMs);
+  m_undo.clear();
+  m_redo.clear();
+  m_lastUndoKey.clear();
+  m_selectedKept = -1;
+  syncTrimToProject();
+  m_selectedZoom = -1;
+  m_timeline->setSelectedZoomSegment(-1);
+  m_canvas->setSelectedZoom(-1);
+  m_playhead = 0;
+
+  m_timeline->setDuration(m_durationMs);
+  m_timeline->setSourceWidth(m_info.size.width());
+  m_timeline->setSegments(&m_kept);
+  m_timeline->setPosition(0);
+  m_canvas->setSource(&m_project, &m_assets);
+
+  connect(m_source, &FrameSource::frame, this,
+          [this](const QImage& image, double ms) { onFramePresented(image, ms); });
+  connect(m_source, &FrameSource::playbackFinished, this, [this] { onPlaybackFinished(); });
+
+  const bool restored = restoreState();
+
+  if (!cameraPath.isEmpty()) {
+    auto* camera = new FrameSource(cameraPath, this);
+    if (camera->isOpen()) {
+      m_cameraSource = camera;
+      connect(camera, &FrameSource::frame, m_canvas,
+              [this](const QImage& image, double) { m_canvas->setCameraFrame(image); });
+      if (!restored) m_project.camera.show = true;
+    } else {
+      delete camera;
+    }
+  }
+
+  setHint(QStringLiteral("%1 × %2 · %3")
+              .arg(m_info.size.width())
+              .arg(m_info.size.height())
+              .arg(formatEditTime(m_durationMs)));
+  if (m_project.bg.type == edit::BackgroundType::Generated) renderBackgroundPreview();
+
+  const bool hasPresses = std::any_of(m_tracks.mouse.begin(), m_tracks.mouse.end(),
+                                      [](const auto& e) { return e.code == QLatin1String("cd"); });
+  if (!restored && hasPresses) {
+    analyzeZoom();
+    m_undo.clear();
+    m_redo.clear();
+  }
+
+  for (int section = Cursor; section <= Sound; ++section) rebuildPanel(section);
+  onEditsChanged(true);
+  rebuildTrackLanes();
+  updateAudioRouting(true);
+
+  m_source->seek(0);
+  if (m_cameraSource) m_cameraSource->seek(std::max(0.0, -m_tracks.cameraOffset));
+  updateTimeLabel();
+  refreshTransport();
+  return true;
+}
+
+bool VideoEditWindow::openDravik(const QString& packagePath, QString* error)
+{
+  // Unpacked into a private folder that lives exactly as long as the recording is open.
+  auto folder = std::make_unique<QTemporaryDir>(
+      QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
+      QStringLiteral("/dravik-open-XXXXXX"));
+  if (!folder->isValid()) {
+    if (error) *error = folder->errorString();
+    return false;
+  }
+  const record::PackageFiles files = record::readDravikPackage(packagePath, folder->path(), error);
+  if (files.video.isEmpty()) return false;
+  const record::InputTracks tracks =
+      record::readInputTracks(readWhole(files.mouse), readWhole(files.key));
+  m_unpackDir = std::move(folder);
+  return loadVideo(files.video, tracks, files.camera, packagePath);
+}
+
+bool VideoEditWindow::setCameraVideo(const QString& path)
+{
+  auto* camera = new FrameSource(path, this);
+  if (!camera->isOpen()) {
+    delete camera;
+    return false;
+  }
+  delete m_cameraSource;
+  m_cameraSource = camera;
+  m_cameraPath = path;
+  connect(camera, &FrameSource::frame, m_canvas,
+          [this](const QImage& image, double) { m_canvas->setCameraFrame(image); });
+  m_project.camera.show = true;
+  camera->seek(std::max(0.0, m_playhead - m_tracks.cameraOffset));
+  saveEffectDefaults();
+  rebuildPanel(Camera);
+  onEditsChanged(false);
+  rebuildTrackLanes();
+  return true;
+}
+
+// State file
+// --------------------------------------------------------------------------------------
+
+void VideoEditWindow::setStatePath(const QString& path)
+{
+  persistState(false);
+  m_statePath = path;
+  m_lastState.clear();
+}
+
+void VideoEditWindow::scheduleStateSave()
+{
+  if (m_statePath.isEmpty() || m_videoPath.isEmpty()) return;
+  if (!m_saveTimer) {
+    m_saveTimer = new QTimer(this);
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setInterval(500);
+    connect(m_saveTimer, &QTimer::timeout, this, [this] { persistState(true); });
+  }
+  m_saveTimer->start();
+}
+
+void VideoEditWindow::persistState(bool emitThumbnail)
+{
+  if (m_saveTimer) m_saveTimer->stop();
+  if (m_statePath.isEmpty() || m_videoPath.isEmpty() || m_durationMs <= 0) return;
+  QDir().mkpath(QFileInfo(m_statePath).absolutePath());
+  QSaveFile file(m_statePath);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  edit::VideoProject copy = m_project;
+  copy.segments.clear();
+  for (const auto& s : m_kept) copy.segments.append(edit::KeptSegment(s.start, s.end));
+  QJsonObject object = edit::projectToJson(copy);
+  object.insert(QStringLiteral("durationMs"), m_durationMs);
+  const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
+  file.write(bytes);
+  if (!file.commit()) return;
+  const bool changed = !m_lastState.isEmpty() && m_lastState != bytes;
+  m_lastState = bytes;
+  if (changed && emitThumbnail) emit stateEdited(m_canvas->thumbnail(720));
+}
+
+bool VideoEditWindow::restoreState()
+{
+  if (m_statePath.isEmpty()) return false;
+  QFile file(m_statePath);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+  if (!doc.isObject()) return false;
+  const QJsonObject object = doc.object();
+  if (std::abs(object.value(QStringLiteral("durationMs")).toDouble(-1) - m_durationMs) > 50.0)
+    return false;
+  edit::VideoProject project = edit::projectFromJson(object);
+  if (project.bg.type == edit::BackgroundType::Image && m_backgroundImage.isNull())
+    project.bg.type = edit::BackgroundType::Color;
+  edit::normalizeSegments(project.cameraSegments, m_durationMs);
+  edit::normalizeSegments(project.sysAudio.segments, m_durationMs);
+  edit::normalizeSegments(project.micAudio.segments, m_durationMs);
+  const QList<edit::KeptSegment> stored =
+      edit::restoredKeptSegments(project.segments, m_durationMs);
+  m_project = project;
+  if (!stored.isEmpty()) {
+    m_kept.clear();
+    for (const edit::KeptSegment& s : stored) m_kept.append({s.start, s.end});
+  }
+  syncTrimToProject();
+  return true;
+}
+
+void VideoEditWindow::saveEffectDefaults()
+{
+  QSettings().setValue(
+      "videoEffects",
+      QJsonDocument(edit::effectDefaultsToJson(m_project)).toJson(QJsonDocument::Compact));
+}
+
+// Package save
+// ------------------------------------------------------------------------------------
+
+void VideoEditWindow::saveDravik()
+{
+  if (m_videoPath.isEmpty()) return;
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+  const QString base = expandFilenameTemplate(m_config.filenameFormat,
+                                              QDateTime::currentDateTime(), FilenameContext());
+  const QString suggestion = uniqueFileName(folder, base, QStringLiteral("dravik"));
+  dialogs::saveFile(
+      this, tr("保存录制工程"), suggestion, tr("Dravik 录制 (*.dravik)"),
+      [this](const QString& path) {
+        if (!path.isEmpty()) writeDravikTo(path);
+      },
+      this);
+}
+
+void VideoEditWindow::writeDravikTo(const QString& path)
+{
+  record::PackageSource source;
+  source.packagePath = m_packagePath;
+  source.video = m_videoPath;
+  source.tracks = m_tracks;
+  source.camera = m_cameraPath;
+  QString error;
+  if (!record::saveRecordingPackage(source, path, &error))
+    dialogs::message(this, m_theme, dialogs::Icon::Error, tr("保存失败"), error);
+}
+
+}  // namespace dravik::ui
