@@ -2,6 +2,7 @@
 
 #include "annotation/shapecolors.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -69,7 +70,8 @@ QString formatPattern(const QString& pattern, const QDateTime& t)
     else if (matched == QLatin1String("ss"))
       out += twoDigits(tm.second());
     else
-      out += tm.hour() < 12 ? QStringLiteral("上午") : QStringLiteral("下午");
+      out += tm.hour() < 12 ? QCoreApplication::translate("dravik::WatermarkShape", "上午")
+                            : QCoreApplication::translate("dravik::WatermarkShape", "下午");
     i += matched.size();
   }
   return out;
@@ -118,31 +120,50 @@ std::optional<std::pair<double, double>> stripSpan(const QPolygonF& polygon, dou
 
 const QList<QPair<QString, QString>>& watermarkModes()
 {
+  // The labels are marked for translation and translated where they are shown.
   static const QList<QPair<QString, QString>> modes{
-      {QStringLiteral("tile"), QStringLiteral("平铺")},
-      {QStringLiteral("br"), QStringLiteral("右下角")},
-      {QStringLiteral("bl"), QStringLiteral("左下角")},
-      {QStringLiteral("tr"), QStringLiteral("右上角")},
-      {QStringLiteral("tl"), QStringLiteral("左上角")},
-      {QStringLiteral("tc"), QStringLiteral("顶部居中")},
-      {QStringLiteral("bc"), QStringLiteral("底部居中")},
-      {QStringLiteral("center"), QStringLiteral("居中")}};
+      {QStringLiteral("tile"),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "平铺"))},
+      {QStringLiteral("br"),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "右下角"))},
+      {QStringLiteral("bl"),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "左下角"))},
+      {QStringLiteral("tr"),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "右上角"))},
+      {QStringLiteral("tl"),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "左上角"))},
+      {QStringLiteral("tc"),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "顶部居中"))},
+      {QStringLiteral("bc"),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "底部居中"))},
+      {QStringLiteral("center"),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "居中"))}};
   return modes;
 }
 
 const QList<QPair<QString, QString>>& watermarkDateTokens()
 {
   static const QList<QPair<QString, QString>> tokens{
-      {QStringLiteral("年月日"), QStringLiteral("{{yyyy-MM-dd}}")},
-      {QStringLiteral("时分秒"), QStringLiteral("{{HH:mm:ss}}")},
-      {QStringLiteral("年"), QStringLiteral("{{yyyy}}")},
-      {QStringLiteral("月"), QStringLiteral("{{MM}}")},
-      {QStringLiteral("日"), QStringLiteral("{{dd}}")},
-      {QStringLiteral("时"), QStringLiteral("{{HH}}")},
-      {QStringLiteral("12时"), QStringLiteral("{{hh}}")},
-      {QStringLiteral("分"), QStringLiteral("{{mm}}")},
-      {QStringLiteral("秒"), QStringLiteral("{{ss}}")},
-      {QStringLiteral("上午/下午"), QStringLiteral("{{a}}")}};
+      {QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "年月日")),
+       QStringLiteral("{{yyyy-MM-dd}}")},
+      {QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "时分秒")),
+       QStringLiteral("{{HH:mm:ss}}")},
+      {QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "年")),
+       QStringLiteral("{{yyyy}}")},
+      {QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "月")),
+       QStringLiteral("{{MM}}")},
+      {QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "日")),
+       QStringLiteral("{{dd}}")},
+      {QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "时")),
+       QStringLiteral("{{HH}}")},
+      {QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "12时")),
+       QStringLiteral("{{hh}}")},
+      {QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "分")),
+       QStringLiteral("{{mm}}")},
+      {QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "秒")),
+       QStringLiteral("{{ss}}")},
+      {QString::fromUtf8(QT_TRANSLATE_NOOP("dravik::WatermarkShape", "上午/下午")),
+       QStringLiteral("{{a}}")}};
   return tokens;
 }
 

@@ -132,6 +132,7 @@ AppController::~AppController()
   delete m_settingsWindow.data();
   delete m_welcomeWindow.data();
   closeCaptureSession();
+  dropSpareOverlays();
   // Cards still floating must not outlive the services they were given.
   ui::dialogs::closeFloating();
   ui::dialogs::setServices(nullptr, nullptr);
@@ -203,6 +204,7 @@ void AppController::start()
   queueHistoryJob([](CaptureHistory& history) { history.collectOrphans(); });
   registerHotkeys();
   detectMediaDevicesLater();
+  if (m_trayEnabled) QTimer::singleShot(1500, this, &AppController::prepareSpareOverlays);
   if (m_trayEnabled && settings().welcomeShownVersion != appVersion()) showWelcome();
 }
 

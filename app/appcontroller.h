@@ -244,6 +244,12 @@ class AppController : public QObject {
   void notAvailable(const QString& feature, QWidget* near = nullptr);
   void notAvailableInOverlay(ui::CaptureOverlay* overlay, const QString& feature);
   void openOverlay(const platform::CaptureResult& result);
+  // Overlays made while idle, one per display, so that a capture creates no window after the
+  // key.
+  void prepareSpareOverlays();
+  void dropSpareOverlays();
+  ui::CaptureOverlay* takeSpareOverlay(const platform::CapturedDisplay& display,
+                                       const SettingsConfig& config);
   void connectOverlay(ui::CaptureOverlay* overlay);
   void onLongCaptureStarted(ui::CaptureOverlay* overlay);
   void requestLongGrab();
@@ -321,7 +327,6 @@ class AppController : public QObject {
   bool m_captureSessionOpen = false;
   bool m_captureRequested = false;
   QElapsedTimer m_captureClock;
-  QList<platform::WindowInfo> m_windowSnapshot;
   bool m_stitchPending = false;
   bool m_ocrCapturePending = false;
   bool m_longCapturePending = false;
@@ -330,6 +335,8 @@ class AppController : public QObject {
   QString m_historyDir;
   QString m_lastCaptureUuid;
   QList<QPointer<ui::CaptureOverlay>> m_overlays;
+  QList<QPointer<ui::CaptureOverlay>> m_spareOverlays;
+  SettingsConfig m_spareConfig;
   record::RecordPrefs m_recordPrefs;
   // Found on a worker thread at start (it talks to the sound server); until then a microphone
   // is assumed and no camera.

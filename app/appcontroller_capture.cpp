@@ -8,11 +8,14 @@
 #include "platform/ielementdetector.h"
 #include "platform/iscreencapturer.h"
 #include "platform/iwindowcontroller.h"
+#include "platform/processmemory.h"
 #include "ui/dialogs/dialogs.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -61,8 +64,6 @@ void AppController::startCapture()
   }
   m_captureClock.start();
   m_captureRequested = true;
-  m_windowSnapshot =
-      m_elementDetector ? m_elementDetector->windows() : QList<platform::WindowInfo>();
   platform::CaptureOptions options;
   options.withCursor = settings().captureMousePointer;
   options.excludeOwnWindows = false;
@@ -161,14 +162,18 @@ void AppController::openOverlay(const platform::CaptureResult& result)
     }
   }
 
-  auto* overlay = new ui::CaptureOverlay(*display, config, nullptr);
+  const qint64 grabbed = m_captureClock.elapsed();
+  ui::CaptureOverlay* overlay = takeSpareOverlay(*display, config);
+  const bool spare = overlay != nullptr;
+  if (!overlay) overlay = new ui::CaptureOverlay(*display, config, nullptr);
   overlay->setAttribute(Qt::WA_DeleteOnClose, false);
   overlay->setClickThroughHandler([this](QWindow* window, bool on) {
     if (m_windowController) m_windowController->setClickThrough(window, on);
   });
   if (config.detectUiElements && !m_elementProbe && m_elementDetector)
     m_elementProbe = new ui::ElementProbe(m_elementDetector.get(), this);
-  overlay->setWindows(m_windowSnapshot, config.detectUiElements ? m_elementProbe : nullptr);
+  ui::ElementProbe* probe = config.detectUiElements ? m_elementProbe : nullptr;
+  overlay->setWindows({}, probe);
   m_overlays.append(overlay);
   setUpdaterBusy(true);
   if (m_stitchPending || m_stepRegionPickPending) overlay->setToolbarsHidden(true);
@@ -177,6 +182,8 @@ void AppController::openOverlay(const platform::CaptureResult& result)
   overlay->setMicAvailable(m_mediaDevices.microphone);
   overlay->setCameraAvailable(m_mediaDevices.camera);
 
+  overlay->setPointerPosition(pointer);
+  const qint64 built = m_captureClock.elapsed();
   overlay->winId();
   if (QWindow* window = overlay->windowHandle()) {
     if (m_windowController) m_windowController->prepareWindow(window, kOverlayRole);
@@ -207,11 +214,32 @@ void AppController::openOverlay(const platform::CaptureResult& result)
   overlay->raise();
   overlay->activateWindow();
   overlay->setFocus(Qt::OtherFocusReason);
-  qCInfo(lcApp).noquote() << QStringLiteral(
-                                 "截图就绪：%1 个显示器，抓屏 %2 ms，覆盖层显示共 %3 ms")
-                                 .arg(result.displays.size())
-                                 .arg(result.elapsedMs)
-                                 .arg(m_captureClock.elapsed());
+  const qint64 shown = m_captureClock.elapsed();
+  // Queued: the slot runs once the first paint has reached the screen, and the window list,
+  // which costs a server round trip per window, is taken then instead of delaying the freeze.
+  connect(
+      overlay, &ui::CaptureOverlay::firstPainted, this,
+      [this, guard = QPointer<ui::CaptureOverlay>(overlay), probe, displays = result.displays.size(),
+       grabMs = result.elapsedMs, grabbed, built, shown, spare] {
+        const qint64 painted = m_captureClock.elapsed();
+        qCInfo(lcApp).noquote()
+            << QStringLiteral("截图就绪：%1 个显示器，抓屏 %2 ms，覆盖层构建 %3 ms（%7），"
+                              "显示 %4 ms，首次绘制 %5 ms，覆盖层显示共 %6 ms")
+                   .arg(displays)
+                   .arg(grabMs)
+                   .arg(built - grabbed)
+                   .arg(shown - built)
+                   .arg(painted - shown)
+                   .arg(painted)
+                   .arg(spare ? QStringLiteral("预先备好") : QStringLiteral("新建"));
+        if (!guard || !m_elementDetector) return;
+        const QList<platform::WindowInfo> windows = m_elementDetector->windows();
+        guard->setWindows(windows, probe);
+        qCInfo(lcApp).noquote() << QStringLiteral("覆盖层窗口列表：%1 个窗口，窗口列表 %2 ms")
+                                        .arg(windows.size())
+                                        .arg(m_captureClock.elapsed() - painted);
+      },
+      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void AppController::connectOverlay(ui::CaptureOverlay* overlay)
@@ -431,6 +459,57 @@ void AppController::closeCaptureSession()
   }
   Q_EMIT captureSessionClosed();
   scheduleFocusReturn();
+  if (m_trayEnabled) QTimer::singleShot(1000, this, &AppController::prepareSpareOverlays);
+}
+
+void AppController::prepareSpareOverlays()
+{
+  if (m_captureRequested || !m_overlays.isEmpty()) return;
+  // The closed session's screenshots and overlay are gone by now.
+  platform::releaseFreedMemory();
+  const SettingsConfig config = settings();
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->geometry();
+  bool current = config == m_spareConfig && m_spareOverlays.size() == screens.size();
+  for (const QPointer<ui::CaptureOverlay>& o : std::as_const(m_spareOverlays))
+    current = current && o && screens.contains(o->geometry());
+  if (current) return;
+  dropSpareOverlays();
+  m_spareConfig = config;
+  for (const QRect& geometry : std::as_const(screens)) {
+    platform::CapturedDisplay empty;
+    empty.geometry = geometry;
+    auto* overlay = new ui::CaptureOverlay(empty, config, nullptr);
+    // The native window exists before the key; it is mapped only when a capture shows it.
+    overlay->winId();
+    if (QWindow* window = overlay->windowHandle()) {
+      if (m_windowController) m_windowController->prepareWindow(window, kOverlayRole);
+    }
+    m_spareOverlays.append(overlay);
+  }
+}
+
+void AppController::dropSpareOverlays()
+{
+  for (const QPointer<ui::CaptureOverlay>& o : std::exchange(m_spareOverlays, {}))
+    delete o.data();
+}
+
+ui::CaptureOverlay* AppController::takeSpareOverlay(const platform::CapturedDisplay& display,
+                                                    const SettingsConfig& config)
+{
+  if (!(config == m_spareConfig)) {
+    dropSpareOverlays();
+    return nullptr;
+  }
+  for (int i = 0; i < m_spareOverlays.size(); ++i) {
+    ui::CaptureOverlay* overlay = m_spareOverlays.at(i);
+    if (!overlay || overlay->geometry() != display.geometry) continue;
+    m_spareOverlays.removeAt(i);
+    overlay->setCapturedDisplay(display);
+    return overlay;
+  }
+  return nullptr;
 }
 
 FilenameContext AppController::filenameContextFor(ui::CaptureOverlay* overlay) const

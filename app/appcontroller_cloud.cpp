@@ -302,8 +302,8 @@ void AppController::showUploadDone(const QStringList& links)
   ui::BusyCard* card = ensureUploadCard();
   card->setCancelable(false);
   card->setLinkActions(one && m_shareTarget.isValid() && m_shareTarget.url == links.first());
-  card->showSuccess(one ? tr("上传完成") : tr("%1 个文件上传完成").arg(links.size()),
-                    one ? links.first() : tr("%1 条链接已复制").arg(links.size()));
+  card->showSuccess(one ? tr("上传完成") : tr("%n 个文件上传完成", nullptr, int(links.size())),
+                    one ? links.first() : tr("%n 条链接已复制", nullptr, int(links.size())));
   showFloatingCard(card);
   setTrayUploadProgress(1.0, true);
   QTimer::singleShot(1800, this, [this] {

@@ -43,7 +43,7 @@ void AppController::registerHotkeys(bool announce)
     }
     if (!error.isEmpty()) {
       m_hotkeyErrors.insert(QString::fromLatin1(row.action.name), error);
-      failures << QStringLiteral("%1：%2").arg(display, error);
+      failures << tr("%1：%2").arg(display, error);
     }
   }
   if (m_settingsWindow) m_settingsWindow->setHotkeyErrors(m_hotkeyErrors);

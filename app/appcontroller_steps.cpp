@@ -254,7 +254,7 @@ void AppController::rebuildGuideMenus()
       if (!steps::loadGuide(dir, &doc)) continue;
       const QString title = doc.title.isEmpty() ? QFileInfo(dir).fileName() : doc.title;
       QAction* action = m_recentGuidesMenu->addAction(
-          tr("%1（%2 步）").arg(title, QString::number(doc.steps.size())));
+          tr("%1（%n 步）", nullptr, int(doc.steps.size())).arg(title));
       connect(action, &QAction::triggered, this, [this, dir] { openStepDocument(dir); });
     }
   }

@@ -114,7 +114,7 @@ void AppController::retranslateTray()
            "record");
   setEntry(m_stepsAction, tr("录制指南"), &config.stepRecordHotkey, "ed_steps");
   if (stepRecordingActive())
-    m_stepsAction->setText(tr("停止录制指南（%1 步）").arg(m_stepSession->stepCount()));
+    m_stepsAction->setText(tr("停止录制指南（%n 步）", nullptr, int(m_stepSession->stepCount())));
   m_stepRangeMenu->setTitle(tr("指南录制范围"));
   m_stepRangeMenu->menuAction()->setVisible(!stepRecordingActive());
   setEntry(m_pinClipboardAction, tr("贴图剪贴板"), &config.pinClipboardHotkey, "ed_pin");

@@ -41,12 +41,14 @@ void runLanguageProbe(TranslationManager& translations)
   QTextStream out(stdout);
   QStringList codes{QStringLiteral("system")};
   codes << languageCodes();
+  // Qt's own text, from Qt's translation: kept out of the program's translation files.
+  const char* const qtContext = "QPlatformTheme";
   for (const QString& code : codes) {
     const QString resolved = translations.apply(code);
     const QLocale locale;
     out << "setting=" << code << " -> " << resolved
         << " | app: " << QCoreApplication::translate("dravik::AppController", "设置…")
-        << " | qt: " << QCoreApplication::translate("QPlatformTheme", "Cancel")
+        << " | qt: " << QCoreApplication::translate(qtContext, "Cancel")
         << " | locale: " << locale.name() << '\n';
   }
 }
@@ -87,6 +89,18 @@ bool asksForHelpOrVersion(int argc, char* argv[])
   return false;
 }
 
+// The value of --lang, read before the parser exists; "system" without one.
+QString languageArgument(int argc, char* argv[])
+{
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray arg(argv[i]);
+    if (arg == "--") break;
+    if (arg == "--lang" && i + 1 < argc) return QString::fromLocal8Bit(argv[i + 1]);
+    if (arg.startsWith("--lang=")) return QString::fromLocal8Bit(arg.mid(7));
+  }
+  return QStringLiteral("system");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -94,6 +108,9 @@ int main(int argc, char* argv[])
   if (asksForHelpOrVersion(argc, argv)) {
     QCoreApplication core(argc, argv);
     setApplicationNames();
+    // The help speaks the language asked for on the command line, else the desktop's.
+    TranslationManager translations;
+    translations.apply(languageArgument(argc, argv));
     CommandLine commandLine;
     // Prints the help or the version (or the error of a wrong option) and ends the process.
     commandLine.parser().process(core);
@@ -103,9 +120,11 @@ int main(int argc, char* argv[])
   // window converts thousands of capture times per reload.
   if (qEnvironmentVariableIsEmpty("TZ") && QFile::exists(QStringLiteral("/etc/localtime")))
     qputenv("TZ", ":/etc/localtime");
+  // A start that only asks the running instance for something is done before the GUI
+  // application connects to the display and loads its plugins and fonts.
+  if (SingleInstance::handOverEarly(argc, argv)) return 0;
   QApplication app(argc, argv);
   setApplicationNames();
-  QApplication::setWindowIcon(ui::appIcon());
 
   // Before the file logger: a probe runs in a private profile and must leave the user's log as
   // it was; its messages go to the console.
@@ -140,6 +159,8 @@ int main(int argc, char* argv[])
   for (const QString& file : parser.positionalArguments())
     request.files << QFileInfo(file).absoluteFilePath();
   if (single.start(allowed, request) == SingleInstance::Outcome::HandedOver) return 0;
+  // Painted in six sizes: not worth it for a start that only hands its request over.
+  QApplication::setWindowIcon(ui::appIcon());
 
   SettingsStore store;
   selftest::restoreSettingsLeftByFlows(&store);

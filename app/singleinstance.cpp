@@ -9,12 +9,15 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -128,7 +131,9 @@ SingleInstance::Outcome SingleInstance::start(bool allowed, const HandOverReques
   if (lockPath.isEmpty()) return Outcome::NoLock;
   m_lock = std::make_unique<QLockFile>(lockPath);
   m_lock->setStaleLockTime(0);
-  if (m_lock->tryLock(50)) return Outcome::HoldsLock;
+  // One attempt: a lock held by a live instance is the common case of a hand-over, and waiting
+  // for it to go away only delays the request.
+  if (m_lock->tryLock(0)) return Outcome::HoldsLock;
 
   const QByteArray line = request.toLine();
   // The first instance may still be starting: keep trying for about six seconds. A deadline,
@@ -138,7 +143,7 @@ SingleInstance::Outcome SingleInstance::start(bool allowed, const HandOverReques
     QLocalSocket socket;
     socket.connectToServer(serverName(), QIODevice::ReadWrite);
     if (!socket.waitForConnected(200)) {
-      QThread::msleep(200);
+      QThread::msleep(20);
       continue;
     }
     // The request names the user's files: it goes to a program of the same user only.
@@ -157,6 +162,64 @@ SingleInstance::Outcome SingleInstance::start(bool allowed, const HandOverReques
   qCWarning(lcSingle) << "检测到另一个 Dravik 持有单实例锁但连不上它：继续启动";
   m_lock.reset();
   return Outcome::NoLock;
+}
+
+bool SingleInstance::handOverEarly(int argc, char* argv[])
+{
+  if (qEnvironmentVariableIsSet("DRAVIK_ALLOW_MULTI")) return false;
+  HandOverRequest request;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray arg(argv[i]);
+    if (arg == "--capture") {
+      request.capture = true;
+    } else if (arg == "--history") {
+      request.history = true;
+    } else if (arg == "--settings") {
+      request.settings = true;
+    } else if (arg == "--lang") {
+      ++i;  // its value
+    } else if (arg.startsWith("--lang=")) {
+    } else if (arg.startsWith('-') || arg.isEmpty()) {
+      return false;  // anything else is for the parser to judge
+    } else {
+      // The running instance has another working folder: hand over absolute paths.
+      request.files << QFileInfo(QFile::decodeName(arg)).absoluteFilePath();
+    }
+  }
+  const QString lockPath = lockFilePath();
+  if (lockPath.isEmpty()) return false;
+  {
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(0);
+    // Free (or stale): this start becomes the instance, the ordinary way.
+    if (lock.tryLock(0)) return false;
+  }
+  const QByteArray path = QFile::encodeName(serverName());
+  sockaddr_un address{};
+  if (path.size() >= int(sizeof(address.sun_path))) return false;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  bool sent = false;
+  ucred cred{};
+  socklen_t len = sizeof(cred);
+  // The request names the user's files: it goes to a program of the same user only.
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+      getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == getuid()) {
+    const QByteArray line = request.toLine();
+    qint64 written = 0;
+    while (written < line.size()) {
+      const ssize_t n = ::send(fd, line.constData() + written, size_t(line.size() - written),
+                               MSG_NOSIGNAL);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      written += n;
+    }
+    sent = written == line.size();
+  }
+  ::close(fd);
+  return sent;
 }
 
 bool SingleInstance::listen()

@@ -53,6 +53,12 @@ class SingleInstance : public QObject {
   // The sending side; blocks for at most a few seconds before any event loop exists.
   Outcome start(bool allowed, const HandOverRequest& request);
 
+  // The sending side before any application object exists, for a start whose arguments are
+  // only --capture, --history, --settings, --lang and files: when a running instance holds the
+  // lock and answers at once, the request goes to it without this process connecting to the
+  // display. False in every other case, which then takes the ordinary way through start().
+  static bool handOverEarly(int argc, char* argv[]);
+
   // The receiving side, once the program is ready to act on requests. Returns false (and logs)
   // when the server cannot listen.
   bool listen();

@@ -17,6 +17,7 @@
 #include "toolbars/tooltitles.h"
 #include "ui/kit/outlinedtextedit.h"
 
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QRegion>
@@ -49,7 +50,7 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
   setGeometry(m_display.geometry);
   setWindowTitle(QStringLiteral("Dravik"));
 
-  rebuildDimmedImage();
+  resetImageCaches();
   m_colorFormat = m_settings.colorFormat;
   m_theme = themeFromSetting(m_settings.theme);
   m_editor.setSmartMarker(m_settings.markerSnapText);
@@ -199,6 +200,15 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
 
 CaptureOverlay::~CaptureOverlay() = default;
 
+void CaptureOverlay::setCapturedDisplay(const platform::CapturedDisplay& display)
+{
+  m_display = display;
+  m_screenImage = display.image;
+  m_mosaicCache = std::make_unique<MosaicCache>(m_screenImage);
+  setGeometry(m_display.geometry);
+  resetImageCaches();
+}
+
 double CaptureOverlay::imageDpr() const
 {
   const double r = m_screenImage.devicePixelRatio();
@@ -223,30 +233,8 @@ void CaptureOverlay::resizeEvent(QResizeEvent* event)
 
 // ---- images ----
 
-void CaptureOverlay::rebuildDimmedImage()
-{
-  if (m_screenImage.isNull()) {
-    m_dimmedImage = QImage();
-  } else {
-    QImage dimmed = m_screenImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    dimmed.setDevicePixelRatio(1.0);
-    {
-      QPainter p(&dimmed);
-      p.fillRect(dimmed.rect(), QColor(0, 0, 0, 128));
-    }
-    dimmed.setDevicePixelRatio(imageDpr());
-    m_dimmedImage = dimmed;
-  }
-  resetImageCaches();
-}
-
 void CaptureOverlay::resetImageCaches()
 {
-  m_dimmedView =
-      m_dimmedImage.isNull()
-          ? QImage()
-          : QImage(m_dimmedImage.constBits(), m_dimmedImage.width(), m_dimmedImage.height(),
-                   m_dimmedImage.bytesPerLine(), m_dimmedImage.format());
   m_premultipliedScreen = QImage();
   const QImage* base = &m_screenImage;
   if (!m_screenImage.isNull() && m_screenImage.format() != QImage::Format_ARGB32_Premultiplied) {
@@ -262,15 +250,15 @@ void CaptureOverlay::resetImageCaches()
   m_snapLines.clear();
   m_snapLinesBusy = false;
   m_paintedOnce = false;
+  m_firstPaintPending = true;
 }
 
 bool CaptureOverlay::canBlitDevicePixels() const
 {
-  if (m_dimmedView.isNull() || m_screenView.isNull()) return false;
+  if (m_screenView.isNull()) return false;
   const double a = devicePixelRatioF();
   const double b = imageDpr();
-  if (std::abs(a - b) * 1e12 > std::min(std::abs(a), std::abs(b))) return false;
-  return m_dimmedView.size() == m_screenView.size();
+  return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
 }
 
 // ---- public session operations ----
@@ -369,6 +357,15 @@ void CaptureOverlay::setWindows(const QList<platform::WindowInfo>& windows, Elem
   if (probe) connect(probe, &ElementProbe::ready, this, &CaptureOverlay::onProbeReady);
 }
 
+void CaptureOverlay::setPointerPosition(const QPoint& global)
+{
+  const QPointF local = QPointF(global - m_display.geometry.topLeft());
+  if (!overlayRect().contains(local)) return;
+  m_lastPointer = local;
+  m_pointerInside = true;
+  scheduleRepaint();
+}
+
 std::optional<platform::WindowInfo> CaptureOverlay::windowForSelection() const
 {
   if (!hasSelection()) return std::nullopt;
@@ -411,7 +408,7 @@ void CaptureOverlay::setScreenImage(const OverlayResult& r)
       r.selection.width() > screen.width() + 0.5 || r.selection.height() > screen.height() + 0.5;
   if (!oversized) {
     m_screenImage = r.image;
-    rebuildDimmedImage();
+    resetImageCaches();
     m_mosaicCache = std::make_unique<MosaicCache>(m_screenImage);
     m_windows = r.windows;
   }
@@ -499,6 +496,24 @@ void CaptureOverlay::maybeRunPendingOcr()
 }
 
 // ---- panels and actions ----
+
+void CaptureOverlay::changeEvent(QEvent* event)
+{
+  // The bars re-measure their texts on this same event after the overlay has had it: lay them
+  // out once they have.
+  if (event->type() == QEvent::LanguageChange)
+    QMetaObject::invokeMethod(this, &CaptureOverlay::retranslateUi, Qt::QueuedConnection);
+  QWidget::changeEvent(event);
+}
+
+void CaptureOverlay::retranslateUi()
+{
+  m_toolbarCompactKey.clear();
+  layoutPanels();
+  // The help rows, hints and toast are painted from their texts: paint everything anew.
+  m_paintedOnce = false;
+  update();
+}
 
 void CaptureOverlay::layoutPanels()
 {
@@ -660,8 +675,8 @@ void CaptureOverlay::updateToolGuideBubble()
   for (const ToolbarItem& item : m_toolbar->items()) {
     if (!item.visible) names.append(toolTitle(item.id));
   }
-  m_toolGuide->setText(QStringLiteral("%1 收在这里，点箭头展开，还可自行配置")
-                           .arg(names.join(QStringLiteral("、"))));
+  m_toolGuide->setText(
+      tr("%1 收在这里，点箭头展开，还可自行配置").arg(QLocale().createSeparatedList(names)));
   const QRect g = m_toolbar->geometry();
   QRect a = g;
   if (QWidget* arrow = m_toolbar->expandButton())
@@ -775,7 +790,7 @@ bool CaptureOverlay::outputAllowed()
   // it were the long image the user asked for.
   if (m_stitchFailed) {
     m_stitchFailed = false;
-    showToast(QStringLiteral("长截图没有拼出内容，再次操作将输出当前选区"));
+    showToast(tr("长截图没有拼出内容，再次操作将输出当前选区"));
     return false;
   }
   return true;
@@ -943,7 +958,7 @@ bool CaptureOverlay::startLongCapture()
 {
   if (m_longCaptureActive) return true;
   if (!hasSelection()) {
-    showToast(QStringLiteral("请先框选要拼接的区域"));
+    showToast(tr("请先框选要拼接的区域"));
     return false;
   }
   leaveOcrMode();
@@ -951,7 +966,7 @@ bool CaptureOverlay::startLongCapture()
     // A refusal for want of memory is not the region's fault.
     showToast(m_stitcher.problem() == LongCaptureStitcher::Problem::OutOfMemory
                   ? m_stitcher.problemText()
-                  : QStringLiteral("选区太小，长截图需要一块足够大的区域"));
+                  : tr("选区太小，长截图需要一块足够大的区域"));
     return false;
   }
   commitInlineText();
@@ -1018,7 +1033,7 @@ void CaptureOverlay::finishLongCapture(bool keep)
       // Running out of memory is not "nothing stitched": say what really happened.
       showToast(m_stitcher.problem() == LongCaptureStitcher::Problem::OutOfMemory
                     ? m_stitcher.problemText()
-                    : QStringLiteral("没有拼出内容：滚动页面后再试"));
+                    : tr("没有拼出内容：滚动页面后再试"));
     } else {
       qCInfo(lcOverlay).noquote() << QStringLiteral("长截图完成：%1×%2 像素（%3 帧，填补 %4 行）")
                                          .arg(m_stitchedImage.width())

@@ -68,6 +68,10 @@ class CaptureOverlay : public QWidget {
                  QWidget* parent = nullptr);
   ~CaptureOverlay() override;
 
+  // An overlay made ahead of the capture, with an empty display, takes its frozen screen here
+  // before it is first shown: the same as constructing it with that display.
+  void setCapturedDisplay(const platform::CapturedDisplay& display);
+
   // Session and settings.
   void applySettings(const SettingsConfig& settings);
   void selectRegion(const QRectF& rect);
@@ -76,6 +80,9 @@ class CaptureOverlay : public QWidget {
   void resetSession(bool keepRecordSelection = false);
   void setTool(ToolType tool);
   void setWindows(const QList<platform::WindowInfo>& windows, ElementProbe* probe);
+  // Where the pointer is (global coordinates) before it first moves: the magnifier and the
+  // colour readout are then part of the first paint.
+  void setPointerPosition(const QPoint& global);
   std::optional<platform::WindowInfo> windowForSelection() const;
   OverlayResult result() const;
   void setScreenImage(const OverlayResult& r);
@@ -178,9 +185,12 @@ class CaptureOverlay : public QWidget {
   void toolbarConfigChanged(QString json);
   void toolGuideDismissed();
   void markerSnapChanged(bool on);
+  // The end of the first paint since construction or since the screenshot was replaced.
+  void firstPainted();
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -200,7 +210,6 @@ class CaptureOverlay : public QWidget {
   QPointF clampPointToOverlay(const QPointF& p) const;
 
   // Construction helpers and images.
-  void rebuildDimmedImage();
   void resetImageCaches();
   bool canBlitDevicePixels() const;
 
@@ -231,6 +240,7 @@ class CaptureOverlay : public QWidget {
 
   // Panels and actions.
   void layoutPanels();
+  void retranslateUi();
   void syncToolbars();
   void onToolSelected(ToolType t);
   void onToolAction(ToolType action);
@@ -308,12 +318,11 @@ class CaptureOverlay : public QWidget {
   SettingsConfig m_settings;
   Theme m_theme;
   QImage m_screenImage;
-  QImage m_dimmedImage;
-  QImage m_dimmedView;
   QImage m_premultipliedScreen;
   QImage m_screenView;
   PaintSnapshot m_lastPainted;
   bool m_paintedOnce = false;
+  bool m_firstPaintPending = true;
   std::unique_ptr<MosaicCache> m_mosaicCache;
   EraserPtr m_smartEraser;
   AnnotationEditor m_editor;

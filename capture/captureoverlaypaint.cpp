@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dravik::ui {
 
@@ -119,14 +120,10 @@ void CaptureOverlay::paintEvent(QPaintEvent*)
     m_paintedOnce = true;
     return;
   }
-  if (canBlitDevicePixels()) {
-    painter.save();
-    painter.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF());
-    painter.drawImage(QPointF(0, 0), m_dimmedView);
-    painter.restore();
-  } else {
-    painter.drawImage(QPointF(0, 0), m_dimmedImage);
-  }
+  // The frozen screen dimmed where the paint reaches: no dimmed copy of the whole screen is
+  // made before the first paint, and a partial repaint dims only its own area.
+  paintUndimmed(painter, QRectF(rect()));
+  painter.fillRect(rect(), QColor(0, 0, 0, 128));
   if (!hasSelection() && m_mode != 1) {
     const QRectF snap = m_snapShown.isNull() ? m_snapTarget : m_snapShown;
     if (!snap.isEmpty()) {
@@ -168,6 +165,7 @@ void CaptureOverlay::paintEvent(QPaintEvent*)
   if (!m_toast.isEmpty()) paintToast(painter);
   m_lastPainted = paintSnapshot();
   m_paintedOnce = true;
+  if (std::exchange(m_firstPaintPending, false)) emit firstPainted();
 }
 
 void CaptureOverlay::paintUndimmed(QPainter& painter, const QRectF& r)
@@ -419,7 +417,7 @@ void CaptureOverlay::paintMagnifier(QPainter& painter)
     painter.setFont(f);
     painter.setPen(QColor(204, 204, 204, 255));
     const QString hint =
-        QFontMetrics(f).elidedText(QStringLiteral("Shift 切换 · C 复制"), Qt::ElideRight, 122);
+        QFontMetrics(f).elidedText(tr("Shift 切换 · C 复制"), Qt::ElideRight, 122);
     painter.drawText(QPointF(x + 14, R.top() + 54), hint);
   }
   painter.restore();
@@ -435,43 +433,50 @@ qint32 CaptureOverlay::helpKey() const
 CaptureOverlay::HelpRows CaptureOverlay::helpToolRows() const
 {
   if (m_recordSelecting || m_ocrMode) return {};
-  auto row = [](const char* chip, const char* text) {
-    return qMakePair(QString::fromUtf8(chip), QString::fromUtf8(text));
-  };
-  const auto wheelThickness = row("滚轮", "调整粗细");
+  auto row = [](const char* chip, const char* text) { return qMakePair(tr(chip), tr(text)); };
+  const auto wheelThickness = row(QT_TR_NOOP("滚轮"), QT_TR_NOOP("调整粗细"));
   switch (m_editor.tool()) {
     case ToolRect:
-      return {row("Shift + 拖拽", "保持正方形"), wheelThickness};
+      return {row(QT_TR_NOOP("Shift + 拖拽"), QT_TR_NOOP("保持正方形")), wheelThickness};
     case ToolCircle:
-      return {row("Shift + 拖拽", "保持正圆"), wheelThickness};
+      return {row(QT_TR_NOOP("Shift + 拖拽"), QT_TR_NOOP("保持正圆")), wheelThickness};
     case ToolLine:
     case ToolArrow:
       return {wheelThickness};
     case ToolPen:
-      return {row("Shift + 拖拽", "起点到光标画直线"), wheelThickness};
+      return {row(QT_TR_NOOP("Shift + 拖拽"), QT_TR_NOOP("起点到光标画直线")), wheelThickness};
     case ToolMarker:
-      if (m_editor.markerMode() == MarkerBox) return {row("拖拽", "框选范围，整块高亮")};
-      return {row("Shift + 拖拽", "起点到光标画直线"), wheelThickness};
+      if (m_editor.markerMode() == MarkerBox)
+        return {row(QT_TR_NOOP("拖拽"), QT_TR_NOOP("框选范围，整块高亮"))};
+      return {row(QT_TR_NOOP("Shift + 拖拽"), QT_TR_NOOP("起点到光标画直线")), wheelThickness};
     case ToolEraser:
-      return {row("点击 / 拖动", "擦除碰到的标注")};
+      return {row(QT_TR_NOOP("点击 / 拖动"), QT_TR_NOOP("擦除碰到的标注"))};
     case ToolSequence:
-      return {row("点击", "添加序号"), row("A", "给选中的序号输入文字"), row("滚轮", "调整字号")};
+      return {row(QT_TR_NOOP("点击"), QT_TR_NOOP("添加序号")),
+              row("A", QT_TR_NOOP("给选中的序号输入文字")),
+              row(QT_TR_NOOP("滚轮"), QT_TR_NOOP("调整字号"))};
     case ToolMosaic:
     case ToolMosaicPen:
-      return {row("拖拽", "框选要打码的区域"), row("滚轮", "调整马赛克 / 模糊强度")};
+      return {row(QT_TR_NOOP("拖拽"), QT_TR_NOOP("框选要打码的区域")),
+              row(QT_TR_NOOP("滚轮"), QT_TR_NOOP("调整马赛克 / 模糊强度"))};
     case ToolSmartErase:
-      return {row("框选", "用周围背景覆盖遮住内容")};
+      return {row(QT_TR_NOOP("框选"), QT_TR_NOOP("用周围背景覆盖遮住内容"))};
     case ToolSpotlight:
-      return {row("拖拽", "框选高亮区域，周围压暗"), row("Shift + 拖拽", "正方形 / 正圆")};
+      return {row(QT_TR_NOOP("拖拽"), QT_TR_NOOP("框选高亮区域，周围压暗")),
+              row(QT_TR_NOOP("Shift + 拖拽"), QT_TR_NOOP("正方形 / 正圆"))};
     case ToolWatermark:
-      return {row("输入文字", "在属性栏输入后立即出现水印"),
-              row("点击时间块", "插入当前时间（退格整块删除）"), row("滚轮", "调整透明度"),
-              row("Shift + 滚轮", "调整大小")};
+      return {row(QT_TR_NOOP("输入文字"), QT_TR_NOOP("在属性栏输入后立即出现水印")),
+              row(QT_TR_NOOP("点击时间块"), QT_TR_NOOP("插入当前时间（退格整块删除）")),
+              row(QT_TR_NOOP("滚轮"), QT_TR_NOOP("调整透明度")),
+              row(QT_TR_NOOP("Shift + 滚轮"), QT_TR_NOOP("调整大小"))};
     case ToolMagnifier:
-      return {row("拖拽", "框选要放大的区域"), row("Shift + 拖拽", "正方形 / 正圆"),
-              row("滚轮", "调整放大倍数"), row("Shift + 滚轮", "调整粗细")};
+      return {row(QT_TR_NOOP("拖拽"), QT_TR_NOOP("框选要放大的区域")),
+              row(QT_TR_NOOP("Shift + 拖拽"), QT_TR_NOOP("正方形 / 正圆")),
+              row(QT_TR_NOOP("滚轮"), QT_TR_NOOP("调整放大倍数")),
+              row(QT_TR_NOOP("Shift + 滚轮"), QT_TR_NOOP("调整粗细"))};
     case ToolText:
-      return {row("点击", "添加文字"), row("滚轮", "调整字号")};
+      return {row(QT_TR_NOOP("点击"), QT_TR_NOOP("添加文字")),
+              row(QT_TR_NOOP("滚轮"), QT_TR_NOOP("调整字号"))};
     default:
       return {};
   }
@@ -480,36 +485,33 @@ CaptureOverlay::HelpRows CaptureOverlay::helpToolRows() const
 CaptureOverlay::HelpRows CaptureOverlay::helpModeRows() const
 {
   HelpRows rows;
-  auto add = [&rows](const QString& chip, const char* text) {
-    rows.append({chip, QString::fromUtf8(text)});
-  };
+  auto add = [&rows](const QString& chip, const char* text) { rows.append({chip, tr(text)}); };
   auto binding = [&rows](const HotkeySetting& s, const char* text) {
-    if (s.enabled && s.combo.isValid())
-      rows.append({s.combo.toDisplayString(), QString::fromUtf8(text)});
+    if (s.enabled && s.combo.isValid()) rows.append({s.combo.toDisplayString(), tr(text)});
   };
   const BuiltinKeys& keys = m_settings.builtin;
   if (m_recordSelecting) {
-    add(QStringLiteral("快速录制"), "光标 / 点击 / 按键录进画面，录完弹出保存框");
-    add(QStringLiteral("录制 GIF"), "同上，录完自动转成动图");
-    add(QStringLiteral("录制并编辑"), "光标 / 按键不烧录进画面，录完进编辑页加特效");
-    binding(keys.selectFullScreen, "全屏");
-    add(QStringLiteral("拖拽"), "调整录制范围");
-    binding(m_settings.recordStopHotkey, "停止录制");
-    add(QStringLiteral("Esc"), "取消录屏");
+    add(tr("快速录制"), QT_TR_NOOP("光标 / 点击 / 按键录进画面，录完弹出保存框"));
+    add(tr("录制 GIF"), QT_TR_NOOP("同上，录完自动转成动图"));
+    add(tr("录制并编辑"), QT_TR_NOOP("光标 / 按键不烧录进画面，录完进编辑页加特效"));
+    binding(keys.selectFullScreen, QT_TR_NOOP("全屏"));
+    add(tr("拖拽"), QT_TR_NOOP("调整录制范围"));
+    binding(m_settings.recordStopHotkey, QT_TR_NOOP("停止录制"));
+    add(QStringLiteral("Esc"), QT_TR_NOOP("取消录屏"));
   } else if (m_ocrMode) {
-    add(QStringLiteral("拖拽文字"), "像文本一样选中（可跨行）");
-    add(QStringLiteral("点击文字"), "选中整行（Ctrl / Shift 多选）");
-    binding(keys.copySelection, "复制所选文字（没选 = 全部）");
-    add(QStringLiteral("Esc"), "关闭文字识别");
+    add(tr("拖拽文字"), QT_TR_NOOP("像文本一样选中（可跨行）"));
+    add(tr("点击文字"), QT_TR_NOOP("选中整行（Ctrl / Shift 多选）"));
+    binding(keys.copySelection, QT_TR_NOOP("复制所选文字（没选 = 全部）"));
+    add(QStringLiteral("Esc"), QT_TR_NOOP("关闭文字识别"));
   } else {
-    add(QStringLiteral("Esc"), "取消截图");
-    add(QStringLiteral("Enter"), "快速复制");
-    binding(keys.selectFullScreen, "框选全屏");
-    binding(keys.copySelection, "复制选区");
-    binding(keys.saveScreenshot, "保存截图");
-    binding(keys.pin, "贴图");
-    binding(keys.prevHistory, "上一个历史截图");
-    binding(keys.nextHistory, "下一个历史截图");
+    add(QStringLiteral("Esc"), QT_TR_NOOP("取消截图"));
+    add(QStringLiteral("Enter"), QT_TR_NOOP("快速复制"));
+    binding(keys.selectFullScreen, QT_TR_NOOP("框选全屏"));
+    binding(keys.copySelection, QT_TR_NOOP("复制选区"));
+    binding(keys.saveScreenshot, QT_TR_NOOP("保存截图"));
+    binding(keys.pin, QT_TR_NOOP("贴图"));
+    binding(keys.prevHistory, QT_TR_NOOP("上一个历史截图"));
+    binding(keys.nextHistory, QT_TR_NOOP("下一个历史截图"));
   }
   return rows;
 }

@@ -41,7 +41,7 @@ void CaptureOverlay::runOcr()
 {
   if (m_ocrBusy) return;
   if (!(m_selection.width() > 10 && m_selection.height() > 10)) {
-    showToast(QStringLiteral("请先拖拽选定识别区域"));
+    showToast(tr("请先拖拽选定识别区域"));
     return;
   }
   if (!ocr::OcrEngine::isAvailable()) {
@@ -54,7 +54,7 @@ void CaptureOverlay::runOcr()
   m_editor.clearSelection();
   syncToolbars();
   layoutPanels();
-  showToast(QStringLiteral("正在识别..."));
+  showToast(tr("正在识别..."));
   const QRectF rect = m_selection;
   const QImage crop = renderAnnotatedCrop(m_screenImage, rect, nullptr);
   const double scale = rect.width() > 0 && !crop.isNull() ? crop.width() / rect.width() : 1.0;
@@ -74,7 +74,7 @@ void CaptureOverlay::applyOcrResult(const QRectF& rect, double scale, const OcrA
   m_ocrBusy = false;
   if (!answer.ok) {
     qCWarning(lcOverlay).noquote() << QStringLiteral("OCR 失败：") + answer.error;
-    showToast(QStringLiteral("文字识别失败，请重试"));
+    showToast(tr("文字识别失败，请重试"));
     return;
   }
   // The user moved on while recognition ran: another rectangle, a tool, typing, a scrolling
@@ -92,7 +92,7 @@ void CaptureOverlay::applyOcrResult(const QRectF& rect, double scale, const OcrA
     texts.append(text);
   }
   if (lines.isEmpty()) {
-    showToast(QStringLiteral("未识别到文字，请重试"));
+    showToast(tr("未识别到文字，请重试"));
     return;
   }
   m_toast.clear();
@@ -136,8 +136,7 @@ void CaptureOverlay::copyOcrText()
     }
   }
   copyTextToClipboard(parts.join(QLatin1Char('\n')));
-  showToast(m_ocrSelection.isEmpty() ? QStringLiteral("已复制全部文字")
-                                     : QStringLiteral("已复制所选文字"));
+  showToast(m_ocrSelection.isEmpty() ? tr("已复制全部文字") : tr("已复制所选文字"));
 }
 
 QRectF CaptureOverlay::ocrLineRect(int i) const

@@ -277,7 +277,7 @@ void FeedbackDialog::addFiles()
           if (self->m_images.size() < kMaxImages)
             self->showStatus(tr("这张图读不出来：%1").arg(QFileInfo(path).fileName()), nullptr);
           else
-            self->showStatus(tr("最多添加 %1 张截图。").arg(kMaxImages), nullptr);
+            self->showStatus(tr("最多添加 %n 张截图。", nullptr, int(kMaxImages)), nullptr);
         }
       },
       this);
@@ -348,7 +348,7 @@ void FeedbackDialog::onResult(const feedback::Result& result)
     m_done = true;
     QString text = tr("已收到，谢谢！反馈编号 %1。").arg(result.ref);
     if (result.failedUploads > 0)
-      text += tr("\n有 %1 个附件没传上去，文字内容已完整收到。").arg(result.failedUploads);
+      text += tr("\n有 %n 个附件没传上去，文字内容已完整收到。", nullptr, result.failedUploads);
     showStatus(text, "#0B7A4B");
     m_sendButton->setText(tr("完成"));
     m_cancelButton->hide();
@@ -367,8 +367,8 @@ void FeedbackDialog::onResult(const feedback::Result& result)
   else if (cloud::supportEmail().isEmpty())
     text = tr("发送失败（%1），内容还在，可以再试一次。").arg(result.error);
   else
-    text = tr("发送失败（%1），内容还在，可以再试一次，或发邮件到").arg(result.error) +
-           cloud::supportEmail() + QStringLiteral("。");
+    text = tr("发送失败（%1），内容还在，可以再试一次，或发邮件到%2。")
+               .arg(result.error, cloud::supportEmail());
   showStatus(text, "#D92D20");
 }
 

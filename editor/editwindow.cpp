@@ -185,7 +185,8 @@ void EditWindow::buildUi()
   connect(m_canvas, &EditCanvas::modeChanged, this, &EditWindow::onModeChanged);
   connect(m_canvas, &EditCanvas::layersChanged, this, [this] {
     if (m_stitchCountLabel)
-      m_stitchCountLabel->setText(tr("已插入 %1 张").arg(m_canvas->document().items.size()));
+      m_stitchCountLabel->setText(
+          tr("已插入 %n 张", nullptr, int(m_canvas->document().items.size())));
   });
   connect(m_canvas, &EditCanvas::backgroundChanged, this, [this] {
     regenerateBackground();

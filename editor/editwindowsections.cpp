@@ -285,7 +285,7 @@ QWidget* EditWindow::buildStitchPanel()
   rowLayout->addWidget(capture);
   rowLayout->addWidget(import);
   l->addWidget(row);
-  m_stitchCountLabel = new QLabel(tr("已插入 %1 张").arg(0), page);
+  m_stitchCountLabel = new QLabel(tr("已插入 %n 张", nullptr, 0), page);
   m_stitchCountLabel->setProperty("role", "hint");
   m_stitchCountLabel->setObjectName(QStringLiteral("editStitchCount"));
   l->addWidget(m_stitchCountLabel);

@@ -282,7 +282,7 @@ void HistoryDelegate::paintOverlay(QPainter* p, const TileRects& t, const Histor
       QString text;
       const bool steps = r.kind == QLatin1String("steps");
       if (steps)
-        text = QCoreApplication::translate("QObject", "%1 步").arg(r.stepCount);
+        text = QCoreApplication::translate("QObject", "%n 步", nullptr, int(r.stepCount));
       else if (r.kind == QLatin1String("gif"))
         text = r.durationMs >= 1 ? QStringLiteral("GIF · ") + historyDurationText(r.durationMs)
                                  : QStringLiteral("GIF");

@@ -6,10 +6,10 @@ namespace dravik::ui {
 
 namespace {
 
-QString tr(const char* text)
-{
-  return QCoreApplication::translate("QObject", text);
-}
+// Gives the free functions below the translation context their texts are filed under.
+struct HistoryText {
+  Q_DECLARE_TR_FUNCTIONS(QObject)
+};
 
 }  // namespace
 
@@ -27,16 +27,16 @@ QString historyActionText(const QString& action)
       {"draft", QT_TRANSLATE_NOOP("QObject", "未完成")},
   };
   for (const auto& row : table)
-    if (action == QLatin1String(row[0])) return tr(row[1]);
-  return tr("已复制");
+    if (action == QLatin1String(row[0])) return HistoryText::tr(row[1]);
+  return HistoryText::tr("已复制");
 }
 
 QString historyKindText(const HistoryRecord& record)
 {
-  if (record.kind == QLatin1String("video")) return tr("视频");
+  if (record.kind == QLatin1String("video")) return HistoryText::tr("视频");
   if (record.kind == QLatin1String("gif")) return QStringLiteral("GIF");
-  if (record.kind == QLatin1String("steps")) return tr("指南");
-  return tr("截图");
+  if (record.kind == QLatin1String("steps")) return HistoryText::tr("指南");
+  return HistoryText::tr("截图");
 }
 
 QString historyDurationText(qint64 ms)
@@ -54,7 +54,8 @@ QString historyDurationText(qint64 ms)
 
 QString historyDetailText(const HistoryRecord& record)
 {
-  if (record.kind == QLatin1String("steps")) return tr("%1 步").arg(record.stepCount);
+  if (record.kind == QLatin1String("steps"))
+    return HistoryText::tr("%n 步", nullptr, int(record.stepCount));
   QStringList parts;
   if (record.isMedia() && record.durationMs > 0) parts << historyDurationText(record.durationMs);
   if (record.outSize.isValid() && !record.outSize.isEmpty())
@@ -75,10 +76,10 @@ QString historyTimeText(const QDateTime& time, bool* isToday)
 HistoryDateGroup historyDateGroup(const QDateTime& time, const QDate& today)
 {
   const qint64 n = time.date().daysTo(today);
-  if (n <= 0) return {0, tr("今天")};
-  if (n <= 3) return {1, tr("近三天")};
-  if (n <= 7) return {2, tr("近 7 天")};
-  return {3, tr("以上")};
+  if (n <= 0) return {0, HistoryText::tr("今天")};
+  if (n <= 3) return {1, HistoryText::tr("近三天")};
+  if (n <= 7) return {2, HistoryText::tr("近 7 天")};
+  return {3, HistoryText::tr("以上")};
 }
 
 }  // namespace dravik::ui

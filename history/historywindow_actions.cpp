@@ -93,8 +93,9 @@ void HistoryWindow::deleteIds(const QList<qint64>& ids)
       hasOwned ? tr("操作指南和录制工程会一并删除，无法恢复；你自己保存的视频 / GIF 文件不会被删除。")
       : hasMedia ? tr("只删除历史记录和缩略图，视频 / GIF 文件本身不会被删除。")
                  : tr("原图和缩略图会一并删除，无法恢复。");
-  const QString question = ids.size() == 1 ? tr("确定删除这条截图历史吗？")
-                                           : tr("确定删除选中的 %1 条截图历史吗？").arg(ids.size());
+  const QString question = ids.size() == 1
+                               ? tr("确定删除这条截图历史吗？")
+                               : tr("确定删除选中的 %n 条截图历史吗？", nullptr, int(ids.size()));
   dialogs::ConfirmOptions options;
   options.confirmText = tr("删除");
   options.destructive = true;

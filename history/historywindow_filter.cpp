@@ -179,7 +179,8 @@ BatchPill* HistoryWindow::buildBatchBar(QWidget* parent)
   connect(tag, &QAbstractButton::clicked, this, [this] {
     const QList<qint64> ids = selectedIds();
     dialogs::askText(
-        this, theme, tr("添加标签"), tr("给选中的 %1 张截图添加标签：").arg(ids.size()), QString(),
+        this, theme, tr("添加标签"), tr("给选中的 %n 张截图添加标签：", nullptr, int(ids.size())),
+        QString(),
         [this, ids](const std::optional<QString>& text) {
           if (text) addTag(ids, *text);
         },
@@ -203,7 +204,7 @@ void HistoryWindow::updateBatchBar()
   const int n = int(ids.size());
   batchBar->setVisible(n > 0 && viewerId == 0);
   if (n == 0) return;
-  batchCountLabel->setText(tr("已选 %1 项").arg(n));
+  batchCountLabel->setText(tr("已选 %n 项", nullptr, int(n)));
   bool all = true;
   for (const HistoryRecord& r : recordsForIds(ids)) all = all && r.favorite;
   batchFavoriteBtn->setText(all ? tr("取消收藏") : tr("收藏"));

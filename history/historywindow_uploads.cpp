@@ -86,8 +86,9 @@ void HistoryWindow::refreshUploads(const HistoryRecord& record)
     const LinkState state = linkState(u, now);
     const bool banned = state == LinkState::Banned || state == LinkState::Review;
     const bool bad = banned || state == LinkState::Deleted || state == LinkState::Revoked;
-    static const char* const statusTexts[] = {"已封禁", "复核中", "已从云端删除", "已作废",
-                                              "已过期", "有效"};
+    static const char* const statusTexts[] = {QT_TR_NOOP("已封禁"),       QT_TR_NOOP("复核中"),
+                                              QT_TR_NOOP("已从云端删除"), QT_TR_NOOP("已作废"),
+                                              QT_TR_NOOP("已过期"),       QT_TR_NOOP("有效")};
     const QColor statusColors[] = {QColor(255, 69, 58),  QColor(255, 159, 10),
                                    theme.studioTextSecondary, theme.studioTextSecondary,
                                    QColor(255, 159, 10), QColor(48, 209, 88)};
@@ -282,7 +283,8 @@ void HistoryWindow::refreshUploads(const HistoryRecord& record)
     toggle->setObjectName(QStringLiteral("uploadsToggle"));
     toggle->setFocusPolicy(Qt::NoFocus);
     toggle->setCursor(Qt::PointingHandCursor);
-    toggle->setText(uploadsExpanded ? tr("收起更早的记录") : tr("显示更早的 %1 条").arg(n - 3));
+    toggle->setText(uploadsExpanded ? tr("收起更早的记录")
+                                    : tr("显示更早的 %n 条", nullptr, int(n - 3)));
     toggle->setStyleSheet(
         QStringLiteral("QToolButton { color: %1; background: transparent; border: none; "
                        "border-radius: 8px; padding: 7px 10px; font-size: 11px; }"

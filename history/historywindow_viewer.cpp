@@ -108,7 +108,7 @@ void HistoryWindow::updateViewer()
   QList<QWidget*> keys;
   if (r.isMedia()) addInfoRow(tr("类型"), historyKindText(r), Qt::ElideRight, {}, &keys);
   if (r.kind == QLatin1String("steps"))
-    addInfoRow(tr("步骤"), tr("%1 步").arg(r.stepCount), Qt::ElideRight, {}, &keys);
+    addInfoRow(tr("步骤"), tr("%n 步", nullptr, int(r.stepCount)), Qt::ElideRight, {}, &keys);
   if (r.isMedia() && r.durationMs > 0)
     addInfoRow(tr("时长"), historyDurationText(r.durationMs), Qt::ElideRight, {}, &keys);
   if (r.isImage() && !r.sourceTitle.isEmpty() && r.sourceTitle != r.sourceApp)
@@ -189,7 +189,7 @@ void HistoryWindow::updateOcrHint(const HistoryRecord& r)
   QString hint;
   if (r.ocrState == QLatin1String("done")) {
     ocrText->setPlainText(r.ocrText);
-    if (!r.ocrText.isEmpty()) hint = tr("%1 个字符").arg(r.ocrText.size());
+    if (!r.ocrText.isEmpty()) hint = tr("%n 个字符", nullptr, int(r.ocrText.size()));
   } else if (r.ocrState == QLatin1String("failed")) {
     ocrText->clear();
     hint = tr("识别失败");

@@ -304,18 +304,18 @@ void ZoomView::showZoomMenu(const QPoint& globalPos, bool above)
   if (!m_menu || m_menu->parentWidget() != top) m_menu = new MenuPanel(m_theme, top);
   m_menu->setTheme(m_theme);
   const double rel = relativeZoom();
-  const auto tr = [](const char* text) { return QCoreApplication::translate("QWidget", text); };
   QList<MenuPanel::Item> items;
   MenuPanel::Item fit;
   fit.icon = IconRef(QStringLiteral("ed_fit"));
-  fit.text = tr("适应窗口");
+  fit.text = QCoreApplication::translate("QWidget", "适应窗口");
   fit.shortcut = QKeySequence(Qt::CTRL | Qt::Key_9).toString(QKeySequence::NativeText);
   fit.id = QStringLiteral("zoomFit");
   fit.action = [this] { fitToWindow(); };
   items << fit;
   for (const int level : {25, 50, 100, 200, 400, 800}) {
     MenuPanel::Item item;
-    item.text = level == 100 ? tr("原始大小（100%）") : QStringLiteral("%1%").arg(level);
+    item.text = level == 100 ? QCoreApplication::translate("QWidget", "原始大小（100%）")
+                             : QStringLiteral("%1%").arg(level);
     if (level == 100)
       item.shortcut = QKeySequence(Qt::CTRL | Qt::Key_0).toString(QKeySequence::NativeText);
     item.separatorBefore = level == 25;

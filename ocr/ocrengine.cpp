@@ -196,8 +196,9 @@ QString OcrEngine::missingModelsText()
 {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                          QStringLiteral("/models/ocr");
-  return QStringLiteral("本版本不含文字识别组件：运行 scripts/fetch_ocr_models.sh 安装模型，"
-                        "或将模型放入 %1")
+  return QCoreApplication::translate("OcrEngine",
+                                     "本版本不含文字识别组件：运行 scripts/fetch_ocr_models.sh "
+                                     "安装模型，或将模型放入 %1")
       .arg(folder);
 }
 
@@ -263,14 +264,16 @@ bool OcrEngine::load(const QString& folder, QString* error)
   const QString ymlPath = modelPath(folder, kRecognitionFolder, "inference.yml");
   for (const QString& path : {detPath, recPath, ymlPath}) {
     if (!QFileInfo::exists(path))
-      return fail(QStringLiteral("缺少 OCR 模型文件：%1（运行 scripts/fetch_ocr_models.sh）").arg(path));
+      return fail(QCoreApplication::translate(
+                      "OcrEngine", "缺少 OCR 模型文件：%1（运行 scripts/fetch_ocr_models.sh）")
+                      .arg(path));
   }
   QFile yml(ymlPath);
   if (!yml.open(QIODevice::ReadOnly))
-    return fail(QStringLiteral("无法读取 %1").arg(ymlPath));
+    return fail(QCoreApplication::translate("OcrEngine", "无法读取 %1").arg(ymlPath));
   const QStringList entries = parseCharacterDictionary(QString::fromUtf8(yml.readAll()));
   if (entries.isEmpty())
-    return fail(QStringLiteral("rec 字典为空：%1").arg(ymlPath));
+    return fail(QCoreApplication::translate("OcrEngine", "rec 字典为空：%1").arg(ymlPath));
 
   try {
     Ort::SessionOptions options;
@@ -291,7 +294,7 @@ bool OcrEngine::load(const QString& folder, QString* error)
     d->det = std::move(det);
     d->rec = std::move(rec);
   } catch (const Ort::Exception& e) {
-    return fail(QStringLiteral("加载 OCR 模型失败：%1").arg(fromOrt(e)));
+    return fail(QCoreApplication::translate("OcrEngine", "加载 OCR 模型失败：%1").arg(fromOrt(e)));
   }
 
   d->dictionary.clear();
@@ -471,16 +474,16 @@ OcrResult OcrEngine::recognize(const QImage& image)
   OcrResult result;
   std::lock_guard<std::mutex> lock(d->mutex);
   if (!d->ready()) {
-    result.error = QStringLiteral("引擎未就绪");
+    result.error = QCoreApplication::translate("OcrEngine", "引擎未就绪");
     return result;
   }
   if (image.isNull() || image.width() <= 5 || image.height() <= 5) {
-    result.error = QStringLiteral("图像太小");
+    result.error = QCoreApplication::translate("OcrEngine", "图像太小");
     return result;
   }
   const QImage rgb = opaquePixels(image);
   if (rgb.isNull()) {
-    result.error = QStringLiteral("内存不足，无法转换图像");
+    result.error = QCoreApplication::translate("OcrEngine", "内存不足，无法转换图像");
     return result;
   }
   const auto* pixels = reinterpret_cast<const uint32_t*>(rgb.constBits());

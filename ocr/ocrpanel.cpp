@@ -122,11 +122,11 @@ OcrPanel::OcrPanel(QWidget* parent) : QFrame(parent), m_theme(lightTheme())
   auto* header = new QHBoxLayout();
   header->setContentsMargins(0, 0, 0, 0);
   header->setSpacing(8);
-  m_title = new QLabel(tr("文字识别"), this);
+  m_title = new QLabel(this);
   m_count = new QLabel(this);
   auto* close = new CloseButton(this);
-  close->setToolTip(tr("关闭文字识别（Esc）"));
   m_close = close;
+  retranslateUi();
   header->addWidget(m_title);
   header->addWidget(m_count);
   header->addStretch(1);
@@ -224,7 +224,7 @@ void OcrPanel::setLines(const QStringList& lines)
     cursor.movePosition(QTextCursor::Start);
     m_text->setTextCursor(cursor);
   }
-  m_count->setText(tr("%1 行").arg(lines.size()));
+  m_count->setText(tr("%n 行", nullptr, int(m_lines.size())));
   refreshHighlights();
   refreshCopyButton();
 }
@@ -349,10 +349,24 @@ void OcrPanel::refreshHighlights()
   m_text->setExtraSelections(extras);
 }
 
+void OcrPanel::retranslateUi()
+{
+  m_title->setText(tr("文字识别"));
+  m_close->setToolTip(tr("关闭文字识别（Esc）"));
+  if (!m_count->text().isEmpty()) m_count->setText(tr("%n 行", nullptr, int(m_lines.size())));
+  if (m_copy) refreshCopyButton();
+}
+
+void OcrPanel::changeEvent(QEvent* event)
+{
+  if (event->type() == QEvent::LanguageChange) retranslateUi();
+  QWidget::changeEvent(event);
+}
+
 void OcrPanel::refreshCopyButton()
 {
   const int n = int(selectedRows().size());
-  m_copy->setText(n < 1 ? tr("复制全部") : tr("复制所选（%1 行）").arg(n));
+  m_copy->setText(n < 1 ? tr("复制全部") : tr("复制所选（%n 行）", nullptr, int(n)));
   m_copy->setEnabled(!m_lines.isEmpty());
 }
 

@@ -50,10 +50,12 @@ class OcrPanel : public QFrame {
   void closeRequested();
 
  protected:
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void retranslateUi();
   void applyTheme();
   void onTextSelectionChanged();
   void refreshHighlights();

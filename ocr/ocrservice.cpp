@@ -1,5 +1,6 @@
 #include "ocr/ocrservice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -86,9 +87,10 @@ OcrResult OcrService::recognizeSync(const QImage& image)
 
   QString error;
   if (folder.isEmpty()) {
-    error = QStringLiteral("找不到 OCR 模型（运行 scripts/fetch_ocr_models.sh 下载到 models/ocr/）");
+    error = QCoreApplication::translate(
+        "OcrEngine", "找不到 OCR 模型（运行 scripts/fetch_ocr_models.sh 下载到 models/ocr/）");
   } else if (!m_engine.load(folder, &error) && error.isEmpty()) {
-    error = QStringLiteral("加载 OCR 模型失败");
+    error = QCoreApplication::translate("OcrEngine", "加载 OCR 模型失败");
   }
   if (m_engine.isReady()) {
     m_lastError.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pin/pintextlayer.h"
+#include "ui/kit/menupanel.h"
 #include "ui/kit/theme.h"
 
 #include <QElapsedTimer>
@@ -102,8 +103,10 @@ class PinWindow : public QWidget {
   void leaveEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  QList<MenuPanel::Item> contextMenuItems();
   QSizeF naturalSize() const;
   QSize windowSizeFor(double zoom) const;
   QPointF toImagePos(const QPointF& widgetPos) const;

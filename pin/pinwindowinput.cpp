@@ -254,7 +254,20 @@ void PinWindow::contextMenuEvent(QContextMenuEvent* event)
     return;
   }
   m_menu->setTheme(m_theme);
+  m_menu->setItems(contextMenuItems());
+  m_menu->popup(event->globalPos());
+}
 
+void PinWindow::changeEvent(QEvent* event)
+{
+  // An open context menu is rebuilt in the new language; it is built anew on each opening.
+  if (event->type() == QEvent::LanguageChange && m_menu && m_menu->isVisible())
+    m_menu->setItems(contextMenuItems());
+  QWidget::changeEvent(event);
+}
+
+QList<MenuPanel::Item> PinWindow::contextMenuItems()
+{
   using Item = MenuPanel::Item;
   auto item = [](const QString& id, const QString& text, const QString& hint, const IconRef& icon,
                  bool separator, std::function<void()> action) {
@@ -344,8 +357,7 @@ void PinWindow::contextMenuEvent(QContextMenuEvent* event)
   items << toggle("clickThrough", tr("点击穿透"), m_clickThrough, false,
                   [](PinWindow* p) { p->setClickThrough(!p->m_clickThrough); });
 
-  m_menu->setItems(items);
-  m_menu->popup(event->globalPos());
+  return items;
 }
 
 }  // namespace dravik::ui

@@ -54,8 +54,9 @@ void StepRecordBar::setPaused(bool paused) {
 
 void StepRecordBar::setIgnoredClicks(int count) {
   m_ignoredClicks = count;
-  setToolTip(count < 1 ? QString()
-                       : tr("已忽略 %1 次点击（拖拽 / 所选应用之外 / 暂停期间）").arg(count));
+  setToolTip(count < 1
+                 ? QString()
+                 : tr("已忽略 %n 次点击（拖拽 / 所选应用之外 / 暂停期间）", nullptr, int(count)));
 }
 
 void StepRecordBar::setScopeText(const QString& text) {
@@ -75,7 +76,8 @@ QRect StepRecordBar::contentRect() const {
 }
 
 QString StepRecordBar::countText() const {
-  return m_paused ? tr("已暂停 · %1 步").arg(m_stepCount) : tr("已记录 %1 步").arg(m_stepCount);
+  return m_paused ? tr("已暂停 · %n 步", nullptr, int(m_stepCount))
+                  : tr("已记录 %n 步", nullptr, int(m_stepCount));
 }
 
 QSize StepRecordBar::contentSize() const {
@@ -130,7 +132,7 @@ void StepRecordBar::paintEvent(QPaintEvent*) {
     p.setFont(pixelFont(font(), 15, QFont::Medium));
     p.drawText(QRectF(r.left() + 12, r.top() + 14, r.width() - 24, 50),
                Qt::AlignCenter | Qt::TextWordWrap,
-               tr("丢弃已记录的 %1 个步骤？无法恢复。").arg(m_stepCount));
+               tr("丢弃已记录的 %n 个步骤？无法恢复。", nullptr, int(m_stepCount)));
     p.setPen(QColor(0xB3, 0xB3, 0xB3));
     p.setFont(pixelFont(font(), 14));
     p.drawText(buttonRect(CancelButton), Qt::AlignCenter, tr("取消"));

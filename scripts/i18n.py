@@ -21,9 +21,9 @@ import xml.etree.ElementTree as ET
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TS_DIR = os.path.join(ROOT, "resources", "i18n")
 NOT_PROGRAM = {"tests", "bench", "scripts", "cmake", "ci", "models", "third_party"}
-# Languages whose translation must be complete. A language joins once it is finished; from then
-# on the check keeps it so.
-REQUIRED = ["en"]
+# Languages whose translation must be complete: every shipped language. A text added without
+# its translations fails the check.
+REQUIRED = ["en", "zh-Hant", "ja", "ko", "de", "fr", "es", "pt-BR", "ru", "it"]
 PLACEHOLDER = re.compile(r"%L?(\d{1,2}|n)")
 
 

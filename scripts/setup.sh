@@ -36,6 +36,8 @@ packages=(
   xdg-utils
   # self-test flows: the shape extension of the window queries, a tray host on the test display
   libxcb-shape0-dev trayer
+  # a window closer for the tray test
+  wmctrl
 )
 
 missing=()

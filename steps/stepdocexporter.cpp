@@ -30,7 +30,7 @@ int StepDocExporter::stepCount(const Items& items)
 
 QString StepDocExporter::stepCountText(const Items& items)
 {
-  return tr("共 %1 步").arg(stepCount(items));
+  return tr("共 %n 步", nullptr, int(stepCount(items)));
 }
 
 QString StepDocExporter::calloutLabel(int kind)

@@ -183,6 +183,17 @@ void AttributeBar::moveEvent(QMoveEvent* event)
   if (m_colorBoard && m_colorBoard->isVisible()) positionColorBoard();
 }
 
+void AttributeBar::changeEvent(QEvent* event)
+{
+  // The controls are built with their texts: a shown bar is rebuilt in the new language, and its
+  // owner lays it out again when its size changes.
+  if (event->type() == QEvent::LanguageChange && isVisible()) {
+    closePopups();
+    rebuild();
+  }
+  QFrame::changeEvent(event);
+}
+
 void AttributeBar::hideEvent(QHideEvent* event)
 {
   closePopups();

@@ -1,6 +1,7 @@
 #include "toolbars/morecolorsbutton.h"
 
 #include <QConicalGradient>
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace dravik::ui {
@@ -9,7 +10,7 @@ MoreColorsButton::MoreColorsButton(QWidget* parent) : QAbstractButton(parent)
 {
   setFixedSize(22, 22);
   setCursor(Qt::PointingHandCursor);
-  setToolTip(tr("更多颜色 / 我的颜色"));
+  setToolTip(QCoreApplication::translate("dravik::ui::MoreColorsButton", "更多颜色 / 我的颜色"));
   setObjectName(QStringLiteral("moreColors"));
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_Hover);

@@ -74,8 +74,10 @@ void PanelButton::paintEvent(QPaintEvent*)
   }
   if (m_showLabel) {
     painter.setPen(checked ? m_theme.toolText : m_theme.toolTextMuted);
+    // A title wider than the button (some translations) is elided; the tool tip has it whole.
     painter.drawText(QRectF(r.left(), iconBox.bottom() + 3, r.width(), fm.height()),
-                     Qt::AlignHCenter | Qt::AlignTop, text());
+                     Qt::AlignHCenter | Qt::AlignTop,
+                     fm.elidedText(text(), Qt::ElideRight, int(r.width())));
   }
   painter.restore();
 }

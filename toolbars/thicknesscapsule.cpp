@@ -3,6 +3,7 @@
 #include "annotation/toolnames.h"
 #include "annotation/wheelsteps.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -15,7 +16,7 @@ ThicknessCapsule::ThicknessCapsule(const Theme& theme, const QString& color, dou
     : QWidget(parent), m_theme(theme), m_color(color), m_width(width), m_onStep(std::move(onStep))
 {
   setFixedSize(66, 36);
-  setToolTip(tr("线宽（悬停滚轮调整）"));
+  setToolTip(QCoreApplication::translate("dravik::ui::ThicknessCapsule", "线宽（悬停滚轮调整）"));
 }
 
 void ThicknessCapsule::paintEvent(QPaintEvent*)

@@ -15,8 +15,9 @@ ToolbarConfigDialog::ToolbarConfigDialog(QWidget* parent) : QWidget(parent), m_t
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::ArrowCursor);
   m_editor = new ToolbarLayoutEditor(this);
-  m_cancelButton = new QPushButton(tr("取消"), this);
-  m_doneButton = new QPushButton(tr("完成"), this);
+  m_cancelButton = new QPushButton(this);
+  m_doneButton = new QPushButton(this);
+  retranslateUi();
   for (QPushButton* button : {m_cancelButton, m_doneButton}) {
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
@@ -81,6 +82,22 @@ QRect ToolbarConfigDialog::keepInside(QRect rect) const
 QRect ToolbarConfigDialog::cardRect() const
 {
   return keepInside(baseCardRect().translated(m_cardOffset));
+}
+
+void ToolbarConfigDialog::retranslateUi()
+{
+  m_cancelButton->setText(tr("取消"));
+  m_doneButton->setText(tr("完成"));
+}
+
+void ToolbarConfigDialog::changeEvent(QEvent* event)
+{
+  if (event->type() == QEvent::LanguageChange) {
+    retranslateUi();
+    // The editor's help text wraps anew in the new language.
+    relayout();
+  }
+  QWidget::changeEvent(event);
 }
 
 void ToolbarConfigDialog::relayout()

@@ -34,6 +34,7 @@ class ToolbarConfigDialog : public QWidget {
   void closeRequested();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -44,6 +45,7 @@ class ToolbarConfigDialog : public QWidget {
  private:
   void cancel();
   void relayout();
+  void retranslateUi();
   QRect baseCardRect() const;
   QRect keepInside(QRect rect) const;
 

@@ -84,7 +84,10 @@ void ToolbarLayoutEditor::relayout()
   const int w = qMax(width(), minimumWidth());
   m_cells.clear();
   m_titleRect = QRect(0, 0, w, 24);
-  m_restoreRect = QRect(w - 64, 1, 64, 22);
+  // The restore link is as wide as its text, which some languages make much longer.
+  const int restoreWidth =
+      qMax(64, QFontMetrics(sizedFont(font(), 11)).horizontalAdvance(tr("恢复默认")) + 16);
+  m_restoreRect = QRect(w - restoreWidth, 1, restoreWidth, 22);
   int y = 28;
   m_helpHeight = QFontMetrics(sizedFont(font(), 11))
                      .boundingRect(QRect(0, 0, w, 1000), Qt::TextWordWrap, helpText())

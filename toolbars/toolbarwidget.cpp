@@ -146,13 +146,8 @@ void ToolbarWidget::createButtons()
 void ToolbarWidget::addButton(ToolType tool, const QString& title, bool isAction, int group)
 {
   auto* button = new PanelButton(m_theme, this);
-  button->setText(title);
-  button->setToolTip(title);
+  setButtonTitle(button, title);
   button->setCheckable(!isAction);
-  QFont f = button->font();
-  f.setPixelSize(10);
-  const int textWidth = qBound(40, QFontMetrics(f).horizontalAdvance(title) + 8, 88);
-  button->setProperty("dravikTextWidth", textWidth);
   button->setProperty("dravikTool", static_cast<int>(tool));
   m_buttons.append({tool, button, isAction, group});
   button->installEventFilter(this);
@@ -168,9 +163,31 @@ void ToolbarWidget::addButton(ToolType tool, const QString& title, bool isAction
   });
 }
 
+void ToolbarWidget::setButtonTitle(PanelButton* button, const QString& title)
+{
+  button->setText(title);
+  button->setToolTip(title);
+  QFont f = button->font();
+  f.setPixelSize(10);
+  const int textWidth = qBound(40, QFontMetrics(f).horizontalAdvance(title) + 8, 88);
+  button->setProperty("dravikTextWidth", textWidth);
+}
+
+void ToolbarWidget::changeEvent(QEvent* event)
+{
+  // Titles are measured: a new language re-measures the buttons and lays the bar out again.
+  if (event->type() == QEvent::LanguageChange && !m_buttons.isEmpty()) {
+    for (const ButtonEntry& entry : m_buttons) setButtonTitle(entry.button, toolTitle(entry.tool));
+    refresh();
+  }
+  QWidget::changeEvent(event);
+}
+
 void ToolbarWidget::refresh()
 {
-  setStyleSheet(panelStyleSheet(m_theme));
+  // A new style sheet polishes every button again: set only when the theme changed it.
+  const QString sheet = panelStyleSheet(m_theme);
+  if (sheet != styleSheet()) setStyleSheet(sheet);
   syncChecks();
   for (const ButtonEntry& entry : m_buttons) {
     entry.button->setTheme(m_theme);
@@ -188,8 +205,10 @@ void ToolbarWidget::refresh()
   m_expandButton->setToolTip(m_expanded ? tr("配置工具栏") : tr("展开收起的工具"));
   const QString separatorSheet =
       QStringLiteral("background: %1;").arg(rgbaText(m_theme.toolDivider));
-  m_separatorA->setStyleSheet(separatorSheet);
-  m_separatorB->setStyleSheet(separatorSheet);
+  if (m_separatorA->styleSheet() != separatorSheet) {
+    m_separatorA->setStyleSheet(separatorSheet);
+    m_separatorB->setStyleSheet(separatorSheet);
+  }
   relayout();
   m_layout->activate();
   adjustSize();

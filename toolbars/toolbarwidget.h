@@ -49,6 +49,7 @@ class ToolbarWidget : public QFrame {
   void dragRequested(QPoint topLeft);
 
  protected:
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -56,6 +57,7 @@ class ToolbarWidget : public QFrame {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void setButtonTitle(PanelButton* button, const QString& title);
   struct ButtonEntry {
     ToolType tool = ToolNone;
     PanelButton* button = nullptr;

@@ -6,10 +6,10 @@ namespace dravik::ui {
 
 namespace {
 
-QString tr(const char* text)
-{
-  return QCoreApplication::translate("dravik::ui::ToolbarWidget", text);
-}
+// Gives the free functions below the translation context their texts are filed under.
+struct ToolTitleText {
+  Q_DECLARE_TR_FUNCTIONS(dravik::ui::ToolbarWidget)
+};
 
 }  // namespace
 
@@ -17,49 +17,49 @@ QString toolTitle(ToolType tool)
 {
   switch (tool) {
     case ToolRect:
-      return tr("形状");
+      return ToolTitleText::tr("形状");
     case ToolArrow:
-      return tr("线条");
+      return ToolTitleText::tr("线条");
     case ToolPen:
-      return tr("画笔");
+      return ToolTitleText::tr("画笔");
     case ToolMarker:
-      return tr("马克笔");
+      return ToolTitleText::tr("马克笔");
     case ToolEraser:
-      return tr("橡皮");
+      return ToolTitleText::tr("橡皮");
     case ToolSmartErase:
-      return tr("智能擦除");
+      return ToolTitleText::tr("智能擦除");
     case ToolSpotlight:
-      return tr("聚光灯");
+      return ToolTitleText::tr("聚光灯");
     case ToolMagnifier:
-      return tr("放大镜");
+      return ToolTitleText::tr("放大镜");
     case ToolWatermark:
-      return tr("水印");
+      return ToolTitleText::tr("水印");
     case ToolMosaic:
-      return tr("马赛克");
+      return ToolTitleText::tr("马赛克");
     case ToolText:
-      return tr("文字");
+      return ToolTitleText::tr("文字");
     case ToolSequence:
-      return tr("序号");
+      return ToolTitleText::tr("序号");
     case ToolOcr:
-      return tr("OCR");
+      return ToolTitleText::tr("OCR");
     case ToolRecord:
-      return tr("录制");
+      return ToolTitleText::tr("录制");
     case ToolLongScreenshot:
-      return tr("长截图");
+      return ToolTitleText::tr("长截图");
     case ToolUndo:
-      return tr("撤销");
+      return ToolTitleText::tr("撤销");
     case ToolRedo:
-      return tr("重做");
+      return ToolTitleText::tr("重做");
     case ToolCancel:
-      return tr("取消");
+      return ToolTitleText::tr("取消");
     case ToolPin:
-      return tr("贴图");
+      return ToolTitleText::tr("贴图");
     case ToolCloud:
-      return tr("上传");
+      return ToolTitleText::tr("上传");
     case ToolSave:
-      return tr("保存");
+      return ToolTitleText::tr("保存");
     case ToolCopy:
-      return tr("复制");
+      return ToolTitleText::tr("复制");
     default:
       return {};
   }

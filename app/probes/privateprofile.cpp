@@ -1,12 +1,27 @@
 #include "app/probes/privateprofile.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 namespace dravik::probes {
+
+namespace {
+QString& savedUserDataLocation()
+{
+  static QString location;
+  return location;
+}
+}  // namespace
+
+QString PrivateProfile::userDataLocation()
+{
+  return savedUserDataLocation();
+}
 
 PrivateProfile::PrivateProfile() : m_dir(QDir::tempPath() + QStringLiteral("/dravik-probe-XXXXXX"))
 {
   if (!m_dir.isValid()) return;
+  savedUserDataLocation() = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   const struct {
     const char* name;
     const char* folder;
@@ -24,6 +39,7 @@ PrivateProfile::PrivateProfile() : m_dir(QDir::tempPath() + QStringLiteral("/dra
 
 PrivateProfile::~PrivateProfile()
 {
+  savedUserDataLocation().clear();
   for (const Saved& saved : m_saved) {
     if (saved.wasSet)
       qputenv(saved.name.constData(), saved.value);

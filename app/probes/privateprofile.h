@@ -22,6 +22,9 @@ class PrivateProfile {
 
   bool isValid() const { return m_dir.isValid(); }
   QString path() const { return m_dir.path(); }
+  // The user's own data folder of the program as it was before the switch, for read-only
+  // lookups (installed recognition models); empty while no profile lives.
+  static QString userDataLocation();
 
  private:
   QTemporaryDir m_dir;

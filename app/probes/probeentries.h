@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,22 @@ int renderIconSheet(const QStringList& args);
 int renderGlyphSheet(const QStringList& args);
 int renderEditPreview(const QStringList& args);
 int windowChromeProbe(const QStringList& args);
+int renderHistoryPreview(const QStringList& args);
+int renderSettingsPreview(const QStringList& args);
+int ocrImage(const QStringList& args);
+int recordProbe(const QStringList& args);
+int hotkeySelfTest();
+int stepFrameProbe(const QStringList& args);
+int hardwareProbe(const QStringList& args);
+int accountE2eProbe(const QStringList& args);
+int renderSmartErasePreview(const QStringList& args);
+int eraseImage(const QStringList& args);
+// The one-time code in a mail log: six digits after the line of the last mail to the address.
+QString codeFromMailLog(const QString& text, const QString& email);
+int hotkeyProbe(const QStringList& args);
+
+// The demo recording's frame f of n (640 x 400): a blue dot crossing a white card.
+void paintDemoFrame(QImage& frame, int f, int n);
 
 // Lets Qt process events for `ms` milliseconds in slices of at most 10 ms.
 void processEventsFor(int ms);

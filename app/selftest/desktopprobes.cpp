@@ -4,14 +4,13 @@
 #include "app/selftest/flowlist.h"
 #include "app/selftest/harness.h"
 #include "app/selftest/qakeys.h"
+#include "app/selftest/qaroutines.h"
 #include "capture/captureoverlay.h"
 #include "core/settingsstore.h"
 #include "platform/testinput.h"
-#include "welcome/welcomewindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QWidget>
 
 namespace dravik::selftest {
@@ -22,14 +21,6 @@ QString formatDesktops(const QList<int>& desktops)
   QString text;
   for (int d : desktops) text += QString::number(d) + QLatin1Char(' ');
   return text;
-}
-
-void closeWelcome(AppController* app)
-{
-  if (ui::WelcomeWindow* welcome = app->welcomeWindow()) {
-    welcome->close();
-    waitMs(300);
-  }
 }
 
 // Desktops are switched by asking the window manager, as a pager does: the test window manager
@@ -134,19 +125,13 @@ int runSessionSwitchProbe(const FlowContext& ctx)
 
   // Another program comes to the front: the helper window of the tests, started and not waited
   // on, then raised through the window manager.
-  const QString helper = qEnvironmentVariable("DRAVIK_QA_HELPER");
-  bool switched = false;
-  if (helper.isEmpty() || !QProcess::startDetached(helper, {})) {
+  const bool haveOther = bringOtherProgramToFront();
+  if (!haveOther)
     log.note(QStringLiteral("没有可切换的其他程序（DRAVIK_QA_HELPER 未设置或无法启动），切走一步只看到本程序"));
-  } else {
-    quint32 window = 0;
-    waitUntil([&window] { return (window = testinput::findClientWindow(QStringLiteral("dravik-qa-helper"))) != 0; }, 5000);
-    if (window) testinput::activateWindow(window);
-    waitMs(1500);
-    switched = testinput::frontmostAppId() == QLatin1String("dravik-qa-helper");
-  }
+  waitMs(1500);
+  const bool switched = testinput::frontmostAppId() == QLatin1String("dravik-qa-helper");
   log.trace(QStringLiteral("切走后前台=") + testinput::frontmostAppId());
-  if (!helper.isEmpty()) log.check(QStringLiteral("切到了另一个程序"), switched);
+  if (haveOther) log.check(QStringLiteral("切到了另一个程序"), switched);
   log.check(QStringLiteral("切到别的应用后覆盖层和会话都还在"),
             app->captureOverlays().size() == 1 && overlay->isVisible());
   WindowLevelInfo info;

@@ -14,5 +14,9 @@ int runHidToggleProbe(const FlowContext& ctx);
 int runSpaceProbe(const FlowContext& ctx);
 int runDisplaySpaceProbe(const FlowContext& ctx);
 int runSessionSwitchProbe(const FlowContext& ctx);
+int runQaTray(const FlowContext& ctx);
+int runQaPins(const FlowContext& ctx);
+int runQaHotkeys(const FlowContext& ctx);
+int runSaveDialogProbe(const FlowContext& ctx);
 
 }  // namespace dravik::selftest

@@ -4,9 +4,9 @@
 #include "app/selftest/flowlist.h"
 #include "app/selftest/harness.h"
 #include "app/selftest/qakeys.h"
+#include "app/selftest/qaroutines.h"
 #include "core/settingsstore.h"
 #include "platform/testinput.h"
-#include "welcome/welcomewindow.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -36,10 +36,7 @@ int runActivationProbe(const FlowContext& ctx)
 
   // A first start greets with the welcome window; the question is about the program in front
   // before the capture, so it goes first.
-  if (ui::WelcomeWindow* welcome = app->welcomeWindow()) {
-    welcome->close();
-    waitMs(400);
-  }
+  closeWelcome(app);
   foregroundSnapshot(log, QStringLiteral("起始"));
   // The capture binding as stored (factory Ctrl+1): the keys a user presses for it.
   pressBinding(ctx.store->config().captureHotkey.combo);

@@ -9,6 +9,7 @@
 #include "app/appcontroller.h"
 #include "app/selftest/flowlist.h"
 #include "app/selftest/harness.h"
+#include "app/selftest/qaroutines.h"
 #include "capture/captureoverlay.h"
 #include "platform/factories.h"
 #include "platform/iscreencapturer.h"
@@ -54,14 +55,7 @@ struct Run {
   void move(QPointF p) { testinput::postMouseEvent(window, 0, p); }
   void nativeDrag(QPointF p, QPointF q, int steps, int stepMs, int afterPress, int afterRelease)
   {
-    press(p);
-    waitMs(afterPress);
-    for (int i = 1; i <= steps; ++i) {
-      drag(p + (q - p) * (double(i) / steps));
-      waitMs(stepMs);
-    }
-    release(q);
-    waitMs(afterRelease);
+    selftest::nativeDrag(window, p, q, steps, stepMs, afterPress, afterRelease);
   }
   QToolButton* toolButton(int tool) const
   {
@@ -85,14 +79,7 @@ struct Run {
   void dragWithTool(ToolType tool, QPointF from, QPointF to)
   {
     overlay->setTool(tool);
-    press(from);
-    waitMs(40);
-    for (int i = 1; i <= 6; ++i) {
-      drag(from + (to - from) * (i / 6.0));
-      waitMs(20);
-    }
-    release(to);
-    waitMs(120);
+    nativeDrag(from, to, 6, 20, 40, 120);
   }
   // Moves the real pointer to an overlay point and posts the move there too.
   void hoverAt(QPointF p, int ms)

@@ -3,10 +3,10 @@
 #include "app/appcontroller.h"
 #include "app/selftest/flowlist.h"
 #include "app/selftest/harness.h"
+#include "app/selftest/qaroutines.h"
 #include "pin/pinmanager.h"
 #include "pin/pinwindow.h"
 #include "platform/testinput.h"
-#include "welcome/welcomewindow.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -19,10 +19,7 @@ int runPinOffscreenProbe(const FlowContext& ctx)
   CheckLog log(*ctx.out);
   if (!injectionAllowed(log)) return 1;
   AppController* app = ctx.app;
-  if (ui::WelcomeWindow* welcome = app->welcomeWindow()) {
-    welcome->close();
-    waitMs(200);
-  }
+  closeWelcome(app);
   QScreen* primary = QGuiApplication::primaryScreen();
   const QRect s = primary->geometry();
   log.trace(QStringLiteral("屏幕=%1,%2 %3x%4").arg(s.x()).arg(s.y()).arg(s.width()).arg(s.height()));

@@ -4,6 +4,7 @@
 #include "app/appcontroller.h"
 #include "app/selftest/flowlist.h"
 #include "app/selftest/harness.h"
+#include "app/selftest/qaroutines.h"
 #include "pin/pinmanager.h"
 #include "pin/pinwindow.h"
 #include "platform/factories.h"
@@ -19,19 +20,11 @@
 namespace dravik::selftest {
 namespace {
 
-QAction* findTrayAction(AppController* app, const QString& text)
+QAction* findExactTrayAction(AppController* app, const QString& text)
 {
   for (QAction* action : app->trayMenu()->actions())
     if (!action->isSeparator() && action->text() == text) return action;
   return nullptr;
-}
-
-void closeWelcome(AppController* app)
-{
-  if (ui::WelcomeWindow* welcome = app->welcomeWindow()) {
-    welcome->close();
-    waitMs(200);
-  }
 }
 
 QString trayText(const char* source)
@@ -153,9 +146,9 @@ int runPinSelfTest(const FlowContext& ctx)
     log.trace(QStringLiteral("托盘菜单：") + texts.join(QStringLiteral(" | ")));
     log.check(QStringLiteral("托盘菜单有截图 / 设置 / 退出等项"), texts.size() >= 8,
               QStringLiteral("%1 项").arg(texts.size()));
-    QAction* settings = findTrayAction(app, trayText("设置…"));
-    QAction* guide = findTrayAction(app, trayText("使用指南…"));
-    QAction* closePins = findTrayAction(app, trayText("关闭所有贴图"));
+    QAction* settings = findExactTrayAction(app, trayText("设置…"));
+    QAction* guide = findExactTrayAction(app, trayText("使用指南…"));
+    QAction* closePins = findExactTrayAction(app, trayText("关闭所有贴图"));
     log.check(QStringLiteral("托盘菜单找到「设置… / 使用指南… / 关闭所有贴图」"),
               settings && guide && closePins);
     if (guide) {

@@ -2,6 +2,7 @@
 #include "app/appcontroller.h"
 #include "app/selftest/flowlist.h"
 #include "app/selftest/harness.h"
+#include "app/selftest/qaroutines.h"
 #include "app/selftest/settingsrestoreguard.h"
 #include "platform/testinput.h"
 #include "settings/settingswindow.h"
@@ -45,27 +46,6 @@ void click(QPointF global, int afterPress, int afterRelease)
   waitMs(afterPress);
   testinput::postMouseClick(global, false, 1);
   waitMs(afterRelease);
-}
-
-QSet<QWidget*> visibleTopLevels()
-{
-  QSet<QWidget*> set;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible()) set.insert(w);
-  return set;
-}
-
-// Closes the top-level windows that were not open before; returns their class names.
-QStringList closeNewTopLevels(const QSet<QWidget*>& before)
-{
-  QStringList names;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() || before.contains(w)) continue;
-    names << QString::fromLatin1(w->metaObject()->className());
-    w->close();
-  }
-  if (!names.isEmpty()) waitMs(300);
-  return names;
 }
 
 }  // namespace
@@ -156,6 +136,8 @@ int runHidToggleProbe(const FlowContext& ctx)
       }
       const bool now = toggle->isChecked();
       const double end = now ? 1.0 : 0.0;
+      // The knob slides; on a loaded machine its animation may need longer than the click.
+      waitUntil([&] { return std::abs(toggle->position() - end) < 0.01; }, 1500);
       log.check(QStringLiteral("真实点击开关 %1：滑块画到了对应位置").arg(name),
                 std::abs(toggle->position() - end) < 0.01,
                 QStringLiteral("checked=%1 position=%2").arg(now ? 1 : 0).arg(num(toggle->position())));

@@ -6,7 +6,7 @@
 // the server; nothing inside the program is trusted for that. The program's own log lines of
 // each capture are parsed for a per-step breakdown.
 //
-//   bench_instant --exe build/app/dravik [--runs 30] [--windows 40]
+//   bench_instant --exe build/bin/dravik [--runs 30] [--windows 40] [--shot first-capture.png]
 #include "core/appversion.h"
 #include "core/settingsconfig.h"
 
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QMap>
 #include <QProcess>
@@ -71,6 +72,20 @@ class Desk {
     const unsigned long p = XGetPixel(image, 0, 0) & 0xffffff;
     XDestroyImage(image);
     return p;
+  }
+
+  // The whole screen as the server shows it, for a look at what a capture painted.
+  QImage shot() const
+  {
+    XImage* image = XGetImage(m_dpy, root(), 0, 0, width(), height(), AllPlanes, ZPixmap);
+    if (!image) return {};
+    QImage out(width(), height(), QImage::Format_RGB32);
+    for (int y = 0; y < height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+      for (int x = 0; x < width(); ++x) line[x] = 0xff000000u | XGetPixel(image, x, y);
+    }
+    XDestroyImage(image);
+    return out;
   }
 
   void movePointer(int x, int y)
@@ -365,6 +380,11 @@ int main(int argc, char* argv[])
 
   Figures first, hotkey, handOver;
   first.add(hotkeyCapture());
+  const QString shotPath = option(QStringLiteral("--shot"), QString());
+  if (!shotPath.isEmpty()) {
+    QThread::msleep(500);
+    screen.shot().save(shotPath);
+  }
   closeOverlay();
   steps.collect();
   std::printf("hotkey -> painted, first capture after start     %s\n", qPrintable(first.line()));

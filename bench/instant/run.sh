@@ -2,12 +2,14 @@
 # Runs bench_instant against the built program on a private Xvfb with openbox: once with one
 # 1920x1080 display, once with two side by side. Prints the figures of both.
 #   bench/instant/run.sh [build folder] [captures per figure]
+# DRAVIK_EXE runs another build of the program; DRAVIK_SHOT_DIR saves the screen of the first
+# capture of each run there.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${1:-$root/build}
 runs=${2:-30}
 bench=$build/bench/instant/bench_instant
-exe=$build/bin/dravik
+exe=${DRAVIK_EXE:-$build/bin/dravik}
 [ -x "$bench" ] && [ -x "$exe" ] || { echo "build bench_instant and dravik first" >&2; exit 2; }
 
 one_run() {
@@ -27,7 +29,8 @@ one_run() {
   pids+=($!)
   sleep 0.5
   echo "== $monitors display(s), $size"
-  DISPLAY=$display dbus-run-session -- "$bench" --exe "$exe" --runs "$runs" || true
+  DISPLAY=$display dbus-run-session -- "$bench" --exe "$exe" --runs "$runs" \
+    ${DRAVIK_SHOT_DIR:+--shot "$DRAVIK_SHOT_DIR/capture-$monitors.png"} || true
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$rt"

@@ -10,6 +10,7 @@
 #include "steps/stepframes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
   const int height = argc > 3 ? std::atoi(argv[3]) : 1080;
   QTemporaryDir root;
   const QString dir = root.filePath(QStringLiteral("guide"));
+  QDir().mkpath(dir);
   steps::StepDoc doc;
   doc.title = QStringLiteral("Bench guide");
   for (int i = 0; i < count; ++i) {
@@ -72,7 +74,10 @@ int main(int argc, char** argv)
     step.click = QPointF(width / 2.0, height / 2.0);
     step.ann = steps::clickMarkerAnnotation(step.click, steps::clickMarkerScale(QSizeF(width, height)),
                                             &step.seq);
-    steps::writeImage(dir, step.image, screen(width, height, i));
+    if (!steps::writeImage(dir, step.image, screen(width, height, i))) {
+      std::fprintf(stderr, "cannot write the step pictures into %s\n", qPrintable(dir));
+      return 1;
+    }
     doc.steps.append(step);
   }
   steps::saveGuide(doc, dir);
@@ -97,7 +102,7 @@ int main(int argc, char** argv)
       if (!editor.stepList()->hasThumbnail(s.id)) return false;
     return true;
   };
-  while (!filled() && t.elapsed() < 600000) app.processEvents(QEventLoop::WaitForMoreEvents, 50);
+  while (!filled() && t.elapsed() < 120000) app.processEvents(QEventLoop::WaitForMoreEvents, 50);
   std::printf("thumbnails: %d filled in %.1f ms\n", count, t.nsecsElapsed() / 1e6);
 
   t.restart();

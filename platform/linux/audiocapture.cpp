@@ -4,6 +4,8 @@
 #include "platform/linux/pulsedevices.h"
 #include "platform/linux/sampleconverter.h"
 
+#include <QCoreApplication>
+
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -22,8 +24,8 @@ constexpr int kPacketFrames = kRate / 100;
 
 QString stepError(const char* step, int code)
 {
-  return QStringLiteral("%1失败（%2）")
-      .arg(QString::fromUtf8(step), QString::fromUtf8(pa_strerror(code)));
+  return QCoreApplication::translate("Platform", "%1失败（%2）")
+      .arg(QCoreApplication::translate("Platform", step), QString::fromUtf8(pa_strerror(code)));
 }
 }  // namespace
 
@@ -49,19 +51,20 @@ struct AudioCapture::State {
   void run(int mode, const Callback& callback)
   {
     const bool loopback = mode == SystemSound;
-    const char* step = loopback ? "打开系统声音" : "打开麦克风";
+    const char* step = loopback ? QT_TRANSLATE_NOOP("Platform", "打开系统声音")
+                                : QT_TRANSLATE_NOOP("Platform", "打开麦克风");
     const PulseDefaults defaults = queryPulseDefaults();
     QString device;
     if (loopback) {
       device = defaults.sinkMonitor;
       if (!defaults.reachable || defaults.sink.isEmpty() || device.isEmpty()) {
-        report(false, QStringLiteral("没有可用的播放设备"));
+        report(false, QCoreApplication::translate("Platform", "没有可用的播放设备"));
         return;
       }
     } else {
       device = defaults.source;
       if (!defaults.reachable || device.isEmpty() || defaults.sourceIsMonitor) {
-        report(false, QStringLiteral("没有可用的麦克风"));
+        report(false, QCoreApplication::translate("Platform", "没有可用的麦克风"));
         return;
       }
     }

@@ -2,6 +2,8 @@
 
 #include "platform/linux/audiotrackdecoder.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,13 +27,13 @@ bool AudioMixer::open(const QList<AudioSegment>& segments, const QList<int>& def
   m_decoders.clear();
   m_produced = 0;
   if (segments.isEmpty()) {
-    if (error) *error = QStringLiteral("没有音频片段");
+    if (error) *error = QCoreApplication::translate("Platform", "没有音频片段");
     return false;
   }
   enterSegment(0);
   const AudioSegment& first = m_segments.first();
   if (!m_decoders.empty() || (first.useTracks && countAudioTracks(first.path) > 0)) return true;
-  if (error) *error = QStringLiteral("没有可用的音轨");
+  if (error) *error = QCoreApplication::translate("Platform", "没有可用的音轨");
   return false;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/linux/ffmpegsupport.h"
 #include "platform/linux/linuxvideoreader.h"
 
+#include <QCoreApplication>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -101,7 +103,7 @@ bool AudioTrackDecoder::open(const QString& path, int trackIndex, QString* error
   }
   state->stream = findAudioStream(state->format, trackIndex, nullptr);
   if (state->stream < 0) {
-    if (error) *error = QStringLiteral("没有这条音轨");
+    if (error) *error = QCoreApplication::translate("Platform", "没有这条音轨");
     return false;
   }
   for (unsigned i = 0; i < state->format->nb_streams; ++i)

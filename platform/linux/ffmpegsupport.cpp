@@ -1,5 +1,7 @@
 #include "platform/linux/ffmpegsupport.h"
 
+#include <QCoreApplication>
+
 extern "C" {
 #include <libavutil/error.h>
 #include <libavutil/log.h>
@@ -21,8 +23,8 @@ QString ffmpegError(const char* step, int code)
 {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
   av_strerror(code, text, sizeof text);
-  return QStringLiteral("FFmpeg：%1失败（%2）")
-      .arg(QString::fromUtf8(step), QString::fromUtf8(text));
+  return QCoreApplication::translate("Platform", "FFmpeg：%1失败（%2）")
+      .arg(QCoreApplication::translate("Platform", step), QString::fromUtf8(text));
 }
 
 }  // namespace dravik::platform

@@ -16,14 +16,14 @@ namespace dravik::platform {
 
 namespace {
 
-QString translated(const char* text)
-{
-  return QCoreApplication::translate("LinuxCamera", text);
-}
+// Gives the free functions and tables below their translation context.
+struct CameraText {
+  Q_DECLARE_TR_FUNCTIONS(LinuxCamera)
+};
 
 QString cameraUnusableText()
 {
-  return translated(
+  return CameraText::tr(
       "摄像头无法使用：请确认已接入摄像头，并确认当前用户有权访问视频设备（video 组）");
 }
 
@@ -170,7 +170,7 @@ void LinuxCameraRecorder::writeFrame(const QImage& image, double sampleSeconds, 
 bool LinuxCameraRecorder::startRecording(const QString& path, QString* error)
 {
   if (!m_previewing || !m_source) {
-    if (error) *error = translated("摄像头没有在预览");
+    if (error) *error = CameraText::tr("摄像头没有在预览");
     return false;
   }
   auto writer = createVideoWriter();
@@ -240,7 +240,7 @@ void LinuxCameraRecorder::stopRecording()
         if (!ok) QFile::remove(path);
       }
     }
-    if (!ok && error.isEmpty()) error = translated("摄像头没有录到画面");
+    if (!ok && error.isEmpty()) error = CameraText::tr("摄像头没有录到画面");
     QMetaObject::invokeMethod(
         this,
         [this, ok, path, firstHost, error] { emit recordingFinished(ok, path, firstHost, error); },

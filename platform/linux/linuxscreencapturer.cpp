@@ -15,6 +15,12 @@ namespace dravik::platform {
 LinuxScreenCapturer::LinuxScreenCapturer(QObject* parent)
     : IScreenCapturer(parent), m_grabber(std::make_unique<X11Grabber>())
 {
+  // The segment holds a whole display; a scrolling capture grabs every few tens of
+  // milliseconds and keeps it, a single capture gives it back soon after.
+  m_releaseTimer = new QTimer(this);
+  m_releaseTimer->setSingleShot(true);
+  m_releaseTimer->setInterval(2000);
+  connect(m_releaseTimer, &QTimer::timeout, this, [this] { m_grabber->releaseSegment(); });
 }
 
 LinuxScreenCapturer::~LinuxScreenCapturer() = default;
@@ -46,6 +52,7 @@ void LinuxScreenCapturer::grab(const CaptureOptions& options)
     result.displays.append(display);
   }
   result.elapsedMs = stopwatch.elapsed();
+  m_releaseTimer->start();
   QTimer::singleShot(0, this, [this, result] { emit captured(result); });
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QScreen;
+class QTimer;
 
 namespace dravik::platform {
 
@@ -30,6 +31,7 @@ class LinuxScreenCapturer : public IScreenCapturer {
 
  private:
   std::unique_ptr<X11Grabber> m_grabber;
+  QTimer* m_releaseTimer = nullptr;
 };
 
 }  // namespace dravik::platform

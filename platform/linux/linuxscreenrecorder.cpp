@@ -33,10 +33,10 @@ constexpr double kAudioMaxWaitMs = 2000.0;
 // After stop, sound captured before the stop but still on its way is waited for this long.
 constexpr double kAudioTailWaitMs = 1000.0;
 
-QString translated(const char* text)
-{
-  return QCoreApplication::translate("LinuxScreenRecorder", text);
-}
+// Gives the free functions and tables below their translation context.
+struct RecorderText {
+  Q_DECLARE_TR_FUNCTIONS(LinuxScreenRecorder)
+};
 
 }  // namespace
 
@@ -110,20 +110,20 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   QScreen* screen = QGuiApplication::primaryScreen();
   if (options.display > 0 && options.display <= screens.size())
     screen = screens.at(options.display - 1);
-  if (!screen) return fail(translated("找不到要录制的显示器"));
+  if (!screen) return fail(RecorderText::tr("找不到要录制的显示器"));
 
   m_options = options;
   m_screen = screen;
   m_pixelRatio = screen->devicePixelRatio();
   const QRect whole(QPoint(0, 0), screen->geometry().size());
   m_rect = (options.region.isEmpty() ? whole : options.region).intersected(whole);
-  if (m_rect.isEmpty()) return fail(translated("录制区域无效"));
+  if (m_rect.isEmpty()) return fail(RecorderText::tr("录制区域无效"));
 
   const QImage probe = grab(m_rect);
-  if (probe.isNull()) return fail(translated("抓取屏幕失败"));
+  if (probe.isNull()) return fail(RecorderText::tr("抓取屏幕失败"));
   m_outputSize = QSize(probe.width() & ~1, probe.height() & ~1);
   if (m_outputSize.width() < 16 || m_outputSize.height() < 16)
-    return fail(translated("录制区域太小"));
+    return fail(RecorderText::tr("录制区域太小"));
 
   // The X server cannot leave single windows out of a grab; the program's own windows are
   // kept out of the recorded region by the recording controller instead.
@@ -153,7 +153,7 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
     if (!ok) {
       m_micCapture.reset();
       m_hiddenWindows.clear();
-      return fail(translated("无法录制麦克风：%1").arg(micError));
+      return fail(RecorderText::tr("无法录制麦克风：%1").arg(micError));
     }
     m_micActive = true;
     m_mixer.setSourceExpected(1, true);
@@ -411,7 +411,7 @@ void LinuxScreenRecorder::finalise(RecordResult result)
   // recorded before a write or the trailer failed still plays, and the failure is reported.
   if (!good && !m_firstFrameSeen && QFile::exists(result.path)) QFile::remove(result.path);
   result.ok = good;
-  if (!good) result.error = !error.isEmpty() ? error : translated("写入视频失败");
+  if (!good) result.error = !error.isEmpty() ? error : RecorderText::tr("写入视频失败");
   // Queued to the recorder's thread; the destructor joins this thread first, so the recorder
   // is alive when the call is posted, and Qt drops the call if the recorder goes before it runs.
   QMetaObject::invokeMethod(

@@ -8,6 +8,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -59,9 +60,9 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
   int rc = avformat_open_input(&reader->m_format, ffmpegFileUrl(path).constData(), nullptr,
                                &inputOptions);
   av_dict_free(&inputOptions);
-  if (rc < 0) return fail(ffmpegError("打开视频", rc));
+  if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "打开视频"), rc));
   rc = avformat_find_stream_info(reader->m_format, nullptr);
-  if (rc < 0) return fail(ffmpegError("打开视频", rc));
+  if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "打开视频"), rc));
 
   for (unsigned i = 0; i < reader->m_format->nb_streams; ++i) {
     const AVMediaType type = reader->m_format->streams[i]->codecpar->codec_type;
@@ -71,21 +72,25 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
              !(reader->m_format->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC))
       reader->m_stream = int(i);
   }
-  if (reader->m_stream < 0) return fail(ffmpegError("读取视频流信息", AVERROR_STREAM_NOT_FOUND));
+  if (reader->m_stream < 0)
+    return fail(
+        ffmpegError(QT_TRANSLATE_NOOP("Platform", "读取视频流信息"), AVERROR_STREAM_NOT_FOUND));
   for (unsigned i = 0; i < reader->m_format->nb_streams; ++i)
     reader->m_format->streams[i]->discard =
         int(i) == reader->m_stream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
 
   AVStream* stream = reader->m_format->streams[reader->m_stream];
   const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
-  if (!decoder) return fail(ffmpegError("设置解码输出格式", AVERROR_DECODER_NOT_FOUND));
+  if (!decoder)
+    return fail(
+        ffmpegError(QT_TRANSLATE_NOOP("Platform", "设置解码输出格式"), AVERROR_DECODER_NOT_FOUND));
   reader->m_codec = avcodec_alloc_context3(decoder);
   rc = avcodec_parameters_to_context(reader->m_codec, stream->codecpar);
   if (rc >= 0) {
     reader->m_codec->thread_count = 0;
     rc = avcodec_open2(reader->m_codec, decoder, nullptr);
   }
-  if (rc < 0) return fail(ffmpegError("设置解码输出格式", rc));
+  if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "设置解码输出格式"), rc));
   reader->m_packet = av_packet_alloc();
   reader->m_frame = av_frame_alloc();
   reader->m_kept = av_frame_alloc();
@@ -100,7 +105,7 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
   info.hasAudio = info.audioTrackCount > 0;
   if (reader->m_format->duration != AV_NOPTS_VALUE && reader->m_format->duration > 0)
     info.duration = double(reader->m_format->duration) / AV_TIME_BASE;
-  if (!info.ok) return fail(QStringLiteral("读不到视频画面"));
+  if (!info.ok) return fail(QCoreApplication::translate("Platform", "读不到视频画面"));
   return reader;
 }
 
@@ -222,7 +227,7 @@ bool LinuxVideoReader::readFrames(double start, double end, double fps, const QS
                                   QString* error)
 {
   if (fps <= 0 || !seek(start)) {
-    if (error) *error = QStringLiteral("无法定位到起点");
+    if (error) *error = QCoreApplication::translate("Platform", "无法定位到起点");
     return false;
   }
   if (m_info.duration > 0) end = std::min(end, m_info.duration);
@@ -231,7 +236,7 @@ bool LinuxVideoReader::readFrames(double start, double end, double fps, const QS
   // Frames before the start come from the key frame the seek landed on; they are stepped
   // over below like any frame that the output time has passed.
   if (!readNext(&current, &currentTime)) {
-    if (error) *error = QStringLiteral("读不到第一帧");
+    if (error) *error = QCoreApplication::translate("Platform", "读不到第一帧");
     return false;
   }
   QImage next;

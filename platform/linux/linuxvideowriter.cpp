@@ -12,6 +12,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -66,20 +67,22 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
 
   // H.264 in 4:2:0 needs even dimensions; the callers round down before they get here.
   if (m_size.width() <= 0 || m_size.height() <= 0 || m_size.width() % 2 || m_size.height() % 2)
-    return fail(QStringLiteral("视频尺寸无效"));
+    return fail(QCoreApplication::translate("Platform", "视频尺寸无效"));
 
   const QByteArray url = ffmpegFileUrl(writtenPath());
   int rc = avformat_alloc_output_context2(&m_format, nullptr, "mp4", url.constData());
-  if (rc < 0) return fail(ffmpegError("创建写入器", rc));
+  if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "创建写入器"), rc));
   AVDictionary* ioOptions = nullptr;
   av_dict_set(&ioOptions, "protocol_whitelist", "file", 0);
   rc = avio_open2(&m_format->pb, url.constData(), AVIO_FLAG_WRITE, nullptr, &ioOptions);
   av_dict_free(&ioOptions);
-  if (rc < 0) return fail(ffmpegError("创建写入器", rc));
+  if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "创建写入器"), rc));
   m_fileCreated = true;
 
   const AVCodec* h264 = avcodec_find_encoder_by_name("libx264");
-  if (!h264) return fail(ffmpegError("添加视频流", AVERROR_ENCODER_NOT_FOUND));
+  if (!h264)
+    return fail(
+        ffmpegError(QT_TRANSLATE_NOOP("Platform", "添加视频流"), AVERROR_ENCODER_NOT_FOUND));
   m_video = avcodec_alloc_context3(h264);
   const int fpsMilli = int(std::lround(m_fps * 1000.0));
   AVRational rate{fpsMilli, 1000};
@@ -100,9 +103,10 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   av_opt_set(m_video->priv_data, "profile", "main", 0);
   av_opt_set(m_video->priv_data, "preset", "veryfast", 0);
   rc = avcodec_open2(m_video, h264, nullptr);
-  if (rc < 0) return fail(ffmpegError("添加视频流", rc));
+  if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "添加视频流"), rc));
   m_videoStream = avformat_new_stream(m_format, nullptr);
-  if (!m_videoStream) return fail(ffmpegError("添加视频流", AVERROR(ENOMEM)));
+  if (!m_videoStream)
+    return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "添加视频流"), AVERROR(ENOMEM)));
   avcodec_parameters_from_context(m_videoStream->codecpar, m_video);
   m_videoStream->time_base = m_video->time_base;
   m_videoStream->avg_frame_rate = rate;
@@ -115,12 +119,12 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   m_videoFrame = av_frame_alloc();
   m_packet = av_packet_alloc();
   if (!m_sws || !m_videoFrame || !m_packet)
-    return fail(ffmpegError("设置输入格式", AVERROR(ENOMEM)));
+    return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "设置输入格式"), AVERROR(ENOMEM)));
   m_videoFrame->format = AV_PIX_FMT_YUV420P;
   m_videoFrame->width = m_size.width();
   m_videoFrame->height = m_size.height();
   rc = av_frame_get_buffer(m_videoFrame, 0);
-  if (rc < 0) return fail(ffmpegError("设置输入格式", rc));
+  if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "设置输入格式"), rc));
 
   if (options.liveAudio) {
     m_audioMode = 1;
@@ -164,7 +168,7 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   }
   rc = avformat_write_header(m_format, &muxOptions);
   av_dict_free(&muxOptions);
-  if (rc < 0) return fail(ffmpegError("开始写入", rc));
+  if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "开始写入"), rc));
   m_open = true;
   return true;
 }
@@ -312,7 +316,7 @@ void LinuxVideoWriter::writeMixedAhead(double seconds)
 bool LinuxVideoWriter::finish(QString* error)
 {
   if (!m_open) {
-    if (error) *error = QStringLiteral("写入器没有打开");
+    if (error) *error = QCoreApplication::translate("Platform", "写入器没有打开");
     return false;
   }
   if (m_audioMode == 2) writeMixedAhead(1e9);
@@ -334,7 +338,7 @@ bool LinuxVideoWriter::finish(QString* error)
   if (rc < 0) {
     // A file whose end could not be written does not play; keep nothing that looks finished.
     removeFile();
-    if (error) *error = ffmpegError("收尾", rc);
+    if (error) *error = ffmpegError(QT_TRANSLATE_NOOP("Platform", "收尾"), rc);
     return false;
   }
   m_fileCreated = false;

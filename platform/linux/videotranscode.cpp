@@ -11,6 +11,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -22,7 +23,7 @@ namespace dravik::platform {
 bool transcodePieces(const QList<Piece>& pieces, const QString& outPath, QString* error)
 {
   if (pieces.isEmpty()) {
-    if (error) *error = QStringLiteral("没有要写入的片段");
+    if (error) *error = QCoreApplication::translate("Platform", "没有要写入的片段");
     return false;
   }
   std::vector<std::unique_ptr<LinuxVideoReader>> readers;
@@ -80,7 +81,9 @@ bool transcodePieces(const QList<Piece>& pieces, const QString& outPath, QString
         &readError);
     if (!ok || writeFailed) {
       writer.abort();
-      if (error) *error = !readError.isEmpty() ? readError : QStringLiteral("写入视频失败");
+      if (error)
+        *error = !readError.isEmpty() ? readError
+                                      : QCoreApplication::translate("Platform", "写入视频失败");
       return false;
     }
     offset += std::max(0.0, ends.at(i) - piece.start);
@@ -259,7 +262,7 @@ bool remux(Remux& r, const QString& sourcePath, double start, double end,
     r.audioOut->codecpar->codec_tag = 0;
     r.audioOut->time_base = r.in->streams[r.audioIn]->time_base;
   } else if (chosen.size() >= 2 && !openMixedAudio(r, sourcePath, start, end, chosen, error)) {
-    if (error && error->isEmpty()) *error = QStringLiteral("无法混合音轨");
+    if (error && error->isEmpty()) *error = QCoreApplication::translate("Platform", "无法混合音轨");
     return false;
   }
   if ((rc = avio_open(&r.out->pb, target.constData(), AVIO_FLAG_WRITE)) < 0)
@@ -337,7 +340,7 @@ bool saveOriginalStream(const QString& sourcePath, const QList<QPair<double, dou
   ensureFfmpeg();
   // One range is what a lossless copy can honour: video packets are never cut or re-encoded.
   if (ranges.size() != 1) {
-    if (error) *error = QStringLiteral("原画直存只能保存一段连续的范围");
+    if (error) *error = QCoreApplication::translate("Platform", "原画直存只能保存一段连续的范围");
     return false;
   }
   const double start = std::max(0.0, ranges.first().first);

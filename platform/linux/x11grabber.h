@@ -26,12 +26,14 @@ class X11Grabber {
 
   // The pixels of `physical` as premultiplied ARGB32 (opaque); null on failure.
   QImage grab(const QRect& physical);
+  // Gives the shared-memory segment (a whole display's pixels) back; the next grab makes a new
+  // one.
+  void releaseSegment();
 
  private:
   QImage grabPlain(const QRect& rect);
   QImage grabShm(const QRect& rect);
   bool ensureSegment(size_t bytes);
-  void releaseSegment();
 
   x11::XcbConnection m_connection;
   bool m_formatOk = false;

@@ -2,14 +2,256 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>Account</name>
+    <message>
+        <source>邮箱格式不正确。</source>
+        <translation>That e-mail address doesn’t look right.</translation>
+    </message>
+    <message>
+        <source>验证码不正确或已过期，请重新获取。</source>
+        <translation>The code is wrong or has expired. Request a new one.</translation>
+    </message>
+    <message>
+        <source>验证码错误次数过多，请重新获取验证码。</source>
+        <translation>Too many wrong codes. Request a new code.</translation>
+    </message>
+    <message>
+        <source>请求太频繁，请 %1 秒后再试。</source>
+        <translation>Too many requests. Try again in %1 s.</translation>
+    </message>
+    <message>
+        <source>请求太频繁，请稍后再试。</source>
+        <translation>Too many requests. Try again later.</translation>
+    </message>
+    <message>
+        <source>验证码邮件发送失败，请稍后重试。</source>
+        <translation>The code e-mail could not be sent. Try again later.</translation>
+    </message>
+    <message>
+        <source>无法连接到服务器，请检查网络后重试。</source>
+        <translation>Can’t reach the server. Check your connection and try again.</translation>
+    </message>
+    <message>
+        <source>登录已失效，请重新登录。</source>
+        <translation>Your session has expired. Sign in again.</translation>
+    </message>
+    <message>
+        <source>你在网页上拒绝了这次登录。</source>
+        <translation>You declined this sign-in in the browser.</translation>
+    </message>
+    <message>
+        <source>登录等待超时（确认码 10 分钟内有效），请重新点「在浏览器中登录」。</source>
+        <translation>Sign-in timed out (codes are valid for 10 minutes). Click “Sign in with browser” again.</translation>
+    </message>
+    <message>
+        <source>当前版本不支持浏览器登录。</source>
+        <translation>This version doesn’t support signing in with the browser.</translation>
+    </message>
+    <message>
+        <source>服务器返回了无法识别的结果，请稍后重试。</source>
+        <translation>The server sent an answer Dravik doesn’t understand. Try again later.</translation>
+    </message>
+    <message>
+        <source>操作失败（%1）。</source>
+        <translation>Something went wrong (%1).</translation>
+    </message>
+    <message>
+        <source>请先登录账号，再使用云空间分享。</source>
+        <translation>Sign in to share through your cloud space.</translation>
+    </message>
+    <message>
+        <source>云空间容量已满，请先删除一些文件。</source>
+        <translation>Your cloud space is full. Delete some files first.</translation>
+    </message>
+    <message>
+        <source>文件太大，超过了单个文件的大小上限。</source>
+        <translation>The file is larger than the size limit for one file.</translation>
+    </message>
+    <message>
+        <source>暂不支持分享这种类型的文件。</source>
+        <translation>Files of this type can’t be shared yet.</translation>
+    </message>
+    <message>
+        <source>无法从这个文件生成用于安全检查的截图，请换一个文件再试。</source>
+        <translation>Couldn’t make the preview needed for the safety check from this file. Try another file.</translation>
+    </message>
+    <message>
+        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。</source>
+        <translation>This image didn’t pass the automatic safety check (or was reported), so it can’t be shared.</translation>
+    </message>
+    <message>
+        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。如果是误判，请联系%1。</source>
+        <translation>This image didn’t pass the automatic safety check (or was reported), so it can’t be shared. If this is a mistake, contact %1.</translation>
+    </message>
+    <message>
+        <source>这个文件正在复核中，暂时不能删除。</source>
+        <translation>This file is under review and can’t be deleted yet.</translation>
+    </message>
+    <message>
+        <source>密码需要 4–64 个字符。</source>
+        <translation>Passwords need 4–64 characters.</translation>
+    </message>
+    <message>
+        <source>有效期需要在未来，且不超过 10 年。</source>
+        <translation>The expiry date must be in the future and within 10 years.</translation>
+    </message>
+    <message>
+        <source>已取消上传。</source>
+        <translation>Upload cancelled.</translation>
+    </message>
+    <message>
+        <source>正在上传另一个文件，请稍后再试。</source>
+        <translation>Another file is uploading. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>读取文件失败，无法上传。</source>
+        <translation>Couldn’t read the file, so it wasn’t uploaded.</translation>
+    </message>
+    <message>
+        <source>未通过自动安全检查（或已被举报）</source>
+        <translation>Failed the automatic safety check (or was reported)</translation>
+    </message>
+    <message>
+        <source>无法生成安全检查截图</source>
+        <translation>Couldn’t make the safety check preview</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>不支持这种文件类型</source>
+        <translation>File type not supported</translation>
+    </message>
+    <message>
+        <source>云空间容量已满</source>
+        <translation>Cloud space full</translation>
+    </message>
+    <message>
+        <source>未登录或登录已过期</source>
+        <translation>Not signed in, or the session has expired</translation>
+    </message>
+    <message>
+        <source>网络连接失败</source>
+        <translation>Network connection failed</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundGenerator</name>
+    <message>
+        <source>马卡龙</source>
+        <translation>Macaron</translation>
+    </message>
+    <message>
+        <source>星空紫</source>
+        <translation>Starry violet</translation>
+    </message>
+    <message>
+        <source>蜜桃</source>
+        <translation>Peach</translation>
+    </message>
+    <message>
+        <source>海盐</source>
+        <translation>Sea salt</translation>
+    </message>
+    <message>
+        <source>莫兰迪</source>
+        <translation>Morandi</translation>
+    </message>
+    <message>
+        <source>落日</source>
+        <translation>Sundown</translation>
+    </message>
+    <message>
+        <source>晚霞</source>
+        <translation>Afterglow</translation>
+    </message>
+    <message>
+        <source>薄荷</source>
+        <translation>Mint</translation>
+    </message>
+    <message>
+        <source>薰衣草</source>
+        <translation>Lavender</translation>
+    </message>
+    <message>
+        <source>极光</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>珊瑚</source>
+        <translation>Coral</translation>
+    </message>
+    <message>
+        <source>紫夜</source>
+        <translation>Violet night</translation>
+    </message>
+    <message>
+        <source>海洋</source>
+        <translation>Ocean</translation>
+    </message>
+    <message>
+        <source>日落</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>森林</source>
+        <translation>Forest</translation>
+    </message>
+    <message>
+        <source>赛博</source>
+        <translation>Cyber</translation>
+    </message>
+    <message>
+        <source>夜幕</source>
+        <translation>Nightfall</translation>
+    </message>
+    <message>
+        <source>晨雾</source>
+        <translation>Morning mist</translation>
+    </message>
+    <message>
+        <source>复古</source>
+        <translation>Retro</translation>
+    </message>
+    <message>
+        <source>糖果</source>
+        <translation>Candy</translation>
+    </message>
+    <message>
+        <source>柔光点</source>
+        <translation>Soft dots</translation>
+    </message>
+    <message>
+        <source>流光渐变</source>
+        <translation>Flowing gradient</translation>
+    </message>
+    <message>
+        <source>美学流体</source>
+        <translation>Fluid</translation>
+    </message>
+    <message>
+        <source>网格阵列</source>
+        <translation>Grid</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -27,144 +269,375 @@
     <name>LinuxAutoStart</name>
     <message>
         <source>写入自启动文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn’t write the autostart file</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCamera</name>
+    <message>
+        <source>摄像头无法使用：请确认已接入摄像头，并确认当前用户有权访问视频设备（video 组）</source>
+        <translation>The camera can’t be used. Check that a camera is connected and that your user may use video devices (the “video” group).</translation>
+    </message>
+    <message>
+        <source>摄像头没有在预览</source>
+        <translation>The camera isn’t previewing</translation>
+    </message>
+    <message>
+        <source>摄像头没有录到画面</source>
+        <translation>The camera recorded no picture</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxScreenRecorder</name>
+    <message>
+        <source>找不到要录制的显示器</source>
+        <translation>The display to record wasn’t found</translation>
+    </message>
+    <message>
+        <source>录制区域无效</source>
+        <translation>The recording area isn’t valid</translation>
+    </message>
+    <message>
+        <source>抓取屏幕失败</source>
+        <translation>Couldn’t capture the screen</translation>
+    </message>
+    <message>
+        <source>录制区域太小</source>
+        <translation>The recording area is too small</translation>
+    </message>
+    <message>
+        <source>无法录制麦克风：%1</source>
+        <translation>Can’t record the microphone: %1</translation>
+    </message>
+    <message>
+        <source>写入视频失败</source>
+        <translation>Couldn’t write the video</translation>
     </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>The scrolling capture reached its memory limit; content scrolled after that wasn’t added</translation>
     </message>
     <message>
         <source>长截图已达到 %1 像素高的上限，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>The scrolling capture reached its height limit of %1 pixels; content scrolled after that wasn’t added</translation>
     </message>
     <message>
         <source>内存不足，长截图无法完成拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory to finish the scrolling capture</translation>
     </message>
     <message>
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>The screen resolution changed; content scrolled after that wasn’t added</translation>
+    </message>
+</context>
+<context>
+    <name>OcrEngine</name>
+    <message>
+        <source>本版本不含文字识别组件：运行 scripts/fetch_ocr_models.sh 安装模型，或将模型放入 %1</source>
+        <translation>Text recognition isn’t included in this build. Run scripts/fetch_ocr_models.sh to install the models, or put them in %1</translation>
+    </message>
+    <message>
+        <source>缺少 OCR 模型文件：%1（运行 scripts/fetch_ocr_models.sh）</source>
+        <translation>A text recognition model file is missing: %1 (run scripts/fetch_ocr_models.sh)</translation>
+    </message>
+    <message>
+        <source>无法读取 %1</source>
+        <translation>Can’t read %1</translation>
+    </message>
+    <message>
+        <source>rec 字典为空：%1</source>
+        <translation>The recognition dictionary is empty: %1</translation>
+    </message>
+    <message>
+        <source>加载 OCR 模型失败：%1</source>
+        <translation>Couldn’t load the text recognition models: %1</translation>
+    </message>
+    <message>
+        <source>引擎未就绪</source>
+        <translation>Text recognition isn’t ready</translation>
+    </message>
+    <message>
+        <source>图像太小</source>
+        <translation>The image is too small</translation>
+    </message>
+    <message>
+        <source>内存不足，无法转换图像</source>
+        <translation>Not enough memory to convert the image</translation>
+    </message>
+    <message>
+        <source>找不到 OCR 模型（运行 scripts/fetch_ocr_models.sh 下载到 models/ocr/）</source>
+        <translation>Text recognition models not found (run scripts/fetch_ocr_models.sh to download them to models/ocr/)</translation>
+    </message>
+    <message>
+        <source>加载 OCR 模型失败</source>
+        <translation>Couldn’t load the text recognition models</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1失败（%2）</source>
+        <translation>%1 failed (%2)</translation>
+    </message>
+    <message>
+        <source>打开系统声音</source>
+        <translation>Opening system sound</translation>
+    </message>
+    <message>
+        <source>打开麦克风</source>
+        <translation>Opening the microphone</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备</source>
+        <translation>No playback device available</translation>
+    </message>
+    <message>
+        <source>没有可用的麦克风</source>
+        <translation>No microphone available</translation>
+    </message>
+    <message>
+        <source>没有音频片段</source>
+        <translation>No audio clips</translation>
+    </message>
+    <message>
+        <source>没有可用的音轨</source>
+        <translation>No usable audio track</translation>
+    </message>
+    <message>
+        <source>没有这条音轨</source>
+        <translation>That audio track doesn’t exist</translation>
+    </message>
+    <message>
+        <source>FFmpeg：%1失败（%2）</source>
+        <translation>FFmpeg: %1 failed (%2)</translation>
+    </message>
+    <message>
+        <source>打开视频</source>
+        <translation>opening the video</translation>
+    </message>
+    <message>
+        <source>读取视频流信息</source>
+        <translation>reading the stream information</translation>
+    </message>
+    <message>
+        <source>设置解码输出格式</source>
+        <translation>setting the decoder output format</translation>
+    </message>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>No picture could be read from the video</translation>
+    </message>
+    <message>
+        <source>无法定位到起点</source>
+        <translation>Couldn’t seek to the start</translation>
+    </message>
+    <message>
+        <source>读不到第一帧</source>
+        <translation>Couldn’t read the first frame</translation>
+    </message>
+    <message>
+        <source>视频尺寸无效</source>
+        <translation>Invalid video size</translation>
+    </message>
+    <message>
+        <source>创建写入器</source>
+        <translation>creating the writer</translation>
+    </message>
+    <message>
+        <source>添加视频流</source>
+        <translation>adding the video stream</translation>
+    </message>
+    <message>
+        <source>设置输入格式</source>
+        <translation>setting the input format</translation>
+    </message>
+    <message>
+        <source>开始写入</source>
+        <translation>starting to write</translation>
+    </message>
+    <message>
+        <source>写入器没有打开</source>
+        <translation>The writer isn’t open</translation>
+    </message>
+    <message>
+        <source>收尾</source>
+        <translation>finishing the file</translation>
+    </message>
+    <message>
+        <source>没有要写入的片段</source>
+        <translation>Nothing to write</translation>
+    </message>
+    <message>
+        <source>写入视频失败</source>
+        <translation>Couldn’t write the video</translation>
+    </message>
+    <message>
+        <source>Linux 版暂不支持原画直存</source>
+        <translation>Saving the original stream directly isn’t supported on Linux yet</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>图像缺失</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Image missing</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>已保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved</translation>
     </message>
     <message>
         <source>已贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinned</translation>
     </message>
     <message>
         <source>已编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Edited</translation>
     </message>
     <message>
         <source>已导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Imported</translation>
     </message>
     <message>
         <source>已分享</source>
-        <translation type="unfinished"></translation>
+        <translation>Shared</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished">Recording</translation>
+        <translation>Recording</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished">Record guide</translation>
+        <translation>Record guide</translation>
     </message>
     <message>
         <source>已导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exported</translation>
     </message>
     <message>
         <source>未完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Unfinished</translation>
     </message>
     <message>
         <source>点击移除标签「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to remove the tag “%1”</translation>
     </message>
     <message>
         <source>噪点</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>格宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Cell width</translation>
     </message>
     <message>
         <source>格高</source>
-        <translation type="unfinished"></translation>
+        <translation>Cell height</translation>
     </message>
     <message>
         <source>振幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Corner radius</translation>
     </message>
     <message>
         <source>描边</source>
-        <translation type="unfinished"></translation>
+        <translation>Outline</translation>
     </message>
     <message>
         <source>画布旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas rotation</translation>
     </message>
     <message>
         <source>单元旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Cell rotation</translation>
     </message>
     <message>
         <source>波动</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave</translation>
     </message>
     <message>
         <source>透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacity</translation>
     </message>
     <message>
         <source>把当前颜色加进色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Add the current colour to the palette</translation>
     </message>
     <message>
         <source>左：原来的颜色&#x3000;右：现在的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Left: previous colour   Right: current colour</translation>
     </message>
     <message>
         <source>取色：点一下，再点画面上任意位置吸取颜色（Esc 取消）</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick a colour: click here, then click anywhere on the screen (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>指南</source>
+        <translation>Guides</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>近三天</source>
+        <translation>Last 3 days</translation>
+    </message>
+    <message>
+        <source>近 7 天</source>
+        <translation>Last 7 days</translation>
+    </message>
+    <message>
+        <source>以上</source>
+        <translation>Older</translation>
+    </message>
+    <message>
+        <source>自定义颜色</source>
+        <translation>Custom colour</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>Original colour</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name>QPlatformTheme</name>
+    <name>QWidget</name>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <source>适应窗口</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>原始大小（100%）</source>
+        <translation>Actual size (100%)</translation>
     </message>
 </context>
 <context>
@@ -190,2464 +663,2627 @@
     <name>ShareSettingsDialog</name>
     <message>
         <source>永不过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Never expires</translation>
     </message>
     <message>
         <source>%1 到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires %1</translation>
     </message>
     <message>
         <source>已于 %1 过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expired %1</translation>
     </message>
 </context>
 <context>
     <name>StepExport</name>
     <message>
         <source>无法创建图片目录：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t create the image folder: %1</translation>
     </message>
     <message>
         <source>无法写入图片：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t write the image: %1</translation>
     </message>
     <message>
         <source>无法生成 PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>共 %1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn’t create the PDF</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>备注</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>zh-CN</source>
-        <translation type="unfinished"></translation>
+        <translation>en</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>StepTitle</name>
     <message>
         <source>按钮</source>
-        <translation type="unfinished"></translation>
+        <translation>button</translation>
     </message>
     <message>
         <source>下拉菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>drop-down menu</translation>
     </message>
     <message>
         <source>菜单项</source>
-        <translation type="unfinished"></translation>
+        <translation>menu item</translation>
     </message>
     <message>
         <source>菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>menu</translation>
     </message>
     <message>
         <source>单选按钮</source>
-        <translation type="unfinished"></translation>
+        <translation>radio button</translation>
     </message>
     <message>
         <source>链接</source>
-        <translation type="unfinished"></translation>
+        <translation>link</translation>
     </message>
     <message>
         <source>输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>field</translation>
     </message>
     <message>
         <source>标签页</source>
-        <translation type="unfinished"></translation>
+        <translation>tab</translation>
     </message>
     <message>
         <source>列表项</source>
-        <translation type="unfinished"></translation>
+        <translation>list item</translation>
     </message>
     <message>
         <source>按下按键</source>
-        <translation type="unfinished"></translation>
+        <translation>Press a key</translation>
     </message>
     <message>
         <source>按下 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Press %1</translation>
     </message>
     <message>
         <source>在 %1 中按下 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Press %2 in %1</translation>
     </message>
     <message>
         <source>双击</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click</translation>
     </message>
     <message>
         <source>右键点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Right-click</translation>
     </message>
     <message>
         <source>点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Click</translation>
     </message>
     <message>
         <source>在 %1 中双击</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click in %1</translation>
     </message>
     <message>
         <source>在 %1 中右键点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Right-click in %1</translation>
     </message>
     <message>
         <source>在 %1 中点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Click in %1</translation>
     </message>
     <message>
         <source>双击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click “%1”</translation>
     </message>
     <message>
         <source>双击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click the “%1” %2</translation>
     </message>
     <message>
         <source>右键点击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Right-click “%1”</translation>
     </message>
     <message>
         <source>右键点击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Right-click the “%1” %2</translation>
     </message>
     <message>
         <source>点击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Click “%1”</translation>
     </message>
     <message>
         <source>点击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Click the “%1” %2</translation>
     </message>
     <message>
         <source>如何使用 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>How to use %1</translation>
     </message>
     <message>
         <source>操作指南 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Step guide %1</translation>
     </message>
 </context>
 <context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimise</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximise</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>dravik::AppController</name>
     <message>
         <source>“%1”尚未提供</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” isn’t available yet</translation>
     </message>
     <message>
         <source>这项功能还没有加入此版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>This feature isn’t part of this version yet.</translation>
     </message>
     <message>
         <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” isn’t available yet; your capture is still here</translation>
     </message>
     <message>
         <source>打开录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Open recording</translation>
     </message>
     <message>
         <source>截图失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture failed</translation>
     </message>
     <message>
         <source>保存失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn’t save: %1</translation>
     </message>
     <message>
         <source>设置失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn’t change the setting</translation>
     </message>
     <message>
         <source>链接已更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Link updated</translation>
     </message>
     <message>
         <source> · 已设置密码</source>
-        <translation type="unfinished"></translation>
+        <translation> · password set</translation>
     </message>
     <message>
         <source> · 无密码</source>
-        <translation type="unfinished"></translation>
+        <translation> · no password</translation>
     </message>
     <message>
         <source>操作失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Something went wrong</translation>
     </message>
     <message>
         <source>链接已失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Link disabled</translation>
     </message>
     <message>
         <source>访客将无法再打开，云端文件仍保留</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitors can no longer open it; the file stays in your cloud space</translation>
     </message>
     <message>
         <source>Dravik · 上传完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik · Upload complete</translation>
     </message>
     <message>
         <source>Dravik · 正在上传 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik · Uploading %1%</translation>
     </message>
     <message>
         <source>正在上传…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploading…</translation>
     </message>
     <message>
         <source>上传完成</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 个文件上传完成</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 条链接已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload complete</translation>
     </message>
     <message>
         <source>Dravik 录屏 %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik recording %1.%2</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload failed</translation>
     </message>
     <message>
         <source>选择要编辑的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an image to edit</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
     </message>
     <message>
         <source>打开失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn’t open</translation>
     </message>
     <message>
         <source>无法读取图片：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t read the image: %1</translation>
     </message>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished">Capture history</translation>
+        <translation>Capture history</translation>
     </message>
     <message>
         <source>图像文件已不存在，已从历史中移除这条记录</source>
-        <translation type="unfinished"></translation>
+        <translation>The image file no longer exists; the entry was removed from history</translation>
     </message>
     <message>
         <source>该历史记录的图像文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>This history entry’s image file is missing</translation>
     </message>
     <message>
         <source>视频编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>Video editor</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
-        <translation type="unfinished">Conflicts with “%1”</translation>
+        <translation>Conflicts with “%1”</translation>
     </message>
     <message>
         <source>Dravik 快捷键注册失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik couldn’t register shortcuts</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished">Pin</translation>
+        <translation>Pin</translation>
     </message>
     <message>
         <source>剪贴板里没有可贴的内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing on the clipboard to pin</translation>
     </message>
     <message>
         <source>录屏失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording failed</translation>
     </message>
     <message>
         <source>录屏权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording permission</translation>
     </message>
     <message>
         <source>摄像头不可用</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera unavailable</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as</translation>
     </message>
     <message>
         <source>保存截图</source>
-        <translation type="unfinished">Save capture</translation>
+        <translation>Save capture</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg)</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t write: %1</translation>
     </message>
     <message>
         <source>替换</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace</translation>
     </message>
     <message>
         <source>文件已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>File already exists</translation>
     </message>
     <message>
         <source>“%1”已存在，要替换它吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” already exists. Replace it?</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as…</translation>
     </message>
     <message>
         <source>放弃</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn’t save</translation>
     </message>
     <message>
         <source>换个位置保存这张截图？</source>
-        <translation type="unfinished"></translation>
+        <translation>Save this capture somewhere else?</translation>
     </message>
     <message>
         <source>已保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished">Record guide</translation>
+        <translation>Record guide</translation>
     </message>
     <message>
         <source>请先结束当前的截图或录屏。</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish the current capture or recording first.</translation>
     </message>
     <message>
         <source>操作指南已保存，可在托盘「最近的指南」里打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>Step guide saved. Open it from “Recent guides” in the tray menu.</translation>
     </message>
     <message>
         <source>操作指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Step guide</translation>
     </message>
     <message>
         <source>无法打开操作指南：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t open the step guide: %1</translation>
     </message>
     <message>
         <source>整个屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Entire screen</translation>
     </message>
     <message>
         <source>选择区域…</source>
-        <translation type="unfinished"></translation>
+        <translation>Select area…</translation>
     </message>
     <message>
         <source>只记录某个应用：</source>
-        <translation type="unfinished"></translation>
+        <translation>Only record one app:</translation>
     </message>
     <message>
         <source>还没有操作指南</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1（%2 步）</source>
-        <translation type="unfinished"></translation>
+        <translation>No step guides yet</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished">Capture</translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished">Scrolling capture</translation>
+        <translation>Scrolling capture</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished">Text recognition</translation>
+        <translation>Text recognition</translation>
     </message>
     <message>
         <source>停止录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop recording</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished">Recording</translation>
-    </message>
-    <message>
-        <source>停止录制指南（%1 步）</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording</translation>
     </message>
     <message>
         <source>指南录制范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Step guide area</translation>
     </message>
     <message>
         <source>贴图剪贴板</source>
-        <translation type="unfinished">Pin clipboard</translation>
+        <translation>Pin clipboard</translation>
     </message>
     <message>
         <source>关闭所有贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Close all pins</translation>
     </message>
     <message>
         <source>取消贴图点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop pins letting clicks through</translation>
     </message>
     <message>
         <source>截图历史…</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture history…</translation>
     </message>
     <message>
         <source>图片编辑…</source>
-        <translation type="unfinished"></translation>
+        <translation>Image editor…</translation>
     </message>
     <message>
         <source>打开录像…</source>
-        <translation type="unfinished"></translation>
+        <translation>Open recording…</translation>
     </message>
     <message>
         <source>最近的指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent guides</translation>
     </message>
     <message>
         <source>设置…</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings…</translation>
     </message>
     <message>
         <source>使用指南…</source>
-        <translation type="unfinished"></translation>
+        <translation>User guide…</translation>
     </message>
     <message>
         <source>发送反馈…</source>
-        <translation type="unfinished">Send feedback…</translation>
+        <translation>Send feedback…</translation>
     </message>
     <message>
         <source>检查更新…</source>
-        <translation type="unfinished"></translation>
+        <translation>Check for updates…</translation>
     </message>
     <message>
         <source>退出 Dravik</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit Dravik</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished">Image editor</translation>
+        <translation>Image editor</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件上传完成</source>
+        <translation>
+            <numerusform>%n file uploaded</numerusform>
+            <numerusform>%n files uploaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条链接已复制</source>
+        <translation>
+            <numerusform>%n link copied</numerusform>
+            <numerusform>%n links copied</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1 (%n step)</numerusform>
+            <numerusform>%1 (%n steps)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>停止录制指南（%n 步）</source>
+        <translation>
+            <numerusform>Stop step guide (%n step)</numerusform>
+            <numerusform>Stop step guide (%n steps)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>The camera can’t record: %1</translation>
     </message>
     <message>
         <source>未授予输入监控权限：本次录制不会记录鼠标 / 按键。请允许 Dravik 读取键盘和鼠标事件后重新录制。</source>
-        <translation type="unfinished"></translation>
+        <translation>Input monitoring isn’t allowed, so this recording won’t show the mouse or keys. Allow Dravik to read keyboard and mouse events, then record again.</translation>
     </message>
     <message>
         <source>录制失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording failed</translation>
     </message>
     <message>
         <source>没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备</source>
-        <translation type="unfinished"></translation>
+        <translation>No usable microphone found. Connect one and choose it as the input device in the sound settings.</translation>
     </message>
     <message>
         <source>保存 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save GIF</translation>
     </message>
     <message>
         <source>保存录像</source>
-        <translation type="unfinished"></translation>
+        <translation>Save recording</translation>
     </message>
     <message>
         <source>GIF 动图 (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF animation (*.gif)</translation>
     </message>
     <message>
         <source>MP4 视频 (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 video (*.mp4)</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t write: %1</translation>
     </message>
     <message>
         <source>正在合成 GIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Making the GIF…</translation>
     </message>
     <message>
         <source>GIF 合成失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn’t make the GIF: %1</translation>
     </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>
     <message>
         <source>录制指南需要「输入监控」权限来记录点击：请在 系统设置 → 隐私与安全性 → 输入监控 里勾选 Dravik，然后重试。</source>
-        <translation type="unfinished"></translation>
+        <translation>Step guides need permission to read input to record clicks. Allow Dravik to monitor input, then try again.</translation>
     </message>
     <message>
         <source>无法创建操作指南目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t create the step guide folder</translation>
     </message>
     <message>
         <source>整个屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Entire screen</translation>
     </message>
     <message>
         <source>选区 %1×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Selection %1×%2</translation>
     </message>
     <message>
         <source>无法开始取帧（需要「屏幕录制」权限）</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t start taking frames (screen recording permission needed)</translation>
     </message>
     <message>
         <source>无法监听鼠标点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t listen for mouse clicks</translation>
     </message>
     <message>
         <source>无法保存第 %1 步的截图：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t save the capture of step %1: %2</translation>
     </message>
     <message>
         <source>无法保存操作指南，已录制的截图保留在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t save the step guide; the recorded captures are kept in %1</translation>
     </message>
 </context>
 <context>
-    <name>dravik::cloud</name>
+    <name>dravik::WatermarkShape</name>
     <message>
-        <source>邮箱格式不正确。</source>
-        <translation type="unfinished"></translation>
+        <source>上午</source>
+        <translation>AM</translation>
     </message>
     <message>
-        <source>验证码不正确或已过期，请重新获取。</source>
-        <translation type="unfinished"></translation>
+        <source>下午</source>
+        <translation>PM</translation>
     </message>
     <message>
-        <source>验证码错误次数过多，请重新获取验证码。</source>
-        <translation type="unfinished"></translation>
+        <source>平铺</source>
+        <translation>Tile</translation>
     </message>
     <message>
-        <source>请求太频繁，请 %1 秒后再试。</source>
-        <translation type="unfinished"></translation>
+        <source>右下角</source>
+        <translation>Bottom right</translation>
     </message>
     <message>
-        <source>请求太频繁，请稍后再试。</source>
-        <translation type="unfinished"></translation>
+        <source>左下角</source>
+        <translation>Bottom left</translation>
     </message>
     <message>
-        <source>验证码邮件发送失败，请稍后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>右上角</source>
+        <translation>Top right</translation>
     </message>
     <message>
-        <source>无法连接到服务器，请检查网络后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>左上角</source>
+        <translation>Top left</translation>
     </message>
     <message>
-        <source>登录已失效，请重新登录。</source>
-        <translation type="unfinished"></translation>
+        <source>顶部居中</source>
+        <translation>Top centre</translation>
     </message>
     <message>
-        <source>你在网页上拒绝了这次登录。</source>
-        <translation type="unfinished"></translation>
+        <source>底部居中</source>
+        <translation>Bottom centre</translation>
     </message>
     <message>
-        <source>登录等待超时（确认码 10 分钟内有效），请重新点「在浏览器中登录」。</source>
-        <translation type="unfinished"></translation>
+        <source>居中</source>
+        <translation>Centre</translation>
     </message>
     <message>
-        <source>当前版本不支持浏览器登录。</source>
-        <translation type="unfinished"></translation>
+        <source>年月日</source>
+        <translation>Date</translation>
     </message>
     <message>
-        <source>服务器返回了无法识别的结果，请稍后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>时分秒</source>
+        <translation>Time</translation>
     </message>
     <message>
-        <source>操作失败（%1）。</source>
-        <translation type="unfinished"></translation>
+        <source>年</source>
+        <translation>Year</translation>
     </message>
     <message>
-        <source>请先登录账号，再使用云空间分享。</source>
-        <translation type="unfinished"></translation>
+        <source>月</source>
+        <translation>Month</translation>
     </message>
     <message>
-        <source>云空间容量已满，请先删除一些文件。</source>
-        <translation type="unfinished"></translation>
+        <source>日</source>
+        <translation>Day</translation>
     </message>
     <message>
-        <source>文件太大，超过了单个文件的大小上限。</source>
-        <translation type="unfinished"></translation>
+        <source>时</source>
+        <translation>Hour</translation>
     </message>
     <message>
-        <source>暂不支持分享这种类型的文件。</source>
-        <translation type="unfinished"></translation>
+        <source>12时</source>
+        <translation>Hour (12h)</translation>
     </message>
     <message>
-        <source>无法从这个文件生成用于安全检查的截图，请换一个文件再试。</source>
-        <translation type="unfinished"></translation>
+        <source>分</source>
+        <translation>Minute</translation>
     </message>
     <message>
-        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。</source>
-        <translation type="unfinished"></translation>
+        <source>秒</source>
+        <translation>Second</translation>
     </message>
     <message>
-        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。如果是误判，请联系</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这个文件正在复核中，暂时不能删除。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>密码需要 4–64 个字符。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>有效期需要在未来，且不超过 10 年。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已取消上传。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>正在上传另一个文件，请稍后再试。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>读取文件失败，无法上传。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未通过自动安全检查（或已被举报）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法生成安全检查截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文件太大</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>不支持这种文件类型</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>云空间容量已满</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未登录或登录已过期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网络连接失败</source>
-        <translation type="unfinished"></translation>
+        <source>上午/下午</source>
+        <translation>AM/PM</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxGlobalHotkey</name>
     <message>
         <source>按键组合无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid key combination</translation>
     </message>
     <message>
         <source>不支持的按键</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsupported key</translation>
     </message>
     <message>
         <source>无法安装键盘钩子（错误码 %1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn’t install the keyboard hook (error %1)</translation>
     </message>
     <message>
         <source>该组合键已被其他程序占用</source>
-        <translation type="unfinished"></translation>
+        <translation>Another program already uses this combination</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxInputMonitor</name>
     <message>
         <source>无法安装键鼠监听</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn’t start listening to the keyboard and mouse</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxScreenCapturer</name>
     <message>
         <source>抓取屏幕失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn’t capture the screen: %1</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxUpdater</name>
     <message>
         <source>检查更新失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn’t check for updates: %1</translation>
     </message>
     <message>
         <source>当前已是最新版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>You’re up to date.</translation>
     </message>
     <message>
         <source>下载地址必须使用 HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>The download address must use HTTPS</translation>
     </message>
     <message>
         <source>更新没有有效的签名</source>
-        <translation type="unfinished"></translation>
+        <translation>The update has no valid signature</translation>
     </message>
     <message>
         <source>下载更新失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn’t download the update: %1</translation>
     </message>
     <message>
         <source>下载的更新未通过签名校验，已丢弃。</source>
-        <translation type="unfinished"></translation>
+        <translation>The downloaded update failed the signature check and was discarded.</translation>
     </message>
     <message>
         <source>无法写入 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t write %1</translation>
     </message>
     <message>
         <source>新版本 %1 已下载并通过签名校验，保存在：
 %2
 请退出 Dravik 后用系统的软件包工具安装。</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 has been downloaded and its signature checked. It is saved in:
+%2
+Quit Dravik, then install it with your system’s package tool.</translation>
     </message>
     <message>
         <source>Dravik 更新</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui</name>
-    <message>
-        <source>已复制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>指南</source>
-        <translation type="unfinished">Guides</translation>
-    </message>
-    <message>
-        <source>截图</source>
-        <translation type="unfinished">Capture</translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>今天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>近三天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>近 7 天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>以上</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>形状</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>线条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>画笔</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>马克笔</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>橡皮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>智能擦除</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>聚光灯</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>放大镜</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>马赛克</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文字</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>序号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OCR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>长截图</source>
-        <translation type="unfinished">Scrolling capture</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
-    </message>
-    <message>
-        <source>贴图</source>
-        <translation type="unfinished">Pin</translation>
-    </message>
-    <message>
-        <source>上传</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished">Save</translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自定义颜色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>原色</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik update</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
     <message>
         <source>系统默认</source>
-        <translation type="unfinished"></translation>
+        <translation>System default</translation>
     </message>
     <message>
         <source>更多颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>More colours</translation>
     </message>
     <message>
         <source>当前颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Current colour</translation>
     </message>
     <message>
         <source>粗细</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>水印文字，点右侧时钟插入时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Watermark text; click the clock to insert the time</translation>
     </message>
     <message>
         <source>插入时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert time</translation>
     </message>
     <message>
         <source>水印排布方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Watermark layout</translation>
     </message>
     <message>
         <source>透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacity</translation>
     </message>
     <message>
         <source>字号</source>
-        <translation type="unfinished"></translation>
+        <translation>Font size</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>圆形</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>箭头</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrow</translation>
     </message>
     <message>
         <source>楔形</source>
-        <translation type="unfinished"></translation>
+        <translation>Wedge</translation>
     </message>
     <message>
         <source>空心</source>
-        <translation type="unfinished"></translation>
+        <translation>Outline</translation>
     </message>
     <message>
         <source>直线</source>
-        <translation type="unfinished"></translation>
+        <translation>Line</translation>
     </message>
     <message>
         <source>双向</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-headed</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>Pen</translation>
     </message>
     <message>
         <source>区域</source>
-        <translation type="unfinished"></translation>
+        <translation>Area</translation>
     </message>
     <message>
         <source>智能整行：划过文字自动标记整行（需要文字识别）</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart line: sweep over text to mark the whole line (needs text recognition)</translation>
     </message>
     <message>
         <source>智能整行</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart line</translation>
     </message>
     <message>
         <source>点击或拖动，擦除碰到的标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Click or drag to erase the annotations you touch</translation>
     </message>
     <message>
         <source>1 2 3</source>
-        <translation type="unfinished"></translation>
+        <translation>1 2 3</translation>
     </message>
     <message>
         <source>A B C</source>
-        <translation type="unfinished"></translation>
+        <translation>A B C</translation>
     </message>
     <message>
         <source>a b c</source>
-        <translation type="unfinished"></translation>
+        <translation>a b c</translation>
     </message>
     <message>
         <source>一 二 三</source>
-        <translation type="unfinished"></translation>
+        <translation>一 二 三</translation>
     </message>
     <message>
         <source>I II III</source>
-        <translation type="unfinished"></translation>
+        <translation>I II III</translation>
     </message>
     <message>
         <source>i ii iii</source>
-        <translation type="unfinished"></translation>
+        <translation>i ii iii</translation>
     </message>
     <message>
         <source>序号：改了之后，后面的序号自动顺延（没选中序号时 = 下一个要放的序号）</source>
-        <translation type="unfinished"></translation>
+        <translation>Number: later numbers follow on when you change it (with none selected, this is the next number placed)</translation>
     </message>
     <message>
         <source>马赛克</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaic</translation>
     </message>
     <message>
         <source>模糊</source>
-        <translation type="unfinished"></translation>
+        <translation>Blur</translation>
     </message>
     <message>
         <source>模糊强度</source>
-        <translation type="unfinished"></translation>
+        <translation>Blur strength</translation>
     </message>
     <message>
         <source>马赛克块大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaic block size</translation>
     </message>
     <message>
         <source>只删主体，保留框内的背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove only the subject, keep the background inside the box</translation>
     </message>
     <message>
         <source>整个框都补掉</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill the whole box</translation>
     </message>
     <message>
         <source>淡</source>
-        <translation type="unfinished"></translation>
+        <translation>Light</translation>
     </message>
     <message>
         <source>中</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>深</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark</translation>
     </message>
     <message>
         <source>在画面上滚轮调整放大倍数</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll on the picture to change the zoom</translation>
     </message>
     <message>
         <source>标准</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>描边</source>
-        <translation type="unfinished"></translation>
+        <translation>Outline</translation>
     </message>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Background</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Corner radius</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::BackgroundPanel</name>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Background</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>不使用背景</source>
-        <translation type="unfinished"></translation>
+        <translation>No background</translation>
     </message>
     <message>
         <source>纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>Solid</translation>
     </message>
     <message>
         <source>渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient</translation>
     </message>
     <message>
         <source>生成的渐变背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Generated gradient background</translation>
     </message>
     <message>
         <source>图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>使用照片作背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a photo as the background</translation>
     </message>
     <message>
         <source>模糊</source>
-        <translation type="unfinished"></translation>
+        <translation>Blur</translation>
     </message>
     <message>
         <source>模糊当前图片作背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a blurred copy of this image as the background</translation>
     </message>
     <message>
         <source>未使用背景。下方的内边距 / 圆角 / 阴影仍可调整。</source>
-        <translation type="unfinished"></translation>
+        <translation>No background. Padding, corners and shadow below can still be changed.</translation>
     </message>
     <message>
         <source>颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <source>已选择照片 · 点击更换</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo chosen · click to change</translation>
     </message>
     <message>
         <source>上传照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload photo</translation>
     </message>
     <message>
         <source>模糊程度</source>
-        <translation type="unfinished"></translation>
+        <translation>Blur amount</translation>
     </message>
     <message>
         <source>轻度</source>
-        <translation type="unfinished"></translation>
+        <translation>Light</translation>
     </message>
     <message>
         <source>深度</source>
-        <translation type="unfinished"></translation>
+        <translation>Heavy</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>选择模糊背景图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an image to blur for the background</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
     </message>
     <message>
         <source>外观</source>
-        <translation type="unfinished">Appearance</translation>
+        <translation>Appearance</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio</translation>
     </message>
     <message>
         <source>边距</source>
-        <translation type="unfinished"></translation>
+        <translation>Margin</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Corner radius</translation>
     </message>
     <message>
         <source>阴影</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadow</translation>
     </message>
     <message>
         <source>内边距</source>
-        <translation type="unfinished"></translation>
+        <translation>Padding</translation>
     </message>
     <message>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>随机配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Random colours</translation>
     </message>
     <message>
         <source>重置全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all</translation>
     </message>
     <message>
         <source>选择背景照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a background photo</translation>
     </message>
     <message>
         <source>图片主色</source>
-        <translation type="unfinished"></translation>
+        <translation>Image colours</translation>
     </message>
     <message>
         <source>配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Colours</translation>
     </message>
     <message>
         <source>参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>种子  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed  %1</translation>
     </message>
     <message>
         <source>随机</source>
-        <translation type="unfinished"></translation>
+        <translation>Random</translation>
     </message>
     <message>
         <source>无背景</source>
-        <translation type="unfinished"></translation>
+        <translation>No background</translation>
     </message>
     <message>
         <source>自己</source>
-        <translation type="unfinished"></translation>
+        <translation>Itself</translation>
     </message>
     <message>
         <source>用这张图自己（模糊后）当背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Use this image itself, blurred, as the background</translation>
     </message>
     <message>
         <source>系统壁纸</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallpaper</translation>
     </message>
     <message>
         <source>把当前桌面壁纸作为背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Use the current desktop wallpaper as the background</translation>
     </message>
     <message>
         <source>我的照片</source>
-        <translation type="unfinished"></translation>
+        <translation>My photo</translation>
     </message>
     <message>
         <source>点击更换照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to change the photo</translation>
     </message>
     <message>
         <source>选择一张自己的照片作为背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose one of your photos as the background</translation>
     </message>
     <message>
         <source>画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>更多设置</source>
-        <translation type="unfinished"></translation>
+        <translation>More settings</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::BusyCard</name>
     <message>
         <source>已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied</translation>
     </message>
     <message>
         <source>复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy link</translation>
     </message>
     <message>
         <source>设置密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Set password</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::CaptureOverlay</name>
+    <message>
+        <source>%1 收在这里，点箭头展开，还可自行配置</source>
+        <translation>%1 are tucked away here. Click the arrow to show them, or customise the toolbar.</translation>
+    </message>
+    <message>
+        <source>长截图没有拼出内容，再次操作将输出当前选区</source>
+        <translation>The scrolling capture stitched nothing; doing it again gives the current selection</translation>
+    </message>
+    <message>
+        <source>请先框选要拼接的区域</source>
+        <translation>Select the area to stitch first</translation>
+    </message>
+    <message>
+        <source>选区太小，长截图需要一块足够大的区域</source>
+        <translation>The selection is too small for a scrolling capture</translation>
+    </message>
+    <message>
+        <source>没有拼出内容：滚动页面后再试</source>
+        <translation>Nothing stitched yet: scroll the page and try again</translation>
+    </message>
+    <message>
+        <source>Shift 切换 · C 复制</source>
+        <translation>Shift switch · C copy</translation>
+    </message>
+    <message>
+        <source>滚轮</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>调整粗细</source>
+        <translation>Change width</translation>
+    </message>
+    <message>
+        <source>Shift + 拖拽</source>
+        <translation>Shift + drag</translation>
+    </message>
+    <message>
+        <source>保持正方形</source>
+        <translation>Keep it square</translation>
+    </message>
+    <message>
+        <source>保持正圆</source>
+        <translation>Keep it round</translation>
+    </message>
+    <message>
+        <source>起点到光标画直线</source>
+        <translation>Straight line from the start to the pointer</translation>
+    </message>
+    <message>
+        <source>拖拽</source>
+        <translation>Drag</translation>
+    </message>
+    <message>
+        <source>框选范围，整块高亮</source>
+        <translation>Frame an area to highlight it</translation>
+    </message>
+    <message>
+        <source>点击 / 拖动</source>
+        <translation>Click / drag</translation>
+    </message>
+    <message>
+        <source>擦除碰到的标注</source>
+        <translation>Erase the annotations you touch</translation>
+    </message>
+    <message>
+        <source>点击</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>添加序号</source>
+        <translation>Add a number</translation>
+    </message>
+    <message>
+        <source>给选中的序号输入文字</source>
+        <translation>Type text for the selected number</translation>
+    </message>
+    <message>
+        <source>调整字号</source>
+        <translation>Change font size</translation>
+    </message>
+    <message>
+        <source>框选要打码的区域</source>
+        <translation>Frame the area to obscure</translation>
+    </message>
+    <message>
+        <source>调整马赛克 / 模糊强度</source>
+        <translation>Change mosaic / blur strength</translation>
+    </message>
+    <message>
+        <source>框选</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>用周围背景覆盖遮住内容</source>
+        <translation>Cover the content with the surrounding background</translation>
+    </message>
+    <message>
+        <source>框选高亮区域，周围压暗</source>
+        <translation>Frame an area to spotlight; the rest dims</translation>
+    </message>
+    <message>
+        <source>正方形 / 正圆</source>
+        <translation>Square / circle</translation>
+    </message>
+    <message>
+        <source>输入文字</source>
+        <translation>Type text</translation>
+    </message>
+    <message>
+        <source>在属性栏输入后立即出现水印</source>
+        <translation>Type in the attribute bar and the watermark appears</translation>
+    </message>
+    <message>
+        <source>点击时间块</source>
+        <translation>Click a time block</translation>
+    </message>
+    <message>
+        <source>插入当前时间（退格整块删除）</source>
+        <translation>Insert the current time (Backspace removes the whole block)</translation>
+    </message>
+    <message>
+        <source>调整透明度</source>
+        <translation>Change opacity</translation>
+    </message>
+    <message>
+        <source>Shift + 滚轮</source>
+        <translation>Shift + wheel</translation>
+    </message>
+    <message>
+        <source>调整大小</source>
+        <translation>Change size</translation>
+    </message>
+    <message>
+        <source>框选要放大的区域</source>
+        <translation>Frame the area to magnify</translation>
+    </message>
+    <message>
+        <source>调整放大倍数</source>
+        <translation>Change zoom</translation>
+    </message>
+    <message>
+        <source>添加文字</source>
+        <translation>Add text</translation>
+    </message>
+    <message>
+        <source>快速录制</source>
+        <translation>Quick recording</translation>
+    </message>
+    <message>
+        <source>光标 / 点击 / 按键录进画面，录完弹出保存框</source>
+        <translation>Records pointer, clicks and keys into the video, then asks where to save</translation>
+    </message>
+    <message>
+        <source>录制 GIF</source>
+        <translation>Record GIF</translation>
+    </message>
+    <message>
+        <source>同上，录完自动转成动图</source>
+        <translation>The same, then turned into a GIF</translation>
+    </message>
+    <message>
+        <source>录制并编辑</source>
+        <translation>Record and edit</translation>
+    </message>
+    <message>
+        <source>光标 / 按键不烧录进画面，录完进编辑页加特效</source>
+        <translation>Keeps pointer and keys separate and opens the editor for effects</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>调整录制范围</source>
+        <translation>Adjust the recording area</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>取消录屏</source>
+        <translation>Cancel recording</translation>
+    </message>
+    <message>
+        <source>拖拽文字</source>
+        <translation>Drag over text</translation>
+    </message>
+    <message>
+        <source>像文本一样选中（可跨行）</source>
+        <translation>Select it like text (across lines too)</translation>
+    </message>
+    <message>
+        <source>点击文字</source>
+        <translation>Click text</translation>
+    </message>
+    <message>
+        <source>选中整行（Ctrl / Shift 多选）</source>
+        <translation>Select the whole line (Ctrl / Shift for more)</translation>
+    </message>
+    <message>
+        <source>复制所选文字（没选 = 全部）</source>
+        <translation>Copy the selected text (all if none)</translation>
+    </message>
+    <message>
+        <source>关闭文字识别</source>
+        <translation>Close text recognition</translation>
+    </message>
+    <message>
+        <source>取消截图</source>
+        <translation>Cancel capture</translation>
+    </message>
+    <message>
+        <source>快速复制</source>
+        <translation>Quick copy</translation>
+    </message>
+    <message>
+        <source>框选全屏</source>
+        <translation>Select full screen</translation>
+    </message>
+    <message>
+        <source>复制选区</source>
+        <translation>Copy selection</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>Save capture</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>上一个历史截图</source>
+        <translation>Previous capture in history</translation>
+    </message>
+    <message>
+        <source>下一个历史截图</source>
+        <translation>Next capture in history</translation>
+    </message>
+    <message>
+        <source>请先拖拽选定识别区域</source>
+        <translation>Drag to select the area to recognise first</translation>
+    </message>
+    <message>
+        <source>正在识别...</source>
+        <translation>Recognising…</translation>
+    </message>
+    <message>
+        <source>文字识别失败，请重试</source>
+        <translation>Text recognition failed. Try again.</translation>
+    </message>
+    <message>
+        <source>未识别到文字，请重试</source>
+        <translation>No text found. Try again.</translation>
+    </message>
+    <message>
+        <source>已复制全部文字</source>
+        <translation>All text copied</translation>
+    </message>
+    <message>
+        <source>已复制所选文字</source>
+        <translation>Selected text copied</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
     <message>
         <source>十六进制颜色值（例如 F93442）</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex colour value (for example F93442)</translation>
     </message>
     <message>
         <source>色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>恢复成默认的 10 个预设色（自己加的、删掉的、排过序的都还原）</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore the 10 default colours (undoes additions, removals and reordering)</translation>
     </message>
     <message>
         <source>色板是空的：点 ＋ 加入当前颜色，或点「重置」恢复默认。按住色块拖动可以调整顺序</source>
-        <translation type="unfinished"></translation>
+        <translation>The palette is empty. Click ＋ to add the current colour, or “Reset” for the defaults. Drag a swatch to reorder.</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditCanvas</name>
     <message>
         <source>裁切区域无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid crop area</translation>
     </message>
     <message>
         <source>裁剪完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Cropped</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditHomeWindow</name>
     <message>
         <source>点击选择图片，或把图片拖到这里</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to choose an image, or drop one here</translation>
     </message>
     <message>
         <source>支持 PNG / JPG / WebP / BMP / GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG, JPG, WebP, BMP and GIF</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished">Image editor</translation>
+        <translation>Image editor</translation>
     </message>
     <message>
         <source>选一张图片开始：加背景、裁剪、拼接、标注，一次完成。</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an image to start: add a background, crop, stitch and annotate in one place.</translation>
     </message>
     <message>
         <source>选择图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose image</translation>
     </message>
     <message>
         <source>从剪贴板打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Open from clipboard</translation>
     </message>
     <message>
         <source>最近的截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent captures</translation>
     </message>
     <message>
         <source>查看全部</source>
-        <translation type="unfinished"></translation>
+        <translation>View all</translation>
     </message>
     <message>
         <source>还没有截图历史。截一张图，它就会出现在这里。</source>
-        <translation type="unfinished"></translation>
+        <translation>No captures yet. Take one and it appears here.</translation>
     </message>
     <message>
         <source>查看全部（%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>View all (%1)</translation>
     </message>
     <message>
         <source>%1（图像缺失）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (image missing)</translation>
     </message>
     <message>
         <source>删除这条历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this entry</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>这张截图和它的文件会被删除，无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>This capture and its file will be deleted. This can’t be undone.</translation>
     </message>
     <message>
         <source>删除失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn’t delete</translation>
     </message>
     <message>
         <source>这条历史没有删除，它可能已不存在，或文件无法写入。</source>
-        <translation type="unfinished"></translation>
+        <translation>The entry wasn’t deleted. It may be gone already, or its file can’t be written.</translation>
     </message>
     <message>
         <source>选择要编辑的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an image to edit</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditWindow</name>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished">Image editor</translation>
+        <translation>Image editor</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Move</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>适应窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit to window</translation>
     </message>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已插入 %1 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px</translation>
     </message>
     <message>
         <source>展开侧边栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Show sidebar</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>重做</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished">Pin</translation>
+        <translation>Pin</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>收起侧边栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide sidebar</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Crop</translation>
     </message>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Background</translation>
     </message>
     <message>
         <source>拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Stitch</translation>
     </message>
     <message>
         <source>标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotate</translation>
     </message>
     <message>
         <source>工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Tools</translation>
     </message>
     <message>
         <source>选择一个工具后，在这里调整它的样式。</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a tool to change its style here.</translation>
     </message>
     <message>
         <source>样式</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio</translation>
     </message>
     <message>
         <source>自由</source>
-        <translation type="unfinished"></translation>
+        <translation>Free</translation>
     </message>
     <message>
         <source>原始</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>旋转与翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate and flip</translation>
     </message>
     <message>
         <source>向左旋转 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate 90° left</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Flip horizontally</translation>
     </message>
     <message>
         <source>旋转图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate image</translation>
     </message>
     <message>
         <source>旋转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotating first merges the background and annotations into the image; they can’t be edited afterwards. Continue?</translation>
     </message>
     <message>
         <source>镜像翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Flip image</translation>
     </message>
     <message>
         <source>翻转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Flipping first merges the background and annotations into the image; they can’t be edited afterwards. Continue?</translation>
     </message>
     <message>
         <source>合并</source>
-        <translation type="unfinished"></translation>
+        <translation>Merge</translation>
     </message>
     <message>
         <source>留在拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Stay in stitching</translation>
     </message>
     <message>
         <source>先合并成一张图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Merge into one image first</translation>
     </message>
     <message>
         <source>裁剪和旋转要先把拼接的图片合并成一张图片，图片之间的空隙会变成透明。合并后就不能再单独调整每张图的位置和大小了。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cropping and rotating first merge the stitched images into one; gaps between them become transparent. After merging, the images can’t be moved or resized separately.</translation>
     </message>
     <message>
         <source>选择截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose capture</translation>
     </message>
     <message>
         <source>导入图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Import image</translation>
     </message>
     <message>
         <source>自动吸附</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap</translation>
     </message>
     <message>
         <source>拼合</source>
-        <translation type="unfinished"></translation>
+        <translation>Merge</translation>
     </message>
     <message>
         <source>拖入图片或点上面的按钮添加；拖动图片移动位置，拖四角缩放，点右上角 × 删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Drop images here or use the buttons above. Drag an image to move it, drag its corners to resize, click × to remove.</translation>
     </message>
     <message>
         <source>图片可以随时回到这里继续调整位置和大小，标注不会跟着动。裁剪和旋转前要先点「拼合」合成一张图片，空隙会变成透明。</source>
-        <translation type="unfinished"></translation>
+        <translation>You can come back here to move and resize images at any time; annotations stay where they are. Before cropping or rotating, click “Merge” to make one image; gaps become transparent.</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+    <message numerus="yes">
+        <source>已插入 %n 张</source>
+        <translation>
+            <numerusform>%n image inserted</numerusform>
+            <numerusform>%n images inserted</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::FeedbackDialog</name>
     <message>
         <source>发送反馈</source>
-        <translation type="unfinished"></translation>
+        <translation>Send feedback</translation>
     </message>
     <message>
         <source>告诉我们哪里不对，或者你想要什么。留下邮箱的话，我们会直接回复你。</source>
-        <translation type="unfinished"></translation>
+        <translation>Tell us what went wrong or what you’d like. Leave your e-mail and we’ll reply.</translation>
     </message>
     <message>
         <source>出了问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
     <message>
         <source>功能建议</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion</translation>
     </message>
     <message>
         <source>其它咨询</source>
-        <translation type="unfinished"></translation>
+        <translation>Other question</translation>
     </message>
     <message>
         <source>发生了什么？你期望的是什么？复现步骤越具体越好。</source>
-        <translation type="unfinished"></translation>
+        <translation>What happened, and what did you expect? The more precise the steps, the better.</translation>
     </message>
     <message>
         <source>联系邮箱（可选，用于回复你）</source>
-        <translation type="unfinished"></translation>
+        <translation>Your e-mail (optional, for our reply)</translation>
     </message>
     <message>
         <source>添加截图…</source>
-        <translation type="unfinished"></translation>
+        <translation>Add capture…</translation>
     </message>
     <message>
         <source>粘贴剪贴板里的图</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste image from clipboard</translation>
     </message>
     <message>
         <source>附带环境信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Include system information</translation>
     </message>
     <message>
         <source>附带最近的运行日志（最多 500 KB）</source>
-        <translation type="unfinished"></translation>
+        <translation>Include the recent log (up to 500 KB)</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>选择截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose capture</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
     </message>
     <message>
         <source>这张图读不出来：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>最多添加 %1 张截图。</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t read this image: %1</translation>
     </message>
     <message>
         <source>剪贴板里没有图片。</source>
-        <translation type="unfinished"></translation>
+        <translation>There’s no image on the clipboard.</translation>
     </message>
     <message>
         <source>发送中…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending…</translation>
     </message>
     <message>
         <source>请多写几个字，让我们知道发生了什么。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please write a little more so we know what happened.</translation>
     </message>
     <message>
         <source>邮箱格式不对（可以留空）。</source>
-        <translation type="unfinished"></translation>
+        <translation>That e-mail address doesn’t look right (you can leave it empty).</translation>
     </message>
     <message>
         <source>反馈服务暂时不可用。</source>
-        <translation type="unfinished"></translation>
+        <translation>The feedback service isn’t available right now.</translation>
     </message>
     <message>
         <source>已收到，谢谢！反馈编号 %1。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-有 %1 个附件没传上去，文字内容已完整收到。</source>
-        <translation type="unfinished"></translation>
+        <translation>Received, thank you! Feedback number %1.</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>最近发得有点频繁，请稍后再试（内容还在）。</source>
-        <translation type="unfinished"></translation>
+        <translation>You’ve sent a lot recently. Try again later (your text is kept).</translation>
     </message>
     <message>
         <source>网络出错了，内容还在，可以再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>Network error. Your text is kept; you can try again.</translation>
     </message>
     <message>
         <source>发送失败（%1），内容还在，可以再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending failed (%1). Your text is kept; you can try again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+有 %n 个附件没传上去，文字内容已完整收到。</source>
+        <translation>
+            <numerusform>
+%n attachment didn’t upload; your message arrived in full.</numerusform>
+            <numerusform>
+%n attachments didn’t upload; your message arrived in full.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>发送失败（%1），内容还在，可以再试一次，或发邮件到</source>
-        <translation type="unfinished"></translation>
+        <source>发送失败（%1），内容还在，可以再试一次，或发邮件到%2。</source>
+        <translation>Sending failed (%1). Your text is kept; try again, or write to %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>最多添加 %n 张截图。</source>
+        <translation>
+            <numerusform>You can add up to %n capture.</numerusform>
+            <numerusform>You can add up to %n captures.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished">Capture history</translation>
+        <translation>Capture history</translation>
     </message>
     <message>
         <source>占用 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 used</translation>
     </message>
     <message>
         <source>不到 1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Under 1 MB</translation>
     </message>
     <message>
         <source>文字索引 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Text index %1 / %2</translation>
     </message>
     <message>
         <source>操作指南和录制工程会一并删除，无法恢复；你自己保存的视频 / GIF 文件不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Step guides and recording projects are deleted too and can’t be recovered; video and GIF files you saved yourself are kept.</translation>
     </message>
     <message>
         <source>只删除历史记录和缩略图，视频 / GIF 文件本身不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Only the history entry and thumbnail are deleted; the video or GIF file itself is kept.</translation>
     </message>
     <message>
         <source>原图和缩略图会一并删除，无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>The original image and thumbnail are deleted too and can’t be recovered.</translation>
     </message>
     <message>
         <source>确定删除这条截图历史吗？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定删除选中的 %1 条截图历史吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this history entry?</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>删除截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete from history</translation>
     </message>
     <message>
         <source>无法删除：历史记录没有写入磁盘，记录保持不变。</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn’t delete: the history couldn’t be written to disk, so nothing changed.</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t write: %1</translation>
     </message>
     <message>
         <source>显示侧栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Show sidebar</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>缩略图大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Thumbnail size</translation>
     </message>
     <message>
         <source>排列方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>最新在前</source>
-        <translation type="unfinished"></translation>
+        <translation>Newest first</translation>
     </message>
     <message>
         <source>搜索：文字、#标签、app:应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Search: text, #tag, app:name</translation>
     </message>
     <message>
         <source>最早在前</source>
-        <translation type="unfinished"></translation>
+        <translation>Oldest first</translation>
     </message>
     <message>
         <source>历史</source>
-        <translation type="unfinished"></translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>收起侧栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide sidebar</translation>
     </message>
     <message>
         <source>网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid</translation>
     </message>
     <message>
         <source>等高行</source>
-        <translation type="unfinished"></translation>
+        <translation>Rows</translation>
     </message>
     <message>
         <source>列表</source>
-        <translation type="unfinished"></translation>
+        <translation>List</translation>
     </message>
     <message>
         <source>返回网格（Esc）</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to grid (Esc)</translation>
     </message>
     <message>
         <source>下载（另存为…）</source>
-        <translation type="unfinished"></translation>
+        <translation>Download (Save as…)</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>上一张（←）</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous (←)</translation>
     </message>
     <message>
         <source>下一张（→）</source>
-        <translation type="unfinished"></translation>
+        <translation>Next (→)</translation>
     </message>
     <message>
         <source>信息面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Info panel</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>拖拽</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag</translation>
     </message>
     <message>
         <source>按住拖到其它应用或文件管理器里</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag into another app or the file manager</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished">Pin</translation>
+        <translation>Pin</translation>
     </message>
     <message>
         <source>分享…</source>
-        <translation type="unfinished"></translation>
+        <translation>Share…</translation>
     </message>
     <message>
         <source>复制图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy image</translation>
     </message>
     <message>
         <source>上传到云并复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload and copy link</translation>
     </message>
     <message>
         <source>收藏</source>
-        <translation type="unfinished"></translation>
+        <translation>Favourite</translation>
     </message>
     <message>
         <source>添加备注（可用于搜索）</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a note (searchable)</translation>
     </message>
     <message>
         <source>标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>＋ 添加标签</source>
-        <translation type="unfinished"></translation>
+        <translation>＋ Add tag</translation>
     </message>
     <message>
         <source>基本信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>分享记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Shares</translation>
     </message>
     <message>
         <source>图中文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in image</translation>
     </message>
     <message>
         <source>复制文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy text</translation>
     </message>
     <message>
         <source>没有识别到文字</source>
-        <translation type="unfinished"></translation>
+        <translation>No text found</translation>
     </message>
     <message>
         <source>还没有历史记录。截图、录屏或录制指南之后，它们会出现在这里。
 也可以把图片拖进来导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>No history yet. Your captures, recordings and step guides appear here.
+You can also drop images here to import them.</translation>
     </message>
     <message>
         <source>没有符合条件的记录。</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing matches.</translation>
     </message>
     <message>
         <source>%1 / %2 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>今天</source>
-        <translation type="unfinished"></translation>
+        <translation>Today</translation>
     </message>
     <message>
         <source>昨天</source>
-        <translation type="unfinished"></translation>
+        <translation>Yesterday</translation>
     </message>
     <message>
         <source>%1 · %2 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>加标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>分享</source>
-        <translation type="unfinished"></translation>
+        <translation>Share</translation>
     </message>
     <message>
         <source>取消选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Deselect</translation>
     </message>
     <message>
         <source>添加标签</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>给选中的 %1 张截图添加标签：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已选 %1 项</source>
-        <translation type="unfinished"></translation>
+        <translation>Add tag</translation>
     </message>
     <message>
         <source>取消收藏</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove from favourites</translation>
     </message>
     <message>
         <source>已上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaded</translation>
     </message>
     <message>
         <source>未上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Not uploaded</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished">Capture</translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>指南</source>
-        <translation type="unfinished">Guides</translation>
+        <translation>Guides</translation>
     </message>
     <message>
         <source>时间</source>
-        <translation type="unfinished">Time</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>近 7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>Last 7 days</translation>
     </message>
     <message>
         <source>近 30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>Last 30 days</translation>
     </message>
     <message>
         <source>重命名标签…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename tag…</translation>
     </message>
     <message>
         <source>删除标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete tag</translation>
     </message>
     <message>
         <source>重命名标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename tag</translation>
     </message>
     <message>
         <source>把标签「%1」改名为（改成已有的标签名 = 合并）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename the tag “%1” to (an existing tag name merges them):</translation>
     </message>
     <message>
         <source>移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>从所有截图上移除标签「%1」吗？
 
 截图本身不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove the tag “%1” from all captures?
+
+The captures themselves are kept.</translation>
     </message>
     <message>
         <source>分享记录 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Shares · %1</translation>
     </message>
     <message>
         <source>已复制 ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied ✓</translation>
     </message>
     <message>
         <source>点击复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to copy the link</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished">Forever</translation>
+        <translation>Forever</translation>
     </message>
     <message>
         <source>%1 过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expired %1</translation>
     </message>
     <message>
         <source>%1 到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires %1</translation>
     </message>
     <message>
         <source>有密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>被举报</source>
-        <translation type="unfinished"></translation>
+        <translation>Reported</translation>
     </message>
     <message>
         <source>重命名云端文件…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename cloud file…</translation>
     </message>
     <message>
         <source>重命名云端文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename cloud file</translation>
     </message>
     <message>
         <source>文件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>File name</translation>
     </message>
     <message>
         <source>复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy link</translation>
     </message>
     <message>
         <source>更多</source>
-        <translation type="unfinished"></translation>
+        <translation>More</translation>
     </message>
     <message>
         <source>链接设置…</source>
-        <translation type="unfinished"></translation>
+        <translation>Link settings…</translation>
     </message>
     <message>
         <source>作废链接…</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable link…</translation>
     </message>
     <message>
         <source>作废链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable link</translation>
     </message>
     <message>
         <source>作废这条链接？访客将无法再打开，云端文件仍保留。</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable this link? Visitors can no longer open it; the file stays in your cloud space.</translation>
     </message>
     <message>
         <source>作废</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable</translation>
     </message>
     <message>
         <source>从云端删除…</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete from cloud…</translation>
     </message>
     <message>
         <source>从云端删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete from cloud</translation>
     </message>
     <message>
         <source>从云端删除这个文件？链接会立即失效，本机历史记录仍保留。</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this file from the cloud? Its link stops working at once; the history entry on this computer is kept.</translation>
     </message>
     <message>
         <source>移除记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove entry</translation>
     </message>
     <message>
         <source>收起更早的记录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示更早的 %1 条</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide older entries</translation>
     </message>
     <message>
         <source>步骤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Steps</translation>
     </message>
     <message>
         <source>时长</source>
-        <translation type="unfinished"></translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Window</translation>
     </message>
     <message>
         <source>尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>上传到云并复制链接（内容没变就直接复制已有链接）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 个字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload and copy link (copies the existing link if nothing changed)</translation>
     </message>
     <message>
         <source>识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Recognition failed</translation>
     </message>
     <message>
         <source>正在识别…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recognising…</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as…</translation>
     </message>
     <message>
         <source>在视频编辑页中打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Open in video editor</translation>
     </message>
     <message>
         <source>在指南编辑页中打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Open in guide editor</translation>
     </message>
     <message>
         <source>图像缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Image missing</translation>
+    </message>
+    <message>
+        <source>已封禁</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>复核中</source>
+        <translation>Under review</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>Deleted from cloud</translation>
+    </message>
+    <message>
+        <source>已作废</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>已过期</source>
+        <translation>Expired</translation>
+    </message>
+    <message>
+        <source>有效</source>
+        <translation>Active</translation>
+    </message>
+    <message numerus="yes">
+        <source>确定删除选中的 %n 条截图历史吗？</source>
+        <translation>
+            <numerusform>Delete the selected history entry?</numerusform>
+            <numerusform>Delete the %n selected history entries?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>给选中的 %n 张截图添加标签：</source>
+        <translation>
+            <numerusform>Tag for the selected capture:</numerusform>
+            <numerusform>Tag for the %n selected captures:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已选 %n 项</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>显示更早的 %n 条</source>
+        <translation>
+            <numerusform>Show %n older</numerusform>
+            <numerusform>Show %n older</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个字符</source>
+        <translation>
+            <numerusform>%n character</numerusform>
+            <numerusform>%n characters</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished">Pin</translation>
+        <translation>Pin</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::MediaPreview</name>
     <message>
         <source>播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Play</translation>
     </message>
     <message>
         <source>视频文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Video file missing</translation>
     </message>
     <message>
         <source>无法读取这个视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t read this video</translation>
     </message>
     <message>
         <source>GIF 文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF file missing</translation>
     </message>
     <message>
         <source>无法读取这个 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Can’t read this GIF</translation>
     </message>
     <message>
         <source>操作指南缺失或已损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>Step guide missing or damaged</translation>
     </message>
     <message>
         <source>（未命名）</source>
-        <translation type="unfinished"></translation>
+        <translation>(Untitled)</translation>
     </message>
     <message>
         <source>这份操作指南里还没有可见的步骤</source>
-        <translation type="unfinished"></translation>
+        <translation>This step guide has no visible steps yet</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::MoreColorsButton</name>
     <message>
         <source>更多颜色 / 我的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>More colours / my colours</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::OcrPanel</name>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished">Text recognition</translation>
+        <translation>Text recognition</translation>
     </message>
     <message>
         <source>关闭文字识别（Esc）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 行</source>
-        <translation type="unfinished"></translation>
+        <translation>Close text recognition (Esc)</translation>
     </message>
     <message>
         <source>复制全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy all</translation>
     </message>
-    <message>
-        <source>复制所选（%1 行）</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n 行</source>
+        <translation>
+            <numerusform>%n line</numerusform>
+            <numerusform>%n lines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复制所选（%n 行）</source>
+        <translation>
+            <numerusform>Copy selected (%n line)</numerusform>
+            <numerusform>Copy selected (%n lines)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::PinWindow</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>打开标注工具…</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotate…</translation>
     </message>
     <message>
         <source>复制图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy image</translation>
     </message>
     <message>
         <source>上传到云</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>复制所选文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy selected text</translation>
     </message>
     <message>
         <source>退出文字选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave text selection</translation>
     </message>
     <message>
         <source>提取文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Recognise text</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as…</translation>
     </message>
     <message>
         <source>解除锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlock</translation>
     </message>
     <message>
         <source>锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>不透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacity</translation>
     </message>
     <message>
         <source>阴影</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadow</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Corner radius</translation>
     </message>
     <message>
         <source>边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Border</translation>
     </message>
     <message>
         <source>点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>Click-through</translation>
     </message>
     <message>
         <source>正在识别文字…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recognising text…</translation>
     </message>
     <message>
         <source>文字识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Text recognition failed</translation>
     </message>
     <message>
         <source>没有识别到文字</source>
-        <translation type="unfinished"></translation>
+        <translation>No text found</translation>
     </message>
     <message>
         <source>拖动选取文字 · %1 复制 · Esc 退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag to select text · %1 copies · Esc leaves</translation>
     </message>
     <message>
         <source>已复制所选文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected text copied</translation>
     </message>
     <message>
         <source>已复制全部文字</source>
-        <translation type="unfinished"></translation>
+        <translation>All text copied</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::RecordPanel</name>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished">Camera</translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>麦克风</source>
-        <translation type="unfinished">Microphone</translation>
+        <translation>Microphone</translation>
     </message>
     <message>
         <source>系统音频</source>
-        <translation type="unfinished"></translation>
+        <translation>System audio</translation>
     </message>
     <message>
         <source>点击效果</source>
-        <translation type="unfinished">Click effect</translation>
+        <translation>Click effect</translation>
     </message>
     <message>
         <source>按键效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Key display</translation>
     </message>
     <message>
         <source>快速录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick recording</translation>
     </message>
     <message>
         <source>录制 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Record GIF</translation>
     </message>
     <message>
         <source>录制并编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Record and edit</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>
     <message>
         <source>丢弃当前录制内容，重新开始？</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard this recording and start again?</translation>
     </message>
     <message>
         <source>重新开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart</translation>
     </message>
     <message>
         <source>结束录制并保存？</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop recording and save?</translation>
     </message>
     <message>
         <source>终止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>删除本次录制？无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this recording? This can’t be undone.</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>开始录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Start recording</translation>
     </message>
     <message>
         <source>快速</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::SettingsWindow</name>
     <message>
         <source>Dravik 设置</source>
-        <translation>Dravik Settings</translation>
+        <translation>Dravik settings</translation>
     </message>
     <message>
         <source>通用</source>
@@ -3386,226 +4022,326 @@
     <name>dravik::ui::ShareSettingsDialog</name>
     <message>
         <source>不变</source>
-        <translation type="unfinished"></translation>
+        <translation>Unchanged</translation>
     </message>
     <message>
         <source>保持当前有效期不变</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep the current expiry</translation>
     </message>
     <message>
         <source>1 天</source>
-        <translation type="unfinished">1 day</translation>
+        <translation>1 day</translation>
     </message>
     <message>
         <source>1 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires in 1 day</translation>
     </message>
     <message>
         <source>7 天</source>
-        <translation type="unfinished">7 days</translation>
+        <translation>7 days</translation>
     </message>
     <message>
         <source>7 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires in 7 days</translation>
     </message>
     <message>
         <source>30 天</source>
-        <translation type="unfinished">30 days</translation>
+        <translation>30 days</translation>
     </message>
     <message>
         <source>30 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires in 30 days</translation>
     </message>
     <message>
         <source>90 天</source>
-        <translation type="unfinished">90 days</translation>
+        <translation>90 days</translation>
     </message>
     <message>
         <source>90 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires in 90 days</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished">Forever</translation>
+        <translation>Forever</translation>
     </message>
     <message>
         <source>永不过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Never expires</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>指定到期日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an expiry date</translation>
     </message>
     <message>
         <source>链接设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Link settings</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>有效期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiry</translation>
     </message>
     <message>
         <source>当前：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Now: %1</translation>
     </message>
     <message>
         <source>访问密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>当前：已设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Now: set</translation>
     </message>
     <message>
         <source>当前：未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Now: not set</translation>
     </message>
     <message>
         <source>输入新密码以修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Type a new password to change it</translation>
     </message>
     <message>
         <source>设置访问密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Set a password</translation>
     </message>
     <message>
         <source>显示 / 隐藏密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Show / hide password</translation>
     </message>
     <message>
         <source>留空则保持原密码；输入新密码即可修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave empty to keep the password; type a new one to change it</translation>
     </message>
     <message>
         <source>可选 · 4–64 个字符，访客需输入密码才能查看</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional · 4–64 characters; visitors must enter it to view</translation>
     </message>
     <message>
         <source>移除密码（任何人都能打开链接）</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove password (anyone with the link can open it)</translation>
     </message>
     <message>
         <source>让链接立即失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable the link now</translation>
     </message>
     <message>
         <source>访客将无法再打开，云端文件仍保留</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitors can no longer open it; the file stays in your cloud space</translation>
     </message>
     <message>
         <source>立即失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable now</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied</translation>
     </message>
     <message>
         <source>让这条分享链接立即失效？已发出去的链接将无法再打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable this share link now? Links you’ve sent will stop working.</translation>
     </message>
     <message>
         <source>密码需要 4–64 个字符。</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwords need 4–64 characters.</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
-        <source>已忽略 %1 次点击（拖拽 / 所选应用之外 / 暂停期间）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已暂停 · %1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已记录 %1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>丢弃已记录的 %1 个步骤？无法恢复。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>丢弃</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
+    </message>
+    <message numerus="yes">
+        <source>已忽略 %n 次点击（拖拽 / 所选应用之外 / 暂停期间）</source>
+        <translation>
+            <numerusform>%n click ignored (drags, outside the chosen app, or while paused)</numerusform>
+            <numerusform>%n clicks ignored (drags, outside the chosen app, or while paused)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已暂停 · %n 步</source>
+        <translation>
+            <numerusform>Paused · %n step</numerusform>
+            <numerusform>Paused · %n steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已记录 %n 步</source>
+        <translation>
+            <numerusform>%n step recorded</numerusform>
+            <numerusform>%n steps recorded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>丢弃已记录的 %n 个步骤？无法恢复。</source>
+        <translation>
+            <numerusform>Discard the recorded step? This can’t be undone.</numerusform>
+            <numerusform>Discard the %n recorded steps? This can’t be undone.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ThicknessCapsule</name>
     <message>
         <source>线宽（悬停滚轮调整）</source>
-        <translation type="unfinished"></translation>
+        <translation>Line width (scroll while hovering to change)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarConfigDialog</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarLayoutEditor</name>
     <message>
         <source>按住工具拖动：在工具栏内松手 = 调整位置；拖进下方「待选工具」= 收起；拖回工具栏 = 显示。单击也可切换。收起的工具会放在截图工具栏末尾的展开箭头里。</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag a tool: drop it in the toolbar to move it, into “Hidden tools” below to hide it, back onto the toolbar to show it. A click also switches. Hidden tools sit behind the arrow at the end of the capture toolbar.</translation>
     </message>
     <message>
         <source>工具栏配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Customise toolbar</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore defaults</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished">Toolbar</translation>
+        <translation>Toolbar</translation>
     </message>
     <message>
         <source>待选工具（拖到这里 = 收起）</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidden tools (drop here to hide)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarWidget</name>
     <message>
         <source>配置工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Customise toolbar</translation>
     </message>
     <message>
         <source>展开收起的工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Show hidden tools</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>马克笔</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>橡皮</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>智能擦除</source>
+        <translation>Smart erase</translation>
+    </message>
+    <message>
+        <source>聚光灯</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>放大镜</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Watermark</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>OCR</source>
+        <translation>Recognise text</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>长截图</source>
+        <translation>Scrolling capture</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
     </message>
 </context>
 <context>
@@ -3704,11 +4440,11 @@
     </message>
     <message>
         <source>上一张</source>
-        <translation>previous</translation>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>下一张</source>
-        <translation>next</translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>开启权限，Dravik 才能正常工作</source>
@@ -3756,40 +4492,154 @@
     </message>
 </context>
 <context>
-    <name>dravik::ui::ZoomView</name>
-    <message>
-        <source>适应窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>原始大小（100%）</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui::dialogs</name>
-    <message>
-        <source>好</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>main</name>
     <message>
         <source>依次应用 system / zh / en，打印 app 与 Qt 自带翻译的结果后退出（诊断用）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Applies every language in turn, prints the program’s and Qt’s translation of a sample text, then exits (diagnostics).</translation>
     </message>
     <message>
         <source>Dravik 截图 / 标注 / 贴图工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik: capture, annotate and pin</translation>
+    </message>
+    <message>
+        <source>长截图截本应用自己的窗口：开一个自滚动窗口当目标，滚动后预览 / 成品必须包含滚动后的画面。</source>
+        <translation>Scrolling capture of a window of this program: opens a self-scrolling window as the target; the preview and result must include the scrolled content.</translation>
+    </message>
+    <message>
+        <source>长截图截真实的截图历史页：滚动后预览 / 成品必须包含滚动后的画面。</source>
+        <translation>Scrolling capture of the real capture history: the preview and result must include the scrolled content.</translation>
+    </message>
+    <message>
+        <source>打开设置窗口，1.2 秒后把窗口服务器合成的窗口存成 PNG 并退出（诊断用）。</source>
+        <translation>Opens the settings window, saves the composited window as a PNG after 1.2 s and exits (diagnostics).</translation>
+    </message>
+    <message>
+        <source>打开欢迎页，1.2 秒后存成 PNG 并退出（诊断 / 界面目视检查用）。</source>
+        <translation>Opens the welcome window, saves it as a PNG after 1.2 s and exits (diagnostics and visual checks).</translation>
+    </message>
+    <message>
+        <source>用合成图代替系统抓屏（无需屏幕录制权限，排查界面问题用）。</source>
+        <translation>Uses a synthetic picture instead of the screen (no screen recording permission needed; for interface debugging).</translation>
+    </message>
+    <message>
+        <source>录屏端到端自检：选区 → 录制面板 → 开始 → 停止 → 校验成品。</source>
+        <translation>End-to-end recording self-test: selection → recording panel → start → stop → check the result.</translation>
+    </message>
+    <message>
+        <source>录屏自检模式 quick|gif|edit。</source>
+        <translation>Recording self-test mode: quick|gif|edit.</translation>
+    </message>
+    <message>
+        <source>启动后 N 毫秒自动退出（冒烟测试用）。</source>
+        <translation>Quits N milliseconds after start (smoke tests).</translation>
+    </message>
+    <message>
+        <source>启动后直接打开设置窗口。</source>
+        <translation>Opens the settings window after start.</translation>
+    </message>
+    <message>
+        <source>启动后直接打开截图历史页。</source>
+        <translation>Opens the capture history after start.</translation>
+    </message>
+    <message>
+        <source>启动后立即发起一次截图。</source>
+        <translation>Starts a capture right after start.</translation>
+    </message>
+    <message>
+        <source>真屏自检：选区 → 点击工具条 → 抓取含覆盖层的屏幕，输出到目录。</source>
+        <translation>On-screen self-test: selection → toolbar click → grab of the screen with the overlay, written to the folder.</translation>
+    </message>
+    <message>
+        <source>长截图端到端自检（配 --fake-capture）：选区 → 长截图 → 合成抓屏滚动 → Enter 完成 → 与真值逐点比对。</source>
+        <translation>End-to-end scrolling capture self-test (with --fake-capture): selection → scrolling capture → synthetic scrolling → Enter → pixel comparison with the truth.</translation>
+    </message>
+    <message>
+        <source>贴图真窗口自检：层级 / 跨 Space / 置顶 / 点击穿透 / 隐藏恢复。</source>
+        <translation>Pin window self-test: stacking, workspaces, always on top, click-through, hide and restore.</translation>
+    </message>
+    <message>
+        <source>截图历史导航的键盘自检：真实覆盖层 + 真实全局按键，前台 / 非前台各跑一遍。</source>
+        <translation>Keyboard self-test of history browsing: real overlay and real global keys, with and without focus.</translation>
+    </message>
+    <message>
+        <source>用户流程 QA：真实输入事件叠加多种交互并检查不变式。</source>
+        <translation>User flow QA: real input events across many interactions, checking invariants.</translation>
+    </message>
+    <message>
+        <source>属性栏输入框的真实键盘自检（序号框 / 水印框）。</source>
+        <translation>Real keyboard self-test of the attribute bar fields (number and watermark).</translation>
+    </message>
+    <message>
+        <source>激活状态探针：会话结束后 Dravik 是否仍是前台应用。</source>
+        <translation>Activation probe: is Dravik still the active app after a session ends?</translation>
+    </message>
+    <message>
+        <source>多桌面探针：覆盖层是否落在当前桌面。</source>
+        <translation>Workspace probe: does the overlay land on the current workspace?</translation>
+    </message>
+    <message>
+        <source>会话中切到别的应用再回来仍能继续框选。</source>
+        <translation>Switching to another app mid-session and back still lets you select.</translation>
+    </message>
+    <message>
+        <source>多显示器多桌面探针：副屏截图时覆盖层落在副屏当前桌面。</source>
+        <translation>Multi-display workspace probe: a capture on the second display lands on its current workspace.</translation>
+    </message>
+    <message>
+        <source>保存框探针：点保存后原生保存框弹着时 Dravik 仍是前台应用。</source>
+        <translation>Save dialog probe: Dravik stays the active app while the save dialog is open.</translation>
+    </message>
+    <message>
+        <source>设置开关探针：用真实 HID 鼠标点击逐个点开关，确认会翻转。</source>
+        <translation>Settings switch probe: clicks every switch with a real mouse and checks that it flips.</translation>
+    </message>
+    <message>
+        <source>打印并清除系统残留的修饰键按住状态。</source>
+        <translation>Prints and clears modifier keys the system still thinks are held.</translation>
+    </message>
+    <message>
+        <source>贴图越界探针：把贴图放到屏幕外再读回几何。</source>
+        <translation>Off-screen pin probe: moves a pin off screen and reads its geometry back.</translation>
+    </message>
+    <message>
+        <source>窗口类 QA：设置 / 图片编辑 / 历史页逐项操作与被裁文字扫描。</source>
+        <translation>Window QA: settings, image editor and history, step by step, with a scan for clipped text.</translation>
+    </message>
+    <message>
+        <source>贴图 QA：真实 HID 双击 / 滚轮 / 拖动。</source>
+        <translation>Pin QA: real mouse double-clicks, wheel and drags.</translation>
+    </message>
+    <message>
+        <source>视频编辑页 QA。</source>
+        <translation>Video editor QA.</translation>
+    </message>
+    <message>
+        <source>托盘菜单 QA。</source>
+        <translation>Tray menu QA.</translation>
+    </message>
+    <message>
+        <source>全局热键叠加 QA。</source>
+        <translation>Global shortcut QA.</translation>
+    </message>
+    <message>
+        <source>中文输入法就地输入探针：开输入框 + 注入真实拼音按键，看框有没有变宽。</source>
+        <translation>Input method probe: opens a text field, types real pinyin keys and checks that the field grows.</translation>
+    </message>
+    <message>
+        <source>用录制指南给「图片编辑」做一份操作指南（真实点击自己的界面）。</source>
+        <translation>Records a step guide of the image editor by clicking through its own interface.</translation>
+    </message>
+    <message>
+        <source>step-dogfood 的标题 / 描述 JSON（{title, steps:[{title, desc}]}）。</source>
+        <translation>Titles and descriptions for step-dogfood as JSON ({title, steps:[{title, desc}]}).</translation>
+    </message>
+    <message>
+        <source>用指定语言（system / zh / en）跑这次会话，**不写回设置**（自检、界面目视检查用）。</source>
+        <translation>Runs this session in the given language (system or a language code) without saving it to the settings (self-tests and visual checks).</translation>
+    </message>
+    <message>
+        <source>要打开的 .dravik 录制文件。</source>
+        <translation>A .dravik recording to open.</translation>
     </message>
 </context>
 </TS>

@@ -2,3794 +2,4644 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
 <context>
+    <name>Account</name>
+    <message>
+        <source>邮箱格式不正确。</source>
+        <translation>La dirección de correo no es válida.</translation>
+    </message>
+    <message>
+        <source>验证码不正确或已过期，请重新获取。</source>
+        <translation>El código es incorrecto o ha caducado. Solicita uno nuevo.</translation>
+    </message>
+    <message>
+        <source>验证码错误次数过多，请重新获取验证码。</source>
+        <translation>Demasiados códigos incorrectos. Solicita un código nuevo.</translation>
+    </message>
+    <message>
+        <source>请求太频繁，请 %1 秒后再试。</source>
+        <translation>Demasiadas solicitudes. Inténtalo de nuevo en %1 s.</translation>
+    </message>
+    <message>
+        <source>请求太频繁，请稍后再试。</source>
+        <translation>Demasiadas solicitudes. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>验证码邮件发送失败，请稍后重试。</source>
+        <translation>No se pudo enviar el correo con el código. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>无法连接到服务器，请检查网络后重试。</source>
+        <translation>No se puede conectar con el servidor. Revisa la conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>登录已失效，请重新登录。</source>
+        <translation>Tu sesión ha caducado. Vuelve a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>你在网页上拒绝了这次登录。</source>
+        <translation>Rechazaste este inicio de sesión en el navegador.</translation>
+    </message>
+    <message>
+        <source>登录等待超时（确认码 10 分钟内有效），请重新点「在浏览器中登录」。</source>
+        <translation>Se agotó el tiempo de inicio de sesión (los códigos valen 10 minutos). Vuelve a hacer clic en «Iniciar sesión en el navegador».</translation>
+    </message>
+    <message>
+        <source>当前版本不支持浏览器登录。</source>
+        <translation>Esta versión no permite iniciar sesión con el navegador.</translation>
+    </message>
+    <message>
+        <source>服务器返回了无法识别的结果，请稍后重试。</source>
+        <translation>El servidor envió una respuesta desconocida. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>操作失败（%1）。</source>
+        <translation>Algo salió mal (%1).</translation>
+    </message>
+    <message>
+        <source>请先登录账号，再使用云空间分享。</source>
+        <translation>Inicia sesión para compartir desde tu espacio en la nube.</translation>
+    </message>
+    <message>
+        <source>云空间容量已满，请先删除一些文件。</source>
+        <translation>Tu espacio en la nube está lleno. Elimina algunos archivos primero.</translation>
+    </message>
+    <message>
+        <source>文件太大，超过了单个文件的大小上限。</source>
+        <translation>El archivo supera el tamaño máximo permitido.</translation>
+    </message>
+    <message>
+        <source>暂不支持分享这种类型的文件。</source>
+        <translation>Todavía no se pueden compartir archivos de este tipo.</translation>
+    </message>
+    <message>
+        <source>无法从这个文件生成用于安全检查的截图，请换一个文件再试。</source>
+        <translation>No se pudo crear la vista previa para la comprobación de seguridad. Prueba con otro archivo.</translation>
+    </message>
+    <message>
+        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。</source>
+        <translation>Esta imagen no superó la comprobación de seguridad automática (o fue denunciada) y no se puede compartir.</translation>
+    </message>
+    <message>
+        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。如果是误判，请联系%1。</source>
+        <translation>Esta imagen no superó la comprobación de seguridad automática (o fue denunciada) y no se puede compartir. Si es un error, escribe a %1.</translation>
+    </message>
+    <message>
+        <source>这个文件正在复核中，暂时不能删除。</source>
+        <translation>Este archivo está en revisión y aún no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>密码需要 4–64 个字符。</source>
+        <translation>La contraseña debe tener entre 4 y 64 caracteres.</translation>
+    </message>
+    <message>
+        <source>有效期需要在未来，且不超过 10 年。</source>
+        <translation>La fecha de caducidad debe ser futura y no superar los 10 años.</translation>
+    </message>
+    <message>
+        <source>已取消上传。</source>
+        <translation>Subida cancelada.</translation>
+    </message>
+    <message>
+        <source>正在上传另一个文件，请稍后再试。</source>
+        <translation>Se está subiendo otro archivo. Inténtalo en un momento.</translation>
+    </message>
+    <message>
+        <source>读取文件失败，无法上传。</source>
+        <translation>No se pudo leer el archivo, así que no se subió.</translation>
+    </message>
+    <message>
+        <source>未通过自动安全检查（或已被举报）</source>
+        <translation>No superó la comprobación de seguridad automática (o fue denunciado)</translation>
+    </message>
+    <message>
+        <source>无法生成安全检查截图</source>
+        <translation>No se pudo crear la vista previa de seguridad</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>不支持这种文件类型</source>
+        <translation>Tipo de archivo no admitido</translation>
+    </message>
+    <message>
+        <source>云空间容量已满</source>
+        <translation>Espacio en la nube lleno</translation>
+    </message>
+    <message>
+        <source>未登录或登录已过期</source>
+        <translation>Sin sesión iniciada o sesión caducada</translation>
+    </message>
+    <message>
+        <source>网络连接失败</source>
+        <translation>Error de conexión de red</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundGenerator</name>
+    <message>
+        <source>马卡龙</source>
+        <translation>Macarón</translation>
+    </message>
+    <message>
+        <source>星空紫</source>
+        <translation>Violeta estelar</translation>
+    </message>
+    <message>
+        <source>蜜桃</source>
+        <translation>Melocotón</translation>
+    </message>
+    <message>
+        <source>海盐</source>
+        <translation>Sal marina</translation>
+    </message>
+    <message>
+        <source>莫兰迪</source>
+        <translation>Morandi</translation>
+    </message>
+    <message>
+        <source>落日</source>
+        <translation>Ocaso</translation>
+    </message>
+    <message>
+        <source>晚霞</source>
+        <translation>Arrebol</translation>
+    </message>
+    <message>
+        <source>薄荷</source>
+        <translation>Menta</translation>
+    </message>
+    <message>
+        <source>薰衣草</source>
+        <translation>Lavanda</translation>
+    </message>
+    <message>
+        <source>极光</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>珊瑚</source>
+        <translation>Coral</translation>
+    </message>
+    <message>
+        <source>紫夜</source>
+        <translation>Noche violeta</translation>
+    </message>
+    <message>
+        <source>海洋</source>
+        <translation>Océano</translation>
+    </message>
+    <message>
+        <source>日落</source>
+        <translation>Puesta de sol</translation>
+    </message>
+    <message>
+        <source>森林</source>
+        <translation>Bosque</translation>
+    </message>
+    <message>
+        <source>赛博</source>
+        <translation>Ciber</translation>
+    </message>
+    <message>
+        <source>夜幕</source>
+        <translation>Anochecer</translation>
+    </message>
+    <message>
+        <source>晨雾</source>
+        <translation>Niebla matinal</translation>
+    </message>
+    <message>
+        <source>复古</source>
+        <translation>Retro</translation>
+    </message>
+    <message>
+        <source>糖果</source>
+        <translation>Caramelo</translation>
+    </message>
+    <message>
+        <source>柔光点</source>
+        <translation>Puntos suaves</translation>
+    </message>
+    <message>
+        <source>流光渐变</source>
+        <translation>Degradado fluido</translation>
+    </message>
+    <message>
+        <source>美学流体</source>
+        <translation>Fluido</translation>
+    </message>
+    <message>
+        <source>网格阵列</source>
+        <translation>Cuadrícula</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa el nuevo atajo…</translation>
     </message>
     <message>
         <source>未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin definir</translation>
     </message>
 </context>
 <context>
     <name>LinuxAutoStart</name>
     <message>
         <source>写入自启动文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de inicio automático</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCamera</name>
+    <message>
+        <source>摄像头无法使用：请确认已接入摄像头，并确认当前用户有权访问视频设备（video 组）</source>
+        <translation>No se puede usar la cámara. Comprueba que hay una cámara conectada y que tu usuario puede usar dispositivos de vídeo (grupo «video»).</translation>
+    </message>
+    <message>
+        <source>摄像头没有在预览</source>
+        <translation>La cámara no está en vista previa</translation>
+    </message>
+    <message>
+        <source>摄像头没有录到画面</source>
+        <translation>La cámara no grabó imagen</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxScreenRecorder</name>
+    <message>
+        <source>找不到要录制的显示器</source>
+        <translation>No se encontró la pantalla que grabar</translation>
+    </message>
+    <message>
+        <source>录制区域无效</source>
+        <translation>El área de grabación no es válida</translation>
+    </message>
+    <message>
+        <source>抓取屏幕失败</source>
+        <translation>No se pudo capturar la pantalla</translation>
+    </message>
+    <message>
+        <source>录制区域太小</source>
+        <translation>El área de grabación es demasiado pequeña</translation>
+    </message>
+    <message>
+        <source>无法录制麦克风：%1</source>
+        <translation>No se puede grabar el micrófono: %1</translation>
+    </message>
+    <message>
+        <source>写入视频失败</source>
+        <translation>No se pudo escribir el vídeo</translation>
     </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>La captura con desplazamiento alcanzó su límite de memoria; lo desplazado después no se añadió</translation>
     </message>
     <message>
         <source>长截图已达到 %1 像素高的上限，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>La captura con desplazamiento alcanzó el alto máximo de %1 píxeles; lo desplazado después no se añadió</translation>
     </message>
     <message>
         <source>内存不足，长截图无法完成拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para terminar la captura con desplazamiento</translation>
     </message>
     <message>
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>La resolución de la pantalla cambió; lo desplazado después no se añadió</translation>
+    </message>
+</context>
+<context>
+    <name>OcrEngine</name>
+    <message>
+        <source>本版本不含文字识别组件：运行 scripts/fetch_ocr_models.sh 安装模型，或将模型放入 %1</source>
+        <translation>Esta compilación no incluye el reconocimiento de texto. Ejecuta scripts/fetch_ocr_models.sh para instalar los modelos o colócalos en %1</translation>
+    </message>
+    <message>
+        <source>缺少 OCR 模型文件：%1（运行 scripts/fetch_ocr_models.sh）</source>
+        <translation>Falta un archivo de modelo de reconocimiento de texto: %1 (ejecuta scripts/fetch_ocr_models.sh)</translation>
+    </message>
+    <message>
+        <source>无法读取 %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>rec 字典为空：%1</source>
+        <translation>El diccionario de reconocimiento está vacío: %1</translation>
+    </message>
+    <message>
+        <source>加载 OCR 模型失败：%1</source>
+        <translation>No se pudieron cargar los modelos de reconocimiento de texto: %1</translation>
+    </message>
+    <message>
+        <source>引擎未就绪</source>
+        <translation>El reconocimiento de texto no está listo</translation>
+    </message>
+    <message>
+        <source>图像太小</source>
+        <translation>La imagen es demasiado pequeña</translation>
+    </message>
+    <message>
+        <source>内存不足，无法转换图像</source>
+        <translation>No hay memoria suficiente para convertir la imagen</translation>
+    </message>
+    <message>
+        <source>找不到 OCR 模型（运行 scripts/fetch_ocr_models.sh 下载到 models/ocr/）</source>
+        <translation>No se encontraron los modelos de reconocimiento de texto (ejecuta scripts/fetch_ocr_models.sh para descargarlos en models/ocr/)</translation>
+    </message>
+    <message>
+        <source>加载 OCR 模型失败</source>
+        <translation>No se pudieron cargar los modelos de reconocimiento de texto</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1失败（%2）</source>
+        <translation>Error al %1 (%2)</translation>
+    </message>
+    <message>
+        <source>打开系统声音</source>
+        <translation>abrir el sonido del sistema</translation>
+    </message>
+    <message>
+        <source>打开麦克风</source>
+        <translation>abrir el micrófono</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备</source>
+        <translation>No hay ningún dispositivo de reproducción</translation>
+    </message>
+    <message>
+        <source>没有可用的麦克风</source>
+        <translation>No hay ningún micrófono</translation>
+    </message>
+    <message>
+        <source>没有音频片段</source>
+        <translation>No hay clips de audio</translation>
+    </message>
+    <message>
+        <source>没有可用的音轨</source>
+        <translation>No hay ninguna pista de audio utilizable</translation>
+    </message>
+    <message>
+        <source>没有这条音轨</source>
+        <translation>Esa pista de audio no existe</translation>
+    </message>
+    <message>
+        <source>FFmpeg：%1失败（%2）</source>
+        <translation>FFmpeg: error al %1 (%2)</translation>
+    </message>
+    <message>
+        <source>打开视频</source>
+        <translation>abrir el vídeo</translation>
+    </message>
+    <message>
+        <source>读取视频流信息</source>
+        <translation>leer la información del flujo</translation>
+    </message>
+    <message>
+        <source>设置解码输出格式</source>
+        <translation>fijar el formato de salida del decodificador</translation>
+    </message>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>No se pudo leer ninguna imagen del vídeo</translation>
+    </message>
+    <message>
+        <source>无法定位到起点</source>
+        <translation>No se pudo ir al inicio</translation>
+    </message>
+    <message>
+        <source>读不到第一帧</source>
+        <translation>No se pudo leer el primer fotograma</translation>
+    </message>
+    <message>
+        <source>视频尺寸无效</source>
+        <translation>Tamaño de vídeo no válido</translation>
+    </message>
+    <message>
+        <source>创建写入器</source>
+        <translation>crear el codificador</translation>
+    </message>
+    <message>
+        <source>添加视频流</source>
+        <translation>añadir el flujo de vídeo</translation>
+    </message>
+    <message>
+        <source>设置输入格式</source>
+        <translation>fijar el formato de entrada</translation>
+    </message>
+    <message>
+        <source>开始写入</source>
+        <translation>empezar a escribir</translation>
+    </message>
+    <message>
+        <source>写入器没有打开</source>
+        <translation>El codificador no está abierto</translation>
+    </message>
+    <message>
+        <source>收尾</source>
+        <translation>cerrar el archivo</translation>
+    </message>
+    <message>
+        <source>没有要写入的片段</source>
+        <translation>No hay nada que escribir</translation>
+    </message>
+    <message>
+        <source>写入视频失败</source>
+        <translation>No se pudo escribir el vídeo</translation>
+    </message>
+    <message>
+        <source>Linux 版暂不支持原画直存</source>
+        <translation>Guardar directamente el flujo original aún no es posible en Linux</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>图像缺失</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la imagen</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>已保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada</translation>
     </message>
     <message>
         <source>已贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijada</translation>
     </message>
     <message>
         <source>已编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editada</translation>
     </message>
     <message>
         <source>已导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importada</translation>
     </message>
     <message>
         <source>已分享</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartida</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de pantalla</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar guía</translation>
     </message>
     <message>
         <source>已导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportada</translation>
     </message>
     <message>
         <source>未完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin terminar</translation>
     </message>
     <message>
         <source>点击移除标签「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para quitar la etiqueta «%1»</translation>
     </message>
     <message>
         <source>噪点</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>格宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de celda</translation>
     </message>
     <message>
         <source>格高</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de celda</translation>
     </message>
     <message>
         <source>振幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo</translation>
     </message>
     <message>
         <source>描边</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>画布旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación del lienzo</translation>
     </message>
     <message>
         <source>单元旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación de celdas</translation>
     </message>
     <message>
         <source>波动</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulación</translation>
     </message>
     <message>
         <source>透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>把当前颜色加进色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir el color actual a la paleta</translation>
     </message>
     <message>
         <source>左：原来的颜色&#x3000;右：现在的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda: color anterior   Derecha: color actual</translation>
     </message>
     <message>
         <source>取色：点一下，再点画面上任意位置吸取颜色（Esc 取消）</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentagotas: haz clic aquí y luego en cualquier punto de la pantalla (Esc cancela)</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>指南</source>
+        <translation>Guías</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>近三天</source>
+        <translation>Últimos 3 días</translation>
+    </message>
+    <message>
+        <source>近 7 天</source>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message>
+        <source>以上</source>
+        <translation>Anteriores</translation>
+    </message>
+    <message>
+        <source>自定义颜色</source>
+        <translation>Color personalizado</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>Color original</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name>QPlatformTheme</name>
+    <name>QWidget</name>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <source>适应窗口</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>原始大小（100%）</source>
+        <translation>Tamaño real (100%)</translation>
     </message>
 </context>
 <context>
     <name>SaveService</name>
     <message>
         <source>没有可保存的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna imagen que guardar</translation>
     </message>
     <message>
         <source>未指定保存目录</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ninguna carpeta de destino</translation>
     </message>
     <message>
         <source>无法创建目录：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta: %1</translation>
     </message>
     <message>
         <source>写入文件失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo: %1</translation>
     </message>
 </context>
 <context>
     <name>ShareSettingsDialog</name>
     <message>
         <source>永不过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca caduca</translation>
     </message>
     <message>
         <source>%1 到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca el %1</translation>
     </message>
     <message>
         <source>已于 %1 过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducó el %1</translation>
     </message>
 </context>
 <context>
     <name>StepExport</name>
     <message>
         <source>无法创建图片目录：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de imágenes: %1</translation>
     </message>
     <message>
         <source>无法写入图片：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la imagen: %1</translation>
     </message>
     <message>
         <source>无法生成 PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>共 %1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el PDF</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>备注</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>zh-CN</source>
-        <translation type="unfinished"></translation>
+        <translation>es</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>StepTitle</name>
     <message>
         <source>按钮</source>
-        <translation type="unfinished"></translation>
+        <translation>botón</translation>
     </message>
     <message>
         <source>下拉菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>menú desplegable</translation>
     </message>
     <message>
         <source>菜单项</source>
-        <translation type="unfinished"></translation>
+        <translation>elemento de menú</translation>
     </message>
     <message>
         <source>菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>menú</translation>
     </message>
     <message>
         <source>单选按钮</source>
-        <translation type="unfinished"></translation>
+        <translation>botón de opción</translation>
     </message>
     <message>
         <source>链接</source>
-        <translation type="unfinished"></translation>
+        <translation>enlace</translation>
     </message>
     <message>
         <source>输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>campo</translation>
     </message>
     <message>
         <source>标签页</source>
-        <translation type="unfinished"></translation>
+        <translation>pestaña</translation>
     </message>
     <message>
         <source>列表项</source>
-        <translation type="unfinished"></translation>
+        <translation>elemento de lista</translation>
     </message>
     <message>
         <source>按下按键</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar una tecla</translation>
     </message>
     <message>
         <source>按下 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar %1</translation>
     </message>
     <message>
         <source>在 %1 中按下 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar %2 en %1</translation>
     </message>
     <message>
         <source>双击</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic</translation>
     </message>
     <message>
         <source>右键点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho</translation>
     </message>
     <message>
         <source>点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic</translation>
     </message>
     <message>
         <source>在 %1 中双击</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic en %1</translation>
     </message>
     <message>
         <source>在 %1 中右键点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho en %1</translation>
     </message>
     <message>
         <source>在 %1 中点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic en %1</translation>
     </message>
     <message>
         <source>双击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic en «%1»</translation>
     </message>
     <message>
         <source>双击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic en el %2 «%1»</translation>
     </message>
     <message>
         <source>右键点击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho en «%1»</translation>
     </message>
     <message>
         <source>右键点击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho en el %2 «%1»</translation>
     </message>
     <message>
         <source>点击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic en «%1»</translation>
     </message>
     <message>
         <source>点击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic en el %2 «%1»</translation>
     </message>
     <message>
         <source>如何使用 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo usar %1</translation>
     </message>
     <message>
         <source>操作指南 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía paso a paso %1</translation>
     </message>
 </context>
 <context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>dravik::AppController</name>
     <message>
         <source>“%1”尚未提供</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» aún no está disponible</translation>
     </message>
     <message>
         <source>这项功能还没有加入此版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta función aún no forma parte de esta versión.</translation>
     </message>
     <message>
         <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» aún no está disponible; tu captura sigue aquí</translation>
     </message>
     <message>
         <source>打开录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir grabación</translation>
     </message>
     <message>
         <source>截图失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la captura</translation>
     </message>
     <message>
         <source>保存失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar: %1</translation>
     </message>
     <message>
         <source>设置失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el ajuste</translation>
     </message>
     <message>
         <source>链接已更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace actualizado</translation>
     </message>
     <message>
         <source> · 已设置密码</source>
-        <translation type="unfinished"></translation>
+        <translation> · con contraseña</translation>
     </message>
     <message>
         <source> · 无密码</source>
-        <translation type="unfinished"></translation>
+        <translation> · sin contraseña</translation>
     </message>
     <message>
         <source>操作失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo salió mal</translation>
     </message>
     <message>
         <source>链接已失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace desactivado</translation>
     </message>
     <message>
         <source>访客将无法再打开，云端文件仍保留</source>
-        <translation type="unfinished"></translation>
+        <translation>Las visitas ya no podrán abrirlo; el archivo sigue en tu espacio en la nube</translation>
     </message>
     <message>
         <source>Dravik · 上传完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik · Subida completada</translation>
     </message>
     <message>
         <source>Dravik · 正在上传 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik · Subiendo %1%</translation>
     </message>
     <message>
         <source>正在上传…</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo…</translation>
     </message>
     <message>
         <source>上传完成</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 个文件上传完成</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 条链接已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida completada</translation>
     </message>
     <message>
         <source>Dravik 录屏 %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de Dravik %1.%2</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la subida</translation>
     </message>
     <message>
         <source>选择要编辑的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una imagen para editar</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
     </message>
     <message>
         <source>打开失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir</translation>
     </message>
     <message>
         <source>无法读取图片：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen: %1</translation>
     </message>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de capturas</translation>
     </message>
     <message>
         <source>图像文件已不存在，已从历史中移除这条记录</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen ya no existe; la entrada se quitó del historial</translation>
     </message>
     <message>
         <source>该历史记录的图像文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo de imagen de esta entrada</translation>
     </message>
     <message>
         <source>视频编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de vídeo</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
-        <translation type="unfinished"></translation>
+        <translation>Entra en conflicto con «%1»</translation>
     </message>
     <message>
         <source>Dravik 快捷键注册失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik no pudo registrar los atajos</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>剪贴板里没有可贴的内容</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que fijar en el portapapeles</translation>
     </message>
     <message>
         <source>录屏失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la grabación de pantalla</translation>
     </message>
     <message>
         <source>录屏权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso de grabación de pantalla</translation>
     </message>
     <message>
         <source>摄像头不可用</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara no disponible</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>保存截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar captura</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg)</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir: %1</translation>
     </message>
     <message>
         <source>替换</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>文件已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe</translation>
     </message>
     <message>
         <source>“%1”已存在，要替换它吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya existe. ¿Quieres reemplazarlo?</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como…</translation>
     </message>
     <message>
         <source>放弃</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar</translation>
     </message>
     <message>
         <source>换个位置保存这张截图？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar esta captura en otro lugar?</translation>
     </message>
     <message>
         <source>已保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar guía</translation>
     </message>
     <message>
         <source>请先结束当前的截图或录屏。</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina primero la captura o grabación actual.</translation>
     </message>
     <message>
         <source>操作指南已保存，可在托盘「最近的指南」里打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía guardada. Ábrela desde «Guías recientes» en el menú de la bandeja.</translation>
     </message>
     <message>
         <source>操作指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía paso a paso</translation>
     </message>
     <message>
         <source>无法打开操作指南：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la guía: %1</translation>
     </message>
     <message>
         <source>整个屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>选择区域…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar área…</translation>
     </message>
     <message>
         <source>只记录某个应用：</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar solo una aplicación:</translation>
     </message>
     <message>
         <source>还没有操作指南</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1（%2 步）</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay guías</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura con desplazamiento</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento de texto</translation>
     </message>
     <message>
         <source>停止录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener grabación</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>停止录制指南（%1 步）</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de pantalla</translation>
     </message>
     <message>
         <source>指南录制范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de la guía</translation>
     </message>
     <message>
         <source>贴图剪贴板</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar portapapeles</translation>
     </message>
     <message>
         <source>关闭所有贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar todas las imágenes fijadas</translation>
     </message>
     <message>
         <source>取消贴图点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de pasar clics a través</translation>
     </message>
     <message>
         <source>截图历史…</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de capturas…</translation>
     </message>
     <message>
         <source>图片编辑…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de imágenes…</translation>
     </message>
     <message>
         <source>打开录像…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir grabación…</translation>
     </message>
     <message>
         <source>最近的指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Guías recientes</translation>
     </message>
     <message>
         <source>设置…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <source>使用指南…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía del usuario…</translation>
     </message>
     <message>
         <source>发送反馈…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios…</translation>
     </message>
     <message>
         <source>检查更新…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>退出 Dravik</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Dravik</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de imágenes</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件上传完成</source>
+        <translation>
+            <numerusform>%n archivo subido</numerusform>
+            <numerusform>%n archivos subidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条链接已复制</source>
+        <translation>
+            <numerusform>%n enlace copiado</numerusform>
+            <numerusform>%n enlaces copiados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1 (%n paso)</numerusform>
+            <numerusform>%1 (%n pasos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>停止录制指南（%n 步）</source>
+        <translation>
+            <numerusform>Detener guía (%n paso)</numerusform>
+            <numerusform>Detener guía (%n pasos)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara no puede grabar: %1</translation>
     </message>
     <message>
         <source>未授予输入监控权限：本次录制不会记录鼠标 / 按键。请允许 Dravik 读取键盘和鼠标事件后重新录制。</source>
-        <translation type="unfinished"></translation>
+        <translation>La supervisión de entrada no está permitida, así que esta grabación no mostrará el ratón ni las teclas. Permite que Dravik lea los eventos del teclado y del ratón y vuelve a grabar.</translation>
     </message>
     <message>
         <source>录制失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la grabación</translation>
     </message>
     <message>
         <source>没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún micrófono utilizable. Conecta uno y elígelo como entrada en la configuración de sonido.</translation>
     </message>
     <message>
         <source>保存 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar GIF</translation>
     </message>
     <message>
         <source>保存录像</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar grabación</translation>
     </message>
     <message>
         <source>GIF 动图 (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación GIF (*.gif)</translation>
     </message>
     <message>
         <source>MP4 视频 (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir: %1</translation>
     </message>
     <message>
         <source>正在合成 GIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el GIF…</translation>
     </message>
     <message>
         <source>GIF 合成失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el GIF: %1</translation>
     </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>
     <message>
         <source>录制指南需要「输入监控」权限来记录点击：请在 系统设置 → 隐私与安全性 → 输入监控 里勾选 Dravik，然后重试。</source>
-        <translation type="unfinished"></translation>
+        <translation>Las guías paso a paso necesitan permiso para supervisar la entrada y grabar los clics. Concédeselo a Dravik e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>无法创建操作指南目录</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de la guía</translation>
     </message>
     <message>
         <source>整个屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>选区 %1×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección %1×%2</translation>
     </message>
     <message>
         <source>无法开始取帧（需要「屏幕录制」权限）</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden tomar fotogramas (hace falta el permiso de grabación de pantalla)</translation>
     </message>
     <message>
         <source>无法监听鼠标点击</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden detectar los clics del ratón</translation>
     </message>
     <message>
         <source>无法保存第 %1 步的截图：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la captura del paso %1: %2</translation>
     </message>
     <message>
         <source>无法保存操作指南，已录制的截图保留在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la guía; las capturas grabadas siguen en %1</translation>
     </message>
 </context>
 <context>
-    <name>dravik::cloud</name>
+    <name>dravik::WatermarkShape</name>
     <message>
-        <source>邮箱格式不正确。</source>
-        <translation type="unfinished"></translation>
+        <source>上午</source>
+        <translation>a. m.</translation>
     </message>
     <message>
-        <source>验证码不正确或已过期，请重新获取。</source>
-        <translation type="unfinished"></translation>
+        <source>下午</source>
+        <translation>p. m.</translation>
     </message>
     <message>
-        <source>验证码错误次数过多，请重新获取验证码。</source>
-        <translation type="unfinished"></translation>
+        <source>平铺</source>
+        <translation>Mosaico</translation>
     </message>
     <message>
-        <source>请求太频繁，请 %1 秒后再试。</source>
-        <translation type="unfinished"></translation>
+        <source>右下角</source>
+        <translation>Abajo a la derecha</translation>
     </message>
     <message>
-        <source>请求太频繁，请稍后再试。</source>
-        <translation type="unfinished"></translation>
+        <source>左下角</source>
+        <translation>Abajo a la izquierda</translation>
     </message>
     <message>
-        <source>验证码邮件发送失败，请稍后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>右上角</source>
+        <translation>Arriba a la derecha</translation>
     </message>
     <message>
-        <source>无法连接到服务器，请检查网络后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>左上角</source>
+        <translation>Arriba a la izquierda</translation>
     </message>
     <message>
-        <source>登录已失效，请重新登录。</source>
-        <translation type="unfinished"></translation>
+        <source>顶部居中</source>
+        <translation>Arriba en el centro</translation>
     </message>
     <message>
-        <source>你在网页上拒绝了这次登录。</source>
-        <translation type="unfinished"></translation>
+        <source>底部居中</source>
+        <translation>Abajo en el centro</translation>
     </message>
     <message>
-        <source>登录等待超时（确认码 10 分钟内有效），请重新点「在浏览器中登录」。</source>
-        <translation type="unfinished"></translation>
+        <source>居中</source>
+        <translation>Centro</translation>
     </message>
     <message>
-        <source>当前版本不支持浏览器登录。</source>
-        <translation type="unfinished"></translation>
+        <source>年月日</source>
+        <translation>Fecha</translation>
     </message>
     <message>
-        <source>服务器返回了无法识别的结果，请稍后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>时分秒</source>
+        <translation>Hora</translation>
     </message>
     <message>
-        <source>操作失败（%1）。</source>
-        <translation type="unfinished"></translation>
+        <source>年</source>
+        <translation>Año</translation>
     </message>
     <message>
-        <source>请先登录账号，再使用云空间分享。</source>
-        <translation type="unfinished"></translation>
+        <source>月</source>
+        <translation>Mes</translation>
     </message>
     <message>
-        <source>云空间容量已满，请先删除一些文件。</source>
-        <translation type="unfinished"></translation>
+        <source>日</source>
+        <translation>Día</translation>
     </message>
     <message>
-        <source>文件太大，超过了单个文件的大小上限。</source>
-        <translation type="unfinished"></translation>
+        <source>时</source>
+        <translation>Hora</translation>
     </message>
     <message>
-        <source>暂不支持分享这种类型的文件。</source>
-        <translation type="unfinished"></translation>
+        <source>12时</source>
+        <translation>Hora (12 h)</translation>
     </message>
     <message>
-        <source>无法从这个文件生成用于安全检查的截图，请换一个文件再试。</source>
-        <translation type="unfinished"></translation>
+        <source>分</source>
+        <translation>Minuto</translation>
     </message>
     <message>
-        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。</source>
-        <translation type="unfinished"></translation>
+        <source>秒</source>
+        <translation>Segundo</translation>
     </message>
     <message>
-        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。如果是误判，请联系</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这个文件正在复核中，暂时不能删除。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>密码需要 4–64 个字符。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>有效期需要在未来，且不超过 10 年。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已取消上传。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>正在上传另一个文件，请稍后再试。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>读取文件失败，无法上传。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未通过自动安全检查（或已被举报）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法生成安全检查截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文件太大</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>不支持这种文件类型</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>云空间容量已满</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未登录或登录已过期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网络连接失败</source>
-        <translation type="unfinished"></translation>
+        <source>上午/下午</source>
+        <translation>a. m./p. m.</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxGlobalHotkey</name>
     <message>
         <source>按键组合无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinación de teclas no válida</translation>
     </message>
     <message>
         <source>不支持的按键</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla no admitida</translation>
     </message>
     <message>
         <source>无法安装键盘钩子（错误码 %1）</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo instalar el gancho de teclado (error %1)</translation>
     </message>
     <message>
         <source>该组合键已被其他程序占用</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ya usa esta combinación</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxInputMonitor</name>
     <message>
         <source>无法安装键鼠监听</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede supervisar el teclado y el ratón</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxScreenCapturer</name>
     <message>
         <source>抓取屏幕失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo capturar la pantalla: %1</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxUpdater</name>
     <message>
         <source>检查更新失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron buscar actualizaciones: %1</translation>
     </message>
     <message>
         <source>当前已是最新版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes la versión más reciente.</translation>
     </message>
     <message>
         <source>下载地址必须使用 HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de descarga debe usar HTTPS</translation>
     </message>
     <message>
         <source>更新没有有效的签名</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización no tiene una firma válida</translation>
     </message>
     <message>
         <source>下载更新失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descargar la actualización: %1</translation>
     </message>
     <message>
         <source>下载的更新未通过签名校验，已丢弃。</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización descargada no superó la comprobación de firma y se descartó.</translation>
     </message>
     <message>
         <source>无法写入 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1</translation>
     </message>
     <message>
         <source>新版本 %1 已下载并通过签名校验，保存在：
 %2
 请退出 Dravik 后用系统的软件包工具安装。</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descargó la versión %1 y se comprobó su firma. Está en:
+%2
+Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation>
     </message>
     <message>
         <source>Dravik 更新</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui</name>
-    <message>
-        <source>已复制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>指南</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>今天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>近三天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>近 7 天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>以上</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>形状</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>线条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>画笔</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>马克笔</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>橡皮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>智能擦除</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>聚光灯</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>放大镜</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>马赛克</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文字</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>序号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OCR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>长截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>贴图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自定义颜色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>原色</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de Dravik</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
     <message>
         <source>系统默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>更多颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Más colores</translation>
     </message>
     <message>
         <source>当前颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Color actual</translation>
     </message>
     <message>
         <source>粗细</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor</translation>
     </message>
     <message>
         <source>水印文字，点右侧时钟插入时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la marca de agua; haz clic en el reloj para insertar la hora</translation>
     </message>
     <message>
         <source>插入时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar hora</translation>
     </message>
     <message>
         <source>水印排布方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición de la marca de agua</translation>
     </message>
     <message>
         <source>透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>字号</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de letra</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>圆形</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>箭头</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha</translation>
     </message>
     <message>
         <source>楔形</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuña</translation>
     </message>
     <message>
         <source>空心</source>
-        <translation type="unfinished"></translation>
+        <translation>Hueca</translation>
     </message>
     <message>
         <source>直线</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>双向</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz</translation>
     </message>
     <message>
         <source>区域</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <source>智能整行：划过文字自动标记整行（需要文字识别）</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea inteligente: al pasar sobre el texto se marca la línea entera (requiere reconocimiento de texto)</translation>
     </message>
     <message>
         <source>智能整行</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea inteligente</translation>
     </message>
     <message>
         <source>点击或拖动，擦除碰到的标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic o arrastra para borrar las anotaciones que toques</translation>
     </message>
     <message>
         <source>1 2 3</source>
-        <translation type="unfinished"></translation>
+        <translation>1 2 3</translation>
     </message>
     <message>
         <source>A B C</source>
-        <translation type="unfinished"></translation>
+        <translation>A B C</translation>
     </message>
     <message>
         <source>a b c</source>
-        <translation type="unfinished"></translation>
+        <translation>a b c</translation>
     </message>
     <message>
         <source>一 二 三</source>
-        <translation type="unfinished"></translation>
+        <translation>一 二 三</translation>
     </message>
     <message>
         <source>I II III</source>
-        <translation type="unfinished"></translation>
+        <translation>I II III</translation>
     </message>
     <message>
         <source>i ii iii</source>
-        <translation type="unfinished"></translation>
+        <translation>i ii iii</translation>
     </message>
     <message>
         <source>序号：改了之后，后面的序号自动顺延（没选中序号时 = 下一个要放的序号）</source>
-        <translation type="unfinished"></translation>
+        <translation>Número: los siguientes se ajustan solos (sin selección, es el próximo número que se coloca)</translation>
     </message>
     <message>
         <source>马赛克</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico</translation>
     </message>
     <message>
         <source>模糊</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque</translation>
     </message>
     <message>
         <source>模糊强度</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad del desenfoque</translation>
     </message>
     <message>
         <source>马赛克块大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del bloque</translation>
     </message>
     <message>
         <source>只删主体，保留框内的背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar solo el objeto y conservar el fondo del recuadro</translation>
     </message>
     <message>
         <source>整个框都补掉</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar todo el recuadro</translation>
     </message>
     <message>
         <source>淡</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>中</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>深</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenso</translation>
     </message>
     <message>
         <source>在画面上滚轮调整放大倍数</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaza la rueda sobre la imagen para cambiar el zoom</translation>
     </message>
     <message>
         <source>标准</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>描边</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::BackgroundPanel</name>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>不使用背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fondo</translation>
     </message>
     <message>
         <source>纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>Sólido</translation>
     </message>
     <message>
         <source>渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradado</translation>
     </message>
     <message>
         <source>生成的渐变背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo degradado generado</translation>
     </message>
     <message>
         <source>图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>使用照片作背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar una foto como fondo</translation>
     </message>
     <message>
         <source>模糊</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque</translation>
     </message>
     <message>
         <source>模糊当前图片作背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar una copia desenfocada de esta imagen como fondo</translation>
     </message>
     <message>
         <source>未使用背景。下方的内边距 / 圆角 / 阴影仍可调整。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fondo. El relleno, las esquinas y la sombra se pueden ajustar abajo.</translation>
     </message>
     <message>
         <source>颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>已选择照片 · 点击更换</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto elegida · haz clic para cambiarla</translation>
     </message>
     <message>
         <source>上传照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir foto</translation>
     </message>
     <message>
         <source>模糊程度</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque</translation>
     </message>
     <message>
         <source>轻度</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>深度</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenso</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>选择模糊背景图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la imagen que desenfocar para el fondo</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
     </message>
     <message>
         <source>外观</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción</translation>
     </message>
     <message>
         <source>边距</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo</translation>
     </message>
     <message>
         <source>阴影</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>内边距</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>An</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Al</translation>
     </message>
     <message>
         <source>随机配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores aleatorios</translation>
     </message>
     <message>
         <source>重置全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todo</translation>
     </message>
     <message>
         <source>选择背景照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir foto de fondo</translation>
     </message>
     <message>
         <source>图片主色</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores de la imagen</translation>
     </message>
     <message>
         <source>配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>种子  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Semilla  %1</translation>
     </message>
     <message>
         <source>随机</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatorio</translation>
     </message>
     <message>
         <source>无背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fondo</translation>
     </message>
     <message>
         <source>自己</source>
-        <translation type="unfinished"></translation>
+        <translation>La propia imagen</translation>
     </message>
     <message>
         <source>用这张图自己（模糊后）当背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar esta imagen desenfocada como fondo</translation>
     </message>
     <message>
         <source>系统壁纸</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de escritorio</translation>
     </message>
     <message>
         <source>把当前桌面壁纸作为背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el fondo de escritorio actual</translation>
     </message>
     <message>
         <source>我的照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi foto</translation>
     </message>
     <message>
         <source>点击更换照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para cambiar la foto</translation>
     </message>
     <message>
         <source>选择一张自己的照片作为背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una foto tuya como fondo</translation>
     </message>
     <message>
         <source>画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>更多设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Más ajustes</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::BusyCard</name>
     <message>
         <source>已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace</translation>
     </message>
     <message>
         <source>设置密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner contraseña</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::CaptureOverlay</name>
+    <message>
+        <source>%1 收在这里，点箭头展开，还可自行配置</source>
+        <translation>%1 están guardados aquí. Haz clic en la flecha para verlos o personaliza la barra de herramientas.</translation>
+    </message>
+    <message>
+        <source>长截图没有拼出内容，再次操作将输出当前选区</source>
+        <translation>La captura con desplazamiento no unió nada; si repites, se usará la selección actual</translation>
+    </message>
+    <message>
+        <source>请先框选要拼接的区域</source>
+        <translation>Selecciona primero el área que unir</translation>
+    </message>
+    <message>
+        <source>选区太小，长截图需要一块足够大的区域</source>
+        <translation>La selección es demasiado pequeña para una captura con desplazamiento</translation>
+    </message>
+    <message>
+        <source>没有拼出内容：滚动页面后再试</source>
+        <translation>Aún no se ha unido nada: desplaza la página e inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>Shift 切换 · C 复制</source>
+        <translation>Mayús cambia · C copia</translation>
+    </message>
+    <message>
+        <source>滚轮</source>
+        <translation>Rueda</translation>
+    </message>
+    <message>
+        <source>调整粗细</source>
+        <translation>Cambiar grosor</translation>
+    </message>
+    <message>
+        <source>Shift + 拖拽</source>
+        <translation>Mayús + arrastrar</translation>
+    </message>
+    <message>
+        <source>保持正方形</source>
+        <translation>Mantener cuadrado</translation>
+    </message>
+    <message>
+        <source>保持正圆</source>
+        <translation>Mantener círculo</translation>
+    </message>
+    <message>
+        <source>起点到光标画直线</source>
+        <translation>Línea recta del inicio al puntero</translation>
+    </message>
+    <message>
+        <source>拖拽</source>
+        <translation>Arrastrar</translation>
+    </message>
+    <message>
+        <source>框选范围，整块高亮</source>
+        <translation>Enmarca un área para resaltarla</translation>
+    </message>
+    <message>
+        <source>点击 / 拖动</source>
+        <translation>Clic / arrastrar</translation>
+    </message>
+    <message>
+        <source>擦除碰到的标注</source>
+        <translation>Borra las anotaciones que toques</translation>
+    </message>
+    <message>
+        <source>点击</source>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>添加序号</source>
+        <translation>Añadir número</translation>
+    </message>
+    <message>
+        <source>给选中的序号输入文字</source>
+        <translation>Escribir texto para el número seleccionado</translation>
+    </message>
+    <message>
+        <source>调整字号</source>
+        <translation>Cambiar tamaño de letra</translation>
+    </message>
+    <message>
+        <source>框选要打码的区域</source>
+        <translation>Enmarca el área que ocultar</translation>
+    </message>
+    <message>
+        <source>调整马赛克 / 模糊强度</source>
+        <translation>Cambiar la intensidad del mosaico / desenfoque</translation>
+    </message>
+    <message>
+        <source>框选</source>
+        <translation>Enmarcar</translation>
+    </message>
+    <message>
+        <source>用周围背景覆盖遮住内容</source>
+        <translation>Cubrir el contenido con el fondo que lo rodea</translation>
+    </message>
+    <message>
+        <source>框选高亮区域，周围压暗</source>
+        <translation>Enmarca el área que destacar; el resto se oscurece</translation>
+    </message>
+    <message>
+        <source>正方形 / 正圆</source>
+        <translation>Cuadrado / círculo</translation>
+    </message>
+    <message>
+        <source>输入文字</source>
+        <translation>Escribir texto</translation>
+    </message>
+    <message>
+        <source>在属性栏输入后立即出现水印</source>
+        <translation>Escribe en la barra de propiedades y la marca de agua aparece al momento</translation>
+    </message>
+    <message>
+        <source>点击时间块</source>
+        <translation>Clic en un bloque de hora</translation>
+    </message>
+    <message>
+        <source>插入当前时间（退格整块删除）</source>
+        <translation>Insertar la hora actual (Retroceso borra el bloque entero)</translation>
+    </message>
+    <message>
+        <source>调整透明度</source>
+        <translation>Cambiar opacidad</translation>
+    </message>
+    <message>
+        <source>Shift + 滚轮</source>
+        <translation>Mayús + rueda</translation>
+    </message>
+    <message>
+        <source>调整大小</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>框选要放大的区域</source>
+        <translation>Enmarca el área que ampliar</translation>
+    </message>
+    <message>
+        <source>调整放大倍数</source>
+        <translation>Cambiar zoom</translation>
+    </message>
+    <message>
+        <source>添加文字</source>
+        <translation>Añadir texto</translation>
+    </message>
+    <message>
+        <source>快速录制</source>
+        <translation>Grabación rápida</translation>
+    </message>
+    <message>
+        <source>光标 / 点击 / 按键录进画面，录完弹出保存框</source>
+        <translation>Graba puntero, clics y teclas en el vídeo y luego pregunta dónde guardar</translation>
+    </message>
+    <message>
+        <source>录制 GIF</source>
+        <translation>Grabar GIF</translation>
+    </message>
+    <message>
+        <source>同上，录完自动转成动图</source>
+        <translation>Igual, y luego lo convierte en GIF</translation>
+    </message>
+    <message>
+        <source>录制并编辑</source>
+        <translation>Grabar y editar</translation>
+    </message>
+    <message>
+        <source>光标 / 按键不烧录进画面，录完进编辑页加特效</source>
+        <translation>Puntero y teclas por separado; al terminar se abre el editor para añadir efectos</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>调整录制范围</source>
+        <translation>Ajustar el área de grabación</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Detener grabación</translation>
+    </message>
+    <message>
+        <source>取消录屏</source>
+        <translation>Cancelar grabación</translation>
+    </message>
+    <message>
+        <source>拖拽文字</source>
+        <translation>Arrastrar sobre el texto</translation>
+    </message>
+    <message>
+        <source>像文本一样选中（可跨行）</source>
+        <translation>Seleccionar como texto (también entre líneas)</translation>
+    </message>
+    <message>
+        <source>点击文字</source>
+        <translation>Clic en el texto</translation>
+    </message>
+    <message>
+        <source>选中整行（Ctrl / Shift 多选）</source>
+        <translation>Seleccionar la línea (Ctrl / Mayús para varias)</translation>
+    </message>
+    <message>
+        <source>复制所选文字（没选 = 全部）</source>
+        <translation>Copiar el texto seleccionado (todo si no hay selección)</translation>
+    </message>
+    <message>
+        <source>关闭文字识别</source>
+        <translation>Cerrar reconocimiento de texto</translation>
+    </message>
+    <message>
+        <source>取消截图</source>
+        <translation>Cancelar captura</translation>
+    </message>
+    <message>
+        <source>快速复制</source>
+        <translation>Copia rápida</translation>
+    </message>
+    <message>
+        <source>框选全屏</source>
+        <translation>Seleccionar pantalla completa</translation>
+    </message>
+    <message>
+        <source>复制选区</source>
+        <translation>Copiar selección</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>Guardar captura</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>上一个历史截图</source>
+        <translation>Captura anterior del historial</translation>
+    </message>
+    <message>
+        <source>下一个历史截图</source>
+        <translation>Captura siguiente del historial</translation>
+    </message>
+    <message>
+        <source>请先拖拽选定识别区域</source>
+        <translation>Arrastra primero para elegir el área que reconocer</translation>
+    </message>
+    <message>
+        <source>正在识别...</source>
+        <translation>Reconociendo…</translation>
+    </message>
+    <message>
+        <source>文字识别失败，请重试</source>
+        <translation>Error en el reconocimiento de texto. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>未识别到文字，请重试</source>
+        <translation>No se encontró texto. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>已复制全部文字</source>
+        <translation>Todo el texto copiado</translation>
+    </message>
+    <message>
+        <source>已复制所选文字</source>
+        <translation>Texto seleccionado copiado</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
     <message>
         <source>十六进制颜色值（例如 F93442）</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor hexadecimal (por ejemplo F93442)</translation>
     </message>
     <message>
         <source>色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>恢复成默认的 10 个预设色（自己加的、删掉的、排过序的都还原）</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar los 10 colores predeterminados (deshace adiciones, eliminaciones y cambios de orden)</translation>
     </message>
     <message>
         <source>色板是空的：点 ＋ 加入当前颜色，或点「重置」恢复默认。按住色块拖动可以调整顺序</source>
-        <translation type="unfinished"></translation>
+        <translation>La paleta está vacía. Haz clic en ＋ para añadir el color actual o en «Restablecer». Arrastra un color para reordenarlo.</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditCanvas</name>
     <message>
         <source>裁切区域无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de recorte no válida</translation>
     </message>
     <message>
         <source>裁剪完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortada</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditHomeWindow</name>
     <message>
         <source>点击选择图片，或把图片拖到这里</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para elegir una imagen o suéltala aquí</translation>
     </message>
     <message>
         <source>支持 PNG / JPG / WebP / BMP / GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG, JPG, WebP, BMP y GIF</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de imágenes</translation>
     </message>
     <message>
         <source>选一张图片开始：加背景、裁剪、拼接、标注，一次完成。</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una imagen para empezar: fondo, recorte, unión y anotaciones en un solo lugar.</translation>
     </message>
     <message>
         <source>选择图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen</translation>
     </message>
     <message>
         <source>从剪贴板打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir desde el portapapeles</translation>
     </message>
     <message>
         <source>最近的截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas recientes</translation>
     </message>
     <message>
         <source>查看全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver todo</translation>
     </message>
     <message>
         <source>还没有截图历史。截一张图，它就会出现在这里。</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay capturas. Haz una y aparecerá aquí.</translation>
     </message>
     <message>
         <source>查看全部（%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver todo (%1)</translation>
     </message>
     <message>
         <source>%1（图像缺失）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (falta la imagen)</translation>
     </message>
     <message>
         <source>删除这条历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar esta entrada</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>这张截图和它的文件会被删除，无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminarán esta captura y su archivo. No se puede deshacer.</translation>
     </message>
     <message>
         <source>删除失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar</translation>
     </message>
     <message>
         <source>这条历史没有删除，它可能已不存在，或文件无法写入。</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada no se eliminó. Puede que ya no exista o que su archivo no se pueda modificar.</translation>
     </message>
     <message>
         <source>选择要编辑的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una imagen para editar</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditWindow</name>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de imágenes</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>适应窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已插入 %1 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px</translation>
     </message>
     <message>
         <source>展开侧边栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barra lateral</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>重做</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>收起侧边栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar barra lateral</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir</translation>
     </message>
     <message>
         <source>标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar</translation>
     </message>
     <message>
         <source>工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>选择一个工具后，在这里调整它的样式。</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una herramienta para ajustar aquí su estilo.</translation>
     </message>
     <message>
         <source>样式</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción</translation>
     </message>
     <message>
         <source>自由</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>原始</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>旋转与翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar y voltear</translation>
     </message>
     <message>
         <source>向左旋转 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° a la izquierda</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear horizontalmente</translation>
     </message>
     <message>
         <source>旋转图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar imagen</translation>
     </message>
     <message>
         <source>旋转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Al girar, el fondo y las anotaciones se fusionan con la imagen y ya no se podrán editar. ¿Continuar?</translation>
     </message>
     <message>
         <source>镜像翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear imagen</translation>
     </message>
     <message>
         <source>翻转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Al voltear, el fondo y las anotaciones se fusionan con la imagen y ya no se podrán editar. ¿Continuar?</translation>
     </message>
     <message>
         <source>合并</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>留在拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir uniendo</translation>
     </message>
     <message>
         <source>先合并成一张图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar primero en una imagen</translation>
     </message>
     <message>
         <source>裁剪和旋转要先把拼接的图片合并成一张图片，图片之间的空隙会变成透明。合并后就不能再单独调整每张图的位置和大小了。</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de recortar o girar, las imágenes unidas se combinan en una; los huecos se vuelven transparentes. Después ya no podrás mover ni redimensionar cada imagen por separado.</translation>
     </message>
     <message>
         <source>选择截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir captura</translation>
     </message>
     <message>
         <source>导入图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar imagen</translation>
     </message>
     <message>
         <source>自动吸附</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático</translation>
     </message>
     <message>
         <source>拼合</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>拖入图片或点上面的按钮添加；拖动图片移动位置，拖四角缩放，点右上角 × 删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelta imágenes aquí o usa los botones de arriba. Arrastra una imagen para moverla, sus esquinas para redimensionarla y × para quitarla.</translation>
     </message>
     <message>
         <source>图片可以随时回到这里继续调整位置和大小，标注不会跟着动。裁剪和旋转前要先点「拼合」合成一张图片，空隙会变成透明。</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes volver aquí cuando quieras para mover y redimensionar imágenes; las anotaciones no se mueven. Antes de recortar o girar, haz clic en «Combinar»; los huecos se vuelven transparentes.</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+    <message numerus="yes">
+        <source>已插入 %n 张</source>
+        <translation>
+            <numerusform>%n imagen insertada</numerusform>
+            <numerusform>%n imágenes insertadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::FeedbackDialog</name>
     <message>
         <source>发送反馈</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios</translation>
     </message>
     <message>
         <source>告诉我们哪里不对，或者你想要什么。留下邮箱的话，我们会直接回复你。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuéntanos qué falla o qué te gustaría. Si dejas tu correo, te responderemos.</translation>
     </message>
     <message>
         <source>出了问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <source>功能建议</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencia</translation>
     </message>
     <message>
         <source>其它咨询</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra consulta</translation>
     </message>
     <message>
         <source>发生了什么？你期望的是什么？复现步骤越具体越好。</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué ocurrió y qué esperabas? Cuanto más precisos sean los pasos, mejor.</translation>
     </message>
     <message>
         <source>联系邮箱（可选，用于回复你）</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu correo (opcional, para responderte)</translation>
     </message>
     <message>
         <source>添加截图…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir captura…</translation>
     </message>
     <message>
         <source>粘贴剪贴板里的图</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar imagen del portapapeles</translation>
     </message>
     <message>
         <source>附带环境信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntar información del sistema</translation>
     </message>
     <message>
         <source>附带最近的运行日志（最多 500 KB）</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntar el registro reciente (hasta 500 KB)</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>选择截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir captura</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
     </message>
     <message>
         <source>这张图读不出来：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>最多添加 %1 张截图。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer esta imagen: %1</translation>
     </message>
     <message>
         <source>剪贴板里没有图片。</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna imagen en el portapapeles.</translation>
     </message>
     <message>
         <source>发送中…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando…</translation>
     </message>
     <message>
         <source>请多写几个字，让我们知道发生了什么。</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un poco más para que sepamos qué ocurrió.</translation>
     </message>
     <message>
         <source>邮箱格式不对（可以留空）。</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de correo no es válida (puedes dejarla vacía).</translation>
     </message>
     <message>
         <source>反馈服务暂时不可用。</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de comentarios no está disponible ahora.</translation>
     </message>
     <message>
         <source>已收到，谢谢！反馈编号 %1。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-有 %1 个附件没传上去，文字内容已完整收到。</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibido, ¡gracias! Comentario n.º %1.</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>最近发得有点频繁，请稍后再试（内容还在）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Has enviado mucho últimamente. Inténtalo más tarde (tu texto se conserva).</translation>
     </message>
     <message>
         <source>网络出错了，内容还在，可以再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red. Tu texto se conserva; puedes volver a intentarlo.</translation>
     </message>
     <message>
         <source>发送失败（%1），内容还在，可以再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar (%1). Tu texto se conserva; puedes volver a intentarlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+有 %n 个附件没传上去，文字内容已完整收到。</source>
+        <translation>
+            <numerusform>
+%n adjunto no se subió; tu mensaje llegó completo.</numerusform>
+            <numerusform>
+%n adjuntos no se subieron; tu mensaje llegó completo.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>发送失败（%1），内容还在，可以再试一次，或发邮件到</source>
-        <translation type="unfinished"></translation>
+        <source>发送失败（%1），内容还在，可以再试一次，或发邮件到%2。</source>
+        <translation>No se pudo enviar (%1). Tu texto se conserva; inténtalo de nuevo o escribe a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>最多添加 %n 张截图。</source>
+        <translation>
+            <numerusform>Puedes añadir hasta %n captura.</numerusform>
+            <numerusform>Puedes añadir hasta %n capturas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de capturas</translation>
     </message>
     <message>
         <source>占用 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en uso</translation>
     </message>
     <message>
         <source>不到 1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos de 1 MB</translation>
     </message>
     <message>
         <source>文字索引 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de texto %1 / %2</translation>
     </message>
     <message>
         <source>操作指南和录制工程会一并删除，无法恢复；你自己保存的视频 / GIF 文件不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Las guías y los proyectos de grabación también se eliminan y no se pueden recuperar; los vídeos y GIF que guardaste tú se conservan.</translation>
     </message>
     <message>
         <source>只删除历史记录和缩略图，视频 / GIF 文件本身不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se eliminan la entrada y su miniatura; el archivo de vídeo o GIF se conserva.</translation>
     </message>
     <message>
         <source>原图和缩略图会一并删除，无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen original y su miniatura también se eliminan y no se pueden recuperar.</translation>
     </message>
     <message>
         <source>确定删除这条截图历史吗？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定删除选中的 %1 条截图历史吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar esta entrada del historial?</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>删除截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar del historial</translation>
     </message>
     <message>
         <source>无法删除：历史记录没有写入磁盘，记录保持不变。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar: el historial no se pudo guardar en el disco y no cambió nada.</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir: %1</translation>
     </message>
     <message>
         <source>显示侧栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barra lateral</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>缩略图大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de miniaturas</translation>
     </message>
     <message>
         <source>排列方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño</translation>
     </message>
     <message>
         <source>最新在前</source>
-        <translation type="unfinished"></translation>
+        <translation>Más recientes primero</translation>
     </message>
     <message>
         <source>搜索：文字、#标签、app:应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar: texto, #etiqueta, app:nombre</translation>
     </message>
     <message>
         <source>最早在前</source>
-        <translation type="unfinished"></translation>
+        <translation>Más antiguas primero</translation>
     </message>
     <message>
         <source>历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>收起侧栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar barra lateral</translation>
     </message>
     <message>
         <source>网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>等高行</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>返回网格（Esc）</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la cuadrícula (Esc)</translation>
     </message>
     <message>
         <source>下载（另存为…）</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar (Guardar como…)</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>上一张（←）</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior (←)</translation>
     </message>
     <message>
         <source>下一张（→）</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente (→)</translation>
     </message>
     <message>
         <source>信息面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de información</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>拖拽</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar</translation>
     </message>
     <message>
         <source>按住拖到其它应用或文件管理器里</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra a otra aplicación o al gestor de archivos</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>分享…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir…</translation>
     </message>
     <message>
         <source>复制图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagen</translation>
     </message>
     <message>
         <source>上传到云并复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir y copiar enlace</translation>
     </message>
     <message>
         <source>收藏</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorito</translation>
     </message>
     <message>
         <source>添加备注（可用于搜索）</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nota (se puede buscar)</translation>
     </message>
     <message>
         <source>标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>＋ 添加标签</source>
-        <translation type="unfinished"></translation>
+        <translation>＋ Etiqueta</translation>
     </message>
     <message>
         <source>基本信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>分享记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartidos</translation>
     </message>
     <message>
         <source>图中文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la imagen</translation>
     </message>
     <message>
         <source>复制文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto</translation>
     </message>
     <message>
         <source>没有识别到文字</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró texto</translation>
     </message>
     <message>
         <source>还没有历史记录。截图、录屏或录制指南之后，它们会出现在这里。
 也可以把图片拖进来导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay historial. Tus capturas, grabaciones y guías aparecerán aquí.
+También puedes soltar imágenes aquí para importarlas.</translation>
     </message>
     <message>
         <source>没有符合条件的记录。</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay resultados.</translation>
     </message>
     <message>
         <source>%1 / %2 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>今天</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>昨天</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayer</translation>
     </message>
     <message>
         <source>%1 · %2 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>加标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetar</translation>
     </message>
     <message>
         <source>分享</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>取消选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar</translation>
     </message>
     <message>
         <source>添加标签</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>给选中的 %1 张截图添加标签：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已选 %1 项</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir etiqueta</translation>
     </message>
     <message>
         <source>取消收藏</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de favoritos</translation>
     </message>
     <message>
         <source>已上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida</translation>
     </message>
     <message>
         <source>未上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin subir</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Guías</translation>
     </message>
     <message>
         <source>时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>近 7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 7 días</translation>
     </message>
     <message>
         <source>近 30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 30 días</translation>
     </message>
     <message>
         <source>重命名标签…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la etiqueta…</translation>
     </message>
     <message>
         <source>删除标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar etiqueta</translation>
     </message>
     <message>
         <source>重命名标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la etiqueta</translation>
     </message>
     <message>
         <source>把标签「%1」改名为（改成已有的标签名 = 合并）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre de la etiqueta «%1» (un nombre existente las combina):</translation>
     </message>
     <message>
         <source>移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>从所有截图上移除标签「%1」吗？
 
 截图本身不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar la etiqueta «%1» de todas las capturas?
+
+Las capturas se conservan.</translation>
     </message>
     <message>
         <source>分享记录 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartidos · %1</translation>
     </message>
     <message>
         <source>已复制 ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado ✓</translation>
     </message>
     <message>
         <source>点击复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para copiar el enlace</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite</translation>
     </message>
     <message>
         <source>%1 过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducó el %1</translation>
     </message>
     <message>
         <source>%1 到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca el %1</translation>
     </message>
     <message>
         <source>有密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>被举报</source>
-        <translation type="unfinished"></translation>
+        <translation>Denunciado</translation>
     </message>
     <message>
         <source>重命名云端文件…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del archivo en la nube…</translation>
     </message>
     <message>
         <source>重命名云端文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del archivo en la nube</translation>
     </message>
     <message>
         <source>文件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo</translation>
     </message>
     <message>
         <source>复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace</translation>
     </message>
     <message>
         <source>更多</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>链接设置…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del enlace…</translation>
     </message>
     <message>
         <source>作废链接…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar enlace…</translation>
     </message>
     <message>
         <source>作废链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar enlace</translation>
     </message>
     <message>
         <source>作废这条链接？访客将无法再打开，云端文件仍保留。</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desactivar este enlace? Las visitas ya no podrán abrirlo; el archivo sigue en tu espacio en la nube.</translation>
     </message>
     <message>
         <source>作废</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>从云端删除…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar de la nube…</translation>
     </message>
     <message>
         <source>从云端删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar de la nube</translation>
     </message>
     <message>
         <source>从云端删除这个文件？链接会立即失效，本机历史记录仍保留。</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar este archivo de la nube? Su enlace dejará de funcionar al instante; la entrada en este equipo se conserva.</translation>
     </message>
     <message>
         <source>移除记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar entrada</translation>
     </message>
     <message>
         <source>收起更早的记录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示更早的 %1 条</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar anteriores</translation>
     </message>
     <message>
         <source>步骤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>时长</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>上传到云并复制链接（内容没变就直接复制已有链接）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 个字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir y copiar enlace (copia el enlace existente si no cambió nada)</translation>
     </message>
     <message>
         <source>识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de reconocimiento</translation>
     </message>
     <message>
         <source>正在识别…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconociendo…</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como…</translation>
     </message>
     <message>
         <source>在视频编辑页中打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el editor de vídeo</translation>
     </message>
     <message>
         <source>在指南编辑页中打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el editor de guías</translation>
     </message>
     <message>
         <source>图像缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la imagen</translation>
+    </message>
+    <message>
+        <source>已封禁</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>复核中</source>
+        <translation>En revisión</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>Eliminado de la nube</translation>
+    </message>
+    <message>
+        <source>已作废</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>已过期</source>
+        <translation>Caducado</translation>
+    </message>
+    <message>
+        <source>有效</source>
+        <translation>Activo</translation>
+    </message>
+    <message numerus="yes">
+        <source>确定删除选中的 %n 条截图历史吗？</source>
+        <translation>
+            <numerusform>¿Eliminar la entrada seleccionada?</numerusform>
+            <numerusform>¿Eliminar las %n entradas seleccionadas?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>给选中的 %n 张截图添加标签：</source>
+        <translation>
+            <numerusform>Etiqueta para la captura seleccionada:</numerusform>
+            <numerusform>Etiqueta para las %n capturas seleccionadas:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已选 %n 项</source>
+        <translation>
+            <numerusform>%n seleccionada</numerusform>
+            <numerusform>%n seleccionadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>显示更早的 %n 条</source>
+        <translation>
+            <numerusform>Mostrar %n anterior</numerusform>
+            <numerusform>Mostrar %n anteriores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个字符</source>
+        <translation>
+            <numerusform>%n carácter</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::MediaPreview</name>
     <message>
         <source>播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>视频文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo de vídeo</translation>
     </message>
     <message>
         <source>无法读取这个视频</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer este vídeo</translation>
     </message>
     <message>
         <source>GIF 文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo GIF</translation>
     </message>
     <message>
         <source>无法读取这个 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer este GIF</translation>
     </message>
     <message>
         <source>操作指南缺失或已损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>La guía falta o está dañada</translation>
     </message>
     <message>
         <source>（未命名）</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sin título)</translation>
     </message>
     <message>
         <source>这份操作指南里还没有可见的步骤</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta guía aún no tiene pasos visibles</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::MoreColorsButton</name>
     <message>
         <source>更多颜色 / 我的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Más colores / mis colores</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::OcrPanel</name>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento de texto</translation>
     </message>
     <message>
         <source>关闭文字识别（Esc）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 行</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar reconocimiento de texto (Esc)</translation>
     </message>
     <message>
         <source>复制全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todo</translation>
     </message>
-    <message>
-        <source>复制所选（%1 行）</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n 行</source>
+        <translation>
+            <numerusform>%n línea</numerusform>
+            <numerusform>%n líneas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复制所选（%n 行）</source>
+        <translation>
+            <numerusform>Copiar selección (%n línea)</numerusform>
+            <numerusform>Copiar selección (%n líneas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::PinWindow</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>打开标注工具…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar…</translation>
     </message>
     <message>
         <source>复制图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagen</translation>
     </message>
     <message>
         <source>上传到云</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>复制所选文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto seleccionado</translation>
     </message>
     <message>
         <source>退出文字选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la selección de texto</translation>
     </message>
     <message>
         <source>提取文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocer texto</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como…</translation>
     </message>
     <message>
         <source>解除锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>不透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>阴影</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo</translation>
     </message>
     <message>
         <source>边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde</translation>
     </message>
     <message>
         <source>点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic a través</translation>
     </message>
     <message>
         <source>正在识别文字…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconociendo texto…</translation>
     </message>
     <message>
         <source>文字识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el reconocimiento de texto</translation>
     </message>
     <message>
         <source>没有识别到文字</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró texto</translation>
     </message>
     <message>
         <source>拖动选取文字 · %1 复制 · Esc 退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra para seleccionar · %1 copia · Esc sale</translation>
     </message>
     <message>
         <source>已复制所选文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto seleccionado copiado</translation>
     </message>
     <message>
         <source>已复制全部文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el texto copiado</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::RecordPanel</name>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>麦克风</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>系统音频</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio del sistema</translation>
     </message>
     <message>
         <source>点击效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto de clic</translation>
     </message>
     <message>
         <source>按键效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas en pantalla</translation>
     </message>
     <message>
         <source>快速录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación rápida</translation>
     </message>
     <message>
         <source>录制 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar GIF</translation>
     </message>
     <message>
         <source>录制并编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar y editar</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>
     <message>
         <source>丢弃当前录制内容，重新开始？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Descartar esta grabación y empezar de nuevo?</translation>
     </message>
     <message>
         <source>重新开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar de nuevo</translation>
     </message>
     <message>
         <source>结束录制并保存？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Terminar la grabación y guardarla?</translation>
     </message>
     <message>
         <source>终止</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar</translation>
     </message>
     <message>
         <source>删除本次录制？无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar esta grabación? No se puede deshacer.</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>开始录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a grabar</translation>
     </message>
     <message>
         <source>快速</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::SettingsWindow</name>
     <message>
         <source>Dravik 设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Dravik</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de pantalla</translation>
     </message>
     <message>
         <source>指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Guías</translation>
     </message>
     <message>
         <source>快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos</translation>
     </message>
     <message>
         <source>账号与授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>未登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sesión iniciada</translation>
     </message>
     <message>
         <source>登录账号后即可使用云空间。</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión para usar tu espacio en la nube.</translation>
     </message>
     <message>
         <source>登录账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>使用云空间需要登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión para usar el espacio en la nube</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>在浏览器中登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión en el navegador</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>账号网页</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de la cuenta</translation>
     </message>
     <message>
         <source>在网页上修改昵称和头像，管理云空间里的上传。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia tu apodo y tu avatar y gestiona tus subidas en la web.</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>云空间</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio en la nube</translation>
     </message>
     <message>
         <source>1 天</source>
-        <translation type="unfinished"></translation>
+        <translation>1 día</translation>
     </message>
     <message>
         <source>7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>7 días</translation>
     </message>
     <message>
         <source>30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>30 días</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite</translation>
     </message>
     <message>
         <source>分享链接有效期</source>
-        <translation type="unfinished"></translation>
+        <translation>Validez de los enlaces</translation>
     </message>
     <message>
         <source>新分享链接多久后失效。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto tiempo son válidos los nuevos enlaces.</translation>
     </message>
     <message>
         <source>在浏览器里完成登录。确认码：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina de iniciar sesión en el navegador. Código: %1</translation>
     </message>
     <message>
         <source>刷新中…</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando…</translation>
     </message>
     <message>
         <source>已刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado</translation>
     </message>
     <message>
         <source>删除账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cuenta</translation>
     </message>
     <message>
         <source>官网</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>帮助与常见问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda y preguntas frecuentes</translation>
     </message>
     <message>
         <source>隐私政策</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidad</translation>
     </message>
     <message>
         <source>服务条款</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones del servicio</translation>
     </message>
     <message>
         <source>反馈邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo de asistencia</translation>
     </message>
     <message>
         <source>已复制 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copiado</translation>
     </message>
     <message>
         <source>发送反馈…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios…</translation>
     </message>
     <message>
         <source>意见与问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas y sugerencias</translation>
     </message>
     <message>
         <source>写下问题或建议，可附截图；留邮箱我们会回复</source>
-        <translation type="unfinished"></translation>
+        <translation>Describe un problema o una idea, con capturas si quieres; deja tu correo y te responderemos</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de software</translation>
     </message>
     <message>
         <source>当前版本 v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión actual v%1</translation>
     </message>
     <message>
         <source>自动检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
         <source>框选区域并标注。</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un área y anótala.</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura con desplazamiento</translation>
     </message>
     <message>
         <source>框选后自动滚动拼接。</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona y luego desplaza para unir.</translation>
     </message>
     <message>
         <source>开始 / 停止录屏。</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia / detiene la grabación de pantalla.</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar guía</translation>
     </message>
     <message>
         <source>开始 / 结束录制指南。</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia / termina una guía paso a paso.</translation>
     </message>
     <message>
         <source>贴图剪贴板</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar portapapeles</translation>
     </message>
     <message>
         <source>贴剪贴板里的图片。</source>
-        <translation type="unfinished"></translation>
+        <translation>Fija la imagen del portapapeles.</translation>
     </message>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de capturas</translation>
     </message>
     <message>
         <source>打开截图历史。</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el historial de capturas.</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de imágenes</translation>
     </message>
     <message>
         <source>打开图片编辑。</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el editor de imágenes.</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento de texto</translation>
     </message>
     <message>
         <source>框选后自动识别文字。</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un área para reconocer su texto.</translation>
     </message>
     <message>
         <source>停止录屏（可选）</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener grabación (opcional)</translation>
     </message>
     <message>
         <source>可选，通常再按「录屏」键即可停止。</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional; la tecla de grabación también la detiene.</translation>
     </message>
     <message>
         <source>框选全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar pantalla completa</translation>
     </message>
     <message>
         <source>复制选区</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar selección</translation>
     </message>
     <message>
         <source>保存截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar captura</translation>
     </message>
     <message>
         <source>上一个历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior del historial</translation>
     </message>
     <message>
         <source>下一个历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente del historial</translation>
     </message>
     <message>
         <source>恢复默认快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar atajos predeterminados</translation>
     </message>
     <message>
         <source>全局快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos globales</translation>
     </message>
     <message>
         <source>截图界面快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de la pantalla de captura</translation>
     </message>
     <message>
         <source>全局快捷键会拦截其它应用里的同一组合。</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos globales tienen prioridad sobre la misma combinación en otras aplicaciones.</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
-        <translation type="unfinished"></translation>
+        <translation>Entra en conflicto con «%1»</translation>
     </message>
     <message>
         <source>登录时自动启动</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar al iniciar sesión</translation>
     </message>
     <message>
         <source>登录后在系统托盘运行。</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ejecuta en la bandeja del sistema al iniciar sesión.</translation>
     </message>
     <message>
         <source>设置失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar: %1</translation>
     </message>
     <message>
         <source>跟随系统</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>浅色</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>深色</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>外观</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>向上滚 = 变大</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda arriba = más grande</translation>
     </message>
     <message>
         <source>向下滚 = 变大</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda abajo = más grande</translation>
     </message>
     <message>
         <source>滚轮缩放方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del zoom con la rueda</translation>
     </message>
     <message>
         <source>缩放、调粗细 / 字号都按这个方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplica al zoom, al grosor y al tamaño de letra</translation>
     </message>
     <message>
         <source>权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos</translation>
     </message>
     <message>
         <source>启动</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>外观与语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia e idioma</translation>
     </message>
     <message>
         <source>一键开启全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir todo</translation>
     </message>
     <message>
         <source>系统权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos del sistema</translation>
     </message>
     <message>
         <source>屏幕录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de pantalla</translation>
     </message>
     <message>
         <source>截图和录屏必需，授权后需重启。</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario para capturas y grabaciones; reinicia después de concederlo.</translation>
     </message>
     <message>
         <source>辅助功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesibilidad</translation>
     </message>
     <message>
         <source>识别窗口内的按钮（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecta botones dentro de las ventanas (opcional).</translation>
     </message>
     <message>
         <source>输入监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervisión de entrada</translation>
     </message>
     <message>
         <source>录屏时记录鼠标和按键（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba el ratón y las teclas durante la grabación (opcional).</translation>
     </message>
     <message>
         <source>麦克风</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>录入麦克风声音（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba el micrófono (opcional).</translation>
     </message>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>画中画摄像头（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara superpuesta (opcional).</translation>
     </message>
     <message>
         <source>已授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido</translation>
     </message>
     <message>
         <source>未授权</source>
-        <translation type="unfinished"></translation>
+        <translation>No permitido</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>去系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la configuración del sistema</translation>
     </message>
     <message>
         <source>已全部授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo permitido</translation>
     </message>
     <message>
         <source>自动识别窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar ventanas</translation>
     </message>
     <message>
         <source>悬停即框住窗口，点一下采纳。</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa el puntero para enmarcar una ventana y haz clic para elegirla.</translation>
     </message>
     <message>
         <source>去授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>识别窗口里的按钮 / 输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar botones / campos de las ventanas</translation>
     </message>
     <message>
         <source>需要「辅助功能」权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere accesibilidad.</translation>
     </message>
     <message>
         <source>显示像素放大镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar lupa de píxeles</translation>
     </message>
     <message>
         <source>显示取色面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar panel de color</translation>
     </message>
     <message>
         <source>Shift 切换格式，C 复制。</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús cambia el formato, C copia.</translation>
     </message>
     <message>
         <source>取色格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de color</translation>
     </message>
     <message>
         <source>截图中包含鼠标指针</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir el puntero del ratón</translation>
     </message>
     <message>
         <source>显示操作提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar consejos</translation>
     </message>
     <message>
         <source>工具条显示文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto en la barra de herramientas</translation>
     </message>
     <message>
         <source>记录截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar historial de capturas</translation>
     </message>
     <message>
         <source>截图时按 , 和 . 翻看。</source>
-        <translation type="unfinished"></translation>
+        <translation>Al capturar, usa , y . para recorrerlo.</translation>
     </message>
     <message>
         <source>记录截图所在网页的网址</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la dirección de la página web</translation>
     </message>
     <message>
         <source>给截图历史建立文字索引</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexar el texto del historial</translation>
     </message>
     <message>
         <source>识别历史截图里的文字，支持搜索。</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconoce el texto de capturas anteriores para buscarlo.</translation>
     </message>
     <message>
         <source>90 天</source>
-        <translation type="unfinished"></translation>
+        <translation>90 días</translation>
     </message>
     <message>
         <source>1 年</source>
-        <translation type="unfinished"></translation>
+        <translation>1 año</translation>
     </message>
     <message>
         <source>历史保留时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar el historial</translation>
     </message>
     <message>
         <source>收藏和带标签的不清理。</source>
-        <translation type="unfinished"></translation>
+        <translation>Los favoritos y las capturas etiquetadas se conservan.</translation>
     </message>
     <message>
         <source>不限制</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite</translation>
     </message>
     <message>
         <source>历史容量上限</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño máximo del historial</translation>
     </message>
     <message>
         <source>智能识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección inteligente</translation>
     </message>
     <message>
         <source>放大镜与取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa y colores</translation>
     </message>
     <message>
         <source>截图与历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura e historial</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>贴图初始透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad inicial de las imágenes fijadas</translation>
     </message>
     <message>
         <source>Ctrl + 滚轮可随时调整。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + rueda la cambia en cualquier momento.</translation>
     </message>
     <message>
         <source>新贴图默认点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>Las nuevas imágenes fijadas dejan pasar los clics</translation>
     </message>
     <message>
         <source>可在系统托盘图标里取消穿透。</source>
-        <translation type="unfinished"></translation>
+        <translation>Se desactiva desde el icono de la bandeja del sistema.</translation>
     </message>
     <message>
         <source>录制系统声音</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar el sonido del sistema</translation>
     </message>
     <message>
         <source>录屏面板里的默认值。</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor predeterminado del panel de grabación.</translation>
     </message>
     <message>
         <source>点击效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto de clic</translation>
     </message>
     <message>
         <source>点击处显示涟漪。</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra una onda donde haces clic.</translation>
     </message>
     <message>
         <source>按键提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas en pantalla</translation>
     </message>
     <message>
         <source>显示按下的键。</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las teclas pulsadas.</translation>
     </message>
     <message>
         <source>默认开关</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores predeterminados</translation>
     </message>
     <message>
         <source>麦克风和摄像头在录屏面板里按需开启，首次使用时才会请求权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>El micrófono y la cámara se activan en el panel de grabación; el permiso se pide la primera vez.</translation>
     </message>
     <message>
         <source>录完自动打开编辑页</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el editor al terminar</translation>
     </message>
     <message>
         <source>在点击处标出红圈</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar los clics con un círculo rojo</translation>
     </message>
     <message>
         <source>每一步自动加一个标记，可在编辑页修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada paso recibe una marca que puedes cambiar en el editor.</translation>
     </message>
     <message>
         <source>按键触发</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de paso</translation>
     </message>
     <message>
         <source>按下这个键时也记一步；清空则只记点击。</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tecla también graba un paso; déjala vacía para grabar solo clics.</translation>
     </message>
     <message>
         <source>年</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>星期</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de la semana</translation>
     </message>
     <message>
         <source>时</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo</translation>
     </message>
     <message>
         <source>上午 / 下午</source>
-        <translation type="unfinished"></translation>
+        <translation>a. m. / p. m.</translation>
     </message>
     <message>
         <source>窗口标题</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la ventana</translation>
     </message>
     <message>
         <source>其它</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>应用名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la aplicación</translation>
     </message>
     <message>
         <source>随机字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres aleatorios</translation>
     </message>
     <message>
         <source>自增序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador</translation>
     </message>
     <message>
         <source>未指定：每次保存时询问位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin definir: preguntar cada vez</translation>
     </message>
     <message>
         <source>选择…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>保存位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>直接保存到上面的位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar directamente en esta carpeta</translation>
     </message>
     <message>
         <source>需先指定文件夹；关闭后每次询问位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita una carpeta; si se desactiva, se pregunta cada vez.</translation>
     </message>
     <message>
         <source>插入变量</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar variable</translation>
     </message>
     <message>
         <source>文件名格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del nombre</translation>
     </message>
     <message>
         <source>点「插入变量」添加。</source>
-        <translation type="unfinished"></translation>
+        <translation>Añádelas con «Insertar variable».</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>文件名使用 UTC 时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la hora UTC en los nombres</translation>
     </message>
     <message>
         <source>高分屏截图文件名加 @2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir @2x a las capturas de alta densidad</translation>
     </message>
     <message>
         <source>图片格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de imagen</translation>
     </message>
     <message>
         <source>高分屏截图缩放到 1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir las capturas de alta densidad a 1x</translation>
     </message>
     <message>
         <source>给截图加 1px 边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un borde de 1 px</translation>
     </message>
     <message>
         <source>仅图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo imagen</translation>
     </message>
     <message>
         <source>图像 + 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen + archivo</translation>
     </message>
     <message>
         <source>仅文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo archivo</translation>
     </message>
     <message>
         <source>复制到剪贴板的形式</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles como</translation>
     </message>
     <message>
         <source>带文件适合粘贴到聊天 / 文件管理器。</source>
-        <translation type="unfinished"></translation>
+        <translation>Con archivo, para pegar en chats o en el gestor de archivos.</translation>
     </message>
     <message>
         <source>文件命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de archivo</translation>
     </message>
     <message>
         <source>输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>选择保存目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta de destino</translation>
     </message>
     <message>
         <source>示例窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de ejemplo</translation>
     </message>
     <message>
         <source>示例应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación de ejemplo</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
     <message>
         <source>不变</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios</translation>
     </message>
     <message>
         <source>保持当前有效期不变</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener la caducidad actual</translation>
     </message>
     <message>
         <source>1 天</source>
-        <translation type="unfinished"></translation>
+        <translation>1 día</translation>
     </message>
     <message>
         <source>1 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca en 1 día</translation>
     </message>
     <message>
         <source>7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>7 días</translation>
     </message>
     <message>
         <source>7 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca en 7 días</translation>
     </message>
     <message>
         <source>30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>30 días</translation>
     </message>
     <message>
         <source>30 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca en 30 días</translation>
     </message>
     <message>
         <source>90 天</source>
-        <translation type="unfinished"></translation>
+        <translation>90 días</translation>
     </message>
     <message>
         <source>90 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca en 90 días</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite</translation>
     </message>
     <message>
         <source>永不过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca caduca</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>指定到期日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir fecha de caducidad</translation>
     </message>
     <message>
         <source>链接设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del enlace</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>有效期</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad</translation>
     </message>
     <message>
         <source>当前：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora: %1</translation>
     </message>
     <message>
         <source>访问密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>当前：已设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora: definida</translation>
     </message>
     <message>
         <source>当前：未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora: ninguna</translation>
     </message>
     <message>
         <source>输入新密码以修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe una contraseña nueva para cambiarla</translation>
     </message>
     <message>
         <source>设置访问密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner contraseña</translation>
     </message>
     <message>
         <source>显示 / 隐藏密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar / ocultar contraseña</translation>
     </message>
     <message>
         <source>留空则保持原密码；输入新密码即可修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjalo vacío para conservar la contraseña; escribe una nueva para cambiarla</translation>
     </message>
     <message>
         <source>可选 · 4–64 个字符，访客需输入密码才能查看</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional · 4–64 caracteres; las visitas deberán escribirla</translation>
     </message>
     <message>
         <source>移除密码（任何人都能打开链接）</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar contraseña (cualquiera con el enlace podrá abrirlo)</translation>
     </message>
     <message>
         <source>让链接立即失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar el enlace ahora</translation>
     </message>
     <message>
         <source>访客将无法再打开，云端文件仍保留</source>
-        <translation type="unfinished"></translation>
+        <translation>Las visitas ya no podrán abrirlo; el archivo sigue en tu espacio en la nube</translation>
     </message>
     <message>
         <source>立即失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar ahora</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>让这条分享链接立即失效？已发出去的链接将无法再打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desactivar ahora este enlace? Los enlaces ya enviados dejarán de funcionar.</translation>
     </message>
     <message>
         <source>密码需要 4–64 个字符。</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener entre 4 y 64 caracteres.</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
-        <source>已忽略 %1 次点击（拖拽 / 所选应用之外 / 暂停期间）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已暂停 · %1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已记录 %1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>丢弃已记录的 %1 个步骤？无法恢复。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>丢弃</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
+    </message>
+    <message numerus="yes">
+        <source>已忽略 %n 次点击（拖拽 / 所选应用之外 / 暂停期间）</source>
+        <translation>
+            <numerusform>%n clic ignorado (arrastres, fuera de la aplicación elegida o en pausa)</numerusform>
+            <numerusform>%n clics ignorados (arrastres, fuera de la aplicación elegida o en pausa)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已暂停 · %n 步</source>
+        <translation>
+            <numerusform>En pausa · %n paso</numerusform>
+            <numerusform>En pausa · %n pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已记录 %n 步</source>
+        <translation>
+            <numerusform>%n paso grabado</numerusform>
+            <numerusform>%n pasos grabados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>丢弃已记录的 %n 个步骤？无法恢复。</source>
+        <translation>
+            <numerusform>¿Descartar el paso grabado? No se puede deshacer.</numerusform>
+            <numerusform>¿Descartar los %n pasos grabados? No se puede deshacer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ThicknessCapsule</name>
     <message>
         <source>线宽（悬停滚轮调整）</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea (usa la rueda encima para cambiarlo)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarConfigDialog</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarLayoutEditor</name>
     <message>
         <source>按住工具拖动：在工具栏内松手 = 调整位置；拖进下方「待选工具」= 收起；拖回工具栏 = 显示。单击也可切换。收起的工具会放在截图工具栏末尾的展开箭头里。</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra una herramienta: suéltala en la barra para moverla, en «Herramientas ocultas» para ocultarla o de nuevo en la barra para mostrarla. Un clic también la cambia. Las herramientas ocultas están tras la flecha al final de la barra.</translation>
     </message>
     <message>
         <source>工具栏配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar barra de herramientas</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>待选工具（拖到这里 = 收起）</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas ocultas (suelta aquí para ocultar)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarWidget</name>
     <message>
         <source>配置工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar barra de herramientas</translation>
     </message>
     <message>
         <source>展开收起的工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar herramientas ocultas</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>马克笔</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>橡皮</source>
+        <translation>Goma</translation>
+    </message>
+    <message>
+        <source>智能擦除</source>
+        <translation>Borrado inteligente</translation>
+    </message>
+    <message>
+        <source>聚光灯</source>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>放大镜</source>
+        <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Marca de agua</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>OCR</source>
+        <translation>Reconocer texto</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>长截图</source>
+        <translation>Captura con desplazamiento</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::WelcomeWindow</name>
     <message>
         <source>欢迎使用 Dravik</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Dravik</translation>
     </message>
     <message>
         <source>极速桌面截屏工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de pantalla rápidas</translation>
     </message>
     <message>
         <source>开始使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Dravik 常驻在系统托盘，点击图标即可截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik vive en la bandeja del sistema; haz clic en su icono para capturar</translation>
     </message>
     <message>
         <source>操作手册</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>随时截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura cuando quieras</translation>
     </message>
     <message>
         <source>按下快捷键，截取屏幕任意区域</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa el atajo y captura cualquier área</translation>
     </message>
     <message>
         <source>丰富标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotaciones completas</translation>
     </message>
     <message>
         <source>矩形 · 箭头 · 画笔 · 文字 · 马赛克 · 序号 · 聚光灯 · 放大镜 · 水印</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo · flecha · lápiz · texto · mosaico · números · foco · lupa · marca de agua</translation>
     </message>
     <message>
         <source>贴图到桌面</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar en el escritorio</translation>
     </message>
     <message>
         <source>把截图钉在屏幕上，对照查看</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén una captura en pantalla para comparar</translation>
     </message>
     <message>
         <source>历史回溯</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>随时翻回之前的截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a capturas anteriores cuando quieras</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura con desplazamiento</translation>
     </message>
     <message>
         <source>滚动截屏，自动拼成一张长图</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaza y une todo en una imagen larga</translation>
     </message>
     <message>
         <source>录屏 / GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación / GIF</translation>
     </message>
     <message>
         <source>录制屏幕任意区域，一键导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba cualquier área y expórtala con un clic</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de imágenes</translation>
     </message>
     <message>
         <source>智能擦除 · 丰富背景 · 图片拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado inteligente · fondos · unión de imágenes</translation>
     </message>
     <message>
         <source>视频编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de vídeo</translation>
     </message>
     <message>
         <source>背景 · 光标 · 摄像头 · 按键显示 · 自定义缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondos · puntero · cámara · teclas · zoom personalizado</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>上一张</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下一张</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>开启权限，Dravik 才能正常工作</source>
-        <translation type="unfinished"></translation>
+        <translation>Concede los permisos para que Dravik funcione</translation>
     </message>
     <message>
         <source>屏幕录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de pantalla</translation>
     </message>
     <message>
         <source>截图和录屏必需，授权后重启 Dravik 生效</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario para capturas y grabaciones; reinicia Dravik después de concederlo</translation>
     </message>
     <message>
         <source>辅助功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesibilidad</translation>
     </message>
     <message>
         <source>截图时识别窗口里的按钮 / 输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecta botones y campos al capturar</translation>
     </message>
     <message>
         <source>输入监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervisión de entrada</translation>
     </message>
     <message>
         <source>录屏时显示点击和按键效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra clics y teclas durante la grabación</translation>
     </message>
     <message>
         <source>麦克风、摄像头：在录屏面板里点开启时，才会询问。</source>
-        <translation type="unfinished"></translation>
+        <translation>El micrófono y la cámara se piden al activarlos en el panel de grabación.</translation>
     </message>
     <message>
         <source>✓ 已授权</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Permitido</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>去系统设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui::ZoomView</name>
-    <message>
-        <source>适应窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>原始大小（100%）</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui::dialogs</name>
-    <message>
-        <source>好</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la configuración del sistema</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>依次应用 system / zh / en，打印 app 与 Qt 自带翻译的结果后退出（诊断用）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica cada idioma por turno, muestra la traducción de un texto por el programa y por Qt y sale (diagnóstico).</translation>
     </message>
     <message>
         <source>Dravik 截图 / 标注 / 贴图工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik: capturar, anotar y fijar</translation>
+    </message>
+    <message>
+        <source>长截图截本应用自己的窗口：开一个自滚动窗口当目标，滚动后预览 / 成品必须包含滚动后的画面。</source>
+        <translation>Captura con desplazamiento de una ventana propia: abre una ventana que se desplaza sola; la vista previa y el resultado deben incluir lo desplazado.</translation>
+    </message>
+    <message>
+        <source>长截图截真实的截图历史页：滚动后预览 / 成品必须包含滚动后的画面。</source>
+        <translation>Captura con desplazamiento del historial real: la vista previa y el resultado deben incluir lo desplazado.</translation>
+    </message>
+    <message>
+        <source>打开设置窗口，1.2 秒后把窗口服务器合成的窗口存成 PNG 并退出（诊断用）。</source>
+        <translation>Abre los ajustes, guarda la ventana compuesta como PNG tras 1,2 s y sale (diagnóstico).</translation>
+    </message>
+    <message>
+        <source>打开欢迎页，1.2 秒后存成 PNG 并退出（诊断 / 界面目视检查用）。</source>
+        <translation>Abre la ventana de bienvenida, la guarda como PNG tras 1,2 s y sale (diagnóstico y revisión visual).</translation>
+    </message>
+    <message>
+        <source>用合成图代替系统抓屏（无需屏幕录制权限，排查界面问题用）。</source>
+        <translation>Usa una imagen sintética en lugar de la pantalla (sin permiso de grabación; para depurar la interfaz).</translation>
+    </message>
+    <message>
+        <source>录屏端到端自检：选区 → 录制面板 → 开始 → 停止 → 校验成品。</source>
+        <translation>Autoprueba de grabación: selección → panel → iniciar → detener → comprobar el resultado.</translation>
+    </message>
+    <message>
+        <source>录屏自检模式 quick|gif|edit。</source>
+        <translation>Modo de la autoprueba de grabación: quick|gif|edit.</translation>
+    </message>
+    <message>
+        <source>启动后 N 毫秒自动退出（冒烟测试用）。</source>
+        <translation>Sale N milisegundos después de iniciar (pruebas rápidas).</translation>
+    </message>
+    <message>
+        <source>启动后直接打开设置窗口。</source>
+        <translation>Abre los ajustes al iniciar.</translation>
+    </message>
+    <message>
+        <source>启动后直接打开截图历史页。</source>
+        <translation>Abre el historial de capturas al iniciar.</translation>
+    </message>
+    <message>
+        <source>启动后立即发起一次截图。</source>
+        <translation>Inicia una captura nada más arrancar.</translation>
+    </message>
+    <message>
+        <source>真屏自检：选区 → 点击工具条 → 抓取含覆盖层的屏幕，输出到目录。</source>
+        <translation>Autoprueba en pantalla real: selección → clic en la barra → captura de la pantalla con la superposición en la carpeta.</translation>
+    </message>
+    <message>
+        <source>长截图端到端自检（配 --fake-capture）：选区 → 长截图 → 合成抓屏滚动 → Enter 完成 → 与真值逐点比对。</source>
+        <translation>Autoprueba de captura con desplazamiento (con --fake-capture): selección → captura → desplazamiento sintético → Intro → comparación píxel a píxel.</translation>
+    </message>
+    <message>
+        <source>贴图真窗口自检：层级 / 跨 Space / 置顶 / 点击穿透 / 隐藏恢复。</source>
+        <translation>Autoprueba de imágenes fijadas: orden, espacios de trabajo, siempre encima, clic a través, ocultar y restaurar.</translation>
+    </message>
+    <message>
+        <source>截图历史导航的键盘自检：真实覆盖层 + 真实全局按键，前台 / 非前台各跑一遍。</source>
+        <translation>Autoprueba de teclado del historial: superposición y teclas globales reales, con y sin foco.</translation>
+    </message>
+    <message>
+        <source>用户流程 QA：真实输入事件叠加多种交互并检查不变式。</source>
+        <translation>QA de flujos: entradas reales en muchas interacciones, comprobando invariantes.</translation>
+    </message>
+    <message>
+        <source>属性栏输入框的真实键盘自检（序号框 / 水印框）。</source>
+        <translation>Autoprueba de teclado de los campos de la barra de propiedades (número, marca de agua).</translation>
+    </message>
+    <message>
+        <source>激活状态探针：会话结束后 Dravik 是否仍是前台应用。</source>
+        <translation>Sonda de activación: ¿sigue Dravik activo tras una sesión?</translation>
+    </message>
+    <message>
+        <source>多桌面探针：覆盖层是否落在当前桌面。</source>
+        <translation>Sonda de espacios de trabajo: ¿aparece la superposición en el espacio actual?</translation>
+    </message>
+    <message>
+        <source>会话中切到别的应用再回来仍能继续框选。</source>
+        <translation>Tras cambiar a otra aplicación y volver, se puede seguir seleccionando.</translation>
+    </message>
+    <message>
+        <source>多显示器多桌面探针：副屏截图时覆盖层落在副屏当前桌面。</source>
+        <translation>Sonda multipantalla: una captura en la segunda pantalla aparece en su espacio actual.</translation>
+    </message>
+    <message>
+        <source>保存框探针：点保存后原生保存框弹着时 Dravik 仍是前台应用。</source>
+        <translation>Sonda del diálogo de guardar: Dravik sigue activo mientras el diálogo está abierto.</translation>
+    </message>
+    <message>
+        <source>设置开关探针：用真实 HID 鼠标点击逐个点开关，确认会翻转。</source>
+        <translation>Sonda de interruptores: pulsa cada uno con un ratón real y comprueba que cambia.</translation>
+    </message>
+    <message>
+        <source>打印并清除系统残留的修饰键按住状态。</source>
+        <translation>Muestra y libera las teclas modificadoras que el sistema cree pulsadas.</translation>
+    </message>
+    <message>
+        <source>贴图越界探针：把贴图放到屏幕外再读回几何。</source>
+        <translation>Sonda fuera de pantalla: mueve una imagen fijada fuera de la pantalla y vuelve a leer su posición.</translation>
+    </message>
+    <message>
+        <source>窗口类 QA：设置 / 图片编辑 / 历史页逐项操作与被裁文字扫描。</source>
+        <translation>QA de ventanas: ajustes, editor de imágenes e historial paso a paso, buscando texto cortado.</translation>
+    </message>
+    <message>
+        <source>贴图 QA：真实 HID 双击 / 滚轮 / 拖动。</source>
+        <translation>QA de imágenes fijadas: doble clic, rueda y arrastre reales.</translation>
+    </message>
+    <message>
+        <source>视频编辑页 QA。</source>
+        <translation>QA del editor de vídeo.</translation>
+    </message>
+    <message>
+        <source>托盘菜单 QA。</source>
+        <translation>QA del menú de la bandeja.</translation>
+    </message>
+    <message>
+        <source>全局热键叠加 QA。</source>
+        <translation>QA de atajos globales.</translation>
+    </message>
+    <message>
+        <source>中文输入法就地输入探针：开输入框 + 注入真实拼音按键，看框有没有变宽。</source>
+        <translation>Sonda del método de entrada: abre un campo, envía teclas pinyin reales y comprueba que se ensancha.</translation>
+    </message>
+    <message>
+        <source>用录制指南给「图片编辑」做一份操作指南（真实点击自己的界面）。</source>
+        <translation>Graba una guía del editor de imágenes haciendo clic en su propia interfaz.</translation>
+    </message>
+    <message>
+        <source>step-dogfood 的标题 / 描述 JSON（{title, steps:[{title, desc}]}）。</source>
+        <translation>Títulos y descripciones para step-dogfood en JSON ({title, steps:[{title, desc}]}).</translation>
+    </message>
+    <message>
+        <source>用指定语言（system / zh / en）跑这次会话，**不写回设置**（自检、界面目视检查用）。</source>
+        <translation>Ejecuta esta sesión en el idioma indicado sin guardarlo en los ajustes (autopruebas y revisión visual).</translation>
+    </message>
+    <message>
+        <source>要打开的 .dravik 录制文件。</source>
+        <translation>Una grabación .dravik que abrir.</translation>
     </message>
 </context>
 </TS>

@@ -2,3794 +2,4644 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
 <context>
+    <name>Account</name>
+    <message>
+        <source>邮箱格式不正确。</source>
+        <translation>L’adresse e-mail n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>验证码不正确或已过期，请重新获取。</source>
+        <translation>Le code est incorrect ou a expiré. Demandez-en un nouveau.</translation>
+    </message>
+    <message>
+        <source>验证码错误次数过多，请重新获取验证码。</source>
+        <translation>Trop de codes erronés. Demandez un nouveau code.</translation>
+    </message>
+    <message>
+        <source>请求太频繁，请 %1 秒后再试。</source>
+        <translation>Trop de demandes. Réessayez dans %1 s.</translation>
+    </message>
+    <message>
+        <source>请求太频繁，请稍后再试。</source>
+        <translation>Trop de demandes. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>验证码邮件发送失败，请稍后重试。</source>
+        <translation>L’e-mail contenant le code n’a pas pu être envoyé. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>无法连接到服务器，请检查网络后重试。</source>
+        <translation>Impossible de joindre le serveur. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>登录已失效，请重新登录。</source>
+        <translation>Votre session a expiré. Reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>你在网页上拒绝了这次登录。</source>
+        <translation>Vous avez refusé cette connexion dans le navigateur.</translation>
+    </message>
+    <message>
+        <source>登录等待超时（确认码 10 分钟内有效），请重新点「在浏览器中登录」。</source>
+        <translation>La connexion a expiré (les codes sont valables 10 minutes). Cliquez de nouveau sur « Se connecter dans le navigateur ».</translation>
+    </message>
+    <message>
+        <source>当前版本不支持浏览器登录。</source>
+        <translation>Cette version ne permet pas de se connecter via le navigateur.</translation>
+    </message>
+    <message>
+        <source>服务器返回了无法识别的结果，请稍后重试。</source>
+        <translation>Le serveur a renvoyé une réponse inattendue. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>操作失败（%1）。</source>
+        <translation>Une erreur s’est produite (%1).</translation>
+    </message>
+    <message>
+        <source>请先登录账号，再使用云空间分享。</source>
+        <translation>Connectez-vous pour partager via votre espace cloud.</translation>
+    </message>
+    <message>
+        <source>云空间容量已满，请先删除一些文件。</source>
+        <translation>Votre espace cloud est plein. Supprimez d’abord quelques fichiers.</translation>
+    </message>
+    <message>
+        <source>文件太大，超过了单个文件的大小上限。</source>
+        <translation>Le fichier dépasse la taille maximale autorisée.</translation>
+    </message>
+    <message>
+        <source>暂不支持分享这种类型的文件。</source>
+        <translation>Ce type de fichier ne peut pas encore être partagé.</translation>
+    </message>
+    <message>
+        <source>无法从这个文件生成用于安全检查的截图，请换一个文件再试。</source>
+        <translation>Impossible de créer l’aperçu nécessaire au contrôle de sécurité. Essayez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。</source>
+        <translation>Cette image n’a pas passé le contrôle de sécurité automatique (ou a été signalée) et ne peut pas être partagée.</translation>
+    </message>
+    <message>
+        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。如果是误判，请联系%1。</source>
+        <translation>Cette image n’a pas passé le contrôle de sécurité automatique (ou a été signalée) et ne peut pas être partagée. S’il s’agit d’une erreur, écrivez à %1.</translation>
+    </message>
+    <message>
+        <source>这个文件正在复核中，暂时不能删除。</source>
+        <translation>Ce fichier est en cours d’examen et ne peut pas encore être supprimé.</translation>
+    </message>
+    <message>
+        <source>密码需要 4–64 个字符。</source>
+        <translation>Le mot de passe doit comporter de 4 à 64 caractères.</translation>
+    </message>
+    <message>
+        <source>有效期需要在未来，且不超过 10 年。</source>
+        <translation>La date d’expiration doit être future et à moins de 10 ans.</translation>
+    </message>
+    <message>
+        <source>已取消上传。</source>
+        <translation>Envoi annulé.</translation>
+    </message>
+    <message>
+        <source>正在上传另一个文件，请稍后再试。</source>
+        <translation>Un autre fichier est en cours d’envoi. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>读取文件失败，无法上传。</source>
+        <translation>Impossible de lire le fichier ; il n’a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>未通过自动安全检查（或已被举报）</source>
+        <translation>Contrôle de sécurité automatique échoué (ou signalé)</translation>
+    </message>
+    <message>
+        <source>无法生成安全检查截图</source>
+        <translation>Impossible de créer l’aperçu de contrôle</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>不支持这种文件类型</source>
+        <translation>Type de fichier non pris en charge</translation>
+    </message>
+    <message>
+        <source>云空间容量已满</source>
+        <translation>Espace cloud plein</translation>
+    </message>
+    <message>
+        <source>未登录或登录已过期</source>
+        <translation>Non connecté ou session expirée</translation>
+    </message>
+    <message>
+        <source>网络连接失败</source>
+        <translation>Échec de la connexion réseau</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundGenerator</name>
+    <message>
+        <source>马卡龙</source>
+        <translation>Macaron</translation>
+    </message>
+    <message>
+        <source>星空紫</source>
+        <translation>Violet étoilé</translation>
+    </message>
+    <message>
+        <source>蜜桃</source>
+        <translation>Pêche</translation>
+    </message>
+    <message>
+        <source>海盐</source>
+        <translation>Sel marin</translation>
+    </message>
+    <message>
+        <source>莫兰迪</source>
+        <translation>Morandi</translation>
+    </message>
+    <message>
+        <source>落日</source>
+        <translation>Soleil couchant</translation>
+    </message>
+    <message>
+        <source>晚霞</source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message>
+        <source>薄荷</source>
+        <translation>Menthe</translation>
+    </message>
+    <message>
+        <source>薰衣草</source>
+        <translation>Lavande</translation>
+    </message>
+    <message>
+        <source>极光</source>
+        <translation>Aurore</translation>
+    </message>
+    <message>
+        <source>珊瑚</source>
+        <translation>Corail</translation>
+    </message>
+    <message>
+        <source>紫夜</source>
+        <translation>Nuit violette</translation>
+    </message>
+    <message>
+        <source>海洋</source>
+        <translation>Océan</translation>
+    </message>
+    <message>
+        <source>日落</source>
+        <translation>Coucher de soleil</translation>
+    </message>
+    <message>
+        <source>森林</source>
+        <translation>Forêt</translation>
+    </message>
+    <message>
+        <source>赛博</source>
+        <translation>Cyber</translation>
+    </message>
+    <message>
+        <source>夜幕</source>
+        <translation>Tombée de la nuit</translation>
+    </message>
+    <message>
+        <source>晨雾</source>
+        <translation>Brume matinale</translation>
+    </message>
+    <message>
+        <source>复古</source>
+        <translation>Rétro</translation>
+    </message>
+    <message>
+        <source>糖果</source>
+        <translation>Bonbon</translation>
+    </message>
+    <message>
+        <source>柔光点</source>
+        <translation>Points doux</translation>
+    </message>
+    <message>
+        <source>流光渐变</source>
+        <translation>Dégradé fluide</translation>
+    </message>
+    <message>
+        <source>美学流体</source>
+        <translation>Fluide</translation>
+    </message>
+    <message>
+        <source>网格阵列</source>
+        <translation>Grille</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur le nouveau raccourci…</translation>
     </message>
     <message>
         <source>未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
 </context>
 <context>
     <name>LinuxAutoStart</name>
     <message>
         <source>写入自启动文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier de démarrage automatique</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCamera</name>
+    <message>
+        <source>摄像头无法使用：请确认已接入摄像头，并确认当前用户有权访问视频设备（video 组）</source>
+        <translation>La caméra est inutilisable. Vérifiez qu’une caméra est branchée et que votre utilisateur peut accéder aux périphériques vidéo (groupe « video »).</translation>
+    </message>
+    <message>
+        <source>摄像头没有在预览</source>
+        <translation>La caméra n’est pas en aperçu</translation>
+    </message>
+    <message>
+        <source>摄像头没有录到画面</source>
+        <translation>La caméra n’a enregistré aucune image</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxScreenRecorder</name>
+    <message>
+        <source>找不到要录制的显示器</source>
+        <translation>Écran à enregistrer introuvable</translation>
+    </message>
+    <message>
+        <source>录制区域无效</source>
+        <translation>Zone d’enregistrement non valide</translation>
+    </message>
+    <message>
+        <source>抓取屏幕失败</source>
+        <translation>Impossible de capturer l’écran</translation>
+    </message>
+    <message>
+        <source>录制区域太小</source>
+        <translation>Zone d’enregistrement trop petite</translation>
+    </message>
+    <message>
+        <source>无法录制麦克风：%1</source>
+        <translation>Impossible d’enregistrer le micro : %1</translation>
+    </message>
+    <message>
+        <source>写入视频失败</source>
+        <translation>Impossible d’écrire la vidéo</translation>
     </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>La capture défilante a atteint sa limite de mémoire ; le contenu défilé ensuite n’a pas été ajouté</translation>
     </message>
     <message>
         <source>长截图已达到 %1 像素高的上限，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>La capture défilante a atteint la hauteur maximale de %1 pixels ; le contenu défilé ensuite n’a pas été ajouté</translation>
     </message>
     <message>
         <source>内存不足，长截图无法完成拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour terminer la capture défilante</translation>
     </message>
     <message>
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>La résolution de l’écran a changé ; le contenu défilé ensuite n’a pas été ajouté</translation>
+    </message>
+</context>
+<context>
+    <name>OcrEngine</name>
+    <message>
+        <source>本版本不含文字识别组件：运行 scripts/fetch_ocr_models.sh 安装模型，或将模型放入 %1</source>
+        <translation>La reconnaissance de texte n’est pas incluse dans cette version. Exécutez scripts/fetch_ocr_models.sh pour installer les modèles, ou placez-les dans %1</translation>
+    </message>
+    <message>
+        <source>缺少 OCR 模型文件：%1（运行 scripts/fetch_ocr_models.sh）</source>
+        <translation>Un fichier de modèle de reconnaissance de texte manque : %1 (exécutez scripts/fetch_ocr_models.sh)</translation>
+    </message>
+    <message>
+        <source>无法读取 %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>rec 字典为空：%1</source>
+        <translation>Le dictionnaire de reconnaissance est vide : %1</translation>
+    </message>
+    <message>
+        <source>加载 OCR 模型失败：%1</source>
+        <translation>Impossible de charger les modèles de reconnaissance de texte : %1</translation>
+    </message>
+    <message>
+        <source>引擎未就绪</source>
+        <translation>La reconnaissance de texte n’est pas prête</translation>
+    </message>
+    <message>
+        <source>图像太小</source>
+        <translation>L’image est trop petite</translation>
+    </message>
+    <message>
+        <source>内存不足，无法转换图像</source>
+        <translation>Mémoire insuffisante pour convertir l’image</translation>
+    </message>
+    <message>
+        <source>找不到 OCR 模型（运行 scripts/fetch_ocr_models.sh 下载到 models/ocr/）</source>
+        <translation>Modèles de reconnaissance de texte introuvables (exécutez scripts/fetch_ocr_models.sh pour les télécharger dans models/ocr/)</translation>
+    </message>
+    <message>
+        <source>加载 OCR 模型失败</source>
+        <translation>Impossible de charger les modèles de reconnaissance de texte</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1失败（%2）</source>
+        <translation>Échec : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>打开系统声音</source>
+        <translation>ouverture du son système</translation>
+    </message>
+    <message>
+        <source>打开麦克风</source>
+        <translation>ouverture du micro</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备</source>
+        <translation>Aucun périphérique de lecture disponible</translation>
+    </message>
+    <message>
+        <source>没有可用的麦克风</source>
+        <translation>Aucun micro disponible</translation>
+    </message>
+    <message>
+        <source>没有音频片段</source>
+        <translation>Aucun extrait audio</translation>
+    </message>
+    <message>
+        <source>没有可用的音轨</source>
+        <translation>Aucune piste audio utilisable</translation>
+    </message>
+    <message>
+        <source>没有这条音轨</source>
+        <translation>Cette piste audio n’existe pas</translation>
+    </message>
+    <message>
+        <source>FFmpeg：%1失败（%2）</source>
+        <translation>FFmpeg : échec – %1 (%2)</translation>
+    </message>
+    <message>
+        <source>打开视频</source>
+        <translation>ouverture de la vidéo</translation>
+    </message>
+    <message>
+        <source>读取视频流信息</source>
+        <translation>lecture des informations du flux</translation>
+    </message>
+    <message>
+        <source>设置解码输出格式</source>
+        <translation>choix du format de sortie du décodeur</translation>
+    </message>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>Aucune image n’a pu être lue dans la vidéo</translation>
+    </message>
+    <message>
+        <source>无法定位到起点</source>
+        <translation>Impossible d’aller au début</translation>
+    </message>
+    <message>
+        <source>读不到第一帧</source>
+        <translation>Impossible de lire la première image</translation>
+    </message>
+    <message>
+        <source>视频尺寸无效</source>
+        <translation>Taille de vidéo non valide</translation>
+    </message>
+    <message>
+        <source>创建写入器</source>
+        <translation>création de l’encodeur</translation>
+    </message>
+    <message>
+        <source>添加视频流</source>
+        <translation>ajout du flux vidéo</translation>
+    </message>
+    <message>
+        <source>设置输入格式</source>
+        <translation>choix du format d’entrée</translation>
+    </message>
+    <message>
+        <source>开始写入</source>
+        <translation>début de l’écriture</translation>
+    </message>
+    <message>
+        <source>写入器没有打开</source>
+        <translation>L’encodeur n’est pas ouvert</translation>
+    </message>
+    <message>
+        <source>收尾</source>
+        <translation>finalisation du fichier</translation>
+    </message>
+    <message>
+        <source>没有要写入的片段</source>
+        <translation>Rien à écrire</translation>
+    </message>
+    <message>
+        <source>写入视频失败</source>
+        <translation>Impossible d’écrire la vidéo</translation>
+    </message>
+    <message>
+        <source>Linux 版暂不支持原画直存</source>
+        <translation>L’enregistrement direct du flux d’origine n’est pas encore pris en charge sous Linux</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>图像缺失</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Image manquante</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>已保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrée</translation>
     </message>
     <message>
         <source>已贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Épinglée</translation>
     </message>
     <message>
         <source>已编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiée</translation>
     </message>
     <message>
         <source>已导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importée</translation>
     </message>
     <message>
         <source>已分享</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagée</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement d’écran</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un guide</translation>
     </message>
     <message>
         <source>已导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportée</translation>
     </message>
     <message>
         <source>未完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Inachevée</translation>
     </message>
     <message>
         <source>点击移除标签「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour retirer l’étiquette « %1 »</translation>
     </message>
     <message>
         <source>噪点</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle</translation>
     </message>
     <message>
         <source>格宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de cellule</translation>
     </message>
     <message>
         <source>格高</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de cellule</translation>
     </message>
     <message>
         <source>振幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi</translation>
     </message>
     <message>
         <source>描边</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>画布旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation du canevas</translation>
     </message>
     <message>
         <source>单元旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation des cellules</translation>
     </message>
     <message>
         <source>波动</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulation</translation>
     </message>
     <message>
         <source>透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité</translation>
     </message>
     <message>
         <source>把当前颜色加进色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la couleur actuelle à la palette</translation>
     </message>
     <message>
         <source>左：原来的颜色&#x3000;右：现在的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche : couleur précédente   Droite : couleur actuelle</translation>
     </message>
     <message>
         <source>取色：点一下，再点画面上任意位置吸取颜色（Esc 取消）</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette : cliquez ici, puis n’importe où sur l’écran (Échap pour annuler)</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>指南</source>
+        <translation>Guides</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>近三天</source>
+        <translation>3 derniers jours</translation>
+    </message>
+    <message>
+        <source>近 7 天</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>以上</source>
+        <translation>Plus ancien</translation>
+    </message>
+    <message>
+        <source>自定义颜色</source>
+        <translation>Couleur personnalisée</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>Couleur d’origine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n étape</numerusform>
+            <numerusform>%n étapes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name>QPlatformTheme</name>
+    <name>QWidget</name>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <source>适应窗口</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>原始大小（100%）</source>
+        <translation>Taille réelle (100%)</translation>
     </message>
 </context>
 <context>
     <name>SaveService</name>
     <message>
         <source>没有可保存的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image à enregistrer</translation>
     </message>
     <message>
         <source>未指定保存目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier d’enregistrement indiqué</translation>
     </message>
     <message>
         <source>无法创建目录：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier : %1</translation>
     </message>
     <message>
         <source>写入文件失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier : %1</translation>
     </message>
 </context>
 <context>
     <name>ShareSettingsDialog</name>
     <message>
         <source>永不过期</source>
-        <translation type="unfinished"></translation>
+        <translation>N’expire jamais</translation>
     </message>
     <message>
         <source>%1 到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire le %1</translation>
     </message>
     <message>
         <source>已于 %1 过期</source>
-        <translation type="unfinished"></translation>
+        <translation>A expiré le %1</translation>
     </message>
 </context>
 <context>
     <name>StepExport</name>
     <message>
         <source>无法创建图片目录：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier d’images : %1</translation>
     </message>
     <message>
         <source>无法写入图片：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire l’image : %1</translation>
     </message>
     <message>
         <source>无法生成 PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>共 %1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le PDF</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>备注</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>zh-CN</source>
-        <translation type="unfinished"></translation>
+        <translation>fr</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>%n étape</numerusform>
+            <numerusform>%n étapes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>StepTitle</name>
     <message>
         <source>按钮</source>
-        <translation type="unfinished"></translation>
+        <translation>bouton</translation>
     </message>
     <message>
         <source>下拉菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>menu déroulant</translation>
     </message>
     <message>
         <source>菜单项</source>
-        <translation type="unfinished"></translation>
+        <translation>élément de menu</translation>
     </message>
     <message>
         <source>菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>menu</translation>
     </message>
     <message>
         <source>单选按钮</source>
-        <translation type="unfinished"></translation>
+        <translation>bouton radio</translation>
     </message>
     <message>
         <source>链接</source>
-        <translation type="unfinished"></translation>
+        <translation>lien</translation>
     </message>
     <message>
         <source>输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>champ</translation>
     </message>
     <message>
         <source>标签页</source>
-        <translation type="unfinished"></translation>
+        <translation>onglet</translation>
     </message>
     <message>
         <source>列表项</source>
-        <translation type="unfinished"></translation>
+        <translation>élément de liste</translation>
     </message>
     <message>
         <source>按下按键</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur une touche</translation>
     </message>
     <message>
         <source>按下 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur %1</translation>
     </message>
     <message>
         <source>在 %1 中按下 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur %2 dans %1</translation>
     </message>
     <message>
         <source>双击</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquer</translation>
     </message>
     <message>
         <source>右键点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit</translation>
     </message>
     <message>
         <source>点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer</translation>
     </message>
     <message>
         <source>在 %1 中双击</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquer dans %1</translation>
     </message>
     <message>
         <source>在 %1 中右键点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit dans %1</translation>
     </message>
     <message>
         <source>在 %1 中点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer dans %1</translation>
     </message>
     <message>
         <source>双击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquer sur « %1 »</translation>
     </message>
     <message>
         <source>双击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquer sur le %2 « %1 »</translation>
     </message>
     <message>
         <source>右键点击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit sur « %1 »</translation>
     </message>
     <message>
         <source>右键点击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit sur le %2 « %1 »</translation>
     </message>
     <message>
         <source>点击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer sur « %1 »</translation>
     </message>
     <message>
         <source>点击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer sur le %2 « %1 »</translation>
     </message>
     <message>
         <source>如何使用 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment utiliser %1</translation>
     </message>
     <message>
         <source>操作指南 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide pas à pas %1</translation>
     </message>
 </context>
 <context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>dravik::AppController</name>
     <message>
         <source>“%1”尚未提供</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas encore disponible</translation>
     </message>
     <message>
         <source>这项功能还没有加入此版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction ne fait pas encore partie de cette version.</translation>
     </message>
     <message>
         <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas encore disponible ; votre capture reste ici</translation>
     </message>
     <message>
         <source>打开录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l’enregistrement</translation>
     </message>
     <message>
         <source>截图失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la capture</translation>
     </message>
     <message>
         <source>保存失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer : %1</translation>
     </message>
     <message>
         <source>设置失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de modifier le réglage</translation>
     </message>
     <message>
         <source>链接已更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien mis à jour</translation>
     </message>
     <message>
         <source> · 已设置密码</source>
-        <translation type="unfinished"></translation>
+        <translation> · avec mot de passe</translation>
     </message>
     <message>
         <source> · 无密码</source>
-        <translation type="unfinished"></translation>
+        <translation> · sans mot de passe</translation>
     </message>
     <message>
         <source>操作失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite</translation>
     </message>
     <message>
         <source>链接已失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien désactivé</translation>
     </message>
     <message>
         <source>访客将无法再打开，云端文件仍保留</source>
-        <translation type="unfinished"></translation>
+        <translation>Les visiteurs ne peuvent plus l’ouvrir ; le fichier reste dans votre espace cloud</translation>
     </message>
     <message>
         <source>Dravik · 上传完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik · Envoi terminé</translation>
     </message>
     <message>
         <source>Dravik · 正在上传 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik · Envoi en cours %1%</translation>
     </message>
     <message>
         <source>正在上传…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi en cours…</translation>
     </message>
     <message>
         <source>上传完成</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 个文件上传完成</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 条链接已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi terminé</translation>
     </message>
     <message>
         <source>Dravik 录屏 %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement Dravik %1.%2</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’envoi</translation>
     </message>
     <message>
         <source>选择要编辑的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image à modifier</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
     </message>
     <message>
         <source>打开失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir</translation>
     </message>
     <message>
         <source>无法读取图片：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l’image : %1</translation>
     </message>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des captures</translation>
     </message>
     <message>
         <source>图像文件已不存在，已从历史中移除这条记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image n’existe plus ; l’entrée a été retirée de l’historique</translation>
     </message>
     <message>
         <source>该历史记录的图像文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image de cette entrée est manquant</translation>
     </message>
     <message>
         <source>视频编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur vidéo</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
-        <translation type="unfinished"></translation>
+        <translation>En conflit avec « %1 »</translation>
     </message>
     <message>
         <source>Dravik 快捷键注册失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik n’a pas pu enregistrer les raccourcis</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler</translation>
     </message>
     <message>
         <source>剪贴板里没有可贴的内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à épingler dans le presse-papiers</translation>
     </message>
     <message>
         <source>录屏失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’enregistrement d’écran</translation>
     </message>
     <message>
         <source>录屏权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisation d’enregistrement d’écran</translation>
     </message>
     <message>
         <source>摄像头不可用</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra indisponible</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>保存截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la capture</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg)</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture impossible : %1</translation>
     </message>
     <message>
         <source>替换</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>文件已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe déjà</translation>
     </message>
     <message>
         <source>“%1”已存在，要替换它吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous…</translation>
     </message>
     <message>
         <source>放弃</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer</translation>
     </message>
     <message>
         <source>换个位置保存这张截图？</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer cette capture ailleurs ?</translation>
     </message>
     <message>
         <source>已保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrée</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un guide</translation>
     </message>
     <message>
         <source>请先结束当前的截图或录屏。</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez d’abord la capture ou l’enregistrement en cours.</translation>
     </message>
     <message>
         <source>操作指南已保存，可在托盘「最近的指南」里打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide enregistré. Ouvrez-le depuis « Guides récents » dans le menu de la zone de notification.</translation>
     </message>
     <message>
         <source>操作指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide pas à pas</translation>
     </message>
     <message>
         <source>无法打开操作指南：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le guide : %1</translation>
     </message>
     <message>
         <source>整个屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran entier</translation>
     </message>
     <message>
         <source>选择区域…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner une zone…</translation>
     </message>
     <message>
         <source>只记录某个应用：</source>
-        <translation type="unfinished"></translation>
+        <translation>N’enregistrer qu’une application :</translation>
     </message>
     <message>
         <source>还没有操作指南</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1（%2 步）</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun guide pour l’instant</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture défilante</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance de texte</translation>
     </message>
     <message>
         <source>停止录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l’enregistrement</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>停止录制指南（%1 步）</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement d’écran</translation>
     </message>
     <message>
         <source>指南录制范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone du guide</translation>
     </message>
     <message>
         <source>贴图剪贴板</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler le presse-papiers</translation>
     </message>
     <message>
         <source>关闭所有贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer toutes les épingles</translation>
     </message>
     <message>
         <source>取消贴图点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus laisser passer les clics</translation>
     </message>
     <message>
         <source>截图历史…</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des captures…</translation>
     </message>
     <message>
         <source>图片编辑…</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d’images…</translation>
     </message>
     <message>
         <source>打开录像…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un enregistrement…</translation>
     </message>
     <message>
         <source>最近的指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Guides récents</translation>
     </message>
     <message>
         <source>设置…</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres…</translation>
     </message>
     <message>
         <source>使用指南…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide d’utilisation…</translation>
     </message>
     <message>
         <source>发送反馈…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un avis…</translation>
     </message>
     <message>
         <source>检查更新…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>退出 Dravik</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Dravik</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d’images</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件上传完成</source>
+        <translation>
+            <numerusform>%n fichier envoyé</numerusform>
+            <numerusform>%n fichiers envoyés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条链接已复制</source>
+        <translation>
+            <numerusform>%n lien copié</numerusform>
+            <numerusform>%n liens copiés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1 (%n étape)</numerusform>
+            <numerusform>%1 (%n étapes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>停止录制指南（%n 步）</source>
+        <translation>
+            <numerusform>Arrêter le guide (%n étape)</numerusform>
+            <numerusform>Arrêter le guide (%n étapes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra ne peut pas enregistrer : %1</translation>
     </message>
     <message>
         <source>未授予输入监控权限：本次录制不会记录鼠标 / 按键。请允许 Dravik 读取键盘和鼠标事件后重新录制。</source>
-        <translation type="unfinished"></translation>
+        <translation>La surveillance des entrées n’est pas autorisée : cet enregistrement ne montrera ni la souris ni les touches. Autorisez Dravik à lire les événements du clavier et de la souris, puis recommencez.</translation>
     </message>
     <message>
         <source>录制失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’enregistrement</translation>
     </message>
     <message>
         <source>没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun micro utilisable. Branchez-en un et choisissez-le comme entrée dans les paramètres du son.</translation>
     </message>
     <message>
         <source>保存 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le GIF</translation>
     </message>
     <message>
         <source>保存录像</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la vidéo</translation>
     </message>
     <message>
         <source>GIF 动图 (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation GIF (*.gif)</translation>
     </message>
     <message>
         <source>MP4 视频 (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture impossible : %1</translation>
     </message>
     <message>
         <source>正在合成 GIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Création du GIF…</translation>
     </message>
     <message>
         <source>GIF 合成失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le GIF : %1</translation>
     </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>
     <message>
         <source>录制指南需要「输入监控」权限来记录点击：请在 系统设置 → 隐私与安全性 → 输入监控 里勾选 Dravik，然后重试。</source>
-        <translation type="unfinished"></translation>
+        <translation>Les guides pas à pas ont besoin de l’autorisation de surveiller les entrées pour enregistrer les clics. Accordez-la à Dravik, puis réessayez.</translation>
     </message>
     <message>
         <source>无法创建操作指南目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier du guide</translation>
     </message>
     <message>
         <source>整个屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran entier</translation>
     </message>
     <message>
         <source>选区 %1×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection %1×%2</translation>
     </message>
     <message>
         <source>无法开始取帧（需要「屏幕录制」权限）</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de capturer des images (autorisation d’enregistrement d’écran requise)</translation>
     </message>
     <message>
         <source>无法监听鼠标点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écouter les clics de souris</translation>
     </message>
     <message>
         <source>无法保存第 %1 步的截图：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la capture de l’étape %1 : %2</translation>
     </message>
     <message>
         <source>无法保存操作指南，已录制的截图保留在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le guide ; les captures restent dans %1</translation>
     </message>
 </context>
 <context>
-    <name>dravik::cloud</name>
+    <name>dravik::WatermarkShape</name>
     <message>
-        <source>邮箱格式不正确。</source>
-        <translation type="unfinished"></translation>
+        <source>上午</source>
+        <translation>AM</translation>
     </message>
     <message>
-        <source>验证码不正确或已过期，请重新获取。</source>
-        <translation type="unfinished"></translation>
+        <source>下午</source>
+        <translation>PM</translation>
     </message>
     <message>
-        <source>验证码错误次数过多，请重新获取验证码。</source>
-        <translation type="unfinished"></translation>
+        <source>平铺</source>
+        <translation>Mosaïque</translation>
     </message>
     <message>
-        <source>请求太频繁，请 %1 秒后再试。</source>
-        <translation type="unfinished"></translation>
+        <source>右下角</source>
+        <translation>En bas à droite</translation>
     </message>
     <message>
-        <source>请求太频繁，请稍后再试。</source>
-        <translation type="unfinished"></translation>
+        <source>左下角</source>
+        <translation>En bas à gauche</translation>
     </message>
     <message>
-        <source>验证码邮件发送失败，请稍后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>右上角</source>
+        <translation>En haut à droite</translation>
     </message>
     <message>
-        <source>无法连接到服务器，请检查网络后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>左上角</source>
+        <translation>En haut à gauche</translation>
     </message>
     <message>
-        <source>登录已失效，请重新登录。</source>
-        <translation type="unfinished"></translation>
+        <source>顶部居中</source>
+        <translation>En haut au centre</translation>
     </message>
     <message>
-        <source>你在网页上拒绝了这次登录。</source>
-        <translation type="unfinished"></translation>
+        <source>底部居中</source>
+        <translation>En bas au centre</translation>
     </message>
     <message>
-        <source>登录等待超时（确认码 10 分钟内有效），请重新点「在浏览器中登录」。</source>
-        <translation type="unfinished"></translation>
+        <source>居中</source>
+        <translation>Centre</translation>
     </message>
     <message>
-        <source>当前版本不支持浏览器登录。</source>
-        <translation type="unfinished"></translation>
+        <source>年月日</source>
+        <translation>Date</translation>
     </message>
     <message>
-        <source>服务器返回了无法识别的结果，请稍后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>时分秒</source>
+        <translation>Heure</translation>
     </message>
     <message>
-        <source>操作失败（%1）。</source>
-        <translation type="unfinished"></translation>
+        <source>年</source>
+        <translation>Année</translation>
     </message>
     <message>
-        <source>请先登录账号，再使用云空间分享。</source>
-        <translation type="unfinished"></translation>
+        <source>月</source>
+        <translation>Mois</translation>
     </message>
     <message>
-        <source>云空间容量已满，请先删除一些文件。</source>
-        <translation type="unfinished"></translation>
+        <source>日</source>
+        <translation>Jour</translation>
     </message>
     <message>
-        <source>文件太大，超过了单个文件的大小上限。</source>
-        <translation type="unfinished"></translation>
+        <source>时</source>
+        <translation>Heure</translation>
     </message>
     <message>
-        <source>暂不支持分享这种类型的文件。</source>
-        <translation type="unfinished"></translation>
+        <source>12时</source>
+        <translation>Heure (12 h)</translation>
     </message>
     <message>
-        <source>无法从这个文件生成用于安全检查的截图，请换一个文件再试。</source>
-        <translation type="unfinished"></translation>
+        <source>分</source>
+        <translation>Minute</translation>
     </message>
     <message>
-        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。</source>
-        <translation type="unfinished"></translation>
+        <source>秒</source>
+        <translation>Seconde</translation>
     </message>
     <message>
-        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。如果是误判，请联系</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这个文件正在复核中，暂时不能删除。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>密码需要 4–64 个字符。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>有效期需要在未来，且不超过 10 年。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已取消上传。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>正在上传另一个文件，请稍后再试。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>读取文件失败，无法上传。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未通过自动安全检查（或已被举报）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法生成安全检查截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文件太大</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>不支持这种文件类型</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>云空间容量已满</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未登录或登录已过期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网络连接失败</source>
-        <translation type="unfinished"></translation>
+        <source>上午/下午</source>
+        <translation>AM/PM</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxGlobalHotkey</name>
     <message>
         <source>按键组合无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison de touches non valide</translation>
     </message>
     <message>
         <source>不支持的按键</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche non prise en charge</translation>
     </message>
     <message>
         <source>无法安装键盘钩子（错误码 %1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’installer le crochet clavier (erreur %1)</translation>
     </message>
     <message>
         <source>该组合键已被其他程序占用</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme utilise déjà cette combinaison</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxInputMonitor</name>
     <message>
         <source>无法安装键鼠监听</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de surveiller le clavier et la souris</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxScreenCapturer</name>
     <message>
         <source>抓取屏幕失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de capturer l’écran : %1</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxUpdater</name>
     <message>
         <source>检查更新失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher des mises à jour : %1</translation>
     </message>
     <message>
         <source>当前已是最新版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez la dernière version.</translation>
     </message>
     <message>
         <source>下载地址必须使用 HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse de téléchargement doit utiliser HTTPS</translation>
     </message>
     <message>
         <source>更新没有有效的签名</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour n’a pas de signature valide</translation>
     </message>
     <message>
         <source>下载更新失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de télécharger la mise à jour : %1</translation>
     </message>
     <message>
         <source>下载的更新未通过签名校验，已丢弃。</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour téléchargée a échoué à la vérification de signature et a été supprimée.</translation>
     </message>
     <message>
         <source>无法写入 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire %1</translation>
     </message>
     <message>
         <source>新版本 %1 已下载并通过签名校验，保存在：
 %2
 请退出 Dravik 后用系统的软件包工具安装。</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 a été téléchargée et sa signature vérifiée. Elle se trouve dans :
+%2
+Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre système.</translation>
     </message>
     <message>
         <source>Dravik 更新</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui</name>
-    <message>
-        <source>已复制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>指南</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>今天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>近三天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>近 7 天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>以上</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>形状</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>线条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>画笔</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>马克笔</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>橡皮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>智能擦除</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>聚光灯</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>放大镜</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>马赛克</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文字</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>序号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OCR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>长截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>贴图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自定义颜色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>原色</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour de Dravik</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
     <message>
         <source>系统默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur du système</translation>
     </message>
     <message>
         <source>更多颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de couleurs</translation>
     </message>
     <message>
         <source>当前颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur actuelle</translation>
     </message>
     <message>
         <source>粗细</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur</translation>
     </message>
     <message>
         <source>水印文字，点右侧时钟插入时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du filigrane ; cliquez sur l’horloge pour insérer l’heure</translation>
     </message>
     <message>
         <source>插入时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer l’heure</translation>
     </message>
     <message>
         <source>水印排布方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition du filigrane</translation>
     </message>
     <message>
         <source>透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité</translation>
     </message>
     <message>
         <source>字号</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du texte</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>圆形</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>箭头</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche</translation>
     </message>
     <message>
         <source>楔形</source>
-        <translation type="unfinished"></translation>
+        <translation>Biseau</translation>
     </message>
     <message>
         <source>空心</source>
-        <translation type="unfinished"></translation>
+        <translation>Creux</translation>
     </message>
     <message>
         <source>直线</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>双向</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>Crayon</translation>
     </message>
     <message>
         <source>区域</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>智能整行：划过文字自动标记整行（需要文字识别）</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne intelligente : passer sur le texte marque toute la ligne (reconnaissance de texte requise)</translation>
     </message>
     <message>
         <source>智能整行</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne intelligente</translation>
     </message>
     <message>
         <source>点击或拖动，擦除碰到的标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ou faites glisser pour effacer les annotations touchées</translation>
     </message>
     <message>
         <source>1 2 3</source>
-        <translation type="unfinished"></translation>
+        <translation>1 2 3</translation>
     </message>
     <message>
         <source>A B C</source>
-        <translation type="unfinished"></translation>
+        <translation>A B C</translation>
     </message>
     <message>
         <source>a b c</source>
-        <translation type="unfinished"></translation>
+        <translation>a b c</translation>
     </message>
     <message>
         <source>一 二 三</source>
-        <translation type="unfinished"></translation>
+        <translation>一 二 三</translation>
     </message>
     <message>
         <source>I II III</source>
-        <translation type="unfinished"></translation>
+        <translation>I II III</translation>
     </message>
     <message>
         <source>i ii iii</source>
-        <translation type="unfinished"></translation>
+        <translation>i ii iii</translation>
     </message>
     <message>
         <source>序号：改了之后，后面的序号自动顺延（没选中序号时 = 下一个要放的序号）</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro : les suivants s’ajustent automatiquement (sans sélection, c’est le prochain numéro placé)</translation>
     </message>
     <message>
         <source>马赛克</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque</translation>
     </message>
     <message>
         <source>模糊</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou</translation>
     </message>
     <message>
         <source>模糊强度</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du flou</translation>
     </message>
     <message>
         <source>马赛克块大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des blocs</translation>
     </message>
     <message>
         <source>只删主体，保留框内的背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer seulement le sujet, garder le fond du cadre</translation>
     </message>
     <message>
         <source>整个框都补掉</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir tout le cadre</translation>
     </message>
     <message>
         <source>淡</source>
-        <translation type="unfinished"></translation>
+        <translation>Léger</translation>
     </message>
     <message>
         <source>中</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>深</source>
-        <translation type="unfinished"></translation>
+        <translation>Foncé</translation>
     </message>
     <message>
         <source>在画面上滚轮调整放大倍数</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites défiler sur l’image pour changer le zoom</translation>
     </message>
     <message>
         <source>标准</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>描边</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::BackgroundPanel</name>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>不使用背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans arrière-plan</translation>
     </message>
     <message>
         <source>纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>Uni</translation>
     </message>
     <message>
         <source>渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé</translation>
     </message>
     <message>
         <source>生成的渐变背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan dégradé généré</translation>
     </message>
     <message>
         <source>图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>使用照片作背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une photo en arrière-plan</translation>
     </message>
     <message>
         <source>模糊</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou</translation>
     </message>
     <message>
         <source>模糊当前图片作背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une copie floue de l’image en arrière-plan</translation>
     </message>
     <message>
         <source>未使用背景。下方的内边距 / 圆角 / 阴影仍可调整。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans arrière-plan. La marge intérieure, les coins et l’ombre restent réglables ci-dessous.</translation>
     </message>
     <message>
         <source>颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <source>已选择照片 · 点击更换</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo choisie · cliquer pour changer</translation>
     </message>
     <message>
         <source>上传照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une photo</translation>
     </message>
     <message>
         <source>模糊程度</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou</translation>
     </message>
     <message>
         <source>轻度</source>
-        <translation type="unfinished"></translation>
+        <translation>Léger</translation>
     </message>
     <message>
         <source>深度</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>选择模糊背景图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l’image à flouter pour l’arrière-plan</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
     </message>
     <message>
         <source>外观</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>边距</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi</translation>
     </message>
     <message>
         <source>阴影</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>内边距</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge intérieure</translation>
     </message>
     <message>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>随机配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs aléatoires</translation>
     </message>
     <message>
         <source>重置全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout réinitialiser</translation>
     </message>
     <message>
         <source>选择背景照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une photo d’arrière-plan</translation>
     </message>
     <message>
         <source>图片主色</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs de l’image</translation>
     </message>
     <message>
         <source>配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>种子  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine  %1</translation>
     </message>
     <message>
         <source>随机</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>无背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans arrière-plan</translation>
     </message>
     <message>
         <source>自己</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle-même</translation>
     </message>
     <message>
         <source>用这张图自己（模糊后）当背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser cette image floutée comme arrière-plan</translation>
     </message>
     <message>
         <source>系统壁纸</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond d’écran</translation>
     </message>
     <message>
         <source>把当前桌面壁纸作为背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le fond d’écran actuel</translation>
     </message>
     <message>
         <source>我的照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma photo</translation>
     </message>
     <message>
         <source>点击更换照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour changer de photo</translation>
     </message>
     <message>
         <source>选择一张自己的照片作为背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une de vos photos comme arrière-plan</translation>
     </message>
     <message>
         <source>画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>更多设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de réglages</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::BusyCard</name>
     <message>
         <source>已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <source>复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien</translation>
     </message>
     <message>
         <source>设置密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un mot de passe</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::CaptureOverlay</name>
+    <message>
+        <source>%1 收在这里，点箭头展开，还可自行配置</source>
+        <translation>%1 sont rangés ici. Cliquez sur la flèche pour les afficher, ou personnalisez la barre d’outils.</translation>
+    </message>
+    <message>
+        <source>长截图没有拼出内容，再次操作将输出当前选区</source>
+        <translation>La capture défilante n’a rien assemblé ; recommencer donnera la sélection actuelle</translation>
+    </message>
+    <message>
+        <source>请先框选要拼接的区域</source>
+        <translation>Sélectionnez d’abord la zone à assembler</translation>
+    </message>
+    <message>
+        <source>选区太小，长截图需要一块足够大的区域</source>
+        <translation>La sélection est trop petite pour une capture défilante</translation>
+    </message>
+    <message>
+        <source>没有拼出内容：滚动页面后再试</source>
+        <translation>Rien d’assemblé : faites défiler la page et réessayez</translation>
+    </message>
+    <message>
+        <source>Shift 切换 · C 复制</source>
+        <translation>Maj changer · C copier</translation>
+    </message>
+    <message>
+        <source>滚轮</source>
+        <translation>Molette</translation>
+    </message>
+    <message>
+        <source>调整粗细</source>
+        <translation>Changer l’épaisseur</translation>
+    </message>
+    <message>
+        <source>Shift + 拖拽</source>
+        <translation>Maj + glisser</translation>
+    </message>
+    <message>
+        <source>保持正方形</source>
+        <translation>Garder un carré</translation>
+    </message>
+    <message>
+        <source>保持正圆</source>
+        <translation>Garder un cercle</translation>
+    </message>
+    <message>
+        <source>起点到光标画直线</source>
+        <translation>Ligne droite du départ au pointeur</translation>
+    </message>
+    <message>
+        <source>拖拽</source>
+        <translation>Glisser</translation>
+    </message>
+    <message>
+        <source>框选范围，整块高亮</source>
+        <translation>Encadrer une zone pour la surligner</translation>
+    </message>
+    <message>
+        <source>点击 / 拖动</source>
+        <translation>Cliquer / glisser</translation>
+    </message>
+    <message>
+        <source>擦除碰到的标注</source>
+        <translation>Effacer les annotations touchées</translation>
+    </message>
+    <message>
+        <source>点击</source>
+        <translation>Cliquer</translation>
+    </message>
+    <message>
+        <source>添加序号</source>
+        <translation>Ajouter un numéro</translation>
+    </message>
+    <message>
+        <source>给选中的序号输入文字</source>
+        <translation>Saisir un texte pour le numéro choisi</translation>
+    </message>
+    <message>
+        <source>调整字号</source>
+        <translation>Changer la taille du texte</translation>
+    </message>
+    <message>
+        <source>框选要打码的区域</source>
+        <translation>Encadrer la zone à masquer</translation>
+    </message>
+    <message>
+        <source>调整马赛克 / 模糊强度</source>
+        <translation>Changer l’intensité de la mosaïque / du flou</translation>
+    </message>
+    <message>
+        <source>框选</source>
+        <translation>Encadrer</translation>
+    </message>
+    <message>
+        <source>用周围背景覆盖遮住内容</source>
+        <translation>Couvrir le contenu avec le fond environnant</translation>
+    </message>
+    <message>
+        <source>框选高亮区域，周围压暗</source>
+        <translation>Encadrer la zone à mettre en valeur ; le reste s’assombrit</translation>
+    </message>
+    <message>
+        <source>正方形 / 正圆</source>
+        <translation>Carré / cercle</translation>
+    </message>
+    <message>
+        <source>输入文字</source>
+        <translation>Saisir du texte</translation>
+    </message>
+    <message>
+        <source>在属性栏输入后立即出现水印</source>
+        <translation>Tapez dans la barre de propriétés : le filigrane apparaît aussitôt</translation>
+    </message>
+    <message>
+        <source>点击时间块</source>
+        <translation>Cliquer sur un bloc horaire</translation>
+    </message>
+    <message>
+        <source>插入当前时间（退格整块删除）</source>
+        <translation>Insérer l’heure actuelle (Retour arrière efface tout le bloc)</translation>
+    </message>
+    <message>
+        <source>调整透明度</source>
+        <translation>Changer l’opacité</translation>
+    </message>
+    <message>
+        <source>Shift + 滚轮</source>
+        <translation>Maj + molette</translation>
+    </message>
+    <message>
+        <source>调整大小</source>
+        <translation>Changer la taille</translation>
+    </message>
+    <message>
+        <source>框选要放大的区域</source>
+        <translation>Encadrer la zone à agrandir</translation>
+    </message>
+    <message>
+        <source>调整放大倍数</source>
+        <translation>Changer le zoom</translation>
+    </message>
+    <message>
+        <source>添加文字</source>
+        <translation>Ajouter du texte</translation>
+    </message>
+    <message>
+        <source>快速录制</source>
+        <translation>Enregistrement rapide</translation>
+    </message>
+    <message>
+        <source>光标 / 点击 / 按键录进画面，录完弹出保存框</source>
+        <translation>Pointeur, clics et touches dans la vidéo, puis choix de l’emplacement</translation>
+    </message>
+    <message>
+        <source>录制 GIF</source>
+        <translation>Enregistrer un GIF</translation>
+    </message>
+    <message>
+        <source>同上，录完自动转成动图</source>
+        <translation>Pareil, puis conversion en GIF</translation>
+    </message>
+    <message>
+        <source>录制并编辑</source>
+        <translation>Enregistrer et modifier</translation>
+    </message>
+    <message>
+        <source>光标 / 按键不烧录进画面，录完进编辑页加特效</source>
+        <translation>Pointeur et touches à part, puis ouverture de l’éditeur pour les effets</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>调整录制范围</source>
+        <translation>Ajuster la zone d’enregistrement</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Arrêter l’enregistrement</translation>
+    </message>
+    <message>
+        <source>取消录屏</source>
+        <translation>Annuler l’enregistrement</translation>
+    </message>
+    <message>
+        <source>拖拽文字</source>
+        <translation>Glisser sur le texte</translation>
+    </message>
+    <message>
+        <source>像文本一样选中（可跨行）</source>
+        <translation>Sélectionner comme du texte (sur plusieurs lignes aussi)</translation>
+    </message>
+    <message>
+        <source>点击文字</source>
+        <translation>Cliquer sur le texte</translation>
+    </message>
+    <message>
+        <source>选中整行（Ctrl / Shift 多选）</source>
+        <translation>Sélectionner la ligne (Ctrl / Maj pour plusieurs)</translation>
+    </message>
+    <message>
+        <source>复制所选文字（没选 = 全部）</source>
+        <translation>Copier le texte sélectionné (tout si rien)</translation>
+    </message>
+    <message>
+        <source>关闭文字识别</source>
+        <translation>Fermer la reconnaissance de texte</translation>
+    </message>
+    <message>
+        <source>取消截图</source>
+        <translation>Annuler la capture</translation>
+    </message>
+    <message>
+        <source>快速复制</source>
+        <translation>Copie rapide</translation>
+    </message>
+    <message>
+        <source>框选全屏</source>
+        <translation>Sélectionner tout l’écran</translation>
+    </message>
+    <message>
+        <source>复制选区</source>
+        <translation>Copier la sélection</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>Enregistrer la capture</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>上一个历史截图</source>
+        <translation>Capture précédente de l’historique</translation>
+    </message>
+    <message>
+        <source>下一个历史截图</source>
+        <translation>Capture suivante de l’historique</translation>
+    </message>
+    <message>
+        <source>请先拖拽选定识别区域</source>
+        <translation>Faites d’abord glisser pour choisir la zone à reconnaître</translation>
+    </message>
+    <message>
+        <source>正在识别...</source>
+        <translation>Reconnaissance…</translation>
+    </message>
+    <message>
+        <source>文字识别失败，请重试</source>
+        <translation>Échec de la reconnaissance de texte. Réessayez.</translation>
+    </message>
+    <message>
+        <source>未识别到文字，请重试</source>
+        <translation>Aucun texte trouvé. Réessayez.</translation>
+    </message>
+    <message>
+        <source>已复制全部文字</source>
+        <translation>Tout le texte copié</translation>
+    </message>
+    <message>
+        <source>已复制所选文字</source>
+        <translation>Texte sélectionné copié</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
     <message>
         <source>十六进制颜色值（例如 F93442）</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur hexadécimale (par exemple F93442)</translation>
     </message>
     <message>
         <source>色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>恢复成默认的 10 个预设色（自己加的、删掉的、排过序的都还原）</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les 10 couleurs par défaut (annule ajouts, suppressions et réorganisation)</translation>
     </message>
     <message>
         <source>色板是空的：点 ＋ 加入当前颜色，或点「重置」恢复默认。按住色块拖动可以调整顺序</source>
-        <translation type="unfinished"></translation>
+        <translation>La palette est vide. Cliquez sur ＋ pour ajouter la couleur actuelle, ou sur « Réinitialiser ». Faites glisser une couleur pour la déplacer.</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditCanvas</name>
     <message>
         <source>裁切区域无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de recadrage non valide</translation>
     </message>
     <message>
         <source>裁剪完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrée</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditHomeWindow</name>
     <message>
         <source>点击选择图片，或把图片拖到这里</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour choisir une image, ou déposez-la ici</translation>
     </message>
     <message>
         <source>支持 PNG / JPG / WebP / BMP / GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG, JPG, WebP, BMP et GIF</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d’images</translation>
     </message>
     <message>
         <source>选一张图片开始：加背景、裁剪、拼接、标注，一次完成。</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une image : arrière-plan, recadrage, assemblage et annotations au même endroit.</translation>
     </message>
     <message>
         <source>选择图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image</translation>
     </message>
     <message>
         <source>从剪贴板打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir depuis le presse-papiers</translation>
     </message>
     <message>
         <source>最近的截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures récentes</translation>
     </message>
     <message>
         <source>查看全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout voir</translation>
     </message>
     <message>
         <source>还没有截图历史。截一张图，它就会出现在这里。</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune capture pour l’instant. Faites-en une et elle apparaîtra ici.</translation>
     </message>
     <message>
         <source>查看全部（%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout voir (%1)</translation>
     </message>
     <message>
         <source>%1（图像缺失）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (image manquante)</translation>
     </message>
     <message>
         <source>删除这条历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette entrée</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>这张截图和它的文件会被删除，无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette capture et son fichier seront supprimés définitivement.</translation>
     </message>
     <message>
         <source>删除失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression impossible</translation>
     </message>
     <message>
         <source>这条历史没有删除，它可能已不存在，或文件无法写入。</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entrée n’a pas été supprimée. Elle n’existe peut-être plus, ou son fichier n’est pas modifiable.</translation>
     </message>
     <message>
         <source>选择要编辑的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image à modifier</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditWindow</name>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d’images</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>适应窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已插入 %1 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px</translation>
     </message>
     <message>
         <source>展开侧边栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le panneau</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>重做</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>收起侧边栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le panneau</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer</translation>
     </message>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembler</translation>
     </message>
     <message>
         <source>标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Annoter</translation>
     </message>
     <message>
         <source>工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>选择一个工具后，在这里调整它的样式。</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un outil pour régler son style ici.</translation>
     </message>
     <message>
         <source>样式</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>自由</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>原始</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>旋转与翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation et symétrie</translation>
     </message>
     <message>
         <source>向左旋转 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivoter de 90° à gauche</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Symétrie horizontale</translation>
     </message>
     <message>
         <source>旋转图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter l’image</translation>
     </message>
     <message>
         <source>旋转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>La rotation fusionne d’abord l’arrière-plan et les annotations dans l’image ; ils ne seront plus modifiables. Continuer ?</translation>
     </message>
     <message>
         <source>镜像翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner l’image</translation>
     </message>
     <message>
         <source>翻转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Le retournement fusionne d’abord l’arrière-plan et les annotations dans l’image ; ils ne seront plus modifiables. Continuer ?</translation>
     </message>
     <message>
         <source>合并</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>留在拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester dans l’assemblage</translation>
     </message>
     <message>
         <source>先合并成一张图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner d’abord en une image</translation>
     </message>
     <message>
         <source>裁剪和旋转要先把拼接的图片合并成一张图片，图片之间的空隙会变成透明。合并后就不能再单独调整每张图的位置和大小了。</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant de recadrer ou de faire pivoter, les images assemblées sont fusionnées en une seule ; les espaces deviennent transparents. Ensuite, les images ne peuvent plus être déplacées ou redimensionnées séparément.</translation>
     </message>
     <message>
         <source>选择截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une capture</translation>
     </message>
     <message>
         <source>导入图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une image</translation>
     </message>
     <message>
         <source>自动吸附</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnétisme</translation>
     </message>
     <message>
         <source>拼合</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>拖入图片或点上面的按钮添加；拖动图片移动位置，拖四角缩放，点右上角 × 删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez des images ici ou utilisez les boutons ci-dessus. Faites glisser une image pour la déplacer, ses coins pour la redimensionner, × pour la retirer.</translation>
     </message>
     <message>
         <source>图片可以随时回到这里继续调整位置和大小，标注不会跟着动。裁剪和旋转前要先点「拼合」合成一张图片，空隙会变成透明。</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenez ici à tout moment pour déplacer et redimensionner les images ; les annotations restent en place. Avant de recadrer ou de pivoter, cliquez sur « Fusionner » ; les espaces deviennent transparents.</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+    <message numerus="yes">
+        <source>已插入 %n 张</source>
+        <translation>
+            <numerusform>%n image insérée</numerusform>
+            <numerusform>%n images insérées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::FeedbackDialog</name>
     <message>
         <source>发送反馈</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un avis</translation>
     </message>
     <message>
         <source>告诉我们哪里不对，或者你想要什么。留下邮箱的话，我们会直接回复你。</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites-nous ce qui ne va pas ou ce que vous aimeriez. Laissez votre e-mail et nous vous répondrons.</translation>
     </message>
     <message>
         <source>出了问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème</translation>
     </message>
     <message>
         <source>功能建议</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion</translation>
     </message>
     <message>
         <source>其它咨询</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre question</translation>
     </message>
     <message>
         <source>发生了什么？你期望的是什么？复现步骤越具体越好。</source>
-        <translation type="unfinished"></translation>
+        <translation>Que s’est-il passé, et qu’attendiez-vous ? Plus les étapes sont précises, mieux c’est.</translation>
     </message>
     <message>
         <source>联系邮箱（可选，用于回复你）</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre e-mail (facultatif, pour notre réponse)</translation>
     </message>
     <message>
         <source>添加截图…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une capture…</translation>
     </message>
     <message>
         <source>粘贴剪贴板里的图</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller l’image du presse-papiers</translation>
     </message>
     <message>
         <source>附带环境信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre les informations système</translation>
     </message>
     <message>
         <source>附带最近的运行日志（最多 500 KB）</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre le journal récent (500 Ko max.)</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>选择截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une capture</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
     </message>
     <message>
         <source>这张图读不出来：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>最多添加 %1 张截图。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire cette image : %1</translation>
     </message>
     <message>
         <source>剪贴板里没有图片。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient pas d’image.</translation>
     </message>
     <message>
         <source>发送中…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi…</translation>
     </message>
     <message>
         <source>请多写几个字，让我们知道发生了什么。</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez-en un peu plus pour que nous comprenions ce qui s’est passé.</translation>
     </message>
     <message>
         <source>邮箱格式不对（可以留空）。</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse e-mail n’est pas valide (vous pouvez la laisser vide).</translation>
     </message>
     <message>
         <source>反馈服务暂时不可用。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service d’avis est momentanément indisponible.</translation>
     </message>
     <message>
         <source>已收到，谢谢！反馈编号 %1。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-有 %1 个附件没传上去，文字内容已完整收到。</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien reçu, merci ! Avis n° %1.</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>最近发得有点频繁，请稍后再试（内容还在）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez beaucoup envoyé récemment. Réessayez plus tard (votre texte est conservé).</translation>
     </message>
     <message>
         <source>网络出错了，内容还在，可以再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur réseau. Votre texte est conservé ; vous pouvez réessayer.</translation>
     </message>
     <message>
         <source>发送失败（%1），内容还在，可以再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’envoi (%1). Votre texte est conservé ; vous pouvez réessayer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+有 %n 个附件没传上去，文字内容已完整收到。</source>
+        <translation>
+            <numerusform>
+%n pièce jointe n’a pas été envoyée ; votre message est bien arrivé en entier.</numerusform>
+            <numerusform>
+%n pièces jointes n’ont pas été envoyées ; votre message est bien arrivé en entier.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>发送失败（%1），内容还在，可以再试一次，或发邮件到</source>
-        <translation type="unfinished"></translation>
+        <source>发送失败（%1），内容还在，可以再试一次，或发邮件到%2。</source>
+        <translation>Échec de l’envoi (%1). Votre texte est conservé ; réessayez ou écrivez à %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>最多添加 %n 张截图。</source>
+        <translation>
+            <numerusform>Vous pouvez ajouter jusqu’à %n capture.</numerusform>
+            <numerusform>Vous pouvez ajouter jusqu’à %n captures.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des captures</translation>
     </message>
     <message>
         <source>占用 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilisés</translation>
     </message>
     <message>
         <source>不到 1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de 1 Mo</translation>
     </message>
     <message>
         <source>文字索引 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Index du texte %1 / %2</translation>
     </message>
     <message>
         <source>操作指南和录制工程会一并删除，无法恢复；你自己保存的视频 / GIF 文件不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Les guides et projets d’enregistrement sont aussi supprimés définitivement ; les vidéos et GIF que vous avez enregistrés vous-même sont conservés.</translation>
     </message>
     <message>
         <source>只删除历史记录和缩略图，视频 / GIF 文件本身不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls l’entrée et sa miniature sont supprimées ; le fichier vidéo ou GIF est conservé.</translation>
     </message>
     <message>
         <source>原图和缩略图会一并删除，无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image d’origine et sa miniature sont aussi supprimées définitivement.</translation>
     </message>
     <message>
         <source>确定删除这条截图历史吗？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定删除选中的 %1 条截图历史吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette entrée de l’historique ?</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>删除截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer de l’historique</translation>
     </message>
     <message>
         <source>无法删除：历史记录没有写入磁盘，记录保持不变。</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression impossible : l’historique n’a pas pu être écrit, rien n’a changé.</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture impossible : %1</translation>
     </message>
     <message>
         <source>显示侧栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le panneau</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>缩略图大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des miniatures</translation>
     </message>
     <message>
         <source>排列方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>最新在前</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus récentes d’abord</translation>
     </message>
     <message>
         <source>搜索：文字、#标签、app:应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher : texte, #étiquette, app:nom</translation>
     </message>
     <message>
         <source>最早在前</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus anciennes d’abord</translation>
     </message>
     <message>
         <source>历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>收起侧栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le panneau</translation>
     </message>
     <message>
         <source>网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>等高行</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>返回网格（Esc）</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la grille (Échap)</translation>
     </message>
     <message>
         <source>下载（另存为…）</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger (Enregistrer sous…)</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>上一张（←）</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédente (←)</translation>
     </message>
     <message>
         <source>下一张（→）</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivante (→)</translation>
     </message>
     <message>
         <source>信息面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau d’informations</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle</translation>
     </message>
     <message>
         <source>拖拽</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser</translation>
     </message>
     <message>
         <source>按住拖到其它应用或文件管理器里</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser vers une autre application ou le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler</translation>
     </message>
     <message>
         <source>分享…</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager…</translation>
     </message>
     <message>
         <source>复制图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’image</translation>
     </message>
     <message>
         <source>上传到云并复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer et copier le lien</translation>
     </message>
     <message>
         <source>收藏</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori</translation>
     </message>
     <message>
         <source>添加备注（可用于搜索）</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une note (recherchable)</translation>
     </message>
     <message>
         <source>标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>＋ 添加标签</source>
-        <translation type="unfinished"></translation>
+        <translation>＋ Étiquette</translation>
     </message>
     <message>
         <source>基本信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>分享记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Partages</translation>
     </message>
     <message>
         <source>图中文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de l’image</translation>
     </message>
     <message>
         <source>复制文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le texte</translation>
     </message>
     <message>
         <source>没有识别到文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte trouvé</translation>
     </message>
     <message>
         <source>还没有历史记录。截图、录屏或录制指南之后，它们会出现在这里。
 也可以把图片拖进来导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun historique. Vos captures, enregistrements et guides apparaîtront ici.
+Vous pouvez aussi y déposer des images pour les importer.</translation>
     </message>
     <message>
         <source>没有符合条件的记录。</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat.</translation>
     </message>
     <message>
         <source>%1 / %2 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>今天</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>昨天</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>%1 · %2 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>加标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiqueter</translation>
     </message>
     <message>
         <source>分享</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager</translation>
     </message>
     <message>
         <source>取消选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Désélectionner</translation>
     </message>
     <message>
         <source>添加标签</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>给选中的 %1 张截图添加标签：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已选 %1 项</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une étiquette</translation>
     </message>
     <message>
         <source>取消收藏</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des favoris</translation>
     </message>
     <message>
         <source>已上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyée</translation>
     </message>
     <message>
         <source>未上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Non envoyée</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Guides</translation>
     </message>
     <message>
         <source>时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>近 7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>近 30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>重命名标签…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l’étiquette…</translation>
     </message>
     <message>
         <source>删除标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’étiquette</translation>
     </message>
     <message>
         <source>重命名标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l’étiquette</translation>
     </message>
     <message>
         <source>把标签「%1」改名为（改成已有的标签名 = 合并）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom de l’étiquette « %1 » (un nom existant les fusionne) :</translation>
     </message>
     <message>
         <source>移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>从所有截图上移除标签「%1」吗？
 
 截图本身不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l’étiquette « %1 » de toutes les captures ?
+
+Les captures elles-mêmes sont conservées.</translation>
     </message>
     <message>
         <source>分享记录 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partages · %1</translation>
     </message>
     <message>
         <source>已复制 ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié ✓</translation>
     </message>
     <message>
         <source>点击复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour copier le lien</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>Illimitée</translation>
     </message>
     <message>
         <source>%1 过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiré le %1</translation>
     </message>
     <message>
         <source>%1 到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire le %1</translation>
     </message>
     <message>
         <source>有密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>被举报</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalé</translation>
     </message>
     <message>
         <source>重命名云端文件…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le fichier cloud…</translation>
     </message>
     <message>
         <source>重命名云端文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le fichier cloud</translation>
     </message>
     <message>
         <source>文件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien</translation>
     </message>
     <message>
         <source>更多</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>链接设置…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du lien…</translation>
     </message>
     <message>
         <source>作废链接…</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le lien…</translation>
     </message>
     <message>
         <source>作废链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le lien</translation>
     </message>
     <message>
         <source>作废这条链接？访客将无法再打开，云端文件仍保留。</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver ce lien ? Les visiteurs ne pourront plus l’ouvrir ; le fichier reste dans votre espace cloud.</translation>
     </message>
     <message>
         <source>作废</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>从云端删除…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer du cloud…</translation>
     </message>
     <message>
         <source>从云端删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer du cloud</translation>
     </message>
     <message>
         <source>从云端删除这个文件？链接会立即失效，本机历史记录仍保留。</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce fichier du cloud ? Son lien cesse aussitôt de fonctionner ; l’entrée reste dans l’historique de cet ordinateur.</translation>
     </message>
     <message>
         <source>移除记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l’entrée</translation>
     </message>
     <message>
         <source>收起更早的记录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示更早的 %1 条</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les plus anciens</translation>
     </message>
     <message>
         <source>步骤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes</translation>
     </message>
     <message>
         <source>时长</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <source>尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>上传到云并复制链接（内容没变就直接复制已有链接）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 个字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer et copier le lien (copie le lien existant si rien n’a changé)</translation>
     </message>
     <message>
         <source>识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la reconnaissance</translation>
     </message>
     <message>
         <source>正在识别…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance…</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous…</translation>
     </message>
     <message>
         <source>在视频编辑页中打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans l’éditeur vidéo</translation>
     </message>
     <message>
         <source>在指南编辑页中打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans l’éditeur de guides</translation>
     </message>
     <message>
         <source>图像缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Image manquante</translation>
+    </message>
+    <message>
+        <source>已封禁</source>
+        <translation>Bloqué</translation>
+    </message>
+    <message>
+        <source>复核中</source>
+        <translation>En cours d’examen</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>Supprimé du cloud</translation>
+    </message>
+    <message>
+        <source>已作废</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>已过期</source>
+        <translation>Expiré</translation>
+    </message>
+    <message>
+        <source>有效</source>
+        <translation>Actif</translation>
+    </message>
+    <message numerus="yes">
+        <source>确定删除选中的 %n 条截图历史吗？</source>
+        <translation>
+            <numerusform>Supprimer l’entrée sélectionnée ?</numerusform>
+            <numerusform>Supprimer les %n entrées sélectionnées ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>给选中的 %n 张截图添加标签：</source>
+        <translation>
+            <numerusform>Étiquette pour la capture sélectionnée :</numerusform>
+            <numerusform>Étiquette pour les %n captures sélectionnées :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已选 %n 项</source>
+        <translation>
+            <numerusform>%n sélectionnée</numerusform>
+            <numerusform>%n sélectionnées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>显示更早的 %n 条</source>
+        <translation>
+            <numerusform>Afficher %n plus ancien</numerusform>
+            <numerusform>Afficher %n plus anciens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n étape</numerusform>
+            <numerusform>%n étapes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个字符</source>
+        <translation>
+            <numerusform>%n caractère</numerusform>
+            <numerusform>%n caractères</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::MediaPreview</name>
     <message>
         <source>播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>视频文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier vidéo manquant</translation>
     </message>
     <message>
         <source>无法读取这个视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire cette vidéo</translation>
     </message>
     <message>
         <source>GIF 文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier GIF manquant</translation>
     </message>
     <message>
         <source>无法读取这个 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire ce GIF</translation>
     </message>
     <message>
         <source>操作指南缺失或已损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide manquant ou endommagé</translation>
     </message>
     <message>
         <source>（未命名）</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sans titre)</translation>
     </message>
     <message>
         <source>这份操作指南里还没有可见的步骤</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce guide n’a pas encore d’étape visible</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::MoreColorsButton</name>
     <message>
         <source>更多颜色 / 我的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de couleurs / mes couleurs</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::OcrPanel</name>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance de texte</translation>
     </message>
     <message>
         <source>关闭文字识别（Esc）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 行</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la reconnaissance de texte (Échap)</translation>
     </message>
     <message>
         <source>复制全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout copier</translation>
     </message>
-    <message>
-        <source>复制所选（%1 行）</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n 行</source>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复制所选（%n 行）</source>
+        <translation>
+            <numerusform>Copier la sélection (%n ligne)</numerusform>
+            <numerusform>Copier la sélection (%n lignes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::PinWindow</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>打开标注工具…</source>
-        <translation type="unfinished"></translation>
+        <translation>Annoter…</translation>
     </message>
     <message>
         <source>复制图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’image</translation>
     </message>
     <message>
         <source>上传到云</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>复制所选文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le texte sélectionné</translation>
     </message>
     <message>
         <source>退出文字选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter la sélection de texte</translation>
     </message>
     <message>
         <source>提取文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître le texte</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous…</translation>
     </message>
     <message>
         <source>解除锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller</translation>
     </message>
     <message>
         <source>锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle</translation>
     </message>
     <message>
         <source>不透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité</translation>
     </message>
     <message>
         <source>阴影</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi</translation>
     </message>
     <message>
         <source>边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure</translation>
     </message>
     <message>
         <source>点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>Clics traversants</translation>
     </message>
     <message>
         <source>正在识别文字…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance du texte…</translation>
     </message>
     <message>
         <source>文字识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la reconnaissance de texte</translation>
     </message>
     <message>
         <source>没有识别到文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte trouvé</translation>
     </message>
     <message>
         <source>拖动选取文字 · %1 复制 · Esc 退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser pour sélectionner · %1 copie · Échap quitte</translation>
     </message>
     <message>
         <source>已复制所选文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte sélectionné copié</translation>
     </message>
     <message>
         <source>已复制全部文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le texte copié</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::RecordPanel</name>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>麦克风</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro</translation>
     </message>
     <message>
         <source>系统音频</source>
-        <translation type="unfinished"></translation>
+        <translation>Son système</translation>
     </message>
     <message>
         <source>点击效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet de clic</translation>
     </message>
     <message>
         <source>按键效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage des touches</translation>
     </message>
     <message>
         <source>快速录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement rapide</translation>
     </message>
     <message>
         <source>录制 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un GIF</translation>
     </message>
     <message>
         <source>录制并编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et modifier</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>
     <message>
         <source>丢弃当前录制内容，重新开始？</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner cet enregistrement et recommencer ?</translation>
     </message>
     <message>
         <source>重新开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>结束录制并保存？</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l’enregistrement et l’enregistrer ?</translation>
     </message>
     <message>
         <source>终止</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>删除本次录制？无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cet enregistrement ? C’est définitif.</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>开始录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l’enregistrement</translation>
     </message>
     <message>
         <source>快速</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::SettingsWindow</name>
     <message>
         <source>Dravik 设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de Dravik</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement d’écran</translation>
     </message>
     <message>
         <source>指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Guides</translation>
     </message>
     <message>
         <source>快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>账号与授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>未登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté</translation>
     </message>
     <message>
         <source>登录账号后即可使用云空间。</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous pour utiliser votre espace cloud.</translation>
     </message>
     <message>
         <source>登录账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>使用云空间需要登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion requise pour l’espace cloud</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>在浏览器中登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter dans le navigateur</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>账号网页</source>
-        <translation type="unfinished"></translation>
+        <translation>Page du compte</translation>
     </message>
     <message>
         <source>在网页上修改昵称和头像，管理云空间里的上传。</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez votre pseudo et votre avatar et gérez vos envois sur le Web.</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
         <source>云空间</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace cloud</translation>
     </message>
     <message>
         <source>1 天</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour</translation>
     </message>
     <message>
         <source>7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>7 jours</translation>
     </message>
     <message>
         <source>30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>30 jours</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>Illimitée</translation>
     </message>
     <message>
         <source>分享链接有效期</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée des liens de partage</translation>
     </message>
     <message>
         <source>新分享链接多久后失效。</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de validité des nouveaux liens.</translation>
     </message>
     <message>
         <source>在浏览器里完成登录。确认码：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez la connexion dans votre navigateur. Code : %1</translation>
     </message>
     <message>
         <source>刷新中…</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisation…</translation>
     </message>
     <message>
         <source>已刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisé</translation>
     </message>
     <message>
         <source>删除账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le compte</translation>
     </message>
     <message>
         <source>官网</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>帮助与常见问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide et FAQ</translation>
     </message>
     <message>
         <source>隐私政策</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique de confidentialité</translation>
     </message>
     <message>
         <source>服务条款</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions d’utilisation</translation>
     </message>
     <message>
         <source>反馈邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail d’assistance</translation>
     </message>
     <message>
         <source>已复制 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copié</translation>
     </message>
     <message>
         <source>发送反馈…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un avis…</translation>
     </message>
     <message>
         <source>意见与问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions et suggestions</translation>
     </message>
     <message>
         <source>写下问题或建议，可附截图；留邮箱我们会回复</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez un problème ou une idée, captures à l’appui ; laissez votre e-mail pour une réponse</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du logiciel</translation>
     </message>
     <message>
         <source>当前版本 v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle v%1</translation>
     </message>
     <message>
         <source>自动检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
         <source>框选区域并标注。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une zone et annotez-la.</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture défilante</translation>
     </message>
     <message>
         <source>框选后自动滚动拼接。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez, puis faites défiler pour assembler.</translation>
     </message>
     <message>
         <source>开始 / 停止录屏。</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarre / arrête l’enregistrement d’écran.</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un guide</translation>
     </message>
     <message>
         <source>开始 / 结束录制指南。</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarre / termine un guide pas à pas.</translation>
     </message>
     <message>
         <source>贴图剪贴板</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler le presse-papiers</translation>
     </message>
     <message>
         <source>贴剪贴板里的图片。</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingle l’image du presse-papiers.</translation>
     </message>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des captures</translation>
     </message>
     <message>
         <source>打开截图历史。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’historique des captures.</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d’images</translation>
     </message>
     <message>
         <source>打开图片编辑。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’éditeur d’images.</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance de texte</translation>
     </message>
     <message>
         <source>框选后自动识别文字。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une zone pour en reconnaître le texte.</translation>
     </message>
     <message>
         <source>停止录屏（可选）</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l’enregistrement (facultatif)</translation>
     </message>
     <message>
         <source>可选，通常再按「录屏」键即可停止。</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif ; la touche d’enregistrement l’arrête aussi.</translation>
     </message>
     <message>
         <source>框选全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner tout l’écran</translation>
     </message>
     <message>
         <source>复制选区</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection</translation>
     </message>
     <message>
         <source>保存截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la capture</translation>
     </message>
     <message>
         <source>上一个历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédente dans l’historique</translation>
     </message>
     <message>
         <source>下一个历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivante dans l’historique</translation>
     </message>
     <message>
         <source>恢复默认快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les raccourcis par défaut</translation>
     </message>
     <message>
         <source>全局快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis globaux</translation>
     </message>
     <message>
         <source>截图界面快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis de l’écran de capture</translation>
     </message>
     <message>
         <source>全局快捷键会拦截其它应用里的同一组合。</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis globaux prennent le pas sur la même combinaison dans les autres applications.</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
-        <translation type="unfinished"></translation>
+        <translation>En conflit avec « %1 »</translation>
     </message>
     <message>
         <source>登录时自动启动</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer à l’ouverture de session</translation>
     </message>
     <message>
         <source>登录后在系统托盘运行。</source>
-        <translation type="unfinished"></translation>
+        <translation>S’exécute dans la zone de notification après l’ouverture de session.</translation>
     </message>
     <message>
         <source>设置失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification impossible : %1</translation>
     </message>
     <message>
         <source>跟随系统</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>浅色</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>深色</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>外观</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>向上滚 = 变大</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers le haut = agrandir</translation>
     </message>
     <message>
         <source>向下滚 = 变大</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers le bas = agrandir</translation>
     </message>
     <message>
         <source>滚轮缩放方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens du zoom à la molette</translation>
     </message>
     <message>
         <source>缩放、调粗细 / 字号都按这个方向</source>
-        <translation type="unfinished"></translation>
+        <translation>S’applique au zoom, à l’épaisseur et à la taille du texte</translation>
     </message>
     <message>
         <source>权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations</translation>
     </message>
     <message>
         <source>启动</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>外观与语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence et langue</translation>
     </message>
     <message>
         <source>一键开启全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout autoriser</translation>
     </message>
     <message>
         <source>系统权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations système</translation>
     </message>
     <message>
         <source>屏幕录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de l’écran</translation>
     </message>
     <message>
         <source>截图和录屏必需，授权后需重启。</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessaire aux captures et enregistrements ; redémarrez après l’avoir accordée.</translation>
     </message>
     <message>
         <source>辅助功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité</translation>
     </message>
     <message>
         <source>识别窗口内的按钮（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecte les boutons dans les fenêtres (facultatif).</translation>
     </message>
     <message>
         <source>输入监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance des entrées</translation>
     </message>
     <message>
         <source>录屏时记录鼠标和按键（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre la souris et les touches pendant l’enregistrement (facultatif).</translation>
     </message>
     <message>
         <source>麦克风</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro</translation>
     </message>
     <message>
         <source>录入麦克风声音（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre le micro (facultatif).</translation>
     </message>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>画中画摄像头（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra en incrustation (facultatif).</translation>
     </message>
     <message>
         <source>已授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisé</translation>
     </message>
     <message>
         <source>未授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Non autorisé</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser</translation>
     </message>
     <message>
         <source>去系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres système</translation>
     </message>
     <message>
         <source>已全部授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est autorisé</translation>
     </message>
     <message>
         <source>自动识别窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les fenêtres</translation>
     </message>
     <message>
         <source>悬停即框住窗口，点一下采纳。</source>
-        <translation type="unfinished"></translation>
+        <translation>Survolez pour encadrer une fenêtre, cliquez pour la retenir.</translation>
     </message>
     <message>
         <source>去授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser</translation>
     </message>
     <message>
         <source>识别窗口里的按钮 / 输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les boutons / champs des fenêtres</translation>
     </message>
     <message>
         <source>需要「辅助功能」权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite l’accessibilité.</translation>
     </message>
     <message>
         <source>显示像素放大镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la loupe</translation>
     </message>
     <message>
         <source>显示取色面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le panneau de couleur</translation>
     </message>
     <message>
         <source>Shift 切换格式，C 复制。</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj change le format, C copie.</translation>
     </message>
     <message>
         <source>取色格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de couleur</translation>
     </message>
     <message>
         <source>截图中包含鼠标指针</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le pointeur</translation>
     </message>
     <message>
         <source>显示操作提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les astuces</translation>
     </message>
     <message>
         <source>工具条显示文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte dans la barre d’outils</translation>
     </message>
     <message>
         <source>记录截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder l’historique des captures</translation>
     </message>
     <message>
         <source>截图时按 , 和 . 翻看。</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant une capture, , et . parcourent l’historique.</translation>
     </message>
     <message>
         <source>记录截图所在网页的网址</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter l’adresse de la page web</translation>
     </message>
     <message>
         <source>给截图历史建立文字索引</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexer le texte de l’historique</translation>
     </message>
     <message>
         <source>识别历史截图里的文字，支持搜索。</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaît le texte des anciennes captures pour la recherche.</translation>
     </message>
     <message>
         <source>90 天</source>
-        <translation type="unfinished"></translation>
+        <translation>90 jours</translation>
     </message>
     <message>
         <source>1 年</source>
-        <translation type="unfinished"></translation>
+        <translation>1 an</translation>
     </message>
     <message>
         <source>历史保留时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver l’historique</translation>
     </message>
     <message>
         <source>收藏和带标签的不清理。</source>
-        <translation type="unfinished"></translation>
+        <translation>Les favoris et captures étiquetées sont conservés.</translation>
     </message>
     <message>
         <source>不限制</source>
-        <translation type="unfinished"></translation>
+        <translation>Illimité</translation>
     </message>
     <message>
         <source>历史容量上限</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille maximale de l’historique</translation>
     </message>
     <message>
         <source>智能识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection intelligente</translation>
     </message>
     <message>
         <source>放大镜与取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Loupe et couleurs</translation>
     </message>
     <message>
         <source>截图与历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture et historique</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’outils</translation>
     </message>
     <message>
         <source>贴图初始透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité initiale des épingles</translation>
     </message>
     <message>
         <source>Ctrl + 滚轮可随时调整。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + molette la modifie à tout moment.</translation>
     </message>
     <message>
         <source>新贴图默认点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouvelles épingles laissent passer les clics</translation>
     </message>
     <message>
         <source>可在系统托盘图标里取消穿透。</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivable depuis l’icône de la zone de notification.</translation>
     </message>
     <message>
         <source>录制系统声音</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le son système</translation>
     </message>
     <message>
         <source>录屏面板里的默认值。</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur par défaut du panneau d’enregistrement.</translation>
     </message>
     <message>
         <source>点击效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet de clic</translation>
     </message>
     <message>
         <source>点击处显示涟漪。</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche une onde là où vous cliquez.</translation>
     </message>
     <message>
         <source>按键提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage des touches</translation>
     </message>
     <message>
         <source>显示按下的键。</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les touches pressées.</translation>
     </message>
     <message>
         <source>默认开关</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>麦克风和摄像头在录屏面板里按需开启，首次使用时才会请求权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micro et la caméra s’activent dans le panneau d’enregistrement ; l’autorisation est demandée à la première utilisation.</translation>
     </message>
     <message>
         <source>录完自动打开编辑页</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l’éditeur à la fin</translation>
     </message>
     <message>
         <source>在点击处标出红圈</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les clics d’un cercle rouge</translation>
     </message>
     <message>
         <source>每一步自动加一个标记，可在编辑页修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque étape reçoit un repère modifiable dans l’éditeur.</translation>
     </message>
     <message>
         <source>按键触发</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche d’étape</translation>
     </message>
     <message>
         <source>按下这个键时也记一步；清空则只记点击。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette touche enregistre aussi une étape ; laissez vide pour n’enregistrer que les clics.</translation>
     </message>
     <message>
         <source>年</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>星期</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de la semaine</translation>
     </message>
     <message>
         <source>时</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde</translation>
     </message>
     <message>
         <source>上午 / 下午</source>
-        <translation type="unfinished"></translation>
+        <translation>AM / PM</translation>
     </message>
     <message>
         <source>窗口标题</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la fenêtre</translation>
     </message>
     <message>
         <source>其它</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>应用名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l’application</translation>
     </message>
     <message>
         <source>随机字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères aléatoires</translation>
     </message>
     <message>
         <source>自增序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur</translation>
     </message>
     <message>
         <source>未指定：每次保存时询问位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini : demander à chaque fois</translation>
     </message>
     <message>
         <source>选择…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>保存位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>直接保存到上面的位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer directement dans ce dossier</translation>
     </message>
     <message>
         <source>需先指定文件夹；关闭后每次询问位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite un dossier ; désactivé, l’emplacement est demandé à chaque fois.</translation>
     </message>
     <message>
         <source>插入变量</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une variable</translation>
     </message>
     <message>
         <source>文件名格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du nom de fichier</translation>
     </message>
     <message>
         <source>点「插入变量」添加。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez avec « Insérer une variable ».</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>文件名使用 UTC 时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l’heure UTC dans les noms</translation>
     </message>
     <message>
         <source>高分屏截图文件名加 @2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter @2x aux captures haute densité</translation>
     </message>
     <message>
         <source>图片格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d’image</translation>
     </message>
     <message>
         <source>高分屏截图缩放到 1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire les captures haute densité à 1x</translation>
     </message>
     <message>
         <source>给截图加 1px 边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une bordure de 1 px</translation>
     </message>
     <message>
         <source>仅图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Image seule</translation>
     </message>
     <message>
         <source>图像 + 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Image + fichier</translation>
     </message>
     <message>
         <source>仅文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier seul</translation>
     </message>
     <message>
         <source>复制到剪贴板的形式</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le presse-papiers en tant que</translation>
     </message>
     <message>
         <source>带文件适合粘贴到聊天 / 文件管理器。</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec fichier : pratique pour les messageries ou le gestionnaire de fichiers.</translation>
     </message>
     <message>
         <source>文件命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom des fichiers</translation>
     </message>
     <message>
         <source>输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>选择保存目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier d’enregistrement</translation>
     </message>
     <message>
         <source>示例窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre d’exemple</translation>
     </message>
     <message>
         <source>示例应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Application d’exemple</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
     <message>
         <source>不变</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangée</translation>
     </message>
     <message>
         <source>保持当前有效期不变</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder l’expiration actuelle</translation>
     </message>
     <message>
         <source>1 天</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour</translation>
     </message>
     <message>
         <source>1 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire dans 1 jour</translation>
     </message>
     <message>
         <source>7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>7 jours</translation>
     </message>
     <message>
         <source>7 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire dans 7 jours</translation>
     </message>
     <message>
         <source>30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>30 jours</translation>
     </message>
     <message>
         <source>30 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire dans 30 jours</translation>
     </message>
     <message>
         <source>90 天</source>
-        <translation type="unfinished"></translation>
+        <translation>90 jours</translation>
     </message>
     <message>
         <source>90 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire dans 90 jours</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>Illimitée</translation>
     </message>
     <message>
         <source>永不过期</source>
-        <translation type="unfinished"></translation>
+        <translation>N’expire jamais</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>指定到期日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une date d’expiration</translation>
     </message>
     <message>
         <source>链接设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du lien</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>有效期</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration</translation>
     </message>
     <message>
         <source>当前：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuellement : %1</translation>
     </message>
     <message>
         <source>访问密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>当前：已设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuellement : défini</translation>
     </message>
     <message>
         <source>当前：未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuellement : aucun</translation>
     </message>
     <message>
         <source>输入新密码以修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nouveau mot de passe pour le changer</translation>
     </message>
     <message>
         <source>设置访问密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un mot de passe</translation>
     </message>
     <message>
         <source>显示 / 隐藏密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher / masquer le mot de passe</translation>
     </message>
     <message>
         <source>留空则保持原密码；输入新密码即可修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez vide pour garder le mot de passe ; saisissez-en un nouveau pour le changer</translation>
     </message>
     <message>
         <source>可选 · 4–64 个字符，访客需输入密码才能查看</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif · 4 à 64 caractères ; les visiteurs devront le saisir</translation>
     </message>
     <message>
         <source>移除密码（任何人都能打开链接）</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le mot de passe (toute personne ayant le lien peut l’ouvrir)</translation>
     </message>
     <message>
         <source>让链接立即失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le lien maintenant</translation>
     </message>
     <message>
         <source>访客将无法再打开，云端文件仍保留</source>
-        <translation type="unfinished"></translation>
+        <translation>Les visiteurs ne peuvent plus l’ouvrir ; le fichier reste dans votre espace cloud</translation>
     </message>
     <message>
         <source>立即失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver maintenant</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <source>让这条分享链接立即失效？已发出去的链接将无法再打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver ce lien de partage maintenant ? Les liens déjà envoyés ne fonctionneront plus.</translation>
     </message>
     <message>
         <source>密码需要 4–64 个字符。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe doit comporter de 4 à 64 caractères.</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
-        <source>已忽略 %1 次点击（拖拽 / 所选应用之外 / 暂停期间）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已暂停 · %1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已记录 %1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>丢弃已记录的 %1 个步骤？无法恢复。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>丢弃</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
+    </message>
+    <message numerus="yes">
+        <source>已忽略 %n 次点击（拖拽 / 所选应用之外 / 暂停期间）</source>
+        <translation>
+            <numerusform>%n clic ignoré (glissements, hors de l’application choisie ou pendant la pause)</numerusform>
+            <numerusform>%n clics ignorés (glissements, hors de l’application choisie ou pendant la pause)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已暂停 · %n 步</source>
+        <translation>
+            <numerusform>En pause · %n étape</numerusform>
+            <numerusform>En pause · %n étapes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已记录 %n 步</source>
+        <translation>
+            <numerusform>%n étape enregistrée</numerusform>
+            <numerusform>%n étapes enregistrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>丢弃已记录的 %n 个步骤？无法恢复。</source>
+        <translation>
+            <numerusform>Abandonner l’étape enregistrée ? C’est définitif.</numerusform>
+            <numerusform>Abandonner les %n étapes enregistrées ? C’est définitif.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ThicknessCapsule</name>
     <message>
         <source>线宽（悬停滚轮调整）</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur (molette au survol pour la changer)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarConfigDialog</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarLayoutEditor</name>
     <message>
         <source>按住工具拖动：在工具栏内松手 = 调整位置；拖进下方「待选工具」= 收起；拖回工具栏 = 显示。单击也可切换。收起的工具会放在截图工具栏末尾的展开箭头里。</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser un outil : déposé dans la barre, il change de place ; dans « Outils masqués », il est masqué ; de retour dans la barre, il réapparaît. Un clic bascule aussi. Les outils masqués se trouvent derrière la flèche en bout de barre.</translation>
     </message>
     <message>
         <source>工具栏配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser la barre d’outils</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’outils</translation>
     </message>
     <message>
         <source>待选工具（拖到这里 = 收起）</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils masqués (déposer ici pour masquer)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarWidget</name>
     <message>
         <source>配置工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser la barre d’outils</translation>
     </message>
     <message>
         <source>展开收起的工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les outils masqués</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>马克笔</source>
+        <translation>Surligneur</translation>
+    </message>
+    <message>
+        <source>橡皮</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>智能擦除</source>
+        <translation>Effacement intelligent</translation>
+    </message>
+    <message>
+        <source>聚光灯</source>
+        <translation>Projecteur</translation>
+    </message>
+    <message>
+        <source>放大镜</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Filigrane</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>OCR</source>
+        <translation>Reconnaître</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>长截图</source>
+        <translation>Capture défilante</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::WelcomeWindow</name>
     <message>
         <source>欢迎使用 Dravik</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Dravik</translation>
     </message>
     <message>
         <source>极速桌面截屏工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures d’écran rapides</translation>
     </message>
     <message>
         <source>开始使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Dravik 常驻在系统托盘，点击图标即可截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik réside dans la zone de notification ; cliquez sur son icône pour capturer</translation>
     </message>
     <message>
         <source>操作手册</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>随时截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer à tout moment</translation>
     </message>
     <message>
         <source>按下快捷键，截取屏幕任意区域</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur le raccourci et capturez n’importe quelle zone</translation>
     </message>
     <message>
         <source>丰富标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotations variées</translation>
     </message>
     <message>
         <source>矩形 · 箭头 · 画笔 · 文字 · 马赛克 · 序号 · 聚光灯 · 放大镜 · 水印</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle · flèche · crayon · texte · mosaïque · numéros · projecteur · loupe · filigrane</translation>
     </message>
     <message>
         <source>贴图到桌面</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler sur le bureau</translation>
     </message>
     <message>
         <source>把截图钉在屏幕上，对照查看</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardez une capture à l’écran pour comparer</translation>
     </message>
     <message>
         <source>历史回溯</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>随时翻回之前的截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenez à tout moment aux captures précédentes</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture défilante</translation>
     </message>
     <message>
         <source>滚动截屏，自动拼成一张长图</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites défiler et assemblez une longue image</translation>
     </message>
     <message>
         <source>录屏 / GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement / GIF</translation>
     </message>
     <message>
         <source>录制屏幕任意区域，一键导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez n’importe quelle zone, exportez en un clic</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d’images</translation>
     </message>
     <message>
         <source>智能擦除 · 丰富背景 · 图片拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement intelligent · arrière-plans · assemblage</translation>
     </message>
     <message>
         <source>视频编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur vidéo</translation>
     </message>
     <message>
         <source>背景 · 光标 · 摄像头 · 按键显示 · 自定义缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plans · pointeur · caméra · touches · zoom personnalisé</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler</translation>
     </message>
     <message>
         <source>上一张</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>下一张</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>开启权限，Dravik 才能正常工作</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordez les autorisations pour que Dravik fonctionne</translation>
     </message>
     <message>
         <source>屏幕录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de l’écran</translation>
     </message>
     <message>
         <source>截图和录屏必需，授权后重启 Dravik 生效</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessaire aux captures et enregistrements ; redémarrez Dravik après l’avoir accordée</translation>
     </message>
     <message>
         <source>辅助功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité</translation>
     </message>
     <message>
         <source>截图时识别窗口里的按钮 / 输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecte boutons et champs pendant la capture</translation>
     </message>
     <message>
         <source>输入监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance des entrées</translation>
     </message>
     <message>
         <source>录屏时显示点击和按键效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre clics et touches pendant l’enregistrement</translation>
     </message>
     <message>
         <source>麦克风、摄像头：在录屏面板里点开启时，才会询问。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micro et la caméra sont demandés quand vous les activez dans le panneau d’enregistrement.</translation>
     </message>
     <message>
         <source>✓ 已授权</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Autorisé</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser</translation>
     </message>
     <message>
         <source>去系统设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui::ZoomView</name>
-    <message>
-        <source>适应窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>原始大小（100%）</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui::dialogs</name>
-    <message>
-        <source>好</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres système</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>依次应用 system / zh / en，打印 app 与 Qt 自带翻译的结果后退出（诊断用）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Applique chaque langue tour à tour, affiche la traduction d’un texte par le programme et par Qt, puis quitte (diagnostic).</translation>
     </message>
     <message>
         <source>Dravik 截图 / 标注 / 贴图工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik : capturer, annoter, épingler</translation>
+    </message>
+    <message>
+        <source>长截图截本应用自己的窗口：开一个自滚动窗口当目标，滚动后预览 / 成品必须包含滚动后的画面。</source>
+        <translation>Capture défilante d’une fenêtre du programme : ouvre une fenêtre qui défile seule ; l’aperçu et le résultat doivent contenir le contenu défilé.</translation>
+    </message>
+    <message>
+        <source>长截图截真实的截图历史页：滚动后预览 / 成品必须包含滚动后的画面。</source>
+        <translation>Capture défilante de l’historique réel : l’aperçu et le résultat doivent contenir le contenu défilé.</translation>
+    </message>
+    <message>
+        <source>打开设置窗口，1.2 秒后把窗口服务器合成的窗口存成 PNG 并退出（诊断用）。</source>
+        <translation>Ouvre les paramètres, enregistre la fenêtre composée en PNG après 1,2 s et quitte (diagnostic).</translation>
+    </message>
+    <message>
+        <source>打开欢迎页，1.2 秒后存成 PNG 并退出（诊断 / 界面目视检查用）。</source>
+        <translation>Ouvre la fenêtre de bienvenue, l’enregistre en PNG après 1,2 s et quitte (diagnostic et contrôle visuel).</translation>
+    </message>
+    <message>
+        <source>用合成图代替系统抓屏（无需屏幕录制权限，排查界面问题用）。</source>
+        <translation>Utilise une image synthétique au lieu de l’écran (sans autorisation d’enregistrement ; pour le débogage de l’interface).</translation>
+    </message>
+    <message>
+        <source>录屏端到端自检：选区 → 录制面板 → 开始 → 停止 → 校验成品。</source>
+        <translation>Auto-test de l’enregistrement : sélection → panneau → démarrer → arrêter → vérifier le résultat.</translation>
+    </message>
+    <message>
+        <source>录屏自检模式 quick|gif|edit。</source>
+        <translation>Mode de l’auto-test d’enregistrement : quick|gif|edit.</translation>
+    </message>
+    <message>
+        <source>启动后 N 毫秒自动退出（冒烟测试用）。</source>
+        <translation>Quitte N millisecondes après le démarrage (tests rapides).</translation>
+    </message>
+    <message>
+        <source>启动后直接打开设置窗口。</source>
+        <translation>Ouvre les paramètres au démarrage.</translation>
+    </message>
+    <message>
+        <source>启动后直接打开截图历史页。</source>
+        <translation>Ouvre l’historique des captures au démarrage.</translation>
+    </message>
+    <message>
+        <source>启动后立即发起一次截图。</source>
+        <translation>Lance une capture dès le démarrage.</translation>
+    </message>
+    <message>
+        <source>真屏自检：选区 → 点击工具条 → 抓取含覆盖层的屏幕，输出到目录。</source>
+        <translation>Auto-test sur écran réel : sélection → clic dans la barre → capture de l’écran avec la surcouche dans le dossier.</translation>
+    </message>
+    <message>
+        <source>长截图端到端自检（配 --fake-capture）：选区 → 长截图 → 合成抓屏滚动 → Enter 完成 → 与真值逐点比对。</source>
+        <translation>Auto-test de la capture défilante (avec --fake-capture) : sélection → capture défilante → défilement synthétique → Entrée → comparaison pixel à pixel.</translation>
+    </message>
+    <message>
+        <source>贴图真窗口自检：层级 / 跨 Space / 置顶 / 点击穿透 / 隐藏恢复。</source>
+        <translation>Auto-test des épingles : ordre, espaces de travail, premier plan, clics traversants, masquer et restaurer.</translation>
+    </message>
+    <message>
+        <source>截图历史导航的键盘自检：真实覆盖层 + 真实全局按键，前台 / 非前台各跑一遍。</source>
+        <translation>Auto-test clavier de l’historique : vraie surcouche et vraies touches globales, avec et sans focus.</translation>
+    </message>
+    <message>
+        <source>用户流程 QA：真实输入事件叠加多种交互并检查不变式。</source>
+        <translation>QA des parcours : vraies saisies sur de nombreuses interactions, avec vérification des invariants.</translation>
+    </message>
+    <message>
+        <source>属性栏输入框的真实键盘自检（序号框 / 水印框）。</source>
+        <translation>Auto-test clavier des champs de la barre de propriétés (numéro, filigrane).</translation>
+    </message>
+    <message>
+        <source>激活状态探针：会话结束后 Dravik 是否仍是前台应用。</source>
+        <translation>Sonde d’activation : Dravik reste-t-il l’application active après une session ?</translation>
+    </message>
+    <message>
+        <source>多桌面探针：覆盖层是否落在当前桌面。</source>
+        <translation>Sonde des espaces de travail : la surcouche apparaît-elle sur l’espace actuel ?</translation>
+    </message>
+    <message>
+        <source>会话中切到别的应用再回来仍能继续框选。</source>
+        <translation>Après un passage par une autre application, la sélection peut continuer.</translation>
+    </message>
+    <message>
+        <source>多显示器多桌面探针：副屏截图时覆盖层落在副屏当前桌面。</source>
+        <translation>Sonde multi-écrans : une capture sur le second écran apparaît sur son espace actuel.</translation>
+    </message>
+    <message>
+        <source>保存框探针：点保存后原生保存框弹着时 Dravik 仍是前台应用。</source>
+        <translation>Sonde du dialogue d’enregistrement : Dravik reste actif pendant que le dialogue est ouvert.</translation>
+    </message>
+    <message>
+        <source>设置开关探针：用真实 HID 鼠标点击逐个点开关，确认会翻转。</source>
+        <translation>Sonde des interrupteurs : clique chacun avec une vraie souris et vérifie qu’il bascule.</translation>
+    </message>
+    <message>
+        <source>打印并清除系统残留的修饰键按住状态。</source>
+        <translation>Affiche et relâche les touches de modification que le système croit enfoncées.</translation>
+    </message>
+    <message>
+        <source>贴图越界探针：把贴图放到屏幕外再读回几何。</source>
+        <translation>Sonde hors écran : déplace une épingle hors de l’écran et relit sa position.</translation>
+    </message>
+    <message>
+        <source>窗口类 QA：设置 / 图片编辑 / 历史页逐项操作与被裁文字扫描。</source>
+        <translation>QA des fenêtres : paramètres, éditeur d’images et historique pas à pas, avec recherche de texte tronqué.</translation>
+    </message>
+    <message>
+        <source>贴图 QA：真实 HID 双击 / 滚轮 / 拖动。</source>
+        <translation>QA des épingles : vrais doubles clics, molette et glissements.</translation>
+    </message>
+    <message>
+        <source>视频编辑页 QA。</source>
+        <translation>QA de l’éditeur vidéo.</translation>
+    </message>
+    <message>
+        <source>托盘菜单 QA。</source>
+        <translation>QA du menu de notification.</translation>
+    </message>
+    <message>
+        <source>全局热键叠加 QA。</source>
+        <translation>QA des raccourcis globaux.</translation>
+    </message>
+    <message>
+        <source>中文输入法就地输入探针：开输入框 + 注入真实拼音按键，看框有没有变宽。</source>
+        <translation>Sonde de méthode de saisie : ouvre un champ, envoie de vraies touches pinyin et vérifie qu’il s’élargit.</translation>
+    </message>
+    <message>
+        <source>用录制指南给「图片编辑」做一份操作指南（真实点击自己的界面）。</source>
+        <translation>Enregistre un guide de l’éditeur d’images en cliquant sur sa propre interface.</translation>
+    </message>
+    <message>
+        <source>step-dogfood 的标题 / 描述 JSON（{title, steps:[{title, desc}]}）。</source>
+        <translation>Titres et descriptions pour step-dogfood en JSON ({title, steps:[{title, desc}]}).</translation>
+    </message>
+    <message>
+        <source>用指定语言（system / zh / en）跑这次会话，**不写回设置**（自检、界面目视检查用）。</source>
+        <translation>Exécute cette session dans la langue indiquée sans l’enregistrer dans les paramètres (auto-tests et contrôle visuel).</translation>
+    </message>
+    <message>
+        <source>要打开的 .dravik 录制文件。</source>
+        <translation>Un enregistrement .dravik à ouvrir.</translation>
     </message>
 </context>
 </TS>

@@ -2,3794 +2,4644 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
 <context>
+    <name>Account</name>
+    <message>
+        <source>邮箱格式不正确。</source>
+        <translation>L’indirizzo email non è valido.</translation>
+    </message>
+    <message>
+        <source>验证码不正确或已过期，请重新获取。</source>
+        <translation>Il codice è errato o scaduto. Richiedine uno nuovo.</translation>
+    </message>
+    <message>
+        <source>验证码错误次数过多，请重新获取验证码。</source>
+        <translation>Troppi codici errati. Richiedi un nuovo codice.</translation>
+    </message>
+    <message>
+        <source>请求太频繁，请 %1 秒后再试。</source>
+        <translation>Troppe richieste. Riprova tra %1 s.</translation>
+    </message>
+    <message>
+        <source>请求太频繁，请稍后再试。</source>
+        <translation>Troppe richieste. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>验证码邮件发送失败，请稍后重试。</source>
+        <translation>Impossibile inviare l’email con il codice. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>无法连接到服务器，请检查网络后重试。</source>
+        <translation>Impossibile raggiungere il server. Controlla la connessione e riprova.</translation>
+    </message>
+    <message>
+        <source>登录已失效，请重新登录。</source>
+        <translation>La sessione è scaduta. Accedi di nuovo.</translation>
+    </message>
+    <message>
+        <source>你在网页上拒绝了这次登录。</source>
+        <translation>Hai rifiutato questo accesso nel browser.</translation>
+    </message>
+    <message>
+        <source>登录等待超时（确认码 10 分钟内有效），请重新点「在浏览器中登录」。</source>
+        <translation>Accesso scaduto (i codici valgono 10 minuti). Fai di nuovo clic su «Accedi dal browser».</translation>
+    </message>
+    <message>
+        <source>当前版本不支持浏览器登录。</source>
+        <translation>Questa versione non supporta l’accesso dal browser.</translation>
+    </message>
+    <message>
+        <source>服务器返回了无法识别的结果，请稍后重试。</source>
+        <translation>Il server ha inviato una risposta sconosciuta. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>操作失败（%1）。</source>
+        <translation>Qualcosa è andato storto (%1).</translation>
+    </message>
+    <message>
+        <source>请先登录账号，再使用云空间分享。</source>
+        <translation>Accedi per condividere tramite lo spazio cloud.</translation>
+    </message>
+    <message>
+        <source>云空间容量已满，请先删除一些文件。</source>
+        <translation>Lo spazio cloud è pieno. Elimina prima qualche file.</translation>
+    </message>
+    <message>
+        <source>文件太大，超过了单个文件的大小上限。</source>
+        <translation>Il file supera la dimensione massima consentita.</translation>
+    </message>
+    <message>
+        <source>暂不支持分享这种类型的文件。</source>
+        <translation>I file di questo tipo non possono ancora essere condivisi.</translation>
+    </message>
+    <message>
+        <source>无法从这个文件生成用于安全检查的截图，请换一个文件再试。</source>
+        <translation>Impossibile creare l’anteprima per il controllo di sicurezza. Prova con un altro file.</translation>
+    </message>
+    <message>
+        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。</source>
+        <translation>L’immagine non ha superato il controllo di sicurezza automatico (o è stata segnalata) e non può essere condivisa.</translation>
+    </message>
+    <message>
+        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。如果是误判，请联系%1。</source>
+        <translation>L’immagine non ha superato il controllo di sicurezza automatico (o è stata segnalata) e non può essere condivisa. Se è un errore, scrivi a %1.</translation>
+    </message>
+    <message>
+        <source>这个文件正在复核中，暂时不能删除。</source>
+        <translation>Il file è in revisione e non può ancora essere eliminato.</translation>
+    </message>
+    <message>
+        <source>密码需要 4–64 个字符。</source>
+        <translation>La password deve avere da 4 a 64 caratteri.</translation>
+    </message>
+    <message>
+        <source>有效期需要在未来，且不超过 10 年。</source>
+        <translation>La scadenza deve essere futura ed entro 10 anni.</translation>
+    </message>
+    <message>
+        <source>已取消上传。</source>
+        <translation>Caricamento annullato.</translation>
+    </message>
+    <message>
+        <source>正在上传另一个文件，请稍后再试。</source>
+        <translation>È in corso il caricamento di un altro file. Riprova tra poco.</translation>
+    </message>
+    <message>
+        <source>读取文件失败，无法上传。</source>
+        <translation>Impossibile leggere il file, quindi non è stato caricato.</translation>
+    </message>
+    <message>
+        <source>未通过自动安全检查（或已被举报）</source>
+        <translation>Controllo di sicurezza automatico non superato (o segnalato)</translation>
+    </message>
+    <message>
+        <source>无法生成安全检查截图</source>
+        <translation>Impossibile creare l’anteprima di controllo</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <source>不支持这种文件类型</source>
+        <translation>Tipo di file non supportato</translation>
+    </message>
+    <message>
+        <source>云空间容量已满</source>
+        <translation>Spazio cloud pieno</translation>
+    </message>
+    <message>
+        <source>未登录或登录已过期</source>
+        <translation>Accesso non eseguito o scaduto</translation>
+    </message>
+    <message>
+        <source>网络连接失败</source>
+        <translation>Connessione di rete non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundGenerator</name>
+    <message>
+        <source>马卡龙</source>
+        <translation>Macaron</translation>
+    </message>
+    <message>
+        <source>星空紫</source>
+        <translation>Viola stellato</translation>
+    </message>
+    <message>
+        <source>蜜桃</source>
+        <translation>Pesca</translation>
+    </message>
+    <message>
+        <source>海盐</source>
+        <translation>Sale marino</translation>
+    </message>
+    <message>
+        <source>莫兰迪</source>
+        <translation>Morandi</translation>
+    </message>
+    <message>
+        <source>落日</source>
+        <translation>Tramonto</translation>
+    </message>
+    <message>
+        <source>晚霞</source>
+        <translation>Crepuscolo</translation>
+    </message>
+    <message>
+        <source>薄荷</source>
+        <translation>Menta</translation>
+    </message>
+    <message>
+        <source>薰衣草</source>
+        <translation>Lavanda</translation>
+    </message>
+    <message>
+        <source>极光</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>珊瑚</source>
+        <translation>Corallo</translation>
+    </message>
+    <message>
+        <source>紫夜</source>
+        <translation>Notte viola</translation>
+    </message>
+    <message>
+        <source>海洋</source>
+        <translation>Oceano</translation>
+    </message>
+    <message>
+        <source>日落</source>
+        <translation>Calar del sole</translation>
+    </message>
+    <message>
+        <source>森林</source>
+        <translation>Foresta</translation>
+    </message>
+    <message>
+        <source>赛博</source>
+        <translation>Cyber</translation>
+    </message>
+    <message>
+        <source>夜幕</source>
+        <translation>Imbrunire</translation>
+    </message>
+    <message>
+        <source>晨雾</source>
+        <translation>Nebbia mattutina</translation>
+    </message>
+    <message>
+        <source>复古</source>
+        <translation>Rétro</translation>
+    </message>
+    <message>
+        <source>糖果</source>
+        <translation>Caramella</translation>
+    </message>
+    <message>
+        <source>柔光点</source>
+        <translation>Punti morbidi</translation>
+    </message>
+    <message>
+        <source>流光渐变</source>
+        <translation>Sfumatura fluida</translation>
+    </message>
+    <message>
+        <source>美学流体</source>
+        <translation>Fluido</translation>
+    </message>
+    <message>
+        <source>网格阵列</source>
+        <translation>Griglia</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi la nuova scorciatoia…</translation>
     </message>
     <message>
         <source>未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Non impostata</translation>
     </message>
 </context>
 <context>
     <name>LinuxAutoStart</name>
     <message>
         <source>写入自启动文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di avvio automatico</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCamera</name>
+    <message>
+        <source>摄像头无法使用：请确认已接入摄像头，并确认当前用户有权访问视频设备（video 组）</source>
+        <translation>La fotocamera non è utilizzabile. Verifica che sia collegata e che il tuo utente possa usare i dispositivi video (gruppo «video»).</translation>
+    </message>
+    <message>
+        <source>摄像头没有在预览</source>
+        <translation>La fotocamera non è in anteprima</translation>
+    </message>
+    <message>
+        <source>摄像头没有录到画面</source>
+        <translation>La fotocamera non ha registrato immagini</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxScreenRecorder</name>
+    <message>
+        <source>找不到要录制的显示器</source>
+        <translation>Schermo da registrare non trovato</translation>
+    </message>
+    <message>
+        <source>录制区域无效</source>
+        <translation>Area di registrazione non valida</translation>
+    </message>
+    <message>
+        <source>抓取屏幕失败</source>
+        <translation>Impossibile catturare lo schermo</translation>
+    </message>
+    <message>
+        <source>录制区域太小</source>
+        <translation>Area di registrazione troppo piccola</translation>
+    </message>
+    <message>
+        <source>无法录制麦克风：%1</source>
+        <translation>Impossibile registrare il microfono: %1</translation>
+    </message>
+    <message>
+        <source>写入视频失败</source>
+        <translation>Impossibile scrivere il video</translation>
     </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>La cattura a scorrimento ha raggiunto il limite di memoria; il contenuto scorso dopo non è stato aggiunto</translation>
     </message>
     <message>
         <source>长截图已达到 %1 像素高的上限，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>La cattura a scorrimento ha raggiunto l’altezza massima di %1 pixel; il contenuto scorso dopo non è stato aggiunto</translation>
     </message>
     <message>
         <source>内存不足，长截图无法完成拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per completare la cattura a scorrimento</translation>
     </message>
     <message>
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>La risoluzione dello schermo è cambiata; il contenuto scorso dopo non è stato aggiunto</translation>
+    </message>
+</context>
+<context>
+    <name>OcrEngine</name>
+    <message>
+        <source>本版本不含文字识别组件：运行 scripts/fetch_ocr_models.sh 安装模型，或将模型放入 %1</source>
+        <translation>Il riconoscimento del testo non è incluso in questa build. Esegui scripts/fetch_ocr_models.sh per installare i modelli o mettili in %1</translation>
+    </message>
+    <message>
+        <source>缺少 OCR 模型文件：%1（运行 scripts/fetch_ocr_models.sh）</source>
+        <translation>Manca un file di modello del riconoscimento del testo: %1 (esegui scripts/fetch_ocr_models.sh)</translation>
+    </message>
+    <message>
+        <source>无法读取 %1</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>rec 字典为空：%1</source>
+        <translation>Il dizionario di riconoscimento è vuoto: %1</translation>
+    </message>
+    <message>
+        <source>加载 OCR 模型失败：%1</source>
+        <translation>Impossibile caricare i modelli di riconoscimento del testo: %1</translation>
+    </message>
+    <message>
+        <source>引擎未就绪</source>
+        <translation>Il riconoscimento del testo non è pronto</translation>
+    </message>
+    <message>
+        <source>图像太小</source>
+        <translation>L’immagine è troppo piccola</translation>
+    </message>
+    <message>
+        <source>内存不足，无法转换图像</source>
+        <translation>Memoria insufficiente per convertire l’immagine</translation>
+    </message>
+    <message>
+        <source>找不到 OCR 模型（运行 scripts/fetch_ocr_models.sh 下载到 models/ocr/）</source>
+        <translation>Modelli di riconoscimento del testo non trovati (esegui scripts/fetch_ocr_models.sh per scaricarli in models/ocr/)</translation>
+    </message>
+    <message>
+        <source>加载 OCR 模型失败</source>
+        <translation>Impossibile caricare i modelli di riconoscimento del testo</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1失败（%2）</source>
+        <translation>Errore durante %1 (%2)</translation>
+    </message>
+    <message>
+        <source>打开系统声音</source>
+        <translation>l’apertura dell’audio di sistema</translation>
+    </message>
+    <message>
+        <source>打开麦克风</source>
+        <translation>l’apertura del microfono</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备</source>
+        <translation>Nessun dispositivo di riproduzione disponibile</translation>
+    </message>
+    <message>
+        <source>没有可用的麦克风</source>
+        <translation>Nessun microfono disponibile</translation>
+    </message>
+    <message>
+        <source>没有音频片段</source>
+        <translation>Nessuna clip audio</translation>
+    </message>
+    <message>
+        <source>没有可用的音轨</source>
+        <translation>Nessuna traccia audio utilizzabile</translation>
+    </message>
+    <message>
+        <source>没有这条音轨</source>
+        <translation>Questa traccia audio non esiste</translation>
+    </message>
+    <message>
+        <source>FFmpeg：%1失败（%2）</source>
+        <translation>FFmpeg: errore durante %1 (%2)</translation>
+    </message>
+    <message>
+        <source>打开视频</source>
+        <translation>l’apertura del video</translation>
+    </message>
+    <message>
+        <source>读取视频流信息</source>
+        <translation>la lettura delle informazioni del flusso</translation>
+    </message>
+    <message>
+        <source>设置解码输出格式</source>
+        <translation>l’impostazione del formato di uscita del decoder</translation>
+    </message>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>Impossibile leggere immagini dal video</translation>
+    </message>
+    <message>
+        <source>无法定位到起点</source>
+        <translation>Impossibile andare all’inizio</translation>
+    </message>
+    <message>
+        <source>读不到第一帧</source>
+        <translation>Impossibile leggere il primo fotogramma</translation>
+    </message>
+    <message>
+        <source>视频尺寸无效</source>
+        <translation>Dimensione video non valida</translation>
+    </message>
+    <message>
+        <source>创建写入器</source>
+        <translation>la creazione del codificatore</translation>
+    </message>
+    <message>
+        <source>添加视频流</source>
+        <translation>l’aggiunta del flusso video</translation>
+    </message>
+    <message>
+        <source>设置输入格式</source>
+        <translation>l’impostazione del formato di ingresso</translation>
+    </message>
+    <message>
+        <source>开始写入</source>
+        <translation>l’inizio della scrittura</translation>
+    </message>
+    <message>
+        <source>写入器没有打开</source>
+        <translation>Il codificatore non è aperto</translation>
+    </message>
+    <message>
+        <source>收尾</source>
+        <translation>la chiusura del file</translation>
+    </message>
+    <message>
+        <source>没有要写入的片段</source>
+        <translation>Niente da scrivere</translation>
+    </message>
+    <message>
+        <source>写入视频失败</source>
+        <translation>Impossibile scrivere il video</translation>
+    </message>
+    <message>
+        <source>Linux 版暂不支持原画直存</source>
+        <translation>Il salvataggio diretto del flusso originale non è ancora supportato su Linux</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>图像缺失</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine mancante</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>已保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvata</translation>
     </message>
     <message>
         <source>已贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissata</translation>
     </message>
     <message>
         <source>已编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificata</translation>
     </message>
     <message>
         <source>已导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importata</translation>
     </message>
     <message>
         <source>已分享</source>
-        <translation type="unfinished"></translation>
+        <translation>Condivisa</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione dello schermo</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra guida</translation>
     </message>
     <message>
         <source>已导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportata</translation>
     </message>
     <message>
         <source>未完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompleta</translation>
     </message>
     <message>
         <source>点击移除标签「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per rimuovere l’etichetta «%1»</translation>
     </message>
     <message>
         <source>噪点</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala</translation>
     </message>
     <message>
         <source>格宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza cella</translation>
     </message>
     <message>
         <source>格高</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza cella</translation>
     </message>
     <message>
         <source>振幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampiezza</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrotondamento</translation>
     </message>
     <message>
         <source>描边</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>画布旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione tela</translation>
     </message>
     <message>
         <source>单元旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione celle</translation>
     </message>
     <message>
         <source>波动</source>
-        <translation type="unfinished"></translation>
+        <translation>Onda</translation>
     </message>
     <message>
         <source>透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità</translation>
     </message>
     <message>
         <source>把当前颜色加进色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi il colore attuale alla tavolozza</translation>
     </message>
     <message>
         <source>左：原来的颜色&#x3000;右：现在的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra: colore precedente   Destra: colore attuale</translation>
     </message>
     <message>
         <source>取色：点一下，再点画面上任意位置吸取颜色（Esc 取消）</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagocce: fai clic qui, poi in un punto qualsiasi dello schermo (Esc annulla)</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>指南</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>Cattura</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>近三天</source>
+        <translation>Ultimi 3 giorni</translation>
+    </message>
+    <message>
+        <source>近 7 天</source>
+        <translation>Ultimi 7 giorni</translation>
+    </message>
+    <message>
+        <source>以上</source>
+        <translation>Precedenti</translation>
+    </message>
+    <message>
+        <source>自定义颜色</source>
+        <translation>Colore personalizzato</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>Colore originale</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n passaggio</numerusform>
+            <numerusform>%n passaggi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name>QPlatformTheme</name>
+    <name>QWidget</name>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <source>适应窗口</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>原始大小（100%）</source>
+        <translation>Dimensioni reali (100%)</translation>
     </message>
 </context>
 <context>
     <name>SaveService</name>
     <message>
         <source>没有可保存的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine da salvare</translation>
     </message>
     <message>
         <source>未指定保存目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella di salvataggio indicata</translation>
     </message>
     <message>
         <source>无法创建目录：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella: %1</translation>
     </message>
     <message>
         <source>写入文件失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file: %1</translation>
     </message>
 </context>
 <context>
     <name>ShareSettingsDialog</name>
     <message>
         <source>永不过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Non scade mai</translation>
     </message>
     <message>
         <source>%1 到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Scade il %1</translation>
     </message>
     <message>
         <source>已于 %1 过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaduto il %1</translation>
     </message>
 </context>
 <context>
     <name>StepExport</name>
     <message>
         <source>无法创建图片目录：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella delle immagini: %1</translation>
     </message>
     <message>
         <source>无法写入图片：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l’immagine: %1</translation>
     </message>
     <message>
         <source>无法生成 PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>共 %1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il PDF</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>备注</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>zh-CN</source>
-        <translation type="unfinished"></translation>
+        <translation>it</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>%n passaggio</numerusform>
+            <numerusform>%n passaggi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>StepTitle</name>
     <message>
         <source>按钮</source>
-        <translation type="unfinished"></translation>
+        <translation>pulsante</translation>
     </message>
     <message>
         <source>下拉菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>menu a discesa</translation>
     </message>
     <message>
         <source>菜单项</source>
-        <translation type="unfinished"></translation>
+        <translation>voce di menu</translation>
     </message>
     <message>
         <source>菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>menu</translation>
     </message>
     <message>
         <source>单选按钮</source>
-        <translation type="unfinished"></translation>
+        <translation>pulsante di opzione</translation>
     </message>
     <message>
         <source>链接</source>
-        <translation type="unfinished"></translation>
+        <translation>link</translation>
     </message>
     <message>
         <source>输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>campo</translation>
     </message>
     <message>
         <source>标签页</source>
-        <translation type="unfinished"></translation>
+        <translation>scheda</translation>
     </message>
     <message>
         <source>列表项</source>
-        <translation type="unfinished"></translation>
+        <translation>elemento dell’elenco</translation>
     </message>
     <message>
         <source>按下按键</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi un tasto</translation>
     </message>
     <message>
         <source>按下 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi %1</translation>
     </message>
     <message>
         <source>在 %1 中按下 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi %2 in %1</translation>
     </message>
     <message>
         <source>双击</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai doppio clic</translation>
     </message>
     <message>
         <source>右键点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic destro</translation>
     </message>
     <message>
         <source>点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic</translation>
     </message>
     <message>
         <source>在 %1 中双击</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai doppio clic in %1</translation>
     </message>
     <message>
         <source>在 %1 中右键点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic destro in %1</translation>
     </message>
     <message>
         <source>在 %1 中点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic in %1</translation>
     </message>
     <message>
         <source>双击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai doppio clic su «%1»</translation>
     </message>
     <message>
         <source>双击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai doppio clic sul %2 «%1»</translation>
     </message>
     <message>
         <source>右键点击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic destro su «%1»</translation>
     </message>
     <message>
         <source>右键点击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic destro sul %2 «%1»</translation>
     </message>
     <message>
         <source>点击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su «%1»</translation>
     </message>
     <message>
         <source>点击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sul %2 «%1»</translation>
     </message>
     <message>
         <source>如何使用 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Come usare %1</translation>
     </message>
     <message>
         <source>操作指南 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida passo passo %1</translation>
     </message>
 </context>
 <context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>dravik::AppController</name>
     <message>
         <source>“%1”尚未提供</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è ancora disponibile</translation>
     </message>
     <message>
         <source>这项功能还没有加入此版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa funzione non fa ancora parte di questa versione.</translation>
     </message>
     <message>
         <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è ancora disponibile; la cattura resta qui</translation>
     </message>
     <message>
         <source>打开录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri registrazione</translation>
     </message>
     <message>
         <source>截图失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura non riuscita</translation>
     </message>
     <message>
         <source>保存失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare: %1</translation>
     </message>
     <message>
         <source>设置失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare l’impostazione</translation>
     </message>
     <message>
         <source>链接已更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Link aggiornato</translation>
     </message>
     <message>
         <source> · 已设置密码</source>
-        <translation type="unfinished"></translation>
+        <translation> · con password</translation>
     </message>
     <message>
         <source> · 无密码</source>
-        <translation type="unfinished"></translation>
+        <translation> · senza password</translation>
     </message>
     <message>
         <source>操作失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcosa è andato storto</translation>
     </message>
     <message>
         <source>链接已失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Link disattivato</translation>
     </message>
     <message>
         <source>访客将无法再打开，云端文件仍保留</source>
-        <translation type="unfinished"></translation>
+        <translation>I visitatori non potranno più aprirlo; il file resta nello spazio cloud</translation>
     </message>
     <message>
         <source>Dravik · 上传完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik · Caricamento completato</translation>
     </message>
     <message>
         <source>Dravik · 正在上传 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik · Caricamento %1%</translation>
     </message>
     <message>
         <source>正在上传…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento…</translation>
     </message>
     <message>
         <source>上传完成</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 个文件上传完成</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 条链接已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento completato</translation>
     </message>
     <message>
         <source>Dravik 录屏 %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione Dravik %1.%2</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento non riuscito</translation>
     </message>
     <message>
         <source>选择要编辑的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un’immagine da modificare</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
     </message>
     <message>
         <source>打开失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire</translation>
     </message>
     <message>
         <source>无法读取图片：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l’immagine: %1</translation>
     </message>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia catture</translation>
     </message>
     <message>
         <source>图像文件已不存在，已从历史中移除这条记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file immagine non esiste più; la voce è stata rimossa dalla cronologia</translation>
     </message>
     <message>
         <source>该历史记录的图像文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il file immagine di questa voce</translation>
     </message>
     <message>
         <source>视频编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor video</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
-        <translation type="unfinished"></translation>
+        <translation>In conflitto con «%1»</translation>
     </message>
     <message>
         <source>Dravik 快捷键注册失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik non è riuscito a registrare le scorciatoie</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa</translation>
     </message>
     <message>
         <source>剪贴板里没有可贴的内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Negli appunti non c’è niente da fissare</translation>
     </message>
     <message>
         <source>录屏失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione non riuscita</translation>
     </message>
     <message>
         <source>录屏权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso di registrazione dello schermo</translation>
     </message>
     <message>
         <source>摄像头不可用</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocamera non disponibile</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come</translation>
     </message>
     <message>
         <source>保存截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva cattura</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.jpg)</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere: %1</translation>
     </message>
     <message>
         <source>替换</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>文件已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file esiste già</translation>
     </message>
     <message>
         <source>“%1”已存在，要替换它吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» esiste già. Sostituirlo?</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come…</translation>
     </message>
     <message>
         <source>放弃</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare</translation>
     </message>
     <message>
         <source>换个位置保存这张截图？</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare la cattura in un’altra posizione?</translation>
     </message>
     <message>
         <source>已保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvata</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra guida</translation>
     </message>
     <message>
         <source>请先结束当前的截图或录屏。</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina prima la cattura o la registrazione in corso.</translation>
     </message>
     <message>
         <source>操作指南已保存，可在托盘「最近的指南」里打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida salvata. Aprila da «Guide recenti» nel menu dell’area di notifica.</translation>
     </message>
     <message>
         <source>操作指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida passo passo</translation>
     </message>
     <message>
         <source>无法打开操作指南：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la guida: %1</translation>
     </message>
     <message>
         <source>整个屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>选择区域…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona area…</translation>
     </message>
     <message>
         <source>只记录某个应用：</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra solo un’applicazione:</translation>
     </message>
     <message>
         <source>还没有操作指南</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1（%2 步）</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna guida</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura a scorrimento</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimento del testo</translation>
     </message>
     <message>
         <source>停止录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi registrazione</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>停止录制指南（%1 步）</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione dello schermo</translation>
     </message>
     <message>
         <source>指南录制范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Area della guida</translation>
     </message>
     <message>
         <source>贴图剪贴板</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa appunti</translation>
     </message>
     <message>
         <source>关闭所有贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi tutte le immagini fissate</translation>
     </message>
     <message>
         <source>取消贴图点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>Smetti di far passare i clic</translation>
     </message>
     <message>
         <source>截图历史…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia catture…</translation>
     </message>
     <message>
         <source>图片编辑…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di immagini…</translation>
     </message>
     <message>
         <source>打开录像…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri registrazione…</translation>
     </message>
     <message>
         <source>最近的指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide recenti</translation>
     </message>
     <message>
         <source>设置…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni…</translation>
     </message>
     <message>
         <source>使用指南…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida utente…</translation>
     </message>
     <message>
         <source>发送反馈…</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia feedback…</translation>
     </message>
     <message>
         <source>检查更新…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti…</translation>
     </message>
     <message>
         <source>退出 Dravik</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Dravik</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di immagini</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件上传完成</source>
+        <translation>
+            <numerusform>%n file caricato</numerusform>
+            <numerusform>%n file caricati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条链接已复制</source>
+        <translation>
+            <numerusform>%n link copiato</numerusform>
+            <numerusform>%n link copiati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1 (%n passaggio)</numerusform>
+            <numerusform>%1 (%n passaggi)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>停止录制指南（%n 步）</source>
+        <translation>
+            <numerusform>Interrompi guida (%n passaggio)</numerusform>
+            <numerusform>Interrompi guida (%n passaggi)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fotocamera non può registrare: %1</translation>
     </message>
     <message>
         <source>未授予输入监控权限：本次录制不会记录鼠标 / 按键。请允许 Dravik 读取键盘和鼠标事件后重新录制。</source>
-        <translation type="unfinished"></translation>
+        <translation>Il monitoraggio dell’input non è consentito, quindi la registrazione non mostrerà mouse e tasti. Consenti a Dravik di leggere gli eventi di tastiera e mouse e registra di nuovo.</translation>
     </message>
     <message>
         <source>录制失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione non riuscita</translation>
     </message>
     <message>
         <source>没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun microfono utilizzabile. Collegane uno e sceglilo come ingresso nelle impostazioni audio.</translation>
     </message>
     <message>
         <source>保存 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva GIF</translation>
     </message>
     <message>
         <source>保存录像</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva registrazione</translation>
     </message>
     <message>
         <source>GIF 动图 (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animazione GIF (*.gif)</translation>
     </message>
     <message>
         <source>MP4 视频 (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere: %1</translation>
     </message>
     <message>
         <source>正在合成 GIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione della GIF…</translation>
     </message>
     <message>
         <source>GIF 合成失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la GIF: %1</translation>
     </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>
     <message>
         <source>录制指南需要「输入监控」权限来记录点击：请在 系统设置 → 隐私与安全性 → 输入监控 里勾选 Dravik，然后重试。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide passo passo hanno bisogno del permesso di monitorare l’input per registrare i clic. Concedilo a Dravik e riprova.</translation>
     </message>
     <message>
         <source>无法创建操作指南目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella della guida</translation>
     </message>
     <message>
         <source>整个屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>选区 %1×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione %1×%2</translation>
     </message>
     <message>
         <source>无法开始取帧（需要「屏幕录制」权限）</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile acquisire fotogrammi (serve il permesso di registrazione dello schermo)</translation>
     </message>
     <message>
         <source>无法监听鼠标点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rilevare i clic del mouse</translation>
     </message>
     <message>
         <source>无法保存第 %1 步的截图：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la cattura del passaggio %1: %2</translation>
     </message>
     <message>
         <source>无法保存操作指南，已录制的截图保留在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la guida; le catture registrate restano in %1</translation>
     </message>
 </context>
 <context>
-    <name>dravik::cloud</name>
+    <name>dravik::WatermarkShape</name>
     <message>
-        <source>邮箱格式不正确。</source>
-        <translation type="unfinished"></translation>
+        <source>上午</source>
+        <translation>AM</translation>
     </message>
     <message>
-        <source>验证码不正确或已过期，请重新获取。</source>
-        <translation type="unfinished"></translation>
+        <source>下午</source>
+        <translation>PM</translation>
     </message>
     <message>
-        <source>验证码错误次数过多，请重新获取验证码。</source>
-        <translation type="unfinished"></translation>
+        <source>平铺</source>
+        <translation>Affianca</translation>
     </message>
     <message>
-        <source>请求太频繁，请 %1 秒后再试。</source>
-        <translation type="unfinished"></translation>
+        <source>右下角</source>
+        <translation>In basso a destra</translation>
     </message>
     <message>
-        <source>请求太频繁，请稍后再试。</source>
-        <translation type="unfinished"></translation>
+        <source>左下角</source>
+        <translation>In basso a sinistra</translation>
     </message>
     <message>
-        <source>验证码邮件发送失败，请稍后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>右上角</source>
+        <translation>In alto a destra</translation>
     </message>
     <message>
-        <source>无法连接到服务器，请检查网络后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>左上角</source>
+        <translation>In alto a sinistra</translation>
     </message>
     <message>
-        <source>登录已失效，请重新登录。</source>
-        <translation type="unfinished"></translation>
+        <source>顶部居中</source>
+        <translation>In alto al centro</translation>
     </message>
     <message>
-        <source>你在网页上拒绝了这次登录。</source>
-        <translation type="unfinished"></translation>
+        <source>底部居中</source>
+        <translation>In basso al centro</translation>
     </message>
     <message>
-        <source>登录等待超时（确认码 10 分钟内有效），请重新点「在浏览器中登录」。</source>
-        <translation type="unfinished"></translation>
+        <source>居中</source>
+        <translation>Al centro</translation>
     </message>
     <message>
-        <source>当前版本不支持浏览器登录。</source>
-        <translation type="unfinished"></translation>
+        <source>年月日</source>
+        <translation>Data</translation>
     </message>
     <message>
-        <source>服务器返回了无法识别的结果，请稍后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>时分秒</source>
+        <translation>Ora</translation>
     </message>
     <message>
-        <source>操作失败（%1）。</source>
-        <translation type="unfinished"></translation>
+        <source>年</source>
+        <translation>Anno</translation>
     </message>
     <message>
-        <source>请先登录账号，再使用云空间分享。</source>
-        <translation type="unfinished"></translation>
+        <source>月</source>
+        <translation>Mese</translation>
     </message>
     <message>
-        <source>云空间容量已满，请先删除一些文件。</source>
-        <translation type="unfinished"></translation>
+        <source>日</source>
+        <translation>Giorno</translation>
     </message>
     <message>
-        <source>文件太大，超过了单个文件的大小上限。</source>
-        <translation type="unfinished"></translation>
+        <source>时</source>
+        <translation>Ora</translation>
     </message>
     <message>
-        <source>暂不支持分享这种类型的文件。</source>
-        <translation type="unfinished"></translation>
+        <source>12时</source>
+        <translation>Ora (12 h)</translation>
     </message>
     <message>
-        <source>无法从这个文件生成用于安全检查的截图，请换一个文件再试。</source>
-        <translation type="unfinished"></translation>
+        <source>分</source>
+        <translation>Minuto</translation>
     </message>
     <message>
-        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。</source>
-        <translation type="unfinished"></translation>
+        <source>秒</source>
+        <translation>Secondo</translation>
     </message>
     <message>
-        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。如果是误判，请联系</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这个文件正在复核中，暂时不能删除。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>密码需要 4–64 个字符。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>有效期需要在未来，且不超过 10 年。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已取消上传。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>正在上传另一个文件，请稍后再试。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>读取文件失败，无法上传。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未通过自动安全检查（或已被举报）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法生成安全检查截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文件太大</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>不支持这种文件类型</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>云空间容量已满</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未登录或登录已过期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网络连接失败</source>
-        <translation type="unfinished"></translation>
+        <source>上午/下午</source>
+        <translation>AM/PM</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxGlobalHotkey</name>
     <message>
         <source>按键组合无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinazione di tasti non valida</translation>
     </message>
     <message>
         <source>不支持的按键</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto non supportato</translation>
     </message>
     <message>
         <source>无法安装键盘钩子（错误码 %1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile installare l’hook della tastiera (errore %1)</translation>
     </message>
     <message>
         <source>该组合键已被其他程序占用</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro programma usa già questa combinazione</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxInputMonitor</name>
     <message>
         <source>无法安装键鼠监听</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile monitorare tastiera e mouse</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxScreenCapturer</name>
     <message>
         <source>抓取屏幕失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile catturare lo schermo: %1</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxUpdater</name>
     <message>
         <source>检查更新失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare gli aggiornamenti: %1</translation>
     </message>
     <message>
         <source>当前已是最新版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai la versione più recente.</translation>
     </message>
     <message>
         <source>下载地址必须使用 HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>L’indirizzo di download deve usare HTTPS</translation>
     </message>
     <message>
         <source>更新没有有效的签名</source>
-        <translation type="unfinished"></translation>
+        <translation>L’aggiornamento non ha una firma valida</translation>
     </message>
     <message>
         <source>下载更新失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare l’aggiornamento: %1</translation>
     </message>
     <message>
         <source>下载的更新未通过签名校验，已丢弃。</source>
-        <translation type="unfinished"></translation>
+        <translation>L’aggiornamento scaricato non ha superato la verifica della firma ed è stato eliminato.</translation>
     </message>
     <message>
         <source>无法写入 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1</translation>
     </message>
     <message>
         <source>新版本 %1 已下载并通过签名校验，保存在：
 %2
 请退出 Dravik 后用系统的软件包工具安装。</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione %1 è stata scaricata e la firma verificata. Si trova in:
+%2
+Esci da Dravik e installala con il gestore di pacchetti del sistema.</translation>
     </message>
     <message>
         <source>Dravik 更新</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui</name>
-    <message>
-        <source>已复制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>指南</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>今天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>近三天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>近 7 天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>以上</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>形状</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>线条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>画笔</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>马克笔</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>橡皮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>智能擦除</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>聚光灯</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>放大镜</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>马赛克</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文字</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>序号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OCR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>长截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>贴图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自定义颜色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>原色</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento di Dravik</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
     <message>
         <source>系统默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito di sistema</translation>
     </message>
     <message>
         <source>更多颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri colori</translation>
     </message>
     <message>
         <source>当前颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore attuale</translation>
     </message>
     <message>
         <source>粗细</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore</translation>
     </message>
     <message>
         <source>水印文字，点右侧时钟插入时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo della filigrana; fai clic sull’orologio per inserire l’ora</translation>
     </message>
     <message>
         <source>插入时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci ora</translation>
     </message>
     <message>
         <source>水印排布方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposizione della filigrana</translation>
     </message>
     <message>
         <source>透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità</translation>
     </message>
     <message>
         <source>字号</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione carattere</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <source>圆形</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellisse</translation>
     </message>
     <message>
         <source>箭头</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia</translation>
     </message>
     <message>
         <source>楔形</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuneo</translation>
     </message>
     <message>
         <source>空心</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuota</translation>
     </message>
     <message>
         <source>直线</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea</translation>
     </message>
     <message>
         <source>双向</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>Penna</translation>
     </message>
     <message>
         <source>区域</source>
-        <translation type="unfinished"></translation>
+        <translation>Area</translation>
     </message>
     <message>
         <source>智能整行：划过文字自动标记整行（需要文字识别）</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga intelligente: passando sul testo si segna l’intera riga (richiede il riconoscimento del testo)</translation>
     </message>
     <message>
         <source>智能整行</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga intelligente</translation>
     </message>
     <message>
         <source>点击或拖动，擦除碰到的标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic o trascina per cancellare le annotazioni toccate</translation>
     </message>
     <message>
         <source>1 2 3</source>
-        <translation type="unfinished"></translation>
+        <translation>1 2 3</translation>
     </message>
     <message>
         <source>A B C</source>
-        <translation type="unfinished"></translation>
+        <translation>A B C</translation>
     </message>
     <message>
         <source>a b c</source>
-        <translation type="unfinished"></translation>
+        <translation>a b c</translation>
     </message>
     <message>
         <source>一 二 三</source>
-        <translation type="unfinished"></translation>
+        <translation>一 二 三</translation>
     </message>
     <message>
         <source>I II III</source>
-        <translation type="unfinished"></translation>
+        <translation>I II III</translation>
     </message>
     <message>
         <source>i ii iii</source>
-        <translation type="unfinished"></translation>
+        <translation>i ii iii</translation>
     </message>
     <message>
         <source>序号：改了之后，后面的序号自动顺延（没选中序号时 = 下一个要放的序号）</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero: i successivi si adeguano da soli (senza selezione è il prossimo numero inserito)</translation>
     </message>
     <message>
         <source>马赛克</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico</translation>
     </message>
     <message>
         <source>模糊</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura</translation>
     </message>
     <message>
         <source>模糊强度</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità sfocatura</translation>
     </message>
     <message>
         <source>马赛克块大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione blocchi</translation>
     </message>
     <message>
         <source>只删主体，保留框内的背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi solo il soggetto, mantieni lo sfondo nel riquadro</translation>
     </message>
     <message>
         <source>整个框都补掉</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempi tutto il riquadro</translation>
     </message>
     <message>
         <source>淡</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggero</translation>
     </message>
     <message>
         <source>中</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>深</source>
-        <translation type="unfinished"></translation>
+        <translation>Scuro</translation>
     </message>
     <message>
         <source>在画面上滚轮调整放大倍数</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri sull’immagine per cambiare lo zoom</translation>
     </message>
     <message>
         <source>标准</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>描边</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrotondamento</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::BackgroundPanel</name>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>不使用背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza sfondo</translation>
     </message>
     <message>
         <source>纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta unita</translation>
     </message>
     <message>
         <source>渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfumatura</translation>
     </message>
     <message>
         <source>生成的渐变背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo sfumato generato</translation>
     </message>
     <message>
         <source>图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>使用照片作背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa una foto come sfondo</translation>
     </message>
     <message>
         <source>模糊</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura</translation>
     </message>
     <message>
         <source>模糊当前图片作背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa una copia sfocata di questa immagine come sfondo</translation>
     </message>
     <message>
         <source>未使用背景。下方的内边距 / 圆角 / 阴影仍可调整。</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza sfondo. Spaziatura, angoli e ombra qui sotto restano regolabili.</translation>
     </message>
     <message>
         <source>颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>已选择照片 · 点击更换</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto scelta · fai clic per cambiarla</translation>
     </message>
     <message>
         <source>上传照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica foto</translation>
     </message>
     <message>
         <source>模糊程度</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura</translation>
     </message>
     <message>
         <source>轻度</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggera</translation>
     </message>
     <message>
         <source>深度</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <source>选择模糊背景图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli l’immagine da sfocare per lo sfondo</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
     </message>
     <message>
         <source>外观</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporzioni</translation>
     </message>
     <message>
         <source>边距</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrotondamento</translation>
     </message>
     <message>
         <source>阴影</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombra</translation>
     </message>
     <message>
         <source>内边距</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura</translation>
     </message>
     <message>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>随机配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori casuali</translation>
     </message>
     <message>
         <source>重置全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta tutto</translation>
     </message>
     <message>
         <source>选择背景照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una foto di sfondo</translation>
     </message>
     <message>
         <source>图片主色</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori dell’immagine</translation>
     </message>
     <message>
         <source>配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori</translation>
     </message>
     <message>
         <source>参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <source>种子  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seme  %1</translation>
     </message>
     <message>
         <source>随机</source>
-        <translation type="unfinished"></translation>
+        <translation>Casuale</translation>
     </message>
     <message>
         <source>无背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza sfondo</translation>
     </message>
     <message>
         <source>自己</source>
-        <translation type="unfinished"></translation>
+        <translation>Se stessa</translation>
     </message>
     <message>
         <source>用这张图自己（模糊后）当背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa questa immagine sfocata come sfondo</translation>
     </message>
     <message>
         <source>系统壁纸</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo del desktop</translation>
     </message>
     <message>
         <source>把当前桌面壁纸作为背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa lo sfondo attuale del desktop</translation>
     </message>
     <message>
         <source>我的照片</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia foto</translation>
     </message>
     <message>
         <source>点击更换照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per cambiare foto</translation>
     </message>
     <message>
         <source>选择一张自己的照片作为背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una tua foto come sfondo</translation>
     </message>
     <message>
         <source>画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>更多设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre impostazioni</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::BusyCard</name>
     <message>
         <source>已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message>
         <source>复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia link</translation>
     </message>
     <message>
         <source>设置密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta password</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::CaptureOverlay</name>
+    <message>
+        <source>%1 收在这里，点箭头展开，还可自行配置</source>
+        <translation>%1 sono riposti qui. Fai clic sulla freccia per mostrarli o personalizza la barra degli strumenti.</translation>
+    </message>
+    <message>
+        <source>长截图没有拼出内容，再次操作将输出当前选区</source>
+        <translation>La cattura a scorrimento non ha unito nulla; ripetendo si otterrà la selezione attuale</translation>
+    </message>
+    <message>
+        <source>请先框选要拼接的区域</source>
+        <translation>Seleziona prima l’area da unire</translation>
+    </message>
+    <message>
+        <source>选区太小，长截图需要一块足够大的区域</source>
+        <translation>La selezione è troppo piccola per una cattura a scorrimento</translation>
+    </message>
+    <message>
+        <source>没有拼出内容：滚动页面后再试</source>
+        <translation>Ancora niente di unito: scorri la pagina e riprova</translation>
+    </message>
+    <message>
+        <source>Shift 切换 · C 复制</source>
+        <translation>Maiusc cambia · C copia</translation>
+    </message>
+    <message>
+        <source>滚轮</source>
+        <translation>Rotellina</translation>
+    </message>
+    <message>
+        <source>调整粗细</source>
+        <translation>Cambia spessore</translation>
+    </message>
+    <message>
+        <source>Shift + 拖拽</source>
+        <translation>Maiusc + trascina</translation>
+    </message>
+    <message>
+        <source>保持正方形</source>
+        <translation>Mantieni quadrato</translation>
+    </message>
+    <message>
+        <source>保持正圆</source>
+        <translation>Mantieni cerchio</translation>
+    </message>
+    <message>
+        <source>起点到光标画直线</source>
+        <translation>Linea retta dall’inizio al puntatore</translation>
+    </message>
+    <message>
+        <source>拖拽</source>
+        <translation>Trascina</translation>
+    </message>
+    <message>
+        <source>框选范围，整块高亮</source>
+        <translation>Riquadra un’area per evidenziarla</translation>
+    </message>
+    <message>
+        <source>点击 / 拖动</source>
+        <translation>Clic / trascina</translation>
+    </message>
+    <message>
+        <source>擦除碰到的标注</source>
+        <translation>Cancella le annotazioni toccate</translation>
+    </message>
+    <message>
+        <source>点击</source>
+        <translation>Fai clic</translation>
+    </message>
+    <message>
+        <source>添加序号</source>
+        <translation>Aggiungi numero</translation>
+    </message>
+    <message>
+        <source>给选中的序号输入文字</source>
+        <translation>Scrivi un testo per il numero selezionato</translation>
+    </message>
+    <message>
+        <source>调整字号</source>
+        <translation>Cambia dimensione carattere</translation>
+    </message>
+    <message>
+        <source>框选要打码的区域</source>
+        <translation>Riquadra l’area da nascondere</translation>
+    </message>
+    <message>
+        <source>调整马赛克 / 模糊强度</source>
+        <translation>Cambia intensità di mosaico / sfocatura</translation>
+    </message>
+    <message>
+        <source>框选</source>
+        <translation>Riquadra</translation>
+    </message>
+    <message>
+        <source>用周围背景覆盖遮住内容</source>
+        <translation>Copri il contenuto con lo sfondo circostante</translation>
+    </message>
+    <message>
+        <source>框选高亮区域，周围压暗</source>
+        <translation>Riquadra l’area da mettere in risalto; il resto si scurisce</translation>
+    </message>
+    <message>
+        <source>正方形 / 正圆</source>
+        <translation>Quadrato / cerchio</translation>
+    </message>
+    <message>
+        <source>输入文字</source>
+        <translation>Scrivi testo</translation>
+    </message>
+    <message>
+        <source>在属性栏输入后立即出现水印</source>
+        <translation>Scrivi nella barra delle proprietà e la filigrana appare subito</translation>
+    </message>
+    <message>
+        <source>点击时间块</source>
+        <translation>Clic su un blocco orario</translation>
+    </message>
+    <message>
+        <source>插入当前时间（退格整块删除）</source>
+        <translation>Inserisci l’ora attuale (Backspace cancella l’intero blocco)</translation>
+    </message>
+    <message>
+        <source>调整透明度</source>
+        <translation>Cambia opacità</translation>
+    </message>
+    <message>
+        <source>Shift + 滚轮</source>
+        <translation>Maiusc + rotellina</translation>
+    </message>
+    <message>
+        <source>调整大小</source>
+        <translation>Cambia dimensione</translation>
+    </message>
+    <message>
+        <source>框选要放大的区域</source>
+        <translation>Riquadra l’area da ingrandire</translation>
+    </message>
+    <message>
+        <source>调整放大倍数</source>
+        <translation>Cambia zoom</translation>
+    </message>
+    <message>
+        <source>添加文字</source>
+        <translation>Aggiungi testo</translation>
+    </message>
+    <message>
+        <source>快速录制</source>
+        <translation>Registrazione rapida</translation>
+    </message>
+    <message>
+        <source>光标 / 点击 / 按键录进画面，录完弹出保存框</source>
+        <translation>Registra puntatore, clic e tasti nel video, poi chiede dove salvare</translation>
+    </message>
+    <message>
+        <source>录制 GIF</source>
+        <translation>Registra GIF</translation>
+    </message>
+    <message>
+        <source>同上，录完自动转成动图</source>
+        <translation>Lo stesso, poi converte in GIF</translation>
+    </message>
+    <message>
+        <source>录制并编辑</source>
+        <translation>Registra e modifica</translation>
+    </message>
+    <message>
+        <source>光标 / 按键不烧录进画面，录完进编辑页加特效</source>
+        <translation>Puntatore e tasti separati; al termine si apre l’editor per gli effetti</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>调整录制范围</source>
+        <translation>Regola l’area di registrazione</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Interrompi registrazione</translation>
+    </message>
+    <message>
+        <source>取消录屏</source>
+        <translation>Annulla registrazione</translation>
+    </message>
+    <message>
+        <source>拖拽文字</source>
+        <translation>Trascina sul testo</translation>
+    </message>
+    <message>
+        <source>像文本一样选中（可跨行）</source>
+        <translation>Seleziona come testo (anche su più righe)</translation>
+    </message>
+    <message>
+        <source>点击文字</source>
+        <translation>Clic sul testo</translation>
+    </message>
+    <message>
+        <source>选中整行（Ctrl / Shift 多选）</source>
+        <translation>Seleziona la riga (Ctrl / Maiusc per più righe)</translation>
+    </message>
+    <message>
+        <source>复制所选文字（没选 = 全部）</source>
+        <translation>Copia il testo selezionato (tutto se non c’è selezione)</translation>
+    </message>
+    <message>
+        <source>关闭文字识别</source>
+        <translation>Chiudi riconoscimento del testo</translation>
+    </message>
+    <message>
+        <source>取消截图</source>
+        <translation>Annulla cattura</translation>
+    </message>
+    <message>
+        <source>快速复制</source>
+        <translation>Copia rapida</translation>
+    </message>
+    <message>
+        <source>框选全屏</source>
+        <translation>Seleziona schermo intero</translation>
+    </message>
+    <message>
+        <source>复制选区</source>
+        <translation>Copia selezione</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>Salva cattura</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Fissa</translation>
+    </message>
+    <message>
+        <source>上一个历史截图</source>
+        <translation>Cattura precedente in cronologia</translation>
+    </message>
+    <message>
+        <source>下一个历史截图</source>
+        <translation>Cattura successiva in cronologia</translation>
+    </message>
+    <message>
+        <source>请先拖拽选定识别区域</source>
+        <translation>Trascina prima per scegliere l’area da riconoscere</translation>
+    </message>
+    <message>
+        <source>正在识别...</source>
+        <translation>Riconoscimento…</translation>
+    </message>
+    <message>
+        <source>文字识别失败，请重试</source>
+        <translation>Riconoscimento del testo non riuscito. Riprova.</translation>
+    </message>
+    <message>
+        <source>未识别到文字，请重试</source>
+        <translation>Nessun testo trovato. Riprova.</translation>
+    </message>
+    <message>
+        <source>已复制全部文字</source>
+        <translation>Tutto il testo copiato</translation>
+    </message>
+    <message>
+        <source>已复制所选文字</source>
+        <translation>Testo selezionato copiato</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
     <message>
         <source>十六进制颜色值（例如 F93442）</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore esadecimale (per esempio F93442)</translation>
     </message>
     <message>
         <source>色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>恢复成默认的 10 个预设色（自己加的、删掉的、排过序的都还原）</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i 10 colori predefiniti (annulla aggiunte, rimozioni e riordini)</translation>
     </message>
     <message>
         <source>色板是空的：点 ＋ 加入当前颜色，或点「重置」恢复默认。按住色块拖动可以调整顺序</source>
-        <translation type="unfinished"></translation>
+        <translation>La tavolozza è vuota. Fai clic su ＋ per aggiungere il colore attuale o su «Reimposta». Trascina un colore per riordinarlo.</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditCanvas</name>
     <message>
         <source>裁切区域无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Area di ritaglio non valida</translation>
     </message>
     <message>
         <source>裁剪完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritagliata</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditHomeWindow</name>
     <message>
         <source>点击选择图片，或把图片拖到这里</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per scegliere un’immagine o trascinala qui</translation>
     </message>
     <message>
         <source>支持 PNG / JPG / WebP / BMP / GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG, JPG, WebP, BMP e GIF</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di immagini</translation>
     </message>
     <message>
         <source>选一张图片开始：加背景、裁剪、拼接、标注，一次完成。</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un’immagine per iniziare: sfondo, ritaglio, unione e annotazioni in un solo posto.</translation>
     </message>
     <message>
         <source>选择图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli immagine</translation>
     </message>
     <message>
         <source>从剪贴板打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri dagli appunti</translation>
     </message>
     <message>
         <source>最近的截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Catture recenti</translation>
     </message>
     <message>
         <source>查看全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutto</translation>
     </message>
     <message>
         <source>还没有截图历史。截一张图，它就会出现在这里。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna cattura. Fanne una e apparirà qui.</translation>
     </message>
     <message>
         <source>查看全部（%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutto (%1)</translation>
     </message>
     <message>
         <source>%1（图像缺失）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (immagine mancante)</translation>
     </message>
     <message>
         <source>删除这条历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina questa voce</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>这张截图和它的文件会被删除，无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>La cattura e il suo file verranno eliminati definitivamente.</translation>
     </message>
     <message>
         <source>删除失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare</translation>
     </message>
     <message>
         <source>这条历史没有删除，它可能已不存在，或文件无法写入。</source>
-        <translation type="unfinished"></translation>
+        <translation>La voce non è stata eliminata. Forse non esiste più o il suo file non è modificabile.</translation>
     </message>
     <message>
         <source>选择要编辑的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un’immagine da modificare</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditWindow</name>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di immagini</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>适应窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alla finestra</translation>
     </message>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已插入 %1 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px</translation>
     </message>
     <message>
         <source>展开侧边栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra barra laterale</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>重做</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>收起侧边栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi barra laterale</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia</translation>
     </message>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo</translation>
     </message>
     <message>
         <source>拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci</translation>
     </message>
     <message>
         <source>标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Annota</translation>
     </message>
     <message>
         <source>工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <source>选择一个工具后，在这里调整它的样式。</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli uno strumento per regolarne qui lo stile.</translation>
     </message>
     <message>
         <source>样式</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporzioni</translation>
     </message>
     <message>
         <source>自由</source>
-        <translation type="unfinished"></translation>
+        <translation>Libero</translation>
     </message>
     <message>
         <source>原始</source>
-        <translation type="unfinished"></translation>
+        <translation>Originale</translation>
     </message>
     <message>
         <source>旋转与翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota e rifletti</translation>
     </message>
     <message>
         <source>向左旋转 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota di 90° a sinistra</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti orizzontalmente</translation>
     </message>
     <message>
         <source>旋转图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota immagine</translation>
     </message>
     <message>
         <source>旋转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruotando, sfondo e annotazioni vengono uniti all’immagine e non saranno più modificabili. Continuare?</translation>
     </message>
     <message>
         <source>镜像翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti immagine</translation>
     </message>
     <message>
         <source>翻转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Riflettendo, sfondo e annotazioni vengono uniti all’immagine e non saranno più modificabili. Continuare?</translation>
     </message>
     <message>
         <source>合并</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci</translation>
     </message>
     <message>
         <source>留在拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta nell’unione</translation>
     </message>
     <message>
         <source>先合并成一张图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima unisci in un’unica immagine</translation>
     </message>
     <message>
         <source>裁剪和旋转要先把拼接的图片合并成一张图片，图片之间的空隙会变成透明。合并后就不能再单独调整每张图的位置和大小了。</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di ritagliare o ruotare, le immagini unite diventano un’unica immagine; gli spazi diventano trasparenti. Dopo non potrai più spostare o ridimensionare le singole immagini.</translation>
     </message>
     <message>
         <source>选择截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli cattura</translation>
     </message>
     <message>
         <source>导入图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa immagine</translation>
     </message>
     <message>
         <source>自动吸附</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancio</translation>
     </message>
     <message>
         <source>拼合</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci</translation>
     </message>
     <message>
         <source>拖入图片或点上面的按钮添加；拖动图片移动位置，拖四角缩放，点右上角 × 删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina qui le immagini o usa i pulsanti sopra. Trascina un’immagine per spostarla, gli angoli per ridimensionarla, × per rimuoverla.</translation>
     </message>
     <message>
         <source>图片可以随时回到这里继续调整位置和大小，标注不会跟着动。裁剪和旋转前要先点「拼合」合成一张图片，空隙会变成透明。</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi tornare qui quando vuoi per spostare e ridimensionare le immagini; le annotazioni restano ferme. Prima di ritagliare o ruotare, fai clic su «Unisci»; gli spazi diventano trasparenti.</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+    <message numerus="yes">
+        <source>已插入 %n 张</source>
+        <translation>
+            <numerusform>%n immagine inserita</numerusform>
+            <numerusform>%n immagini inserite</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::FeedbackDialog</name>
     <message>
         <source>发送反馈</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia feedback</translation>
     </message>
     <message>
         <source>告诉我们哪里不对，或者你想要什么。留下邮箱的话，我们会直接回复你。</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicci cosa non va o cosa vorresti. Lascia la tua email e ti risponderemo.</translation>
     </message>
     <message>
         <source>出了问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <source>功能建议</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <source>其它咨询</source>
-        <translation type="unfinished"></translation>
+        <translation>Altra domanda</translation>
     </message>
     <message>
         <source>发生了什么？你期望的是什么？复现步骤越具体越好。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa è successo e cosa ti aspettavi? Più i passaggi sono precisi, meglio è.</translation>
     </message>
     <message>
         <source>联系邮箱（可选，用于回复你）</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua email (facoltativa, per la risposta)</translation>
     </message>
     <message>
         <source>添加截图…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cattura…</translation>
     </message>
     <message>
         <source>粘贴剪贴板里的图</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla immagine dagli appunti</translation>
     </message>
     <message>
         <source>附带环境信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Allega informazioni di sistema</translation>
     </message>
     <message>
         <source>附带最近的运行日志（最多 500 KB）</source>
-        <translation type="unfinished"></translation>
+        <translation>Allega il registro recente (fino a 500 KB)</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>选择截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli cattura</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
     </message>
     <message>
         <source>这张图读不出来：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>最多添加 %1 张截图。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l’immagine: %1</translation>
     </message>
     <message>
         <source>剪贴板里没有图片。</source>
-        <translation type="unfinished"></translation>
+        <translation>Negli appunti non c’è un’immagine.</translation>
     </message>
     <message>
         <source>发送中…</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio…</translation>
     </message>
     <message>
         <source>请多写几个字，让我们知道发生了什么。</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi qualcosa in più, così capiamo cosa è successo.</translation>
     </message>
     <message>
         <source>邮箱格式不对（可以留空）。</source>
-        <translation type="unfinished"></translation>
+        <translation>L’email non è valida (puoi lasciarla vuota).</translation>
     </message>
     <message>
         <source>反馈服务暂时不可用。</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di feedback non è disponibile al momento.</translation>
     </message>
     <message>
         <source>已收到，谢谢！反馈编号 %1。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-有 %1 个附件没传上去，文字内容已完整收到。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevuto, grazie! Feedback n. %1.</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>最近发得有点频繁，请稍后再试（内容还在）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai inviato molto di recente. Riprova più tardi (il testo è conservato).</translation>
     </message>
     <message>
         <source>网络出错了，内容还在，可以再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete. Il testo è conservato; puoi riprovare.</translation>
     </message>
     <message>
         <source>发送失败（%1），内容还在，可以再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio non riuscito (%1). Il testo è conservato; puoi riprovare.</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+有 %n 个附件没传上去，文字内容已完整收到。</source>
+        <translation>
+            <numerusform>
+%n allegato non è stato caricato; il messaggio è arrivato per intero.</numerusform>
+            <numerusform>
+%n allegati non sono stati caricati; il messaggio è arrivato per intero.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>发送失败（%1），内容还在，可以再试一次，或发邮件到</source>
-        <translation type="unfinished"></translation>
+        <source>发送失败（%1），内容还在，可以再试一次，或发邮件到%2。</source>
+        <translation>Invio non riuscito (%1). Il testo è conservato; riprova o scrivi a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>最多添加 %n 张截图。</source>
+        <translation>
+            <numerusform>Puoi aggiungere fino a %n cattura.</numerusform>
+            <numerusform>Puoi aggiungere fino a %n catture.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia catture</translation>
     </message>
     <message>
         <source>占用 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in uso</translation>
     </message>
     <message>
         <source>不到 1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Meno di 1 MB</translation>
     </message>
     <message>
         <source>文字索引 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice del testo %1 / %2</translation>
     </message>
     <message>
         <source>操作指南和录制工程会一并删除，无法恢复；你自己保存的视频 / GIF 文件不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Anche guide e progetti di registrazione vengono eliminati definitivamente; i video e le GIF che hai salvato restano.</translation>
     </message>
     <message>
         <source>只删除历史记录和缩略图，视频 / GIF 文件本身不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Vengono eliminate solo la voce e la miniatura; il file video o GIF resta.</translation>
     </message>
     <message>
         <source>原图和缩略图会一并删除，无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>Anche l’immagine originale e la miniatura vengono eliminate definitivamente.</translation>
     </message>
     <message>
         <source>确定删除这条截图历史吗？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定删除选中的 %1 条截图历史吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare questa voce dalla cronologia?</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>删除截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina dalla cronologia</translation>
     </message>
     <message>
         <source>无法删除：历史记录没有写入磁盘，记录保持不变。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare: la cronologia non è stata scritta su disco e non è cambiato nulla.</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere: %1</translation>
     </message>
     <message>
         <source>显示侧栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra barra laterale</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto</translation>
     </message>
     <message>
         <source>缩略图大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione miniature</translation>
     </message>
     <message>
         <source>排列方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposizione</translation>
     </message>
     <message>
         <source>最新在前</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima le più recenti</translation>
     </message>
     <message>
         <source>搜索：文字、#标签、app:应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca: testo, #etichetta, app:nome</translation>
     </message>
     <message>
         <source>最早在前</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima le meno recenti</translation>
     </message>
     <message>
         <source>历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>收起侧栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi barra laterale</translation>
     </message>
     <message>
         <source>网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia</translation>
     </message>
     <message>
         <source>等高行</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <source>列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco</translation>
     </message>
     <message>
         <source>返回网格（Esc）</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alla griglia (Esc)</translation>
     </message>
     <message>
         <source>下载（另存为…）</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica (Salva come…)</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>上一张（←）</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente (←)</translation>
     </message>
     <message>
         <source>下一张（→）</source>
-        <translation type="unfinished"></translation>
+        <translation>Successiva (→)</translation>
     </message>
     <message>
         <source>信息面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannello informazioni</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala</translation>
     </message>
     <message>
         <source>拖拽</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina</translation>
     </message>
     <message>
         <source>按住拖到其它应用或文件管理器里</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina in un’altra applicazione o nel gestore di file</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa</translation>
     </message>
     <message>
         <source>分享…</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi…</translation>
     </message>
     <message>
         <source>复制图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia immagine</translation>
     </message>
     <message>
         <source>上传到云并复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica e copia link</translation>
     </message>
     <message>
         <source>收藏</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferito</translation>
     </message>
     <message>
         <source>添加备注（可用于搜索）</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi nota (ricercabile)</translation>
     </message>
     <message>
         <source>标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette</translation>
     </message>
     <message>
         <source>＋ 添加标签</source>
-        <translation type="unfinished"></translation>
+        <translation>＋ Etichetta</translation>
     </message>
     <message>
         <source>基本信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>分享记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Condivisioni</translation>
     </message>
     <message>
         <source>图中文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo nell’immagine</translation>
     </message>
     <message>
         <source>复制文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia testo</translation>
     </message>
     <message>
         <source>没有识别到文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun testo trovato</translation>
     </message>
     <message>
         <source>还没有历史记录。截图、录屏或录制指南之后，它们会出现在这里。
 也可以把图片拖进来导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>La cronologia è vuota. Qui compariranno catture, registrazioni e guide.
+Puoi anche trascinare qui delle immagini per importarle.</translation>
     </message>
     <message>
         <source>没有符合条件的记录。</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato.</translation>
     </message>
     <message>
         <source>%1 / %2 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>今天</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>昨天</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieri</translation>
     </message>
     <message>
         <source>%1 · %2 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>加标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <source>分享</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi</translation>
     </message>
     <message>
         <source>取消选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleziona</translation>
     </message>
     <message>
         <source>添加标签</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>给选中的 %1 张截图添加标签：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已选 %1 项</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi etichetta</translation>
     </message>
     <message>
         <source>取消收藏</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dai preferiti</translation>
     </message>
     <message>
         <source>已上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricata</translation>
     </message>
     <message>
         <source>未上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Non caricata</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide</translation>
     </message>
     <message>
         <source>时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>近 7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
         <source>近 30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
         <source>重命名标签…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina etichetta…</translation>
     </message>
     <message>
         <source>删除标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina etichetta</translation>
     </message>
     <message>
         <source>重命名标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina etichetta</translation>
     </message>
     <message>
         <source>把标签「%1」改名为（改成已有的标签名 = 合并）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo nome per l’etichetta «%1» (un nome esistente le unisce):</translation>
     </message>
     <message>
         <source>移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>从所有截图上移除标签「%1」吗？
 
 截图本身不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere l’etichetta «%1» da tutte le catture?
+
+Le catture restano.</translation>
     </message>
     <message>
         <source>分享记录 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Condivisioni · %1</translation>
     </message>
     <message>
         <source>已复制 ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato ✓</translation>
     </message>
     <message>
         <source>点击复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per copiare il link</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza scadenza</translation>
     </message>
     <message>
         <source>%1 过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaduto il %1</translation>
     </message>
     <message>
         <source>%1 到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Scade il %1</translation>
     </message>
     <message>
         <source>有密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>被举报</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalato</translation>
     </message>
     <message>
         <source>重命名云端文件…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina file nel cloud…</translation>
     </message>
     <message>
         <source>重命名云端文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina file nel cloud</translation>
     </message>
     <message>
         <source>文件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del file</translation>
     </message>
     <message>
         <source>复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia link</translation>
     </message>
     <message>
         <source>更多</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>链接设置…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni link…</translation>
     </message>
     <message>
         <source>作废链接…</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva link…</translation>
     </message>
     <message>
         <source>作废链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva link</translation>
     </message>
     <message>
         <source>作废这条链接？访客将无法再打开，云端文件仍保留。</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivare questo link? I visitatori non potranno più aprirlo; il file resta nello spazio cloud.</translation>
     </message>
     <message>
         <source>作废</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>从云端删除…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina dal cloud…</translation>
     </message>
     <message>
         <source>从云端删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina dal cloud</translation>
     </message>
     <message>
         <source>从云端删除这个文件？链接会立即失效，本机历史记录仍保留。</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare questo file dal cloud? Il link smette subito di funzionare; la voce su questo computer resta.</translation>
     </message>
     <message>
         <source>移除记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi voce</translation>
     </message>
     <message>
         <source>收起更早的记录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示更早的 %1 条</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi le precedenti</translation>
     </message>
     <message>
         <source>步骤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggi</translation>
     </message>
     <message>
         <source>时长</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni</translation>
     </message>
     <message>
         <source>失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>上传到云并复制链接（内容没变就直接复制已有链接）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 个字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica e copia link (copia il link esistente se non è cambiato nulla)</translation>
     </message>
     <message>
         <source>识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimento non riuscito</translation>
     </message>
     <message>
         <source>正在识别…</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimento…</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come…</translation>
     </message>
     <message>
         <source>在视频编辑页中打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nell’editor video</translation>
     </message>
     <message>
         <source>在指南编辑页中打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nell’editor di guide</translation>
     </message>
     <message>
         <source>图像缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine mancante</translation>
+    </message>
+    <message>
+        <source>已封禁</source>
+        <translation>Bloccato</translation>
+    </message>
+    <message>
+        <source>复核中</source>
+        <translation>In revisione</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>Eliminato dal cloud</translation>
+    </message>
+    <message>
+        <source>已作废</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>已过期</source>
+        <translation>Scaduto</translation>
+    </message>
+    <message>
+        <source>有效</source>
+        <translation>Attivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>确定删除选中的 %n 条截图历史吗？</source>
+        <translation>
+            <numerusform>Eliminare la voce selezionata?</numerusform>
+            <numerusform>Eliminare le %n voci selezionate?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>给选中的 %n 张截图添加标签：</source>
+        <translation>
+            <numerusform>Etichetta per la cattura selezionata:</numerusform>
+            <numerusform>Etichetta per le %n catture selezionate:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已选 %n 项</source>
+        <translation>
+            <numerusform>%n selezionata</numerusform>
+            <numerusform>%n selezionate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>显示更早的 %n 条</source>
+        <translation>
+            <numerusform>Mostra %n precedente</numerusform>
+            <numerusform>Mostra %n precedenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n passaggio</numerusform>
+            <numerusform>%n passaggi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个字符</source>
+        <translation>
+            <numerusform>%n carattere</numerusform>
+            <numerusform>%n caratteri</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::MediaPreview</name>
     <message>
         <source>播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>视频文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>File video mancante</translation>
     </message>
     <message>
         <source>无法读取这个视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il video</translation>
     </message>
     <message>
         <source>GIF 文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>File GIF mancante</translation>
     </message>
     <message>
         <source>无法读取这个 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la GIF</translation>
     </message>
     <message>
         <source>操作指南缺失或已损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida mancante o danneggiata</translation>
     </message>
     <message>
         <source>（未命名）</source>
-        <translation type="unfinished"></translation>
+        <translation>(Senza titolo)</translation>
     </message>
     <message>
         <source>这份操作指南里还没有可见的步骤</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa guida non ha ancora passaggi visibili</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::MoreColorsButton</name>
     <message>
         <source>更多颜色 / 我的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri colori / i miei colori</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::OcrPanel</name>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimento del testo</translation>
     </message>
     <message>
         <source>关闭文字识别（Esc）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 行</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi riconoscimento del testo (Esc)</translation>
     </message>
     <message>
         <source>复制全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia tutto</translation>
     </message>
-    <message>
-        <source>复制所选（%1 行）</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n 行</source>
+        <translation>
+            <numerusform>%n riga</numerusform>
+            <numerusform>%n righe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复制所选（%n 行）</source>
+        <translation>
+            <numerusform>Copia selezione (%n riga)</numerusform>
+            <numerusform>Copia selezione (%n righe)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::PinWindow</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>打开标注工具…</source>
-        <translation type="unfinished"></translation>
+        <translation>Annota…</translation>
     </message>
     <message>
         <source>复制图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia immagine</translation>
     </message>
     <message>
         <source>上传到云</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>复制所选文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia testo selezionato</translation>
     </message>
     <message>
         <source>退出文字选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dalla selezione del testo</translation>
     </message>
     <message>
         <source>提取文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconosci testo</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come…</translation>
     </message>
     <message>
         <source>解除锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca</translation>
     </message>
     <message>
         <source>锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala</translation>
     </message>
     <message>
         <source>不透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità</translation>
     </message>
     <message>
         <source>阴影</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombra</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrotondamento</translation>
     </message>
     <message>
         <source>边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo</translation>
     </message>
     <message>
         <source>点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic passanti</translation>
     </message>
     <message>
         <source>正在识别文字…</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimento del testo…</translation>
     </message>
     <message>
         <source>文字识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimento del testo non riuscito</translation>
     </message>
     <message>
         <source>没有识别到文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun testo trovato</translation>
     </message>
     <message>
         <source>拖动选取文字 · %1 复制 · Esc 退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina per selezionare · %1 copia · Esc esce</translation>
     </message>
     <message>
         <source>已复制所选文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo selezionato copiato</translation>
     </message>
     <message>
         <source>已复制全部文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto il testo copiato</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::RecordPanel</name>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocamera</translation>
     </message>
     <message>
         <source>麦克风</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono</translation>
     </message>
     <message>
         <source>系统音频</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio di sistema</translation>
     </message>
     <message>
         <source>点击效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Effetto clic</translation>
     </message>
     <message>
         <source>按键效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti a schermo</translation>
     </message>
     <message>
         <source>快速录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione rapida</translation>
     </message>
     <message>
         <source>录制 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra GIF</translation>
     </message>
     <message>
         <source>录制并编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra e modifica</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>
     <message>
         <source>丢弃当前录制内容，重新开始？</source>
-        <translation type="unfinished"></translation>
+        <translation>Scartare questa registrazione e ricominciare?</translation>
     </message>
     <message>
         <source>重新开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricomincia</translation>
     </message>
     <message>
         <source>结束录制并保存？</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminare la registrazione e salvarla?</translation>
     </message>
     <message>
         <source>终止</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina</translation>
     </message>
     <message>
         <source>删除本次录制？无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare questa registrazione? L’operazione è definitiva.</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>开始录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione</translation>
     </message>
     <message>
         <source>快速</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapida</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::SettingsWindow</name>
     <message>
         <source>Dravik 设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di Dravik</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>Generali</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione dello schermo</translation>
     </message>
     <message>
         <source>指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide</translation>
     </message>
     <message>
         <source>快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie</translation>
     </message>
     <message>
         <source>账号与授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>未登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non eseguito</translation>
     </message>
     <message>
         <source>登录账号后即可使用云空间。</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per usare lo spazio cloud.</translation>
     </message>
     <message>
         <source>登录账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>使用云空间需要登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Per lo spazio cloud serve l’accesso</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>在浏览器中登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi dal browser</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>账号网页</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina dell’account</translation>
     </message>
     <message>
         <source>在网页上修改昵称和头像，管理云空间里的上传。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia nickname e avatar e gestisci i caricamenti sul web.</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>云空间</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio cloud</translation>
     </message>
     <message>
         <source>1 天</source>
-        <translation type="unfinished"></translation>
+        <translation>1 giorno</translation>
     </message>
     <message>
         <source>7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>7 giorni</translation>
     </message>
     <message>
         <source>30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>30 giorni</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza scadenza</translation>
     </message>
     <message>
         <source>分享链接有效期</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata dei link di condivisione</translation>
     </message>
     <message>
         <source>新分享链接多久后失效。</source>
-        <translation type="unfinished"></translation>
+        <translation>Per quanto restano validi i nuovi link.</translation>
     </message>
     <message>
         <source>在浏览器里完成登录。确认码：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa l’accesso nel browser. Codice: %1</translation>
     </message>
     <message>
         <source>刷新中…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento…</translation>
     </message>
     <message>
         <source>已刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato</translation>
     </message>
     <message>
         <source>删除账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina account</translation>
     </message>
     <message>
         <source>官网</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web</translation>
     </message>
     <message>
         <source>帮助与常见问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida e domande frequenti</translation>
     </message>
     <message>
         <source>隐私政策</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativa sulla privacy</translation>
     </message>
     <message>
         <source>服务条款</source>
-        <translation type="unfinished"></translation>
+        <translation>Termini di servizio</translation>
     </message>
     <message>
         <source>反馈邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>Email di assistenza</translation>
     </message>
     <message>
         <source>已复制 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copiato</translation>
     </message>
     <message>
         <source>发送反馈…</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia feedback…</translation>
     </message>
     <message>
         <source>意见与问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Domande e suggerimenti</translation>
     </message>
     <message>
         <source>写下问题或建议，可附截图；留邮箱我们会回复</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrivi un problema o un’idea, anche con catture; lascia l’email per una risposta</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento software</translation>
     </message>
     <message>
         <source>当前版本 v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione attuale v%1</translation>
     </message>
     <message>
         <source>自动检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica automaticamente gli aggiornamenti</translation>
     </message>
     <message>
         <source>框选区域并标注。</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un’area e annotala.</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura a scorrimento</translation>
     </message>
     <message>
         <source>框选后自动滚动拼接。</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona, poi scorri per unire.</translation>
     </message>
     <message>
         <source>开始 / 停止录屏。</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia / interrompe la registrazione dello schermo.</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra guida</translation>
     </message>
     <message>
         <source>开始 / 结束录制指南。</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia / termina una guida passo passo.</translation>
     </message>
     <message>
         <source>贴图剪贴板</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa appunti</translation>
     </message>
     <message>
         <source>贴剪贴板里的图片。</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa l’immagine degli appunti.</translation>
     </message>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia catture</translation>
     </message>
     <message>
         <source>打开截图历史。</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la cronologia catture.</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di immagini</translation>
     </message>
     <message>
         <source>打开图片编辑。</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre l’editor di immagini.</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimento del testo</translation>
     </message>
     <message>
         <source>框选后自动识别文字。</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un’area per riconoscerne il testo.</translation>
     </message>
     <message>
         <source>停止录屏（可选）</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi registrazione (facoltativo)</translation>
     </message>
     <message>
         <source>可选，通常再按「录屏」键即可停止。</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo; anche il tasto di registrazione la interrompe.</translation>
     </message>
     <message>
         <source>框选全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona schermo intero</translation>
     </message>
     <message>
         <source>复制选区</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia selezione</translation>
     </message>
     <message>
         <source>保存截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva cattura</translation>
     </message>
     <message>
         <source>上一个历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente in cronologia</translation>
     </message>
     <message>
         <source>下一个历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Successiva in cronologia</translation>
     </message>
     <message>
         <source>恢复默认快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina scorciatoie predefinite</translation>
     </message>
     <message>
         <source>全局快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie globali</translation>
     </message>
     <message>
         <source>截图界面快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie durante la cattura</translation>
     </message>
     <message>
         <source>全局快捷键会拦截其它应用里的同一组合。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scorciatoie globali hanno la precedenza sulla stessa combinazione nelle altre applicazioni.</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
-        <translation type="unfinished"></translation>
+        <translation>In conflitto con «%1»</translation>
     </message>
     <message>
         <source>登录时自动启动</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia all’accesso</translation>
     </message>
     <message>
         <source>登录后在系统托盘运行。</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo l’accesso resta nell’area di notifica.</translation>
     </message>
     <message>
         <source>设置失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare: %1</translation>
     </message>
     <message>
         <source>跟随系统</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>浅色</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiaro</translation>
     </message>
     <message>
         <source>深色</source>
-        <translation type="unfinished"></translation>
+        <translation>Scuro</translation>
     </message>
     <message>
         <source>外观</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>向上滚 = 变大</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotellina su = più grande</translation>
     </message>
     <message>
         <source>向下滚 = 变大</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotellina giù = più grande</translation>
     </message>
     <message>
         <source>滚轮缩放方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione dello zoom con la rotellina</translation>
     </message>
     <message>
         <source>缩放、调粗细 / 字号都按这个方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale per zoom, spessore e dimensione del carattere</translation>
     </message>
     <message>
         <source>权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Permessi</translation>
     </message>
     <message>
         <source>启动</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio</translation>
     </message>
     <message>
         <source>外观与语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto e lingua</translation>
     </message>
     <message>
         <source>一键开启全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti tutto</translation>
     </message>
     <message>
         <source>系统权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Permessi di sistema</translation>
     </message>
     <message>
         <source>屏幕录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione dello schermo</translation>
     </message>
     <message>
         <source>截图和录屏必需，授权后需重启。</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessario per catture e registrazioni; riavvia dopo averlo concesso.</translation>
     </message>
     <message>
         <source>辅助功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilità</translation>
     </message>
     <message>
         <source>识别窗口内的按钮（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva i pulsanti nelle finestre (facoltativo).</translation>
     </message>
     <message>
         <source>输入监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoraggio dell’input</translation>
     </message>
     <message>
         <source>录屏时记录鼠标和按键（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra mouse e tasti durante la registrazione (facoltativo).</translation>
     </message>
     <message>
         <source>麦克风</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono</translation>
     </message>
     <message>
         <source>录入麦克风声音（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra il microfono (facoltativo).</translation>
     </message>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocamera</translation>
     </message>
     <message>
         <source>画中画摄像头（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocamera in sovrimpressione (facoltativo).</translation>
     </message>
     <message>
         <source>已授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Consentito</translation>
     </message>
     <message>
         <source>未授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Non consentito</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti</translation>
     </message>
     <message>
         <source>去系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri impostazioni di sistema</translation>
     </message>
     <message>
         <source>已全部授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto consentito</translation>
     </message>
     <message>
         <source>自动识别窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva finestre</translation>
     </message>
     <message>
         <source>悬停即框住窗口，点一下采纳。</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa sopra per riquadrare una finestra, fai clic per sceglierla.</translation>
     </message>
     <message>
         <source>去授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti</translation>
     </message>
     <message>
         <source>识别窗口里的按钮 / 输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva pulsanti / campi nelle finestre</translation>
     </message>
     <message>
         <source>需要「辅助功能」权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiede l’accessibilità.</translation>
     </message>
     <message>
         <source>显示像素放大镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra lente dei pixel</translation>
     </message>
     <message>
         <source>显示取色面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra pannello colore</translation>
     </message>
     <message>
         <source>Shift 切换格式，C 复制。</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc cambia formato, C copia.</translation>
     </message>
     <message>
         <source>取色格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato colore</translation>
     </message>
     <message>
         <source>截图中包含鼠标指针</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi il puntatore del mouse</translation>
     </message>
     <message>
         <source>显示操作提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra suggerimenti</translation>
     </message>
     <message>
         <source>工具条显示文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo nella barra degli strumenti</translation>
     </message>
     <message>
         <source>记录截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva la cronologia catture</translation>
     </message>
     <message>
         <source>截图时按 , 和 . 翻看。</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la cattura usa , e . per scorrerla.</translation>
     </message>
     <message>
         <source>记录截图所在网页的网址</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra l’indirizzo della pagina web</translation>
     </message>
     <message>
         <source>给截图历史建立文字索引</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicizza il testo della cronologia</translation>
     </message>
     <message>
         <source>识别历史截图里的文字，支持搜索。</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconosce il testo delle catture passate per la ricerca.</translation>
     </message>
     <message>
         <source>90 天</source>
-        <translation type="unfinished"></translation>
+        <translation>90 giorni</translation>
     </message>
     <message>
         <source>1 年</source>
-        <translation type="unfinished"></translation>
+        <translation>1 anno</translation>
     </message>
     <message>
         <source>历史保留时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva la cronologia per</translation>
     </message>
     <message>
         <source>收藏和带标签的不清理。</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti e catture con etichette vengono conservati.</translation>
     </message>
     <message>
         <source>不限制</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza limite</translation>
     </message>
     <message>
         <source>历史容量上限</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione massima della cronologia</translation>
     </message>
     <message>
         <source>智能识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento intelligente</translation>
     </message>
     <message>
         <source>放大镜与取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente e colori</translation>
     </message>
     <message>
         <source>截图与历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura e cronologia</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>贴图初始透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità iniziale delle immagini fissate</translation>
     </message>
     <message>
         <source>Ctrl + 滚轮可随时调整。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + rotellina la cambia in qualsiasi momento.</translation>
     </message>
     <message>
         <source>新贴图默认点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nuove immagini fissate lasciano passare i clic</translation>
     </message>
     <message>
         <source>可在系统托盘图标里取消穿透。</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivabile dall’icona nell’area di notifica.</translation>
     </message>
     <message>
         <source>录制系统声音</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra l’audio di sistema</translation>
     </message>
     <message>
         <source>录屏面板里的默认值。</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore predefinito del pannello di registrazione.</translation>
     </message>
     <message>
         <source>点击效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Effetto clic</translation>
     </message>
     <message>
         <source>点击处显示涟漪。</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra un’onda dove fai clic.</translation>
     </message>
     <message>
         <source>按键提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti a schermo</translation>
     </message>
     <message>
         <source>显示按下的键。</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i tasti premuti.</translation>
     </message>
     <message>
         <source>默认开关</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefiniti</translation>
     </message>
     <message>
         <source>麦克风和摄像头在录屏面板里按需开启，首次使用时才会请求权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono e fotocamera si attivano nel pannello di registrazione; il permesso viene chiesto al primo utilizzo.</translation>
     </message>
     <message>
         <source>录完自动打开编辑页</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri l’editor al termine</translation>
     </message>
     <message>
         <source>在点击处标出红圈</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna i clic con un cerchio rosso</translation>
     </message>
     <message>
         <source>每一步自动加一个标记，可在编辑页修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni passaggio riceve un segno modificabile nell’editor.</translation>
     </message>
     <message>
         <source>按键触发</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto passaggio</translation>
     </message>
     <message>
         <source>按下这个键时也记一步；清空则只记点击。</source>
-        <translation type="unfinished"></translation>
+        <translation>Anche questo tasto registra un passaggio; lascia vuoto per registrare solo i clic.</translation>
     </message>
     <message>
         <source>年</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno</translation>
     </message>
     <message>
         <source>时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <source>星期</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno della settimana</translation>
     </message>
     <message>
         <source>时</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo</translation>
     </message>
     <message>
         <source>上午 / 下午</source>
-        <translation type="unfinished"></translation>
+        <translation>AM / PM</translation>
     </message>
     <message>
         <source>窗口标题</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo della finestra</translation>
     </message>
     <message>
         <source>其它</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>应用名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell’applicazione</translation>
     </message>
     <message>
         <source>随机字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Caratteri casuali</translation>
     </message>
     <message>
         <source>自增序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatore</translation>
     </message>
     <message>
         <source>未指定：每次保存时询问位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Non impostata: chiedi ogni volta</translation>
     </message>
     <message>
         <source>选择…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>保存位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>直接保存到上面的位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva direttamente in questa cartella</translation>
     </message>
     <message>
         <source>需先指定文件夹；关闭后每次询问位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiede una cartella; se disattivato, la posizione viene chiesta ogni volta.</translation>
     </message>
     <message>
         <source>插入变量</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci variabile</translation>
     </message>
     <message>
         <source>文件名格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del nome</translation>
     </message>
     <message>
         <source>点「插入变量」添加。</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungile con «Inserisci variabile».</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>文件名使用 UTC 时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa l’ora UTC nei nomi</translation>
     </message>
     <message>
         <source>高分屏截图文件名加 @2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi @2x alle catture ad alta densità</translation>
     </message>
     <message>
         <source>图片格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato immagine</translation>
     </message>
     <message>
         <source>高分屏截图缩放到 1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci le catture ad alta densità a 1x</translation>
     </message>
     <message>
         <source>给截图加 1px 边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un bordo di 1 px</translation>
     </message>
     <message>
         <source>仅图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo immagine</translation>
     </message>
     <message>
         <source>图像 + 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine + file</translation>
     </message>
     <message>
         <source>仅文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo file</translation>
     </message>
     <message>
         <source>复制到剪贴板的形式</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia negli appunti come</translation>
     </message>
     <message>
         <source>带文件适合粘贴到聊天 / 文件管理器。</source>
-        <translation type="unfinished"></translation>
+        <translation>Con file, per incollare in chat o nel gestore di file.</translation>
     </message>
     <message>
         <source>文件命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi dei file</translation>
     </message>
     <message>
         <source>输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita</translation>
     </message>
     <message>
         <source>选择保存目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di salvataggio</translation>
     </message>
     <message>
         <source>示例窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di esempio</translation>
     </message>
     <message>
         <source>示例应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicazione di esempio</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
     <message>
         <source>不变</source>
-        <translation type="unfinished"></translation>
+        <translation>Invariata</translation>
     </message>
     <message>
         <source>保持当前有效期不变</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni la scadenza attuale</translation>
     </message>
     <message>
         <source>1 天</source>
-        <translation type="unfinished"></translation>
+        <translation>1 giorno</translation>
     </message>
     <message>
         <source>1 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Scade tra 1 giorno</translation>
     </message>
     <message>
         <source>7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>7 giorni</translation>
     </message>
     <message>
         <source>7 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Scade tra 7 giorni</translation>
     </message>
     <message>
         <source>30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>30 giorni</translation>
     </message>
     <message>
         <source>30 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Scade tra 30 giorni</translation>
     </message>
     <message>
         <source>90 天</source>
-        <translation type="unfinished"></translation>
+        <translation>90 giorni</translation>
     </message>
     <message>
         <source>90 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Scade tra 90 giorni</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza scadenza</translation>
     </message>
     <message>
         <source>永不过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Non scade mai</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>指定到期日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la data di scadenza</translation>
     </message>
     <message>
         <source>链接设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni link</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>有效期</source>
-        <translation type="unfinished"></translation>
+        <translation>Scadenza</translation>
     </message>
     <message>
         <source>当前：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attuale: %1</translation>
     </message>
     <message>
         <source>访问密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>当前：已设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Attuale: impostata</translation>
     </message>
     <message>
         <source>当前：未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Attuale: nessuna</translation>
     </message>
     <message>
         <source>输入新密码以修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi una nuova password per cambiarla</translation>
     </message>
     <message>
         <source>设置访问密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta password</translation>
     </message>
     <message>
         <source>显示 / 隐藏密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra / nascondi password</translation>
     </message>
     <message>
         <source>留空则保持原密码；输入新密码即可修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia vuoto per mantenere la password; scrivine una nuova per cambiarla</translation>
     </message>
     <message>
         <source>可选 · 4–64 个字符，访客需输入密码才能查看</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativa · 4–64 caratteri; i visitatori dovranno inserirla</translation>
     </message>
     <message>
         <source>移除密码（任何人都能打开链接）</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi password (chiunque abbia il link potrà aprirlo)</translation>
     </message>
     <message>
         <source>让链接立即失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva il link ora</translation>
     </message>
     <message>
         <source>访客将无法再打开，云端文件仍保留</source>
-        <translation type="unfinished"></translation>
+        <translation>I visitatori non potranno più aprirlo; il file resta nello spazio cloud</translation>
     </message>
     <message>
         <source>立即失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva ora</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message>
         <source>让这条分享链接立即失效？已发出去的链接将无法再打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivare ora questo link? I link già inviati smetteranno di funzionare.</translation>
     </message>
     <message>
         <source>密码需要 4–64 个字符。</source>
-        <translation type="unfinished"></translation>
+        <translation>La password deve avere da 4 a 64 caratteri.</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
-        <source>已忽略 %1 次点击（拖拽 / 所选应用之外 / 暂停期间）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已暂停 · %1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已记录 %1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>丢弃已记录的 %1 个步骤？无法恢复。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>丢弃</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
+    </message>
+    <message numerus="yes">
+        <source>已忽略 %n 次点击（拖拽 / 所选应用之外 / 暂停期间）</source>
+        <translation>
+            <numerusform>%n clic ignorato (trascinamenti, fuori dall’applicazione scelta o in pausa)</numerusform>
+            <numerusform>%n clic ignorati (trascinamenti, fuori dall’applicazione scelta o in pausa)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已暂停 · %n 步</source>
+        <translation>
+            <numerusform>In pausa · %n passaggio</numerusform>
+            <numerusform>In pausa · %n passaggi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已记录 %n 步</source>
+        <translation>
+            <numerusform>%n passaggio registrato</numerusform>
+            <numerusform>%n passaggi registrati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>丢弃已记录的 %n 个步骤？无法恢复。</source>
+        <translation>
+            <numerusform>Scartare il passaggio registrato? L’operazione è definitiva.</numerusform>
+            <numerusform>Scartare i %n passaggi registrati? L’operazione è definitiva.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ThicknessCapsule</name>
     <message>
         <source>线宽（悬停滚轮调整）</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore linea (usa la rotellina sopra per cambiarlo)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarConfigDialog</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarLayoutEditor</name>
     <message>
         <source>按住工具拖动：在工具栏内松手 = 调整位置；拖进下方「待选工具」= 收起；拖回工具栏 = 显示。单击也可切换。收起的工具会放在截图工具栏末尾的展开箭头里。</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina uno strumento: rilascialo nella barra per spostarlo, in «Strumenti nascosti» per nasconderlo, di nuovo nella barra per mostrarlo. Anche un clic lo alterna. Gli strumenti nascosti sono dietro la freccia in fondo alla barra.</translation>
     </message>
     <message>
         <source>工具栏配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizza barra degli strumenti</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefiniti</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>待选工具（拖到这里 = 收起）</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti nascosti (rilascia qui per nascondere)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarWidget</name>
     <message>
         <source>配置工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizza barra degli strumenti</translation>
     </message>
     <message>
         <source>展开收起的工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra strumenti nascosti</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>马克笔</source>
+        <translation>Evidenziatore</translation>
+    </message>
+    <message>
+        <source>橡皮</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>智能擦除</source>
+        <translation>Cancellazione intelligente</translation>
+    </message>
+    <message>
+        <source>聚光灯</source>
+        <translation>Riflettore</translation>
+    </message>
+    <message>
+        <source>放大镜</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Filigrana</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>OCR</source>
+        <translation>Riconosci testo</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>长截图</source>
+        <translation>Cattura a scorrimento</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Fissa</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copia</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::WelcomeWindow</name>
     <message>
         <source>欢迎使用 Dravik</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto in Dravik</translation>
     </message>
     <message>
         <source>极速桌面截屏工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Catture dello schermo rapide</translation>
     </message>
     <message>
         <source>开始使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia</translation>
     </message>
     <message>
         <source>Dravik 常驻在系统托盘，点击图标即可截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik resta nell’area di notifica; fai clic sull’icona per catturare</translation>
     </message>
     <message>
         <source>操作手册</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>随时截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura quando vuoi</translation>
     </message>
     <message>
         <source>按下快捷键，截取屏幕任意区域</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi la scorciatoia e cattura qualsiasi area</translation>
     </message>
     <message>
         <source>丰富标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotazioni complete</translation>
     </message>
     <message>
         <source>矩形 · 箭头 · 画笔 · 文字 · 马赛克 · 序号 · 聚光灯 · 放大镜 · 水印</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo · freccia · penna · testo · mosaico · numeri · riflettore · lente · filigrana</translation>
     </message>
     <message>
         <source>贴图到桌面</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa sul desktop</translation>
     </message>
     <message>
         <source>把截图钉在屏幕上，对照查看</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni una cattura sullo schermo per confrontare</translation>
     </message>
     <message>
         <source>历史回溯</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>随时翻回之前的截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alle catture precedenti quando vuoi</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura a scorrimento</translation>
     </message>
     <message>
         <source>滚动截屏，自动拼成一张长图</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri e unisci tutto in un’immagine lunga</translation>
     </message>
     <message>
         <source>录屏 / GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione / GIF</translation>
     </message>
     <message>
         <source>录制屏幕任意区域，一键导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra qualsiasi area ed esporta con un clic</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di immagini</translation>
     </message>
     <message>
         <source>智能擦除 · 丰富背景 · 图片拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione intelligente · sfondi · unione di immagini</translation>
     </message>
     <message>
         <source>视频编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor video</translation>
     </message>
     <message>
         <source>背景 · 光标 · 摄像头 · 按键显示 · 自定义缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondi · puntatore · fotocamera · tasti · zoom personalizzato</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa</translation>
     </message>
     <message>
         <source>上一张</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>下一张</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>开启权限，Dravik 才能正常工作</source>
-        <translation type="unfinished"></translation>
+        <translation>Concedi i permessi perché Dravik funzioni</translation>
     </message>
     <message>
         <source>屏幕录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione dello schermo</translation>
     </message>
     <message>
         <source>截图和录屏必需，授权后重启 Dravik 生效</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessario per catture e registrazioni; riavvia Dravik dopo averlo concesso</translation>
     </message>
     <message>
         <source>辅助功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilità</translation>
     </message>
     <message>
         <source>截图时识别窗口里的按钮 / 输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva pulsanti e campi durante la cattura</translation>
     </message>
     <message>
         <source>输入监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoraggio dell’input</translation>
     </message>
     <message>
         <source>录屏时显示点击和按键效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra clic e tasti durante la registrazione</translation>
     </message>
     <message>
         <source>麦克风、摄像头：在录屏面板里点开启时，才会询问。</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono e fotocamera vengono chiesti quando li attivi nel pannello di registrazione.</translation>
     </message>
     <message>
         <source>✓ 已授权</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Consentito</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti</translation>
     </message>
     <message>
         <source>去系统设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui::ZoomView</name>
-    <message>
-        <source>适应窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>原始大小（100%）</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui::dialogs</name>
-    <message>
-        <source>好</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri impostazioni di sistema</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>依次应用 system / zh / en，打印 app 与 Qt 自带翻译的结果后退出（诊断用）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica ogni lingua a turno, stampa la traduzione di un testo del programma e di Qt ed esce (diagnostica).</translation>
     </message>
     <message>
         <source>Dravik 截图 / 标注 / 贴图工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik: cattura, annota, fissa</translation>
+    </message>
+    <message>
+        <source>长截图截本应用自己的窗口：开一个自滚动窗口当目标，滚动后预览 / 成品必须包含滚动后的画面。</source>
+        <translation>Cattura a scorrimento di una finestra del programma: apre una finestra che scorre da sola; anteprima e risultato devono contenere il contenuto scorso.</translation>
+    </message>
+    <message>
+        <source>长截图截真实的截图历史页：滚动后预览 / 成品必须包含滚动后的画面。</source>
+        <translation>Cattura a scorrimento della cronologia reale: anteprima e risultato devono contenere il contenuto scorso.</translation>
+    </message>
+    <message>
+        <source>打开设置窗口，1.2 秒后把窗口服务器合成的窗口存成 PNG 并退出（诊断用）。</source>
+        <translation>Apre le impostazioni, salva la finestra composta in PNG dopo 1,2 s ed esce (diagnostica).</translation>
+    </message>
+    <message>
+        <source>打开欢迎页，1.2 秒后存成 PNG 并退出（诊断 / 界面目视检查用）。</source>
+        <translation>Apre la finestra di benvenuto, la salva in PNG dopo 1,2 s ed esce (diagnostica e controllo visivo).</translation>
+    </message>
+    <message>
+        <source>用合成图代替系统抓屏（无需屏幕录制权限，排查界面问题用）。</source>
+        <translation>Usa un’immagine sintetica al posto dello schermo (senza permesso di registrazione; per il debug dell’interfaccia).</translation>
+    </message>
+    <message>
+        <source>录屏端到端自检：选区 → 录制面板 → 开始 → 停止 → 校验成品。</source>
+        <translation>Autotest della registrazione: selezione → pannello → avvio → stop → verifica del risultato.</translation>
+    </message>
+    <message>
+        <source>录屏自检模式 quick|gif|edit。</source>
+        <translation>Modalità dell’autotest di registrazione: quick|gif|edit.</translation>
+    </message>
+    <message>
+        <source>启动后 N 毫秒自动退出（冒烟测试用）。</source>
+        <translation>Esce N millisecondi dopo l’avvio (smoke test).</translation>
+    </message>
+    <message>
+        <source>启动后直接打开设置窗口。</source>
+        <translation>Apre le impostazioni all’avvio.</translation>
+    </message>
+    <message>
+        <source>启动后直接打开截图历史页。</source>
+        <translation>Apre la cronologia catture all’avvio.</translation>
+    </message>
+    <message>
+        <source>启动后立即发起一次截图。</source>
+        <translation>Avvia subito una cattura.</translation>
+    </message>
+    <message>
+        <source>真屏自检：选区 → 点击工具条 → 抓取含覆盖层的屏幕，输出到目录。</source>
+        <translation>Autotest su schermo reale: selezione → clic nella barra → cattura dello schermo con la sovrapposizione nella cartella.</translation>
+    </message>
+    <message>
+        <source>长截图端到端自检（配 --fake-capture）：选区 → 长截图 → 合成抓屏滚动 → Enter 完成 → 与真值逐点比对。</source>
+        <translation>Autotest della cattura a scorrimento (con --fake-capture): selezione → cattura → scorrimento sintetico → Invio → confronto pixel per pixel.</translation>
+    </message>
+    <message>
+        <source>贴图真窗口自检：层级 / 跨 Space / 置顶 / 点击穿透 / 隐藏恢复。</source>
+        <translation>Autotest delle immagini fissate: ordine, spazi di lavoro, sempre in primo piano, clic passanti, nascondi e ripristina.</translation>
+    </message>
+    <message>
+        <source>截图历史导航的键盘自检：真实覆盖层 + 真实全局按键，前台 / 非前台各跑一遍。</source>
+        <translation>Autotest da tastiera della cronologia: sovrapposizione e tasti globali reali, con e senza focus.</translation>
+    </message>
+    <message>
+        <source>用户流程 QA：真实输入事件叠加多种交互并检查不变式。</source>
+        <translation>QA dei flussi: input reali su molte interazioni, con verifica degli invarianti.</translation>
+    </message>
+    <message>
+        <source>属性栏输入框的真实键盘自检（序号框 / 水印框）。</source>
+        <translation>Autotest da tastiera dei campi della barra delle proprietà (numero, filigrana).</translation>
+    </message>
+    <message>
+        <source>激活状态探针：会话结束后 Dravik 是否仍是前台应用。</source>
+        <translation>Sonda di attivazione: Dravik resta attivo dopo una sessione?</translation>
+    </message>
+    <message>
+        <source>多桌面探针：覆盖层是否落在当前桌面。</source>
+        <translation>Sonda degli spazi di lavoro: la sovrapposizione compare nello spazio attuale?</translation>
+    </message>
+    <message>
+        <source>会话中切到别的应用再回来仍能继续框选。</source>
+        <translation>Dopo essere passati a un’altra applicazione e tornati, si può continuare a selezionare.</translation>
+    </message>
+    <message>
+        <source>多显示器多桌面探针：副屏截图时覆盖层落在副屏当前桌面。</source>
+        <translation>Sonda multischermo: una cattura sul secondo schermo compare nel suo spazio attuale.</translation>
+    </message>
+    <message>
+        <source>保存框探针：点保存后原生保存框弹着时 Dravik 仍是前台应用。</source>
+        <translation>Sonda della finestra di salvataggio: Dravik resta attivo mentre la finestra è aperta.</translation>
+    </message>
+    <message>
+        <source>设置开关探针：用真实 HID 鼠标点击逐个点开关，确认会翻转。</source>
+        <translation>Sonda degli interruttori: fa clic su ciascuno con un mouse reale e verifica che cambi.</translation>
+    </message>
+    <message>
+        <source>打印并清除系统残留的修饰键按住状态。</source>
+        <translation>Mostra e rilascia i tasti modificatori che il sistema crede premuti.</translation>
+    </message>
+    <message>
+        <source>贴图越界探针：把贴图放到屏幕外再读回几何。</source>
+        <translation>Sonda fuori schermo: sposta un’immagine fissata fuori dallo schermo e rilegge la posizione.</translation>
+    </message>
+    <message>
+        <source>窗口类 QA：设置 / 图片编辑 / 历史页逐项操作与被裁文字扫描。</source>
+        <translation>QA delle finestre: impostazioni, editor di immagini e cronologia passo passo, cercando testo tagliato.</translation>
+    </message>
+    <message>
+        <source>贴图 QA：真实 HID 双击 / 滚轮 / 拖动。</source>
+        <translation>QA delle immagini fissate: doppi clic, rotellina e trascinamenti reali.</translation>
+    </message>
+    <message>
+        <source>视频编辑页 QA。</source>
+        <translation>QA dell’editor video.</translation>
+    </message>
+    <message>
+        <source>托盘菜单 QA。</source>
+        <translation>QA del menu dell’area di notifica.</translation>
+    </message>
+    <message>
+        <source>全局热键叠加 QA。</source>
+        <translation>QA delle scorciatoie globali.</translation>
+    </message>
+    <message>
+        <source>中文输入法就地输入探针：开输入框 + 注入真实拼音按键，看框有没有变宽。</source>
+        <translation>Sonda del metodo di input: apre un campo, invia tasti pinyin reali e verifica che si allarghi.</translation>
+    </message>
+    <message>
+        <source>用录制指南给「图片编辑」做一份操作指南（真实点击自己的界面）。</source>
+        <translation>Registra una guida dell’editor di immagini facendo clic sulla propria interfaccia.</translation>
+    </message>
+    <message>
+        <source>step-dogfood 的标题 / 描述 JSON（{title, steps:[{title, desc}]}）。</source>
+        <translation>Titoli e descrizioni per step-dogfood in JSON ({title, steps:[{title, desc}]}).</translation>
+    </message>
+    <message>
+        <source>用指定语言（system / zh / en）跑这次会话，**不写回设置**（自检、界面目视检查用）。</source>
+        <translation>Esegue questa sessione nella lingua indicata senza salvarla nelle impostazioni (autotest e controllo visivo).</translation>
+    </message>
+    <message>
+        <source>要打开的 .dravik 录制文件。</source>
+        <translation>Una registrazione .dravik da aprire.</translation>
     </message>
 </context>
 </TS>

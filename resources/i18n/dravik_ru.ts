@@ -2,3794 +2,4666 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
+    <name>Account</name>
+    <message>
+        <source>邮箱格式不正确。</source>
+        <translation>Неверный адрес электронной почты.</translation>
+    </message>
+    <message>
+        <source>验证码不正确或已过期，请重新获取。</source>
+        <translation>Код неверный или устарел. Запросите новый.</translation>
+    </message>
+    <message>
+        <source>验证码错误次数过多，请重新获取验证码。</source>
+        <translation>Слишком много неверных кодов. Запросите новый код.</translation>
+    </message>
+    <message>
+        <source>请求太频繁，请 %1 秒后再试。</source>
+        <translation>Слишком много запросов. Повторите через %1 с.</translation>
+    </message>
+    <message>
+        <source>请求太频繁，请稍后再试。</source>
+        <translation>Слишком много запросов. Повторите позже.</translation>
+    </message>
+    <message>
+        <source>验证码邮件发送失败，请稍后重试。</source>
+        <translation>Не удалось отправить письмо с кодом. Повторите позже.</translation>
+    </message>
+    <message>
+        <source>无法连接到服务器，请检查网络后重试。</source>
+        <translation>Не удаётся связаться с сервером. Проверьте подключение и повторите.</translation>
+    </message>
+    <message>
+        <source>登录已失效，请重新登录。</source>
+        <translation>Сеанс истёк. Войдите снова.</translation>
+    </message>
+    <message>
+        <source>你在网页上拒绝了这次登录。</source>
+        <translation>Вы отклонили этот вход в браузере.</translation>
+    </message>
+    <message>
+        <source>登录等待超时（确认码 10 分钟内有效），请重新点「在浏览器中登录」。</source>
+        <translation>Время входа истекло (коды действуют 10 минут). Снова нажмите «Войти через браузер».</translation>
+    </message>
+    <message>
+        <source>当前版本不支持浏览器登录。</source>
+        <translation>Эта версия не поддерживает вход через браузер.</translation>
+    </message>
+    <message>
+        <source>服务器返回了无法识别的结果，请稍后重试。</source>
+        <translation>Сервер прислал непонятный ответ. Повторите позже.</translation>
+    </message>
+    <message>
+        <source>操作失败（%1）。</source>
+        <translation>Что-то пошло не так (%1).</translation>
+    </message>
+    <message>
+        <source>请先登录账号，再使用云空间分享。</source>
+        <translation>Войдите, чтобы делиться через облачное хранилище.</translation>
+    </message>
+    <message>
+        <source>云空间容量已满，请先删除一些文件。</source>
+        <translation>Облачное хранилище заполнено. Сначала удалите часть файлов.</translation>
+    </message>
+    <message>
+        <source>文件太大，超过了单个文件的大小上限。</source>
+        <translation>Файл превышает допустимый размер.</translation>
+    </message>
+    <message>
+        <source>暂不支持分享这种类型的文件。</source>
+        <translation>Файлами этого типа пока нельзя делиться.</translation>
+    </message>
+    <message>
+        <source>无法从这个文件生成用于安全检查的截图，请换一个文件再试。</source>
+        <translation>Не удалось создать превью для проверки безопасности. Попробуйте другой файл.</translation>
+    </message>
+    <message>
+        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。</source>
+        <translation>Изображение не прошло автоматическую проверку безопасности (или на него пожаловались), поэтому им нельзя поделиться.</translation>
+    </message>
+    <message>
+        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。如果是误判，请联系%1。</source>
+        <translation>Изображение не прошло автоматическую проверку безопасности (или на него пожаловались), поэтому им нельзя поделиться. Если это ошибка, напишите на %1.</translation>
+    </message>
+    <message>
+        <source>这个文件正在复核中，暂时不能删除。</source>
+        <translation>Файл проверяется, удалить его пока нельзя.</translation>
+    </message>
+    <message>
+        <source>密码需要 4–64 个字符。</source>
+        <translation>Пароль должен содержать от 4 до 64 символов.</translation>
+    </message>
+    <message>
+        <source>有效期需要在未来，且不超过 10 年。</source>
+        <translation>Срок действия должен быть в будущем и не дальше 10 лет.</translation>
+    </message>
+    <message>
+        <source>已取消上传。</source>
+        <translation>Загрузка отменена.</translation>
+    </message>
+    <message>
+        <source>正在上传另一个文件，请稍后再试。</source>
+        <translation>Загружается другой файл. Повторите чуть позже.</translation>
+    </message>
+    <message>
+        <source>读取文件失败，无法上传。</source>
+        <translation>Не удалось прочитать файл, он не загружен.</translation>
+    </message>
+    <message>
+        <source>未通过自动安全检查（或已被举报）</source>
+        <translation>Не прошло автоматическую проверку (или есть жалоба)</translation>
+    </message>
+    <message>
+        <source>无法生成安全检查截图</source>
+        <translation>Не удалось создать превью для проверки</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>Файл слишком большой</translation>
+    </message>
+    <message>
+        <source>不支持这种文件类型</source>
+        <translation>Тип файла не поддерживается</translation>
+    </message>
+    <message>
+        <source>云空间容量已满</source>
+        <translation>Облачное хранилище заполнено</translation>
+    </message>
+    <message>
+        <source>未登录或登录已过期</source>
+        <translation>Вход не выполнен или сеанс истёк</translation>
+    </message>
+    <message>
+        <source>网络连接失败</source>
+        <translation>Ошибка сетевого подключения</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundGenerator</name>
+    <message>
+        <source>马卡龙</source>
+        <translation>Макарон</translation>
+    </message>
+    <message>
+        <source>星空紫</source>
+        <translation>Звёздный фиолетовый</translation>
+    </message>
+    <message>
+        <source>蜜桃</source>
+        <translation>Персик</translation>
+    </message>
+    <message>
+        <source>海盐</source>
+        <translation>Морская соль</translation>
+    </message>
+    <message>
+        <source>莫兰迪</source>
+        <translation>Моранди</translation>
+    </message>
+    <message>
+        <source>落日</source>
+        <translation>Закат</translation>
+    </message>
+    <message>
+        <source>晚霞</source>
+        <translation>Вечерняя заря</translation>
+    </message>
+    <message>
+        <source>薄荷</source>
+        <translation>Мята</translation>
+    </message>
+    <message>
+        <source>薰衣草</source>
+        <translation>Лаванда</translation>
+    </message>
+    <message>
+        <source>极光</source>
+        <translation>Северное сияние</translation>
+    </message>
+    <message>
+        <source>珊瑚</source>
+        <translation>Коралл</translation>
+    </message>
+    <message>
+        <source>紫夜</source>
+        <translation>Фиолетовая ночь</translation>
+    </message>
+    <message>
+        <source>海洋</source>
+        <translation>Океан</translation>
+    </message>
+    <message>
+        <source>日落</source>
+        <translation>Заход солнца</translation>
+    </message>
+    <message>
+        <source>森林</source>
+        <translation>Лес</translation>
+    </message>
+    <message>
+        <source>赛博</source>
+        <translation>Кибер</translation>
+    </message>
+    <message>
+        <source>夜幕</source>
+        <translation>Сумерки</translation>
+    </message>
+    <message>
+        <source>晨雾</source>
+        <translation>Утренний туман</translation>
+    </message>
+    <message>
+        <source>复古</source>
+        <translation>Ретро</translation>
+    </message>
+    <message>
+        <source>糖果</source>
+        <translation>Леденец</translation>
+    </message>
+    <message>
+        <source>柔光点</source>
+        <translation>Мягкие точки</translation>
+    </message>
+    <message>
+        <source>流光渐变</source>
+        <translation>Плавный градиент</translation>
+    </message>
+    <message>
+        <source>美学流体</source>
+        <translation>Флюид</translation>
+    </message>
+    <message>
+        <source>网格阵列</source>
+        <translation>Сетка</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите новое сочетание…</translation>
     </message>
     <message>
         <source>未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задано</translation>
     </message>
 </context>
 <context>
     <name>LinuxAutoStart</name>
     <message>
         <source>写入自启动文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл автозапуска</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCamera</name>
+    <message>
+        <source>摄像头无法使用：请确认已接入摄像头，并确认当前用户有权访问视频设备（video 组）</source>
+        <translation>Камера недоступна. Проверьте, что камера подключена и у пользователя есть доступ к видеоустройствам (группа «video»).</translation>
+    </message>
+    <message>
+        <source>摄像头没有在预览</source>
+        <translation>Камера не в режиме просмотра</translation>
+    </message>
+    <message>
+        <source>摄像头没有录到画面</source>
+        <translation>Камера не записала изображение</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxScreenRecorder</name>
+    <message>
+        <source>找不到要录制的显示器</source>
+        <translation>Экран для записи не найден</translation>
+    </message>
+    <message>
+        <source>录制区域无效</source>
+        <translation>Недопустимая область записи</translation>
+    </message>
+    <message>
+        <source>抓取屏幕失败</source>
+        <translation>Не удалось снять экран</translation>
+    </message>
+    <message>
+        <source>录制区域太小</source>
+        <translation>Область записи слишком мала</translation>
+    </message>
+    <message>
+        <source>无法录制麦克风：%1</source>
+        <translation>Не удаётся записать микрофон: %1</translation>
+    </message>
+    <message>
+        <source>写入视频失败</source>
+        <translation>Не удалось записать видео</translation>
     </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок с прокруткой достиг предела памяти; прокрученное дальше не добавлено</translation>
     </message>
     <message>
         <source>长截图已达到 %1 像素高的上限，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок с прокруткой достиг предельной высоты %1 пикселей; прокрученное дальше не добавлено</translation>
     </message>
     <message>
         <source>内存不足，长截图无法完成拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти, чтобы завершить снимок с прокруткой</translation>
     </message>
     <message>
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение экрана изменилось; прокрученное дальше не добавлено</translation>
+    </message>
+</context>
+<context>
+    <name>OcrEngine</name>
+    <message>
+        <source>本版本不含文字识别组件：运行 scripts/fetch_ocr_models.sh 安装模型，或将模型放入 %1</source>
+        <translation>Распознавание текста не входит в эту сборку. Запустите scripts/fetch_ocr_models.sh, чтобы установить модели, или поместите их в %1</translation>
+    </message>
+    <message>
+        <source>缺少 OCR 模型文件：%1（运行 scripts/fetch_ocr_models.sh）</source>
+        <translation>Нет файла модели распознавания текста: %1 (запустите scripts/fetch_ocr_models.sh)</translation>
+    </message>
+    <message>
+        <source>无法读取 %1</source>
+        <translation>Не удаётся прочитать %1</translation>
+    </message>
+    <message>
+        <source>rec 字典为空：%1</source>
+        <translation>Словарь распознавания пуст: %1</translation>
+    </message>
+    <message>
+        <source>加载 OCR 模型失败：%1</source>
+        <translation>Не удалось загрузить модели распознавания текста: %1</translation>
+    </message>
+    <message>
+        <source>引擎未就绪</source>
+        <translation>Распознавание текста не готово</translation>
+    </message>
+    <message>
+        <source>图像太小</source>
+        <translation>Изображение слишком маленькое</translation>
+    </message>
+    <message>
+        <source>内存不足，无法转换图像</source>
+        <translation>Недостаточно памяти для преобразования изображения</translation>
+    </message>
+    <message>
+        <source>找不到 OCR 模型（运行 scripts/fetch_ocr_models.sh 下载到 models/ocr/）</source>
+        <translation>Модели распознавания текста не найдены (запустите scripts/fetch_ocr_models.sh, чтобы скачать их в models/ocr/)</translation>
+    </message>
+    <message>
+        <source>加载 OCR 模型失败</source>
+        <translation>Не удалось загрузить модели распознавания текста</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1失败（%2）</source>
+        <translation>Ошибка: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>打开系统声音</source>
+        <translation>открытие системного звука</translation>
+    </message>
+    <message>
+        <source>打开麦克风</source>
+        <translation>открытие микрофона</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备</source>
+        <translation>Нет устройства воспроизведения</translation>
+    </message>
+    <message>
+        <source>没有可用的麦克风</source>
+        <translation>Нет микрофона</translation>
+    </message>
+    <message>
+        <source>没有音频片段</source>
+        <translation>Нет аудиофрагментов</translation>
+    </message>
+    <message>
+        <source>没有可用的音轨</source>
+        <translation>Нет подходящей звуковой дорожки</translation>
+    </message>
+    <message>
+        <source>没有这条音轨</source>
+        <translation>Такой звуковой дорожки нет</translation>
+    </message>
+    <message>
+        <source>FFmpeg：%1失败（%2）</source>
+        <translation>FFmpeg: ошибка — %1 (%2)</translation>
+    </message>
+    <message>
+        <source>打开视频</source>
+        <translation>открытие видео</translation>
+    </message>
+    <message>
+        <source>读取视频流信息</source>
+        <translation>чтение сведений о потоке</translation>
+    </message>
+    <message>
+        <source>设置解码输出格式</source>
+        <translation>выбор выходного формата декодера</translation>
+    </message>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>Не удалось прочитать кадры видео</translation>
+    </message>
+    <message>
+        <source>无法定位到起点</source>
+        <translation>Не удалось перейти к началу</translation>
+    </message>
+    <message>
+        <source>读不到第一帧</source>
+        <translation>Не удалось прочитать первый кадр</translation>
+    </message>
+    <message>
+        <source>视频尺寸无效</source>
+        <translation>Недопустимый размер видео</translation>
+    </message>
+    <message>
+        <source>创建写入器</source>
+        <translation>создание кодировщика</translation>
+    </message>
+    <message>
+        <source>添加视频流</source>
+        <translation>добавление видеопотока</translation>
+    </message>
+    <message>
+        <source>设置输入格式</source>
+        <translation>выбор входного формата</translation>
+    </message>
+    <message>
+        <source>开始写入</source>
+        <translation>начало записи</translation>
+    </message>
+    <message>
+        <source>写入器没有打开</source>
+        <translation>Кодировщик не открыт</translation>
+    </message>
+    <message>
+        <source>收尾</source>
+        <translation>завершение файла</translation>
+    </message>
+    <message>
+        <source>没有要写入的片段</source>
+        <translation>Нечего записывать</translation>
+    </message>
+    <message>
+        <source>写入视频失败</source>
+        <translation>Не удалось записать видео</translation>
+    </message>
+    <message>
+        <source>Linux 版暂不支持原画直存</source>
+        <translation>Прямое сохранение исходного потока в Linux пока не поддерживается</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>图像缺失</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение отсутствует</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>已保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>已贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Закреплено</translation>
     </message>
     <message>
         <source>已编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменено</translation>
     </message>
     <message>
         <source>已导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировано</translation>
     </message>
     <message>
         <source>已分享</source>
-        <translation type="unfinished"></translation>
+        <translation>Опубликовано</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись экрана</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать руководство</translation>
     </message>
     <message>
         <source>已导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировано</translation>
     </message>
     <message>
         <source>未完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Не завершено</translation>
     </message>
     <message>
         <source>点击移除标签「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы убрать метку «%1»</translation>
     </message>
     <message>
         <source>噪点</source>
-        <translation type="unfinished"></translation>
+        <translation>Шум</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>格宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина ячейки</translation>
     </message>
     <message>
         <source>格高</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота ячейки</translation>
     </message>
     <message>
         <source>振幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Амплитуда</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Скругление</translation>
     </message>
     <message>
         <source>描边</source>
-        <translation type="unfinished"></translation>
+        <translation>Обводка</translation>
     </message>
     <message>
         <source>画布旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот холста</translation>
     </message>
     <message>
         <source>单元旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот ячеек</translation>
     </message>
     <message>
         <source>波动</source>
-        <translation type="unfinished"></translation>
+        <translation>Волна</translation>
     </message>
     <message>
         <source>透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
     <message>
         <source>把当前颜色加进色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить текущий цвет в палитру</translation>
     </message>
     <message>
         <source>左：原来的颜色&#x3000;右：现在的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Слева: прежний цвет   Справа: текущий цвет</translation>
     </message>
     <message>
         <source>取色：点一下，再点画面上任意位置吸取颜色（Esc 取消）</source>
-        <translation type="unfinished"></translation>
+        <translation>Пипетка: нажмите здесь, затем в любом месте экрана (Esc — отмена)</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>指南</source>
+        <translation>Руководства</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>近三天</source>
+        <translation>Последние 3 дня</translation>
+    </message>
+    <message>
+        <source>近 7 天</source>
+        <translation>Последние 7 дней</translation>
+    </message>
+    <message>
+        <source>以上</source>
+        <translation>Ранее</translation>
+    </message>
+    <message>
+        <source>自定义颜色</source>
+        <translation>Свой цвет</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>Исходный цвет</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n шаг</numerusform>
+            <numerusform>%n шага</numerusform>
+            <numerusform>%n шагов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name>QPlatformTheme</name>
+    <name>QWidget</name>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <source>适应窗口</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>原始大小（100%）</source>
+        <translation>Исходный размер (100%)</translation>
     </message>
 </context>
 <context>
     <name>SaveService</name>
     <message>
         <source>没有可保存的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет изображения для сохранения</translation>
     </message>
     <message>
         <source>未指定保存目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка для сохранения не указана</translation>
     </message>
     <message>
         <source>无法创建目录：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку: %1</translation>
     </message>
     <message>
         <source>写入文件失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл: %1</translation>
     </message>
 </context>
 <context>
     <name>ShareSettingsDialog</name>
     <message>
         <source>永不过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Бессрочно</translation>
     </message>
     <message>
         <source>%1 到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекает %1</translation>
     </message>
     <message>
         <source>已于 %1 过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло %1</translation>
     </message>
 </context>
 <context>
     <name>StepExport</name>
     <message>
         <source>无法创建图片目录：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку изображений: %1</translation>
     </message>
     <message>
         <source>无法写入图片：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать изображение: %1</translation>
     </message>
     <message>
         <source>无法生成 PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>共 %1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать PDF</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Совет</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>备注</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание</translation>
     </message>
     <message>
         <source>zh-CN</source>
-        <translation type="unfinished"></translation>
+        <translation>ru</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>%n шаг</numerusform>
+            <numerusform>%n шага</numerusform>
+            <numerusform>%n шагов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>StepTitle</name>
     <message>
         <source>按钮</source>
-        <translation type="unfinished"></translation>
+        <translation>кнопка</translation>
     </message>
     <message>
         <source>下拉菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>раскрывающееся меню</translation>
     </message>
     <message>
         <source>菜单项</source>
-        <translation type="unfinished"></translation>
+        <translation>пункт меню</translation>
     </message>
     <message>
         <source>菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>меню</translation>
     </message>
     <message>
         <source>单选按钮</source>
-        <translation type="unfinished"></translation>
+        <translation>переключатель</translation>
     </message>
     <message>
         <source>链接</source>
-        <translation type="unfinished"></translation>
+        <translation>ссылка</translation>
     </message>
     <message>
         <source>输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>поле</translation>
     </message>
     <message>
         <source>标签页</source>
-        <translation type="unfinished"></translation>
+        <translation>вкладка</translation>
     </message>
     <message>
         <source>列表项</source>
-        <translation type="unfinished"></translation>
+        <translation>элемент списка</translation>
     </message>
     <message>
         <source>按下按键</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите клавишу</translation>
     </message>
     <message>
         <source>按下 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите %1</translation>
     </message>
     <message>
         <source>在 %1 中按下 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите %2 в %1</translation>
     </message>
     <message>
         <source>双击</source>
-        <translation type="unfinished"></translation>
+        <translation>Дважды щёлкните</translation>
     </message>
     <message>
         <source>右键点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните правой кнопкой</translation>
     </message>
     <message>
         <source>点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните</translation>
     </message>
     <message>
         <source>在 %1 中双击</source>
-        <translation type="unfinished"></translation>
+        <translation>Дважды щёлкните в %1</translation>
     </message>
     <message>
         <source>在 %1 中右键点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните правой кнопкой в %1</translation>
     </message>
     <message>
         <source>在 %1 中点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните в %1</translation>
     </message>
     <message>
         <source>双击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Дважды щёлкните «%1»</translation>
     </message>
     <message>
         <source>双击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Дважды щёлкните «%1» (%2)</translation>
     </message>
     <message>
         <source>右键点击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните правой кнопкой «%1»</translation>
     </message>
     <message>
         <source>右键点击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните правой кнопкой «%1» (%2)</translation>
     </message>
     <message>
         <source>点击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните «%1»</translation>
     </message>
     <message>
         <source>点击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните «%1» (%2)</translation>
     </message>
     <message>
         <source>如何使用 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Как пользоваться %1</translation>
     </message>
     <message>
         <source>操作指南 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошаговое руководство %1</translation>
     </message>
 </context>
 <context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>dravik::AppController</name>
     <message>
         <source>“%1”尚未提供</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» пока недоступно</translation>
     </message>
     <message>
         <source>这项功能还没有加入此版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта функция пока не входит в эту версию.</translation>
     </message>
     <message>
         <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» пока недоступно; снимок остаётся здесь</translation>
     </message>
     <message>
         <source>打开录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть запись</translation>
     </message>
     <message>
         <source>截图失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сделать снимок</translation>
     </message>
     <message>
         <source>保存失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить: %1</translation>
     </message>
     <message>
         <source>设置失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить настройку</translation>
     </message>
     <message>
         <source>链接已更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка обновлена</translation>
     </message>
     <message>
         <source> · 已设置密码</source>
-        <translation type="unfinished"></translation>
+        <translation> · с паролем</translation>
     </message>
     <message>
         <source> · 无密码</source>
-        <translation type="unfinished"></translation>
+        <translation> · без пароля</translation>
     </message>
     <message>
         <source>操作失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Что-то пошло не так</translation>
     </message>
     <message>
         <source>链接已失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка отключена</translation>
     </message>
     <message>
         <source>访客将无法再打开，云端文件仍保留</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетители больше не смогут её открыть; файл остаётся в облачном хранилище</translation>
     </message>
     <message>
         <source>Dravik · 上传完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik · Загрузка завершена</translation>
     </message>
     <message>
         <source>Dravik · 正在上传 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik · Загрузка %1%</translation>
     </message>
     <message>
         <source>正在上传…</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка…</translation>
     </message>
     <message>
         <source>上传完成</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 个文件上传完成</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 条链接已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка завершена</translation>
     </message>
     <message>
         <source>Dravik 录屏 %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись Dravik %1.%2</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки</translation>
     </message>
     <message>
         <source>选择要编辑的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите изображение для редактирования</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
     </message>
     <message>
         <source>打开失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть</translation>
     </message>
     <message>
         <source>无法读取图片：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать изображение: %1</translation>
     </message>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>История снимков</translation>
     </message>
     <message>
         <source>图像文件已不存在，已从历史中移除这条记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Файла изображения больше нет; запись удалена из истории</translation>
     </message>
     <message>
         <source>该历史记录的图像文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл изображения этой записи отсутствует</translation>
     </message>
     <message>
         <source>视频编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеоредактор</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфликтует с «%1»</translation>
     </message>
     <message>
         <source>Dravik 快捷键注册失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik не смог зарегистрировать сочетания клавиш</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить</translation>
     </message>
     <message>
         <source>剪贴板里没有可贴的内容</source>
-        <translation type="unfinished"></translation>
+        <translation>В буфере обмена нечего закрепить</translation>
     </message>
     <message>
         <source>录屏失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи экрана</translation>
     </message>
     <message>
         <source>录屏权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение на запись экрана</translation>
     </message>
     <message>
         <source>摄像头不可用</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера недоступна</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>保存截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить снимок</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.png *.jpg)</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать: %1</translation>
     </message>
     <message>
         <source>替换</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить</translation>
     </message>
     <message>
         <source>文件已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл уже существует</translation>
     </message>
     <message>
         <source>“%1”已存在，要替换它吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» уже существует. Заменить?</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как…</translation>
     </message>
     <message>
         <source>放弃</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сохранять</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить</translation>
     </message>
     <message>
         <source>换个位置保存这张截图？</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить снимок в другом месте?</translation>
     </message>
     <message>
         <source>已保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать руководство</translation>
     </message>
     <message>
         <source>请先结束当前的截图或录屏。</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала завершите текущий снимок или запись.</translation>
     </message>
     <message>
         <source>操作指南已保存，可在托盘「最近的指南」里打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство сохранено. Откройте его в меню «Недавние руководства» в системном лотке.</translation>
     </message>
     <message>
         <source>操作指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошаговое руководство</translation>
     </message>
     <message>
         <source>无法打开操作指南：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть руководство: %1</translation>
     </message>
     <message>
         <source>整个屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Весь экран</translation>
     </message>
     <message>
         <source>选择区域…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать область…</translation>
     </message>
     <message>
         <source>只记录某个应用：</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывать только приложение:</translation>
     </message>
     <message>
         <source>还没有操作指南</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1（%2 步）</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководств пока нет</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок с прокруткой</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание текста</translation>
     </message>
     <message>
         <source>停止录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>停止录制指南（%1 步）</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись экрана</translation>
     </message>
     <message>
         <source>指南录制范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Область руководства</translation>
     </message>
     <message>
         <source>贴图剪贴板</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить буфер обмена</translation>
     </message>
     <message>
         <source>关闭所有贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть все закреплённые</translation>
     </message>
     <message>
         <source>取消贴图点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не пропускать щелчки</translation>
     </message>
     <message>
         <source>截图历史…</source>
-        <translation type="unfinished"></translation>
+        <translation>История снимков…</translation>
     </message>
     <message>
         <source>图片编辑…</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор изображений…</translation>
     </message>
     <message>
         <source>打开录像…</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть запись…</translation>
     </message>
     <message>
         <source>最近的指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние руководства</translation>
     </message>
     <message>
         <source>设置…</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки…</translation>
     </message>
     <message>
         <source>使用指南…</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство пользователя…</translation>
     </message>
     <message>
         <source>发送反馈…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить отзыв…</translation>
     </message>
     <message>
         <source>检查更新…</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления…</translation>
     </message>
     <message>
         <source>退出 Dravik</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из Dravik</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор изображений</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件上传完成</source>
+        <translation>
+            <numerusform>Загружен %n файл</numerusform>
+            <numerusform>Загружено %n файла</numerusform>
+            <numerusform>Загружено %n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条链接已复制</source>
+        <translation>
+            <numerusform>Скопирована %n ссылка</numerusform>
+            <numerusform>Скопировано %n ссылки</numerusform>
+            <numerusform>Скопировано %n ссылок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1 (%n шаг)</numerusform>
+            <numerusform>%1 (%n шага)</numerusform>
+            <numerusform>%1 (%n шагов)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>停止录制指南（%n 步）</source>
+        <translation>
+            <numerusform>Остановить руководство (%n шаг)</numerusform>
+            <numerusform>Остановить руководство (%n шага)</numerusform>
+            <numerusform>Остановить руководство (%n шагов)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера не может записывать: %1</translation>
     </message>
     <message>
         <source>未授予输入监控权限：本次录制不会记录鼠标 / 按键。请允许 Dravik 读取键盘和鼠标事件后重新录制。</source>
-        <translation type="unfinished"></translation>
+        <translation>Отслеживание ввода не разрешено, поэтому в записи не будет мыши и клавиш. Разрешите Dravik читать события клавиатуры и мыши и запишите снова.</translation>
     </message>
     <message>
         <source>录制失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи</translation>
     </message>
     <message>
         <source>没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Подходящий микрофон не найден. Подключите его и выберите устройством ввода в настройках звука.</translation>
     </message>
     <message>
         <source>保存 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить GIF</translation>
     </message>
     <message>
         <source>保存录像</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить запись</translation>
     </message>
     <message>
         <source>GIF 动图 (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Анимация GIF (*.gif)</translation>
     </message>
     <message>
         <source>MP4 视频 (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать: %1</translation>
     </message>
     <message>
         <source>正在合成 GIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание GIF…</translation>
     </message>
     <message>
         <source>GIF 合成失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать GIF: %1</translation>
     </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>
     <message>
         <source>录制指南需要「输入监控」权限来记录点击：请在 系统设置 → 隐私与安全性 → 输入监控 里勾选 Dravik，然后重试。</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы записывать щелчки, пошаговым руководствам нужно разрешение на отслеживание ввода. Выдайте его Dravik и повторите.</translation>
     </message>
     <message>
         <source>无法创建操作指南目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку руководства</translation>
     </message>
     <message>
         <source>整个屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Весь экран</translation>
     </message>
     <message>
         <source>选区 %1×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение %1×%2</translation>
     </message>
     <message>
         <source>无法开始取帧（需要「屏幕录制」权限）</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся снимать кадры (нужно разрешение на запись экрана)</translation>
     </message>
     <message>
         <source>无法监听鼠标点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся отслеживать щелчки мыши</translation>
     </message>
     <message>
         <source>无法保存第 %1 步的截图：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить снимок шага %1: %2</translation>
     </message>
     <message>
         <source>无法保存操作指南，已录制的截图保留在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить руководство; записанные снимки остаются в %1</translation>
     </message>
 </context>
 <context>
-    <name>dravik::cloud</name>
+    <name>dravik::WatermarkShape</name>
     <message>
-        <source>邮箱格式不正确。</source>
-        <translation type="unfinished"></translation>
+        <source>上午</source>
+        <translation>AM</translation>
     </message>
     <message>
-        <source>验证码不正确或已过期，请重新获取。</source>
-        <translation type="unfinished"></translation>
+        <source>下午</source>
+        <translation>PM</translation>
     </message>
     <message>
-        <source>验证码错误次数过多，请重新获取验证码。</source>
-        <translation type="unfinished"></translation>
+        <source>平铺</source>
+        <translation>Мозаика</translation>
     </message>
     <message>
-        <source>请求太频繁，请 %1 秒后再试。</source>
-        <translation type="unfinished"></translation>
+        <source>右下角</source>
+        <translation>Справа внизу</translation>
     </message>
     <message>
-        <source>请求太频繁，请稍后再试。</source>
-        <translation type="unfinished"></translation>
+        <source>左下角</source>
+        <translation>Слева внизу</translation>
     </message>
     <message>
-        <source>验证码邮件发送失败，请稍后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>右上角</source>
+        <translation>Справа вверху</translation>
     </message>
     <message>
-        <source>无法连接到服务器，请检查网络后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>左上角</source>
+        <translation>Слева вверху</translation>
     </message>
     <message>
-        <source>登录已失效，请重新登录。</source>
-        <translation type="unfinished"></translation>
+        <source>顶部居中</source>
+        <translation>Вверху по центру</translation>
     </message>
     <message>
-        <source>你在网页上拒绝了这次登录。</source>
-        <translation type="unfinished"></translation>
+        <source>底部居中</source>
+        <translation>Внизу по центру</translation>
     </message>
     <message>
-        <source>登录等待超时（确认码 10 分钟内有效），请重新点「在浏览器中登录」。</source>
-        <translation type="unfinished"></translation>
+        <source>居中</source>
+        <translation>По центру</translation>
     </message>
     <message>
-        <source>当前版本不支持浏览器登录。</source>
-        <translation type="unfinished"></translation>
+        <source>年月日</source>
+        <translation>Дата</translation>
     </message>
     <message>
-        <source>服务器返回了无法识别的结果，请稍后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>时分秒</source>
+        <translation>Время</translation>
     </message>
     <message>
-        <source>操作失败（%1）。</source>
-        <translation type="unfinished"></translation>
+        <source>年</source>
+        <translation>Год</translation>
     </message>
     <message>
-        <source>请先登录账号，再使用云空间分享。</source>
-        <translation type="unfinished"></translation>
+        <source>月</source>
+        <translation>Месяц</translation>
     </message>
     <message>
-        <source>云空间容量已满，请先删除一些文件。</source>
-        <translation type="unfinished"></translation>
+        <source>日</source>
+        <translation>День</translation>
     </message>
     <message>
-        <source>文件太大，超过了单个文件的大小上限。</source>
-        <translation type="unfinished"></translation>
+        <source>时</source>
+        <translation>Час</translation>
     </message>
     <message>
-        <source>暂不支持分享这种类型的文件。</source>
-        <translation type="unfinished"></translation>
+        <source>12时</source>
+        <translation>Час (12 ч)</translation>
     </message>
     <message>
-        <source>无法从这个文件生成用于安全检查的截图，请换一个文件再试。</source>
-        <translation type="unfinished"></translation>
+        <source>分</source>
+        <translation>Минута</translation>
     </message>
     <message>
-        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。</source>
-        <translation type="unfinished"></translation>
+        <source>秒</source>
+        <translation>Секунда</translation>
     </message>
     <message>
-        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。如果是误判，请联系</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这个文件正在复核中，暂时不能删除。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>密码需要 4–64 个字符。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>有效期需要在未来，且不超过 10 年。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已取消上传。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>正在上传另一个文件，请稍后再试。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>读取文件失败，无法上传。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未通过自动安全检查（或已被举报）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法生成安全检查截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文件太大</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>不支持这种文件类型</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>云空间容量已满</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未登录或登录已过期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网络连接失败</source>
-        <translation type="unfinished"></translation>
+        <source>上午/下午</source>
+        <translation>AM/PM</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxGlobalHotkey</name>
     <message>
         <source>按键组合无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое сочетание клавиш</translation>
     </message>
     <message>
         <source>不支持的按键</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша не поддерживается</translation>
     </message>
     <message>
         <source>无法安装键盘钩子（错误码 %1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить перехват клавиатуры (ошибка %1)</translation>
     </message>
     <message>
         <source>该组合键已被其他程序占用</source>
-        <translation type="unfinished"></translation>
+        <translation>Это сочетание уже занято другой программой</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxInputMonitor</name>
     <message>
         <source>无法安装键鼠监听</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся отслеживать клавиатуру и мышь</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxScreenCapturer</name>
     <message>
         <source>抓取屏幕失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось снять экран: %1</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxUpdater</name>
     <message>
         <source>检查更新失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить обновления: %1</translation>
     </message>
     <message>
         <source>当前已是最新版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас последняя версия.</translation>
     </message>
     <message>
         <source>下载地址必须使用 HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес загрузки должен использовать HTTPS</translation>
     </message>
     <message>
         <source>更新没有有效的签名</source>
-        <translation type="unfinished"></translation>
+        <translation>У обновления нет действительной подписи</translation>
     </message>
     <message>
         <source>下载更新失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скачать обновление: %1</translation>
     </message>
     <message>
         <source>下载的更新未通过签名校验，已丢弃。</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачанное обновление не прошло проверку подписи и удалено.</translation>
     </message>
     <message>
         <source>无法写入 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать %1</translation>
     </message>
     <message>
         <source>新版本 %1 已下载并通过签名校验，保存在：
 %2
 请退出 Dravik 后用系统的软件包工具安装。</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1 скачана, подпись проверена. Она сохранена в:
+%2
+Закройте Dravik и установите её менеджером пакетов системы.</translation>
     </message>
     <message>
         <source>Dravik 更新</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui</name>
-    <message>
-        <source>已复制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>指南</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>今天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>近三天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>近 7 天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>以上</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>形状</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>线条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>画笔</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>马克笔</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>橡皮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>智能擦除</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>聚光灯</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>放大镜</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>马赛克</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文字</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>序号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OCR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>长截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>贴图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自定义颜色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>原色</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление Dravik</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
     <message>
         <source>系统默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Системный</translation>
     </message>
     <message>
         <source>更多颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие цвета</translation>
     </message>
     <message>
         <source>当前颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий цвет</translation>
     </message>
     <message>
         <source>粗细</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина</translation>
     </message>
     <message>
         <source>水印文字，点右侧时钟插入时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст водяного знака; нажмите на часы, чтобы вставить время</translation>
     </message>
     <message>
         <source>插入时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить время</translation>
     </message>
     <message>
         <source>水印排布方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение водяного знака</translation>
     </message>
     <message>
         <source>透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
     <message>
         <source>字号</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер шрифта</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>圆形</source>
-        <translation type="unfinished"></translation>
+        <translation>Эллипс</translation>
     </message>
     <message>
         <source>箭头</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелка</translation>
     </message>
     <message>
         <source>楔形</source>
-        <translation type="unfinished"></translation>
+        <translation>Клин</translation>
     </message>
     <message>
         <source>空心</source>
-        <translation type="unfinished"></translation>
+        <translation>Контур</translation>
     </message>
     <message>
         <source>直线</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия</translation>
     </message>
     <message>
         <source>双向</source>
-        <translation type="unfinished"></translation>
+        <translation>Двусторонняя</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>Перо</translation>
     </message>
     <message>
         <source>区域</source>
-        <translation type="unfinished"></translation>
+        <translation>Область</translation>
     </message>
     <message>
         <source>智能整行：划过文字自动标记整行（需要文字识别）</source>
-        <translation type="unfinished"></translation>
+        <translation>Умная строка: проведите по тексту, чтобы выделить всю строку (нужно распознавание текста)</translation>
     </message>
     <message>
         <source>智能整行</source>
-        <translation type="unfinished"></translation>
+        <translation>Умная строка</translation>
     </message>
     <message>
         <source>点击或拖动，擦除碰到的标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните или проведите, чтобы стереть затронутые пометки</translation>
     </message>
     <message>
         <source>1 2 3</source>
-        <translation type="unfinished"></translation>
+        <translation>1 2 3</translation>
     </message>
     <message>
         <source>A B C</source>
-        <translation type="unfinished"></translation>
+        <translation>A B C</translation>
     </message>
     <message>
         <source>a b c</source>
-        <translation type="unfinished"></translation>
+        <translation>a b c</translation>
     </message>
     <message>
         <source>一 二 三</source>
-        <translation type="unfinished"></translation>
+        <translation>一 二 三</translation>
     </message>
     <message>
         <source>I II III</source>
-        <translation type="unfinished"></translation>
+        <translation>I II III</translation>
     </message>
     <message>
         <source>i ii iii</source>
-        <translation type="unfinished"></translation>
+        <translation>i ii iii</translation>
     </message>
     <message>
         <source>序号：改了之后，后面的序号自动顺延（没选中序号时 = 下一个要放的序号）</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер: следующие номера сдвигаются сами (без выделения — номер, который будет поставлен следующим)</translation>
     </message>
     <message>
         <source>马赛克</source>
-        <translation type="unfinished"></translation>
+        <translation>Мозаика</translation>
     </message>
     <message>
         <source>模糊</source>
-        <translation type="unfinished"></translation>
+        <translation>Размытие</translation>
     </message>
     <message>
         <source>模糊强度</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила размытия</translation>
     </message>
     <message>
         <source>马赛克块大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер блока мозаики</translation>
     </message>
     <message>
         <source>只删主体，保留框内的背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить только объект, сохранив фон в рамке</translation>
     </message>
     <message>
         <source>整个框都补掉</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнить всю рамку</translation>
     </message>
     <message>
         <source>淡</source>
-        <translation type="unfinished"></translation>
+        <translation>Слабо</translation>
     </message>
     <message>
         <source>中</source>
-        <translation type="unfinished"></translation>
+        <translation>Средне</translation>
     </message>
     <message>
         <source>深</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильно</translation>
     </message>
     <message>
         <source>在画面上滚轮调整放大倍数</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутите колесо над изображением, чтобы изменить масштаб</translation>
     </message>
     <message>
         <source>标准</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>描边</source>
-        <translation type="unfinished"></translation>
+        <translation>Обводка</translation>
     </message>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Скругление</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::BackgroundPanel</name>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>不使用背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Без фона</translation>
     </message>
     <message>
         <source>纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>Сплошной</translation>
     </message>
     <message>
         <source>渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Градиент</translation>
     </message>
     <message>
         <source>生成的渐变背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Сгенерированный градиентный фон</translation>
     </message>
     <message>
         <source>图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>使用照片作背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото в качестве фона</translation>
     </message>
     <message>
         <source>模糊</source>
-        <translation type="unfinished"></translation>
+        <translation>Размытие</translation>
     </message>
     <message>
         <source>模糊当前图片作背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Размытая копия изображения в качестве фона</translation>
     </message>
     <message>
         <source>未使用背景。下方的内边距 / 圆角 / 阴影仍可调整。</source>
-        <translation type="unfinished"></translation>
+        <translation>Без фона. Отступы, скругление и тень ниже по-прежнему настраиваются.</translation>
     </message>
     <message>
         <source>颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото</translation>
     </message>
     <message>
         <source>已选择照片 · 点击更换</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото выбрано · нажмите, чтобы заменить</translation>
     </message>
     <message>
         <source>上传照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить фото</translation>
     </message>
     <message>
         <source>模糊程度</source>
-        <translation type="unfinished"></translation>
+        <translation>Размытие</translation>
     </message>
     <message>
         <source>轻度</source>
-        <translation type="unfinished"></translation>
+        <translation>Слабое</translation>
     </message>
     <message>
         <source>深度</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильное</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Своё</translation>
     </message>
     <message>
         <source>选择模糊背景图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите изображение для размытого фона</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
     </message>
     <message>
         <source>外观</source>
-        <translation type="unfinished"></translation>
+        <translation>Оформление</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорции</translation>
     </message>
     <message>
         <source>边距</source>
-        <translation type="unfinished"></translation>
+        <translation>Поля</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Скругление</translation>
     </message>
     <message>
         <source>阴影</source>
-        <translation type="unfinished"></translation>
+        <translation>Тень</translation>
     </message>
     <message>
         <source>内边距</source>
-        <translation type="unfinished"></translation>
+        <translation>Отступ</translation>
     </message>
     <message>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Ш</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>В</translation>
     </message>
     <message>
         <source>随机配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Случайные цвета</translation>
     </message>
     <message>
         <source>重置全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить всё</translation>
     </message>
     <message>
         <source>选择背景照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать фото для фона</translation>
     </message>
     <message>
         <source>图片主色</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета изображения</translation>
     </message>
     <message>
         <source>配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>种子  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Зерно  %1</translation>
     </message>
     <message>
         <source>随机</source>
-        <translation type="unfinished"></translation>
+        <translation>Случайно</translation>
     </message>
     <message>
         <source>无背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Без фона</translation>
     </message>
     <message>
         <source>自己</source>
-        <translation type="unfinished"></translation>
+        <translation>Само изображение</translation>
     </message>
     <message>
         <source>用这张图自己（模糊后）当背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать размытое изображение как фон</translation>
     </message>
     <message>
         <source>系统壁纸</source>
-        <translation type="unfinished"></translation>
+        <translation>Обои</translation>
     </message>
     <message>
         <source>把当前桌面壁纸作为背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать текущие обои рабочего стола</translation>
     </message>
     <message>
         <source>我的照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Моё фото</translation>
     </message>
     <message>
         <source>点击更换照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы заменить фото</translation>
     </message>
     <message>
         <source>选择一张自己的照片作为背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите своё фото для фона</translation>
     </message>
     <message>
         <source>画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>更多设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::BusyCard</name>
     <message>
         <source>已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано</translation>
     </message>
     <message>
         <source>复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать ссылку</translation>
     </message>
     <message>
         <source>设置密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать пароль</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::CaptureOverlay</name>
+    <message>
+        <source>%1 收在这里，点箭头展开，还可自行配置</source>
+        <translation>Здесь спрятаны: %1. Нажмите стрелку, чтобы показать их, или настройте панель инструментов.</translation>
+    </message>
+    <message>
+        <source>长截图没有拼出内容，再次操作将输出当前选区</source>
+        <translation>Снимок с прокруткой ничего не склеил; повтор выдаст текущее выделение</translation>
+    </message>
+    <message>
+        <source>请先框选要拼接的区域</source>
+        <translation>Сначала выделите область для склейки</translation>
+    </message>
+    <message>
+        <source>选区太小，长截图需要一块足够大的区域</source>
+        <translation>Выделение слишком мало для снимка с прокруткой</translation>
+    </message>
+    <message>
+        <source>没有拼出内容：滚动页面后再试</source>
+        <translation>Пока ничего не склеено: прокрутите страницу и повторите</translation>
+    </message>
+    <message>
+        <source>Shift 切换 · C 复制</source>
+        <translation>Shift — формат · C — копировать</translation>
+    </message>
+    <message>
+        <source>滚轮</source>
+        <translation>Колесо</translation>
+    </message>
+    <message>
+        <source>调整粗细</source>
+        <translation>Изменить толщину</translation>
+    </message>
+    <message>
+        <source>Shift + 拖拽</source>
+        <translation>Shift + перетаскивание</translation>
+    </message>
+    <message>
+        <source>保持正方形</source>
+        <translation>Квадрат</translation>
+    </message>
+    <message>
+        <source>保持正圆</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source>起点到光标画直线</source>
+        <translation>Прямая от начала до указателя</translation>
+    </message>
+    <message>
+        <source>拖拽</source>
+        <translation>Перетаскивание</translation>
+    </message>
+    <message>
+        <source>框选范围，整块高亮</source>
+        <translation>Выделите область, чтобы подсветить её</translation>
+    </message>
+    <message>
+        <source>点击 / 拖动</source>
+        <translation>Щелчок / перетаскивание</translation>
+    </message>
+    <message>
+        <source>擦除碰到的标注</source>
+        <translation>Стереть затронутые пометки</translation>
+    </message>
+    <message>
+        <source>点击</source>
+        <translation>Щёлкните</translation>
+    </message>
+    <message>
+        <source>添加序号</source>
+        <translation>Добавить номер</translation>
+    </message>
+    <message>
+        <source>给选中的序号输入文字</source>
+        <translation>Ввести текст для выбранного номера</translation>
+    </message>
+    <message>
+        <source>调整字号</source>
+        <translation>Изменить размер шрифта</translation>
+    </message>
+    <message>
+        <source>框选要打码的区域</source>
+        <translation>Выделите область, которую скрыть</translation>
+    </message>
+    <message>
+        <source>调整马赛克 / 模糊强度</source>
+        <translation>Изменить силу мозаики / размытия</translation>
+    </message>
+    <message>
+        <source>框选</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>用周围背景覆盖遮住内容</source>
+        <translation>Закрыть содержимое окружающим фоном</translation>
+    </message>
+    <message>
+        <source>框选高亮区域，周围压暗</source>
+        <translation>Выделите область для подсветки; остальное затемнится</translation>
+    </message>
+    <message>
+        <source>正方形 / 正圆</source>
+        <translation>Квадрат / круг</translation>
+    </message>
+    <message>
+        <source>输入文字</source>
+        <translation>Ввод текста</translation>
+    </message>
+    <message>
+        <source>在属性栏输入后立即出现水印</source>
+        <translation>Введите текст в панели свойств — водяной знак появится сразу</translation>
+    </message>
+    <message>
+        <source>点击时间块</source>
+        <translation>Щелчок по блоку времени</translation>
+    </message>
+    <message>
+        <source>插入当前时间（退格整块删除）</source>
+        <translation>Вставить текущее время (Backspace удаляет весь блок)</translation>
+    </message>
+    <message>
+        <source>调整透明度</source>
+        <translation>Изменить непрозрачность</translation>
+    </message>
+    <message>
+        <source>Shift + 滚轮</source>
+        <translation>Shift + колесо</translation>
+    </message>
+    <message>
+        <source>调整大小</source>
+        <translation>Изменить размер</translation>
+    </message>
+    <message>
+        <source>框选要放大的区域</source>
+        <translation>Выделите область для увеличения</translation>
+    </message>
+    <message>
+        <source>调整放大倍数</source>
+        <translation>Изменить масштаб</translation>
+    </message>
+    <message>
+        <source>添加文字</source>
+        <translation>Добавить текст</translation>
+    </message>
+    <message>
+        <source>快速录制</source>
+        <translation>Быстрая запись</translation>
+    </message>
+    <message>
+        <source>光标 / 点击 / 按键录进画面，录完弹出保存框</source>
+        <translation>Указатель, щелчки и клавиши попадают в видео; затем выбор места сохранения</translation>
+    </message>
+    <message>
+        <source>录制 GIF</source>
+        <translation>Записать GIF</translation>
+    </message>
+    <message>
+        <source>同上，录完自动转成动图</source>
+        <translation>То же, затем преобразование в GIF</translation>
+    </message>
+    <message>
+        <source>录制并编辑</source>
+        <translation>Записать и изменить</translation>
+    </message>
+    <message>
+        <source>光标 / 按键不烧录进画面，录完进编辑页加特效</source>
+        <translation>Указатель и клавиши отдельно; после записи откроется редактор для эффектов</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Весь экран</translation>
+    </message>
+    <message>
+        <source>调整录制范围</source>
+        <translation>Изменить область записи</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>取消录屏</source>
+        <translation>Отменить запись</translation>
+    </message>
+    <message>
+        <source>拖拽文字</source>
+        <translation>Провести по тексту</translation>
+    </message>
+    <message>
+        <source>像文本一样选中（可跨行）</source>
+        <translation>Выделить как текст (можно несколько строк)</translation>
+    </message>
+    <message>
+        <source>点击文字</source>
+        <translation>Щелчок по тексту</translation>
+    </message>
+    <message>
+        <source>选中整行（Ctrl / Shift 多选）</source>
+        <translation>Выделить строку (Ctrl / Shift — несколько)</translation>
+    </message>
+    <message>
+        <source>复制所选文字（没选 = 全部）</source>
+        <translation>Копировать выделенный текст (без выделения — весь)</translation>
+    </message>
+    <message>
+        <source>关闭文字识别</source>
+        <translation>Закрыть распознавание текста</translation>
+    </message>
+    <message>
+        <source>取消截图</source>
+        <translation>Отменить снимок</translation>
+    </message>
+    <message>
+        <source>快速复制</source>
+        <translation>Быстрое копирование</translation>
+    </message>
+    <message>
+        <source>框选全屏</source>
+        <translation>Выделить весь экран</translation>
+    </message>
+    <message>
+        <source>复制选区</source>
+        <translation>Копировать выделение</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>Сохранить снимок</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Закрепить</translation>
+    </message>
+    <message>
+        <source>上一个历史截图</source>
+        <translation>Предыдущий снимок из истории</translation>
+    </message>
+    <message>
+        <source>下一个历史截图</source>
+        <translation>Следующий снимок из истории</translation>
+    </message>
+    <message>
+        <source>请先拖拽选定识别区域</source>
+        <translation>Сначала выделите область для распознавания</translation>
+    </message>
+    <message>
+        <source>正在识别...</source>
+        <translation>Распознавание…</translation>
+    </message>
+    <message>
+        <source>文字识别失败，请重试</source>
+        <translation>Не удалось распознать текст. Повторите.</translation>
+    </message>
+    <message>
+        <source>未识别到文字，请重试</source>
+        <translation>Текст не найден. Повторите.</translation>
+    </message>
+    <message>
+        <source>已复制全部文字</source>
+        <translation>Весь текст скопирован</translation>
+    </message>
+    <message>
+        <source>已复制所选文字</source>
+        <translation>Выделенный текст скопирован</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
     <message>
         <source>十六进制颜色值（例如 F93442）</source>
-        <translation type="unfinished"></translation>
+        <translation>Шестнадцатеричное значение цвета (например, F93442)</translation>
     </message>
     <message>
         <source>色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Палитра</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>恢复成默认的 10 个预设色（自己加的、删掉的、排过序的都还原）</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть 10 стандартных цветов (отменяет добавления, удаления и перестановки)</translation>
     </message>
     <message>
         <source>色板是空的：点 ＋ 加入当前颜色，或点「重置」恢复默认。按住色块拖动可以调整顺序</source>
-        <translation type="unfinished"></translation>
+        <translation>Палитра пуста. Нажмите ＋, чтобы добавить текущий цвет, или «Сбросить». Цвета можно перетаскивать.</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditCanvas</name>
     <message>
         <source>裁切区域无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимая область обрезки</translation>
     </message>
     <message>
         <source>裁剪完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезано</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditHomeWindow</name>
     <message>
         <source>点击选择图片，或把图片拖到这里</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы выбрать изображение, или перетащите его сюда</translation>
     </message>
     <message>
         <source>支持 PNG / JPG / WebP / BMP / GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG, JPG, WebP, BMP и GIF</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор изображений</translation>
     </message>
     <message>
         <source>选一张图片开始：加背景、裁剪、拼接、标注，一次完成。</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите изображение: фон, обрезка, склейка и пометки в одном месте.</translation>
     </message>
     <message>
         <source>选择图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать изображение</translation>
     </message>
     <message>
         <source>从剪贴板打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть из буфера обмена</translation>
     </message>
     <message>
         <source>最近的截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние снимки</translation>
     </message>
     <message>
         <source>查看全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать все</translation>
     </message>
     <message>
         <source>还没有截图历史。截一张图，它就会出现在这里。</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимков пока нет. Сделайте снимок — он появится здесь.</translation>
     </message>
     <message>
         <source>查看全部（%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать все (%1)</translation>
     </message>
     <message>
         <source>%1（图像缺失）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (изображение отсутствует)</translation>
     </message>
     <message>
         <source>删除这条历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить запись</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>这张截图和它的文件会被删除，无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок и его файл будут удалены безвозвратно.</translation>
     </message>
     <message>
         <source>删除失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить</translation>
     </message>
     <message>
         <source>这条历史没有删除，它可能已不存在，或文件无法写入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись не удалена. Возможно, её уже нет или файл защищён от записи.</translation>
     </message>
     <message>
         <source>选择要编辑的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите изображение для редактирования</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditWindow</name>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор изображений</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>适应窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>По размеру окна</translation>
     </message>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已插入 %1 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 пкс</translation>
     </message>
     <message>
         <source>展开侧边栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать боковую панель</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>重做</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>收起侧边栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть боковую панель</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезка</translation>
     </message>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Склейка</translation>
     </message>
     <message>
         <source>标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Пометки</translation>
     </message>
     <message>
         <source>工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>选择一个工具后，在这里调整它的样式。</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите инструмент, чтобы настроить его стиль здесь.</translation>
     </message>
     <message>
         <source>样式</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорции</translation>
     </message>
     <message>
         <source>自由</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно</translation>
     </message>
     <message>
         <source>原始</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходные</translation>
     </message>
     <message>
         <source>旋转与翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот и отражение</translation>
     </message>
     <message>
         <source>向左旋转 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть на 90° влево</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по горизонтали</translation>
     </message>
     <message>
         <source>旋转图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть изображение</translation>
     </message>
     <message>
         <source>旋转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>При повороте фон и пометки будут вплавлены в изображение и станут недоступны для правки. Продолжить?</translation>
     </message>
     <message>
         <source>镜像翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить изображение</translation>
     </message>
     <message>
         <source>翻转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>При отражении фон и пометки будут вплавлены в изображение и станут недоступны для правки. Продолжить?</translation>
     </message>
     <message>
         <source>合并</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить</translation>
     </message>
     <message>
         <source>留在拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Остаться в склейке</translation>
     </message>
     <message>
         <source>先合并成一张图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала объединить в одно изображение</translation>
     </message>
     <message>
         <source>裁剪和旋转要先把拼接的图片合并成一张图片，图片之间的空隙会变成透明。合并后就不能再单独调整每张图的位置和大小了。</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед обрезкой и поворотом склеенные изображения объединяются в одно; промежутки станут прозрачными. После этого двигать и масштабировать изображения по отдельности будет нельзя.</translation>
     </message>
     <message>
         <source>选择截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать снимок</translation>
     </message>
     <message>
         <source>导入图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать изображение</translation>
     </message>
     <message>
         <source>自动吸附</source>
-        <translation type="unfinished"></translation>
+        <translation>Привязка</translation>
     </message>
     <message>
         <source>拼合</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить</translation>
     </message>
     <message>
         <source>拖入图片或点上面的按钮添加；拖动图片移动位置，拖四角缩放，点右上角 × 删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите изображения сюда или воспользуйтесь кнопками выше. Перетаскивайте изображение, чтобы переместить его, углы — чтобы масштабировать, × — чтобы удалить.</translation>
     </message>
     <message>
         <source>图片可以随时回到这里继续调整位置和大小，标注不会跟着动。裁剪和旋转前要先点「拼合」合成一张图片，空隙会变成透明。</source>
-        <translation type="unfinished"></translation>
+        <translation>Сюда можно вернуться в любой момент, чтобы двигать и масштабировать изображения; пометки при этом не смещаются. Перед обрезкой или поворотом нажмите «Объединить»; промежутки станут прозрачными.</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+    <message numerus="yes">
+        <source>已插入 %n 张</source>
+        <translation>
+            <numerusform>Вставлено %n изображение</numerusform>
+            <numerusform>Вставлено %n изображения</numerusform>
+            <numerusform>Вставлено %n изображений</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::FeedbackDialog</name>
     <message>
         <source>发送反馈</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить отзыв</translation>
     </message>
     <message>
         <source>告诉我们哪里不对，或者你想要什么。留下邮箱的话，我们会直接回复你。</source>
-        <translation type="unfinished"></translation>
+        <translation>Расскажите, что не так или чего не хватает. Оставьте адрес почты, и мы ответим.</translation>
     </message>
     <message>
         <source>出了问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблема</translation>
     </message>
     <message>
         <source>功能建议</source>
-        <translation type="unfinished"></translation>
+        <translation>Предложение</translation>
     </message>
     <message>
         <source>其它咨询</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой вопрос</translation>
     </message>
     <message>
         <source>发生了什么？你期望的是什么？复现步骤越具体越好。</source>
-        <translation type="unfinished"></translation>
+        <translation>Что произошло и чего вы ожидали? Чем точнее шаги, тем лучше.</translation>
     </message>
     <message>
         <source>联系邮箱（可选，用于回复你）</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша почта (необязательно, для ответа)</translation>
     </message>
     <message>
         <source>添加截图…</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить снимок…</translation>
     </message>
     <message>
         <source>粘贴剪贴板里的图</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить изображение из буфера</translation>
     </message>
     <message>
         <source>附带环境信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложить сведения о системе</translation>
     </message>
     <message>
         <source>附带最近的运行日志（最多 500 KB）</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложить недавний журнал (до 500 КБ)</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>选择截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать снимок</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
     </message>
     <message>
         <source>这张图读不出来：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>最多添加 %1 张截图。</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать изображение: %1</translation>
     </message>
     <message>
         <source>剪贴板里没有图片。</source>
-        <translation type="unfinished"></translation>
+        <translation>В буфере обмена нет изображения.</translation>
     </message>
     <message>
         <source>发送中…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка…</translation>
     </message>
     <message>
         <source>请多写几个字，让我们知道发生了什么。</source>
-        <translation type="unfinished"></translation>
+        <translation>Напишите чуть подробнее, чтобы мы поняли, что случилось.</translation>
     </message>
     <message>
         <source>邮箱格式不对（可以留空）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес почты (поле можно оставить пустым).</translation>
     </message>
     <message>
         <source>反馈服务暂时不可用。</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервис отзывов сейчас недоступен.</translation>
     </message>
     <message>
         <source>已收到，谢谢！反馈编号 %1。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-有 %1 个附件没传上去，文字内容已完整收到。</source>
-        <translation type="unfinished"></translation>
+        <translation>Получено, спасибо! Номер отзыва %1.</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>最近发得有点频繁，请稍后再试（内容还在）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы отправляли слишком часто. Повторите позже (текст сохранён).</translation>
     </message>
     <message>
         <source>网络出错了，内容还在，可以再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сети. Текст сохранён, можно повторить.</translation>
     </message>
     <message>
         <source>发送失败（%1），内容还在，可以再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить (%1). Текст сохранён, можно повторить.</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+有 %n 个附件没传上去，文字内容已完整收到。</source>
+        <translation>
+            <numerusform>
+%n вложение не загрузилось; сообщение получено полностью.</numerusform>
+            <numerusform>
+%n вложения не загрузились; сообщение получено полностью.</numerusform>
+            <numerusform>
+%n вложений не загрузились; сообщение получено полностью.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>发送失败（%1），内容还在，可以再试一次，或发邮件到</source>
-        <translation type="unfinished"></translation>
+        <source>发送失败（%1），内容还在，可以再试一次，或发邮件到%2。</source>
+        <translation>Не удалось отправить (%1). Текст сохранён; повторите или напишите на %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>最多添加 %n 张截图。</source>
+        <translation>
+            <numerusform>Можно добавить не больше %n снимка.</numerusform>
+            <numerusform>Можно добавить не больше %n снимков.</numerusform>
+            <numerusform>Можно добавить не больше %n снимков.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>История снимков</translation>
     </message>
     <message>
         <source>占用 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Занято %1</translation>
     </message>
     <message>
         <source>不到 1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Меньше 1 МБ</translation>
     </message>
     <message>
         <source>文字索引 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовый индекс %1 / %2</translation>
     </message>
     <message>
         <source>操作指南和录制工程会一并删除，无法恢复；你自己保存的视频 / GIF 文件不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководства и проекты записи тоже удаляются безвозвратно; видео и GIF, сохранённые вами, останутся.</translation>
     </message>
     <message>
         <source>只删除历史记录和缩略图，视频 / GIF 文件本身不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляются только запись и миниатюра; сам файл видео или GIF остаётся.</translation>
     </message>
     <message>
         <source>原图和缩略图会一并删除，无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходное изображение и миниатюра тоже удаляются безвозвратно.</translation>
     </message>
     <message>
         <source>确定删除这条截图历史吗？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定删除选中的 %1 条截图历史吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эту запись из истории?</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>删除截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить из истории</translation>
     </message>
     <message>
         <source>无法删除：历史记录没有写入磁盘，记录保持不变。</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить не удалось: историю не удалось записать на диск, ничего не изменилось.</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать: %1</translation>
     </message>
     <message>
         <source>显示侧栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать боковую панель</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>缩略图大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер миниатюр</translation>
     </message>
     <message>
         <source>排列方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>最新在前</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала новые</translation>
     </message>
     <message>
         <source>搜索：文字、#标签、app:应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск: текст, #метка, app:приложение</translation>
     </message>
     <message>
         <source>最早在前</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала старые</translation>
     </message>
     <message>
         <source>历史</source>
-        <translation type="unfinished"></translation>
+        <translation>История</translation>
     </message>
     <message>
         <source>收起侧栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть боковую панель</translation>
     </message>
     <message>
         <source>网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>等高行</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки</translation>
     </message>
     <message>
         <source>列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Список</translation>
     </message>
     <message>
         <source>返回网格（Esc）</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуться к сетке (Esc)</translation>
     </message>
     <message>
         <source>下载（另存为…）</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать (Сохранить как…)</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>上一张（←）</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад (←)</translation>
     </message>
     <message>
         <source>下一张（→）</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд (→)</translation>
     </message>
     <message>
         <source>信息面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель сведений</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>拖拽</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетаскивание</translation>
     </message>
     <message>
         <source>按住拖到其它应用或文件管理器里</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите в другое приложение или файловый менеджер</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить</translation>
     </message>
     <message>
         <source>分享…</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделиться…</translation>
     </message>
     <message>
         <source>复制图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать изображение</translation>
     </message>
     <message>
         <source>上传到云并复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить и скопировать ссылку</translation>
     </message>
     <message>
         <source>收藏</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>添加备注（可用于搜索）</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить заметку (участвует в поиске)</translation>
     </message>
     <message>
         <source>标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Метки</translation>
     </message>
     <message>
         <source>＋ 添加标签</source>
-        <translation type="unfinished"></translation>
+        <translation>＋ Метка</translation>
     </message>
     <message>
         <source>基本信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
         <source>分享记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылки</translation>
     </message>
     <message>
         <source>图中文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст на изображении</translation>
     </message>
     <message>
         <source>复制文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать текст</translation>
     </message>
     <message>
         <source>没有识别到文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст не найден</translation>
     </message>
     <message>
         <source>还没有历史记录。截图、录屏或录制指南之后，它们会出现在这里。
 也可以把图片拖进来导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>История пуста. Здесь появятся ваши снимки, записи экрана и руководства.
+Можно также перетащить сюда изображения для импорта.</translation>
     </message>
     <message>
         <source>没有符合条件的记录。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не найдено.</translation>
     </message>
     <message>
         <source>%1 / %2 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>今天</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегодня</translation>
     </message>
     <message>
         <source>昨天</source>
-        <translation type="unfinished"></translation>
+        <translation>Вчера</translation>
     </message>
     <message>
         <source>%1 · %2 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все</translation>
     </message>
     <message>
         <source>加标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Пометить</translation>
     </message>
     <message>
         <source>分享</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделиться</translation>
     </message>
     <message>
         <source>取消选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять выделение</translation>
     </message>
     <message>
         <source>添加标签</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>给选中的 %1 张截图添加标签：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已选 %1 项</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить метку</translation>
     </message>
     <message>
         <source>取消收藏</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать из избранного</translation>
     </message>
     <message>
         <source>已上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружено</translation>
     </message>
     <message>
         <source>未上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Не загружено</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководства</translation>
     </message>
     <message>
         <source>时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>近 7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>Последние 7 дней</translation>
     </message>
     <message>
         <source>近 30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>Последние 30 дней</translation>
     </message>
     <message>
         <source>重命名标签…</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать метку…</translation>
     </message>
     <message>
         <source>删除标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить метку</translation>
     </message>
     <message>
         <source>重命名标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать метку</translation>
     </message>
     <message>
         <source>把标签「%1」改名为（改成已有的标签名 = 合并）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое имя метки «%1» (имя существующей метки объединит их):</translation>
     </message>
     <message>
         <source>移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>从所有截图上移除标签「%1」吗？
 
 截图本身不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать метку «%1» со всех снимков?
+
+Сами снимки останутся.</translation>
     </message>
     <message>
         <source>分享记录 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылки · %1</translation>
     </message>
     <message>
         <source>已复制 ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано ✓</translation>
     </message>
     <message>
         <source>点击复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы скопировать ссылку</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>Бессрочно</translation>
     </message>
     <message>
         <source>%1 过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло %1</translation>
     </message>
     <message>
         <source>%1 到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекает %1</translation>
     </message>
     <message>
         <source>有密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>被举报</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть жалоба</translation>
     </message>
     <message>
         <source>重命名云端文件…</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать файл в облаке…</translation>
     </message>
     <message>
         <source>重命名云端文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать файл в облаке</translation>
     </message>
     <message>
         <source>文件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать ссылку</translation>
     </message>
     <message>
         <source>更多</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё</translation>
     </message>
     <message>
         <source>链接设置…</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры ссылки…</translation>
     </message>
     <message>
         <source>作废链接…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить ссылку…</translation>
     </message>
     <message>
         <source>作废链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить ссылку</translation>
     </message>
     <message>
         <source>作废这条链接？访客将无法再打开，云端文件仍保留。</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить эту ссылку? Посетители больше не смогут её открыть; файл останется в облаке.</translation>
     </message>
     <message>
         <source>作废</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>从云端删除…</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить из облака…</translation>
     </message>
     <message>
         <source>从云端删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить из облака</translation>
     </message>
     <message>
         <source>从云端删除这个文件？链接会立即失效，本机历史记录仍保留。</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить файл из облака? Ссылка сразу перестанет работать; запись на этом компьютере останется.</translation>
     </message>
     <message>
         <source>移除记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать запись</translation>
     </message>
     <message>
         <source>收起更早的记录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示更早的 %1 条</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть более ранние</translation>
     </message>
     <message>
         <source>步骤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаги</translation>
     </message>
     <message>
         <source>时长</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно</translation>
     </message>
     <message>
         <source>尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение</translation>
     </message>
     <message>
         <source>上传到云并复制链接（内容没变就直接复制已有链接）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 个字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить и скопировать ссылку (если ничего не изменилось, копируется прежняя ссылка)</translation>
     </message>
     <message>
         <source>识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка распознавания</translation>
     </message>
     <message>
         <source>正在识别…</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание…</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как…</translation>
     </message>
     <message>
         <source>在视频编辑页中打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть в видеоредакторе</translation>
     </message>
     <message>
         <source>在指南编辑页中打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть в редакторе руководств</translation>
     </message>
     <message>
         <source>图像缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение отсутствует</translation>
+    </message>
+    <message>
+        <source>已封禁</source>
+        <translation>Заблокировано</translation>
+    </message>
+    <message>
+        <source>复核中</source>
+        <translation>На проверке</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>Удалено из облака</translation>
+    </message>
+    <message>
+        <source>已作废</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>已过期</source>
+        <translation>Истекло</translation>
+    </message>
+    <message>
+        <source>有效</source>
+        <translation>Действует</translation>
+    </message>
+    <message numerus="yes">
+        <source>确定删除选中的 %n 条截图历史吗？</source>
+        <translation>
+            <numerusform>Удалить %n выбранную запись?</numerusform>
+            <numerusform>Удалить %n выбранные записи?</numerusform>
+            <numerusform>Удалить %n выбранных записей?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>给选中的 %n 张截图添加标签：</source>
+        <translation>
+            <numerusform>Метка для %n выбранного снимка:</numerusform>
+            <numerusform>Метка для %n выбранных снимков:</numerusform>
+            <numerusform>Метка для %n выбранных снимков:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已选 %n 项</source>
+        <translation>
+            <numerusform>Выбран %n</numerusform>
+            <numerusform>Выбрано %n</numerusform>
+            <numerusform>Выбрано %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>显示更早的 %n 条</source>
+        <translation>
+            <numerusform>Показать ещё %n</numerusform>
+            <numerusform>Показать ещё %n</numerusform>
+            <numerusform>Показать ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n шаг</numerusform>
+            <numerusform>%n шага</numerusform>
+            <numerusform>%n шагов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个字符</source>
+        <translation>
+            <numerusform>%n символ</numerusform>
+            <numerusform>%n символа</numerusform>
+            <numerusform>%n символов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::MediaPreview</name>
     <message>
         <source>播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>视频文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл видео отсутствует</translation>
     </message>
     <message>
         <source>无法读取这个视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать видео</translation>
     </message>
     <message>
         <source>GIF 文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл GIF отсутствует</translation>
     </message>
     <message>
         <source>无法读取这个 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать GIF</translation>
     </message>
     <message>
         <source>操作指南缺失或已损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство отсутствует или повреждено</translation>
     </message>
     <message>
         <source>（未命名）</source>
-        <translation type="unfinished"></translation>
+        <translation>(Без названия)</translation>
     </message>
     <message>
         <source>这份操作指南里还没有可见的步骤</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом руководстве пока нет видимых шагов</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::MoreColorsButton</name>
     <message>
         <source>更多颜色 / 我的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие цвета / мои цвета</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::OcrPanel</name>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание текста</translation>
     </message>
     <message>
         <source>关闭文字识别（Esc）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 行</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть распознавание текста (Esc)</translation>
     </message>
     <message>
         <source>复制全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать всё</translation>
     </message>
-    <message>
-        <source>复制所选（%1 行）</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n 行</source>
+        <translation>
+            <numerusform>%n строка</numerusform>
+            <numerusform>%n строки</numerusform>
+            <numerusform>%n строк</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复制所选（%n 行）</source>
+        <translation>
+            <numerusform>Копировать выделенное (%n строка)</numerusform>
+            <numerusform>Копировать выделенное (%n строки)</numerusform>
+            <numerusform>Копировать выделенное (%n строк)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::PinWindow</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>打开标注工具…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пометки…</translation>
     </message>
     <message>
         <source>复制图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать изображение</translation>
     </message>
     <message>
         <source>上传到云</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>复制所选文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать выделенный текст</translation>
     </message>
     <message>
         <source>退出文字选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из выделения текста</translation>
     </message>
     <message>
         <source>提取文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознать текст</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как…</translation>
     </message>
     <message>
         <source>解除锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать</translation>
     </message>
     <message>
         <source>锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировать</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>不透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
     <message>
         <source>阴影</source>
-        <translation type="unfinished"></translation>
+        <translation>Тень</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Скругление</translation>
     </message>
     <message>
         <source>边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Рамка</translation>
     </message>
     <message>
         <source>点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропуск щелчков</translation>
     </message>
     <message>
         <source>正在识别文字…</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание текста…</translation>
     </message>
     <message>
         <source>文字识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось распознать текст</translation>
     </message>
     <message>
         <source>没有识别到文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст не найден</translation>
     </message>
     <message>
         <source>拖动选取文字 · %1 复制 · Esc 退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Проведите, чтобы выделить · %1 — копировать · Esc — выход</translation>
     </message>
     <message>
         <source>已复制所选文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделенный текст скопирован</translation>
     </message>
     <message>
         <source>已复制全部文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Весь текст скопирован</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::RecordPanel</name>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>麦克风</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон</translation>
     </message>
     <message>
         <source>系统音频</source>
-        <translation type="unfinished"></translation>
+        <translation>Системный звук</translation>
     </message>
     <message>
         <source>点击效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Эффект щелчка</translation>
     </message>
     <message>
         <source>按键效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ клавиш</translation>
     </message>
     <message>
         <source>快速录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая запись</translation>
     </message>
     <message>
         <source>录制 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать GIF</translation>
     </message>
     <message>
         <source>录制并编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать и изменить</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>
     <message>
         <source>丢弃当前录制内容，重新开始？</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эту запись и начать заново?</translation>
     </message>
     <message>
         <source>重新开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать заново</translation>
     </message>
     <message>
         <source>结束录制并保存？</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись и сохранить?</translation>
     </message>
     <message>
         <source>终止</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>删除本次录制？无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эту запись? Это необратимо.</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>开始录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>快速</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::SettingsWindow</name>
     <message>
         <source>Dravik 设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Dravik</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись экрана</translation>
     </message>
     <message>
         <source>指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководства</translation>
     </message>
     <message>
         <source>快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетания клавиш</translation>
     </message>
     <message>
         <source>账号与授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>未登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход не выполнен</translation>
     </message>
     <message>
         <source>登录账号后即可使用云空间。</source>
-        <translation type="unfinished"></translation>
+        <translation>Войдите, чтобы пользоваться облачным хранилищем.</translation>
     </message>
     <message>
         <source>登录账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти</translation>
     </message>
     <message>
         <source>使用云空间需要登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Для облачного хранилища нужно войти</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>在浏览器中登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти через браузер</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>账号网页</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница учётной записи</translation>
     </message>
     <message>
         <source>在网页上修改昵称和头像，管理云空间里的上传。</source>
-        <translation type="unfinished"></translation>
+        <translation>Меняйте имя и аватар и управляйте загрузками на сайте.</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>云空间</source>
-        <translation type="unfinished"></translation>
+        <translation>Облачное хранилище</translation>
     </message>
     <message>
         <source>1 天</source>
-        <translation type="unfinished"></translation>
+        <translation>1 день</translation>
     </message>
     <message>
         <source>7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>7 дней</translation>
     </message>
     <message>
         <source>30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>30 дней</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>Бессрочно</translation>
     </message>
     <message>
         <source>分享链接有效期</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия ссылок</translation>
     </message>
     <message>
         <source>新分享链接多久后失效。</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько действуют новые ссылки.</translation>
     </message>
     <message>
         <source>在浏览器里完成登录。确认码：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершите вход в браузере. Код: %1</translation>
     </message>
     <message>
         <source>刷新中…</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление…</translation>
     </message>
     <message>
         <source>已刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновлено</translation>
     </message>
     <message>
         <source>删除账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить учётную запись</translation>
     </message>
     <message>
         <source>官网</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт</translation>
     </message>
     <message>
         <source>帮助与常见问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка и ответы на вопросы</translation>
     </message>
     <message>
         <source>隐私政策</source>
-        <translation type="unfinished"></translation>
+        <translation>Политика конфиденциальности</translation>
     </message>
     <message>
         <source>服务条款</source>
-        <translation type="unfinished"></translation>
+        <translation>Условия использования</translation>
     </message>
     <message>
         <source>反馈邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>Почта поддержки</translation>
     </message>
     <message>
         <source>已复制 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 скопировано</translation>
     </message>
     <message>
         <source>发送反馈…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить отзыв…</translation>
     </message>
     <message>
         <source>意见与问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопросы и предложения</translation>
     </message>
     <message>
         <source>写下问题或建议，可附截图；留邮箱我们会回复</source>
-        <translation type="unfinished"></translation>
+        <translation>Опишите проблему или идею, можно со снимками; оставьте почту — мы ответим</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление программы</translation>
     </message>
     <message>
         <source>当前版本 v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая версия v%1</translation>
     </message>
     <message>
         <source>自动检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверять обновления автоматически</translation>
     </message>
     <message>
         <source>框选区域并标注。</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделите область и добавьте пометки.</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок с прокруткой</translation>
     </message>
     <message>
         <source>框选后自动滚动拼接。</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделите, затем прокрутите для склейки.</translation>
     </message>
     <message>
         <source>开始 / 停止录屏。</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать / остановить запись экрана.</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать руководство</translation>
     </message>
     <message>
         <source>开始 / 结束录制指南。</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать / завершить пошаговое руководство.</translation>
     </message>
     <message>
         <source>贴图剪贴板</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить буфер обмена</translation>
     </message>
     <message>
         <source>贴剪贴板里的图片。</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепляет изображение из буфера обмена.</translation>
     </message>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>История снимков</translation>
     </message>
     <message>
         <source>打开截图历史。</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывает историю снимков.</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор изображений</translation>
     </message>
     <message>
         <source>打开图片编辑。</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывает редактор изображений.</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание текста</translation>
     </message>
     <message>
         <source>框选后自动识别文字。</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделите область, чтобы распознать текст.</translation>
     </message>
     <message>
         <source>停止录屏（可选）</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись (необязательно)</translation>
     </message>
     <message>
         <source>可选，通常再按「录屏」键即可停止。</source>
-        <translation type="unfinished"></translation>
+        <translation>Необязательно; клавиша записи тоже её останавливает.</translation>
     </message>
     <message>
         <source>框选全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить весь экран</translation>
     </message>
     <message>
         <source>复制选区</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать выделение</translation>
     </message>
     <message>
         <source>保存截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить снимок</translation>
     </message>
     <message>
         <source>上一个历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад по истории</translation>
     </message>
     <message>
         <source>下一个历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд по истории</translation>
     </message>
     <message>
         <source>恢复默认快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть стандартные сочетания</translation>
     </message>
     <message>
         <source>全局快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальные сочетания</translation>
     </message>
     <message>
         <source>截图界面快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетания при съёмке</translation>
     </message>
     <message>
         <source>全局快捷键会拦截其它应用里的同一组合。</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальные сочетания важнее таких же сочетаний в других программах.</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфликтует с «%1»</translation>
     </message>
     <message>
         <source>登录时自动启动</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать при входе в систему</translation>
     </message>
     <message>
         <source>登录后在系统托盘运行。</source>
-        <translation type="unfinished"></translation>
+        <translation>После входа работает в системном лотке.</translation>
     </message>
     <message>
         <source>设置失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить: %1</translation>
     </message>
     <message>
         <source>跟随系统</source>
-        <translation type="unfinished"></translation>
+        <translation>Как в системе</translation>
     </message>
     <message>
         <source>浅色</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлая</translation>
     </message>
     <message>
         <source>深色</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмная</translation>
     </message>
     <message>
         <source>外观</source>
-        <translation type="unfinished"></translation>
+        <translation>Оформление</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>向上滚 = 变大</source>
-        <translation type="unfinished"></translation>
+        <translation>Колесо вверх = больше</translation>
     </message>
     <message>
         <source>向下滚 = 变大</source>
-        <translation type="unfinished"></translation>
+        <translation>Колесо вниз = больше</translation>
     </message>
     <message>
         <source>滚轮缩放方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление масштаба колесом</translation>
     </message>
     <message>
         <source>缩放、调粗细 / 字号都按这个方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Действует на масштаб, толщину и размер шрифта</translation>
     </message>
     <message>
         <source>权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешения</translation>
     </message>
     <message>
         <source>启动</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>外观与语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Оформление и язык</translation>
     </message>
     <message>
         <source>一键开启全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить всё</translation>
     </message>
     <message>
         <source>系统权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Системные разрешения</translation>
     </message>
     <message>
         <source>屏幕录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись экрана</translation>
     </message>
     <message>
         <source>截图和录屏必需，授权后需重启。</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужно для снимков и записи; после разрешения перезапустите.</translation>
     </message>
     <message>
         <source>辅助功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Специальные возможности</translation>
     </message>
     <message>
         <source>识别窗口内的按钮（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Находит кнопки в окнах (необязательно).</translation>
     </message>
     <message>
         <source>输入监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Отслеживание ввода</translation>
     </message>
     <message>
         <source>录屏时记录鼠标和按键（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывает мышь и клавиши во время записи (необязательно).</translation>
     </message>
     <message>
         <source>麦克风</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон</translation>
     </message>
     <message>
         <source>录入麦克风声音（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывает микрофон (необязательно).</translation>
     </message>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>画中画摄像头（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера «картинка в картинке» (необязательно).</translation>
     </message>
     <message>
         <source>已授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешено</translation>
     </message>
     <message>
         <source>未授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Не разрешено</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить</translation>
     </message>
     <message>
         <source>去系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть параметры системы</translation>
     </message>
     <message>
         <source>已全部授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё разрешено</translation>
     </message>
     <message>
         <source>自动识别窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Находить окна</translation>
     </message>
     <message>
         <source>悬停即框住窗口，点一下采纳。</source>
-        <translation type="unfinished"></translation>
+        <translation>Наведите, чтобы выделить окно, щёлкните, чтобы выбрать.</translation>
     </message>
     <message>
         <source>去授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить</translation>
     </message>
     <message>
         <source>识别窗口里的按钮 / 输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>Находить кнопки / поля в окнах</translation>
     </message>
     <message>
         <source>需要「辅助功能」权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужны специальные возможности.</translation>
     </message>
     <message>
         <source>显示像素放大镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать лупу</translation>
     </message>
     <message>
         <source>显示取色面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать панель цвета</translation>
     </message>
     <message>
         <source>Shift 切换格式，C 复制。</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift меняет формат, C копирует.</translation>
     </message>
     <message>
         <source>取色格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат цвета</translation>
     </message>
     <message>
         <source>截图中包含鼠标指针</source>
-        <translation type="unfinished"></translation>
+        <translation>Включать указатель мыши</translation>
     </message>
     <message>
         <source>显示操作提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать подсказки</translation>
     </message>
     <message>
         <source>工具条显示文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Подписи на панели инструментов</translation>
     </message>
     <message>
         <source>记录截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Вести историю снимков</translation>
     </message>
     <message>
         <source>截图时按 , 和 . 翻看。</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время съёмки листайте клавишами , и .</translation>
     </message>
     <message>
         <source>记录截图所在网页的网址</source>
-        <translation type="unfinished"></translation>
+        <translation>Запоминать адрес веб-страницы</translation>
     </message>
     <message>
         <source>给截图历史建立文字索引</source>
-        <translation type="unfinished"></translation>
+        <translation>Индексировать текст в истории</translation>
     </message>
     <message>
         <source>识别历史截图里的文字，支持搜索。</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознаёт текст прошлых снимков для поиска.</translation>
     </message>
     <message>
         <source>90 天</source>
-        <translation type="unfinished"></translation>
+        <translation>90 дней</translation>
     </message>
     <message>
         <source>1 年</source>
-        <translation type="unfinished"></translation>
+        <translation>1 год</translation>
     </message>
     <message>
         <source>历史保留时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранить историю</translation>
     </message>
     <message>
         <source>收藏和带标签的不清理。</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное и снимки с метками сохраняются.</translation>
     </message>
     <message>
         <source>不限制</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ограничений</translation>
     </message>
     <message>
         <source>历史容量上限</source>
-        <translation type="unfinished"></translation>
+        <translation>Предельный размер истории</translation>
     </message>
     <message>
         <source>智能识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Умное распознавание</translation>
     </message>
     <message>
         <source>放大镜与取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Лупа и цвета</translation>
     </message>
     <message>
         <source>截图与历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Съёмка и история</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>贴图初始透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальная непрозрачность закреплённых</translation>
     </message>
     <message>
         <source>Ctrl + 滚轮可随时调整。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + колесо меняет её в любой момент.</translation>
     </message>
     <message>
         <source>新贴图默认点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые закреплённые пропускают щелчки</translation>
     </message>
     <message>
         <source>可在系统托盘图标里取消穿透。</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключается через значок в системном лотке.</translation>
     </message>
     <message>
         <source>录制系统声音</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывать системный звук</translation>
     </message>
     <message>
         <source>录屏面板里的默认值。</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение по умолчанию на панели записи.</translation>
     </message>
     <message>
         <source>点击效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Эффект щелчка</translation>
     </message>
     <message>
         <source>点击处显示涟漪。</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает волну в месте щелчка.</translation>
     </message>
     <message>
         <source>按键提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ клавиш</translation>
     </message>
     <message>
         <source>显示按下的键。</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает нажатые клавиши.</translation>
     </message>
     <message>
         <source>默认开关</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>麦克风和摄像头在录屏面板里按需开启，首次使用时才会请求权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон и камера включаются на панели записи; разрешение запрашивается при первом использовании.</translation>
     </message>
     <message>
         <source>录完自动打开编辑页</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывать редактор после записи</translation>
     </message>
     <message>
         <source>在点击处标出红圈</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмечать щелчки красным кругом</translation>
     </message>
     <message>
         <source>每一步自动加一个标记，可在编辑页修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый шаг получает метку, её можно изменить в редакторе.</translation>
     </message>
     <message>
         <source>按键触发</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша шага</translation>
     </message>
     <message>
         <source>按下这个键时也记一步；清空则只记点击。</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта клавиша тоже записывает шаг; оставьте пустым, чтобы записывать только щелчки.</translation>
     </message>
     <message>
         <source>年</source>
-        <translation type="unfinished"></translation>
+        <translation>Год</translation>
     </message>
     <message>
         <source>时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>星期</source>
-        <translation type="unfinished"></translation>
+        <translation>День недели</translation>
     </message>
     <message>
         <source>时</source>
-        <translation type="unfinished"></translation>
+        <translation>Час</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>Минута</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Секунда</translation>
     </message>
     <message>
         <source>上午 / 下午</source>
-        <translation type="unfinished"></translation>
+        <translation>AM / PM</translation>
     </message>
     <message>
         <source>窗口标题</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок окна</translation>
     </message>
     <message>
         <source>其它</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое</translation>
     </message>
     <message>
         <source>应用名</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя приложения</translation>
     </message>
     <message>
         <source>随机字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Случайные символы</translation>
     </message>
     <message>
         <source>自增序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Счётчик</translation>
     </message>
     <message>
         <source>未指定：每次保存时询问位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задано: спрашивать каждый раз</translation>
     </message>
     <message>
         <source>选择…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать…</translation>
     </message>
     <message>
         <source>保存位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>直接保存到上面的位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять сразу в эту папку</translation>
     </message>
     <message>
         <source>需先指定文件夹；关闭后每次询问位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна папка; если выключено, место спрашивается каждый раз.</translation>
     </message>
     <message>
         <source>插入变量</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить переменную</translation>
     </message>
     <message>
         <source>文件名格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат имени файла</translation>
     </message>
     <message>
         <source>点「插入变量」添加。</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте через «Вставить переменную».</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Пример</translation>
     </message>
     <message>
         <source>文件名使用 UTC 时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Время UTC в именах файлов</translation>
     </message>
     <message>
         <source>高分屏截图文件名加 @2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлять @2x к снимкам высокой плотности</translation>
     </message>
     <message>
         <source>图片格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат изображения</translation>
     </message>
     <message>
         <source>高分屏截图缩放到 1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшать снимки высокой плотности до 1x</translation>
     </message>
     <message>
         <source>给截图加 1px 边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлять рамку 1 пкс</translation>
     </message>
     <message>
         <source>仅图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Только изображение</translation>
     </message>
     <message>
         <source>图像 + 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение + файл</translation>
     </message>
     <message>
         <source>仅文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Только файл</translation>
     </message>
     <message>
         <source>复制到剪贴板的形式</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в буфер как</translation>
     </message>
     <message>
         <source>带文件适合粘贴到聊天 / 文件管理器。</source>
-        <translation type="unfinished"></translation>
+        <translation>С файлом — удобно вставлять в чаты и файловый менеджер.</translation>
     </message>
     <message>
         <source>文件命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена файлов</translation>
     </message>
     <message>
         <source>输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывод</translation>
     </message>
     <message>
         <source>选择保存目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папку для сохранения</translation>
     </message>
     <message>
         <source>示例窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Пример окна</translation>
     </message>
     <message>
         <source>示例应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Пример приложения</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
     <message>
         <source>不变</source>
-        <translation type="unfinished"></translation>
+        <translation>Без изменений</translation>
     </message>
     <message>
         <source>保持当前有效期不变</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить текущий срок</translation>
     </message>
     <message>
         <source>1 天</source>
-        <translation type="unfinished"></translation>
+        <translation>1 день</translation>
     </message>
     <message>
         <source>1 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекает через 1 день</translation>
     </message>
     <message>
         <source>7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>7 дней</translation>
     </message>
     <message>
         <source>7 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекает через 7 дней</translation>
     </message>
     <message>
         <source>30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>30 дней</translation>
     </message>
     <message>
         <source>30 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекает через 30 дней</translation>
     </message>
     <message>
         <source>90 天</source>
-        <translation type="unfinished"></translation>
+        <translation>90 дней</translation>
     </message>
     <message>
         <source>90 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекает через 90 дней</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>Бессрочно</translation>
     </message>
     <message>
         <source>永不过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Бессрочно</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>指定到期日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать дату окончания</translation>
     </message>
     <message>
         <source>链接设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры ссылки</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>有效期</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия</translation>
     </message>
     <message>
         <source>当前：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас: %1</translation>
     </message>
     <message>
         <source>访问密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>当前：已设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас: задан</translation>
     </message>
     <message>
         <source>当前：未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас: нет</translation>
     </message>
     <message>
         <source>输入新密码以修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите новый пароль, чтобы сменить</translation>
     </message>
     <message>
         <source>设置访问密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать пароль</translation>
     </message>
     <message>
         <source>显示 / 隐藏密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать / скрыть пароль</translation>
     </message>
     <message>
         <source>留空则保持原密码；输入新密码即可修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставьте пустым, чтобы сохранить пароль; введите новый, чтобы сменить</translation>
     </message>
     <message>
         <source>可选 · 4–64 个字符，访客需输入密码才能查看</source>
-        <translation type="unfinished"></translation>
+        <translation>Необязательно · 4–64 символа; посетителям нужно будет его ввести</translation>
     </message>
     <message>
         <source>移除密码（任何人都能打开链接）</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать пароль (открыть сможет любой, у кого есть ссылка)</translation>
     </message>
     <message>
         <source>让链接立即失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить ссылку сейчас</translation>
     </message>
     <message>
         <source>访客将无法再打开，云端文件仍保留</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетители больше не смогут её открыть; файл остаётся в облачном хранилище</translation>
     </message>
     <message>
         <source>立即失效</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить сейчас</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано</translation>
     </message>
     <message>
         <source>让这条分享链接立即失效？已发出去的链接将无法再打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить ссылку сейчас? Уже отправленные ссылки перестанут работать.</translation>
     </message>
     <message>
         <source>密码需要 4–64 个字符。</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль должен содержать от 4 до 64 символов.</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
-        <source>已忽略 %1 次点击（拖拽 / 所选应用之外 / 暂停期间）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已暂停 · %1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已记录 %1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>丢弃已记录的 %1 个步骤？无法恢复。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>丢弃</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
+    </message>
+    <message numerus="yes">
+        <source>已忽略 %n 次点击（拖拽 / 所选应用之外 / 暂停期间）</source>
+        <translation>
+            <numerusform>Пропущен %n щелчок (перетаскивание, вне выбранного приложения или на паузе)</numerusform>
+            <numerusform>Пропущено %n щелчка (перетаскивание, вне выбранного приложения или на паузе)</numerusform>
+            <numerusform>Пропущено %n щелчков (перетаскивание, вне выбранного приложения или на паузе)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已暂停 · %n 步</source>
+        <translation>
+            <numerusform>Пауза · %n шаг</numerusform>
+            <numerusform>Пауза · %n шага</numerusform>
+            <numerusform>Пауза · %n шагов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已记录 %n 步</source>
+        <translation>
+            <numerusform>Записан %n шаг</numerusform>
+            <numerusform>Записано %n шага</numerusform>
+            <numerusform>Записано %n шагов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>丢弃已记录的 %n 个步骤？无法恢复。</source>
+        <translation>
+            <numerusform>Удалить %n записанный шаг? Это необратимо.</numerusform>
+            <numerusform>Удалить %n записанных шага? Это необратимо.</numerusform>
+            <numerusform>Удалить %n записанных шагов? Это необратимо.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ThicknessCapsule</name>
     <message>
         <source>线宽（悬停滚轮调整）</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина линии (крутите колесо при наведении)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarConfigDialog</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarLayoutEditor</name>
     <message>
         <source>按住工具拖动：在工具栏内松手 = 调整位置；拖进下方「待选工具」= 收起；拖回工具栏 = 显示。单击也可切换。收起的工具会放在截图工具栏末尾的展开箭头里。</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетаскивайте инструмент: внутри панели — чтобы переставить, в «Скрытые инструменты» ниже — чтобы скрыть, обратно на панель — чтобы показать. Щелчок тоже переключает. Скрытые инструменты находятся за стрелкой в конце панели.</translation>
     </message>
     <message>
         <source>工具栏配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка панели инструментов</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>待选工具（拖到这里 = 收起）</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрытые инструменты (перетащите сюда, чтобы скрыть)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarWidget</name>
     <message>
         <source>配置工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить панель инструментов</translation>
     </message>
     <message>
         <source>展开收起的工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать скрытые инструменты</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Фигура</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>马克笔</source>
+        <translation>Маркер</translation>
+    </message>
+    <message>
+        <source>橡皮</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>智能擦除</source>
+        <translation>Умное стирание</translation>
+    </message>
+    <message>
+        <source>聚光灯</source>
+        <translation>Прожектор</translation>
+    </message>
+    <message>
+        <source>放大镜</source>
+        <translation>Лупа</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Водяной знак</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Мозаика</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>OCR</source>
+        <translation>Распознать</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>长截图</source>
+        <translation>Снимок с прокруткой</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>Закрепить</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::WelcomeWindow</name>
     <message>
         <source>欢迎使用 Dravik</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Dravik</translation>
     </message>
     <message>
         <source>极速桌面截屏工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрые снимки экрана</translation>
     </message>
     <message>
         <source>开始使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать</translation>
     </message>
     <message>
         <source>Dravik 常驻在系统托盘，点击图标即可截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik живёт в системном лотке; нажмите значок, чтобы сделать снимок</translation>
     </message>
     <message>
         <source>操作手册</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство</translation>
     </message>
     <message>
         <source>随时截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок в любой момент</translation>
     </message>
     <message>
         <source>按下快捷键，截取屏幕任意区域</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите сочетание клавиш и снимите любую область</translation>
     </message>
     <message>
         <source>丰富标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Богатые пометки</translation>
     </message>
     <message>
         <source>矩形 · 箭头 · 画笔 · 文字 · 马赛克 · 序号 · 聚光灯 · 放大镜 · 水印</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник · стрелка · перо · текст · мозаика · номера · прожектор · лупа · водяной знак</translation>
     </message>
     <message>
         <source>贴图到桌面</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить на рабочем столе</translation>
     </message>
     <message>
         <source>把截图钉在屏幕上，对照查看</source>
-        <translation type="unfinished"></translation>
+        <translation>Держите снимок на экране, чтобы сравнивать</translation>
     </message>
     <message>
         <source>历史回溯</source>
-        <translation type="unfinished"></translation>
+        <translation>История</translation>
     </message>
     <message>
         <source>随时翻回之前的截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Возвращайтесь к прежним снимкам в любой момент</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок с прокруткой</translation>
     </message>
     <message>
         <source>滚动截屏，自动拼成一张长图</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутите — и получите одно длинное изображение</translation>
     </message>
     <message>
         <source>录屏 / GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись экрана / GIF</translation>
     </message>
     <message>
         <source>录制屏幕任意区域，一键导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывайте любую область, экспорт в один щелчок</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор изображений</translation>
     </message>
     <message>
         <source>智能擦除 · 丰富背景 · 图片拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>Умное стирание · фоны · склейка</translation>
     </message>
     <message>
         <source>视频编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеоредактор</translation>
     </message>
     <message>
         <source>背景 · 光标 · 摄像头 · 按键显示 · 自定义缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоны · указатель · камера · клавиши · свой масштаб</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить</translation>
     </message>
     <message>
         <source>上一张</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>下一张</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>开启权限，Dravik 才能正常工作</source>
-        <translation type="unfinished"></translation>
+        <translation>Выдайте разрешения, чтобы Dravik работал</translation>
     </message>
     <message>
         <source>屏幕录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись экрана</translation>
     </message>
     <message>
         <source>截图和录屏必需，授权后重启 Dravik 生效</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужно для снимков и записи; после разрешения перезапустите Dravik</translation>
     </message>
     <message>
         <source>辅助功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Специальные возможности</translation>
     </message>
     <message>
         <source>截图时识别窗口里的按钮 / 输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>Находит кнопки и поля при съёмке</translation>
     </message>
     <message>
         <source>输入监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Отслеживание ввода</translation>
     </message>
     <message>
         <source>录屏时显示点击和按键效果</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает щелчки и клавиши во время записи</translation>
     </message>
     <message>
         <source>麦克风、摄像头：在录屏面板里点开启时，才会询问。</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон и камера запрашиваются, когда вы включаете их на панели записи.</translation>
     </message>
     <message>
         <source>✓ 已授权</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Разрешено</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить</translation>
     </message>
     <message>
         <source>去系统设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui::ZoomView</name>
-    <message>
-        <source>适应窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>原始大小（100%）</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui::dialogs</name>
-    <message>
-        <source>好</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть параметры системы</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>依次应用 system / zh / en，打印 app 与 Qt 自带翻译的结果后退出（诊断用）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Применяет каждый язык по очереди, выводит перевод образца программой и Qt и завершается (диагностика).</translation>
     </message>
     <message>
         <source>Dravik 截图 / 标注 / 贴图工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik: снимки, пометки, закрепление</translation>
+    </message>
+    <message>
+        <source>长截图截本应用自己的窗口：开一个自滚动窗口当目标，滚动后预览 / 成品必须包含滚动后的画面。</source>
+        <translation>Снимок с прокруткой собственного окна: открывает самопрокручивающееся окно; превью и результат должны содержать прокрученное.</translation>
+    </message>
+    <message>
+        <source>长截图截真实的截图历史页：滚动后预览 / 成品必须包含滚动后的画面。</source>
+        <translation>Снимок с прокруткой настоящей истории: превью и результат должны содержать прокрученное.</translation>
+    </message>
+    <message>
+        <source>打开设置窗口，1.2 秒后把窗口服务器合成的窗口存成 PNG 并退出（诊断用）。</source>
+        <translation>Открывает настройки, через 1,2 с сохраняет составленное окно в PNG и завершается (диагностика).</translation>
+    </message>
+    <message>
+        <source>打开欢迎页，1.2 秒后存成 PNG 并退出（诊断 / 界面目视检查用）。</source>
+        <translation>Открывает окно приветствия, через 1,2 с сохраняет его в PNG и завершается (диагностика и визуальная проверка).</translation>
+    </message>
+    <message>
+        <source>用合成图代替系统抓屏（无需屏幕录制权限，排查界面问题用）。</source>
+        <translation>Использует синтетическое изображение вместо экрана (без разрешения на запись; для отладки интерфейса).</translation>
+    </message>
+    <message>
+        <source>录屏端到端自检：选区 → 录制面板 → 开始 → 停止 → 校验成品。</source>
+        <translation>Самопроверка записи: выделение → панель → старт → стоп → проверка результата.</translation>
+    </message>
+    <message>
+        <source>录屏自检模式 quick|gif|edit。</source>
+        <translation>Режим самопроверки записи: quick|gif|edit.</translation>
+    </message>
+    <message>
+        <source>启动后 N 毫秒自动退出（冒烟测试用）。</source>
+        <translation>Завершается через N миллисекунд после запуска (дымовые тесты).</translation>
+    </message>
+    <message>
+        <source>启动后直接打开设置窗口。</source>
+        <translation>Открывает настройки при запуске.</translation>
+    </message>
+    <message>
+        <source>启动后直接打开截图历史页。</source>
+        <translation>Открывает историю снимков при запуске.</translation>
+    </message>
+    <message>
+        <source>启动后立即发起一次截图。</source>
+        <translation>Сразу после запуска делает снимок.</translation>
+    </message>
+    <message>
+        <source>真屏自检：选区 → 点击工具条 → 抓取含覆盖层的屏幕，输出到目录。</source>
+        <translation>Самопроверка на реальном экране: выделение → щелчок по панели → снимок экрана с оверлеем в папку.</translation>
+    </message>
+    <message>
+        <source>长截图端到端自检（配 --fake-capture）：选区 → 长截图 → 合成抓屏滚动 → Enter 完成 → 与真值逐点比对。</source>
+        <translation>Самопроверка снимка с прокруткой (с --fake-capture): выделение → снимок → синтетическая прокрутка → Enter → попиксельное сравнение.</translation>
+    </message>
+    <message>
+        <source>贴图真窗口自检：层级 / 跨 Space / 置顶 / 点击穿透 / 隐藏恢复。</source>
+        <translation>Самопроверка закреплённых окон: порядок, рабочие столы, поверх всех, пропуск щелчков, скрытие и восстановление.</translation>
+    </message>
+    <message>
+        <source>截图历史导航的键盘自检：真实覆盖层 + 真实全局按键，前台 / 非前台各跑一遍。</source>
+        <translation>Самопроверка клавиатурной навигации по истории: реальный оверлей и глобальные клавиши, с фокусом и без.</translation>
+    </message>
+    <message>
+        <source>用户流程 QA：真实输入事件叠加多种交互并检查不变式。</source>
+        <translation>QA сценариев: реальный ввод во множестве действий с проверкой инвариантов.</translation>
+    </message>
+    <message>
+        <source>属性栏输入框的真实键盘自检（序号框 / 水印框）。</source>
+        <translation>Самопроверка клавиатурой полей панели свойств (номер, водяной знак).</translation>
+    </message>
+    <message>
+        <source>激活状态探针：会话结束后 Dravik 是否仍是前台应用。</source>
+        <translation>Проверка активности: остаётся ли Dravik активным после сеанса.</translation>
+    </message>
+    <message>
+        <source>多桌面探针：覆盖层是否落在当前桌面。</source>
+        <translation>Проверка рабочих столов: появляется ли оверлей на текущем столе.</translation>
+    </message>
+    <message>
+        <source>会话中切到别的应用再回来仍能继续框选。</source>
+        <translation>После переключения в другое приложение и обратно выделение продолжается.</translation>
+    </message>
+    <message>
+        <source>多显示器多桌面探针：副屏截图时覆盖层落在副屏当前桌面。</source>
+        <translation>Проверка нескольких экранов: снимок на втором экране появляется на его текущем столе.</translation>
+    </message>
+    <message>
+        <source>保存框探针：点保存后原生保存框弹着时 Dravik 仍是前台应用。</source>
+        <translation>Проверка диалога сохранения: Dravik остаётся активным, пока открыт диалог.</translation>
+    </message>
+    <message>
+        <source>设置开关探针：用真实 HID 鼠标点击逐个点开关，确认会翻转。</source>
+        <translation>Проверка переключателей: нажимает каждый реальной мышью и проверяет, что он переключается.</translation>
+    </message>
+    <message>
+        <source>打印并清除系统残留的修饰键按住状态。</source>
+        <translation>Выводит и отпускает клавиши-модификаторы, которые система считает нажатыми.</translation>
+    </message>
+    <message>
+        <source>贴图越界探针：把贴图放到屏幕外再读回几何。</source>
+        <translation>Проверка за пределами экрана: уводит закреплённое окно за экран и читает его положение.</translation>
+    </message>
+    <message>
+        <source>窗口类 QA：设置 / 图片编辑 / 历史页逐项操作与被裁文字扫描。</source>
+        <translation>QA окон: настройки, редактор изображений и история по шагам с поиском обрезанного текста.</translation>
+    </message>
+    <message>
+        <source>贴图 QA：真实 HID 双击 / 滚轮 / 拖动。</source>
+        <translation>QA закреплённых: реальные двойные щелчки, колесо и перетаскивание.</translation>
+    </message>
+    <message>
+        <source>视频编辑页 QA。</source>
+        <translation>QA видеоредактора.</translation>
+    </message>
+    <message>
+        <source>托盘菜单 QA。</source>
+        <translation>QA меню в лотке.</translation>
+    </message>
+    <message>
+        <source>全局热键叠加 QA。</source>
+        <translation>QA глобальных сочетаний.</translation>
+    </message>
+    <message>
+        <source>中文输入法就地输入探针：开输入框 + 注入真实拼音按键，看框有没有变宽。</source>
+        <translation>Проверка метода ввода: открывает поле, посылает реальные клавиши пиньинь и проверяет, что поле расширяется.</translation>
+    </message>
+    <message>
+        <source>用录制指南给「图片编辑」做一份操作指南（真实点击自己的界面）。</source>
+        <translation>Записывает руководство по редактору изображений, щёлкая по собственному интерфейсу.</translation>
+    </message>
+    <message>
+        <source>step-dogfood 的标题 / 描述 JSON（{title, steps:[{title, desc}]}）。</source>
+        <translation>Заголовки и описания для step-dogfood в JSON ({title, steps:[{title, desc}]}).</translation>
+    </message>
+    <message>
+        <source>用指定语言（system / zh / en）跑这次会话，**不写回设置**（自检、界面目视检查用）。</source>
+        <translation>Запускает этот сеанс на указанном языке, не сохраняя его в настройках (самопроверки и визуальный контроль).</translation>
+    </message>
+    <message>
+        <source>要打开的 .dravik 录制文件。</source>
+        <translation>Запись .dravik, которую нужно открыть.</translation>
     </message>
 </context>
 </TS>

@@ -2,169 +2,641 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
 <context>
+    <name>Account</name>
+    <message>
+        <source>邮箱格式不正确。</source>
+        <translation>電子郵件格式不正確。</translation>
+    </message>
+    <message>
+        <source>验证码不正确或已过期，请重新获取。</source>
+        <translation>驗證碼不正確或已過期，請重新獲取。</translation>
+    </message>
+    <message>
+        <source>验证码错误次数过多，请重新获取验证码。</source>
+        <translation>驗證碼錯誤次數過多，請重新獲取驗證碼。</translation>
+    </message>
+    <message>
+        <source>请求太频繁，请 %1 秒后再试。</source>
+        <translation>請求太頻繁，請 %1 秒後再試。</translation>
+    </message>
+    <message>
+        <source>请求太频繁，请稍后再试。</source>
+        <translation>請求太頻繁，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>验证码邮件发送失败，请稍后重试。</source>
+        <translation>驗證碼郵件傳送失敗，請稍後重試。</translation>
+    </message>
+    <message>
+        <source>无法连接到服务器，请检查网络后重试。</source>
+        <translation>無法連線到伺服器，請檢查網路後重試。</translation>
+    </message>
+    <message>
+        <source>登录已失效，请重新登录。</source>
+        <translation>登入已失效，請重新登入。</translation>
+    </message>
+    <message>
+        <source>你在网页上拒绝了这次登录。</source>
+        <translation>你在網頁上拒絕了這次登入。</translation>
+    </message>
+    <message>
+        <source>登录等待超时（确认码 10 分钟内有效），请重新点「在浏览器中登录」。</source>
+        <translation>登入等待超時（確認碼 10 分鐘內有效），請重新點「在瀏覽器中登入」。</translation>
+    </message>
+    <message>
+        <source>当前版本不支持浏览器登录。</source>
+        <translation>目前版本不支援瀏覽器登入。</translation>
+    </message>
+    <message>
+        <source>服务器返回了无法识别的结果，请稍后重试。</source>
+        <translation>伺服器返回了無法辨識的結果，請稍後重試。</translation>
+    </message>
+    <message>
+        <source>操作失败（%1）。</source>
+        <translation>操作失敗（%1）。</translation>
+    </message>
+    <message>
+        <source>请先登录账号，再使用云空间分享。</source>
+        <translation>請先登入帳號，再使用雲端空間分享。</translation>
+    </message>
+    <message>
+        <source>云空间容量已满，请先删除一些文件。</source>
+        <translation>雲端空間容量已滿，請先刪除一些檔案。</translation>
+    </message>
+    <message>
+        <source>文件太大，超过了单个文件的大小上限。</source>
+        <translation>檔案太大，超過了單個檔案的大小上限。</translation>
+    </message>
+    <message>
+        <source>暂不支持分享这种类型的文件。</source>
+        <translation>暫不支援分享這種型別的檔案。</translation>
+    </message>
+    <message>
+        <source>无法从这个文件生成用于安全检查的截图，请换一个文件再试。</source>
+        <translation>無法從這個檔案生成用於安全檢查的截圖，請換一個檔案再試。</translation>
+    </message>
+    <message>
+        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。</source>
+        <translation>這張圖片沒有透過自動安全檢查（或已被舉報），無法生成分享連結。</translation>
+    </message>
+    <message>
+        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。如果是误判，请联系%1。</source>
+        <translation>這張圖片沒有透過自動安全檢查（或已被舉報），無法生成分享連結。如果是誤判，請聯絡%1。</translation>
+    </message>
+    <message>
+        <source>这个文件正在复核中，暂时不能删除。</source>
+        <translation>這個檔案正在複核中，暫時不能刪除。</translation>
+    </message>
+    <message>
+        <source>密码需要 4–64 个字符。</source>
+        <translation>密碼需要 4–64 個字元。</translation>
+    </message>
+    <message>
+        <source>有效期需要在未来，且不超过 10 年。</source>
+        <translation>有效期需要在未來，且不超過 10 年。</translation>
+    </message>
+    <message>
+        <source>已取消上传。</source>
+        <translation>已取消上傳。</translation>
+    </message>
+    <message>
+        <source>正在上传另一个文件，请稍后再试。</source>
+        <translation>正在上傳另一個檔案，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>读取文件失败，无法上传。</source>
+        <translation>讀取檔案失敗，無法上傳。</translation>
+    </message>
+    <message>
+        <source>未通过自动安全检查（或已被举报）</source>
+        <translation>未透過自動安全檢查（或已被舉報）</translation>
+    </message>
+    <message>
+        <source>无法生成安全检查截图</source>
+        <translation>無法生成安全檢查截圖</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>檔案太大</translation>
+    </message>
+    <message>
+        <source>不支持这种文件类型</source>
+        <translation>不支援這種檔案型別</translation>
+    </message>
+    <message>
+        <source>云空间容量已满</source>
+        <translation>雲端空間容量已滿</translation>
+    </message>
+    <message>
+        <source>未登录或登录已过期</source>
+        <translation>未登入或登入已過期</translation>
+    </message>
+    <message>
+        <source>网络连接失败</source>
+        <translation>網路連線失敗</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundGenerator</name>
+    <message>
+        <source>马卡龙</source>
+        <translation>馬卡龍</translation>
+    </message>
+    <message>
+        <source>星空紫</source>
+        <translation>星空紫</translation>
+    </message>
+    <message>
+        <source>蜜桃</source>
+        <translation>蜜桃</translation>
+    </message>
+    <message>
+        <source>海盐</source>
+        <translation>海鹽</translation>
+    </message>
+    <message>
+        <source>莫兰迪</source>
+        <translation>莫蘭迪</translation>
+    </message>
+    <message>
+        <source>落日</source>
+        <translation>落日</translation>
+    </message>
+    <message>
+        <source>晚霞</source>
+        <translation>晚霞</translation>
+    </message>
+    <message>
+        <source>薄荷</source>
+        <translation>薄荷</translation>
+    </message>
+    <message>
+        <source>薰衣草</source>
+        <translation>薰衣草</translation>
+    </message>
+    <message>
+        <source>极光</source>
+        <translation>極光</translation>
+    </message>
+    <message>
+        <source>珊瑚</source>
+        <translation>珊瑚</translation>
+    </message>
+    <message>
+        <source>紫夜</source>
+        <translation>紫夜</translation>
+    </message>
+    <message>
+        <source>海洋</source>
+        <translation>海洋</translation>
+    </message>
+    <message>
+        <source>日落</source>
+        <translation>日落</translation>
+    </message>
+    <message>
+        <source>森林</source>
+        <translation>森林</translation>
+    </message>
+    <message>
+        <source>赛博</source>
+        <translation>賽博</translation>
+    </message>
+    <message>
+        <source>夜幕</source>
+        <translation>夜幕</translation>
+    </message>
+    <message>
+        <source>晨雾</source>
+        <translation>晨霧</translation>
+    </message>
+    <message>
+        <source>复古</source>
+        <translation>復古</translation>
+    </message>
+    <message>
+        <source>糖果</source>
+        <translation>糖果</translation>
+    </message>
+    <message>
+        <source>柔光点</source>
+        <translation>柔光點</translation>
+    </message>
+    <message>
+        <source>流光渐变</source>
+        <translation>流光漸變</translation>
+    </message>
+    <message>
+        <source>美学流体</source>
+        <translation>美學流體</translation>
+    </message>
+    <message>
+        <source>网格阵列</source>
+        <translation>網格陣列</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>使用</source>
-        <translation type="unfinished"></translation>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
-        <translation type="unfinished"></translation>
+        <translation>請按下新的快速鍵…</translation>
     </message>
     <message>
         <source>未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>未設定</translation>
     </message>
 </context>
 <context>
     <name>LinuxAutoStart</name>
     <message>
         <source>写入自启动文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入自啟動檔案失敗</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxCamera</name>
+    <message>
+        <source>摄像头无法使用：请确认已接入摄像头，并确认当前用户有权访问视频设备（video 组）</source>
+        <translation>攝影機無法使用：請確認已接入攝影機，並確認目前使用者有權存取影片裝置（video 組）</translation>
+    </message>
+    <message>
+        <source>摄像头没有在预览</source>
+        <translation>攝影機沒有在預覽</translation>
+    </message>
+    <message>
+        <source>摄像头没有录到画面</source>
+        <translation>攝影機沒有錄到畫面</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxScreenRecorder</name>
+    <message>
+        <source>找不到要录制的显示器</source>
+        <translation>找不到要錄製的顯示器</translation>
+    </message>
+    <message>
+        <source>录制区域无效</source>
+        <translation>錄製區域無效</translation>
+    </message>
+    <message>
+        <source>抓取屏幕失败</source>
+        <translation>抓取螢幕失敗</translation>
+    </message>
+    <message>
+        <source>录制区域太小</source>
+        <translation>錄製區域太小</translation>
+    </message>
+    <message>
+        <source>无法录制麦克风：%1</source>
+        <translation>無法錄製麥克風：%1</translation>
+    </message>
+    <message>
+        <source>写入视频失败</source>
+        <translation>寫入影片失敗</translation>
     </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>長截圖佔用的記憶體已達到上限，之後滾動的內容沒有拼入</translation>
     </message>
     <message>
         <source>长截图已达到 %1 像素高的上限，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>長截圖已達到 %1 畫素高的上限，之後滾動的內容沒有拼入</translation>
     </message>
     <message>
         <source>内存不足，长截图无法完成拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體不足，長截圖無法完成拼接</translation>
     </message>
     <message>
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕解析度已改變，之後滾動的內容沒有拼入</translation>
+    </message>
+</context>
+<context>
+    <name>OcrEngine</name>
+    <message>
+        <source>本版本不含文字识别组件：运行 scripts/fetch_ocr_models.sh 安装模型，或将模型放入 %1</source>
+        <translation>本版本不含文字辨識元件：執行 scripts/fetch_ocr_models.sh 安裝模型，或將模型放入 %1</translation>
+    </message>
+    <message>
+        <source>缺少 OCR 模型文件：%1（运行 scripts/fetch_ocr_models.sh）</source>
+        <translation>缺少 OCR 模型檔案：%1（執行 scripts/fetch_ocr_models.sh）</translation>
+    </message>
+    <message>
+        <source>无法读取 %1</source>
+        <translation>無法讀取 %1</translation>
+    </message>
+    <message>
+        <source>rec 字典为空：%1</source>
+        <translation>rec 字典為空：%1</translation>
+    </message>
+    <message>
+        <source>加载 OCR 模型失败：%1</source>
+        <translation>載入 OCR 模型失敗：%1</translation>
+    </message>
+    <message>
+        <source>引擎未就绪</source>
+        <translation>引擎未就緒</translation>
+    </message>
+    <message>
+        <source>图像太小</source>
+        <translation>影象太小</translation>
+    </message>
+    <message>
+        <source>内存不足，无法转换图像</source>
+        <translation>記憶體不足，無法轉換影象</translation>
+    </message>
+    <message>
+        <source>找不到 OCR 模型（运行 scripts/fetch_ocr_models.sh 下载到 models/ocr/）</source>
+        <translation>找不到 OCR 模型（執行 scripts/fetch_ocr_models.sh 下載到 models/ocr/）</translation>
+    </message>
+    <message>
+        <source>加载 OCR 模型失败</source>
+        <translation>載入 OCR 模型失敗</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1失败（%2）</source>
+        <translation>%1失敗（%2）</translation>
+    </message>
+    <message>
+        <source>打开系统声音</source>
+        <translation>開啟系統聲音</translation>
+    </message>
+    <message>
+        <source>打开麦克风</source>
+        <translation>開啟麥克風</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备</source>
+        <translation>沒有可用的播放裝置</translation>
+    </message>
+    <message>
+        <source>没有可用的麦克风</source>
+        <translation>沒有可用的麥克風</translation>
+    </message>
+    <message>
+        <source>没有音频片段</source>
+        <translation>沒有音訊片段</translation>
+    </message>
+    <message>
+        <source>没有可用的音轨</source>
+        <translation>沒有可用的音軌</translation>
+    </message>
+    <message>
+        <source>没有这条音轨</source>
+        <translation>沒有這條音軌</translation>
+    </message>
+    <message>
+        <source>FFmpeg：%1失败（%2）</source>
+        <translation>FFmpeg：%1失敗（%2）</translation>
+    </message>
+    <message>
+        <source>打开视频</source>
+        <translation>開啟影片</translation>
+    </message>
+    <message>
+        <source>读取视频流信息</source>
+        <translation>讀取影片串流資訊</translation>
+    </message>
+    <message>
+        <source>设置解码输出格式</source>
+        <translation>設定解碼輸出格式</translation>
+    </message>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>讀不到影片畫面</translation>
+    </message>
+    <message>
+        <source>无法定位到起点</source>
+        <translation>無法定位到起點</translation>
+    </message>
+    <message>
+        <source>读不到第一帧</source>
+        <translation>讀不到第一幀</translation>
+    </message>
+    <message>
+        <source>视频尺寸无效</source>
+        <translation>影片尺寸無效</translation>
+    </message>
+    <message>
+        <source>创建写入器</source>
+        <translation>建立寫入器</translation>
+    </message>
+    <message>
+        <source>添加视频流</source>
+        <translation>新增影片串流</translation>
+    </message>
+    <message>
+        <source>设置输入格式</source>
+        <translation>設定輸入格式</translation>
+    </message>
+    <message>
+        <source>开始写入</source>
+        <translation>開始寫入</translation>
+    </message>
+    <message>
+        <source>写入器没有打开</source>
+        <translation>寫入器沒有開啟</translation>
+    </message>
+    <message>
+        <source>收尾</source>
+        <translation>收尾</translation>
+    </message>
+    <message>
+        <source>没有要写入的片段</source>
+        <translation>沒有要寫入的片段</translation>
+    </message>
+    <message>
+        <source>写入视频失败</source>
+        <translation>寫入影片失敗</translation>
+    </message>
+    <message>
+        <source>Linux 版暂不支持原画直存</source>
+        <translation>Linux 版暫不支援原畫直存</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>图像缺失</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>影象缺失</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>已保存</source>
-        <translation type="unfinished"></translation>
+        <translation>已儲存</translation>
     </message>
     <message>
         <source>已贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>已貼圖</translation>
     </message>
     <message>
         <source>已编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>已編輯</translation>
     </message>
     <message>
         <source>已导入</source>
-        <translation type="unfinished"></translation>
+        <translation>已匯入</translation>
     </message>
     <message>
         <source>已分享</source>
-        <translation type="unfinished"></translation>
+        <translation>已分享</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>錄影</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製指南</translation>
     </message>
     <message>
         <source>已导出</source>
-        <translation type="unfinished"></translation>
+        <translation>已匯出</translation>
     </message>
     <message>
         <source>未完成</source>
-        <translation type="unfinished"></translation>
+        <translation>未完成</translation>
     </message>
     <message>
         <source>点击移除标签「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>點選移除標籤「%1」</translation>
     </message>
     <message>
         <source>噪点</source>
-        <translation type="unfinished"></translation>
+        <translation>噪點</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放</translation>
     </message>
     <message>
         <source>格宽</source>
-        <translation type="unfinished"></translation>
+        <translation>格寬</translation>
     </message>
     <message>
         <source>格高</source>
-        <translation type="unfinished"></translation>
+        <translation>格高</translation>
     </message>
     <message>
         <source>振幅</source>
-        <translation type="unfinished"></translation>
+        <translation>振幅</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>圓角</translation>
     </message>
     <message>
         <source>描边</source>
-        <translation type="unfinished"></translation>
+        <translation>描邊</translation>
     </message>
     <message>
         <source>画布旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>畫布旋轉</translation>
     </message>
     <message>
         <source>单元旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>單元旋轉</translation>
     </message>
     <message>
         <source>波动</source>
-        <translation type="unfinished"></translation>
+        <translation>波動</translation>
     </message>
     <message>
         <source>透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>透明度</translation>
     </message>
     <message>
         <source>把当前颜色加进色板</source>
-        <translation type="unfinished"></translation>
+        <translation>把目前顏色加進色板</translation>
     </message>
     <message>
         <source>左：原来的颜色&#x3000;右：现在的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>左：原來的顏色&#x3000;右：現在的顏色</translation>
     </message>
     <message>
         <source>取色：点一下，再点画面上任意位置吸取颜色（Esc 取消）</source>
-        <translation type="unfinished"></translation>
+        <translation>取色：點一下，再點畫面上任意位置吸取顏色（Esc 取消）</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>已複製</translation>
+    </message>
+    <message>
+        <source>指南</source>
+        <translation>指南</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>截圖</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>近三天</source>
+        <translation>近三天</translation>
+    </message>
+    <message>
+        <source>近 7 天</source>
+        <translation>近 7 天</translation>
+    </message>
+    <message>
+        <source>以上</source>
+        <translation>以上</translation>
+    </message>
+    <message>
+        <source>自定义颜色</source>
+        <translation>自訂顏色</translation>
+    </message>
+    <message>
+        <source>原色</source>
+        <translation>原色</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n 步</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name>QPlatformTheme</name>
+    <name>QWidget</name>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <source>适应窗口</source>
+        <translation>適應視窗</translation>
+    </message>
+    <message>
+        <source>原始大小（100%）</source>
+        <translation>原始大小（100%）</translation>
     </message>
 </context>
 <context>
@@ -190,3606 +662,3962 @@
     <name>ShareSettingsDialog</name>
     <message>
         <source>永不过期</source>
-        <translation type="unfinished"></translation>
+        <translation>永不過期</translation>
     </message>
     <message>
         <source>%1 到期</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 到期</translation>
     </message>
     <message>
         <source>已于 %1 过期</source>
-        <translation type="unfinished"></translation>
+        <translation>已於 %1 過期</translation>
     </message>
 </context>
 <context>
     <name>StepExport</name>
     <message>
         <source>无法创建图片目录：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立圖片目錄：%1</translation>
     </message>
     <message>
         <source>无法写入图片：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入圖片：%1</translation>
     </message>
     <message>
         <source>无法生成 PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>共 %1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>無法生成 PDF</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>备注</source>
-        <translation type="unfinished"></translation>
+        <translation>備註</translation>
     </message>
     <message>
         <source>zh-CN</source>
-        <translation type="unfinished"></translation>
+        <translation>zh-CN</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 步</source>
+        <translation>
+            <numerusform>共 %n 步</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>StepTitle</name>
     <message>
         <source>按钮</source>
-        <translation type="unfinished"></translation>
+        <translation>按鈕</translation>
     </message>
     <message>
         <source>下拉菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>下拉選單</translation>
     </message>
     <message>
         <source>菜单项</source>
-        <translation type="unfinished"></translation>
+        <translation>選單項</translation>
     </message>
     <message>
         <source>菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>選單</translation>
     </message>
     <message>
         <source>单选按钮</source>
-        <translation type="unfinished"></translation>
+        <translation>單選按鈕</translation>
     </message>
     <message>
         <source>链接</source>
-        <translation type="unfinished"></translation>
+        <translation>連結</translation>
     </message>
     <message>
         <source>输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入框</translation>
     </message>
     <message>
         <source>标签页</source>
-        <translation type="unfinished"></translation>
+        <translation>標籤頁</translation>
     </message>
     <message>
         <source>列表项</source>
-        <translation type="unfinished"></translation>
+        <translation>列表項</translation>
     </message>
     <message>
         <source>按下按键</source>
-        <translation type="unfinished"></translation>
+        <translation>按下按鍵</translation>
     </message>
     <message>
         <source>按下 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>按下 %1</translation>
     </message>
     <message>
         <source>在 %1 中按下 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中按下 %2</translation>
     </message>
     <message>
         <source>双击</source>
-        <translation type="unfinished"></translation>
+        <translation>雙擊</translation>
     </message>
     <message>
         <source>右键点击</source>
-        <translation type="unfinished"></translation>
+        <translation>右鍵點選</translation>
     </message>
     <message>
         <source>点击</source>
-        <translation type="unfinished"></translation>
+        <translation>點選</translation>
     </message>
     <message>
         <source>在 %1 中双击</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中雙擊</translation>
     </message>
     <message>
         <source>在 %1 中右键点击</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中右鍵點選</translation>
     </message>
     <message>
         <source>在 %1 中点击</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中點選</translation>
     </message>
     <message>
         <source>双击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>雙擊「%1」</translation>
     </message>
     <message>
         <source>双击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>雙擊「%1」%2</translation>
     </message>
     <message>
         <source>右键点击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>右鍵點選「%1」</translation>
     </message>
     <message>
         <source>右键点击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>右鍵點選「%1」%2</translation>
     </message>
     <message>
         <source>点击「%1」</source>
-        <translation type="unfinished"></translation>
+        <translation>點選「%1」</translation>
     </message>
     <message>
         <source>点击「%1」%2</source>
-        <translation type="unfinished"></translation>
+        <translation>點選「%1」%2</translation>
     </message>
     <message>
         <source>如何使用 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>如何使用 %1</translation>
     </message>
     <message>
         <source>操作指南 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>操作指南 %1</translation>
     </message>
 </context>
 <context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>dravik::AppController</name>
     <message>
         <source>“%1”尚未提供</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”尚未提供</translation>
     </message>
     <message>
         <source>这项功能还没有加入此版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>這項功能還沒有加入此版本。</translation>
     </message>
     <message>
         <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”尚未提供，截圖仍保留在這裡</translation>
     </message>
     <message>
         <source>打开录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟錄影</translation>
     </message>
     <message>
         <source>截图失败</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖失敗</translation>
     </message>
     <message>
         <source>保存失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗：%1</translation>
     </message>
     <message>
         <source>设置失败</source>
-        <translation type="unfinished"></translation>
+        <translation>設定失敗</translation>
     </message>
     <message>
         <source>链接已更新</source>
-        <translation type="unfinished"></translation>
+        <translation>連結已更新</translation>
     </message>
     <message>
         <source> · 已设置密码</source>
-        <translation type="unfinished"></translation>
+        <translation> · 已設定密碼</translation>
     </message>
     <message>
         <source> · 无密码</source>
-        <translation type="unfinished"></translation>
+        <translation> · 無密碼</translation>
     </message>
     <message>
         <source>操作失败</source>
-        <translation type="unfinished"></translation>
+        <translation>操作失敗</translation>
     </message>
     <message>
         <source>链接已失效</source>
-        <translation type="unfinished"></translation>
+        <translation>連結已失效</translation>
     </message>
     <message>
         <source>访客将无法再打开，云端文件仍保留</source>
-        <translation type="unfinished"></translation>
+        <translation>訪客將無法再開啟，雲端檔案仍保留</translation>
     </message>
     <message>
         <source>Dravik · 上传完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik · 上傳完成</translation>
     </message>
     <message>
         <source>Dravik · 正在上传 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik · 正在上傳 %1%</translation>
     </message>
     <message>
         <source>正在上传…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上傳…</translation>
     </message>
     <message>
         <source>上传完成</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 个文件上传完成</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 条链接已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳完成</translation>
     </message>
     <message>
         <source>Dravik 录屏 %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik 錄影 %1.%2</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳失敗</translation>
     </message>
     <message>
         <source>选择要编辑的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要編輯的圖片</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
     </message>
     <message>
         <source>打开失败</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟失敗</translation>
     </message>
     <message>
         <source>无法读取图片：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取圖片：%1</translation>
     </message>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖歷史</translation>
     </message>
     <message>
         <source>图像文件已不存在，已从历史中移除这条记录</source>
-        <translation type="unfinished"></translation>
+        <translation>影象檔案已不存在，已從歷史中移除這條記錄</translation>
     </message>
     <message>
         <source>该历史记录的图像文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>該歷史記錄的影象檔案缺失</translation>
     </message>
     <message>
         <source>视频编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>影片編輯器</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
-        <translation type="unfinished"></translation>
+        <translation>與「%1」衝突</translation>
     </message>
     <message>
         <source>Dravik 快捷键注册失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik 快速鍵註冊失敗</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>貼圖</translation>
     </message>
     <message>
         <source>剪贴板里没有可贴的内容</source>
-        <translation type="unfinished"></translation>
+        <translation>剪貼簿裡沒有可貼的內容</translation>
     </message>
     <message>
         <source>录屏失败</source>
-        <translation type="unfinished"></translation>
+        <translation>錄影失敗</translation>
     </message>
     <message>
         <source>录屏权限</source>
-        <translation type="unfinished"></translation>
+        <translation>錄影許可權</translation>
     </message>
     <message>
         <source>摄像头不可用</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機不可用</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>另存為</translation>
     </message>
     <message>
         <source>保存截图</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存截圖</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片 (*.png *.jpg)</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入：%1</translation>
     </message>
     <message>
         <source>替换</source>
-        <translation type="unfinished"></translation>
+        <translation>替換</translation>
     </message>
     <message>
         <source>文件已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案已存在</translation>
     </message>
     <message>
         <source>“%1”已存在，要替换它吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”已存在，要替換它嗎？</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>另存為…</translation>
     </message>
     <message>
         <source>放弃</source>
-        <translation type="unfinished"></translation>
+        <translation>放棄</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗</translation>
     </message>
     <message>
         <source>换个位置保存这张截图？</source>
-        <translation type="unfinished"></translation>
+        <translation>換個位置儲存這張截圖？</translation>
     </message>
     <message>
         <source>已保存</source>
-        <translation type="unfinished"></translation>
+        <translation>已儲存</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製指南</translation>
     </message>
     <message>
         <source>请先结束当前的截图或录屏。</source>
-        <translation type="unfinished"></translation>
+        <translation>請先結束目前的截圖或錄影。</translation>
     </message>
     <message>
         <source>操作指南已保存，可在托盘「最近的指南」里打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>操作指南已儲存，可在托盤「最近的指南」裡開啟。</translation>
     </message>
     <message>
         <source>操作指南</source>
-        <translation type="unfinished"></translation>
+        <translation>操作指南</translation>
     </message>
     <message>
         <source>无法打开操作指南：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟操作指南：%1</translation>
     </message>
     <message>
         <source>整个屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>整個螢幕</translation>
     </message>
     <message>
         <source>选择区域…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇區域…</translation>
     </message>
     <message>
         <source>只记录某个应用：</source>
-        <translation type="unfinished"></translation>
+        <translation>只記錄某個應用：</translation>
     </message>
     <message>
         <source>还没有操作指南</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1（%2 步）</source>
-        <translation type="unfinished"></translation>
+        <translation>還沒有操作指南</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>長截圖</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>文字辨識</translation>
     </message>
     <message>
         <source>停止录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>停止錄影</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>停止录制指南（%1 步）</source>
-        <translation type="unfinished"></translation>
+        <translation>錄影</translation>
     </message>
     <message>
         <source>指南录制范围</source>
-        <translation type="unfinished"></translation>
+        <translation>指南錄製範圍</translation>
     </message>
     <message>
         <source>贴图剪贴板</source>
-        <translation type="unfinished"></translation>
+        <translation>貼圖剪貼簿</translation>
     </message>
     <message>
         <source>关闭所有贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉所有貼圖</translation>
     </message>
     <message>
         <source>取消贴图点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>取消貼圖點選穿透</translation>
     </message>
     <message>
         <source>截图历史…</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖歷史…</translation>
     </message>
     <message>
         <source>图片编辑…</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片編輯…</translation>
     </message>
     <message>
         <source>打开录像…</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟錄影…</translation>
     </message>
     <message>
         <source>最近的指南</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的指南</translation>
     </message>
     <message>
         <source>设置…</source>
-        <translation type="unfinished"></translation>
+        <translation>設定…</translation>
     </message>
     <message>
         <source>使用指南…</source>
-        <translation type="unfinished"></translation>
+        <translation>使用指南…</translation>
     </message>
     <message>
         <source>发送反馈…</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送反饋…</translation>
     </message>
     <message>
         <source>检查更新…</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新…</translation>
     </message>
     <message>
         <source>退出 Dravik</source>
-        <translation type="unfinished"></translation>
+        <translation>結束 Dravik</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片編輯</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件上传完成</source>
+        <translation>
+            <numerusform>%n 個檔案上傳完成</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条链接已复制</source>
+        <translation>
+            <numerusform>%n 條連結已複製</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 步）</source>
+        <translation>
+            <numerusform>%1（%n 步）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>停止录制指南（%n 步）</source>
+        <translation>
+            <numerusform>停止錄製指南（%n 步）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機無法錄製：%1</translation>
     </message>
     <message>
         <source>未授予输入监控权限：本次录制不会记录鼠标 / 按键。请允许 Dravik 读取键盘和鼠标事件后重新录制。</source>
-        <translation type="unfinished"></translation>
+        <translation>未授予輸入監控許可權：本次錄製不會記錄滑鼠 / 按鍵。請允許 Dravik 讀取鍵盤和滑鼠事件後重新錄製。</translation>
     </message>
     <message>
         <source>录制失败</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製失敗</translation>
     </message>
     <message>
         <source>没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有找到可用的麥克風：請接入麥克風，並在 聲音設定 裡選擇它作為輸入裝置</translation>
     </message>
     <message>
         <source>保存 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 GIF</translation>
     </message>
     <message>
         <source>保存录像</source>
-        <translation type="unfinished"></translation>
+        <translation>保存錄像</translation>
     </message>
     <message>
         <source>GIF 动图 (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 動圖 (*.gif)</translation>
     </message>
     <message>
         <source>MP4 视频 (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 影片 (*.mp4)</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入：%1</translation>
     </message>
     <message>
         <source>正在合成 GIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在合成 GIF…</translation>
     </message>
     <message>
         <source>GIF 合成失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 合成失敗：%1</translation>
     </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>
     <message>
         <source>录制指南需要「输入监控」权限来记录点击：请在 系统设置 → 隐私与安全性 → 输入监控 里勾选 Dravik，然后重试。</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製指南需要「輸入監控」許可權來記錄點選：請在 系統設定 → 隱私與安全性 → 輸入監控 裡勾選 Dravik，然後重試。</translation>
     </message>
     <message>
         <source>无法创建操作指南目录</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立操作指南目錄</translation>
     </message>
     <message>
         <source>整个屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>整個螢幕</translation>
     </message>
     <message>
         <source>选区 %1×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>選取範圍 %1×%2</translation>
     </message>
     <message>
         <source>无法开始取帧（需要「屏幕录制」权限）</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開始取幀（需要「螢幕錄製」許可權）</translation>
     </message>
     <message>
         <source>无法监听鼠标点击</source>
-        <translation type="unfinished"></translation>
+        <translation>無法監聽滑鼠點選</translation>
     </message>
     <message>
         <source>无法保存第 %1 步的截图：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存第 %1 步的截圖：%2</translation>
     </message>
     <message>
         <source>无法保存操作指南，已录制的截图保留在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存操作指南，已錄製的截圖保留在：%1</translation>
     </message>
 </context>
 <context>
-    <name>dravik::cloud</name>
+    <name>dravik::WatermarkShape</name>
     <message>
-        <source>邮箱格式不正确。</source>
-        <translation type="unfinished"></translation>
+        <source>上午</source>
+        <translation>上午</translation>
     </message>
     <message>
-        <source>验证码不正确或已过期，请重新获取。</source>
-        <translation type="unfinished"></translation>
+        <source>下午</source>
+        <translation>下午</translation>
     </message>
     <message>
-        <source>验证码错误次数过多，请重新获取验证码。</source>
-        <translation type="unfinished"></translation>
+        <source>平铺</source>
+        <translation>平鋪</translation>
     </message>
     <message>
-        <source>请求太频繁，请 %1 秒后再试。</source>
-        <translation type="unfinished"></translation>
+        <source>右下角</source>
+        <translation>右下角</translation>
     </message>
     <message>
-        <source>请求太频繁，请稍后再试。</source>
-        <translation type="unfinished"></translation>
+        <source>左下角</source>
+        <translation>左下角</translation>
     </message>
     <message>
-        <source>验证码邮件发送失败，请稍后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>右上角</source>
+        <translation>右上角</translation>
     </message>
     <message>
-        <source>无法连接到服务器，请检查网络后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>左上角</source>
+        <translation>左上角</translation>
     </message>
     <message>
-        <source>登录已失效，请重新登录。</source>
-        <translation type="unfinished"></translation>
+        <source>顶部居中</source>
+        <translation>頂部居中</translation>
     </message>
     <message>
-        <source>你在网页上拒绝了这次登录。</source>
-        <translation type="unfinished"></translation>
+        <source>底部居中</source>
+        <translation>底部居中</translation>
     </message>
     <message>
-        <source>登录等待超时（确认码 10 分钟内有效），请重新点「在浏览器中登录」。</source>
-        <translation type="unfinished"></translation>
+        <source>居中</source>
+        <translation>居中</translation>
     </message>
     <message>
-        <source>当前版本不支持浏览器登录。</source>
-        <translation type="unfinished"></translation>
+        <source>年月日</source>
+        <translation>年月日</translation>
     </message>
     <message>
-        <source>服务器返回了无法识别的结果，请稍后重试。</source>
-        <translation type="unfinished"></translation>
+        <source>时分秒</source>
+        <translation>時分秒</translation>
     </message>
     <message>
-        <source>操作失败（%1）。</source>
-        <translation type="unfinished"></translation>
+        <source>年</source>
+        <translation>年</translation>
     </message>
     <message>
-        <source>请先登录账号，再使用云空间分享。</source>
-        <translation type="unfinished"></translation>
+        <source>月</source>
+        <translation>月</translation>
     </message>
     <message>
-        <source>云空间容量已满，请先删除一些文件。</source>
-        <translation type="unfinished"></translation>
+        <source>日</source>
+        <translation>日</translation>
     </message>
     <message>
-        <source>文件太大，超过了单个文件的大小上限。</source>
-        <translation type="unfinished"></translation>
+        <source>时</source>
+        <translation>時</translation>
     </message>
     <message>
-        <source>暂不支持分享这种类型的文件。</source>
-        <translation type="unfinished"></translation>
+        <source>12时</source>
+        <translation>12時</translation>
     </message>
     <message>
-        <source>无法从这个文件生成用于安全检查的截图，请换一个文件再试。</source>
-        <translation type="unfinished"></translation>
+        <source>分</source>
+        <translation>分</translation>
     </message>
     <message>
-        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。</source>
-        <translation type="unfinished"></translation>
+        <source>秒</source>
+        <translation>秒</translation>
     </message>
     <message>
-        <source>这张图片没有通过自动安全检查（或已被举报），无法生成分享链接。如果是误判，请联系</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这个文件正在复核中，暂时不能删除。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>密码需要 4–64 个字符。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>有效期需要在未来，且不超过 10 年。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已取消上传。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>正在上传另一个文件，请稍后再试。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>读取文件失败，无法上传。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未通过自动安全检查（或已被举报）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法生成安全检查截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文件太大</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>不支持这种文件类型</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>云空间容量已满</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未登录或登录已过期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网络连接失败</source>
-        <translation type="unfinished"></translation>
+        <source>上午/下午</source>
+        <translation>上午/下午</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxGlobalHotkey</name>
     <message>
         <source>按键组合无效</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵組合無效</translation>
     </message>
     <message>
         <source>不支持的按键</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援的按鍵</translation>
     </message>
     <message>
         <source>无法安装键盘钩子（错误码 %1）</source>
-        <translation type="unfinished"></translation>
+        <translation>無法安裝鍵盤鉤子（錯誤碼 %1）</translation>
     </message>
     <message>
         <source>该组合键已被其他程序占用</source>
-        <translation type="unfinished"></translation>
+        <translation>該組合鍵已被其他程式佔用</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxInputMonitor</name>
     <message>
         <source>无法安装键鼠监听</source>
-        <translation type="unfinished"></translation>
+        <translation>無法安裝鍵鼠監聽</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxScreenCapturer</name>
     <message>
         <source>抓取屏幕失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>抓取螢幕失敗：%1</translation>
     </message>
 </context>
 <context>
     <name>dravik::platform::LinuxUpdater</name>
     <message>
         <source>检查更新失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新失敗：%1</translation>
     </message>
     <message>
         <source>当前已是最新版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>目前已是最新版本。</translation>
     </message>
     <message>
         <source>下载地址必须使用 HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>下載地址必須使用 HTTPS</translation>
     </message>
     <message>
         <source>更新没有有效的签名</source>
-        <translation type="unfinished"></translation>
+        <translation>更新沒有有效的簽名</translation>
     </message>
     <message>
         <source>下载更新失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>下載更新失敗：%1</translation>
     </message>
     <message>
         <source>下载的更新未通过签名校验，已丢弃。</source>
-        <translation type="unfinished"></translation>
+        <translation>下載的更新未透過簽名校驗，已丟棄。</translation>
     </message>
     <message>
         <source>无法写入 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1</translation>
     </message>
     <message>
         <source>新版本 %1 已下载并通过签名校验，保存在：
 %2
 请退出 Dravik 后用系统的软件包工具安装。</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本 %1 已下載並透過簽名校驗，儲存在：
+%2
+請結束 Dravik 後用系統的軟體包工具安裝。</translation>
     </message>
     <message>
         <source>Dravik 更新</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui</name>
-    <message>
-        <source>已复制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>指南</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>今天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>近三天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>近 7 天</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>以上</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>形状</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>线条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>画笔</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>马克笔</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>橡皮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>智能擦除</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>聚光灯</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>放大镜</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>马赛克</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文字</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>序号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OCR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>长截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>贴图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自定义颜色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>原色</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik 更新</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
     <message>
         <source>系统默认</source>
-        <translation type="unfinished"></translation>
+        <translation>系統預設</translation>
     </message>
     <message>
         <source>更多颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>更多顏色</translation>
     </message>
     <message>
         <source>当前颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>目前顏色</translation>
     </message>
     <message>
         <source>粗细</source>
-        <translation type="unfinished"></translation>
+        <translation>粗細</translation>
     </message>
     <message>
         <source>水印文字，点右侧时钟插入时间</source>
-        <translation type="unfinished"></translation>
+        <translation>浮水印文字，點右側時鐘插入時間</translation>
     </message>
     <message>
         <source>插入时间</source>
-        <translation type="unfinished"></translation>
+        <translation>插入時間</translation>
     </message>
     <message>
         <source>水印排布方式</source>
-        <translation type="unfinished"></translation>
+        <translation>浮水印排布方式</translation>
     </message>
     <message>
         <source>透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>透明度</translation>
     </message>
     <message>
         <source>字号</source>
-        <translation type="unfinished"></translation>
+        <translation>字號</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>圆形</source>
-        <translation type="unfinished"></translation>
+        <translation>圓形</translation>
     </message>
     <message>
         <source>箭头</source>
-        <translation type="unfinished"></translation>
+        <translation>箭頭</translation>
     </message>
     <message>
         <source>楔形</source>
-        <translation type="unfinished"></translation>
+        <translation>楔形</translation>
     </message>
     <message>
         <source>空心</source>
-        <translation type="unfinished"></translation>
+        <translation>空心</translation>
     </message>
     <message>
         <source>直线</source>
-        <translation type="unfinished"></translation>
+        <translation>直線</translation>
     </message>
     <message>
         <source>双向</source>
-        <translation type="unfinished"></translation>
+        <translation>雙向</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>畫筆</translation>
     </message>
     <message>
         <source>区域</source>
-        <translation type="unfinished"></translation>
+        <translation>區域</translation>
     </message>
     <message>
         <source>智能整行：划过文字自动标记整行（需要文字识别）</source>
-        <translation type="unfinished"></translation>
+        <translation>智慧整行：劃過文字自動標記整行（需要文字辨識）</translation>
     </message>
     <message>
         <source>智能整行</source>
-        <translation type="unfinished"></translation>
+        <translation>智慧整行</translation>
     </message>
     <message>
         <source>点击或拖动，擦除碰到的标注</source>
-        <translation type="unfinished"></translation>
+        <translation>點選或拖動，擦除碰到的標註</translation>
     </message>
     <message>
         <source>1 2 3</source>
-        <translation type="unfinished"></translation>
+        <translation>1 2 3</translation>
     </message>
     <message>
         <source>A B C</source>
-        <translation type="unfinished"></translation>
+        <translation>A B C</translation>
     </message>
     <message>
         <source>a b c</source>
-        <translation type="unfinished"></translation>
+        <translation>a b c</translation>
     </message>
     <message>
         <source>一 二 三</source>
-        <translation type="unfinished"></translation>
+        <translation>一 二 三</translation>
     </message>
     <message>
         <source>I II III</source>
-        <translation type="unfinished"></translation>
+        <translation>I II III</translation>
     </message>
     <message>
         <source>i ii iii</source>
-        <translation type="unfinished"></translation>
+        <translation>i ii iii</translation>
     </message>
     <message>
         <source>序号：改了之后，后面的序号自动顺延（没选中序号时 = 下一个要放的序号）</source>
-        <translation type="unfinished"></translation>
+        <translation>序號：改了之後，後面的序號自動順延（沒選中序號時 = 下一個要放的序號）</translation>
     </message>
     <message>
         <source>马赛克</source>
-        <translation type="unfinished"></translation>
+        <translation>馬賽克</translation>
     </message>
     <message>
         <source>模糊</source>
-        <translation type="unfinished"></translation>
+        <translation>模糊</translation>
     </message>
     <message>
         <source>模糊强度</source>
-        <translation type="unfinished"></translation>
+        <translation>模糊強度</translation>
     </message>
     <message>
         <source>马赛克块大小</source>
-        <translation type="unfinished"></translation>
+        <translation>馬賽克塊大小</translation>
     </message>
     <message>
         <source>只删主体，保留框内的背景</source>
-        <translation type="unfinished"></translation>
+        <translation>只刪主體，保留框內的背景</translation>
     </message>
     <message>
         <source>整个框都补掉</source>
-        <translation type="unfinished"></translation>
+        <translation>整個框都補掉</translation>
     </message>
     <message>
         <source>淡</source>
-        <translation type="unfinished"></translation>
+        <translation>淡</translation>
     </message>
     <message>
         <source>中</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>深</source>
-        <translation type="unfinished"></translation>
+        <translation>深</translation>
     </message>
     <message>
         <source>在画面上滚轮调整放大倍数</source>
-        <translation type="unfinished"></translation>
+        <translation>在畫面上滾輪調整放大倍數</translation>
     </message>
     <message>
         <source>标准</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>描边</source>
-        <translation type="unfinished"></translation>
+        <translation>描邊</translation>
     </message>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>圓角</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::BackgroundPanel</name>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>不使用背景</source>
-        <translation type="unfinished"></translation>
+        <translation>不使用背景</translation>
     </message>
     <message>
         <source>纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>純色</translation>
     </message>
     <message>
         <source>渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>漸變</translation>
     </message>
     <message>
         <source>生成的渐变背景</source>
-        <translation type="unfinished"></translation>
+        <translation>生成的漸變背景</translation>
     </message>
     <message>
         <source>图片</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>使用照片作背景</source>
-        <translation type="unfinished"></translation>
+        <translation>使用照片作背景</translation>
     </message>
     <message>
         <source>模糊</source>
-        <translation type="unfinished"></translation>
+        <translation>模糊</translation>
     </message>
     <message>
         <source>模糊当前图片作背景</source>
-        <translation type="unfinished"></translation>
+        <translation>模糊目前圖片作背景</translation>
     </message>
     <message>
         <source>未使用背景。下方的内边距 / 圆角 / 阴影仍可调整。</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用背景。下方的內邊距 / 圓角 / 陰影仍可調整。</translation>
     </message>
     <message>
         <source>颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色</translation>
     </message>
     <message>
         <source>照片</source>
-        <translation type="unfinished"></translation>
+        <translation>照片</translation>
     </message>
     <message>
         <source>已选择照片 · 点击更换</source>
-        <translation type="unfinished"></translation>
+        <translation>已選擇照片 · 點選更換</translation>
     </message>
     <message>
         <source>上传照片</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳照片</translation>
     </message>
     <message>
         <source>模糊程度</source>
-        <translation type="unfinished"></translation>
+        <translation>模糊程度</translation>
     </message>
     <message>
         <source>轻度</source>
-        <translation type="unfinished"></translation>
+        <translation>輕度</translation>
     </message>
     <message>
         <source>深度</source>
-        <translation type="unfinished"></translation>
+        <translation>深度</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂</translation>
     </message>
     <message>
         <source>选择模糊背景图片</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇模糊背景圖片</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片 (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
     </message>
     <message>
         <source>外观</source>
-        <translation type="unfinished"></translation>
+        <translation>外觀</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>比例</translation>
     </message>
     <message>
         <source>边距</source>
-        <translation type="unfinished"></translation>
+        <translation>邊距</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>圓角</translation>
     </message>
     <message>
         <source>阴影</source>
-        <translation type="unfinished"></translation>
+        <translation>陰影</translation>
     </message>
     <message>
         <source>内边距</source>
-        <translation type="unfinished"></translation>
+        <translation>內邊距</translation>
     </message>
     <message>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>寬</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>随机配色</source>
-        <translation type="unfinished"></translation>
+        <translation>隨機配色</translation>
     </message>
     <message>
         <source>重置全部</source>
-        <translation type="unfinished"></translation>
+        <translation>重置全部</translation>
     </message>
     <message>
         <source>选择背景照片</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇背景照片</translation>
     </message>
     <message>
         <source>图片主色</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片主色</translation>
     </message>
     <message>
         <source>配色</source>
-        <translation type="unfinished"></translation>
+        <translation>配色</translation>
     </message>
     <message>
         <source>参数</source>
-        <translation type="unfinished"></translation>
+        <translation>參數</translation>
     </message>
     <message>
         <source>种子  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>種子  %1</translation>
     </message>
     <message>
         <source>随机</source>
-        <translation type="unfinished"></translation>
+        <translation>隨機</translation>
     </message>
     <message>
         <source>无背景</source>
-        <translation type="unfinished"></translation>
+        <translation>無背景</translation>
     </message>
     <message>
         <source>自己</source>
-        <translation type="unfinished"></translation>
+        <translation>自己</translation>
     </message>
     <message>
         <source>用这张图自己（模糊后）当背景</source>
-        <translation type="unfinished"></translation>
+        <translation>用這張圖自己（模糊後）當背景</translation>
     </message>
     <message>
         <source>系统壁纸</source>
-        <translation type="unfinished"></translation>
+        <translation>系統桌布</translation>
     </message>
     <message>
         <source>把当前桌面壁纸作为背景</source>
-        <translation type="unfinished"></translation>
+        <translation>把目前桌面桌布作為背景</translation>
     </message>
     <message>
         <source>我的照片</source>
-        <translation type="unfinished"></translation>
+        <translation>我的照片</translation>
     </message>
     <message>
         <source>点击更换照片</source>
-        <translation type="unfinished"></translation>
+        <translation>點選更換照片</translation>
     </message>
     <message>
         <source>选择一张自己的照片作为背景</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇一張自己的照片作為背景</translation>
     </message>
     <message>
         <source>画面</source>
-        <translation type="unfinished"></translation>
+        <translation>畫面</translation>
     </message>
     <message>
         <source>更多设置</source>
-        <translation type="unfinished"></translation>
+        <translation>更多設定</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::BusyCard</name>
     <message>
         <source>已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>已複製</translation>
     </message>
     <message>
         <source>复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>複製連結</translation>
     </message>
     <message>
         <source>设置密码</source>
-        <translation type="unfinished"></translation>
+        <translation>設定密碼</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::CaptureOverlay</name>
+    <message>
+        <source>%1 收在这里，点箭头展开，还可自行配置</source>
+        <translation>%1 收在這裡，點箭頭展開，還可自行配置</translation>
+    </message>
+    <message>
+        <source>长截图没有拼出内容，再次操作将输出当前选区</source>
+        <translation>長截圖沒有拼出內容，再次操作將輸出目前選取範圍</translation>
+    </message>
+    <message>
+        <source>请先框选要拼接的区域</source>
+        <translation>請先框選要拼接的區域</translation>
+    </message>
+    <message>
+        <source>选区太小，长截图需要一块足够大的区域</source>
+        <translation>選取範圍太小，長截圖需要一塊足夠大的區域</translation>
+    </message>
+    <message>
+        <source>没有拼出内容：滚动页面后再试</source>
+        <translation>沒有拼出內容：滾動頁面後再試</translation>
+    </message>
+    <message>
+        <source>Shift 切换 · C 复制</source>
+        <translation>Shift 切換 · C 複製</translation>
+    </message>
+    <message>
+        <source>滚轮</source>
+        <translation>滾輪</translation>
+    </message>
+    <message>
+        <source>调整粗细</source>
+        <translation>調整粗細</translation>
+    </message>
+    <message>
+        <source>Shift + 拖拽</source>
+        <translation>Shift + 拖拽</translation>
+    </message>
+    <message>
+        <source>保持正方形</source>
+        <translation>保持正方形</translation>
+    </message>
+    <message>
+        <source>保持正圆</source>
+        <translation>保持正圓</translation>
+    </message>
+    <message>
+        <source>起点到光标画直线</source>
+        <translation>起點到游標畫直線</translation>
+    </message>
+    <message>
+        <source>拖拽</source>
+        <translation>拖拽</translation>
+    </message>
+    <message>
+        <source>框选范围，整块高亮</source>
+        <translation>框選範圍，整塊高亮</translation>
+    </message>
+    <message>
+        <source>点击 / 拖动</source>
+        <translation>點選 / 拖動</translation>
+    </message>
+    <message>
+        <source>擦除碰到的标注</source>
+        <translation>擦除碰到的標註</translation>
+    </message>
+    <message>
+        <source>点击</source>
+        <translation>點選</translation>
+    </message>
+    <message>
+        <source>添加序号</source>
+        <translation>新增序號</translation>
+    </message>
+    <message>
+        <source>给选中的序号输入文字</source>
+        <translation>給選中的序號輸入文字</translation>
+    </message>
+    <message>
+        <source>调整字号</source>
+        <translation>調整字號</translation>
+    </message>
+    <message>
+        <source>框选要打码的区域</source>
+        <translation>框選要打碼的區域</translation>
+    </message>
+    <message>
+        <source>调整马赛克 / 模糊强度</source>
+        <translation>調整馬賽克 / 模糊強度</translation>
+    </message>
+    <message>
+        <source>框选</source>
+        <translation>框選</translation>
+    </message>
+    <message>
+        <source>用周围背景覆盖遮住内容</source>
+        <translation>用周圍背景覆蓋遮住內容</translation>
+    </message>
+    <message>
+        <source>框选高亮区域，周围压暗</source>
+        <translation>框選高亮區域，周圍壓暗</translation>
+    </message>
+    <message>
+        <source>正方形 / 正圆</source>
+        <translation>正方形 / 正圓</translation>
+    </message>
+    <message>
+        <source>输入文字</source>
+        <translation>輸入文字</translation>
+    </message>
+    <message>
+        <source>在属性栏输入后立即出现水印</source>
+        <translation>在屬性欄輸入後立即出現浮水印</translation>
+    </message>
+    <message>
+        <source>点击时间块</source>
+        <translation>點選時間塊</translation>
+    </message>
+    <message>
+        <source>插入当前时间（退格整块删除）</source>
+        <translation>插入目前時間（退格整塊刪除）</translation>
+    </message>
+    <message>
+        <source>调整透明度</source>
+        <translation>調整透明度</translation>
+    </message>
+    <message>
+        <source>Shift + 滚轮</source>
+        <translation>Shift + 滾輪</translation>
+    </message>
+    <message>
+        <source>调整大小</source>
+        <translation>調整大小</translation>
+    </message>
+    <message>
+        <source>框选要放大的区域</source>
+        <translation>框選要放大的區域</translation>
+    </message>
+    <message>
+        <source>调整放大倍数</source>
+        <translation>調整放大倍數</translation>
+    </message>
+    <message>
+        <source>添加文字</source>
+        <translation>新增文字</translation>
+    </message>
+    <message>
+        <source>快速录制</source>
+        <translation>快速錄製</translation>
+    </message>
+    <message>
+        <source>光标 / 点击 / 按键录进画面，录完弹出保存框</source>
+        <translation>游標 / 點選 / 按鍵錄進畫面，錄完彈出儲存框</translation>
+    </message>
+    <message>
+        <source>录制 GIF</source>
+        <translation>錄製 GIF</translation>
+    </message>
+    <message>
+        <source>同上，录完自动转成动图</source>
+        <translation>同上，錄完自動轉成動圖</translation>
+    </message>
+    <message>
+        <source>录制并编辑</source>
+        <translation>錄製並編輯</translation>
+    </message>
+    <message>
+        <source>光标 / 按键不烧录进画面，录完进编辑页加特效</source>
+        <translation>游標 / 按鍵不燒錄進畫面，錄完進編輯頁加特效</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>调整录制范围</source>
+        <translation>調整錄製範圍</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>停止錄製</translation>
+    </message>
+    <message>
+        <source>取消录屏</source>
+        <translation>取消錄影</translation>
+    </message>
+    <message>
+        <source>拖拽文字</source>
+        <translation>拖拽文字</translation>
+    </message>
+    <message>
+        <source>像文本一样选中（可跨行）</source>
+        <translation>像文字一樣選中（可跨行）</translation>
+    </message>
+    <message>
+        <source>点击文字</source>
+        <translation>點選文字</translation>
+    </message>
+    <message>
+        <source>选中整行（Ctrl / Shift 多选）</source>
+        <translation>選中整行（Ctrl / Shift 多選）</translation>
+    </message>
+    <message>
+        <source>复制所选文字（没选 = 全部）</source>
+        <translation>複製所選文字（沒選 = 全部）</translation>
+    </message>
+    <message>
+        <source>关闭文字识别</source>
+        <translation>關閉文字辨識</translation>
+    </message>
+    <message>
+        <source>取消截图</source>
+        <translation>取消截圖</translation>
+    </message>
+    <message>
+        <source>快速复制</source>
+        <translation>快速複製</translation>
+    </message>
+    <message>
+        <source>框选全屏</source>
+        <translation>框選全屏</translation>
+    </message>
+    <message>
+        <source>复制选区</source>
+        <translation>複製選取範圍</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>儲存截圖</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>貼圖</translation>
+    </message>
+    <message>
+        <source>上一个历史截图</source>
+        <translation>上一個歷史截圖</translation>
+    </message>
+    <message>
+        <source>下一个历史截图</source>
+        <translation>下一個歷史截圖</translation>
+    </message>
+    <message>
+        <source>请先拖拽选定识别区域</source>
+        <translation>請先拖拽選定辨識區域</translation>
+    </message>
+    <message>
+        <source>正在识别...</source>
+        <translation>正在辨識...</translation>
+    </message>
+    <message>
+        <source>文字识别失败，请重试</source>
+        <translation>文字辨識失敗，請重試</translation>
+    </message>
+    <message>
+        <source>未识别到文字，请重试</source>
+        <translation>未辨識到文字，請重試</translation>
+    </message>
+    <message>
+        <source>已复制全部文字</source>
+        <translation>已複製全部文字</translation>
+    </message>
+    <message>
+        <source>已复制所选文字</source>
+        <translation>已複製所選文字</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
     <message>
         <source>十六进制颜色值（例如 F93442）</source>
-        <translation type="unfinished"></translation>
+        <translation>十六進位制顏色值（例如 F93442）</translation>
     </message>
     <message>
         <source>色板</source>
-        <translation type="unfinished"></translation>
+        <translation>色板</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>恢复成默认的 10 个预设色（自己加的、删掉的、排过序的都还原）</source>
-        <translation type="unfinished"></translation>
+        <translation>恢復成預設的 10 個預設色（自己加的、刪掉的、排過序的都還原）</translation>
     </message>
     <message>
         <source>色板是空的：点 ＋ 加入当前颜色，或点「重置」恢复默认。按住色块拖动可以调整顺序</source>
-        <translation type="unfinished"></translation>
+        <translation>色板是空的：點 ＋ 加入目前顏色，或點「重置」恢復預設。按住色塊拖動可以調整順序</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditCanvas</name>
     <message>
         <source>裁切区域无效</source>
-        <translation type="unfinished"></translation>
+        <translation>裁切區域無效</translation>
     </message>
     <message>
         <source>裁剪完成</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪完成</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditHomeWindow</name>
     <message>
         <source>点击选择图片，或把图片拖到这里</source>
-        <translation type="unfinished"></translation>
+        <translation>點選選擇圖片，或把圖片拖到這裡</translation>
     </message>
     <message>
         <source>支持 PNG / JPG / WebP / BMP / GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>支援 PNG / JPG / WebP / BMP / GIF</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片編輯</translation>
     </message>
     <message>
         <source>选一张图片开始：加背景、裁剪、拼接、标注，一次完成。</source>
-        <translation type="unfinished"></translation>
+        <translation>選一張圖片開始：加背景、裁剪、拼接、標註，一次完成。</translation>
     </message>
     <message>
         <source>选择图片</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇圖片</translation>
     </message>
     <message>
         <source>从剪贴板打开</source>
-        <translation type="unfinished"></translation>
+        <translation>從剪貼簿開啟</translation>
     </message>
     <message>
         <source>最近的截图</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的截圖</translation>
     </message>
     <message>
         <source>查看全部</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視全部</translation>
     </message>
     <message>
         <source>还没有截图历史。截一张图，它就会出现在这里。</source>
-        <translation type="unfinished"></translation>
+        <translation>還沒有截圖歷史。截一張圖，它就會出現在這裡。</translation>
     </message>
     <message>
         <source>查看全部（%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視全部（%1）</translation>
     </message>
     <message>
         <source>%1（图像缺失）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（影象缺失）</translation>
     </message>
     <message>
         <source>删除这条历史</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除這條歷史</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>这张截图和它的文件会被删除，无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>這張截圖和它的檔案會被刪除，無法恢復。</translation>
     </message>
     <message>
         <source>删除失败</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除失敗</translation>
     </message>
     <message>
         <source>这条历史没有删除，它可能已不存在，或文件无法写入。</source>
-        <translation type="unfinished"></translation>
+        <translation>這條歷史沒有刪除，它可能已不存在，或檔案無法寫入。</translation>
     </message>
     <message>
         <source>选择要编辑的图片</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要編輯的圖片</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::EditWindow</name>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片編輯</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>适应窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>適應視窗</translation>
     </message>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已插入 %1 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px</translation>
     </message>
     <message>
         <source>展开侧边栏</source>
-        <translation type="unfinished"></translation>
+        <translation>展開側邊欄</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>撤銷</translation>
     </message>
     <message>
         <source>重做</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>貼圖</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>收起侧边栏</source>
-        <translation type="unfinished"></translation>
+        <translation>收起側邊欄</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪</translation>
     </message>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>拼接</translation>
     </message>
     <message>
         <source>标注</source>
-        <translation type="unfinished"></translation>
+        <translation>標註</translation>
     </message>
     <message>
         <source>工具</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>选择一个工具后，在这里调整它的样式。</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇一個工具後，在這裡調整它的樣式。</translation>
     </message>
     <message>
         <source>样式</source>
-        <translation type="unfinished"></translation>
+        <translation>樣式</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>比例</translation>
     </message>
     <message>
         <source>自由</source>
-        <translation type="unfinished"></translation>
+        <translation>自由</translation>
     </message>
     <message>
         <source>原始</source>
-        <translation type="unfinished"></translation>
+        <translation>原始</translation>
     </message>
     <message>
         <source>旋转与翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>旋轉與翻轉</translation>
     </message>
     <message>
         <source>向左旋转 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>向左旋轉 90°</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻轉</translation>
     </message>
     <message>
         <source>旋转图片</source>
-        <translation type="unfinished"></translation>
+        <translation>旋轉圖片</translation>
     </message>
     <message>
         <source>旋转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>旋轉需要先將背景和標註合成到圖片上，合成後背景和標註將無法編輯。是否繼續？</translation>
     </message>
     <message>
         <source>镜像翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>映象翻轉</translation>
     </message>
     <message>
         <source>翻转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>翻轉需要先將背景和標註合成到圖片上，合成後背景和標註將無法編輯。是否繼續？</translation>
     </message>
     <message>
         <source>合并</source>
-        <translation type="unfinished"></translation>
+        <translation>合併</translation>
     </message>
     <message>
         <source>留在拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>留在拼接</translation>
     </message>
     <message>
         <source>先合并成一张图片</source>
-        <translation type="unfinished"></translation>
+        <translation>先合併成一張圖片</translation>
     </message>
     <message>
         <source>裁剪和旋转要先把拼接的图片合并成一张图片，图片之间的空隙会变成透明。合并后就不能再单独调整每张图的位置和大小了。</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪和旋轉要先把拼接的圖片合併成一張圖片，圖片之間的空隙會變成透明。合併後就不能再單獨調整每張圖的位置和大小了。</translation>
     </message>
     <message>
         <source>选择截图</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇截圖</translation>
     </message>
     <message>
         <source>导入图片</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入圖片</translation>
     </message>
     <message>
         <source>自动吸附</source>
-        <translation type="unfinished"></translation>
+        <translation>自動吸附</translation>
     </message>
     <message>
         <source>拼合</source>
-        <translation type="unfinished"></translation>
+        <translation>拼合</translation>
     </message>
     <message>
         <source>拖入图片或点上面的按钮添加；拖动图片移动位置，拖四角缩放，点右上角 × 删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>拖入圖片或點上面的按鈕新增；拖動圖片移動位置，拖四角縮放，點右上角 × 刪除。</translation>
     </message>
     <message>
         <source>图片可以随时回到这里继续调整位置和大小，标注不会跟着动。裁剪和旋转前要先点「拼合」合成一张图片，空隙会变成透明。</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片可以隨時回到這裡繼續調整位置和大小，標註不會跟著動。裁剪和旋轉前要先點「拼合」合成一張圖片，空隙會變成透明。</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+    <message numerus="yes">
+        <source>已插入 %n 张</source>
+        <translation>
+            <numerusform>已插入 %n 張</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::FeedbackDialog</name>
     <message>
         <source>发送反馈</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送反饋</translation>
     </message>
     <message>
         <source>告诉我们哪里不对，或者你想要什么。留下邮箱的话，我们会直接回复你。</source>
-        <translation type="unfinished"></translation>
+        <translation>告訴我們哪裡不對，或者你想要什麼。留下電子郵件的話，我們會直接回復你。</translation>
     </message>
     <message>
         <source>出了问题</source>
-        <translation type="unfinished"></translation>
+        <translation>出了問題</translation>
     </message>
     <message>
         <source>功能建议</source>
-        <translation type="unfinished"></translation>
+        <translation>功能建議</translation>
     </message>
     <message>
         <source>其它咨询</source>
-        <translation type="unfinished"></translation>
+        <translation>其它諮詢</translation>
     </message>
     <message>
         <source>发生了什么？你期望的是什么？复现步骤越具体越好。</source>
-        <translation type="unfinished"></translation>
+        <translation>發生了什麼？你期望的是什麼？復現步驟越具體越好。</translation>
     </message>
     <message>
         <source>联系邮箱（可选，用于回复你）</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡電子郵件（可選，用於回覆你）</translation>
     </message>
     <message>
         <source>添加截图…</source>
-        <translation type="unfinished"></translation>
+        <translation>新增截圖…</translation>
     </message>
     <message>
         <source>粘贴剪贴板里的图</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上剪貼簿裡的圖</translation>
     </message>
     <message>
         <source>附带环境信息</source>
-        <translation type="unfinished"></translation>
+        <translation>附帶環境資訊</translation>
     </message>
     <message>
         <source>附带最近的运行日志（最多 500 KB）</source>
-        <translation type="unfinished"></translation>
+        <translation>附帶最近的執行日誌（最多 500 KB）</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送</translation>
     </message>
     <message>
         <source>移除</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>选择截图</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇截圖</translation>
     </message>
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片 (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
     </message>
     <message>
         <source>这张图读不出来：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>最多添加 %1 张截图。</source>
-        <translation type="unfinished"></translation>
+        <translation>這張圖讀不出來：%1</translation>
     </message>
     <message>
         <source>剪贴板里没有图片。</source>
-        <translation type="unfinished"></translation>
+        <translation>剪貼簿裡沒有圖片。</translation>
     </message>
     <message>
         <source>发送中…</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送中…</translation>
     </message>
     <message>
         <source>请多写几个字，让我们知道发生了什么。</source>
-        <translation type="unfinished"></translation>
+        <translation>請多寫幾個字，讓我們知道發生了什麼。</translation>
     </message>
     <message>
         <source>邮箱格式不对（可以留空）。</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件格式不對（可以留空）。</translation>
     </message>
     <message>
         <source>反馈服务暂时不可用。</source>
-        <translation type="unfinished"></translation>
+        <translation>反饋服務暫時不可用。</translation>
     </message>
     <message>
         <source>已收到，谢谢！反馈编号 %1。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-有 %1 个附件没传上去，文字内容已完整收到。</source>
-        <translation type="unfinished"></translation>
+        <translation>已收到，謝謝！反饋編號 %1。</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>最近发得有点频繁，请稍后再试（内容还在）。</source>
-        <translation type="unfinished"></translation>
+        <translation>最近發得有點頻繁，請稍後再試（內容還在）。</translation>
     </message>
     <message>
         <source>网络出错了，内容还在，可以再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>網路出錯了，內容還在，可以再試一次。</translation>
     </message>
     <message>
         <source>发送失败（%1），内容还在，可以再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送失敗（%1），內容還在，可以再試一次。</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+有 %n 个附件没传上去，文字内容已完整收到。</source>
+        <translation>
+            <numerusform>
+有 %n 個附件沒傳上去，文字內容已完整收到。</numerusform>
+        </translation>
     </message>
     <message>
-        <source>发送失败（%1），内容还在，可以再试一次，或发邮件到</source>
-        <translation type="unfinished"></translation>
+        <source>发送失败（%1），内容还在，可以再试一次，或发邮件到%2。</source>
+        <translation>傳送失敗（%1），內容還在，可以再試一次，或發郵件到%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>最多添加 %n 张截图。</source>
+        <translation>
+            <numerusform>最多新增 %n 張截圖。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖歷史</translation>
     </message>
     <message>
         <source>占用 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>佔用 %1</translation>
     </message>
     <message>
         <source>不到 1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>不到 1 MB</translation>
     </message>
     <message>
         <source>文字索引 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>文字索引 %1 / %2</translation>
     </message>
     <message>
         <source>操作指南和录制工程会一并删除，无法恢复；你自己保存的视频 / GIF 文件不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>操作指南和錄製工程會一併刪除，無法恢復；你自己儲存的影片 / GIF 檔案不會被刪除。</translation>
     </message>
     <message>
         <source>只删除历史记录和缩略图，视频 / GIF 文件本身不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>只刪除歷史記錄和縮圖，影片 / GIF 檔案本身不會被刪除。</translation>
     </message>
     <message>
         <source>原图和缩略图会一并删除，无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>原圖和縮圖會一併刪除，無法恢復。</translation>
     </message>
     <message>
         <source>确定删除这条截图历史吗？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定删除选中的 %1 条截图历史吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>確定刪除這條截圖歷史嗎？</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>删除截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除截圖歷史</translation>
     </message>
     <message>
         <source>无法删除：历史记录没有写入磁盘，记录保持不变。</source>
-        <translation type="unfinished"></translation>
+        <translation>無法刪除：歷史記錄沒有寫入磁碟，記錄保持不變。</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>另存為</translation>
     </message>
     <message>
         <source>无法写入：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入：%1</translation>
     </message>
     <message>
         <source>显示侧栏</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示側欄</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>缩略图大小</source>
-        <translation type="unfinished"></translation>
+        <translation>縮圖大小</translation>
     </message>
     <message>
         <source>排列方式</source>
-        <translation type="unfinished"></translation>
+        <translation>排列方式</translation>
     </message>
     <message>
         <source>最新在前</source>
-        <translation type="unfinished"></translation>
+        <translation>最新在前</translation>
     </message>
     <message>
         <source>搜索：文字、#标签、app:应用</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋：文字、#標籤、app:應用</translation>
     </message>
     <message>
         <source>最早在前</source>
-        <translation type="unfinished"></translation>
+        <translation>最早在前</translation>
     </message>
     <message>
         <source>历史</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史</translation>
     </message>
     <message>
         <source>收起侧栏</source>
-        <translation type="unfinished"></translation>
+        <translation>收起側欄</translation>
     </message>
     <message>
         <source>网格</source>
-        <translation type="unfinished"></translation>
+        <translation>網格</translation>
     </message>
     <message>
         <source>等高行</source>
-        <translation type="unfinished"></translation>
+        <translation>等高行</translation>
     </message>
     <message>
         <source>列表</source>
-        <translation type="unfinished"></translation>
+        <translation>列表</translation>
     </message>
     <message>
         <source>返回网格（Esc）</source>
-        <translation type="unfinished"></translation>
+        <translation>返回網格（Esc）</translation>
     </message>
     <message>
         <source>下载（另存为…）</source>
-        <translation type="unfinished"></translation>
+        <translation>下載（另存為…）</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>上一张（←）</source>
-        <translation type="unfinished"></translation>
+        <translation>上一張（←）</translation>
     </message>
     <message>
         <source>下一张（→）</source>
-        <translation type="unfinished"></translation>
+        <translation>下一張（→）</translation>
     </message>
     <message>
         <source>信息面板</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊面板</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放</translation>
     </message>
     <message>
         <source>拖拽</source>
-        <translation type="unfinished"></translation>
+        <translation>拖拽</translation>
     </message>
     <message>
         <source>按住拖到其它应用或文件管理器里</source>
-        <translation type="unfinished"></translation>
+        <translation>按住拖到其它應用或檔案管理器裡</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>貼圖</translation>
     </message>
     <message>
         <source>分享…</source>
-        <translation type="unfinished"></translation>
+        <translation>分享…</translation>
     </message>
     <message>
         <source>复制图片</source>
-        <translation type="unfinished"></translation>
+        <translation>複製圖片</translation>
     </message>
     <message>
         <source>上传到云并复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳到雲並複製連結</translation>
     </message>
     <message>
         <source>收藏</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏</translation>
     </message>
     <message>
         <source>添加备注（可用于搜索）</source>
-        <translation type="unfinished"></translation>
+        <translation>新增備註（可用於搜尋）</translation>
     </message>
     <message>
         <source>标签</source>
-        <translation type="unfinished"></translation>
+        <translation>標籤</translation>
     </message>
     <message>
         <source>＋ 添加标签</source>
-        <translation type="unfinished"></translation>
+        <translation>＋ 新增標籤</translation>
     </message>
     <message>
         <source>基本信息</source>
-        <translation type="unfinished"></translation>
+        <translation>基本資訊</translation>
     </message>
     <message>
         <source>分享记录</source>
-        <translation type="unfinished"></translation>
+        <translation>分享記錄</translation>
     </message>
     <message>
         <source>图中文字</source>
-        <translation type="unfinished"></translation>
+        <translation>圖中文字</translation>
     </message>
     <message>
         <source>复制文字</source>
-        <translation type="unfinished"></translation>
+        <translation>複製文字</translation>
     </message>
     <message>
         <source>没有识别到文字</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有辨識到文字</translation>
     </message>
     <message>
         <source>还没有历史记录。截图、录屏或录制指南之后，它们会出现在这里。
 也可以把图片拖进来导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>還沒有歷史記錄。截圖、錄影或錄製指南之後，它們會出現在這裡。
+也可以把圖片拖進來匯入。</translation>
     </message>
     <message>
         <source>没有符合条件的记录。</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合條件的記錄。</translation>
     </message>
     <message>
         <source>%1 / %2 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 張</translation>
     </message>
     <message>
         <source>%1 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 張</translation>
     </message>
     <message>
         <source>今天</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>昨天</source>
-        <translation type="unfinished"></translation>
+        <translation>昨天</translation>
     </message>
     <message>
         <source>%1 · %2 张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 張</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>加标签</source>
-        <translation type="unfinished"></translation>
+        <translation>加標籤</translation>
     </message>
     <message>
         <source>分享</source>
-        <translation type="unfinished"></translation>
+        <translation>分享</translation>
     </message>
     <message>
         <source>取消选择</source>
-        <translation type="unfinished"></translation>
+        <translation>取消選擇</translation>
     </message>
     <message>
         <source>添加标签</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>给选中的 %1 张截图添加标签：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已选 %1 项</source>
-        <translation type="unfinished"></translation>
+        <translation>新增標籤</translation>
     </message>
     <message>
         <source>取消收藏</source>
-        <translation type="unfinished"></translation>
+        <translation>取消收藏</translation>
     </message>
     <message>
         <source>已上传</source>
-        <translation type="unfinished"></translation>
+        <translation>已上傳</translation>
     </message>
     <message>
         <source>未上传</source>
-        <translation type="unfinished"></translation>
+        <translation>未上傳</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>型別</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>指南</source>
-        <translation type="unfinished"></translation>
+        <translation>指南</translation>
     </message>
     <message>
         <source>时间</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>近 7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>近 7 天</translation>
     </message>
     <message>
         <source>近 30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>近 30 天</translation>
     </message>
     <message>
         <source>重命名标签…</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名標籤…</translation>
     </message>
     <message>
         <source>删除标签</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除標籤</translation>
     </message>
     <message>
         <source>重命名标签</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名標籤</translation>
     </message>
     <message>
         <source>把标签「%1」改名为（改成已有的标签名 = 合并）：</source>
-        <translation type="unfinished"></translation>
+        <translation>把標籤「%1」改名為（改成已有的標籤名 = 合併）：</translation>
     </message>
     <message>
         <source>移除</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>从所有截图上移除标签「%1」吗？
 
 截图本身不会被删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>從所有截圖上移除標籤「%1」嗎？
+
+截圖本身不會被刪除。</translation>
     </message>
     <message>
         <source>分享记录 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>分享記錄 · %1</translation>
     </message>
     <message>
         <source>已复制 ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>已複製 ✓</translation>
     </message>
     <message>
         <source>点击复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>點選複製連結</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>永久</translation>
     </message>
     <message>
         <source>%1 过期</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 過期</translation>
     </message>
     <message>
         <source>%1 到期</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 到期</translation>
     </message>
     <message>
         <source>有密码</source>
-        <translation type="unfinished"></translation>
+        <translation>有密碼</translation>
     </message>
     <message>
         <source>被举报</source>
-        <translation type="unfinished"></translation>
+        <translation>被舉報</translation>
     </message>
     <message>
         <source>重命名云端文件…</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名雲端檔案…</translation>
     </message>
     <message>
         <source>重命名云端文件</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名雲端檔案</translation>
     </message>
     <message>
         <source>文件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>檔名稱</translation>
     </message>
     <message>
         <source>复制链接</source>
-        <translation type="unfinished"></translation>
+        <translation>複製連結</translation>
     </message>
     <message>
         <source>更多</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <source>链接设置…</source>
-        <translation type="unfinished"></translation>
+        <translation>連結設定…</translation>
     </message>
     <message>
         <source>作废链接…</source>
-        <translation type="unfinished"></translation>
+        <translation>作廢連結…</translation>
     </message>
     <message>
         <source>作废链接</source>
-        <translation type="unfinished"></translation>
+        <translation>作廢連結</translation>
     </message>
     <message>
         <source>作废这条链接？访客将无法再打开，云端文件仍保留。</source>
-        <translation type="unfinished"></translation>
+        <translation>作廢這條連結？訪客將無法再開啟，雲端檔案仍保留。</translation>
     </message>
     <message>
         <source>作废</source>
-        <translation type="unfinished"></translation>
+        <translation>作廢</translation>
     </message>
     <message>
         <source>从云端删除…</source>
-        <translation type="unfinished"></translation>
+        <translation>從雲端刪除…</translation>
     </message>
     <message>
         <source>从云端删除</source>
-        <translation type="unfinished"></translation>
+        <translation>從雲端刪除</translation>
     </message>
     <message>
         <source>从云端删除这个文件？链接会立即失效，本机历史记录仍保留。</source>
-        <translation type="unfinished"></translation>
+        <translation>從雲端刪除這個檔案？連結會立即失效，本機歷史記錄仍保留。</translation>
     </message>
     <message>
         <source>移除记录</source>
-        <translation type="unfinished"></translation>
+        <translation>移除記錄</translation>
     </message>
     <message>
         <source>收起更早的记录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示更早的 %1 条</source>
-        <translation type="unfinished"></translation>
+        <translation>收起更早的記錄</translation>
     </message>
     <message>
         <source>步骤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 步</source>
-        <translation type="unfinished"></translation>
+        <translation>步驟</translation>
     </message>
     <message>
         <source>时长</source>
-        <translation type="unfinished"></translation>
+        <translation>時長</translation>
     </message>
     <message>
         <source>窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗</translation>
     </message>
     <message>
         <source>尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸</translation>
     </message>
     <message>
         <source>失败</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>上传到云并复制链接（内容没变就直接复制已有链接）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 个字符</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳到雲並複製連結（內容沒變就直接複製已有連結）</translation>
     </message>
     <message>
         <source>识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>辨識失敗</translation>
     </message>
     <message>
         <source>正在识别…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在辨識…</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>另存為…</translation>
     </message>
     <message>
         <source>在视频编辑页中打开</source>
-        <translation type="unfinished"></translation>
+        <translation>在影片編輯頁中開啟</translation>
     </message>
     <message>
         <source>在指南编辑页中打开</source>
-        <translation type="unfinished"></translation>
+        <translation>在指南編輯頁中開啟</translation>
     </message>
     <message>
         <source>图像缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>影象缺失</translation>
+    </message>
+    <message>
+        <source>已封禁</source>
+        <translation>已封禁</translation>
+    </message>
+    <message>
+        <source>复核中</source>
+        <translation>複核中</translation>
+    </message>
+    <message>
+        <source>已从云端删除</source>
+        <translation>已從雲端刪除</translation>
+    </message>
+    <message>
+        <source>已作废</source>
+        <translation>已作廢</translation>
+    </message>
+    <message>
+        <source>已过期</source>
+        <translation>已過期</translation>
+    </message>
+    <message>
+        <source>有效</source>
+        <translation>有效</translation>
+    </message>
+    <message numerus="yes">
+        <source>确定删除选中的 %n 条截图历史吗？</source>
+        <translation>
+            <numerusform>確定刪除選中的 %n 條截圖歷史嗎？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>给选中的 %n 张截图添加标签：</source>
+        <translation>
+            <numerusform>給選中的 %n 張截圖新增標籤：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已选 %n 项</source>
+        <translation>
+            <numerusform>已選 %n 項</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>显示更早的 %n 条</source>
+        <translation>
+            <numerusform>顯示更早的 %n 條</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 步</source>
+        <translation>
+            <numerusform>%n 步</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个字符</source>
+        <translation>
+            <numerusform>%n 個字元</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>貼圖</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::MediaPreview</name>
     <message>
         <source>播放</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>视频文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>影片檔案缺失</translation>
     </message>
     <message>
         <source>无法读取这个视频</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取這個影片</translation>
     </message>
     <message>
         <source>GIF 文件缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 檔案缺失</translation>
     </message>
     <message>
         <source>无法读取这个 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取這個 GIF</translation>
     </message>
     <message>
         <source>操作指南缺失或已损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>操作指南缺失或已損壞</translation>
     </message>
     <message>
         <source>（未命名）</source>
-        <translation type="unfinished"></translation>
+        <translation>（未命名）</translation>
     </message>
     <message>
         <source>这份操作指南里还没有可见的步骤</source>
-        <translation type="unfinished"></translation>
+        <translation>這份操作指南里還沒有可見的步驟</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::MoreColorsButton</name>
     <message>
         <source>更多颜色 / 我的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>更多顏色 / 我的顏色</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::OcrPanel</name>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>文字辨識</translation>
     </message>
     <message>
         <source>关闭文字识别（Esc）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 行</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉文字辨識（Esc）</translation>
     </message>
     <message>
         <source>复制全部</source>
-        <translation type="unfinished"></translation>
+        <translation>複製全部</translation>
     </message>
-    <message>
-        <source>复制所选（%1 行）</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n 行</source>
+        <translation>
+            <numerusform>%n 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复制所选（%n 行）</source>
+        <translation>
+            <numerusform>複製所選（%n 行）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::PinWindow</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>打开标注工具…</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟標註工具…</translation>
     </message>
     <message>
         <source>复制图片</source>
-        <translation type="unfinished"></translation>
+        <translation>複製圖片</translation>
     </message>
     <message>
         <source>上传到云</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳到雲</translation>
     </message>
     <message>
         <source>复制所选文字</source>
-        <translation type="unfinished"></translation>
+        <translation>複製所選文字</translation>
     </message>
     <message>
         <source>退出文字选择</source>
-        <translation type="unfinished"></translation>
+        <translation>退出文字選擇</translation>
     </message>
     <message>
         <source>提取文字</source>
-        <translation type="unfinished"></translation>
+        <translation>提取文字</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>另存為…</translation>
     </message>
     <message>
         <source>解除锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>解除鎖定</translation>
     </message>
     <message>
         <source>锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>鎖定</translation>
     </message>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放</translation>
     </message>
     <message>
         <source>不透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
     <message>
         <source>阴影</source>
-        <translation type="unfinished"></translation>
+        <translation>陰影</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>圓角</translation>
     </message>
     <message>
         <source>边框</source>
-        <translation type="unfinished"></translation>
+        <translation>邊框</translation>
     </message>
     <message>
         <source>点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>點選穿透</translation>
     </message>
     <message>
         <source>正在识别文字…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在辨識文字…</translation>
     </message>
     <message>
         <source>文字识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>文字辨識失敗</translation>
     </message>
     <message>
         <source>没有识别到文字</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有辨識到文字</translation>
     </message>
     <message>
         <source>拖动选取文字 · %1 复制 · Esc 退出</source>
-        <translation type="unfinished"></translation>
+        <translation>拖動選取文字 · %1 複製 · Esc 退出</translation>
     </message>
     <message>
         <source>已复制所选文字</source>
-        <translation type="unfinished"></translation>
+        <translation>已複製所選文字</translation>
     </message>
     <message>
         <source>已复制全部文字</source>
-        <translation type="unfinished"></translation>
+        <translation>已複製全部文字</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::RecordPanel</name>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機</translation>
     </message>
     <message>
         <source>麦克风</source>
-        <translation type="unfinished"></translation>
+        <translation>麥克風</translation>
     </message>
     <message>
         <source>系统音频</source>
-        <translation type="unfinished"></translation>
+        <translation>系統音訊</translation>
     </message>
     <message>
         <source>点击效果</source>
-        <translation type="unfinished"></translation>
+        <translation>點選效果</translation>
     </message>
     <message>
         <source>按键效果</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵效果</translation>
     </message>
     <message>
         <source>快速录制</source>
-        <translation type="unfinished"></translation>
+        <translation>快速錄製</translation>
     </message>
     <message>
         <source>录制 GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製 GIF</translation>
     </message>
     <message>
         <source>录制并编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製並編輯</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>
     <message>
         <source>丢弃当前录制内容，重新开始？</source>
-        <translation type="unfinished"></translation>
+        <translation>丟棄目前錄製內容，重新開始？</translation>
     </message>
     <message>
         <source>重新开始</source>
-        <translation type="unfinished"></translation>
+        <translation>重新開始</translation>
     </message>
     <message>
         <source>结束录制并保存？</source>
-        <translation type="unfinished"></translation>
+        <translation>結束錄製並儲存？</translation>
     </message>
     <message>
         <source>终止</source>
-        <translation type="unfinished"></translation>
+        <translation>終止</translation>
     </message>
     <message>
         <source>删除本次录制？无法恢复。</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除本次錄製？無法恢復。</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>开始录制</source>
-        <translation type="unfinished"></translation>
+        <translation>開始錄製</translation>
     </message>
     <message>
         <source>快速</source>
-        <translation type="unfinished"></translation>
+        <translation>快速</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::SettingsWindow</name>
     <message>
         <source>Dravik 设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik 設定</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>貼圖</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation type="unfinished"></translation>
+        <translation>錄影</translation>
     </message>
     <message>
         <source>指南</source>
-        <translation type="unfinished"></translation>
+        <translation>指南</translation>
     </message>
     <message>
         <source>快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>快速鍵</translation>
     </message>
     <message>
         <source>账号与授权</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號與授權</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>關於</translation>
     </message>
     <message>
         <source>未登录</source>
-        <translation type="unfinished"></translation>
+        <translation>未登入</translation>
     </message>
     <message>
         <source>登录账号后即可使用云空间。</source>
-        <translation type="unfinished"></translation>
+        <translation>登入帳號後即可使用雲端空間。</translation>
     </message>
     <message>
         <source>登录账号</source>
-        <translation type="unfinished"></translation>
+        <translation>登入帳號</translation>
     </message>
     <message>
         <source>使用云空间需要登录</source>
-        <translation type="unfinished"></translation>
+        <translation>使用雲端空間需要登入</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>在浏览器中登录</source>
-        <translation type="unfinished"></translation>
+        <translation>在瀏覽器中登入</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>账号网页</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號網頁</translation>
     </message>
     <message>
         <source>在网页上修改昵称和头像，管理云空间里的上传。</source>
-        <translation type="unfinished"></translation>
+        <translation>在網頁上修改暱稱和頭像，管理雲端空間裡的上傳。</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>登出</translation>
     </message>
     <message>
         <source>云空间</source>
-        <translation type="unfinished"></translation>
+        <translation>雲端空間</translation>
     </message>
     <message>
         <source>1 天</source>
-        <translation type="unfinished"></translation>
+        <translation>1 天</translation>
     </message>
     <message>
         <source>7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>7 天</translation>
     </message>
     <message>
         <source>30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>30 天</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>永久</translation>
     </message>
     <message>
         <source>分享链接有效期</source>
-        <translation type="unfinished"></translation>
+        <translation>分享連結有效期</translation>
     </message>
     <message>
         <source>新分享链接多久后失效。</source>
-        <translation type="unfinished"></translation>
+        <translation>新分享連結多久後失效。</translation>
     </message>
     <message>
         <source>在浏览器里完成登录。确认码：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>在瀏覽器裡完成登入。確認碼：%1</translation>
     </message>
     <message>
         <source>刷新中…</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理中…</translation>
     </message>
     <message>
         <source>已刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>已重新整理</translation>
     </message>
     <message>
         <source>删除账号</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除帳號</translation>
     </message>
     <message>
         <source>官网</source>
-        <translation type="unfinished"></translation>
+        <translation>官網</translation>
     </message>
     <message>
         <source>帮助与常见问题</source>
-        <translation type="unfinished"></translation>
+        <translation>幫助與常見問題</translation>
     </message>
     <message>
         <source>隐私政策</source>
-        <translation type="unfinished"></translation>
+        <translation>隱私政策</translation>
     </message>
     <message>
         <source>服务条款</source>
-        <translation type="unfinished"></translation>
+        <translation>服務條款</translation>
     </message>
     <message>
         <source>反馈邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>反饋電子郵件</translation>
     </message>
     <message>
         <source>已复制 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已複製 %1</translation>
     </message>
     <message>
         <source>发送反馈…</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送反饋…</translation>
     </message>
     <message>
         <source>意见与问题</source>
-        <translation type="unfinished"></translation>
+        <translation>意見與問題</translation>
     </message>
     <message>
         <source>写下问题或建议，可附截图；留邮箱我们会回复</source>
-        <translation type="unfinished"></translation>
+        <translation>寫下問題或建議，可附截圖；留電子郵件我們會回覆</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體更新</translation>
     </message>
     <message>
         <source>当前版本 v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>目前版本 v%1</translation>
     </message>
     <message>
         <source>自动检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>自動檢查更新</translation>
     </message>
     <message>
         <source>框选区域并标注。</source>
-        <translation type="unfinished"></translation>
+        <translation>框選取範圍域並標註。</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>長截圖</translation>
     </message>
     <message>
         <source>框选后自动滚动拼接。</source>
-        <translation type="unfinished"></translation>
+        <translation>框選後自動滾動拼接。</translation>
     </message>
     <message>
         <source>开始 / 停止录屏。</source>
-        <translation type="unfinished"></translation>
+        <translation>開始 / 停止錄影。</translation>
     </message>
     <message>
         <source>录制指南</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製指南</translation>
     </message>
     <message>
         <source>开始 / 结束录制指南。</source>
-        <translation type="unfinished"></translation>
+        <translation>開始 / 結束錄製指南。</translation>
     </message>
     <message>
         <source>贴图剪贴板</source>
-        <translation type="unfinished"></translation>
+        <translation>貼圖剪貼簿</translation>
     </message>
     <message>
         <source>贴剪贴板里的图片。</source>
-        <translation type="unfinished"></translation>
+        <translation>貼剪貼簿裡的圖片。</translation>
     </message>
     <message>
         <source>截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖歷史</translation>
     </message>
     <message>
         <source>打开截图历史。</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟截圖歷史。</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片編輯</translation>
     </message>
     <message>
         <source>打开图片编辑。</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟圖片編輯。</translation>
     </message>
     <message>
         <source>文字识别</source>
-        <translation type="unfinished"></translation>
+        <translation>文字辨識</translation>
     </message>
     <message>
         <source>框选后自动识别文字。</source>
-        <translation type="unfinished"></translation>
+        <translation>框選後自動辨識文字。</translation>
     </message>
     <message>
         <source>停止录屏（可选）</source>
-        <translation type="unfinished"></translation>
+        <translation>停止錄影（可選）</translation>
     </message>
     <message>
         <source>可选，通常再按「录屏」键即可停止。</source>
-        <translation type="unfinished"></translation>
+        <translation>可選，通常再按「錄影」鍵即可停止。</translation>
     </message>
     <message>
         <source>框选全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>框選全屏</translation>
     </message>
     <message>
         <source>复制选区</source>
-        <translation type="unfinished"></translation>
+        <translation>複製選取範圍</translation>
     </message>
     <message>
         <source>保存截图</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存截圖</translation>
     </message>
     <message>
         <source>上一个历史</source>
-        <translation type="unfinished"></translation>
+        <translation>上一個歷史</translation>
     </message>
     <message>
         <source>下一个历史</source>
-        <translation type="unfinished"></translation>
+        <translation>下一個歷史</translation>
     </message>
     <message>
         <source>恢复默认快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>恢復預設快速鍵</translation>
     </message>
     <message>
         <source>全局快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>全域快速鍵</translation>
     </message>
     <message>
         <source>截图界面快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖介面快速鍵</translation>
     </message>
     <message>
         <source>全局快捷键会拦截其它应用里的同一组合。</source>
-        <translation type="unfinished"></translation>
+        <translation>全域快速鍵會攔截其它應用裡的同一組合。</translation>
     </message>
     <message>
         <source>与「%1」冲突</source>
-        <translation type="unfinished"></translation>
+        <translation>與「%1」衝突</translation>
     </message>
     <message>
         <source>登录时自动启动</source>
-        <translation type="unfinished"></translation>
+        <translation>登入時自動啟動</translation>
     </message>
     <message>
         <source>登录后在系统托盘运行。</source>
-        <translation type="unfinished"></translation>
+        <translation>登入後在系統托盤執行。</translation>
     </message>
     <message>
         <source>设置失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>設定失敗：%1</translation>
     </message>
     <message>
         <source>跟随系统</source>
-        <translation type="unfinished"></translation>
+        <translation>跟隨系統</translation>
     </message>
     <message>
         <source>浅色</source>
-        <translation type="unfinished"></translation>
+        <translation>淺色</translation>
     </message>
     <message>
         <source>深色</source>
-        <translation type="unfinished"></translation>
+        <translation>深色</translation>
     </message>
     <message>
         <source>外观</source>
-        <translation type="unfinished"></translation>
+        <translation>外觀</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>向上滚 = 变大</source>
-        <translation type="unfinished"></translation>
+        <translation>向上滾 = 變大</translation>
     </message>
     <message>
         <source>向下滚 = 变大</source>
-        <translation type="unfinished"></translation>
+        <translation>向下滾 = 變大</translation>
     </message>
     <message>
         <source>滚轮缩放方向</source>
-        <translation type="unfinished"></translation>
+        <translation>滾輪縮放方向</translation>
     </message>
     <message>
         <source>缩放、调粗细 / 字号都按这个方向</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放、調粗細 / 字號都按這個方向</translation>
     </message>
     <message>
         <source>权限</source>
-        <translation type="unfinished"></translation>
+        <translation>許可權</translation>
     </message>
     <message>
         <source>启动</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動</translation>
     </message>
     <message>
         <source>外观与语言</source>
-        <translation type="unfinished"></translation>
+        <translation>外觀與語言</translation>
     </message>
     <message>
         <source>一键开启全部</source>
-        <translation type="unfinished"></translation>
+        <translation>一鍵開啟全部</translation>
     </message>
     <message>
         <source>系统权限</source>
-        <translation type="unfinished"></translation>
+        <translation>系統許可權</translation>
     </message>
     <message>
         <source>屏幕录制</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕錄製</translation>
     </message>
     <message>
         <source>截图和录屏必需，授权后需重启。</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖和錄影必需，授權後需重啟。</translation>
     </message>
     <message>
         <source>辅助功能</source>
-        <translation type="unfinished"></translation>
+        <translation>輔助功能</translation>
     </message>
     <message>
         <source>识别窗口内的按钮（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>辨識視窗內的按鈕（可選）。</translation>
     </message>
     <message>
         <source>输入监控</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入監控</translation>
     </message>
     <message>
         <source>录屏时记录鼠标和按键（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>錄影時記錄滑鼠和按鍵（可選）。</translation>
     </message>
     <message>
         <source>麦克风</source>
-        <translation type="unfinished"></translation>
+        <translation>麥克風</translation>
     </message>
     <message>
         <source>录入麦克风声音（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>錄入麥克風聲音（可選）。</translation>
     </message>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機</translation>
     </message>
     <message>
         <source>画中画摄像头（可选）。</source>
-        <translation type="unfinished"></translation>
+        <translation>畫中畫攝影機（可選）。</translation>
     </message>
     <message>
         <source>已授权</source>
-        <translation type="unfinished"></translation>
+        <translation>已授權</translation>
     </message>
     <message>
         <source>未授权</source>
-        <translation type="unfinished"></translation>
+        <translation>未授權</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>去系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>去系統設定</translation>
     </message>
     <message>
         <source>已全部授权</source>
-        <translation type="unfinished"></translation>
+        <translation>已全部授權</translation>
     </message>
     <message>
         <source>自动识别窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>自動辨識視窗</translation>
     </message>
     <message>
         <source>悬停即框住窗口，点一下采纳。</source>
-        <translation type="unfinished"></translation>
+        <translation>懸停即框住視窗，點一下采納。</translation>
     </message>
     <message>
         <source>去授权</source>
-        <translation type="unfinished"></translation>
+        <translation>去授權</translation>
     </message>
     <message>
         <source>识别窗口里的按钮 / 输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>辨識窗口裡的按鈕 / 輸入框</translation>
     </message>
     <message>
         <source>需要「辅助功能」权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>需要「輔助功能」許可權。</translation>
     </message>
     <message>
         <source>显示像素放大镜</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示畫素放大鏡</translation>
     </message>
     <message>
         <source>显示取色面板</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示取色面板</translation>
     </message>
     <message>
         <source>Shift 切换格式，C 复制。</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift 切換格式，C 複製。</translation>
     </message>
     <message>
         <source>取色格式</source>
-        <translation type="unfinished"></translation>
+        <translation>取色格式</translation>
     </message>
     <message>
         <source>截图中包含鼠标指针</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖中包含滑鼠指標</translation>
     </message>
     <message>
         <source>显示操作提示</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示操作提示</translation>
     </message>
     <message>
         <source>工具条显示文字</source>
-        <translation type="unfinished"></translation>
+        <translation>工具條顯示文字</translation>
     </message>
     <message>
         <source>记录截图历史</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄截圖歷史</translation>
     </message>
     <message>
         <source>截图时按 , 和 . 翻看。</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖時按 , 和 . 翻看。</translation>
     </message>
     <message>
         <source>记录截图所在网页的网址</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄截圖所在網頁的網址</translation>
     </message>
     <message>
         <source>给截图历史建立文字索引</source>
-        <translation type="unfinished"></translation>
+        <translation>給截圖歷史建立文字索引</translation>
     </message>
     <message>
         <source>识别历史截图里的文字，支持搜索。</source>
-        <translation type="unfinished"></translation>
+        <translation>辨識歷史截圖裡的文字，支援搜尋。</translation>
     </message>
     <message>
         <source>90 天</source>
-        <translation type="unfinished"></translation>
+        <translation>90 天</translation>
     </message>
     <message>
         <source>1 年</source>
-        <translation type="unfinished"></translation>
+        <translation>1 年</translation>
     </message>
     <message>
         <source>历史保留时间</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史保留時間</translation>
     </message>
     <message>
         <source>收藏和带标签的不清理。</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏和帶標籤的不清理。</translation>
     </message>
     <message>
         <source>不限制</source>
-        <translation type="unfinished"></translation>
+        <translation>不限制</translation>
     </message>
     <message>
         <source>历史容量上限</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史容量上限</translation>
     </message>
     <message>
         <source>智能识别</source>
-        <translation type="unfinished"></translation>
+        <translation>智慧辨識</translation>
     </message>
     <message>
         <source>放大镜与取色</source>
-        <translation type="unfinished"></translation>
+        <translation>放大鏡與取色</translation>
     </message>
     <message>
         <source>截图与历史</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖與歷史</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>工具欄</translation>
     </message>
     <message>
         <source>贴图初始透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>貼圖初始透明度</translation>
     </message>
     <message>
         <source>Ctrl + 滚轮可随时调整。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + 滾輪可隨時調整。</translation>
     </message>
     <message>
         <source>新贴图默认点击穿透</source>
-        <translation type="unfinished"></translation>
+        <translation>新貼圖預設點選穿透</translation>
     </message>
     <message>
         <source>可在系统托盘图标里取消穿透。</source>
-        <translation type="unfinished"></translation>
+        <translation>可在系統托盤圖示裡取消穿透。</translation>
     </message>
     <message>
         <source>录制系统声音</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製系統聲音</translation>
     </message>
     <message>
         <source>录屏面板里的默认值。</source>
-        <translation type="unfinished"></translation>
+        <translation>錄影面板裡的預設值。</translation>
     </message>
     <message>
         <source>点击效果</source>
-        <translation type="unfinished"></translation>
+        <translation>點選效果</translation>
     </message>
     <message>
         <source>点击处显示涟漪。</source>
-        <translation type="unfinished"></translation>
+        <translation>點選處顯示漣漪。</translation>
     </message>
     <message>
         <source>按键提示</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵提示</translation>
     </message>
     <message>
         <source>显示按下的键。</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示按下的鍵。</translation>
     </message>
     <message>
         <source>默认开关</source>
-        <translation type="unfinished"></translation>
+        <translation>預設開關</translation>
     </message>
     <message>
         <source>麦克风和摄像头在录屏面板里按需开启，首次使用时才会请求权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>麥克風和攝影機在錄影面板裡按需開啟，首次使用時才會請求許可權。</translation>
     </message>
     <message>
         <source>录完自动打开编辑页</source>
-        <translation type="unfinished"></translation>
+        <translation>錄完自動開啟編輯頁</translation>
     </message>
     <message>
         <source>在点击处标出红圈</source>
-        <translation type="unfinished"></translation>
+        <translation>在點選處標出紅圈</translation>
     </message>
     <message>
         <source>每一步自动加一个标记，可在编辑页修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>每一步自動加一個標記，可在編輯頁修改。</translation>
     </message>
     <message>
         <source>按键触发</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵觸發</translation>
     </message>
     <message>
         <source>按下这个键时也记一步；清空则只记点击。</source>
-        <translation type="unfinished"></translation>
+        <translation>按下這個鍵時也記一步；清空則只記點選。</translation>
     </message>
     <message>
         <source>年</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>时间</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>星期</source>
-        <translation type="unfinished"></translation>
+        <translation>星期</translation>
     </message>
     <message>
         <source>时</source>
-        <translation type="unfinished"></translation>
+        <translation>時</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>上午 / 下午</source>
-        <translation type="unfinished"></translation>
+        <translation>上午 / 下午</translation>
     </message>
     <message>
         <source>窗口标题</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗標題</translation>
     </message>
     <message>
         <source>其它</source>
-        <translation type="unfinished"></translation>
+        <translation>其它</translation>
     </message>
     <message>
         <source>应用名</source>
-        <translation type="unfinished"></translation>
+        <translation>應用名</translation>
     </message>
     <message>
         <source>随机字符</source>
-        <translation type="unfinished"></translation>
+        <translation>隨機字元</translation>
     </message>
     <message>
         <source>自增序号</source>
-        <translation type="unfinished"></translation>
+        <translation>自增序號</translation>
     </message>
     <message>
         <source>未指定：每次保存时询问位置</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定：每次儲存時詢問位置</translation>
     </message>
     <message>
         <source>选择…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇…</translation>
     </message>
     <message>
         <source>保存位置</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存位置</translation>
     </message>
     <message>
         <source>直接保存到上面的位置</source>
-        <translation type="unfinished"></translation>
+        <translation>直接儲存到上面的位置</translation>
     </message>
     <message>
         <source>需先指定文件夹；关闭后每次询问位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>需先指定資料夾；關閉後每次詢問位置。</translation>
     </message>
     <message>
         <source>插入变量</source>
-        <translation type="unfinished"></translation>
+        <translation>插入變數</translation>
     </message>
     <message>
         <source>文件名格式</source>
-        <translation type="unfinished"></translation>
+        <translation>檔名格式</translation>
     </message>
     <message>
         <source>点「插入变量」添加。</source>
-        <translation type="unfinished"></translation>
+        <translation>點「插入變數」新增。</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽</translation>
     </message>
     <message>
         <source>文件名使用 UTC 时间</source>
-        <translation type="unfinished"></translation>
+        <translation>檔名使用 UTC 時間</translation>
     </message>
     <message>
         <source>高分屏截图文件名加 @2x</source>
-        <translation type="unfinished"></translation>
+        <translation>高分屏截圖檔名加 @2x</translation>
     </message>
     <message>
         <source>图片格式</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片格式</translation>
     </message>
     <message>
         <source>高分屏截图缩放到 1x</source>
-        <translation type="unfinished"></translation>
+        <translation>高分屏截圖縮放到 1x</translation>
     </message>
     <message>
         <source>给截图加 1px 边框</source>
-        <translation type="unfinished"></translation>
+        <translation>給截圖加 1px 邊框</translation>
     </message>
     <message>
         <source>仅图像</source>
-        <translation type="unfinished"></translation>
+        <translation>僅影象</translation>
     </message>
     <message>
         <source>图像 + 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>影象 + 檔案</translation>
     </message>
     <message>
         <source>仅文件</source>
-        <translation type="unfinished"></translation>
+        <translation>僅檔案</translation>
     </message>
     <message>
         <source>复制到剪贴板的形式</source>
-        <translation type="unfinished"></translation>
+        <translation>複製到剪貼簿的形式</translation>
     </message>
     <message>
         <source>带文件适合粘贴到聊天 / 文件管理器。</source>
-        <translation type="unfinished"></translation>
+        <translation>帶檔案適合貼上到聊天 / 檔案管理器。</translation>
     </message>
     <message>
         <source>文件命名</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案命名</translation>
     </message>
     <message>
         <source>输出</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出</translation>
     </message>
     <message>
         <source>选择保存目录</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇儲存目錄</translation>
     </message>
     <message>
         <source>示例窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>示例視窗</translation>
     </message>
     <message>
         <source>示例应用</source>
-        <translation type="unfinished"></translation>
+        <translation>示例應用</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
     <message>
         <source>不变</source>
-        <translation type="unfinished"></translation>
+        <translation>不變</translation>
     </message>
     <message>
         <source>保持当前有效期不变</source>
-        <translation type="unfinished"></translation>
+        <translation>保持目前有效期不變</translation>
     </message>
     <message>
         <source>1 天</source>
-        <translation type="unfinished"></translation>
+        <translation>1 天</translation>
     </message>
     <message>
         <source>1 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>1 天后到期</translation>
     </message>
     <message>
         <source>7 天</source>
-        <translation type="unfinished"></translation>
+        <translation>7 天</translation>
     </message>
     <message>
         <source>7 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>7 天后到期</translation>
     </message>
     <message>
         <source>30 天</source>
-        <translation type="unfinished"></translation>
+        <translation>30 天</translation>
     </message>
     <message>
         <source>30 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>30 天后到期</translation>
     </message>
     <message>
         <source>90 天</source>
-        <translation type="unfinished"></translation>
+        <translation>90 天</translation>
     </message>
     <message>
         <source>90 天后到期</source>
-        <translation type="unfinished"></translation>
+        <translation>90 天后到期</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation type="unfinished"></translation>
+        <translation>永久</translation>
     </message>
     <message>
         <source>永不过期</source>
-        <translation type="unfinished"></translation>
+        <translation>永不過期</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>指定到期日期</source>
-        <translation type="unfinished"></translation>
+        <translation>指定到期日期</translation>
     </message>
     <message>
         <source>链接设置</source>
-        <translation type="unfinished"></translation>
+        <translation>連結設定</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>有效期</source>
-        <translation type="unfinished"></translation>
+        <translation>有效期</translation>
     </message>
     <message>
         <source>当前：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>目前：%1</translation>
     </message>
     <message>
         <source>访问密码</source>
-        <translation type="unfinished"></translation>
+        <translation>存取密碼</translation>
     </message>
     <message>
         <source>当前：已设置</source>
-        <translation type="unfinished"></translation>
+        <translation>目前：已設定</translation>
     </message>
     <message>
         <source>当前：未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>目前：未設定</translation>
     </message>
     <message>
         <source>输入新密码以修改</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入新密碼以修改</translation>
     </message>
     <message>
         <source>设置访问密码</source>
-        <translation type="unfinished"></translation>
+        <translation>設定存取密碼</translation>
     </message>
     <message>
         <source>显示 / 隐藏密码</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示 / 隱藏密碼</translation>
     </message>
     <message>
         <source>留空则保持原密码；输入新密码即可修改</source>
-        <translation type="unfinished"></translation>
+        <translation>留空則保持原密碼；輸入新密碼即可修改</translation>
     </message>
     <message>
         <source>可选 · 4–64 个字符，访客需输入密码才能查看</source>
-        <translation type="unfinished"></translation>
+        <translation>可選 · 4–64 個字元，訪客需輸入密碼才能檢視</translation>
     </message>
     <message>
         <source>移除密码（任何人都能打开链接）</source>
-        <translation type="unfinished"></translation>
+        <translation>移除密碼（任何人都能開啟連結）</translation>
     </message>
     <message>
         <source>让链接立即失效</source>
-        <translation type="unfinished"></translation>
+        <translation>讓連結立即失效</translation>
     </message>
     <message>
         <source>访客将无法再打开，云端文件仍保留</source>
-        <translation type="unfinished"></translation>
+        <translation>訪客將無法再開啟，雲端檔案仍保留</translation>
     </message>
     <message>
         <source>立即失效</source>
-        <translation type="unfinished"></translation>
+        <translation>立即失效</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>已复制</source>
-        <translation type="unfinished"></translation>
+        <translation>已複製</translation>
     </message>
     <message>
         <source>让这条分享链接立即失效？已发出去的链接将无法再打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>讓這條分享連結立即失效？已發出去的連結將無法再開啟。</translation>
     </message>
     <message>
         <source>密码需要 4–64 个字符。</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼需要 4–64 個字元。</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::StepRecordBar</name>
     <message>
-        <source>已忽略 %1 次点击（拖拽 / 所选应用之外 / 暂停期间）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已暂停 · %1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已记录 %1 步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>丢弃已记录的 %1 个步骤？无法恢复。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>丢弃</source>
-        <translation type="unfinished"></translation>
+        <translation>丟棄</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
+    </message>
+    <message numerus="yes">
+        <source>已忽略 %n 次点击（拖拽 / 所选应用之外 / 暂停期间）</source>
+        <translation>
+            <numerusform>已忽略 %n 次點選（拖拽 / 所選應用之外 / 暫停期間）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已暂停 · %n 步</source>
+        <translation>
+            <numerusform>已暫停 · %n 步</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已记录 %n 步</source>
+        <translation>
+            <numerusform>已記錄 %n 步</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>丢弃已记录的 %n 个步骤？无法恢复。</source>
+        <translation>
+            <numerusform>丟棄已記錄的 %n 個步驟？無法恢復。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ThicknessCapsule</name>
     <message>
         <source>线宽（悬停滚轮调整）</source>
-        <translation type="unfinished"></translation>
+        <translation>線寬（懸停滾輪調整）</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarConfigDialog</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarLayoutEditor</name>
     <message>
         <source>按住工具拖动：在工具栏内松手 = 调整位置；拖进下方「待选工具」= 收起；拖回工具栏 = 显示。单击也可切换。收起的工具会放在截图工具栏末尾的展开箭头里。</source>
-        <translation type="unfinished"></translation>
+        <translation>按住工具拖動：在工具欄內鬆手 = 調整位置；拖進下方「待選工具」= 收起；拖回工具欄 = 顯示。單擊也可切換。收起的工具會放在截圖工具欄末尾的展開箭頭裡。</translation>
     </message>
     <message>
         <source>工具栏配置</source>
-        <translation type="unfinished"></translation>
+        <translation>工具欄配置</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation type="unfinished"></translation>
+        <translation>恢復預設</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>工具欄</translation>
     </message>
     <message>
         <source>待选工具（拖到这里 = 收起）</source>
-        <translation type="unfinished"></translation>
+        <translation>待選工具（拖到這裡 = 收起）</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::ToolbarWidget</name>
     <message>
         <source>配置工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>配置工具欄</translation>
     </message>
     <message>
         <source>展开收起的工具</source>
-        <translation type="unfinished"></translation>
+        <translation>展開收起的工具</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>形狀</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>線條</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>畫筆</translation>
+    </message>
+    <message>
+        <source>马克笔</source>
+        <translation>螢光筆</translation>
+    </message>
+    <message>
+        <source>橡皮</source>
+        <translation>橡皮</translation>
+    </message>
+    <message>
+        <source>智能擦除</source>
+        <translation>智慧擦除</translation>
+    </message>
+    <message>
+        <source>聚光灯</source>
+        <translation>聚光燈</translation>
+    </message>
+    <message>
+        <source>放大镜</source>
+        <translation>放大鏡</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>浮水印</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>馬賽克</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>OCR</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>錄製</translation>
+    </message>
+    <message>
+        <source>长截图</source>
+        <translation>長截圖</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤銷</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>贴图</source>
+        <translation>貼圖</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>複製</translation>
     </message>
 </context>
 <context>
     <name>dravik::ui::WelcomeWindow</name>
     <message>
         <source>欢迎使用 Dravik</source>
-        <translation type="unfinished"></translation>
+        <translation>歡迎使用 Dravik</translation>
     </message>
     <message>
         <source>极速桌面截屏工具</source>
-        <translation type="unfinished"></translation>
+        <translation>極速桌面截圖工具</translation>
     </message>
     <message>
         <source>开始使用</source>
-        <translation type="unfinished"></translation>
+        <translation>開始使用</translation>
     </message>
     <message>
         <source>Dravik 常驻在系统托盘，点击图标即可截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik 常駐在系統托盤，點選圖示即可截圖</translation>
     </message>
     <message>
         <source>操作手册</source>
-        <translation type="unfinished"></translation>
+        <translation>操作手冊</translation>
     </message>
     <message>
         <source>随时截图</source>
-        <translation type="unfinished"></translation>
+        <translation>隨時截圖</translation>
     </message>
     <message>
         <source>按下快捷键，截取屏幕任意区域</source>
-        <translation type="unfinished"></translation>
+        <translation>按下快速鍵，擷取螢幕任意區域</translation>
     </message>
     <message>
         <source>丰富标注</source>
-        <translation type="unfinished"></translation>
+        <translation>豐富標註</translation>
     </message>
     <message>
         <source>矩形 · 箭头 · 画笔 · 文字 · 马赛克 · 序号 · 聚光灯 · 放大镜 · 水印</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形 · 箭頭 · 畫筆 · 文字 · 馬賽克 · 序號 · 聚光燈 · 放大鏡 · 浮水印</translation>
     </message>
     <message>
         <source>贴图到桌面</source>
-        <translation type="unfinished"></translation>
+        <translation>貼圖到桌面</translation>
     </message>
     <message>
         <source>把截图钉在屏幕上，对照查看</source>
-        <translation type="unfinished"></translation>
+        <translation>把截圖釘在螢幕上，對照檢視</translation>
     </message>
     <message>
         <source>历史回溯</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史回溯</translation>
     </message>
     <message>
         <source>随时翻回之前的截图</source>
-        <translation type="unfinished"></translation>
+        <translation>隨時翻回之前的截圖</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation type="unfinished"></translation>
+        <translation>長截圖</translation>
     </message>
     <message>
         <source>滚动截屏，自动拼成一张长图</source>
-        <translation type="unfinished"></translation>
+        <translation>滾動截圖，自動拼成一張長圖</translation>
     </message>
     <message>
         <source>录屏 / GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>錄影 / GIF</translation>
     </message>
     <message>
         <source>录制屏幕任意区域，一键导出</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製螢幕任意區域，一鍵匯出</translation>
     </message>
     <message>
         <source>图片编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片編輯</translation>
     </message>
     <message>
         <source>智能擦除 · 丰富背景 · 图片拼接</source>
-        <translation type="unfinished"></translation>
+        <translation>智慧擦除 · 豐富背景 · 圖片拼接</translation>
     </message>
     <message>
         <source>视频编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>影片編輯</translation>
     </message>
     <message>
         <source>背景 · 光标 · 摄像头 · 按键显示 · 自定义缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>背景 · 游標 · 攝影機 · 按鍵顯示 · 自訂縮放</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖</translation>
     </message>
     <message>
         <source>贴图</source>
-        <translation type="unfinished"></translation>
+        <translation>貼圖</translation>
     </message>
     <message>
         <source>上一张</source>
-        <translation type="unfinished"></translation>
+        <translation>上一張</translation>
     </message>
     <message>
         <source>下一张</source>
-        <translation type="unfinished"></translation>
+        <translation>下一張</translation>
     </message>
     <message>
         <source>开启权限，Dravik 才能正常工作</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟許可權，Dravik 才能正常工作</translation>
     </message>
     <message>
         <source>屏幕录制</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕錄製</translation>
     </message>
     <message>
         <source>截图和录屏必需，授权后重启 Dravik 生效</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖和錄影必需，授權後重啟 Dravik 生效</translation>
     </message>
     <message>
         <source>辅助功能</source>
-        <translation type="unfinished"></translation>
+        <translation>輔助功能</translation>
     </message>
     <message>
         <source>截图时识别窗口里的按钮 / 输入框</source>
-        <translation type="unfinished"></translation>
+        <translation>截圖時辨識窗口裡的按鈕 / 輸入框</translation>
     </message>
     <message>
         <source>输入监控</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入監控</translation>
     </message>
     <message>
         <source>录屏时显示点击和按键效果</source>
-        <translation type="unfinished"></translation>
+        <translation>錄影時顯示點選和按鍵效果</translation>
     </message>
     <message>
         <source>麦克风、摄像头：在录屏面板里点开启时，才会询问。</source>
-        <translation type="unfinished"></translation>
+        <translation>麥克風、攝影機：在錄影面板裡點開啟時，才會詢問。</translation>
     </message>
     <message>
         <source>✓ 已授权</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ 已授權</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>去系统设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui::ZoomView</name>
-    <message>
-        <source>适应窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>原始大小（100%）</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>dravik::ui::dialogs</name>
-    <message>
-        <source>好</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>去系統設定</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>依次应用 system / zh / en，打印 app 与 Qt 自带翻译的结果后退出（诊断用）。</source>
-        <translation type="unfinished"></translation>
+        <translation>依次應用 system / zh / en，列印 app 與 Qt 自帶翻譯的結果後退出（診斷用）。</translation>
     </message>
     <message>
         <source>Dravik 截图 / 标注 / 贴图工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravik 截圖 / 標註 / 貼圖工具</translation>
+    </message>
+    <message>
+        <source>长截图截本应用自己的窗口：开一个自滚动窗口当目标，滚动后预览 / 成品必须包含滚动后的画面。</source>
+        <translation>長截圖截本應用自己的視窗：開一個自滾動視窗當目標，滾動後預覽 / 成品必須包含滾動後的畫面。</translation>
+    </message>
+    <message>
+        <source>长截图截真实的截图历史页：滚动后预览 / 成品必须包含滚动后的画面。</source>
+        <translation>長截圖截真實的截圖歷史頁：滾動後預覽 / 成品必須包含滾動後的畫面。</translation>
+    </message>
+    <message>
+        <source>打开设置窗口，1.2 秒后把窗口服务器合成的窗口存成 PNG 并退出（诊断用）。</source>
+        <translation>開啟設定視窗，1.2 秒後把視窗伺服器合成的視窗存成 PNG 並退出（診斷用）。</translation>
+    </message>
+    <message>
+        <source>打开欢迎页，1.2 秒后存成 PNG 并退出（诊断 / 界面目视检查用）。</source>
+        <translation>開啟歡迎頁，1.2 秒後存成 PNG 並退出（診斷 / 介面目視檢查用）。</translation>
+    </message>
+    <message>
+        <source>用合成图代替系统抓屏（无需屏幕录制权限，排查界面问题用）。</source>
+        <translation>用合成圖代替系統抓屏（無需螢幕錄製許可權，排查介面問題用）。</translation>
+    </message>
+    <message>
+        <source>录屏端到端自检：选区 → 录制面板 → 开始 → 停止 → 校验成品。</source>
+        <translation>錄影端到端自檢：選取範圍 → 錄製面板 → 開始 → 停止 → 校驗成品。</translation>
+    </message>
+    <message>
+        <source>录屏自检模式 quick|gif|edit。</source>
+        <translation>錄影自檢模式 quick|gif|edit。</translation>
+    </message>
+    <message>
+        <source>启动后 N 毫秒自动退出（冒烟测试用）。</source>
+        <translation>啟動後 N 毫秒自動退出（冒煙測試用）。</translation>
+    </message>
+    <message>
+        <source>启动后直接打开设置窗口。</source>
+        <translation>啟動後直接開啟設定視窗。</translation>
+    </message>
+    <message>
+        <source>启动后直接打开截图历史页。</source>
+        <translation>啟動後直接開啟截圖歷史頁。</translation>
+    </message>
+    <message>
+        <source>启动后立即发起一次截图。</source>
+        <translation>啟動後立即發起一次截圖。</translation>
+    </message>
+    <message>
+        <source>真屏自检：选区 → 点击工具条 → 抓取含覆盖层的屏幕，输出到目录。</source>
+        <translation>真屏自檢：選取範圍 → 點選工具條 → 抓取含覆蓋層的螢幕，輸出到目錄。</translation>
+    </message>
+    <message>
+        <source>长截图端到端自检（配 --fake-capture）：选区 → 长截图 → 合成抓屏滚动 → Enter 完成 → 与真值逐点比对。</source>
+        <translation>長截圖端到端自檢（配 --fake-capture）：選取範圍 → 長截圖 → 合成抓屏滾動 → Enter 完成 → 與真值逐點比對。</translation>
+    </message>
+    <message>
+        <source>贴图真窗口自检：层级 / 跨 Space / 置顶 / 点击穿透 / 隐藏恢复。</source>
+        <translation>貼圖真視窗自檢：層級 / 跨 Space / 置頂 / 點選穿透 / 隱藏恢復。</translation>
+    </message>
+    <message>
+        <source>截图历史导航的键盘自检：真实覆盖层 + 真实全局按键，前台 / 非前台各跑一遍。</source>
+        <translation>截圖歷史導航的鍵盤自檢：真實覆蓋層 + 真實全域按鍵，前臺 / 非前臺各跑一遍。</translation>
+    </message>
+    <message>
+        <source>用户流程 QA：真实输入事件叠加多种交互并检查不变式。</source>
+        <translation>使用者流程 QA：真實輸入事件疊加多種互動並檢查不變式。</translation>
+    </message>
+    <message>
+        <source>属性栏输入框的真实键盘自检（序号框 / 水印框）。</source>
+        <translation>屬性欄輸入框的真實鍵盤自檢（序號框 / 浮水印框）。</translation>
+    </message>
+    <message>
+        <source>激活状态探针：会话结束后 Dravik 是否仍是前台应用。</source>
+        <translation>啟用狀態探針：會話結束後 Dravik 是否仍是前臺應用。</translation>
+    </message>
+    <message>
+        <source>多桌面探针：覆盖层是否落在当前桌面。</source>
+        <translation>多桌面探針：覆蓋層是否落在目前桌面。</translation>
+    </message>
+    <message>
+        <source>会话中切到别的应用再回来仍能继续框选。</source>
+        <translation>會話中切到別的應用再回來仍能繼續框選。</translation>
+    </message>
+    <message>
+        <source>多显示器多桌面探针：副屏截图时覆盖层落在副屏当前桌面。</source>
+        <translation>多顯示器多桌面探針：副屏截圖時覆蓋層落在副屏目前桌面。</translation>
+    </message>
+    <message>
+        <source>保存框探针：点保存后原生保存框弹着时 Dravik 仍是前台应用。</source>
+        <translation>儲存框探針：點儲存後原生儲存框彈著時 Dravik 仍是前臺應用。</translation>
+    </message>
+    <message>
+        <source>设置开关探针：用真实 HID 鼠标点击逐个点开关，确认会翻转。</source>
+        <translation>設定開關探針：用真實 HID 滑鼠點選逐個點開關，確認會翻轉。</translation>
+    </message>
+    <message>
+        <source>打印并清除系统残留的修饰键按住状态。</source>
+        <translation>列印並清除系統殘留的修飾鍵按住狀態。</translation>
+    </message>
+    <message>
+        <source>贴图越界探针：把贴图放到屏幕外再读回几何。</source>
+        <translation>貼圖越界探針：把貼圖放到螢幕外再讀回幾何。</translation>
+    </message>
+    <message>
+        <source>窗口类 QA：设置 / 图片编辑 / 历史页逐项操作与被裁文字扫描。</source>
+        <translation>視窗類 QA：設定 / 圖片編輯 / 歷史頁逐項操作與被裁文字掃描。</translation>
+    </message>
+    <message>
+        <source>贴图 QA：真实 HID 双击 / 滚轮 / 拖动。</source>
+        <translation>貼圖 QA：真實 HID 雙擊 / 滾輪 / 拖動。</translation>
+    </message>
+    <message>
+        <source>视频编辑页 QA。</source>
+        <translation>影片編輯頁 QA。</translation>
+    </message>
+    <message>
+        <source>托盘菜单 QA。</source>
+        <translation>托盤選單 QA。</translation>
+    </message>
+    <message>
+        <source>全局热键叠加 QA。</source>
+        <translation>全域熱鍵疊加 QA。</translation>
+    </message>
+    <message>
+        <source>中文输入法就地输入探针：开输入框 + 注入真实拼音按键，看框有没有变宽。</source>
+        <translation>中文輸入法就地輸入探針：開輸入框 + 注入真實拼音按鍵，看框有沒有變寬。</translation>
+    </message>
+    <message>
+        <source>用录制指南给「图片编辑」做一份操作指南（真实点击自己的界面）。</source>
+        <translation>用錄製指南給「圖片編輯」做一份操作指南（真實點選自己的介面）。</translation>
+    </message>
+    <message>
+        <source>step-dogfood 的标题 / 描述 JSON（{title, steps:[{title, desc}]}）。</source>
+        <translation>step-dogfood 的標題 / 描述 JSON（{title, steps:[{title, desc}]}）。</translation>
+    </message>
+    <message>
+        <source>用指定语言（system / zh / en）跑这次会话，**不写回设置**（自检、界面目视检查用）。</source>
+        <translation>用指定語言（system / zh / en）跑這次會話，**不寫回設定**（自檢、介面目視檢查用）。</translation>
+    </message>
+    <message>
+        <source>要打开的 .dravik 录制文件。</source>
+        <translation>要開啟的 .dravik 錄製檔案。</translation>
     </message>
 </context>
 </TS>

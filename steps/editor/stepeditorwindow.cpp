@@ -704,7 +704,7 @@ void StepEditorWindow::showToast(const QString& text)
 
 QString StepEditorWindow::toastText() const
 {
-  return m_toast->isVisibleTo(m_canvas) ? m_toast->text() : QString();
+  return m_toast->isVisibleTo(m_toast->parentWidget()) ? m_toast->text() : QString();
 }
 
 QString StepEditorWindow::placeholderText() const
@@ -725,7 +725,8 @@ void StepEditorWindow::placeCanvasOverlays()
   m_zoomPill->move((m_canvas->width() - bar.width()) / 2, m_canvas->height() - bar.height() - 16);
   m_toast->adjustSize();
   const int lh = m_toast->height();
-  m_toast->move(16, m_canvas->height() - lh - 16 - (bar.height() - lh) / 2);
+  const QRect centre = m_centreStack->geometry();
+  m_toast->move(centre.left() + 16, centre.bottom() + 1 - lh - 16 - (bar.height() - lh) / 2);
   m_zoomPill->raise();
   m_toast->raise();
 }
@@ -827,7 +828,7 @@ void StepEditorWindow::keyPressEvent(QKeyEvent* event)
 bool StepEditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
   const bool geometry = event->type() == QEvent::Resize || event->type() == QEvent::Show;
-  if (geometry && watched == m_canvas) placeCanvasOverlays();
+  if (geometry && (watched == m_canvas || watched == m_centreStack)) placeCanvasOverlays();
   if (geometry && watched == m_textPanel) placeTextPanelHandle();
   return QWidget::eventFilter(watched, event);
 }

@@ -465,6 +465,7 @@ QWidget* StepEditorWindow::buildCenter()
   m_centreStack->addWidget(m_hintPage);
   m_centreStack->addWidget(m_coverPreview);
   layout->addWidget(m_centreStack, 1);
+  m_centreStack->installEventFilter(this);
 
   m_zoomPill = new StudioCard(m_theme, m_canvas, 20.0);
   auto* pill = new QHBoxLayout(m_zoomPill);
@@ -485,7 +486,9 @@ QWidget* StepEditorWindow::buildCenter()
   pill->addWidget(zoomIn);
   pill->addWidget(fit);
   m_zoomPill->adjustSize();
-  m_toast = new QLabel(m_canvas);
+  // The notice label floats over the whole centre, so notices also show on text steps and the
+  // cover page, not only over a picture.
+  m_toast = new QLabel(centre);
   m_toast->setProperty("role", "pill");
   m_toast->setTextFormat(Qt::PlainText);
   m_toast->hide();

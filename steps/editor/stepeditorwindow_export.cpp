@@ -98,27 +98,34 @@ class ExportInputGuard : public QObject {
     switch (event->type()) {
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-          if (event->type() == QEvent::KeyPress) m_editor->m_exportCancelled = true;
-          return true;
-        }
-        [[fallthrough]];
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
       case QEvent::Wheel:
-      case QEvent::ShortcutOverride: {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget) return false;
-        const QWidget* card = m_editor->m_exportCard;
-        return !(card && (widget == card || card->isAncestorOf(widget)));
-      }
+      case QEvent::ShortcutOverride:
+        break;
       default:
         return false;
     }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const QWidget* card = m_editor->m_exportCard;
+    const bool onCard = widget && card && (widget == card || card->isAncestorOf(widget));
+    if (onCard || !widget || !belongsToEditor(widget)) return false;
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+      m_editor->m_exportCancelled = true;
+    return true;
   }
 
  private:
+  // The editor and the windows it owns (the preview); other windows of the program go on.
+  bool belongsToEditor(const QWidget* widget) const
+  {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+      if (w == m_editor) return true;
+    return false;
+  }
+
   StepEditorWindow* m_editor;
 };
 

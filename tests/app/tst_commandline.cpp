@@ -46,8 +46,8 @@ class TstCommandLine : public QObject {
   void helpListsTheOptionsInOrder()
   {
     int code = -1;
-    const QString out =
-        QString::fromUtf8(dravik::testkit::runProgram(DRAVIK_EXE, {"--help"}, &code));
+    const QString out = QString::fromUtf8(
+        dravik::testkit::runProgram(DRAVIK_EXE, {"--help", "--lang", "zh"}, &code));
     QCOMPARE(code, 0);
     const QStringList order{"--long-own-probe <dir>", "--grab-settings <png>", "--record-mode <mode>",
                             "--quit-after-ms <ms>", "--capture", "--qa-flows <dir>",
@@ -59,6 +59,11 @@ class TstCommandLine : public QObject {
       at = next;
     }
     QVERIFY(out.contains(QStringLiteral("Dravik 截图 / 标注 / 贴图工具")));
+    // The help speaks the language asked for.
+    const QString english = QString::fromUtf8(
+        dravik::testkit::runProgram(DRAVIK_EXE, {"--help", "--lang", "en"}, &code));
+    QVERIFY2(english.contains(QStringLiteral("Dravik: capture, annotate and pin")),
+             qPrintable(english));
   }
 
   void laterOptionsSayTheyAreNotAvailable_data()

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 using dravik::HandOverRequest;
 using dravik::SingleInstance;
 
@@ -144,6 +146,47 @@ class TstSingleInstance : public QObject {
              (QStringList{QFileInfo(real).absoluteFilePath(), QFileInfo(picture).absoluteFilePath()}));
     QCOMPARE(spy[0][1].toBool(), true);
     QCOMPARE(spy[0][2].toBool(), true);
+  }
+
+  // Before any application object: only a start of hand-over arguments, and only to a running
+  // instance; everything else goes the ordinary way.
+  void earlyHandOver()
+  {
+    auto argv = [](QList<QByteArray>& args) {
+      std::vector<char*> out;
+      for (QByteArray& a : args) out.push_back(a.data());
+      return out;
+    };
+    QList<QByteArray> capture{"dravik", "--capture"};
+    std::vector<char*> captureArgv = argv(capture);
+    QVERIFY(!SingleInstance::handOverEarly(int(captureArgv.size()), captureArgv.data()));
+
+    SingleInstance first;
+    QCOMPARE(first.start(true, {}), SingleInstance::Outcome::HoldsLock);
+    QVERIFY(first.listen());
+    QSignalSpy spy(&first, &SingleInstance::requestReceived);
+    QTemporaryDir files;
+    const QString real = files.filePath("clip.dravik");
+    QFile f(real);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    QList<QByteArray> other{"dravik", "--capture", "--quit-after-ms", "5"};
+    std::vector<char*> otherArgv = argv(other);
+    QVERIFY(!SingleInstance::handOverEarly(int(otherArgv.size()), otherArgv.data()));
+    qputenv("DRAVIK_ALLOW_MULTI", "");
+    QVERIFY(!SingleInstance::handOverEarly(int(captureArgv.size()), captureArgv.data()));
+    qunsetenv("DRAVIK_ALLOW_MULTI");
+
+    QList<QByteArray> history{"dravik", "--history", "--lang", "en", QFile::encodeName(real)};
+    std::vector<char*> historyArgv = argv(history);
+    QVERIFY(SingleInstance::handOverEarly(int(historyArgv.size()), historyArgv.data()));
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy[0][0].toStringList(), QStringList{QFileInfo(real).absoluteFilePath()});
+    QCOMPARE(spy[0][1].toBool(), true);
+    QCOMPARE(spy[0][2].toBool(), false);
+    QTest::qWait(50);
+    QCOMPARE(spy.count(), 1);
   }
 
   void oversizedOrPartialRequestsDoNotHang()

@@ -29,10 +29,10 @@ Services& services()
   return s;
 }
 
-QString tr(const char* text)
-{
-  return QCoreApplication::translate("Dialogs", text);
-}
+// Gives the free functions below the translation context their texts are filed under.
+struct DialogText {
+  Q_DECLARE_TR_FUNCTIONS(Dialogs)
+};
 
 // A callback that is dropped once its context object (when one was given) has gone.
 template <typename Fn>
@@ -82,7 +82,7 @@ void message(QWidget* parent, const Theme& theme, Icon icon, const QString& titl
   card->setIcon(icon);
   card->setTitle(title);
   card->setText(text);
-  card->setButtons({{tr("好"), 1, DialogCard::Accept, true}});
+  card->setButtons({{DialogText::tr("好"), 1, DialogCard::Accept, true}});
   present(parent, card, context, [onClose = std::move(onClose)](int) {
     if (onClose) onClose();
   });
@@ -96,8 +96,10 @@ void confirm(QWidget* parent, const Theme& theme, Icon icon, const QString& titl
   card->setIcon(icon);
   card->setTitle(title);
   card->setText(text);
-  const QString cancelText = options.cancelText.isEmpty() ? tr("取消") : options.cancelText;
-  const QString confirmText = options.confirmText.isEmpty() ? tr("确定") : options.confirmText;
+  const QString cancelText =
+      options.cancelText.isEmpty() ? DialogText::tr("取消") : options.cancelText;
+  const QString confirmText =
+      options.confirmText.isEmpty() ? DialogText::tr("确定") : options.confirmText;
   card->setButtons({
       {cancelText, 2, DialogCard::Cancel, !options.confirmIsDefault},
       {confirmText, 1, options.destructive ? DialogCard::Destructive : DialogCard::Accept,
@@ -129,8 +131,8 @@ void askText(QWidget* parent, const Theme& theme, const QString& title, const QS
   input->setObjectName(QStringLiteral("dlgInput"));
   layout->addWidget(input);
   card->setContent(body);
-  card->setButtons(
-      {{tr("取消"), 2, DialogCard::Cancel, false}, {tr("确定"), 1, DialogCard::Accept, true}});
+  card->setButtons({{DialogText::tr("取消"), 2, DialogCard::Cancel, false},
+                    {DialogText::tr("确定"), 1, DialogCard::Accept, true}});
   QPointer<QLineEdit> guardedInput(input);
   present(parent, card, context, [guardedInput, onAnswer = std::move(onAnswer)](int result) {
     if (!onAnswer) return;

@@ -37,6 +37,22 @@ QHash<QString, QIcon>& iconCache()
   return cache;
 }
 
+// Every icon painted by the functions below, by kind, glyph, colour and size (each holding both
+// pixel ratios): tool bars ask for the same few dozen icons again on every refresh, and each
+// capture builds its bars anew. Kept apart from cachedIcon's, whose keys callers list.
+QIcon memoIcon(QChar kind, const QString& glyph, const QColor& color, int size,
+               const std::function<QIcon()>& paint)
+{
+  static QHash<QString, QIcon> memo;
+  const QString key = kind + glyph + QLatin1Char('|') + QString::number(color.rgba(), 16) +
+                      QLatin1Char('|') + QString::number(size);
+  auto it = memo.constFind(key);
+  if (it != memo.constEnd()) return *it;
+  QIcon icon = paint();
+  memo.insert(key, icon);
+  return icon;
+}
+
 QString arrowStylePath(int arrowStyle)
 {
   switch (arrowStyle) {
@@ -55,31 +71,47 @@ QString arrowStylePath(int arrowStyle)
   }
 }
 
+QIcon paintArrowStyleIcon(int arrowStyle, const QColor& color, int size);
+
 }  // namespace
 
 QIcon toolIcon(int glyph, const QColor& color, int size)
 {
-  return detail::pixmapPairIcon(size, [&](QPainter& painter, const QRectF& rect) {
-    paintToolGlyph(painter, glyph, rect, color);
+  return memoIcon(QLatin1Char('t'), QString::number(glyph), color, size, [&] {
+    return detail::pixmapPairIcon(size, [&](QPainter& painter, const QRectF& rect) {
+      paintToolGlyph(painter, glyph, rect, color);
+    });
   });
 }
 
 QIcon namedIcon(const QString& key, const QColor& color, int size)
 {
   if (key.startsWith(QLatin1String("ed_"))) return editorIcon(key, color, size);
-  return detail::pixmapPairIcon(size, [&](QPainter& painter, const QRectF& rect) {
-    paintNamedGlyph(painter, key, rect, color);
+  return memoIcon(QLatin1Char('n'), key, color, size, [&] {
+    return detail::pixmapPairIcon(size, [&](QPainter& painter, const QRectF& rect) {
+      paintNamedGlyph(painter, key, rect, color);
+    });
   });
 }
 
 QIcon paramIcon(const QString& key, const QColor& color, int size)
 {
-  return detail::pixmapPairIcon(size, [&](QPainter& painter, const QRectF& rect) {
-    paintParamGlyph(painter, key, rect, color);
+  return memoIcon(QLatin1Char('p'), key, color, size, [&] {
+    return detail::pixmapPairIcon(size, [&](QPainter& painter, const QRectF& rect) {
+      paintParamGlyph(painter, key, rect, color);
+    });
   });
 }
 
 QIcon arrowStyleIcon(int arrowStyle, const QColor& color, int size)
+{
+  return memoIcon(QLatin1Char('a'), QString::number(arrowStyle), color, size,
+                  [&] { return paintArrowStyleIcon(arrowStyle, color, size); });
+}
+
+namespace {
+
+QIcon paintArrowStyleIcon(int arrowStyle, const QColor& color, int size)
 {
   const QString path = arrowStylePath(arrowStyle);
   QIcon icon;
@@ -103,6 +135,8 @@ QIcon arrowStyleIcon(int arrowStyle, const QColor& color, int size)
   }
   return icon;
 }
+
+}  // namespace
 
 QString iconCacheKey(const IconRef& ref, const QColor& color, int size)
 {

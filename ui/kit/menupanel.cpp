@@ -75,6 +75,8 @@ void MenuPanel::setItems(const QList<Item>& items)
 {
   m_items = items;
   m_hoveredRow = -1;
+  // Rows replaced while the menu is open (a language change) must still fit.
+  if (isVisible() && isWindow()) resize(QSize(contentWidth(), contentHeight()) + QSize(32, 32));
   updateGeometry();
   update();
 }

@@ -22,10 +22,10 @@ namespace {
 
 const char kRole[] = "role";
 
-QString tr(const char* text)
-{
-  return QCoreApplication::translate("QObject", text);
-}
+// Gives the free functions below the translation context their texts are filed under.
+struct SidePanelText {
+  Q_DECLARE_TR_FUNCTIONS(QObject)
+};
 
 // One round colour swatch of a colour row.
 class Swatch : public QToolButton {
@@ -214,8 +214,9 @@ QWidget* makeColorSwatches(const QList<QString>& colors, const QString& current,
     });
     flow->addWidget(swatch);
   }
-  auto* custom = new ActionButton(tr("自定义颜色"), IconRef(QStringLiteral("ed_plus")),
-                                  ActionButton::Secondary, theme, container);
+  auto* custom =
+      new ActionButton(SidePanelText::tr("自定义颜色"), IconRef(QStringLiteral("ed_plus")),
+                       ActionButton::Secondary, theme, container);
   custom->setIconOnly(true);
   custom->setFixedSize(26, 26);
   custom->setMinimumHeight(26);
@@ -229,8 +230,8 @@ QWidget* makeColorSwatches(const QList<QString>& colors, const QString& current,
   });
   flow->addWidget(custom);
   if (withReset) {
-    auto* reset = new ActionButton(resetText.isEmpty() ? tr("原色") : resetText, IconRef(),
-                                   ActionButton::Secondary, theme, container);
+    auto* reset = new ActionButton(resetText.isEmpty() ? SidePanelText::tr("原色") : resetText,
+                                   IconRef(), ActionButton::Secondary, theme, container);
     reset->setFixedHeight(26);
     reset->setMinimumHeight(26);
     QObject::connect(reset, &QToolButton::clicked, container, [onPick] {

@@ -82,6 +82,14 @@ void soften(QImage& img, int radius)
 
 }  // namespace
 
+const QImage& CursorImage::pictureFor(double side) const
+{
+  const QImage* best = &picture;
+  for (const QImage& level : smaller)
+    if (level.width() >= side) best = &level;
+  return *best;
+}
+
 const QList<CursorStyle>& cursorStyles()
 {
   // Function-local statics are initialised once, safely, whichever thread comes first.
@@ -145,6 +153,9 @@ CursorImage cursorImage(const QString& styleId, const QColor& colour, double sof
   if (colour.isValid()) tint(img, colour);
   if (softening > 0.01) soften(img, std::max(1L, std::lround(softening * 3)));
   out.picture = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int side = out.picture.width() / 2; side >= 16; side /= 2)
+    out.smaller.append(
+        out.picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   QMutexLocker lock(&cacheMutex());
   cache().insert(key, out);
   return out;

@@ -23,6 +23,11 @@ struct CursorImage {
   QImage picture;  // premultiplied ARGB; null when the style's picture cannot be loaded
   double hotspotX = 0.5;
   double hotspotY = 0.5;
+  // The picture at half, quarter and eighth size, filtered properly: a cursor drawn small from
+  // the full picture with the painter's bilinear sampling looks jagged.
+  QList<QImage> smaller;
+  // The smallest picture at least side pixels wide.
+  const QImage& pictureFor(double side) const;
 };
 
 const QList<CursorStyle>& cursorStyles();

@@ -39,7 +39,7 @@ void drawCursorAt(QPainter& p, const CursorImage& img, QPointF c, double scale, 
   p.save();
   p.setOpacity(p.opacity() * alpha);
   p.drawImage(QRectF(c.x() - img.hotspotX * side, c.y() - img.hotspotY * side, side, side),
-              img.picture);
+              img.pictureFor(side));
   p.restore();
 }
 

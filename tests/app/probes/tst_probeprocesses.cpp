@@ -4,11 +4,25 @@
 #include "probeprocess.h"
 #include "testkit/testkit.h"
 
+#include <QFileInfo>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTest>
+
+#include "app/probes/probeentries.h"
 
 using probetest::FakeUser;
 using probetest::Run;
+
+namespace {
+int freePort()
+{
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+}  // namespace
 
 namespace {
 const char kChildLine[] = "^\\S+ name=\"[^\"]*\" vis=[01] geo=-?\\d+,-?\\d+ \\d+x\\d+$";
@@ -30,6 +44,20 @@ class TstProbeProcesses : public QObject {
                                  << "--render-bg-preview <out.png>";
     QTest::newRow("record panel") << QStringList{"--render-record-preview"}
                                   << "--render-record-preview <out.png>";
+    QTest::newRow("history") << QStringList{"--render-history-preview"}
+                             << "--render-history-preview <out_dir> [--lang en]";
+    QTest::newRow("settings") << QStringList{"--render-settings-preview"}
+                              << "--render-settings-preview <out_dir>";
+    QTest::newRow("edit") << QStringList{"--render-edit-preview"}
+                          << "--render-edit-preview <out-dir>";
+    QTest::newRow("icon sheet") << QStringList{"--render-icon-sheet"}
+                                << "--render-icon-sheet <out.png>";
+    QTest::newRow("glyph sheet") << QStringList{"--render-glyph-sheet"}
+                                 << "--render-glyph-sheet <out.png> [name ...]";
+    QTest::newRow("record") << QStringList{"--record-probe"}
+                            << "--record-probe <out.mp4> <seconds> [--audio] [--mic] [--cursor] [--events]";
+    QTest::newRow("smart erase") << QStringList{"--render-smart-erase-preview"}
+                                 << "--render-smart-erase-preview <out.png>";
     QTest::newRow("icon set") << QStringList{"--render-app-icon"} << "--render-app-icon <iconsetDir>";
   }
   void missingArgumentsGiveTheUsageLineAndMakeNothing()
@@ -156,6 +184,183 @@ class TstProbeProcesses : public QObject {
     QVERIFY(qGray(home.pixel(home.width() / 2, home.height() - 4)) < 100);
   }
 
+  void windowPreviewsWriteEveryStateOfBothThemes()
+  {
+    DRAVIK_REQUIRE_PROGRAM("identify");
+    FakeUser user;
+    Run r = user.run({"--render-settings-preview", "set", "--lang", "en"});
+    QCOMPARE(r.code, 0);
+    QStringList expected;
+    for (const char* theme : {"light", "dark"})
+      for (int page = 0; page < 9; ++page)
+        expected << QStringLiteral("saved=set/settings_%1_%2.png").arg(QLatin1String(theme)).arg(page);
+    QCOMPARE(r.lines(), expected);
+    const QString size = probetest::identifySize(user.work() + "/set/settings_light_0.png");
+    QVERIFY(!size.isEmpty());
+    QCOMPARE(probetest::identifySize(user.work() + "/set/settings_dark_8.png"), size);
+    // Signed out in the light theme, signed in as the demo person in the dark one: the two
+    // account pages differ.
+    QVERIFY(QImage(user.work() + "/set/settings_light_7.png") !=
+            QImage(user.work() + "/set/settings_dark_7.png"));
+
+    r = user.run({"--render-history-preview", "hist"}, 120000);
+    QCOMPARE(r.code, 0);
+    int saved = 0;
+    for (const QString& line : r.lines()) {
+      if (!line.startsWith(QStringLiteral("saved="))) continue;
+      ++saved;
+      QCOMPARE(probetest::identifySize(user.work() + "/" + line.mid(6)), QStringLiteral("1120x700"));
+    }
+    // Nine states per theme; the two menu pictures are left out with a note each.
+    QCOMPARE(saved, 14);
+    QCOMPARE(r.out.count(QStringLiteral("NOTE history_")), 4);
+    QVERIFY(r.out.contains(QStringLiteral("saved=hist/history_media_steps_dark.png")));
+  }
+
+  void ocrProbeReadsAPictureTwice()
+  {
+    FakeUser user;
+    Run r = user.run({"--ocr-image", "missing.png"});
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.out, QStringLiteral("无法读取图片: missing.png\n"));
+
+    const QString models = qEnvironmentVariable("DRAVIK_OCR_MODELS",
+                                                QDir::homePath() + "/.cache/dravik/deps/models/ocr");
+    if (!QFileInfo::exists(models)) QSKIP("no recognition models installed");
+    qputenv("DRAVIK_OCR_MODELS", models.toUtf8());
+    QImage text(420, 90, QImage::Format_RGB32);
+    text.fill(Qt::white);
+    {
+      QPainter p(&text);
+      QFont font = p.font();
+      font.setPixelSize(40);
+      p.setFont(font);
+      p.setPen(Qt::black);
+      p.drawText(text.rect(), Qt::AlignCenter, QStringLiteral("HELLO 2026"));
+    }
+    QVERIFY(text.save(user.work() + "/text.png"));
+    r = user.run({"--ocr-image", "text.png"});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.lines();
+    QVERIFY2(lines.value(0).startsWith(QStringLiteral("OCR 可用=1 模型目录=")), qPrintable(r.out));
+    QVERIFY(QRegularExpression(QStringLiteral("^加载 \\d+ ms$")).match(lines.value(1)).hasMatch());
+    QVERIFY2(lines.value(2).startsWith(QStringLiteral("第 1 次：ok=1 行数=1 ")), qPrintable(r.out));
+    QVERIFY2(QRegularExpression(QStringLiteral("^  \\[\\d+,\\d+ \\d+x\\d+\\] conf=[0-9.]+  HELLO ?2026$"))
+                 .match(lines.value(3))
+                 .hasMatch(),
+             qPrintable(r.out));
+    QVERIFY(lines.value(4).startsWith(QStringLiteral("第 2 次：ok=1 行数=1 ")));
+    QCOMPARE(lines.size(), 5);
+  }
+
+  void accountProbeAgainstTheReferenceService()
+  {
+    FakeUser user;
+    const QString mailbox = user.work() + "/mailbox.txt";
+    QProcess service;
+    const int port = freePort();
+    service.start(QStringLiteral(DRAVIK_SERVICE),
+                  {"--data", user.work() + "/data", "--port", QString::number(port), "--mailbox",
+                   mailbox, "--public-url", QStringLiteral("http://localhost:%1").arg(port)});
+    QVERIFY(service.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return service.readAllStandardOutput().contains("listening"); }, 10000));
+    const Run r = user.run({"--account-e2e", "Lin@Example.com", "--api",
+                            QStringLiteral("http://localhost:%1").arg(port), "--otp-log", mailbox});
+    service.kill();
+    service.waitForFinished();
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.endsWith(QStringLiteral("ALL PASS\n")), qPrintable(r.out));
+    QCOMPARE(r.out.count(QStringLiteral("  PASS  ")), 12);
+  }
+
+  void accountProbeCatchesAServiceThatTakesAnyCode()
+  {
+    DRAVIK_REQUIRE_PROGRAM("python3");
+    FakeUser user;
+    const QString mailbox = user.work() + "/mailbox.txt";
+    QProcess service;
+    service.start(QStringLiteral("python3"), {QStringLiteral(ANYCODE_SERVICE), mailbox});
+    QVERIFY(service.waitForReadyRead(10000));
+    const int port = service.readLine().trimmed().toInt();
+    QVERIFY(port > 0);
+    const Run r = user.run({"--account-e2e", "lin@example.com", "--api",
+                            QStringLiteral("http://127.0.0.1:%1").arg(port), "--otp-log", mailbox});
+    service.kill();
+    service.waitForFinished();
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.out.contains(QStringLiteral("  FAIL  错误验证码被拒\n")), qPrintable(r.out));
+    QVERIFY(r.out.contains(QStringLiteral("  PASS  从服务端日志里取到验证码\n")));
+    QVERIFY(r.out.contains(QStringLiteral(" 项失败\n")));
+  }
+
+  void mailLogCodeFollowsTheLastMailLine_data()
+  {
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("digits in the address never count")
+        << "to=a123456@x.io\nYour code is 654321.\n" << "654321";
+    QTest::newRow("the last mail wins")
+        << "to=a@x.io\ncode 111111\n\nto=a@x.io\ncode 222222\n" << "222222";
+    QTest::newRow("nothing after the last address yet") << "code 999999\nto=a@x.io" << QString();
+    QTest::newRow("code on the address line, no line break") << "to=a@x.io code=777777" << "777777";
+    QTest::newRow("another address") << "to=b@x.io\ncode 333333\n" << QString();
+    QTest::newRow("address written in lower case") << "to=a@x.io\ncode 444444\n" << "444444";
+  }
+  void mailLogCodeFollowsTheLastMailLine()
+  {
+    QFETCH(QString, log);
+    QFETCH(QString, code);
+    const QString address = QString::fromLatin1(QTest::currentDataTag()).contains("lower")
+                                ? QStringLiteral("A@X.io")
+                                : log.contains("a123456") ? QStringLiteral("a123456@x.io")
+                                                          : QStringLiteral("a@x.io");
+    QCOMPARE(dravik::probes::codeFromMailLog(log, address), code);
+  }
+
+  void smartEraseToolsReportAndWrite()
+  {
+    DRAVIK_REQUIRE_PROGRAM("identify");
+    FakeUser user;
+    Run r = user.run({"--render-smart-erase-preview", "se.png"});
+    QCOMPARE(r.code, 0);
+    QStringList lines = r.lines();
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.at(0).startsWith(QStringLiteral("框 0: ")), qPrintable(r.out));
+    QVERIFY(lines.at(1).startsWith(QStringLiteral("框 1: ")));
+    QCOMPARE(probetest::identifySize(user.work() + "/se.png"), QStringLiteral("560x648"));
+    // The red button is gone from the erased half.
+    const QImage sheet(user.work() + "/se.png");
+    QCOMPARE(qRed(sheet.pixel(60, 328 + 208)), qGreen(sheet.pixel(60, 328 + 208)));
+
+    QVERIFY(QDir().mkpath(user.work() + "/diag"));
+    r = user.run({"--erase-image", "se.png", "46,178,166,62", "diag/x"});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.contains(QStringLiteral("图 560x648  框 46,178 166x62  工作矩形 ")), qPrintable(r.out));
+    QVERIFY(r.out.contains(QStringLiteral("主体分割：")));
+    QVERIFY(r.out.endsWith(QStringLiteral("saved=diag/x-{before,after,mask}.png\n")));
+    for (const char* suffix : {"-before.png", "-after.png", "-mask.png", "-subject.png"})
+      QVERIFY2(QFileInfo::exists(user.work() + "/diag/x" + suffix), suffix);
+
+    // Without a prefix the files go into a new private folder, named on the first line.
+    r = user.run({"--erase-image", "se.png", "46,178,,62"});
+    QCOMPARE(r.code, 0);
+    const QString first = r.lines().value(0);
+    QVERIFY2(first.startsWith(QStringLiteral("输出前缀=")), qPrintable(r.out));
+    const QString prefix = first.mid(5);
+    QVERIFY(!prefix.startsWith(QStringLiteral("/tmp/erase-image")));
+    QVERIFY(QFileInfo::exists(prefix + "-after.png"));
+    QDir(QFileInfo(prefix).path()).removeRecursively();
+
+    r = user.run({"--erase-image", "se.png", "1,2,3"});
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.out, QStringLiteral("矩形格式错误，应为 x,y,w,h（物理像素）\n"));
+    r = user.run({"--erase-image", "missing.png", "1,2,3,4", "p"});
+    QCOMPARE(r.code, 3);
+    r = user.run({"--erase-image", "se.png"});
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.lines().size(), 4);
+  }
+
   void iconSetIntoAnUnwritableFolderFails()
   {
     FakeUser user;
@@ -209,5 +414,5 @@ class TstProbeProcesses : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstProbeProcesses)
+QTEST_MAIN(TstProbeProcesses)
 #include "tst_probeprocesses.moc"

@@ -4,6 +4,11 @@
 #include "probeprocess.h"
 #include "testkit/testkit.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QPalette>
+#include <QTimer>
+#include <QWidget>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
@@ -110,6 +115,142 @@ class TstProbesX11 : public QObject {
     const Run r = user.run({"--render-bg-preview", "bg.png"});
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, QStringLiteral("GPU 可用=1\nsaved=bg.png\n"));
+  }
+
+  void recordProbeWritesAnMp4WithSound()
+  {
+    DRAVIK_REQUIRE_PROGRAM("ffprobe");
+    FakeUser user;
+    Run r = user.run({"--audio", "--record-probe", "r.mp4", "1", "--events"});
+    QCOMPARE(r.code, 0);
+    QStringList lines = r.lines();
+    QCOMPARE(lines.value(0), QStringLiteral("输入监控权限=1"));
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("首帧就绪 ")), qPrintable(r.out));
+    QVERIFY2(lines.value(2).startsWith(QStringLiteral("结果 ok=1 错误= 路径=r.mp4 尺寸=800x500 ")),
+             qPrintable(r.out));
+    QVERIFY(lines.value(3).startsWith(QStringLiteral("输入事件 ")));
+    const QString streams = QString::fromUtf8(dravik::testkit::runProgram(
+        QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "stream=codec_type,width,height",
+                                    "-of", "csv=p=0", user.work() + "/r.mp4"}));
+    QVERIFY2(streams.contains(QStringLiteral("video,800,500")), qPrintable(streams));
+    QVERIFY2(streams.contains(QStringLiteral("audio")), qPrintable(streams));
+
+    // A word instead of seconds records for no time at all, and the file is still finished.
+    r = user.run({"--record-probe", "short.mp4", "soon"});
+    QCOMPARE(r.code, 0);
+    lines = r.lines();
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("结果 ok=1 ")), qPrintable(r.out));
+    QCOMPARE(lines.value(2), QStringLiteral("输入事件 0 条"));
+  }
+
+  void hotkeySelfTestChecksTheRegistrationRules()
+  {
+    FakeUser user;
+    const Run r = user.run({"--hotkey-selftest"});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(!r.out.contains(QStringLiteral("FAIL ")), qPrintable(r.out));
+    QCOMPARE(r.out.count(QStringLiteral("OK   ")), 6);
+    QVERIFY(r.lines().last() == QStringLiteral("展示字符串: Ctrl+1"));
+  }
+
+  void hotkeyProbePressesEveryHotkeyOnTheTestDisplayOnly()
+  {
+    if (qgetenv("DRAVIK_QA_DISPLAY") != qgetenv("DISPLAY"))
+      QSKIP("needs the private test display of scripts/test-env.sh");
+    FakeUser user;
+    Run r = user.run({"--hotkey-probe", "hk"});
+    QCOMPARE(r.code, 0);
+    for (int digit = 1; digit <= 7; ++digit)
+      QVERIFY2(r.out.contains(QStringLiteral("OK   Ctrl+%1 真实按键触发").arg(digit)), qPrintable(r.out));
+    QVERIFY(r.out.contains(QStringLiteral("OK   长按 Ctrl+1 只触发一次  [触发 1 次]")));
+    QVERIFY(r.out.contains(QStringLiteral("OK   注销后不再触发")));
+    QVERIFY(r.out.endsWith(QStringLiteral("\nALL OK\n")));
+    QVERIFY(QDir(user.work() + "/hk").exists());
+
+    // Anywhere else the probe refuses in one line and presses nothing.
+    qputenv("DRAVIK_QA_DISPLAY", "elsewhere:0");
+    r = user.run({"--hotkey-probe"});
+    qputenv("DRAVIK_QA_DISPLAY", qgetenv("DISPLAY"));
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.lines().size(), 1);
+    QVERIFY(r.out.startsWith(QStringLiteral("热键探针要注入真实按键，只在私有测试显示器上运行：")));
+  }
+
+  void stepFrameProbeCountsFramesOfAMovingDesktop()
+  {
+    // An Xvfb desktop never changes by itself: a window of this test changes colour five times
+    // a second while the probe watches.
+    QWidget moving;
+    moving.setGeometry(200, 200, 300, 200);
+    moving.setAutoFillBackground(true);
+    moving.show();
+    int tick = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &moving, [&] {
+      QPalette palette = moving.palette();
+      palette.setColor(QPalette::Window, QColor::fromHsv((tick++ * 53) % 360, 200, 220));
+      moving.setPalette(palette);
+    });
+    timer.start(100);
+    FakeUser user;
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), user.home());
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(DRAVIK_EXE), {"--step-frame-probe"});
+    QVERIFY(QTest::qWaitFor([&] { return probe.state() == QProcess::NotRunning; }, 30000));
+    const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+    QCOMPARE(probe.exitCode(), 0);
+    QVERIFY2(out.endsWith(QStringLiteral("RESULT: OK\n")), qPrintable(out));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(
+        " display 1: frames=(\\d+) size=\\d+x\\d+ dpr=1 span=([0-9.]+)ms lagAtLast=(-?[0-9.e+-]+)ms"))
+        .match(out);
+    QVERIFY2(m.hasMatch(), qPrintable(out));
+    QVERIFY(m.captured(1).toInt() >= 5);
+    QVERIFY(m.captured(2).toDouble() > 1000);
+
+    // Nothing moves: no frame is counted and the verdict fails.
+    timer.stop();
+    moving.hide();
+    QTest::qWait(300);
+    probe.start(QStringLiteral(DRAVIK_EXE), {"--step-frame-probe"});
+    QVERIFY(QTest::qWaitFor([&] { return probe.state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(probe.exitCode(), 1);
+    QVERIFY(probe.readAllStandardOutput().startsWith("displays=0\n"));
+  }
+
+  void hardwareProbeRunsItsFourSections()
+  {
+    if (qgetenv("DRAVIK_QA_DISPLAY") != qgetenv("DISPLAY"))
+      QSKIP("needs the private test display of scripts/test-env.sh");
+    DRAVIK_REQUIRE_PROGRAM("ffprobe");
+    FakeUser user;
+    // Started without a terminal: nobody is asked to press a key.
+    const Run r = user.run({"--hw-probe", "hw"}, 90000);
+    QVERIFY2(r.out.contains(QStringLiteral("OK   鼠标移动 / 点击被记录")), qPrintable(r.out));
+    QVERIFY(r.out.contains(QStringLiteral("OK   按键被记录")));
+    QVERIFY(r.out.contains(QStringLiteral("NOTE 摄像头：not_supported")));
+    QVERIFY(r.out.contains(QStringLiteral("OK   贴图剪贴板热键被真实按键触发")));
+    QVERIFY(!r.out.contains(QStringLiteral("请在 20 秒内按一次")));
+    if (r.out.contains(QStringLiteral("OK   带麦克风的录制启动"))) {
+      const QString streams = QString::fromUtf8(dravik::testkit::runProgram(
+          QStringLiteral("ffprobe"),
+          {"-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0",
+           user.work() + "/hw/mic.mp4"}));
+      QVERIFY2(streams.contains(QStringLiteral("audio")), qPrintable(streams));
+    }
+    QCOMPARE(r.code, r.out.endsWith(QStringLiteral("ALL OK\n")) ? 0 : 1);
+    QVERIFY2(r.code == 0, qPrintable(r.out));
+  }
+
+  void eraseImageGrabsTheScreenForADash()
+  {
+    FakeUser user;
+    const Run r = user.run({"--erase-image", "-", "100,100,300,200", "shot"});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.startsWith(QStringLiteral("已抓取当前屏幕 ")), qPrintable(r.out));
+    QVERIFY(QFileInfo::exists(user.work() + "/shot-after.png"));
   }
 
   void elementsProbeListsOtherProgramsWindows()

@@ -676,8 +676,15 @@ class TestVideoWriter : public QObject {
     QVERIFY(!joinVideos({m_silent, file("missing.mp4")}, out, &error));
     QVERIFY2(error.startsWith("FFmpeg：打开视频失败"), qPrintable(error));
     QVERIFY(!QFile::exists(out));
-    QVERIFY(!saveOriginalStream(m_silent, {{0.0, 1.0}}, {}, out, &error));
-    QCOMPARE(error, QString("Linux 版暂不支持原画直存"));
+    // The lossless copy refuses what it cannot honour without re-encoding, and a source it
+    // cannot read, leaving nothing behind either way.
+    error.clear();
+    QVERIFY(!saveOriginalStream(m_silent, {{0.0, 1.0}, {2.0, 3.0}}, {}, out, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(out));
+    error.clear();
+    QVERIFY(!saveOriginalStream(file("missing.mp4"), {{0.0, 1.0}}, {}, out, &error));
+    QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(out));
   }
 };

@@ -260,6 +260,7 @@ class TestFrameCompositor : public QObject {
     const QImage src = solid(640, 360, QColor(90, 90, 90));
     VideoProject p;
     p.cursor.idleHide = false;
+    p.cursor.size = 64;  // large enough for the golden to see the picture's filtering
     record::InputTracks tracks;
     tracks.hasInput = true;
     tracks.rx = 100;
@@ -277,13 +278,13 @@ class TestFrameCompositor : public QObject {
     // Halfway between two events the smoothed cursor sits at the midpoint; unsmoothed it
     // stays on the earlier event.
     const auto inkNear = [](const QImage& img, QPoint c) {
-      for (int y = c.y() - 6; y <= c.y() + 6; ++y)
-        for (int x = c.x() - 6; x <= c.x() + 6; ++x)
+      for (int y = c.y() - 10; y <= c.y() + 10; ++y)
+        for (int x = c.x() - 10; x <= c.x() + 10; ++x)
           if (qRed(img.pixel(x, y)) < 60) return true;
       return false;
     };
     const CursorImage img = cursorImage(QStringLiteral("default"), QColor(), 0.4);
-    const double side = 32.0 * 640 / 1280;
+    const double side = 32.0 * 640 / 1280 * 64 / 16;
     const QPoint off(int((0.5 - img.hotspotX) * side), int((0.5 - img.hotspotY) * side));
     QImage out = renderFrameImage(src, 1500, p, a, QImage());
     QVERIFY(inkNear(out, QPoint(300, 150) + off));
@@ -374,6 +375,12 @@ class TestFrameCompositor : public QObject {
       QVERIFY2(qAlpha(img.picture.pixel(hot + QPoint(s.id == "circle" ? 0 : 2, 4))) > 0,
                qPrintable(s.id));
     }
+    // Small cursors come from filtered smaller copies, never from sampling the full picture.
+    const CursorImage levels = cursorImage(QStringLiteral("default"), QColor(), 0);
+    QCOMPARE(levels.pictureFor(200).width(), 128);
+    QCOMPARE(levels.pictureFor(40).width(), 64);
+    QCOMPARE(levels.pictureFor(20).width(), 32);
+    QCOMPARE(levels.pictureFor(5).width(), 16);
     const int before = cursorCacheSize();
     cursorImage(QStringLiteral("nope"), QColor(), 0);  // shares the default entry
     QCOMPARE(cursorCacheSize(), before);

@@ -1,0 +1,387 @@
+#include <QtTest>
+
+#include "core/appversion.h"
+#include "core/settingsconfig.h"
+#include "testkit/testkit.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+// The real program with its tray icon in a real tray host: every entry of the tray menu is
+// chosen with synthetic input and the window or flow it names must appear; then every
+// command-line option that is not a QA flow is run once.
+namespace {
+
+struct Window {
+  QString id;
+  QString title;
+  QRect geometry;
+};
+
+// The menu's entries as the keyboard walks them (separators are skipped, submenus count).
+enum Entry {
+  Capture = 1,
+  LongCapture,
+  Ocr,
+  Record,
+  Steps,
+  StepRange,
+  PinClipboard,
+  ClosePins,
+  ClickThrough,
+  History,
+  EditHome,
+  OpenVideo,
+  RecentGuides,
+  Settings,
+  Guide,
+  Feedback,
+};
+
+}  // namespace
+
+class TstTrayX11 : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_home;
+  QProcessEnvironment m_env;
+  QProcess m_tray;
+  QProcess m_app;
+  QProcess m_clipboard;
+  QPoint m_icon;
+
+  QString dataDir() const { return m_home.filePath("data/gremun.cn/Dravik"); }
+
+  QByteArray run(const QString& program, const QStringList& args, int* code = nullptr)
+  {
+    int exit = -1;
+    const QByteArray out = dravik::testkit::runProgram(program, args, &exit, 10000);
+    if (code) *code = exit;
+    return out;
+  }
+
+  void xdotool(const QStringList& args) { run("xdotool", args); }
+
+  static QRect geometryIn(const QByteArray& xwininfo)
+  {
+    static const QRegularExpression number(QStringLiteral(
+        "(Absolute upper-left X|Absolute upper-left Y|Width|Height):\\s+(-?\\d+)"));
+    int values[4] = {0, 0, 0, 0};
+    int index = 0;
+    for (auto it = number.globalMatch(QString::fromLatin1(xwininfo)); it.hasNext() && index < 4;)
+      values[index++] = it.next().captured(2).toInt();
+    return QRect(values[0], values[1], values[2], values[3]);
+  }
+
+  // The tray host once an icon docked into it; empty before.
+  QRect hostWithIcon()
+  {
+    const QString id = QString::fromLatin1(
+        run("xdotool", {"search", "--onlyvisible", "--class", "trayer"}).split('\n').first().trimmed());
+    if (id.isEmpty()) return {};
+    if (!run("xwininfo", {"-id", id, "-children"}).contains("1 child")) return {};
+    return geometryIn(run("xwininfo", {"-id", id}));
+  }
+
+  // The program's visible top-level windows, as the window system lists them: one search for
+  // the ids and their names, one for their places.
+  QList<Window> windows()
+  {
+    const QStringList search{"search", "--all", "--onlyvisible", "--pid",
+                             QString::number(m_app.processId()), "--name", ""};
+    const QList<QByteArray> names = run("xdotool", QStringList(search) << "getwindowname" << "%@").split('\n');
+    const QList<QByteArray> places =
+        run("xdotool", QStringList(search) << "getwindowgeometry" << "%@").split('\n');
+    QList<Window> found;
+    static const QRegularExpression head(QStringLiteral("^Window (\\d+)"));
+    static const QRegularExpression position(QStringLiteral("Position: (-?\\d+),(-?\\d+)"));
+    static const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
+    for (const QByteArray& raw : places) {
+      const QString line = QString::fromLatin1(raw);
+      if (const auto m = head.match(line); m.hasMatch()) {
+        Window w;
+        w.id = m.captured(1);
+        w.title = QString::fromUtf8(names.value(found.size()).trimmed());
+        found << w;
+      } else if (const auto m = position.match(line); m.hasMatch() && !found.isEmpty()) {
+        found.last().geometry.moveTo(m.captured(1).toInt(), m.captured(2).toInt());
+      } else if (const auto m = size.match(line); m.hasMatch() && !found.isEmpty()) {
+        found.last().geometry.setSize(QSize(m.captured(1).toInt(), m.captured(2).toInt()));
+      }
+    }
+    return found;
+  }
+
+  bool hasWindow(const std::function<bool(const Window&)>& match)
+  {
+    for (const Window& w : windows())
+      if (match(w)) return true;
+    return false;
+  }
+
+  bool hasTitle(const QString& title)
+  {
+    return hasWindow([&](const Window& w) { return w.title == title; });
+  }
+
+  // A capture overlay covers a whole monitor.
+  bool hasOverlay()
+  {
+    return hasWindow([](const Window& w) { return w.geometry.width() >= 1920 && w.geometry.height() >= 1080; });
+  }
+
+  // Opens the tray menu; true once it is on the screen.
+  bool openMenu()
+  {
+    QStringList before;
+    for (const Window& w : windows()) before << w.id;
+    // The menu is a new window taller than the icon and its tool tip.
+    const auto menuShown = [&] {
+      return hasWindow([&](const Window& w) {
+        return !before.contains(w.id) && w.geometry.height() > 200 && w.geometry.width() < 800;
+      });
+    };
+    // A click that lands while the host is still settling the icon in is lost: click again.
+    bool shown = false;
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+      xdotool({"mousemove", "--sync", QString::number(m_icon.x()), QString::number(m_icon.y())});
+      xdotool({"click", "3"});
+      shown = QTest::qWaitFor(menuShown, 3000);
+    }
+    if (!shown) return false;
+    QTest::qWait(300);
+    return true;
+  }
+
+  void choose(int entry)
+  {
+    QVERIFY(openMenu());
+    QStringList keys{"key"};
+    for (int i = 0; i < entry; ++i) keys << "Down";
+    xdotool(keys << "Return");
+  }
+
+  void closeWindowTitled(const QString& title)
+  {
+    for (const Window& w : windows())
+      if (w.title == title) run("wmctrl", {"-i", "-c", w.id});
+    QTRY_VERIFY_WITH_TIMEOUT(!hasTitle(title), 10000);
+  }
+
+  int runOnce(const QStringList& args, QByteArray* out = nullptr, int timeoutMs = 30000)
+  {
+    QProcess p;
+    QProcessEnvironment env = m_env;
+    env.insert("DRAVIK_ALLOW_MULTI", "1");
+    p.setProcessEnvironment(env);
+    p.start(DRAVIK_EXE, args);
+    if (!p.waitForFinished(timeoutMs)) {
+      p.kill();
+      p.waitForFinished();
+      return -1;
+    }
+    if (out) *out = p.readAllStandardOutput();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  }
+
+ private Q_SLOTS:
+  void initTestCase()
+  {
+    DRAVIK_REQUIRE_X11();
+    DRAVIK_REQUIRE_PROGRAM("xdotool");
+    DRAVIK_REQUIRE_PROGRAM("xwininfo");
+    DRAVIK_REQUIRE_PROGRAM("wmctrl");
+    DRAVIK_REQUIRE_PROGRAM("trayer");
+    DRAVIK_REQUIRE_PROGRAM("xclip");
+    m_env = QProcessEnvironment::systemEnvironment();
+    for (const char* sub : {"config", "data", "cache", "runtime"}) QDir().mkpath(m_home.filePath(sub));
+    QFile::setPermissions(m_home.filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_env.insert("HOME", m_home.path());
+    m_env.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
+    m_env.insert("XDG_DATA_HOME", m_home.filePath("data"));
+    m_env.insert("XDG_CACHE_HOME", m_home.filePath("cache"));
+    m_env.insert("XDG_RUNTIME_DIR", m_home.filePath("runtime"));
+    m_env.insert("QT_QPA_PLATFORM", "xcb");
+    m_env.remove("DRAVIK_ALLOW_MULTI");
+    dravik::SettingsConfig config = dravik::SettingsConfig::defaults();
+    config.welcomeShownVersion = dravik::appVersion();
+    config.detectUiElements = false;
+    config.language = QStringLiteral("zh");  // the windows are found by their titles
+    QSettings settings(m_home.filePath("config/gremun.cn/Dravik.conf"), QSettings::IniFormat);
+    settings.setValue("settings_config", QString::fromUtf8(QJsonDocument(config.toJson()).toJson(
+                                             QJsonDocument::Compact)));
+    settings.sync();
+
+    m_tray.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request",
+                            "--height", "32", "--transparent", "false", "--SetDockType", "true"});
+    QVERIFY(m_tray.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !run("xdotool", {"search", "--onlyvisible", "--class", "trayer"}).trimmed().isEmpty(),
+        10000);
+
+    m_app.setProcessEnvironment(m_env);
+    m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_app.start(DRAVIK_EXE, QStringList());
+    QVERIFY(m_app.waitForStarted());
+    // The icon docks into the host, which grows to hold it; the icon is its only content.
+    QRect host;
+    QTRY_VERIFY_WITH_TIMEOUT(!(host = hostWithIcon()).isEmpty(), 20000);
+    m_icon = host.center();
+    QTest::qWait(500);
+  }
+
+  void cleanupTestCase()
+  {
+    for (QProcess* p : {&m_app, &m_tray, &m_clipboard}) {
+      if (p->state() == QProcess::NotRunning) continue;
+      p->terminate();
+      if (!p->waitForFinished(5000)) p->kill();
+    }
+  }
+
+  void captureEntriesOpenTheOverlay()
+  {
+    for (const int entry : {Capture, LongCapture, Ocr, Record}) {
+      choose(entry);
+      QTest::qWaitFor([&] { return hasOverlay(); }, 10000);
+      if (!hasOverlay()) {
+        run("import", {"-window", "root", "/tmp/tray-fail.png"});
+        for (const Window& w : windows()) qWarning() << w.id << w.title << w.geometry;
+      }
+      QVERIFY2(hasOverlay(), qPrintable(QString::number(entry)));
+      // The recording region's choice takes one Escape back to a plain capture, the next closes.
+      for (int i = 0; i < 3 && hasOverlay(); ++i) {
+        QTest::qWait(500);
+        xdotool({"key", "Escape"});
+        QTest::qWait(700);
+      }
+      QVERIFY2(!hasOverlay(), qPrintable(QString::number(entry)));
+    }
+  }
+
+  void stepRecordingStartsAndStops()
+  {
+    const QDir steps(dataDir() + "/steps");
+    const int before = steps.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    choose(Steps);
+    QTRY_COMPARE_WITH_TIMEOUT(steps.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+                              before + 1, 10000);
+    choose(Steps);  // now "停止录制指南（0 步）"
+    QTest::qWait(1000);
+    QCOMPARE(m_app.state(), QProcess::Running);
+  }
+
+  void pinEntriesPinAndClose()
+  {
+    const QString png = m_home.filePath("pin.png");
+    QImage image(123, 77, QImage::Format_RGB32);
+    image.fill(QColor(200, 40, 90));
+    QVERIFY(image.save(png));
+    m_clipboard.start("xclip", {"-quiet", "-selection", "clipboard", "-t", "image/png", "-i", png});
+    QVERIFY(m_clipboard.waitForStarted());
+    QTest::qWait(500);
+    const auto pinShown = [this] {
+      // The pin window holds the picture and its shadow around it.
+      return hasWindow([](const Window& w) {
+        const QSize margin = w.geometry.size() - QSize(123, 77);
+        return margin.width() >= 0 && margin.width() <= 40 && margin.width() == margin.height();
+      });
+    };
+    choose(PinClipboard);
+    QTRY_VERIFY_WITH_TIMEOUT(pinShown(), 10000);
+    choose(ClickThrough);
+    QTest::qWait(500);
+    QVERIFY(pinShown());  // nothing was click-through: the pin stays as it is
+    choose(ClosePins);
+    QTRY_VERIFY_WITH_TIMEOUT(!pinShown(), 10000);
+  }
+
+  void windowEntriesOpenTheirWindows()
+  {
+    const struct {
+      int entry;
+      const char* title;
+    } table[] = {
+        {History, "截图历史"},
+        {EditHome, "图片编辑"},
+        {Settings, "Dravik 设置"},
+        {Guide, "欢迎使用 Dravik"},
+        {Feedback, "发送反馈"},
+    };
+    for (const auto& row : table) {
+      const QString title = QString::fromUtf8(row.title);
+      choose(row.entry);
+      QTRY_VERIFY2_WITH_TIMEOUT(hasTitle(title), row.title, 10000);
+      closeWindowTitled(title);
+    }
+  }
+
+  void openVideoEntryAnswers()
+  {
+    // Until the video editor is in the build the entry says so in a window; with it, the file
+    // chooser opens. Either way a window of the program appears.
+    const int before = windows().size();
+    choose(OpenVideo);
+    QTRY_VERIFY_WITH_TIMEOUT(windows().size() > before, 10000);
+    xdotool({"key", "Escape"});
+    QTRY_VERIFY_WITH_TIMEOUT(windows().size() == before, 10000);
+  }
+
+  void quitEntryEndsTheProgram()
+  {
+    QVERIFY(openMenu());
+    xdotool({"key", "Up"});  // from no entry, Up goes to the last: "退出 Dravik"
+    xdotool({"key", "Return"});
+    QVERIFY(m_app.waitForFinished(15000));
+    QCOMPARE(m_app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_app.exitCode(), 0);
+  }
+
+  void commandLineOptionsRunOnce()
+  {
+    QByteArray out;
+    QCOMPARE(runOnce({"--help"}, &out), 0);
+    QVERIFY(out.contains("--quit-after-ms"));
+    QCOMPARE(runOnce({"--version"}, &out), 0);
+    QVERIFY(out.contains(dravik::appVersion().toUtf8()));
+    QCOMPARE(runOnce({"--language-probe"}, &out), 0);
+    QVERIFY(out.contains("setting=en -> en"));
+    QCOMPARE(runOnce({"--no-such-option"}), 1);
+
+    const QString settingsPng = m_home.filePath("settings.png");
+    QCOMPARE(runOnce({"--grab-settings", settingsPng}), 0);
+    QCOMPARE(QImage(settingsPng).isNull(), false);
+    const QString welcomePng = m_home.filePath("welcome.png");
+    QCOMPARE(runOnce({"--lang", "en", "--grab-welcome", welcomePng}), 0);
+    QCOMPARE(QImage(welcomePng).isNull(), false);
+
+    // Options that show a window or start a capture, each in a run that ends by itself; the
+    // window must be there while it runs.
+    const struct {
+      QStringList args;
+      std::function<bool(TstTrayX11*)> shown;
+    } table[] = {
+        {{"--history"}, [](TstTrayX11* t) { return t->hasTitle("截图历史"); }},
+        {{"--settings"}, [](TstTrayX11* t) { return t->hasTitle("Dravik 设置"); }},
+        {{"--capture"}, [](TstTrayX11* t) { return t->hasOverlay(); }},
+        {{"--capture", "--fake-capture"}, [](TstTrayX11* t) { return t->hasOverlay(); }},
+        {{m_home.filePath("pin.png")}, [](TstTrayX11* t) { return t->hasTitle("图片编辑"); }},
+    };
+    for (const auto& row : table) {
+      m_app.setProcessEnvironment(m_env);
+      m_app.start(DRAVIK_EXE, QStringList(row.args) << "--quit-after-ms" << "6000");
+      QVERIFY(m_app.waitForStarted());
+      QTRY_VERIFY2_WITH_TIMEOUT(row.shown(this), qPrintable(row.args.join(' ')), 6000);
+      QVERIFY(m_app.waitForFinished(15000));
+      QCOMPARE(m_app.exitCode(), 0);
+    }
+    // A recording file that does not exist is not an error of the start.
+    QCOMPARE(runOnce({m_home.filePath("missing.dravik"), "--record-mode", "quick", "--quit-after-ms", "500"}), 0);
+  }
+};
+
+QTEST_MAIN(TstTrayX11)
+#include "tst_tray_x11.moc"
