@@ -338,7 +338,9 @@ void AppController::openFile(const QString& path)
   // Files reach the program as arguments and hand-overs only: this desktop sends no file-open
   // events, so this is where they are told apart.
   const QFileInfo info(path);
-  if (info.suffix().compare(QLatin1String("dravik"), Qt::CaseInsensitive) == 0) {
+  static const QStringList recordings = {QStringLiteral("dravik"), QStringLiteral("mp4"),
+                                         QStringLiteral("mov")};
+  if (recordings.contains(info.suffix(), Qt::CaseInsensitive)) {
     openRecording(path);
     return;
   }

@@ -97,8 +97,7 @@ void AppController::showVideoWindow(ui::VideoEditWindow* window)
   window->show();
   window->raise();
   window->activateWindow();
-  if (m_windowController && window->windowHandle())
-    m_windowController->activateWindow(window->windowHandle());
+  activateAppWindow(window);
 }
 
 void AppController::openRecordingEditor(const RecordController::EditPayload& payload)

@@ -27,6 +27,7 @@ class TestVideoShell : public QObject {
   void packageOpensWithItsTracksAndCamera();
   void historyRecordOpensItsPackageAndState();
   void unreadableFileSaysSoAndLeavesNoWindow();
+  void handedOverVideosOpenInTheEditor();
 
  private:
   std::unique_ptr<AppController> makeController()
@@ -167,6 +168,16 @@ void TestVideoShell::unreadableFileSaysSoAndLeavesNoWindow()
   QCOMPARE(ui::dialogs::openCardCount(), cards + 1);
   QTRY_COMPARE(controller->videoWindowCountForTest(), 0);
   ui::dialogs::closeFloating();
+}
+
+void TestVideoShell::handedOverVideosOpenInTheEditor()
+{
+  auto controller = makeController();
+  controller->openFile(m_dir.filePath("video.mp4"));
+  QVERIFY(controller->videoWindow());
+  QVERIFY(controller->videoWindow()->isVisible());
+  QVERIFY(controller->videoWindow()->packagePath().isEmpty());
+  controller->videoWindow()->close();
 }
 
 QTEST_MAIN(TestVideoShell)
