@@ -8,6 +8,7 @@
 #include "core/settingsstore.h"
 #include "editor/edithomewindow.h"
 #include "editor/editwindow.h"
+#include "video/videoeditwindow.h"
 #include "history/capturehistory.h"
 #include "history/historymodel.h"
 #include "history/historymutex.h"
@@ -282,9 +283,9 @@ bool AppController::hasVisibleEditWindow() const
 
 bool AppController::hasVisibleVideoWindow() const
 {
-  // Video editor windows are found by their class, so this needs none of their headers.
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->inherits("dravik::ui::VideoEditWindow") && widget->isVisible()) return true;
+  if (m_videoWindow && m_videoWindow->isVisible()) return true;
+  for (const QPointer<ui::VideoEditWindow>& window : m_videoWindows)
+    if (window && window->isVisible()) return true;
   return false;
 }
 
@@ -415,21 +416,6 @@ void AppController::pruneHistory(std::function<void(int)> done)
         },
         Qt::QueuedConnection);
   });
-}
-
-void AppController::notAvailable(const QString& feature, QWidget* near)
-{
-  qCInfo(lcApp).noquote() << feature << "尚未提供";
-  ui::dialogs::message(near, theme(), ui::dialogs::Icon::Info, tr("“%1”尚未提供").arg(feature),
-                       tr("这项功能还没有加入此版本。"), {}, this);
-}
-
-void AppController::notAvailableInOverlay(ui::CaptureOverlay* overlay, const QString& feature)
-{
-  // The session stays open: the capture and its annotations are still there to copy, save or
-  // pin.
-  qCInfo(lcApp).noquote() << feature << "尚未提供";
-  if (overlay) overlay->showToast(tr("“%1”尚未提供，截图仍保留在这里").arg(feature));
 }
 
 void AppController::quit()

@@ -240,9 +240,6 @@ class AppController : public QObject {
   void retranslateTray();
   QIcon trayMenuIcon(const QString& key) const;
   void showTrayNotice(const QString& title, const QString& text, bool warning, int ms);
-  // A feature whose window is not in this build: said on screen, near the window that asked.
-  void notAvailable(const QString& feature, QWidget* near = nullptr);
-  void notAvailableInOverlay(ui::CaptureOverlay* overlay, const QString& feature);
   void openOverlay(const platform::CaptureResult& result);
   // Overlays made while idle, one per display, so that a capture creates no window after the
   // key.
