@@ -5,6 +5,7 @@
 #include "history/historywidgets.h"
 #include "history/historymodel.h"
 #include "history/historywindow.h"
+#include "ui/kit/menupanel.h"
 #include "history/mediapreview.h"
 #include "history/zoomview.h"
 #include "historytestutil.h"
@@ -387,6 +388,22 @@ class HistoryWindowTest : public QObject {
     w.setLayoutMode(1);
     QVERIFY(w.sizeSlider->isEnabled());
     QCOMPARE(QSettings().value(QStringLiteral("history/layout")).toInt(), 1);
+  }
+
+  // A window whose layout menu was opened must close cleanly, open or closed menu alike.
+  void closesAfterItsLayoutMenu()
+  {
+    for (const bool dismissFirst : {false, true}) {
+      auto* w = new HistoryWindow(lib(), lightTheme());
+      w->resize(1000, 700);
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w));
+      w->showLayoutMenu();
+      QVERIFY(w->layoutMenu && w->layoutMenu->isVisible());
+      if (dismissFirst) w->layoutMenu->dismiss();
+      QApplication::processEvents();
+      delete w;
+    }
   }
 
   void sortAndScopes()
