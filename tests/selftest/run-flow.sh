@@ -50,7 +50,8 @@ set +e
   shift 4
   # The desktop flows need a second desktop to switch to.
   case "$option" in *space*) xdotool set_num_desktops 2 >/dev/null 2>&1 || true ;; esac
-  args=("--$option")
+  # The flows check the programs own Chinese texts, whatever language the test machine has.
+  args=("--lang" "zh" "--$option")
   [ -n "$value" ] && args+=("$value")
   start=$(date +%s%N)
   timeout --kill-after=10 300 "$exe" "${args[@]}" "$@" >"$log" 2>"$log.err"
