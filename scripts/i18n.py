@@ -5,11 +5,19 @@
   i18n.py check    rescans into a temporary copy and fails when a text lacks a finished
                    translation in a required language, or when any translation drops or adds a
                    placeholder (%1 … %99, %n); prints the unfinished count of every language.
+  i18n.py todo [--out F]
+                   writes the texts still unfinished in some language as JSON (to F or stdout):
+                   [{"context", "source", "numerus", "tr": {lang: text or [forms], …}}, …] with
+                   the languages' current translations ("" where missing).
+  i18n.py fill F…  takes finished translations from each F (a JSON list as `todo` writes it,
+                   or a .ts file, or a folder of them, e.g. another branch's resources/i18n)
+                   and puts them into resources/i18n/*.ts where the text is unfinished there.
 
 The source list is every top-level folder of the program: a new subsystem joins by being in the
 tree. Tests, benchmarks and build folders are not part of the program.
 """
 import argparse
+import json
 import os
 import re
 import shutil
@@ -148,17 +156,137 @@ def update(args):
     return 0
 
 
+def load_ts(ts_path):
+    tree = ET.parse(ts_path)
+    return tree, [(context.findtext("name"), message)
+                  for context in tree.getroot().findall("context")
+                  for message in context.findall("message")]
+
+
+def finished_forms(message):
+    tr, forms = translations_of(message)
+    if tr is None or tr.get("type") in ("unfinished", "vanished", "obsolete"):
+        return None
+    if not all(f.strip() for f in forms):
+        return None
+    return forms
+
+
+def ts_files_of(folder):
+    return sorted(os.path.join(folder, n) for n in os.listdir(folder)
+                  if n.startswith("dravik_") and n.endswith(".ts"))
+
+
+def todo(args):
+    items = {}
+    order = []
+    for ts in ts_files_of(TS_DIR):
+        lang = language_of(ts)
+        _, messages = load_ts(ts)
+        for ctx, message in messages:
+            key = (ctx, message.findtext("source") or "")
+            numerus = message.get("numerus") == "yes"
+            forms = finished_forms(message)
+            if key not in items:
+                items[key] = {"context": key[0], "source": key[1], "numerus": numerus, "tr": {},
+                              "open": False}
+                order.append(key)
+            entry = items[key]
+            if forms is None:
+                entry["open"] = True
+                entry["tr"][lang] = [""] * max(1, len(translations_of(message)[1])) if numerus else ""
+            else:
+                entry["tr"][lang] = forms if numerus else forms[0]
+    out = [dict((k, v) for k, v in items[key].items() if k != "open")
+           for key in order if items[key]["open"]]
+    text = json.dumps(out, ensure_ascii=False, indent=1)
+    if args.out:
+        with open(args.out, "w", encoding="utf-8") as f:
+            f.write(text + "\n")
+    else:
+        print(text)
+    sys.stderr.write(f"{len(out)} texts unfinished in some language\n")
+    return 0
+
+
+def gather(sources):
+    """(lang, context, source) -> forms, from JSON lists and .ts files or folders."""
+    found = {}
+    for src in sources:
+        if os.path.isdir(src):
+            paths = ts_files_of(src)
+        else:
+            paths = [src]
+        for path in paths:
+            if path.endswith(".ts"):
+                lang = language_of(path)
+                for ctx, message in load_ts(path)[1]:
+                    forms = finished_forms(message)
+                    if forms is not None:
+                        found[(lang, ctx, message.findtext("source") or "")] = forms
+                continue
+            with open(path, encoding="utf-8") as f:
+                for entry in json.load(f):
+                    for lang, value in entry.get("tr", {}).items():
+                        forms = value if isinstance(value, list) else [value]
+                        if forms and all(isinstance(x, str) and x.strip() for x in forms):
+                            found[(lang, entry["context"], entry["source"])] = forms
+    return found
+
+
+def write_ts(tree, path):
+    body = ET.tostring(tree.getroot(), encoding="unicode")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + "\n")
+
+
+def fill(args):
+    found = gather(args.files)
+    filled = 0
+    for ts in ts_files_of(TS_DIR):
+        lang = language_of(ts)
+        tree, messages = load_ts(ts)
+        changed = False
+        for ctx, message in messages:
+            if finished_forms(message) is not None:
+                continue
+            forms = found.get((lang, ctx, message.findtext("source") or ""))
+            if forms is None:
+                continue
+            tr = message.find("translation")
+            if tr is None:
+                tr = ET.SubElement(message, "translation")
+            for child in list(tr):
+                tr.remove(child)
+            tr.attrib.pop("type", None)
+            if message.get("numerus") == "yes":
+                tr.text = None
+                for form in forms:
+                    ET.SubElement(tr, "numerusform").text = form
+            else:
+                tr.text = forms[0]
+            changed = True
+            filled += 1
+        if changed:
+            write_ts(tree, ts)
+    print(f"filled {filled} translations")
+    # lupdate rewrites the files in its own layout, so fills never show up as reformatting.
+    return update(args)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("command", choices=["check", "update"])
+    parser.add_argument("command", choices=["check", "update", "todo", "fill"])
+    parser.add_argument("files", nargs="*", help="fill: JSON lists, .ts files or folders")
+    parser.add_argument("--out", help="todo: write the list here")
     parser.add_argument("--lupdate", help="the lupdate program to run")
     parser.add_argument("--ts-dir", help="check these .ts files instead of resources/i18n/")
     parser.add_argument("--extra-source", action="append", default=[],
                         help="scan this file too (check only)")
     parser.add_argument("--show", type=int, default=40, help="untranslated texts listed per language")
     args = parser.parse_args()
-    return check(args) if args.command == "check" else update(args)
+    return {"check": check, "update": update, "todo": todo, "fill": fill}[args.command](args)
 
 
 if __name__ == "__main__":

@@ -952,18 +952,6 @@
 <context>
     <name>dravik::AppController</name>
     <message>
-        <source>“%1”尚未提供</source>
-        <translation>„%1“ ist noch nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>这项功能还没有加入此版本。</source>
-        <translation>Diese Funktion ist in dieser Version noch nicht enthalten.</translation>
-    </message>
-    <message>
-        <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation>„%1“ ist noch nicht verfügbar; Ihre Aufnahme bleibt hier</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>Aufnahme fehlgeschlagen</translation>
     </message>

@@ -952,18 +952,6 @@
 <context>
     <name>dravik::AppController</name>
     <message>
-        <source>“%1”尚未提供</source>
-        <translation>“%1” isn’t available yet</translation>
-    </message>
-    <message>
-        <source>这项功能还没有加入此版本。</source>
-        <translation>This feature isn’t part of this version yet.</translation>
-    </message>
-    <message>
-        <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation>“%1” isn’t available yet; your capture is still here</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>Capture failed</translation>
     </message>

@@ -952,18 +952,6 @@
 <context>
     <name>dravik::AppController</name>
     <message>
-        <source>“%1”尚未提供</source>
-        <translation>«%1» aún no está disponible</translation>
-    </message>
-    <message>
-        <source>这项功能还没有加入此版本。</source>
-        <translation>Esta función aún no forma parte de esta versión.</translation>
-    </message>
-    <message>
-        <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation>«%1» aún no está disponible; tu captura sigue aquí</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>Error en la captura</translation>
     </message>

@@ -952,18 +952,6 @@
 <context>
     <name>dravik::AppController</name>
     <message>
-        <source>“%1”尚未提供</source>
-        <translation>« %1 » n’est pas encore disponible</translation>
-    </message>
-    <message>
-        <source>这项功能还没有加入此版本。</source>
-        <translation>Cette fonction ne fait pas encore partie de cette version.</translation>
-    </message>
-    <message>
-        <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation>« %1 » n’est pas encore disponible ; votre capture reste ici</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>Échec de la capture</translation>
     </message>

@@ -952,18 +952,6 @@
 <context>
     <name>dravik::AppController</name>
     <message>
-        <source>“%1”尚未提供</source>
-        <translation>«%1» non è ancora disponibile</translation>
-    </message>
-    <message>
-        <source>这项功能还没有加入此版本。</source>
-        <translation>Questa funzione non fa ancora parte di questa versione.</translation>
-    </message>
-    <message>
-        <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation>«%1» non è ancora disponibile; la cattura resta qui</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>Cattura non riuscita</translation>
     </message>

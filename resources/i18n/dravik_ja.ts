@@ -950,18 +950,6 @@
 <context>
     <name>dravik::AppController</name>
     <message>
-        <source>“%1”尚未提供</source>
-        <translation>「%1」はまだ利用できません</translation>
-    </message>
-    <message>
-        <source>这项功能还没有加入此版本。</source>
-        <translation>この機能はこのバージョンにはまだ含まれていません。</translation>
-    </message>
-    <message>
-        <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation>「%1」はまだ利用できません。キャプチャはここに残っています</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>キャプチャに失敗しました</translation>
     </message>

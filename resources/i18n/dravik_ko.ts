@@ -950,18 +950,6 @@
 <context>
     <name>dravik::AppController</name>
     <message>
-        <source>“%1”尚未提供</source>
-        <translation>‘%1’은(는) 아직 사용할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>这项功能还没有加入此版本。</source>
-        <translation>이 기능은 아직 이 버전에 포함되지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation>‘%1’은(는) 아직 사용할 수 없습니다. 캡처는 여기에 그대로 있습니다</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>캡처하지 못했습니다</translation>
     </message>

@@ -952,18 +952,6 @@
 <context>
     <name>dravik::AppController</name>
     <message>
-        <source>“%1”尚未提供</source>
-        <translation>“%1” ainda não está disponível</translation>
-    </message>
-    <message>
-        <source>这项功能还没有加入此版本。</source>
-        <translation>Este recurso ainda não faz parte desta versão.</translation>
-    </message>
-    <message>
-        <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation>“%1” ainda não está disponível; sua captura continua aqui</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>Falha na captura</translation>
     </message>

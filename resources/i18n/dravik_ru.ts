@@ -954,18 +954,6 @@
 <context>
     <name>dravik::AppController</name>
     <message>
-        <source>“%1”尚未提供</source>
-        <translation>«%1» пока недоступно</translation>
-    </message>
-    <message>
-        <source>这项功能还没有加入此版本。</source>
-        <translation>Эта функция пока не входит в эту версию.</translation>
-    </message>
-    <message>
-        <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation>«%1» пока недоступно; снимок остаётся здесь</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>Не удалось сделать снимок</translation>
     </message>

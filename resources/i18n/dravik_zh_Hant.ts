@@ -950,18 +950,6 @@
 <context>
     <name>dravik::AppController</name>
     <message>
-        <source>“%1”尚未提供</source>
-        <translation>“%1”尚未提供</translation>
-    </message>
-    <message>
-        <source>这项功能还没有加入此版本。</source>
-        <translation>這項功能還沒有加入此版本。</translation>
-    </message>
-    <message>
-        <source>“%1”尚未提供，截图仍保留在这里</source>
-        <translation>“%1”尚未提供，截圖仍保留在這裡</translation>
-    </message>
-    <message>
         <source>截图失败</source>
         <translation>截圖失敗</translation>
     </message>

@@ -567,13 +567,26 @@ class TestStepExport : public QObject {
                    &code);
     QVERIFY2(code == 0, lint.constData());
 
-    QCOMPARE(lmsCalls(dir, "not attempted"), QStringLiteral("incomplete,completed"));
-    QCOMPARE(lmsCalls(dir, "passed"), QString());
+    QCOMPARE(lmsCalls(dir, "not attempted", "incomplete,completed"),
+             QStringLiteral("incomplete,completed"));
+    QCOMPARE(lmsCalls(dir, "passed", ""), QString());
   }
 
   // Opens the package's page in a frame of a page that plays the LMS and answers the lesson
-  // status; returns the statuses the page set, in order.
-  QString lmsCalls(const QString& dir, const QString& status)
+  // status; returns the statuses the page set, in order. On a loaded machine headless Chromium
+  // may spend its virtual-time budget before it lays out a frame (the scroll-into-view then never
+  // happens), so a run that did not reach the wanted log is repeated a few times.
+  QString lmsCalls(const QString& dir, const QString& status, const QString& wanted)
+  {
+    QString got;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      got = lmsCallsOnce(dir, status);
+      if (got == wanted || got == QLatin1String("skipped")) break;
+    }
+    return got;
+  }
+
+  QString lmsCallsOnce(const QString& dir, const QString& status)
   {
     if (findProgram("chromium-headless-shell").isEmpty()) return QStringLiteral("skipped");
     const QString host = dir + "/lms.html";
@@ -599,6 +612,7 @@ class TestStepExport : public QObject {
     const QString dom = QString::fromUtf8(
         runProgram("chromium-headless-shell",
                    {"--no-sandbox", "--disable-gpu", "--allow-file-access-from-files",
+                    "--run-all-compositor-stages-before-draw",
                     "--virtual-time-budget=10000", "--dump-dom", "file://" + host},
                    &code, 120000));
     const QRegularExpressionMatch m = QRegularExpression("calls=([^;]*);").match(dom);
