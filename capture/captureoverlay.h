@@ -113,6 +113,8 @@ class CaptureOverlay : public QWidget {
   static constexpr double kMinPreviewAbove = 48;
   QRect longCaptureBarGeometry() const;
   bool hasStitchedImage() const { return !m_stitchedImage.isNull(); }
+  // The picture a kept scrolling capture stitched; null before one finished.
+  const QImage& stitchedImage() const { return m_stitchedImage; }
   bool longCaptureActive() const { return m_longCaptureActive; }
 
   // Output actions, also reached by keys and the tool row.

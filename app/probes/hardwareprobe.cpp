@@ -1,6 +1,5 @@
 #include "app/probes/probeconsole.h"
 #include "app/probes/probeentries.h"
-#include "app/probes/probeinput.h"
 #include "app/probes/probesupport.h"
 #include "core/inputeventrecord.h"
 #include "core/keycombo.h"
@@ -13,6 +12,7 @@
 #include "platform/iscreenrecorder.h"
 #include "platform/ivideoreader.h"
 #include "platform/mediadevices.h"
+#include "platform/testinput.h"
 
 #include <QCursor>
 #include <QDir>
@@ -54,18 +54,18 @@ struct Run {
     if (!started) return;
     const QPoint a = QCursor::pos() + QPoint(40, 30);
     const QPoint b = a + QPoint(30, 10);
-    bool mouseOk = input::postMouseMove(a);
+    bool mouseOk = testinput::postMouseMove(a);
     waitMs(80);
-    mouseOk = input::postMouseMove(b) && mouseOk;
+    mouseOk = testinput::postMouseMove(b) && mouseOk;
     waitMs(80);
-    mouseOk = input::postMouseButton(true) && mouseOk;
+    mouseOk = testinput::postMouseButton(b, true) && mouseOk;
     waitMs(40);
-    mouseOk = input::postMouseButton(false) && mouseOk;
+    mouseOk = testinput::postMouseButton(b, false) && mouseOk;
     waitMs(80);
     const int vk = qtKeyToVirtualKey(Qt::Key_A);
-    bool keyOk = input::postKey(vk, true);
+    bool keyOk = testinput::postKeyWithModifiers(vk, true, false, false, false, false);
     waitMs(30);
-    keyOk = input::postKey(vk, false) && keyOk;
+    keyOk = testinput::postKeyWithModifiers(vk, false, false, false, false, false) && keyOk;
     waitMs(300);
     int counts[5] = {};
     QString firstKey;
@@ -234,8 +234,8 @@ struct Run {
       const KeyCombo combo = comboOf(row.key);
       const int vk = qtKeyToVirtualKey(combo.key);
       if (vk >= 0) {
-        input::postKey(vk, true, true);
-        input::postKey(vk, false, true);
+        testinput::postKeyWithModifiers(vk, true, false, true, false, false);
+        testinput::postKeyWithModifiers(vk, false, false, true, false, false);
         waitFor([&] { return hits.value(row.id) >= 1; }, 1500);
       } else {
         out << "探针不认识这个键，改为请人按\n";
@@ -255,9 +255,8 @@ struct Run {
 
 int hardwareProbe(const QStringList& args)
 {
-  QString refusal;
-  if (!input::allowed(&refusal)) {
-    probeOut() << "硬件探针要注入真实的键盘和鼠标事件，只在私有测试显示器上运行：" << refusal << '\n';
+  if (!testinput::accessibilityTrusted()) {
+    probeOut() << "硬件探针要注入真实的键盘和鼠标事件，只在私有测试显示器上运行：" << injectionRefusal() << '\n';
     probeOut().flush();
     return 1;
   }

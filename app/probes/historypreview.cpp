@@ -11,6 +11,7 @@
 #include "record/gifencoder.h"
 #include "steps/guidestore.h"
 #include "steps/stepframes.h"
+#include "ui/kit/menupanel.h"
 #include "ui/kit/theme.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QToolButton>
 
 namespace dravik::probes {
 
@@ -223,12 +225,33 @@ int renderHistoryPreview(const QStringList& args)
       settle(12, 50, 20);
       save(&window, QStringLiteral("history_%1_%2.png").arg(QLatin1String(name), theme));
     }
-    // A history window that opened one of its menus (layout, or an upload's "more") crashes when
-    // it is destroyed; until that is mended the two menu pictures are left out, and said so.
-    for (const char* menu : {"layout_menu", "upload_menu"})
-      printNote(QStringLiteral("history_%1_%2.png: skipped (the history window crashes when "
-                               "destroyed after one of its menus was opened)")
-                    .arg(QLatin1String(menu), theme));
+    const auto dismissMenus = [&] {
+      for (ui::MenuPanel* menu : window.findChildren<ui::MenuPanel*>())
+        if (menu->isVisible()) menu->dismiss();
+    };
+    if (auto* layout = window.findChild<QToolButton*>(QStringLiteral("historyLayout"))) {
+      layout->click();
+      settle(8, 20, 10);
+      save(&window, QStringLiteral("history_layout_menu_%1.png").arg(theme));
+      dismissMenus();
+    }
+    const qint64 shared = lastOf([](const HistoryRecord& r) {
+      return !r.uploads.isEmpty() || !r.cloudObjectId.isEmpty();
+    });
+    if (shared) {
+      window.openViewer(shared);
+      settle(30, 40, 20);
+      const QList<QWidget*> items = window.findChildren<QWidget*>(QStringLiteral("historyUploadItem"));
+      if (!items.isEmpty()) {
+        if (auto* more = items.first()->findChild<QToolButton*>(QStringLiteral("uploadMore"))) {
+          more->click();
+          settle(8, 20, 10);
+          save(&window, QStringLiteral("history_upload_menu_%1.png").arg(theme));
+          dismissMenus();
+        }
+      }
+      window.closeViewer();
+    }
   }
   QSettings settings;
   if (layoutBefore.isValid())

@@ -1,12 +1,12 @@
 #include "app/probes/probeconsole.h"
 #include "app/probes/probeentries.h"
-#include "app/probes/probeinput.h"
 #include "app/probes/probesupport.h"
 #include "core/inputeventrecord.h"
 #include "core/keycombo.h"
 #include "platform/factories.h"
 #include "platform/iglobalhotkey.h"
 #include "platform/iinputmonitor.h"
+#include "platform/testinput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,9 +66,8 @@ int hotkeySelfTest()
 int hotkeyProbe(const QStringList& args)
 {
   QTextStream& out = probeOut();
-  QString refusal;
-  if (!input::allowed(&refusal)) {
-    out << "热键探针要注入真实按键，只在私有测试显示器上运行：" << refusal << '\n';
+  if (!testinput::accessibilityTrusted()) {
+    out << "热键探针要注入真实按键，只在私有测试显示器上运行：" << injectionRefusal() << '\n';
     out.flush();
     return 1;
   }
@@ -127,16 +126,16 @@ int hotkeyProbe(const QStringList& args)
   } else {
     keys.clear();
     const int a = qtKeyToVirtualKey(kRows[0].key);
-    input::postKey(a, true, true);
+    testinput::postKeyWithModifiers(a, true, false, true, false, false);
     waitMs(30);
-    input::postKey(a, false, true);
+    testinput::postKeyWithModifiers(a, false, false, true, false, false);
     const int b = qtKeyToVirtualKey(Qt::Key_B);
     bool r1 = false;
     bool r2 = false;
     if (inFront) {
-      r1 = input::postKey(b, true);
+      r1 = testinput::postKeyWithModifiers(b, true, false, false, false, false);
       waitMs(30);
-      r2 = input::postKey(b, false);
+      r2 = testinput::postKeyWithModifiers(b, false, false, false, false, false);
     }
     waitMs(400);
     // X11 has no chain of hooks: the input monitor records every key the server sees, grabbed
@@ -162,8 +161,8 @@ int hotkeyProbe(const QStringList& args)
       continue;
     }
     const int before = hits.value(row.id);
-    const bool down = input::postKey(v, true, true);
-    const bool up = down && input::postKey(v, false, true);
+    const bool down = testinput::postKeyWithModifiers(v, true, false, true, false, false);
+    const bool up = down && testinput::postKeyWithModifiers(v, false, false, true, false, false);
     if (down && up) {
       waitFor([&] { return hits.value(row.id) > before; }, 1500);
       check(hits.value(row.id) > before, QStringLiteral("%1 真实按键触发").arg(combo.toDisplayString()));
@@ -179,10 +178,10 @@ int hotkeyProbe(const QStringList& args)
     const int v = qtKeyToVirtualKey(kRows[0].key);
     const int before = hits.value(kRows[0].id);
     for (int i = 0; i < 5; ++i) {
-      input::postKey(v, true, true);
+      testinput::postKeyWithModifiers(v, true, false, true, false, false);
       waitMs(20);
     }
-    input::postKey(v, false, true);
+    testinput::postKeyWithModifiers(v, false, false, true, false, false);
     waitMs(300);
     const int grew = hits.value(kRows[0].id) - before;
     check(grew == 1, QStringLiteral("长按 %1 只触发一次").arg(combo.toDisplayString()),
@@ -194,8 +193,8 @@ int hotkeyProbe(const QStringList& args)
   hits.clear();
   waitMs(100);
   const int v = qtKeyToVirtualKey(kRows[0].key);
-  input::postKey(v, true, true);
-  input::postKey(v, false, true);
+  testinput::postKeyWithModifiers(v, true, false, true, false, false);
+  testinput::postKeyWithModifiers(v, false, false, true, false, false);
   waitMs(300);
   check(hits.isEmpty(), QStringLiteral("注销后不再触发"));
   out << (failures == 0 ? "\nALL OK\n" : "\nSOME FAILED\n");

@@ -29,8 +29,8 @@ struct Row {
 
 // Order matters: with two probe options on one command line the row nearer the top runs.
 const Row kRows[] = {
-    {"--render-welcome-art", nullptr},
-    {"--render-demo-frames", nullptr},
+    {"--render-welcome-art", renderWelcomeArt},
+    {"--render-demo-frames", renderDemoFrames},
     {"--account-e2e", accountE2eProbe},
     {"--hw-probe", hardwareProbe},
     {"--capture-probe", captureProbe},
@@ -54,7 +54,7 @@ const Row kRows[] = {
     {"--ocr-image", ocrImage},
     {"--render-edit-preview", renderEditPreview},
     {"--render-steps-preview", renderStepsPreview},
-    {"--step-record-selftest", nullptr},
+    {"--step-record-selftest", stepRecordSelfTest},
     {"--step-frame-probe", stepFrameProbe},
     {"--render-glyph-sheet", renderGlyphSheet},
     {"--window-chrome-probe", windowChromeProbe},

@@ -40,6 +40,9 @@ int renderVideoPreview(const QStringList& args);
 // The one-time code in a mail log: six digits after the line of the last mail to the address.
 QString codeFromMailLog(const QString& text, const QString& email);
 int hotkeyProbe(const QStringList& args);
+int stepRecordSelfTest(const QStringList& args);
+int renderDemoFrames(const QStringList& args);
+int renderWelcomeArt(const QStringList& args);
 
 // The demo recording's frame f of n (640 x 400): a blue dot crossing a white card.
 void paintDemoFrame(QImage& frame, int f, int n);

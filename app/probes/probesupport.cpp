@@ -3,6 +3,7 @@
 #include "app/probes/probeconsole.h"
 #include "platform/factories.h"
 #include "platform/iscreencapturer.h"
+#include "platform/testinput.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -96,6 +97,13 @@ ImageDiff compareImages(const QImage& image, const QImage& reference, int thresh
     diff.shareOverThreshold = double(over) / n;
   }
   return diff;
+}
+
+QString injectionRefusal()
+{
+  const QString variable = testinput::trustVariable();
+  return QStringLiteral("%1 没有指向当前显示器（%2），或 X 服务器没有 XTEST 扩展")
+      .arg(variable, qEnvironmentVariable("DISPLAY"));
 }
 
 }  // namespace dravik::probes

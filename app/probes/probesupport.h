@@ -29,6 +29,10 @@ platform::CaptureResult grabDisplays(platform::IScreenCapturer& capturer, int ti
 // the screen: false with a line of `deniedText` or "抓屏失败" printed (the caller returns 3).
 bool grabScreenOrSay(platform::CaptureResult* result, const QString& deniedText);
 
+// Why input injection is refused on this display, for the refusal lines of the probes that
+// inject (they run only where testinput::accessibilityTrusted() holds).
+QString injectionRefusal();
+
 // The last display marked primary, or null.
 const platform::CapturedDisplay* primaryDisplay(const platform::CaptureResult& result);
 

@@ -69,7 +69,6 @@ class TstCommandLine : public QObject {
   void laterOptionsSayTheyAreNotAvailable_data()
   {
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("showcase-renderer") << QStringList{"--render-demo-frames", "out"};
     QTest::newRow("qa-flow") << QStringList{"--qa-flows", "out"};
   }
   void laterOptionsSayTheyAreNotAvailable()

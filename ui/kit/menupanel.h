@@ -17,6 +17,8 @@ namespace dravik::ui {
 // separators. Hosted inside its owner window, or, without an owner, a top-level pop-up.
 // Mouse only: it never takes focus, Escape closes it, a row's action runs on release.
 class MenuPanel : public QWidget {
+  Q_OBJECT
+
  public:
   struct Item {
     IconRef icon;

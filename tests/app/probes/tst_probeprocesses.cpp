@@ -77,15 +77,6 @@ class TstProbeProcesses : public QObject {
     QCOMPARE(user.snapshot(), before);
   }
 
-  void notYetBuiltRowsSaySo()
-  {
-    FakeUser user;
-    const Run r = user.run({"--render-demo-frames", "out"});
-    QCOMPARE(r.code, 1);
-    QVERIFY(r.err.contains(QStringLiteral("not available in this build")));
-    QVERIFY(QDir(user.work()).isEmpty());
-  }
-
   void iconSetHoldsTenSizes()
   {
     DRAVIK_REQUIRE_PROGRAM("identify");
@@ -215,10 +206,10 @@ class TstProbeProcesses : public QObject {
       ++saved;
       QCOMPARE(probetest::identifySize(user.work() + "/" + line.mid(6)), QStringLiteral("1120x700"));
     }
-    // Nine states per theme; the two menu pictures are left out with a note each.
-    QCOMPARE(saved, 14);
-    QCOMPARE(r.out.count(QStringLiteral("NOTE history_")), 4);
-    QVERIFY(r.out.contains(QStringLiteral("saved=hist/history_media_steps_dark.png")));
+    // Nine states per theme, the open layout and upload menus among them; the second window
+    // still works after the first one's menus were opened and closed.
+    QCOMPARE(saved, 18);
+    QVERIFY(r.out.contains(QStringLiteral("saved=hist/history_upload_menu_dark.png")));
   }
 
   void ocrProbeReadsAPictureTwice()

@@ -242,6 +242,16 @@ class TstMenuPanel : public QObject {
     menu.popup(window.mapToGlobal(QPoint(50, 50)));
     QVERIFY(!menu.isVisible());
   }
+
+  // Windows look their open menus up by type to close them: only menus may answer, or closing
+  // "menus" calls into every other widget of the window.
+  void typeLookupsFindOnlyMenus()
+  {
+    QWidget window;
+    new QWidget(&window);
+    auto* menu = new MenuPanel(lightTheme(), &window);
+    QCOMPARE(window.findChildren<MenuPanel*>(), QList<MenuPanel*>{menu});
+  }
 };
 
 QTEST_MAIN(TstMenuPanel)
