@@ -21,6 +21,7 @@
 #include <memory>
 
 class QObject;
+class QPainter;
 class QTextStream;
 class QWidget;
 
@@ -117,6 +118,10 @@ std::unique_ptr<ui::VideoEditWindow> openVideoEditor(const DemoVideo& video,
 // measures; an empty look keeps the current style and picture.
 void applyGeneratedLook(ui::EditCanvas* canvas, const QString& look, double padding, double corners,
                         double shadow);
+
+// Dims the mock desktop (1280 × 800) outside `region` with `dim` and frames the region `gap`
+// pixels outside it with a 2-pixel line of `frame`.
+void dimAround(QPainter& p, const QRectF& region, const QColor& dim, const QColor& frame, double gap);
 
 // The mock desktop with everything outside `region` dimmed, the region framed, and the widget's
 // grab (when given) centred at `anchor`.

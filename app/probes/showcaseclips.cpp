@@ -185,20 +185,25 @@ void demoStitch(const QString& outDir, const SettingsConfig& settings)
 
 // ---- Record ----
 
+void dimAround(QPainter& p, const QRectF& region, const QColor& dim, const QColor& frame, double gap)
+{
+  QPainterPath outside;
+  outside.addRect(QRectF(0, 0, 1280, 800));
+  QPainterPath hole;
+  hole.addRect(region);
+  p.fillPath(outside.subtracted(hole), dim);
+  p.setPen(QPen(frame, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(region.adjusted(-gap, -gap, gap, gap));
+}
+
 QImage composeRecordFrame(const QImage& desktop, const QRectF& region, QWidget* widget, QPointF anchor)
 {
   QImage frame = desktop.copy();
   frame.setDevicePixelRatio(desktop.devicePixelRatio());
   QPainter p(&frame);
   p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath dim;
-  dim.addRect(QRectF(0, 0, 1280, 800));
-  QPainterPath hole;
-  hole.addRect(region);
-  p.fillPath(dim.subtracted(hole), QColor(6, 8, 20, 120));
-  p.setPen(QPen(QColor(11, 107, 255), 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(region.adjusted(-2, -2, 2, 2));
+  dimAround(p, region, QColor(6, 8, 20, 120), QColor(11, 107, 255), 2);
   if (widget) drawGrabAt(p, widget, anchor);
   return frame;
 }

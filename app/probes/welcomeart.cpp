@@ -374,14 +374,7 @@ QImage artLongShot(const SettingsConfig& settings)
     QPainter p(&shot);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPainterPath dim;
-    dim.addRect(QRectF(0, 0, 1280, 800));
-    QPainterPath hole;
-    hole.addRect(region);
-    p.fillPath(dim.subtracted(hole), QColor(0, 0, 0, 128));
-    p.setPen(QPen(QColor(0, 125, 255), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(region.adjusted(-4, -4, 4, 4));
+    dimAround(p, region, QColor(0, 0, 0, 128), QColor(0, 125, 255), 4);
     const QSizeF logical = QSizeF(result.size()) / result.devicePixelRatio();
     double w = 264;
     double h = 264 * logical.height() / logical.width();
