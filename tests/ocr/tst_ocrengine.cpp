@@ -677,6 +677,35 @@ class TstOcrEngine : public QObject {
     QVERIFY(!goneCalled);
   }
 
+  // While the worker reads one picture: background work queued earlier waits for the user's
+  // request, and a request replaced by a newer one of the same kind is dropped unread.
+  void serviceServesTheUserFirstAndDropsReplacedRequests()
+  {
+    OcrService& service = OcrService::instance();
+    const TextPage page = makeTextPage();
+    QStringList order;
+    QObject context;
+    auto* closed = new QObject;
+    service.recognize(page.image, &context, [&](const OcrResult&) { order << "busy"; });
+    const OcrService::Options background{OcrService::Priority::Background, QString()};
+    service.recognize(page.image, &context, [&](const OcrResult&) { order << "index 1"; },
+                      background);
+    service.recognize(page.image, &context, [&](const OcrResult&) { order << "index 2"; },
+                      background);
+    const OcrService::Options panel{OcrService::Priority::User, QStringLiteral("panel")};
+    service.recognize(page.image, &context, [&](const OcrResult&) { order << "panel old"; }, panel);
+    service.recognize(page.image, &context, [&](const OcrResult&) { order << "snap"; },
+                      {OcrService::Priority::User, QStringLiteral("snap")});
+    service.recognize(page.image, &context, [&](const OcrResult& r) {
+      QVERIFY(r.ok);
+      order << "panel new";
+    }, panel);
+    service.recognize(page.image, closed, [&](const OcrResult&) { order << "closed"; });
+    delete closed;
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 5, 60000);
+    QCOMPARE(order, (QStringList{"busy", "snap", "panel new", "index 1", "index 2"}));
+  }
+
   void failedLoadIsRetriedWhenModelsAppear()
   {
     OcrService service;
