@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSysInfo>
+#include <QRgb>
 
 #include <algorithm>
 #include <cstring>
@@ -38,6 +39,7 @@ QImage shuffleToRgba(const QImage& image, QImage& scratch)
     scratch = QImage(image.size(), QImage::Format_RGBA8888);
   if (scratch.isNull()) return scratch;
   const quint32 alpha = image.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
+  const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
   const int width = image.width();
   for (int y = 0; y < image.height(); ++y) {
     const quint32* src = reinterpret_cast<const quint32*>(image.constScanLine(y));
@@ -46,6 +48,14 @@ QImage shuffleToRgba(const QImage& image, QImage& scratch)
     for (int x = 0; x < width; ++x) {
       const quint32 p = src[x];
       dst[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16) | alpha;
+    }
+    // Screen grabs are opaque; only the rare translucent pixel needs dividing out.
+    if (premultiplied) {
+      for (int x = 0; x < width; ++x) {
+        if ((src[x] >> 24) == 0xffu) continue;
+        const quint32 p = qUnpremultiply(src[x]);
+        dst[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+      }
     }
   }
   return scratch;
@@ -56,7 +66,8 @@ QImage toPackedRgba(const QImage& image, QImage& scratch, bool* outOfMemory)
 {
   const bool shuffle =
       QSysInfo::ByteOrder == QSysInfo::LittleEndian &&
-      (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32);
+      (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
+       image.format() == QImage::Format_ARGB32_Premultiplied);
   QImage converted =
       shuffle ? shuffleToRgba(image, scratch) : image.convertToFormat(QImage::Format_RGBA8888);
   *outOfMemory = converted.isNull();
@@ -64,6 +75,21 @@ QImage toPackedRgba(const QImage& image, QImage& scratch, bool* outOfMemory)
     return QImage();
   return converted;
 }
+// Whether two frames show the same pixels inside the region (device pixels).
+bool sameRegion(const QImage& a, const QImage& b, const QRect& region)
+{
+  if (a.isNull() || b.isNull() || a.format() != b.format() || a.size() != b.size() ||
+      a.depth() % 8 != 0 || !a.rect().contains(region))
+    return false;
+  const int bytesPerPixel = a.depth() / 8;
+  const size_t rowBytes = size_t(region.width()) * size_t(bytesPerPixel);
+  const size_t left = size_t(region.x()) * size_t(bytesPerPixel);
+  for (int y = region.top(); y <= region.bottom(); ++y)
+    if (std::memcmp(a.constScanLine(y) + left, b.constScanLine(y) + left, rowBytes) != 0)
+      return false;
+  return true;
+}
+
 }  // namespace
 
 struct LongCaptureStitcher::State {
@@ -82,6 +108,10 @@ struct LongCaptureStitcher::State {
   QImage firstRgba;
   int staticFooterRows = 0;
   bool limitedByHeight = false;
+  // The last frame matched, kept (shared, not copied) to tell a view that held still, and
+  // whether it was placed.
+  QImage lastFrame;
+  bool lastMatched = false;
 };
 
 LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
@@ -180,6 +210,16 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     setProblem(Problem::SizeLimit);
     return;
   }
+  // The pump grabs on while the user reads: a frame that repeats the last one adds nothing
+  // and is not worth matching.
+  if (sameRegion(frame, s.lastFrame, s.regionDevice)) {
+    FrameLogEntry entry;
+    entry.frameMatched = s.lastMatched;
+    entry.heightAfter = s.stitchMatcher.canvas.rows;
+    s.frameEntries.append(entry);
+    return;
+  }
+  s.lastFrame = QImage();
   try {
     bool outOfMemory = false;
     const QImage rgba = toPackedRgba(frame, s.rgbaScratch, &outOfMemory);
@@ -197,6 +237,8 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     entry.matchScore = match.score;
     entry.heightAfter = s.stitchMatcher.canvas.rows;
     s.frameEntries.append(entry);
+    s.lastFrame = frame;
+    s.lastMatched = entry.frameMatched;
     // All of the frame's strips or none: a frame kept in part would leave holes that the
     // composition papers over with repeated rows.
     std::vector<Strip> strips;

@@ -479,6 +479,15 @@ void TestLongCaptureStitcher::startAndIntake()
     QCOMPARE(composed.pixel(5, 5),
              qRgba(10, 200, 30, format == QImage::Format_ARGB32 ? 128 : 255));
   }
+  // Premultiplied grabs are taken apart as Qt does it, translucent pixels included.
+  QImage premultiplied(64, 64, QImage::Format_ARGB32_Premultiplied);
+  premultiplied.fill(Qt::white);
+  premultiplied.setPixel(20, 20, qPremultiply(qRgba(90, 200, 30, 77)));
+  premultiplied.setPixel(21, 20, qRgba(0, 0, 0, 0));
+  QVERIFY(stitcher.start(premultiplied, QRectF(8, 8, 32, 32)));
+  const QImage unpremultiplied = premultiplied.convertToFormat(QImage::Format_ARGB32);
+  QCOMPARE(stitcher.compose().pixel(12, 12), unpremultiplied.pixel(20, 20));
+  QCOMPARE(stitcher.compose().pixel(13, 12), unpremultiplied.pixel(21, 20));
 
   stitcher.reset();
   QVERIFY(!stitcher.isStarted());
