@@ -10,7 +10,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace dravik {
 
@@ -27,6 +32,18 @@ constexpr int kMinMatchRows = 192;
 // Rows a resampled strip reads past its last shown row; kept when a strip is cut back so that
 // its remaining rows compose exactly as before.
 constexpr int kResampleReach = 2;
+
+// Strips are many blocks of a few megabytes, which the allocator keeps for reuse; while the
+// image is composed they are handed back to the system every so many bytes, or the image and
+// the strips would be resident together at the end of a capture at its limit.
+constexpr qint64 kReleaseChunk = qint64(32) << 20;
+
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 // Screen grabs arrive as 32-bit (A)RGB; for those the conversion is a byte shuffle, which Qt's
 // generic converter does several times slower than the whole frame match takes. The scratch
@@ -364,6 +381,16 @@ bool LongCaptureStitcher::collectStrip(std::vector<Strip>& into, const uchar* rg
 
 QImage LongCaptureStitcher::compose()
 {
+  return composeImage(false);
+}
+
+QImage LongCaptureStitcher::composeAndRelease()
+{
+  return composeImage(true);
+}
+
+QImage LongCaptureStitcher::composeImage(bool release)
+{
   State& s = *m_state;
   if (!s.started || s.collectedStrips.empty()) return QImage();
   const int width = s.regionDeviceSize.width();
@@ -390,11 +417,30 @@ QImage LongCaptureStitcher::compose()
       setProblem(Problem::OutOfMemory);
       return QImage();
     }
-    image.fill(Qt::transparent);
+    // Every row is written by a strip or repeats one; the image's pages are then touched only
+    // as the strips come in, while a releasing composition hands the strips' pages back.
+    if (!release) image.fill(Qt::transparent);
+    qint64 released = 0;
+    auto giveUp = [&](int i) {
+      Strip& strip = s.collectedStrips[size_t(i)];
+      released += qint64(strip.stripPixels.size());
+      std::vector<uchar>().swap(strip.stripPixels);
+      if (released >= kReleaseChunk) {
+        returnFreedMemory();
+        released = 0;
+      }
+    };
     int filled = 0;
     composeStrips(pixels.data(), destRows.data(), rowCounts.data(), subRows.data(), int(count),
-                  top, height, width, image.bits(), true, &filled);
+                  top, height, width, image.bits(), true, &filled,
+                  release ? std::function<void(int)>(giveUp) : std::function<void(int)>());
     s.lastFilledRows = filled;
+    if (release) {
+      s.collectedStrips.clear();
+      s.collectedStrips.shrink_to_fit();
+      s.collectedBytes = 0;
+      returnFreedMemory();
+    }
     image.setDevicePixelRatio(s.framePixelRatio);
     return image;
   } catch (const std::bad_alloc&) {

@@ -133,10 +133,10 @@ void composeAtTheLimit()
   resetPeak();
   QElapsedTimer timer;
   timer.start();
-  const QImage image = stitcher.compose();
+  const qint64 collected = stitcher.collectedBytes() >> 20;
+  const QImage image = stitcher.composeAndRelease();
   const double ms = timer.nsecsElapsed() / 1e6;
   const qint64 peak = statusKb("VmHWM:");
-  const qint64 collected = stitcher.collectedBytes() >> 20;
   std::printf("compose at the limit (%lld MiB): %dx%d in %.0f ms; collected %lld MiB, peak during "
               "compose %lld MiB above the collected pixels (%.2fx the limit in all)\n",
               static_cast<long long>(limit >> 20), image.width(), image.height(), ms,

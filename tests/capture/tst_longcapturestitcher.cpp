@@ -219,6 +219,7 @@ class TestLongCaptureStitcher : public QObject {
   void previewIsSmallAndFaithful();
   void previewOfATallNarrowCaptureSamplesTheImage_data();
   void previewOfATallNarrowCaptureSamplesTheImage();
+  void composingAndReleasingGivesTheSameImage();
   void hardPages_data();
   void hardPages();
 };
@@ -720,6 +721,26 @@ void TestLongCaptureStitcher::previewOfATallNarrowCaptureSamplesTheImage()
   QVERIFY(preview.width() <= maxSize.width() && preview.height() <= maxSize.height());
   QCOMPARE(testkit::maxChannelDifference(masked(preview, {}), sampledDown(full, preview.size())),
            0);
+}
+
+// Finishing gives the strips up as they are composed; the image must not change for it,
+// resampled strips, strips cut back by scrolling up and filled rows included.
+void TestLongCaptureStitcher::composingAndReleasingGivesTheSameImage()
+{
+  Scenario s;
+  s.scrolls = {0, 100.5, 201, 150, 320.25, 480, 700};
+  const QImage page = makePage(s.page);
+  LongCaptureStitcher stitcher;
+  const QImage kept = stitch(stitcher, page, s);
+  QVERIFY(!kept.isNull());
+  QVERIFY(stitcher.collectedBytes() > 0);
+  const QImage released = stitcher.composeAndRelease();
+  QCOMPARE(released.size(), kept.size());
+  QCOMPARE(released.devicePixelRatio(), kept.devicePixelRatio());
+  QCOMPARE(testkit::maxChannelDifference(masked(released, {}), masked(kept, {})), 0);
+  QCOMPARE(stitcher.collectedBytes(), 0);
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::None);
+  QCOMPARE(stitcher.frameCount(), s.scrolls.size() - 1);
 }
 
 void TestLongCaptureStitcher::hardPages_data()
