@@ -377,6 +377,7 @@ void AppController::applySettings(const SettingsConfig& config)
   setInvertWheel(config.wheelZoomReversed);
   m_pins->setConfig(config);
   for (ui::CaptureOverlay* overlay : captureOverlays()) overlay->applySettings(config);
+  applyEditorSettings(config);
   // Hotkeys are registered again only when one of them changed, so that a conflict notice is
   // not repeated on every unrelated settings change.
   bool hotkeysChanged = !m_hotkeysRegistered;

@@ -236,6 +236,8 @@ class AppController : public QObject {
   void onWelcomeStart();
   void applySettings(const SettingsConfig& config);
   void applyRecordSettings(const SettingsConfig& config);
+  // Open editors (image, video, guide) follow a changed theme or toolbar at once.
+  void applyEditorSettings(const SettingsConfig& config);
   void createTray();
   void retranslateTray();
   QIcon trayMenuIcon(const QString& key) const;

@@ -7,8 +7,10 @@
 #include "editor/editwindow.h"
 #include "history/capturehistory.h"
 #include "platform/iwindowcontroller.h"
+#include "steps/editor/stepeditorwindow.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/theme.h"
+#include "video/videoeditwindow.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -77,6 +79,20 @@ ui::EditWindow* AppController::prepareEditWindow()
   m_editWindow = window;
   connectEditWindow(window);
   return window;
+}
+
+void AppController::applyEditorSettings(const SettingsConfig& config)
+{
+  QList<QPointer<ui::EditWindow>> edits = m_editWindows;
+  edits.append(m_editWindow);
+  for (const QPointer<ui::EditWindow>& w : edits)
+    if (w) w->applySettings(config);
+  QList<QPointer<ui::VideoEditWindow>> videos = m_videoWindows;
+  videos.append(m_videoWindow);
+  for (const QPointer<ui::VideoEditWindow>& w : videos)
+    if (w) w->applySettings(config);
+  if (auto* steps = qobject_cast<ui::StepEditorWindow*>(m_stepEditorWindow.data()))
+    steps->applySettings(config);
 }
 
 void AppController::connectEditWindow(ui::EditWindow* window)

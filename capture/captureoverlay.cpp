@@ -1026,7 +1026,7 @@ void CaptureOverlay::finishLongCapture(bool keep)
   setClickThrough(false);
   clearMask();
   if (keep) {
-    m_composedImage = m_stitcher.compose();
+    m_composedImage = m_stitcher.composeAndRelease();
     m_stitchedImage = m_composedImage;
     if (m_stitchedImage.isNull()) {
       m_stitchFailed = true;

@@ -41,7 +41,7 @@ void resampleStrip(const uchar* src, int srcRows, double shift, int n, size_t ro
 
 int composeStrips(const uchar* const* pixels, const int* destRow, const int* rows,
                   const double* subRow, int count, int top, int height, int width, uchar* out,
-                  bool resample, int* filledRows)
+                  bool resample, int* filledRows, const std::function<void(int)>& stripDone)
 {
   if (filledRows) *filledRows = 0;
   if (!out || height < 1 || width < 1) return 0;
@@ -50,6 +50,14 @@ int composeStrips(const uchar* const* pixels, const int* destRow, const int* row
   std::vector<uint8_t> written(size_t(height), 0);
   int total = 0;
   for (int i = 0; i < count; ++i) {
+    struct Done {
+      const std::function<void(int)>& notify;
+      int strip;
+      ~Done()
+      {
+        if (notify) notify(strip);
+      }
+    } done{stripDone, i};
     if (!pixels[i] || rows[i] < 1) continue;
     const int dy = destRow[i] - top;
     if (dy < 0) continue;

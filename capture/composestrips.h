@@ -2,15 +2,18 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 namespace dravik {
 
 // Lays colour strips (rows of B, G, R, A bytes, packed) into an output of height x width
 // pixels whose row y shows canvas row top + y. Strips come in acceptance order and a later
 // strip overwrites an earlier one; strips with a fractional shift are resampled (Catmull-Rom)
 // when resample is set. Rows no strip covers repeat the row above and are counted in
-// filledRows. Returns the number of rows written by strips.
+// filledRows. Returns the number of rows written by strips. stripDone, when given, hears of
+// each strip once it is no longer read, so that its pixels can be given up at once.
 int composeStrips(const uchar* const* pixels, const int* destRow, const int* rows,
                   const double* subRow, int count, int top, int height, int width, uchar* out,
-                  bool resample, int* filledRows);
+                  bool resample, int* filledRows, const std::function<void(int)>& stripDone = {});
 
 }  // namespace dravik

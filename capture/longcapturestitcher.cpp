@@ -6,10 +6,16 @@
 
 #include <QCoreApplication>
 #include <QSysInfo>
+#include <QRgb>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace dravik {
 
@@ -27,6 +33,18 @@ constexpr int kMinMatchRows = 192;
 // its remaining rows compose exactly as before.
 constexpr int kResampleReach = 2;
 
+// Strips are many blocks of a few megabytes, which the allocator keeps for reuse; while the
+// image is composed they are handed back to the system every so many bytes, or the image and
+// the strips would be resident together at the end of a capture at its limit.
+constexpr qint64 kReleaseChunk = qint64(32) << 20;
+
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 // Screen grabs arrive as 32-bit (A)RGB; for those the conversion is a byte shuffle, which Qt's
 // generic converter does several times slower than the whole frame match takes. The scratch
 // image is reused from frame to frame so that a capture does not fault in fresh pages for
@@ -38,6 +56,7 @@ QImage shuffleToRgba(const QImage& image, QImage& scratch)
     scratch = QImage(image.size(), QImage::Format_RGBA8888);
   if (scratch.isNull()) return scratch;
   const quint32 alpha = image.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
+  const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
   const int width = image.width();
   for (int y = 0; y < image.height(); ++y) {
     const quint32* src = reinterpret_cast<const quint32*>(image.constScanLine(y));
@@ -46,6 +65,14 @@ QImage shuffleToRgba(const QImage& image, QImage& scratch)
     for (int x = 0; x < width; ++x) {
       const quint32 p = src[x];
       dst[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16) | alpha;
+    }
+    // Screen grabs are opaque; only the rare translucent pixel needs dividing out.
+    if (premultiplied) {
+      for (int x = 0; x < width; ++x) {
+        if ((src[x] >> 24) == 0xffu) continue;
+        const quint32 p = qUnpremultiply(src[x]);
+        dst[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+      }
     }
   }
   return scratch;
@@ -56,7 +83,8 @@ QImage toPackedRgba(const QImage& image, QImage& scratch, bool* outOfMemory)
 {
   const bool shuffle =
       QSysInfo::ByteOrder == QSysInfo::LittleEndian &&
-      (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32);
+      (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
+       image.format() == QImage::Format_ARGB32_Premultiplied);
   QImage converted =
       shuffle ? shuffleToRgba(image, scratch) : image.convertToFormat(QImage::Format_RGBA8888);
   *outOfMemory = converted.isNull();
@@ -64,6 +92,21 @@ QImage toPackedRgba(const QImage& image, QImage& scratch, bool* outOfMemory)
     return QImage();
   return converted;
 }
+// Whether two frames show the same pixels inside the region (device pixels).
+bool sameRegion(const QImage& a, const QImage& b, const QRect& region)
+{
+  if (a.isNull() || b.isNull() || a.format() != b.format() || a.size() != b.size() ||
+      a.depth() % 8 != 0 || !a.rect().contains(region))
+    return false;
+  const int bytesPerPixel = a.depth() / 8;
+  const size_t rowBytes = size_t(region.width()) * size_t(bytesPerPixel);
+  const size_t left = size_t(region.x()) * size_t(bytesPerPixel);
+  for (int y = region.top(); y <= region.bottom(); ++y)
+    if (std::memcmp(a.constScanLine(y) + left, b.constScanLine(y) + left, rowBytes) != 0)
+      return false;
+  return true;
+}
+
 }  // namespace
 
 struct LongCaptureStitcher::State {
@@ -82,6 +125,10 @@ struct LongCaptureStitcher::State {
   QImage firstRgba;
   int staticFooterRows = 0;
   bool limitedByHeight = false;
+  // The last frame matched, kept (shared, not copied) to tell a view that held still, and
+  // whether it was placed.
+  QImage lastFrame;
+  bool lastMatched = false;
 };
 
 LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
@@ -180,6 +227,16 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     setProblem(Problem::SizeLimit);
     return;
   }
+  // The pump grabs on while the user reads: a frame that repeats the last one adds nothing
+  // and is not worth matching.
+  if (sameRegion(frame, s.lastFrame, s.regionDevice)) {
+    FrameLogEntry entry;
+    entry.frameMatched = s.lastMatched;
+    entry.heightAfter = s.stitchMatcher.canvas.rows;
+    s.frameEntries.append(entry);
+    return;
+  }
+  s.lastFrame = QImage();
   try {
     bool outOfMemory = false;
     const QImage rgba = toPackedRgba(frame, s.rgbaScratch, &outOfMemory);
@@ -197,6 +254,8 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     entry.matchScore = match.score;
     entry.heightAfter = s.stitchMatcher.canvas.rows;
     s.frameEntries.append(entry);
+    s.lastFrame = frame;
+    s.lastMatched = entry.frameMatched;
     // All of the frame's strips or none: a frame kept in part would leave holes that the
     // composition papers over with repeated rows.
     std::vector<Strip> strips;
@@ -322,6 +381,16 @@ bool LongCaptureStitcher::collectStrip(std::vector<Strip>& into, const uchar* rg
 
 QImage LongCaptureStitcher::compose()
 {
+  return composeImage(false);
+}
+
+QImage LongCaptureStitcher::composeAndRelease()
+{
+  return composeImage(true);
+}
+
+QImage LongCaptureStitcher::composeImage(bool release)
+{
   State& s = *m_state;
   if (!s.started || s.collectedStrips.empty()) return QImage();
   const int width = s.regionDeviceSize.width();
@@ -348,11 +417,30 @@ QImage LongCaptureStitcher::compose()
       setProblem(Problem::OutOfMemory);
       return QImage();
     }
-    image.fill(Qt::transparent);
+    // Every row is written by a strip or repeats one; the image's pages are then touched only
+    // as the strips come in, while a releasing composition hands the strips' pages back.
+    if (!release) image.fill(Qt::transparent);
+    qint64 released = 0;
+    auto giveUp = [&](int i) {
+      Strip& strip = s.collectedStrips[size_t(i)];
+      released += qint64(strip.stripPixels.size());
+      std::vector<uchar>().swap(strip.stripPixels);
+      if (released >= kReleaseChunk) {
+        returnFreedMemory();
+        released = 0;
+      }
+    };
     int filled = 0;
     composeStrips(pixels.data(), destRows.data(), rowCounts.data(), subRows.data(), int(count),
-                  top, height, width, image.bits(), true, &filled);
+                  top, height, width, image.bits(), true, &filled,
+                  release ? std::function<void(int)>(giveUp) : std::function<void(int)>());
     s.lastFilledRows = filled;
+    if (release) {
+      s.collectedStrips.clear();
+      s.collectedStrips.shrink_to_fit();
+      s.collectedBytes = 0;
+      returnFreedMemory();
+    }
     image.setDevicePixelRatio(s.framePixelRatio);
     return image;
   } catch (const std::bad_alloc&) {

@@ -56,6 +56,10 @@ class LongCaptureStitcher {
   // The full stitched image at the frames' pixel ratio; null when nothing was stitched, or
   // when memory ran out, which problem() then reports (not to be shown as "nothing stitched").
   QImage compose();
+  // The same image, composed while the collected pixels are given up strip by strip, so that
+  // finishing a capture at the memory limit needs little more than the limit; the capture is
+  // over afterwards (nothing left to compose or preview).
+  QImage composeAndRelease();
   // The stitched image scaled down to fit maxSize (never up), for a live preview: its cost
   // depends on the preview size, not on the stitched height. The device pixel ratio is set
   // so that its logical size equals that of compose().
@@ -92,6 +96,7 @@ class LongCaptureStitcher {
   // what ran out rather than the collected pixels.
   bool withinLimit(bool* byHeight) const;
   void setProblem(Problem problem);
+  QImage composeImage(bool release);
 
   std::unique_ptr<State> m_state;
   qint64 m_memoryLimit = kDefaultMemoryLimit;

@@ -37,7 +37,18 @@ constexpr uint32_t kErrorScale = 256;
 // A frame placed against the motion so far must fit over at least this many rows, all but one
 // in this many of them within a grey level.
 constexpr int kMinExactRows = 48;
+// The fewest rows a frame must share with the canvas to be looked for: a flick of the wheel
+// may leave little more than this.
+constexpr int kMinOverlapRows = 64;
+constexpr size_t kScanCandidates = 6;
 constexpr int kExactMisfitShare = 32;
+// A row of the overlap agrees when its cells differ from the canvas by at most this many grey
+// levels on average (a sub-row shift read between two canvas rows leaves some difference at
+// hard edges); a row whose cells span fewer levels than kFlatSpread is blank.
+constexpr uint32_t kRowAgreeLevels = 3;
+constexpr uint32_t kShiftedAgreeLevels = 8;
+constexpr int kFlatSpread = 6;
+constexpr uint32_t kUnknownRow = ~uint32_t(0);
 
 // The fine score ignores the worst third of the rows so that a moving part cannot spoil it;
 // in a band that is mostly blank rows that leaves several neighbouring placements at the same
@@ -59,6 +70,7 @@ void OffsetSearch::reset()
   projBase = projEnd = groupCount = 0;
   lastStep = 0;
   hasStep = false;
+  lastFineStep = lastSubRow = 0.0;
   groupWidth = 1;
   canvasProjection.clear();
   coarseScores.clear();
@@ -274,7 +286,9 @@ AnchorEstimate OffsetSearch::locateBand(const FrameSignature& frame, const Stitc
   if (distinctness < double(0.1f) || (bestScore > 5.0f && distinctness < 0.5)) return none;
 
   const int offset = bestRow - pos;
-  if (!crossCheck(frame, canvas, pos, height, offset)) return none;
+  if (!crossCheck(frame, canvas, pos, height, offset) &&
+      !judgeOverlap(frame, canvas, offset).agrees())
+    return none;
 
   AnchorEstimate a;
   a.found = true;
@@ -333,6 +347,230 @@ bool OffsetSearch::overlapFitsExactly(const FrameSignature& frame, const StitchC
   const auto misfits = std::count_if(rowErrors.begin(), rowErrors.end(),
                                      [](uint32_t e) { return e > kErrorScale; });
   return misfits * kExactMisfitShare <= rows;
+}
+
+void OffsetSearch::rowErrorsShifted(const FrameSignature& frame, const StitchCanvas& canvas,
+                                    int offset, int first, int last, int quarterShift)
+{
+  const int width = frame.cols;
+  rowErrors.clear();
+  const int step = quarterShift < 0 ? -1 : 1;
+  const int w1 = std::abs(quarterShift);
+  const int w0 = 4 - w1;
+  for (int i = first; i < last; ++i) {
+    const int c = offset + i;
+    if (!canvas.isKnown(c)) {
+      rowErrors.push_back(kUnknownRow);
+      continue;
+    }
+    const uint8_t* f = frame.luma.data() + size_t(i) * size_t(width);
+    const uint8_t* a = canvas.rowCells(c);
+    uint32_t sum = 0;
+    if (w1 == 0 || !canvas.isKnown(c + step)) {
+      for (int x = 0; x < width; ++x) sum += uint32_t(std::abs(int(f[x]) - int(a[x])));
+      sum *= 4;
+    } else {
+      const uint8_t* b = canvas.rowCells(c + step);
+      for (int x = 0; x < width; ++x)
+        sum += uint32_t(std::abs(4 * int(f[x]) - w0 * int(a[x]) - w1 * int(b[x])));
+    }
+    rowErrors.push_back(uint32_t(uint64_t(sum) * kErrorScale / 4 / uint32_t(width)));
+  }
+}
+
+OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const StitchCanvas& canvas,
+                                          int offset)
+{
+  OverlapVerdict best;
+  const int first = std::max(canvas.top - offset, 0);
+  const int last = std::min(canvas.end() - offset, frame.rows);
+  if (last - first < 16) return best;
+  const int width = frame.cols;
+  rowSpread.clear();
+  for (int i = first; i < last; ++i) {
+    const uint8_t* f = frame.luma.data() + size_t(i) * size_t(width);
+    const auto [lo, hi] = std::minmax_element(f, f + width);
+    rowSpread.push_back(uint16_t(*hi - *lo));
+  }
+  // Whole rows first; a smooth scroll shows the page between two rows, which only a shifted
+  // reading of the canvas matches.
+  int wholeRowMisfits = 0;
+  for (int q : {0, 2, -2, 1, -1, 3, -3}) {
+    rowErrorsShifted(frame, canvas, offset, first, last, q);
+    OverlapVerdict v;
+    int strict = 0;
+    v.quarterShift = q;
+    for (size_t i = 0; i < rowErrors.size(); ++i) {
+      // Rows the canvas lacks (left out as moving parts) say nothing.
+      if (rowErrors[i] == kUnknownRow) continue;
+      ++v.rows;
+      // Rows that change fast from one to the next (photos, noise) cannot match closely when
+      // the canvas holds resampled rows or the page sits between two rows; they may differ by
+      // up to half of that change.
+      const size_t r = size_t(first) + i;
+      const uint64_t change =
+          std::max(frame.rowActivity[r], frame.rowActivity[std::min(r + 1, size_t(frame.rows - 1))]);
+      const uint64_t tolerance =
+          (q == 0 ? kRowAgreeLevels : kShiftedAgreeLevels) * kErrorScale +
+          change * kErrorScale / 2 / uint64_t(width);
+      const bool agrees = rowErrors[i] <= tolerance;
+      const bool blank = rowSpread[i] < kFlatSpread && rowErrors[i] <= kErrorScale;
+      if (blank) continue;
+      ++v.informative;
+      if (agrees) ++v.agreeing;
+      if (rowErrors[i] > kErrorScale) ++strict;
+    }
+    if (q == 0) wholeRowMisfits = strict;
+    if (best.rows == 0 || v.misfits() < best.misfits()) best = v;
+    if (q == 0 && strict * kExactMisfitShare <= v.rows) break;
+  }
+  best.strictMisfits = wholeRowMisfits;
+  return best;
+}
+
+OverlapVerdict OffsetSearch::scanWindow(const FrameSignature& frame, const StitchCanvas& canvas,
+                                        const Window& window, int motion, int farLimit,
+                                        int* offset)
+{
+  const int H = frame.rows;
+  projectFrame(frame, 0, H);
+  std::vector<std::pair<float, int>> ranked;
+  for (int d = window.lo; d <= window.hi; ++d) {
+    const int i0 = std::max(canvas.top - d, 0);
+    const int i1 = std::min(canvas.end() - d, H);
+    if (i1 - i0 < kMinOverlapRows || !inProjection(d + i0, d + i1)) continue;
+    const uint64_t sad = projectionDistance(i0, i1, d + i0, d + i1);
+    ranked.emplace_back(float(double(sad) / double(i1 - i0)), d);
+  }
+  // Local minima only: the neighbours of a good placement are not rivals.
+  std::vector<std::pair<float, int>> minima;
+  for (size_t i = 0; i < ranked.size(); ++i) {
+    const bool left = i == 0 || ranked[i - 1].second != ranked[i].second - 1 ||
+                      ranked[i - 1].first >= ranked[i].first;
+    const bool right = i + 1 == ranked.size() || ranked[i + 1].second != ranked[i].second + 1 ||
+                       ranked[i + 1].first >= ranked[i].first;
+    if (left && right) minima.push_back(ranked[i]);
+  }
+  const size_t keep = std::min<size_t>(minima.size(), kScanCandidates);
+  std::partial_sort(minima.begin(), minima.begin() + ptrdiff_t(keep), minima.end(),
+                    byScoreThenValue);
+  OverlapVerdict best;
+  for (size_t i = 0; i < keep; ++i) {
+    const int d = minima[i].second;
+    const OverlapVerdict v = judgeOverlap(frame, canvas, d);
+    if (!v.agrees() || (std::abs(d - motion) > farLimit && !v.fitsExactly())) continue;
+    const bool better = best.rows == 0 || v.misfits() < best.misfits() ||
+                        (v.misfits() == best.misfits() &&
+                         std::abs(d - motion) < std::abs(*offset - motion));
+    if (better) {
+      best = v;
+      *offset = d;
+    }
+  }
+  return best;
+}
+
+void OffsetSearch::noteStep(const OffsetEstimate& estimate, int predicted)
+{
+  lastFineStep = (estimate.offset - estimate.subRow) - (predicted - lastSubRow);
+  lastSubRow = estimate.subRow;
+}
+
+void OffsetSearch::followFineMotion(OffsetEstimate& estimate, int predicted) const
+{
+  const double placed = predicted - lastSubRow + lastFineStep;
+  const int whole = int(std::lround(placed));
+  // Only the fraction: the whole rows were judged on the overlap.
+  if (std::abs(whole - estimate.offset) > 1) return;
+  const int delta = whole - estimate.offset;
+  estimate.offset = whole;
+  for (SliceCheck& s : estimate.slices) s.offset += delta;
+  estimate.subRow = whole - placed;
+}
+
+OverlapVerdict OffsetSearch::judgeNear(const FrameSignature& frame, const StitchCanvas& canvas,
+                                       int center, int* offset)
+{
+  OverlapVerdict best = judgeOverlap(frame, canvas, center);
+  *offset = center;
+  for (int d : {center - 1, center + 1}) {
+    if (best.fitsExactly()) break;
+    const OverlapVerdict v = judgeOverlap(frame, canvas, d);
+    if (v.rows > 0 && (best.rows == 0 || v.misfits() < best.misfits())) {
+      best = v;
+      *offset = d;
+    }
+  }
+  return best;
+}
+
+void OffsetSearch::refineByOverlap(const FrameSignature& frame, const StitchCanvas& canvas,
+                                   OffsetEstimate& estimate)
+{
+  const int center = estimate.offset;
+  const int first = std::max(canvas.top - center + 1, 0);
+  const int last = std::min(canvas.end() - center - 2, frame.rows);
+  if (last - first < 32) return;
+  // Blank rows fit every reading alike and would only dilute the error.
+  rowSpread.clear();
+  for (int i = first; i < last; ++i) {
+    const uint8_t* f = frame.luma.data() + size_t(i) * size_t(frame.cols);
+    const auto [lo, hi] = std::minmax_element(f, f + frame.cols);
+    rowSpread.push_back(uint16_t(*hi - *lo));
+  }
+  double bestError = -1.0;
+  double bestPos = center;
+  std::vector<uint32_t> kept;
+  for (int d = center - 1; d <= center + 1; ++d) {
+    for (int q = -3; q <= 3; ++q) {
+      rowErrorsShifted(frame, canvas, d, first, last, q);
+      kept.clear();
+      for (size_t i = 0; i < rowErrors.size(); ++i)
+        if (rowErrors[i] != kUnknownRow && rowSpread[i] >= kFlatSpread) kept.push_back(rowErrors[i]);
+      if (kept.size() < 32) continue;
+      // The best three quarters: a part that moves on its own does not pull the estimate.
+      const size_t k = kept.size() * 3 / 4;
+      std::nth_element(kept.begin(), kept.begin() + ptrdiff_t(k), kept.end());
+      uint64_t sum = 0;
+      for (size_t i = 0; i < k; ++i) sum += kept[i];
+      const double error = double(sum) / double(std::max<size_t>(k, 1));
+      if (bestError < 0 || error < bestError) {
+        bestError = error;
+        bestPos = d + q / 4.0;
+      }
+    }
+  }
+  const int whole = int(std::lround(bestPos));
+  const int delta = whole - estimate.offset;
+  estimate.offset = whole;
+  for (SliceCheck& s : estimate.slices) s.offset += delta;
+  estimate.subRow = whole - bestPos;
+}
+
+// A placement decided on the whole overlap rather than on slices: every slice follows it.
+void OffsetSearch::placeAt(const FrameSignature& frame, OffsetEstimate& estimate,
+                           int offset) const
+{
+  estimate.offset = offset;
+  estimate.agreeingSlices = estimate.flatSlices = estimate.movingSlices =
+      estimate.unreliableSlices = 0;
+  for (SliceCheck& s : estimate.slices) {
+    s.offset = offset;
+    s.inferred = false;
+    s.sliceClass = s.texture < kFlatTexture ? SliceFlat : SliceAgreeing;
+    ++(s.sliceClass == SliceFlat ? estimate.flatSlices : estimate.agreeingSlices);
+  }
+  if (estimate.slices.empty()) {
+    for (int s = 0; s < frame.rows; s += kSliceRows) {
+      SliceCheck check;
+      check.sliceTop = s;
+      check.sliceRows = std::min(kSliceRows, frame.rows - s);
+      check.offset = offset;
+      check.sliceClass = SliceAgreeing;
+      estimate.slices.push_back(check);
+    }
+    estimate.agreeingSlices = estimate.sliceCount = int(estimate.slices.size());
+  }
 }
 
 void OffsetSearch::checkSlices(const FrameSignature& frame, const StitchCanvas& canvas,
@@ -423,6 +661,13 @@ void OffsetSearch::measureSubRow(const FrameSignature& frame, const StitchCanvas
       inRun = false;
     }
   }
+  // Only rows that lie on the canvas can be compared: when the frame brings in more new rows
+  // than it overlaps, the run of agreeing slices reaches into rows the canvas does not have.
+  const int runEnd = std::min(runTop + runLen, canvas.end() - estimate.offset);
+  runTop = std::max(runTop, canvas.top - estimate.offset);
+  runLen = runEnd - runTop;
+  while (runLen >= 32 && !canvas.allKnown(runTop + estimate.offset, runTop + estimate.offset + runLen))
+    runLen /= 2;
   if (runLen < 32) return;
   const int n = std::min(runLen, kMaxSubRowSamples);
   const int canvasRow = runTop + estimate.offset;
@@ -466,7 +711,7 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
 
   // Window: after each rejected frame the search looks twice as far, up to a fixed budget.
   const int mult = 1 << std::clamp(failures, 0, 3);
-  const int64_t range = int64_t(std::max(H - 96, 96)) * mult;
+  const int64_t range = int64_t(std::max(H - kMinOverlapRows, 96)) * mult;
   Window window{int(predicted - range), int(predicted + range)};
   if (2 * range + H + 98 > kWindowLimit) {
     const int half = (kWindowLimit - H - 98) / 2;
@@ -528,7 +773,24 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
       bestSupport = support;
     }
   }
-  if (winner < 0) return estimate;
+  // Nothing textured matched: a blank overlap that fits exactly where the motion so far
+  // puts the frame is placed there, so that a document's empty stretches do not stop it.
+  if (winner < 0) {
+    int motion = predicted + (hasStep ? lastStep : 0);
+    OverlapVerdict atMotion = judgeOverlap(frame, canvas, motion);
+    if (!atMotion.agrees()) {
+      const int farLimit = hasStep ? std::max(3 * std::max(std::abs(lastStep), 32), 96) : H;
+      atMotion = scanWindow(frame, canvas, window, motion, farLimit, &motion);
+      if (atMotion.rows == 0) return estimate;
+    }
+    placeAt(frame, estimate, motion);
+    measureSubRow(frame, canvas, estimate);
+    if (estimate.subRow == 0.0 && !atMotion.fitsExactly()) refineByOverlap(frame, canvas, estimate);
+    if (estimate.subRow == 0.0 && atMotion.informative == 0) followFineMotion(estimate, predicted);
+    noteStep(estimate, predicted);
+    estimate.found = true;
+    return estimate;
+  }
   std::vector<int> offsets;
   double scoreSum = 0.0;
   for (const AnchorEstimate& b : anchors) {
@@ -624,6 +886,44 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
         !overlapFitsExactly(frame, canvas, estimate.offset))
       estimate.plausible = false;
   }
+  bool exactFit = false;
+  bool blankOverlap = false;
+  // The whole overlap has the last word. Bands and slices may be fooled by blank rows and by
+  // rows that repeat (table rows, list entries); a placement where most rows that carry
+  // anything disagree is no placement. Where the motion so far fits just as well, repeated
+  // or blank content cannot tell the two apart, and a steady scroll is the likelier one.
+  {
+    const OverlapVerdict verdict = judgeOverlap(frame, canvas, estimate.offset);
+    bool accepted = estimate.plausible && verdict.agrees();
+    const int motion = predicted + (hasStep ? lastStep : 0);
+    const int farLimit = hasStep ? std::max(3 * std::max(std::abs(lastStep), 32), 96) : H;
+    exactFit = verdict.fitsExactly();
+    if (std::abs(motion - estimate.offset) > 1) {
+      int near = motion;
+      const OverlapVerdict atMotion = judgeNear(frame, canvas, motion, &near);
+      if (atMotion.agrees() && (!accepted || atMotion.misfits() <= verdict.misfits())) {
+        placeAt(frame, estimate, near);
+        estimate.plausible = accepted = true;
+        exactFit = atMotion.fitsExactly();
+        blankOverlap = atMotion.informative == 0;
+      }
+    }
+    // Neither the bands nor the motion found a placement that the overlap confirms (bands
+    // fooled by look-alike rows): rank the whole window by the overlap itself.
+    if (!accepted || !exactFit) {
+      int scanned = estimate.offset;
+      const OverlapVerdict best = scanWindow(frame, canvas, window, motion, farLimit, &scanned);
+      const OverlapVerdict current = judgeOverlap(frame, canvas, estimate.offset);
+      if (best.rows > 0 && scanned != estimate.offset &&
+          (!accepted || best.misfits() < current.misfits())) {
+        placeAt(frame, estimate, scanned);
+        estimate.plausible = accepted = true;
+        exactFit = best.fitsExactly();
+        blankOverlap = best.informative == 0;
+      }
+    }
+    if (!accepted) estimate.plausible = false;
+  }
   // Only a believed step feeds the motion model: a refused one would let the next wrong
   // estimate, just as far off, pass as plausible.
   const int step = estimate.offset - predicted;
@@ -633,6 +933,10 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
   }
 
   measureSubRow(frame, canvas, estimate);
+  if (estimate.subRow == 0.0 && !exactFit && estimate.plausible)
+    refineByOverlap(frame, canvas, estimate);
+  if (estimate.subRow == 0.0 && blankOverlap) followFineMotion(estimate, predicted);
+  if (estimate.plausible) noteStep(estimate, predicted);
   estimate.found = true;
   return estimate;
 }

@@ -35,6 +35,24 @@ struct AnchorEstimate {
   double weight = 0.0;
 };
 
+// How a frame placed at one offset agrees with the canvas over all of its overlap. Rows that are
+// flat in the frame and equal on the canvas (blank page) count neither way.
+struct OverlapVerdict {
+  int rows = 0;
+  int informative = 0;
+  int agreeing = 0;
+  // The canvas read this many quarter rows further down fitted best.
+  int quarterShift = 0;
+  // Rows that carry something and differ by more than a grey level, read at whole rows.
+  int strictMisfits = 0;
+  int misfits() const { return informative - agreeing; }
+  // At least half the rows that say anything agree: a part that does not scroll with the page
+  // (a caret, an ad, a sticky header inside the selection) may spoil the rest.
+  bool agrees() const { return rows >= 16 && agreeing * 2 >= informative; }
+  // Nothing in the overlap contradicts the placement, though nothing may confirm it either.
+  bool fitsExactly() const { return rows >= 16 && strictMisfits * 32 <= informative; }
+};
+
 // Where a frame lies on the canvas: the canvas row of its row 0, with the evidence for it.
 struct OffsetEstimate {
   bool found = false;
@@ -63,6 +81,10 @@ struct OffsetSearch {
   int groupCount = 0;
   int lastStep = 0;
   bool hasStep = false;
+  // The last believed step and the last frame's shift with their fractions: a steady smooth
+  // scroll over blank rows is followed between whole rows.
+  double lastFineStep = 0.0;
+  double lastSubRow = 0.0;
   int groupWidth = 1;
   std::vector<uint32_t> canvasProjection;
   std::vector<int64_t> coarseScores;
@@ -70,9 +92,14 @@ struct OffsetSearch {
   std::vector<std::pair<float, int>> sliceCandidates;
   std::vector<std::pair<float, int>> bandCandidates;
   std::vector<uint32_t> rowErrors;
+  std::vector<uint16_t> rowSpread;
   // Mean error over all rows of the last fineScore call, for breaking ties between scores.
   double lastFullError = 0.0;
 
+  struct Window {
+    int lo = 0;
+    int hi = 0;
+  };
   void reset();
   OffsetEstimate findOffset(const FrameSignature& frame, const StitchCanvas& canvas, int predicted,
                             int failures);
@@ -86,10 +113,6 @@ struct OffsetSearch {
                   int canvasRow, int height, int minRows);
 
  private:
-  struct Window {
-    int lo = 0;
-    int hi = 0;
-  };
   void projectFrame(const FrameSignature& frame, int lo, int hi);
   uint32_t frameProjectionAt(int row, int group) const
   {
@@ -101,6 +124,25 @@ struct OffsetSearch {
                             const Window& window, int pos, int height);
   // Whether the frame placed at offset matches the canvas row for row over all of its overlap.
   bool overlapFitsExactly(const FrameSignature& frame, const StitchCanvas& canvas, int offset);
+  OverlapVerdict judgeOverlap(const FrameSignature& frame, const StitchCanvas& canvas, int offset);
+  void rowErrorsShifted(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                        int first, int last, int quarterShift);
+  void placeAt(const FrameSignature& frame, OffsetEstimate& estimate, int offset) const;
+  void noteStep(const OffsetEstimate& estimate, int predicted);
+  // The best placement in the window by the whole overlap: column-group projections of the
+  // overlap rank every offset, the best few are judged row by row. Placements further than
+  // farLimit from the motion must fit exactly. Returns a verdict with no rows when none agrees.
+  OverlapVerdict scanWindow(const FrameSignature& frame, const StitchCanvas& canvas,
+                            const Window& window, int motion, int farLimit, int* offset);
+  void followFineMotion(OffsetEstimate& estimate, int predicted) const;
+  // The verdict at the best of center - 1 ... center + 1; *offset receives where it is.
+  OverlapVerdict judgeNear(const FrameSignature& frame, const StitchCanvas& canvas, int center,
+                           int* offset);
+  // Where between whole rows the frame sits, from the error over the whole overlap read at
+  // quarter rows around the estimate; for frames whose columns say too little for phase
+  // correlation.
+  void refineByOverlap(const FrameSignature& frame, const StitchCanvas& canvas,
+                       OffsetEstimate& estimate);
   bool crossCheck(const FrameSignature& frame, const StitchCanvas& canvas, int pos, int height,
                   int offset);
   void checkSlices(const FrameSignature& frame, const StitchCanvas& canvas,

@@ -70,6 +70,7 @@ class HistoryWindow : public QWidget {
   // Tells the window which record the shell is recognising in the background (0: none), so
   // that the viewer says "recognising" only while that really runs.
   void setIndexingRecord(qint64 id);
+  qint64 indexingRecord() const { return indexingId; }
 
   int recordCount() const { return int(records.size()); }
   int layoutModeValue() const { return layoutMode; }

@@ -15,6 +15,27 @@
 
 namespace dravik::steps::exportfiles {
 
+namespace {
+
+thread_local std::function<bool()> t_cancelled;
+
+}  // namespace
+
+CancelScope::CancelScope(std::function<bool()> cancelled)
+{
+  t_cancelled = std::move(cancelled);
+}
+
+CancelScope::~CancelScope()
+{
+  t_cancelled = nullptr;
+}
+
+bool isCancelled()
+{
+  return t_cancelled && t_cancelled();
+}
+
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
   QSaveFile file(path);
@@ -24,6 +45,10 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
     const QString why = file.errorString();
     file.cancelWriting();
     return StepDocExporter::failWith(error, why);
+  }
+  if (isCancelled()) {
+    file.cancelWriting();
+    return StepDocExporter::failWith(error, QString());
   }
   if (!file.commit()) return StepDocExporter::failWith(error, file.errorString());
   return true;
@@ -47,6 +72,7 @@ StagedFile::~StagedFile()
 
 bool StagedFile::commit(QString* error)
 {
+  if (isCancelled()) return StepDocExporter::failWith(error, QString());
   // rename(2) replaces the target in one step, so readers see the old file or the new one.
   if (std::rename(QFile::encodeName(m_path).constData(),
                   QFile::encodeName(m_target).constData()) != 0)
@@ -78,6 +104,7 @@ ImagesFolder::ImagesFolder(const QString& targetPath)
 
 bool ImagesFolder::save(const QImage& image, const QString& fileName, QString* error)
 {
+  if (isCancelled()) return StepDocExporter::failWith(error, QString());
   if (!m_made) {
     if (!QDir().mkpath(m_dir))
       return StepDocExporter::failWith(

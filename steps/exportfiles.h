@@ -13,6 +13,20 @@ class ZipWriter;
 
 namespace dravik::steps::exportfiles {
 
+// Lets the caller of a writer call the export off while it runs: as long as a scope is alive on
+// this thread and its check answers true, no writer replaces its target or adds an image beside
+// it, so a cancelled export leaves the target as it was. Scopes do not nest.
+class CancelScope {
+ public:
+  explicit CancelScope(std::function<bool()> cancelled);
+  ~CancelScope();
+  CancelScope(const CancelScope&) = delete;
+  CancelScope& operator=(const CancelScope&) = delete;
+};
+
+// True while a cancel scope of this thread says so.
+bool isCancelled();
+
 // Writes the whole file through a save file: the target is replaced only when every byte made
 // it to disk.
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,8 @@ struct ExportItem {
   // Makes the composed picture when it is asked for, for items whose `image` is left null: a
   // long guide then holds one decoded picture at a time while it is written.
   std::function<QImage()> imageLoader;
+  // The composed picture's size when it is loaded on demand, so a layout can place it unread.
+  QSize imageSize;
 
   bool hasImage() const { return !image.isNull() || bool(imageLoader); }
   QImage picture() const { return image.isNull() && imageLoader ? imageLoader() : image; }

@@ -1,3 +1,4 @@
+#include "steps/exportfiles.h"
 #include "steps/richtext.h"
 #include "steps/stepdocexporter.h"
 
@@ -393,6 +394,10 @@ bool StepDocExporter::exportPdf(const QString& path, const QString& title, const
   if (file.size() <= 0) {
     file.cancelWriting();
     return failWith(error, tr("无法生成 PDF"));
+  }
+  if (exportfiles::isCancelled()) {
+    file.cancelWriting();
+    return failWith(error, QString());
   }
   if (!file.commit()) return failWith(error, file.errorString());
   return true;

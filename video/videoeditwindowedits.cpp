@@ -6,6 +6,7 @@
 #include "video/model/audioplan.h"
 #include "video/model/autozoom.h"
 #include "video/model/framesource.h"
+#include "video/model/keptsegments.h"
 #include "video/model/lanes.h"
 #include "video/model/zoompath.h"
 #include "video/videocanvas.h"
@@ -34,12 +35,12 @@ QList<edit::KeptSegment> toKept(const segments::List& list)
 
 double VideoEditWindow::trimStart() const
 {
-  return m_kept.isEmpty() ? 0.0 : m_kept.first().start;
+  return edit::firstValue(m_kept);
 }
 
 double VideoEditWindow::trimEnd() const
 {
-  return m_kept.isEmpty() ? m_durationMs : m_kept.last().end;
+  return m_kept.isEmpty() ? m_durationMs : edit::lastValue(m_kept);
 }
 
 void VideoEditWindow::playSources(double from)
@@ -135,8 +136,8 @@ void VideoEditWindow::seekOutOfGap()
 void VideoEditWindow::syncTrimToProject()
 {
   m_project.segments = toKept(m_kept);
-  m_project.trimStartMs = m_kept.isEmpty() ? 0.0 : m_kept.first().start;
-  const double last = m_kept.isEmpty() ? 0.0 : m_kept.last().end;
+  m_project.trimStartMs = edit::firstValue(m_project.segments);
+  const double last = edit::lastValue(m_project.segments);
   m_project.trimEndMs = m_kept.isEmpty() || last >= m_durationMs - 1.0 ? -1.0 : last;
   if (m_timeline) {
     m_timeline->setSelectedVideoSegment(m_selectedKept);

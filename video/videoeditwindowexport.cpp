@@ -88,10 +88,13 @@ void VideoEditWindow::showExportConfig()
   content->setStyleSheet(
       labelStyleSheet(m_theme) +
       QStringLiteral("QRadioButton { background: %1; border: 1.5px solid transparent; "
-                     "border-radius: 12px; padding: 11px 14px; font-size: 12.5px; }"
+                     "border-radius: 12px; padding: 11px 14px; font-size: 12.5px; spacing: 0px; }"
                      "QRadioButton:hover { background: %2; }"
                      "QRadioButton:checked { border-color: %3; background: %4; }"
-                     "QRadioButton::indicator { width: 0px; height: 0px; }")
+                     // A rule with a border of its own is drawn by the style sheet, not by
+                     // the platform style, which would leave a dot of its indicator behind.
+                     "QRadioButton::indicator { width: 0px; height: 0px; border: none; "
+                     "background: transparent; image: none; margin: 0px; }")
           .arg(rgbaCss(m_theme.control), rgbaCss(m_theme.controlHover), rgbaCss(m_theme.accent),
                rgbaCss(checkedFill)));
 

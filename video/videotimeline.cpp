@@ -1,6 +1,7 @@
 #include "video/videotimeline.h"
 
 #include "annotation/wheelsteps.h"
+#include "video/model/keptsegments.h"
 
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
@@ -383,8 +384,8 @@ void VideoTimeline::mouseMoveEvent(QMouseEvent* event)
     case Mode::ZoomStart:
     case Mode::ZoomEnd:
     case Mode::ZoomMove: {
-      const double lo = m_segments->isEmpty() ? 0.0 : m_segments->first().start;
-      const double hi = m_segments->isEmpty() ? 0.0 : m_segments->last().end;
+      const double lo = edit::firstValue(*m_segments);
+      const double hi = edit::lastValue(*m_segments);
       if (m_mode == Mode::ZoomStart) {
         m_curStart = limit(m_pressStart + delta, lo, m_pressEnd - 200);
         m_curEnd = m_pressEnd;

@@ -1,10 +1,11 @@
 // Figures of the guide editor on a long guide: open time and first paint, how long the list
 // thumbnails take to fill, and the peak resident memory while every step is visited and while
-// the guide is exported to PDF and DOCX.
+// the guide is exported to PDF and DOCX, and while the preview window is scrolled through.
 //   QT_QPA_PLATFORM=offscreen bench_stepeditor [steps=200] [width=1920] [height=1080]
 
 #include "steps/editor/stepeditorwindow.h"
 #include "steps/editor/steplistview.h"
+#include "steps/editor/steppreviewwindow.h"
 #include "steps/guidejson.h"
 #include "steps/guidestore.h"
 #include "steps/stepframes.h"
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -123,5 +126,31 @@ int main(int argc, char** argv)
     std::printf("export %s: %s in %.1f ms, peak RSS %ld MiB\n", name, ok ? "ok" : qPrintable(error),
                 t.nsecsElapsed() / 1e6, statusKiB("VmHWM") / 1024);
   }
+
+  // The preview window scrolled from top to bottom, one screenful at a time.
+  resetPeak();
+  t.restart();
+  ui::StepPreviewWindow* preview = editor.openPreview();
+  auto* scroll = preview ? preview->findChild<QScrollArea*>() : nullptr;
+  if (!scroll) {
+    std::fprintf(stderr, "no preview\n");
+    return 1;
+  }
+  scroll->viewport()->repaint();
+  const double previewOpenMs = t.nsecsElapsed() / 1e6;
+  t.restart();
+  QScrollBar* bar = scroll->verticalScrollBar();
+  int screens = 0;
+  for (int y = 0;; y += scroll->viewport()->height()) {
+    bar->setValue(y);
+    scroll->viewport()->repaint();
+    ++screens;
+    if (bar->value() >= bar->maximum()) break;
+  }
+  std::printf("preview: open and first paint %.1f ms; %d screens scrolled in %.1f ms "
+              "(%.1f ms a screen), peak RSS %ld MiB, pictures kept %d\n",
+              previewOpenMs, screens, t.nsecsElapsed() / 1e6, t.nsecsElapsed() / 1e6 / screens,
+              statusKiB("VmHWM") / 1024, preview->canvas()->cachedPictureCount());
+  delete preview;
   return 0;
 }

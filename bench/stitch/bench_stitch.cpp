@@ -49,11 +49,12 @@ struct Run {
   qint64 peakGrowthMb = -1;
 };
 
-Run run(int width, int height, int frames, int step)
+Run run(int width, int height, const std::vector<int>& scrolls)
 {
+  const int frames = int(scrolls.size());
   PageOptions options;
   options.width = width;
-  options.height = height + frames * step + 8;
+  options.height = height + scrolls.back() + 8;
   options.seed = 5;
   const QImage page = makePage(options);
   FrameLayout layout;
@@ -64,12 +65,12 @@ Run run(int width, int height, int frames, int step)
   LongCaptureStitcher stitcher;
   const qint64 rssBefore = statusKb("VmRSS:");
   resetPeak();
-  QImage frame = makeFrame(page, layout, 0, 0);
+  QImage frame = makeFrame(page, layout, scrolls.front(), 0);
   stitcher.start(frame, QRectF(0, 0, width, height));
   std::vector<double> times;
   QElapsedTimer timer;
   for (int i = 1; i < frames; ++i) {
-    frame = makeFrame(page, layout, i * step, 0);
+    frame = makeFrame(page, layout, scrolls[size_t(i)], 0);
     timer.start();
     stitcher.addFrame(frame);
     times.push_back(timer.nsecsElapsed() / 1e6);
@@ -110,6 +111,39 @@ void print(const char* name, const Run& r)
       static_cast<long long>(r.collectedMb), static_cast<long long>(r.peakGrowthMb));
 }
 
+// Collects frames until the size limit stops the capture, then composes: the peak memory of
+// composing, beyond what the collected strips already hold.
+void composeAtTheLimit()
+{
+  const int width = 1920, height = 1080;
+  const qint64 limit = qint64(256) << 20;
+  PageOptions options;
+  options.width = width;
+  options.height = height + 200 * 200 + 8;
+  options.seed = 9;
+  const QImage page = makePage(options);
+  FrameLayout layout;
+  layout.viewportHeight = height;
+  LongCaptureStitcher stitcher;
+  stitcher.setMemoryLimit(limit);
+  stitcher.start(makeFrame(page, layout, 0, 0), QRectF(0, 0, width, height));
+  for (int i = 1; i < 200 && stitcher.problem() == LongCaptureStitcher::Problem::None; ++i)
+    stitcher.addFrame(makeFrame(page, layout, i * 200, 0));
+  const qint64 before = statusKb("VmRSS:");
+  resetPeak();
+  QElapsedTimer timer;
+  timer.start();
+  const qint64 collected = stitcher.collectedBytes() >> 20;
+  const QImage image = stitcher.composeAndRelease();
+  const double ms = timer.nsecsElapsed() / 1e6;
+  const qint64 peak = statusKb("VmHWM:");
+  std::printf("compose at the limit (%lld MiB): %dx%d in %.0f ms; collected %lld MiB, peak during "
+              "compose %lld MiB above the collected pixels (%.2fx the limit in all)\n",
+              static_cast<long long>(limit >> 20), image.width(), image.height(), ms,
+              static_cast<long long>(collected), static_cast<long long>((peak - before) >> 10),
+              double(collected + ((peak - before) >> 10)) / double(limit >> 20));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -122,12 +156,34 @@ int main(int argc, char** argv)
   CPU_SET(sched_getcpu(), &set);
   sched_setaffinity(0, sizeof(set), &set);
 
-  const Run hd = run(1920, 1080, 50, 200);
-  print("1920x1080, 50-frame capture, 200-row steps", hd);
-  std::printf(
-      "  keeps up with a 30 ms capture pump on one core: %s (mean %.1f ms, worst %.1f ms)\n",
-      hd.meanMs <= 30.0 ? "yes" : "no", hd.meanMs, hd.worstMs);
-  const Run uhd = run(3840, 2160, 20, 400);
+  auto evenSteps = [](int frames, int step) {
+    std::vector<int> out;
+    for (int i = 0; i < frames; ++i) out.push_back(i * step);
+    return out;
+  };
+  const Run hd = run(1920, 1080, evenSteps(50, 200));
+  print("1920x1080, 50-frame capture, 200-row steps (new content)", hd);
+  std::printf("  real time at a 30 ms capture pump on one core: %.1fx (mean %.1f ms, worst %.1f ms)\n",
+              30.0 / hd.meanMs, hd.meanMs, hd.worstMs);
+
+  // The view held still: every frame repeats the one before.
+  std::vector<int> still = evenSteps(10, 200);
+  for (int i = 0; i < 40; ++i) still.push_back(still.back());
+  const Run unchanged = run(1920, 1080, still);
+  print("1920x1080, 10 steps then 40 unchanged frames", unchanged);
+
+  // Uneven wheel turns of 20 to 400 rows.
+  std::vector<int> uneven = {0};
+  unsigned x = 12345;
+  while (uneven.size() < 50) {
+    x = x * 1103515245u + 12345u;
+    uneven.push_back(uneven.back() + 20 + int((x >> 8) % 381));
+  }
+  const Run random = run(1920, 1080, uneven);
+  print("1920x1080, 50 frames, random steps of 20-400 rows", random);
+
+  const Run uhd = run(3840, 2160, evenSteps(20, 400));
   print("3840x2160, 20-frame capture, 400-row steps", uhd);
+  composeAtTheLimit();
   return 0;
 }

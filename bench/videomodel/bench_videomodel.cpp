@@ -6,6 +6,7 @@
 // --save writes one composed frame to look at; --export times MP4 (per quality) and GIF exports
 // of a recording (10 s of testsrc is made with ffmpeg when none is given).
 
+#include "bench/videomodel/synthetictracks.h"
 #include "record/exportvideo.h"
 #include "video/model/autozoom.h"
 #include "video/model/framelayout.h"
@@ -26,49 +27,6 @@ using namespace dravik;
 
 namespace {
 
-record::InputTracks syntheticTracks(double durationMs, int clicks)
-{
-  record::InputTracks t;
-  t.hasInput = true;
-  t.rw = 1920;
-  t.rh = 1080;
-  const int moves = int(durationMs / 16);
-  for (int i = 0; i < moves; ++i) {
-    record::InputTrackEvent e;
-    e.time = i * 16.0;
-    e.code = QStringLiteral("m");
-    e.x = 960 + 700 * std::sin(i * 0.003);
-    e.y = 540 + 400 * std::cos(i * 0.0021);
-    t.mouse.append(e);
-    if (clicks > 0 && i % std::max(1, moves / clicks) == 0) {
-      e.code = QStringLiteral("cd");
-      t.mouse.append(e);
-      e.code = QStringLiteral("cu");
-      e.time += 8;
-      t.mouse.append(e);
-    }
-  }
-  for (double k = 0; k < durationMs; k += 700) {
-    record::InputTrackEvent e;
-    e.time = k;
-    e.code = QStringLiteral("kd");
-    e.key = 17;
-    e.name = QStringLiteral("Ctrl");
-    t.keys.append(e);
-    e.key = 65 + int(k / 700) % 26;
-    e.name.clear();
-    e.time = k + 50;
-    t.keys.append(e);
-    e.code = QStringLiteral("ku");
-    e.time = k + 300;
-    t.keys.append(e);
-    e.key = 17;
-    e.time = k + 350;
-    t.keys.append(e);
-  }
-  return t;
-}
-
 QImage sourceFrame()
 {
   QImage img(1920, 1080, QImage::Format_ARGB32_Premultiplied);
@@ -85,7 +43,7 @@ QImage sourceFrame()
 void benchZoomPath()
 {
   const double hour = 3600 * 1000.0;
-  const record::InputTracks tracks = syntheticTracks(hour, 2000);
+  const record::InputTracks tracks = bench::syntheticTracks(hour, 2000);
   edit::AutoZoomOptions o;
   o.width = 1920;
   o.height = 1080;
@@ -103,7 +61,7 @@ void benchZoomPath()
 void benchFrames(const QString& savePath)
 {
   const double duration = 60000;
-  const record::InputTracks tracks = syntheticTracks(duration, 40);
+  const record::InputTracks tracks = bench::syntheticTracks(duration, 40);
   edit::VideoProject p;
   p.bg.type = edit::BackgroundType::Color;
   p.bg.color = QStringLiteral("#5B6CF9");

@@ -4815,20 +4815,20 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
         <source>（无标题）</source>
         <translation>(Ohne Titel)</translation>
     </message>
-    <message>
-        <source>[提示块] </source>
-        <translation>[Hinweisblock] </translation>
-    </message>
-    <message>
-        <source>[文字] </source>
-        <translation>[Text] </translation>
-    </message>
     <message numerus="yes">
         <source>%1（%n 步）</source>
         <translation>
             <numerusform>%1 (%n Schritt)</numerusform>
             <numerusform>%1 (%n Schritte)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>[提示块] %1</source>
+        <translation>[Hinweisblock] %1</translation>
+    </message>
+    <message>
+        <source>[文字] %1</source>
+        <translation>[Text] %1</translation>
     </message>
 </context>
 <context>

@@ -4815,20 +4815,20 @@ The captures themselves are kept.</translation>
         <source>（无标题）</source>
         <translation>(Untitled)</translation>
     </message>
-    <message>
-        <source>[提示块] </source>
-        <translation>[Callout] </translation>
-    </message>
-    <message>
-        <source>[文字] </source>
-        <translation>[Text] </translation>
-    </message>
     <message numerus="yes">
         <source>%1（%n 步）</source>
         <translation>
             <numerusform>%1 (%n step)</numerusform>
             <numerusform>%1 (%n steps)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>[提示块] %1</source>
+        <translation>[Callout] %1</translation>
+    </message>
+    <message>
+        <source>[文字] %1</source>
+        <translation>[Text] %1</translation>
     </message>
 </context>
 <context>

@@ -4815,20 +4815,20 @@ Las capturas se conservan.</translation>
         <source>（无标题）</source>
         <translation>(Sin título)</translation>
     </message>
-    <message>
-        <source>[提示块] </source>
-        <translation>[Recuadro] </translation>
-    </message>
-    <message>
-        <source>[文字] </source>
-        <translation>[Texto] </translation>
-    </message>
     <message numerus="yes">
         <source>%1（%n 步）</source>
         <translation>
             <numerusform>%1 (%n paso)</numerusform>
             <numerusform>%1 (%n pasos)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>[提示块] %1</source>
+        <translation>[Recuadro] %1</translation>
+    </message>
+    <message>
+        <source>[文字] %1</source>
+        <translation>[Texto] %1</translation>
     </message>
 </context>
 <context>

@@ -4815,20 +4815,20 @@ Les captures elles-mêmes sont conservées.</translation>
         <source>（无标题）</source>
         <translation>(Sans titre)</translation>
     </message>
-    <message>
-        <source>[提示块] </source>
-        <translation>[Encadré] </translation>
-    </message>
-    <message>
-        <source>[文字] </source>
-        <translation>[Texte] </translation>
-    </message>
     <message numerus="yes">
         <source>%1（%n 步）</source>
         <translation>
             <numerusform>%1 (%n étape)</numerusform>
             <numerusform>%1 (%n étapes)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>[提示块] %1</source>
+        <translation>[Encadré] %1</translation>
+    </message>
+    <message>
+        <source>[文字] %1</source>
+        <translation>[Texte] %1</translation>
     </message>
 </context>
 <context>

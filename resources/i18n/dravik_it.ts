@@ -4815,20 +4815,20 @@ Le catture restano.</translation>
         <source>（无标题）</source>
         <translation>(Senza titolo)</translation>
     </message>
-    <message>
-        <source>[提示块] </source>
-        <translation>[Riquadro] </translation>
-    </message>
-    <message>
-        <source>[文字] </source>
-        <translation>[Testo] </translation>
-    </message>
     <message numerus="yes">
         <source>%1（%n 步）</source>
         <translation>
             <numerusform>%1 (%n passaggio)</numerusform>
             <numerusform>%1 (%n passaggi)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>[提示块] %1</source>
+        <translation>[Riquadro] %1</translation>
+    </message>
+    <message>
+        <source>[文字] %1</source>
+        <translation>[Testo] %1</translation>
     </message>
 </context>
 <context>

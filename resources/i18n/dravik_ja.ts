@@ -4795,19 +4795,19 @@ Dravik を終了してから、システムのパッケージツールでイン�
         <source>（无标题）</source>
         <translation>（無題）</translation>
     </message>
-    <message>
-        <source>[提示块] </source>
-        <translation>[コールアウト] </translation>
-    </message>
-    <message>
-        <source>[文字] </source>
-        <translation>[テキスト] </translation>
-    </message>
     <message numerus="yes">
         <source>%1（%n 步）</source>
         <translation>
             <numerusform>%1（%n ステップ）</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>[提示块] %1</source>
+        <translation>[コールアウト] %1</translation>
+    </message>
+    <message>
+        <source>[文字] %1</source>
+        <translation>[テキスト] %1</translation>
     </message>
 </context>
 <context>

@@ -4795,19 +4795,19 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
         <source>（无标题）</source>
         <translation>(제목 없음)</translation>
     </message>
-    <message>
-        <source>[提示块] </source>
-        <translation>[알림 블록] </translation>
-    </message>
-    <message>
-        <source>[文字] </source>
-        <translation>[텍스트] </translation>
-    </message>
     <message numerus="yes">
         <source>%1（%n 步）</source>
         <translation>
             <numerusform>%1(%n단계)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>[提示块] %1</source>
+        <translation>[알림 블록] %1</translation>
+    </message>
+    <message>
+        <source>[文字] %1</source>
+        <translation>[텍스트] %1</translation>
     </message>
 </context>
 <context>

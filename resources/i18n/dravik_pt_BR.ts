@@ -4815,20 +4815,20 @@ As capturas são mantidas.</translation>
         <source>（无标题）</source>
         <translation>(Sem título)</translation>
     </message>
-    <message>
-        <source>[提示块] </source>
-        <translation>[Destaque] </translation>
-    </message>
-    <message>
-        <source>[文字] </source>
-        <translation>[Texto] </translation>
-    </message>
     <message numerus="yes">
         <source>%1（%n 步）</source>
         <translation>
             <numerusform>%1 (%n passo)</numerusform>
             <numerusform>%1 (%n passos)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>[提示块] %1</source>
+        <translation>[Destaque] %1</translation>
+    </message>
+    <message>
+        <source>[文字] %1</source>
+        <translation>[Texto] %1</translation>
     </message>
 </context>
 <context>

@@ -4835,14 +4835,6 @@
         <source>（无标题）</source>
         <translation>(Без названия)</translation>
     </message>
-    <message>
-        <source>[提示块] </source>
-        <translation>[Выноска] </translation>
-    </message>
-    <message>
-        <source>[文字] </source>
-        <translation>[Текст] </translation>
-    </message>
     <message numerus="yes">
         <source>%1（%n 步）</source>
         <translation>
@@ -4850,6 +4842,14 @@
             <numerusform>%1 (%n шага)</numerusform>
             <numerusform>%1 (%n шагов)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>[提示块] %1</source>
+        <translation>[Выноска] %1</translation>
+    </message>
+    <message>
+        <source>[文字] %1</source>
+        <translation>[Текст] %1</translation>
     </message>
 </context>
 <context>

@@ -4795,19 +4795,19 @@
         <source>（无标题）</source>
         <translation>（無標題）</translation>
     </message>
-    <message>
-        <source>[提示块] </source>
-        <translation>[提示塊] </translation>
-    </message>
-    <message>
-        <source>[文字] </source>
-        <translation>[文字] </translation>
-    </message>
     <message numerus="yes">
         <source>%1（%n 步）</source>
         <translation>
             <numerusform>%1（%n 步）</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>[提示块] %1</source>
+        <translation>[提示塊] %1</translation>
+    </message>
+    <message>
+        <source>[文字] %1</source>
+        <translation>[文字] %1</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,7 @@ class StepEditorWindow : public QWidget {
   bool openDocument(const QString& folder, QString* error = nullptr);
   const steps::StepDoc& document() const { return m_doc; }
   QString documentPath() const { return m_docDir; }
+  const Theme& theme() const { return m_theme; }
   int currentIndex() const { return m_currentIndex; }
   const steps::StepItem* stepAt(int index) const;
   int indexOfStep(const QString& id) const;
@@ -122,8 +123,8 @@ class StepEditorWindow : public QWidget {
   void cancelExport() { m_exportCancelled = true; }
   StepPreviewWindow* openPreview();
   void promptImport();
-  // The visible steps as the preview shows them, pictures composed.
-  QList<steps::ExportItem> exportItems();
+  // The visible steps as exported; `lazy` leaves each picture to be composed when asked for.
+  QList<steps::ExportItem> exportItems(bool lazy = false);
   steps::ExportOptions buildExportOptions() const;
   static steps::ExportOptions buildExportOptions(const steps::StepDoc& doc, const QString& dir);
 

@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace dravik::ui {
 
@@ -143,8 +144,9 @@ steps::ExportItem StepEditorWindow::exportItemFor(const steps::StepItem& step, i
   if (step.image.isEmpty()) return item;
   if (!lazy) {
     item.image = steps::composeStepImage(stepImage(step.image), step.ann, step.seq);
-  } else if (imageSize(step.image).isValid()) {
+  } else if (const QSize size = imageSize(step.image); size.isValid()) {
     // Composed while the writer asks for it, so only one picture is decoded at a time.
+    item.imageSize = size;
     item.imageLoader = [dir = m_docDir, name = step.image, ann = step.ann, seq = step.seq] {
       return steps::composeStepImage(steps::loadImage(dir, name), ann, seq);
     };
@@ -152,14 +154,14 @@ steps::ExportItem StepEditorWindow::exportItemFor(const steps::StepItem& step, i
   return item;
 }
 
-QList<steps::ExportItem> StepEditorWindow::exportItems()
+QList<steps::ExportItem> StepEditorWindow::exportItems(bool lazy)
 {
   const QList<steps::StepItem> snapshot = m_doc.steps;
   const QList<steps::StepNumber> numbers = steps::numberSteps(snapshot);
   QList<steps::ExportItem> items;
   for (int i = 0; i < snapshot.size(); ++i)
     if (!snapshot.at(i).hidden)
-      items.append(exportItemFor(snapshot.at(i), numbers.at(i).number, numbers.at(i).sub, false));
+      items.append(exportItemFor(snapshot.at(i), numbers.at(i).number, numbers.at(i).sub, lazy));
   return items;
 }
 
@@ -227,8 +229,11 @@ bool StepEditorWindow::exportTo(int format, const QString& path, QString* error,
   card->show();
 
   QList<steps::ExportItem> items;
+  // Input reaches only the busy card until the file is written, so Escape or its cancel button
+  // work all along; a cancel while the writer runs stops it before it replaces the target.
+  std::optional<ExportInputGuard> guard;
+  guard.emplace(this);
   {
-    ExportInputGuard guard(this);
     const int n = int(visible.size());
     for (int k = 0; k < n && !m_exportCancelled; ++k) {
       const int i = visible.at(k);
@@ -239,24 +244,34 @@ bool StepEditorWindow::exportTo(int format, const QString& path, QString* error,
       QApplication::processEvents();
     }
   }
-  // The writer composes the pictures; the card keeps moving while it does, though input (and
-  // with it cancelling) waits until the file is written.
+  // The writer composes the pictures one by one; between them the card moves and takes a
+  // cancel. Once cancelled, the rest come back empty so the writer ends soon, and the cancel
+  // scope keeps it from replacing the target.
   auto composed = std::make_shared<int>(0);
   const int pictures = int(std::count_if(items.cbegin(), items.cend(),
                                          [](const steps::ExportItem& i) { return i.hasImage(); }));
+  const QPointer<StepEditorWindow> self(this);
   for (steps::ExportItem& item : items) {
     if (!item.imageLoader) continue;
-    item.imageLoader = [load = item.imageLoader, composed, pictures, card = QPointer<BusyCard>(card)] {
+    item.imageLoader = [load = item.imageLoader, composed, pictures, self,
+                        card = QPointer<BusyCard>(card)] {
+      if (!self || self->m_exportCancelled) return QImage();
       const QImage image = load();
       if (card) card->setProgress(0.5 + 0.5 * ++*composed / (pictures + 1));
-      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                  QEventLoop::ExcludeSocketNotifiers);
+      QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
       return image;
     };
   }
+  // A Markdown or JSON export writes its pictures into a folder beside the target; one that
+  // a cancelled export made goes with it.
+  const QString imagesDir = QFileInfo(path).absoluteDir().filePath(
+      QFileInfo(path).completeBaseName() + QStringLiteral("_images"));
+  const bool imagesDirExisted = QFileInfo::exists(imagesDir);
   bool ok = false;
   QString writerError;
   if (!m_exportCancelled) {
+    const steps::exportfiles::CancelScope cancelScope(
+        [self] { return !self || self->m_exportCancelled; });
     const steps::ExportOptions options = buildExportOptions(doc, m_docDir);
     using X = steps::StepDocExporter;
     switch (format >= 1 && format <= 6 ? format : 0) {
@@ -273,9 +288,12 @@ bool StepEditorWindow::exportTo(int format, const QString& path, QString* error,
     }
   }
   items.clear();
+  guard.reset();
   card->hide();
   card->deleteLater();
-  const bool cancelled = m_exportCancelled;
+  // A cancel that came after the target was replaced is too late: the export stands.
+  const bool cancelled = m_exportCancelled && !ok;
+  if (cancelled && !imagesDirExisted) QDir(imagesDir).removeRecursively();
   finishExport();
   if (cancelled) return fail(QString());
   if (!ok) return fail(writerError);
@@ -307,9 +325,8 @@ StepPreviewWindow* StepEditorWindow::openPreview()
   if (m_exporting) return nullptr;
   commitCanvas();
   saveNow();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QList<steps::ExportItem> items = exportItems();
-  QApplication::restoreOverrideCursor();
+  // The preview composes the pictures it shows as they scroll into view.
+  const QList<steps::ExportItem> items = exportItems(true);
   if (items.isEmpty()) {
     showToast(tr("没有可预览的步骤（全部被隐藏了）"));
     return nullptr;

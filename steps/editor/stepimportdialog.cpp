@@ -78,6 +78,7 @@ StepImportDialog::StepImportDialog(const Theme& t, const QString& listDir,
   layout->addLayout(row1);
   m_stepList = new QListWidget(this);
   m_stepList->setObjectName(QStringLiteral("importSteps"));
+  m_stepList->setIconSize(kThumbnailSize);
   layout->addWidget(m_stepList, 1);
   m_hint = new QLabel(this);
   m_hint->setTextFormat(Qt::PlainText);
@@ -171,8 +172,8 @@ void StepImportDialog::reloadSteps()
   for (int i = 0; i < doc.steps.size(); ++i) {
     const steps::StepItem& step = doc.steps.at(i);
     QString title = step.title.isEmpty() ? tr("（无标题）") : step.title;
-    if (step.isCallout()) title = tr("[提示块] ") + title;
-    else if (step.isTextBlock()) title = tr("[文字] ") + title;
+    if (step.isCallout()) title = tr("[提示块] %1").arg(title);
+    else if (step.isTextBlock()) title = tr("[文字] %1").arg(title);
     auto* item = new QListWidgetItem(QStringLiteral("%1. %2").arg(i + 1).arg(title));
     item->setData(Qt::UserRole, step.id);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -181,7 +182,7 @@ void StepImportDialog::reloadSteps()
       const QImage image = steps::loadImage(dir, step.image);
       if (!image.isNull())
         item->setIcon(QIcon(QPixmap::fromImage(
-            image.scaled(64, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+            image.scaled(kThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
     }
     m_stepList->addItem(item);
   }

@@ -3,6 +3,7 @@
 #include "ui/kit/theme.h"
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,8 @@ class StepImportDialog : public QDialog {
  public:
   // At most this many guide folders are read when the dialog opens.
   static constexpr int kMaxGuides = 30;
+  // Step pictures in the list, scaled to fit.
+  static constexpr QSize kThumbnailSize{80, 50};
 
   StepImportDialog(const Theme& theme, const QString& listDir, const QString& guideDir,
                    QWidget* parent = nullptr);

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -40,6 +41,11 @@ QString calloutLabel(const steps::ExportItem& item)
 {
   const QString t = item.title.trimmed();
   return t.isEmpty() ? steps::StepDocExporter::calloutLabel(item.callout) : t;
+}
+
+QSize pictureSize(const steps::ExportItem& item)
+{
+  return item.image.isNull() ? (item.imageLoader ? item.imageSize : QSize()) : item.image.size();
 }
 
 QString metaLine(const steps::ExportOptions& options)
@@ -121,8 +127,8 @@ double PreviewCanvas::blockHeight(const steppage::PreviewMetrics& m,
   const double dh = richtext::prepareDocument(&doc, descriptionHtml(item), m.bodyFont, textWidth,
                                               kMuted, m_options.accent);
   double h = std::max(badge, th + (dh > 0 ? dh + 6 * s : 0));
-  if (!item.image.isNull())
-    h += 10 * s + textWidth * item.image.height() / std::max(1, item.image.width());
+  const QSize picture = pictureSize(item);
+  if (!picture.isEmpty()) h += 10 * s + textWidth * picture.height() / picture.width();
   return h;
 }
 
@@ -160,9 +166,31 @@ void PreviewCanvas::resizeEvent(QResizeEvent* event)
   if (minimumHeight() != h) setMinimumHeight(h);
 }
 
-void PreviewCanvas::paintStep(QPainter& p, const steppage::PreviewMetrics& m,
-                              const steps::ExportItem& item, double t) const
+QImage PreviewCanvas::pictureFor(int index, int pixelWidth) const
 {
+  for (int i = 0; i < m_pictures.size(); ++i) {
+    if (m_pictures.at(i).first != index) continue;
+    const auto entry = m_pictures.takeAt(i);
+    if (entry.second.width() == pixelWidth) {
+      m_pictures.prepend(entry);
+      return entry.second;
+    }
+    break;
+  }
+  const QImage full = m_items.at(index).picture();
+  if (full.isNull()) return full;
+  QImage scaled = full.width() > pixelWidth
+                      ? full.scaledToWidth(std::max(1, pixelWidth), Qt::SmoothTransformation)
+                      : full;
+  m_pictures.prepend({index, scaled});
+  while (m_pictures.size() > kPictureCacheSize) m_pictures.removeLast();
+  return scaled;
+}
+
+void PreviewCanvas::paintStep(QPainter& p, const steppage::PreviewMetrics& m, int index,
+                              double t) const
+{
+  const steps::ExportItem& item = m_items.at(index);
   const double s = m.scale;
   const bool sub = item.sub >= 1;
   const double indent = sub ? 24 * s : 0;
@@ -195,11 +223,12 @@ void PreviewCanvas::paintStep(QPainter& p, const steppage::PreviewMetrics& m,
     p.restore();
     y += dh + 10 * s;
   }
-  if (!item.image.isNull()) {
-    const QRectF target(x, y, textWidth,
-                        textWidth * item.image.height() / std::max(1, item.image.width()));
+  if (const QSize size = pictureSize(item); !size.isEmpty()) {
+    const QRectF target(x, y, textWidth, textWidth * size.height() / size.width());
+    const QImage picture =
+        pictureFor(index, int(std::ceil(textWidth * std::max(1.0, devicePixelRatioF()))));
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(target, item.image);
+    if (!picture.isNull()) p.drawImage(target, picture);
     p.setPen(QPen(kRule, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(target);
@@ -237,7 +266,7 @@ void PreviewCanvas::paintCallout(QPainter& p, const steppage::PreviewMetrics& m,
   }
 }
 
-void PreviewCanvas::paintEvent(QPaintEvent*)
+void PreviewCanvas::paintEvent(QPaintEvent* event)
 {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -302,10 +331,13 @@ void PreviewCanvas::paintEvent(QPaintEvent*)
       QCoreApplication::translate("dravik::ui::StepEditorWindow", "共 %n 步", nullptr, stepTotal);
   steppage::drawTextBlock(p, m.countFont, kMuted,
                           QRectF(m.margin, l.countTop, m.contentWidth, l.countHeight), count, 0);
+  // Only the entries in the exposed part are drawn: the others' pictures stay unread.
+  const QRectF exposed = QRectF(event->rect()).translated(-sheet.topLeft());
   for (int i = 0; i < m_items.size() && i < l.pages.size(); ++i) {
     const auto [top, h] = l.pages.at(i);
+    if (top > exposed.bottom() || top + h + 13 * s < exposed.top()) continue;
     if (m_items.at(i).callout != 0) paintCallout(p, m, m_items.at(i), top, h);
-    else paintStep(p, m, m_items.at(i), top);
+    else paintStep(p, m, i, top);
     p.setPen(QPen(kRule, 1));
     p.drawLine(QPointF(m.margin, top + h + 12 * s), QPointF(m.margin + m.contentWidth, top + h + 12 * s));
   }

@@ -49,6 +49,9 @@ class PreviewCanvas : public QWidget {
 
   PreviewLayout layoutFor(const steppage::PreviewMetrics& metrics) const;
   double blockHeight(const steppage::PreviewMetrics& metrics, const steps::ExportItem& item) const;
+  // Composed pictures are kept only for the last few steps painted, scaled to the sheet.
+  static constexpr int kPictureCacheSize = 12;
+  int cachedPictureCount() const { return int(m_pictures.size()); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -56,8 +59,9 @@ class PreviewCanvas : public QWidget {
 
  private:
   double coverBlockHeight(const steppage::PreviewMetrics& metrics) const;
-  void paintStep(QPainter& p, const steppage::PreviewMetrics& m, const steps::ExportItem& item,
-                 double top) const;
+  void paintStep(QPainter& p, const steppage::PreviewMetrics& m, int index, double top) const;
+  // The picture of entry `index` at `pixelWidth` device pixels wide; null when it has none.
+  QImage pictureFor(int index, int pixelWidth) const;
   void paintCallout(QPainter& p, const steppage::PreviewMetrics& m, const steps::ExportItem& item,
                     double top, double height) const;
 
@@ -66,6 +70,8 @@ class PreviewCanvas : public QWidget {
   steps::GuideCover m_cover;
   QList<steps::ExportItem> m_items;
   steps::ExportOptions m_options;
+  // Most recently painted first: entry index and its scaled picture.
+  mutable QList<QPair<int, QImage>> m_pictures;
 };
 
 // The guide as it will be exported, in its own window, with an export menu of its own.

@@ -19,8 +19,11 @@
 #include "platform/iglobalhotkey.h"
 #include "platform/iscreencapturer.h"
 #include "testkit/testkit.h"
+#include "ui/dialogs/dialogs.h"
+#include "video/videoeditwindow.h"
 
 #include <QClipboard>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -284,6 +287,30 @@ class TestAppCloud : public QObject {
     controller->shareFile(path, false, record.uuid);
     QVERIFY(m_cloud->paths.isEmpty());
     QCOMPARE(card->detail(), cloud::shareErrorText(QStringLiteral("file_too_large"), 0));
+  }
+
+  void videoShareExportsThenUploadsTheFile()
+  {
+    const QString clip = m_dir.filePath("clip.mp4");
+    QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                          "testsrc=size=320x240:rate=15", "-t", "1", "-pix_fmt",
+                                          "yuv420p", clip}),
+             0);
+    auto controller = make();
+    QPointer<ui::VideoEditWindow> window = controller->prepareVideoWindow();
+    QVERIFY(window->loadVideo(clip, {}, {}, {}));
+    const QString target = m_dir.filePath("shared.mp4");
+    ui::dialogs::setFileDialogHook([&](const platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{target});
+    });
+    window->exportForShare();
+    QTRY_COMPARE_WITH_TIMEOUT(m_cloud->paths.size(), 1, 60000);
+    ui::dialogs::setFileDialogHook({});
+    // The upload is asked for the exported file, whole, not the source.
+    QCOMPARE(m_cloud->paths.first(), target);
+    QVERIFY(QFileInfo(target).size() > 0);
+    QVERIFY(controller->ensureUploadCard()->isVisible());
+    window->close();
   }
 
   void cancelledUploadShowsNothing()

@@ -288,6 +288,13 @@ class TstAppSteps : public QObject {
     QPointer<ui::StepEditorWindow> editor = findEditor();
     QVERIFY(editor);
     QCOMPARE(editor->documentPath(), dir);
+    // A settings change reaches the open editor at once.
+    for (const char* theme : {"dark", "light"}) {
+      c = m_store->config();
+      c.theme = QLatin1String(theme);
+      m_store->update(c);
+      QCOMPARE(editor->theme().dark, c.theme == QLatin1String("dark"));
+    }
     editor->setDocumentTitle(QStringLiteral("报销流程"));
     editor->insertStep(0, 0);
     editor->close();

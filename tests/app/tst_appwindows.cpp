@@ -2,7 +2,9 @@
 
 #include "app/appcontroller.h"
 #include "editor/editwindow.h"
+#include "history/capturehistory.h"
 #include "history/historywindow.h"
+#include "ocr/ocrengine.h"
 #include "platform/iwindowcontroller.h"
 #include "ui/dialogs/dialogs.h"
 #include "core/appversion.h"
@@ -205,6 +207,61 @@ class TstAppWindows : public QObject {
     QCOMPARE(m_windows->shown, (QList<bool>{true, false}));
     QCOMPARE(m_windows->refreshes, 0);
     QTRY_COMPARE(m_windows->refreshes, 1);  // handed on a moment later
+    // Editor windows count as well.
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    controller->openEditor(image);
+    controller->refreshAppWindowState();
+    QCOMPARE(m_windows->shown, (QList<bool>{true, false, true}));
+    controller->editWindow()->close();
+    controller->refreshAppWindowState();
+    QCOMPARE(m_windows->shown, (QList<bool>{true, false, true, false}));
+  }
+
+  void historyWindowIsReusedAndIndexingWaitsForCaptures()
+  {
+    // Model files only need to be there for indexing to start.
+    QTemporaryDir models;
+    for (const char* part : {ocr::OcrEngine::kDetectionFolder, ocr::OcrEngine::kRecognitionFolder}) {
+      const QString folder = models.filePath(QLatin1String(part));
+      QDir().mkpath(folder);
+      QFile model(folder + QStringLiteral("/inference.onnx"));
+      QVERIFY(model.open(QIODevice::WriteOnly));
+    }
+    ocr::OcrEngine::setModelDirForTests(models.path());
+    QVERIFY(ocr::OcrEngine::isAvailable());
+    SettingsConfig c = m_store->config();
+    c.historyOcrIndex = true;
+    m_store->update(c);
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const HistoryRecord record =
+        CaptureHistory(m_dir.filePath("history")).addCapture(HistoryRecord(), image, image);
+    QVERIFY(record.id != 0);
+
+    auto controller = makeController();
+    controller->showHistory();
+    QPointer<ui::HistoryWindow> first = controller->historyWindow();
+    QVERIFY(first);
+    controller->showHistory();
+    QCOMPARE(controller->historyWindow(), first.data());
+    int windows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<ui::HistoryWindow*>(w)) ++windows;
+    QCOMPARE(windows, 1);
+
+    // While a capture waits for its grab, the library is left alone.
+    controller->startCapture();
+    controller->indexHistoryNow();
+    QCOMPARE(first->indexingRecord(), 0);
+    platform::CaptureResult failed;
+    failed.error = QStringLiteral("no screen");
+    controller->onCaptured(failed);  // the capture ends without a picture
+    controller->indexHistoryNow();
+    QCOMPARE(first->indexingRecord(), record.id);
+    QTRY_COMPARE(first->indexingRecord(), 0);  // the run ends, whatever it found
+    first->close();
+    ocr::OcrEngine::setModelDirForTests(QString());
   }
 
   void filesOpenByTheirKind()

@@ -129,9 +129,75 @@ qint64 addressSpaceInUse()
   return statm.readAll().split(' ').value(0).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
+
+// Pages a matcher finds hard, each built from the text page so that its rows are known.
+enum class Kind { Sparse, Table, Settings, Chat };
+
+QImage hardPage(Kind kind, int width, int height, quint32 seed)
+{
+  PageOptions o;
+  o.width = width;
+  o.height = height;
+  o.seed = seed;
+  o.photos = false;
+  o.flatBands = false;
+  QImage page = makePage(o);
+  QPainter p(&page);
+  switch (kind) {
+    case Kind::Sparse:
+      // Paragraphs of 4 to 6 lines with blank stretches of 260 to 400 rows between them.
+      for (int y = 560, k = 0; y < height; ++k) {
+        const int gap = 260 + (k * 53) % 141;
+        p.fillRect(QRect(0, y, width, gap), Qt::white);
+        y += gap + 88 + (k % 3) * 22;
+      }
+      break;
+    case Kind::Table: {
+      // Identical 36-row table rows between two stretches of text.
+      const QImage row = page.copy(0, 600, width, 35);
+      for (int y = 560; y + 36 < height - 560; y += 36) {
+        p.drawImage(0, y, row);
+        p.fillRect(QRect(0, y + 35, width, 1), QColor(200, 200, 200));
+      }
+      break;
+    }
+    case Kind::Settings: {
+      // 56-row list entries: the same icon and switch in each, a short label that differs.
+      const QImage labels = page.copy(0, 600, width, height - 600);
+      for (int y = 560, k = 0; y + 56 < height - 560; y += 56, ++k) {
+        p.fillRect(QRect(0, y, width, 56), QColor(248, 248, 248));
+        p.fillRect(QRect(16, y + 12, 32, 32), QColor(60, 120, 200));
+        p.fillRect(QRect(22, y + 18, 20, 20), QColor(250, 250, 250));
+        p.fillRect(QRect(width - 80, y + 18, 48, 20), QColor(70, 160, 90));
+        p.fillRect(QRect(width - 52, y + 20, 16, 16), Qt::white);
+        p.drawImage(QPoint(64, y + 22), labels, QRect(64, k * 22 + 8, 140, 12));
+        p.fillRect(QRect(0, y + 55, width, 1), QColor(220, 220, 220));
+      }
+      break;
+    }
+    case Kind::Chat: {
+      // Bubbles left and right with an identical avatar beside each, blank rows between.
+      const QImage text = page.copy(0, 600, width, height - 600);
+      p.fillRect(QRect(0, 560, width, height - 1120), Qt::white);
+      for (int y = 570, k = 0; y + 120 < height - 560; ++k) {
+        const int h = 34 + (k * 29) % 60;
+        const bool left = k % 2 == 0;
+        const int x = left ? 56 : width / 3;
+        p.fillRect(QRect(left ? 12 : width - 44, y, 32, 32), QColor(180, 100, 60));
+        p.fillRect(QRect(x, y, width / 2, h), left ? QColor(235, 235, 240) : QColor(200, 235, 200));
+        p.drawImage(QPoint(x + 8, y + 8), text, QRect(16, (k * 53) % (height - 800), width / 2 - 16, h - 16));
+        y += h + 18 + (k * 7) % 20;
+      }
+      break;
+    }
+  }
+  return page;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Scenario)
+Q_DECLARE_METATYPE(Kind)
 
 class TestLongCaptureStitcher : public QObject {
   Q_OBJECT
@@ -153,6 +219,9 @@ class TestLongCaptureStitcher : public QObject {
   void previewIsSmallAndFaithful();
   void previewOfATallNarrowCaptureSamplesTheImage_data();
   void previewOfATallNarrowCaptureSamplesTheImage();
+  void composingAndReleasingGivesTheSameImage();
+  void hardPages_data();
+  void hardPages();
 };
 
 void TestLongCaptureStitcher::scrolling_data()
@@ -411,6 +480,15 @@ void TestLongCaptureStitcher::startAndIntake()
     QCOMPARE(composed.pixel(5, 5),
              qRgba(10, 200, 30, format == QImage::Format_ARGB32 ? 128 : 255));
   }
+  // Premultiplied grabs are taken apart as Qt does it, translucent pixels included.
+  QImage premultiplied(64, 64, QImage::Format_ARGB32_Premultiplied);
+  premultiplied.fill(Qt::white);
+  premultiplied.setPixel(20, 20, qPremultiply(qRgba(90, 200, 30, 77)));
+  premultiplied.setPixel(21, 20, qRgba(0, 0, 0, 0));
+  QVERIFY(stitcher.start(premultiplied, QRectF(8, 8, 32, 32)));
+  const QImage unpremultiplied = premultiplied.convertToFormat(QImage::Format_ARGB32);
+  QCOMPARE(stitcher.compose().pixel(12, 12), unpremultiplied.pixel(20, 20));
+  QCOMPARE(stitcher.compose().pixel(13, 12), unpremultiplied.pixel(21, 20));
 
   stitcher.reset();
   QVERIFY(!stitcher.isStarted());
@@ -643,6 +721,86 @@ void TestLongCaptureStitcher::previewOfATallNarrowCaptureSamplesTheImage()
   QVERIFY(preview.width() <= maxSize.width() && preview.height() <= maxSize.height());
   QCOMPARE(testkit::maxChannelDifference(masked(preview, {}), sampledDown(full, preview.size())),
            0);
+}
+
+// Finishing gives the strips up as they are composed; the image must not change for it,
+// resampled strips, strips cut back by scrolling up and filled rows included.
+void TestLongCaptureStitcher::composingAndReleasingGivesTheSameImage()
+{
+  Scenario s;
+  s.scrolls = {0, 100.5, 201, 150, 320.25, 480, 700};
+  const QImage page = makePage(s.page);
+  LongCaptureStitcher stitcher;
+  const QImage kept = stitch(stitcher, page, s);
+  QVERIFY(!kept.isNull());
+  QVERIFY(stitcher.collectedBytes() > 0);
+  const QImage released = stitcher.composeAndRelease();
+  QCOMPARE(released.size(), kept.size());
+  QCOMPARE(released.devicePixelRatio(), kept.devicePixelRatio());
+  QCOMPARE(testkit::maxChannelDifference(masked(released, {}), masked(kept, {})), 0);
+  QCOMPARE(stitcher.collectedBytes(), 0);
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::None);
+  QCOMPARE(stitcher.frameCount(), s.scrolls.size() - 1);
+}
+
+void TestLongCaptureStitcher::hardPages_data()
+{
+  QTest::addColumn<Kind>("kind");
+  QTest::addColumn<QList<double>>("scrolls");
+  // Steps of 20 to 400 rows, drawn once: a user turning the wheel unevenly.
+  QList<double> uneven = {0};
+  quint32 x = 12345;
+  while (uneven.last() < 3000) {
+    x = x * 1103515245u + 12345u;
+    uneven << uneven.last() + 20 + (x >> 8) % 381;
+  }
+  QTest::newRow("document with blank stretches, steady") << Kind::Sparse << steps(0, 3000, 110);
+  QTest::newRow("document with blank stretches, fast") << Kind::Sparse << steps(0, 3000, 250);
+  QTest::newRow("identical table rows, steady") << Kind::Table << steps(0, 3000, 110);
+  QTest::newRow("identical table rows, fast") << Kind::Table << steps(0, 3000, 250);
+  QTest::newRow("settings list, steady") << Kind::Settings << steps(0, 3000, 110);
+  QTest::newRow("settings list, uneven") << Kind::Settings << uneven;
+  QTest::newRow("chat log, uneven, up to 393 rows") << Kind::Chat << uneven;
+  // More new rows than overlapping ones, each frame between two page rows.
+  QTest::newRow("chat log, steps of 300.5") << Kind::Chat << steps(0, 3000, 300.5);
+  QTest::newRow("table, steps of 300.5") << Kind::Table << steps(0, 3000, 300.5);
+}
+
+// Ordinary pages that fool a matcher looking at bands: long blank stretches, rows that repeat
+// exactly, list entries alike but for a label. Every frame must land where the page was, and
+// the image must be the page, exactly for whole-row steps, within half a row otherwise.
+void TestLongCaptureStitcher::hardPages()
+{
+  QFETCH(Kind, kind);
+  QFETCH(QList<double>, scrolls);
+  Scenario s;
+  s.scrolls = scrolls;
+  const QImage page = hardPage(kind, 640, 4200, 3);
+  const bool whole = std::all_of(scrolls.begin(), scrolls.end(),
+                                 [](double y) { return y == std::floor(y); });
+  const QList<Placement> found = placements(page, s);
+  for (int i = 1; i < scrolls.size(); ++i) {
+    const Placement& p = found[i - 1];
+    const double placed = p.offset - p.subRow;
+    QVERIFY2(p.status >= 0 && std::fabs(placed - scrolls[i]) <= (whole ? 0.0 : 0.55),
+             qPrintable(QStringLiteral("frame %1 at %2, found %3 (status %4)")
+                            .arg(i)
+                            .arg(scrolls[i])
+                            .arg(placed)
+                            .arg(p.status)));
+  }
+
+  LongCaptureStitcher stitcher;
+  const QImage image = stitch(stitcher, page, s);
+  QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::None);
+  const double end = scrolls.last() + 480;
+  QVERIFY2(image.height() >= std::floor(end) && image.height() <= std::ceil(end),
+           qPrintable(QString::number(image.height())));
+  const QImage expected = page.copy(0, 0, page.width(), image.height());
+  if (whole)
+    QCOMPARE(testkit::maxChannelDifference(masked(image, {}), expected), 0);
+  else
+    QVERIFY(testkit::meanChannelDifference(masked(image, {}), expected) < 7.0);
 }
 
 QTEST_GUILESS_MAIN(TestLongCaptureStitcher)

@@ -16,6 +16,14 @@ constexpr double kLaneEdgeMs = 100.0;
 // Shorter segments count as empty.
 constexpr double kLaneMinMs = 1.0;
 
+// A segment that counts as empty: shorter than 1 ms. A NaN length is not short, so it is never
+// erased on this rule alone.
+template <typename Segment>
+bool isShortSpan(const Segment& s)
+{
+  return s.end - s.start < kLaneMinMs;
+}
+
 // The segment holding t: start <= t < end, the last one's end inclusive. -1 when none does.
 template <typename Segment>
 int segmentIndexAt(const QList<Segment>& list, double t)
@@ -96,11 +104,9 @@ void normalizeSegments(QList<Segment>& list, double durationMs)
   out[0].start = 0.0;
   for (int i = 1; i < out.size(); ++i) {
     out[i].start = out.at(i - 1).end;
-    if (out.at(i).end - out.at(i).start < kLaneMinMs) out[i].end = out.at(i).start;
+    if (isShortSpan(out.at(i))) out[i].end = out.at(i).start;
   }
-  out.erase(std::remove_if(out.begin(), out.end(),
-                           [](const Segment& s) { return s.end - s.start < kLaneMinMs; }),
-            out.end());
+  out.erase(std::remove_if(out.begin(), out.end(), isShortSpan<Segment>), out.end());
   if (out.isEmpty()) {
     list.clear();
     return;

@@ -2,6 +2,7 @@
 // cover, mosaic boxes across steps, import, format commands, exports checked by outside tools,
 // the export guard and write failures, and the layout arithmetic of the previews.
 
+#include "cloud/busycard.h"
 #include "editor/editcanvas.h"
 #include "steps/editor/stepeditorwindow.h"
 #include "steps/editor/stepimportdialog.h"
@@ -389,6 +390,12 @@ class TestStepEditor : public QObject {
     QVERIFY(dialog.chooseFolder(source));
     QCOMPARE(dialog.stepList()->count(), 3);
     QCOMPARE(dialog.stepList()->item(2)->text(), QStringLiteral("3. [提示块] （无标题）"));
+    // Rows show the step's own picture at the list's icon size.
+    QCOMPARE(dialog.stepList()->iconSize(), ui::StepImportDialog::kThumbnailSize);
+    const QImage thumb = dialog.stepList()->item(0)->icon().pixmap(ui::StepImportDialog::kThumbnailSize).toImage();
+    QCOMPARE(thumb.width(), ui::StepImportDialog::kThumbnailSize.width());
+    QCOMPARE(thumb.pixelColor(thumb.width() / 2, thumb.height() / 2), QColor(0, 120, 200));
+    QVERIFY(dialog.stepList()->item(2)->icon().isNull());
     QCOMPARE(dialog.selectedIds().size(), 3);
     dialog.stepList()->item(1)->setCheckState(Qt::Unchecked);
 
@@ -501,6 +508,32 @@ class TestStepEditor : public QObject {
     QCOMPARE(e->toastText(), QStringLiteral("没有可预览的步骤（全部被隐藏了）"));
   }
 
+  void previewComposesOnlyWhatItShows()
+  {
+    const QString dir = makeGuide(m_root.path(), "previewcache", 30, {640, 400});
+    auto e = newEditor(dir);
+    QPointer<ui::StepPreviewWindow> preview = e->openPreview();
+    QVERIFY(preview);
+    ui::PreviewCanvas* canvas = preview->canvas();
+    // The layout places every picture from its size alone.
+    canvas->resize(900, canvas->height());
+    const ui::PreviewLayout l = canvas->layoutFor(ui::steppage::previewMetrics(900, canvas->font()));
+    QCOMPARE(l.pages.size(), 30);
+    QVERIFY(l.pages.at(1).second > 200);
+    QCOMPARE(canvas->cachedPictureCount(), 0);
+    // Painting the whole sheet reads each picture once but keeps only a few.
+    const QImage sheet = canvas->grab().toImage();
+    QCOMPARE(canvas->cachedPictureCount(), int(ui::PreviewCanvas::kPictureCacheSize));
+    // The last step's picture is drawn where its block says (its colour, not the white sheet).
+    const auto [top, h] = l.pages.last();
+    const QColor ink = sheet.pixelColor(sheet.width() / 2, int(24 + top + h - 20));
+    QVERIFY2(ink != QColor(Qt::white), qPrintable(ink.name()));
+    // A painted strip reads only its own pictures.
+    canvas->grab(QRect(0, int(24 + l.pages.at(0).first), canvas->width(), 50));
+    QCOMPARE(canvas->cachedPictureCount(), int(ui::PreviewCanvas::kPictureCacheSize));
+    preview->close();
+  }
+
   void promptExportSuggestsTheTitleAndReportsFailures()
   {
     const QString dir = makeGuide(m_root.path(), "prompt", 1, {320, 200}, "a:?b");
@@ -548,6 +581,46 @@ class TestStepEditor : public QObject {
     QVERIFY(!e->exportTo(StepEditorWindow::Pdf, out.filePath("c.pdf"), &error));
     QVERIFY(error.isEmpty());
     QVERIFY(!QFileInfo::exists(out.filePath("c.pdf")));
+  }
+
+  void cancelWhileWritingKeepsTheTarget()
+  {
+    const QString dir = makeGuide(m_root.path(), "cancelwrite", 6);
+    auto e = newEditor(dir);
+    e->show();
+    for (const auto& [format, name] :
+         {std::pair{int(StepEditorWindow::Pdf), "guide.pdf"},
+          std::pair{int(StepEditorWindow::Docx), "guide.docx"},
+          std::pair{int(StepEditorWindow::Markdown), "guide.md"}}) {
+      QTemporaryDir out;
+      const QString target = out.filePath(QLatin1String(name));
+      QFile old(target);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("old");
+      old.close();
+      // Cancel as soon as the writer has composed its first picture.
+      bool cancelledWhileWriting = false;
+      QTimer watch;
+      connect(&watch, &QTimer::timeout, e.get(), [&] {
+        ui::BusyCard* card = e->exportCard();
+        if (!cancelledWhileWriting && card && card->progress() > 0.5) {
+          cancelledWhileWriting = true;
+          emit card->cancelRequested();
+        }
+      });
+      watch.start(0);
+      QString error = "unset";
+      QVERIFY2(!e->exportTo(format, target, &error), name);
+      watch.stop();
+      QVERIFY2(cancelledWhileWriting, name);
+      QVERIFY(error.isEmpty());
+      QVERIFY(old.open(QIODevice::ReadOnly));
+      QCOMPARE(old.readAll(), QByteArray("old"));
+      old.close();
+      QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+               QStringList{QLatin1String(name)});
+      QVERIFY(!e->isExporting());
+    }
   }
 
   void writeFailuresAreReported()

@@ -97,6 +97,34 @@ class TestEditModel : public QObject {
     QCOMPARE(editedDuration(p, 10000), edited);
   }
 
+  void rangeEndsAndShortSpans()
+  {
+    // The ends are read as stored: an unsorted list answers with its first start and last end.
+    const QList<KeptSegment> unsorted{{9000, 12000}, {0, 1000}};
+    QCOMPARE(firstValue(unsorted), 9000.0);
+    QCOMPARE(lastValue(unsorted), 1000.0);
+    QCOMPARE(firstValue(QList<KeptSegment>{}), 0.0);
+    QCOMPARE(lastValue(QList<KeptSegment>{}), 0.0);
+
+    struct Case {
+      double start, end;
+      bool isShort;
+    };
+    const Case cases[] = {{0, 0.999, true},  {5, 5, true},   {0, 1.0, false},
+                          {10, 3, true},     {0, 2000, false},
+                          {0, std::numeric_limits<double>::quiet_NaN(), false}};
+    for (const Case& c : cases) {
+      CameraSegment cam;
+      cam.start = c.start;
+      cam.end = c.end;
+      AudioSegment snd;
+      snd.start = c.start;
+      snd.end = c.end;
+      QCOMPARE(isShortSpan(cam), c.isShort);
+      QCOMPARE(isShortSpan(snd), c.isShort);
+    }
+  }
+
   void easing()
   {
     QCOMPARE(easeOut(0), 0.0);
