@@ -30,6 +30,33 @@
 Q_LOGGING_CATEGORY(lcOverlay, "dravik.capture")
 
 namespace dravik::ui {
+namespace {
+
+// A see-through window above the overlay that the overlay paints into.
+class VeilWindow : public QWidget {
+ public:
+  VeilWindow(QWidget* overlay, std::function<void(QPainter&)> paint)
+      : QWidget(overlay, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                             Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
+        m_paint(std::move(paint))
+  {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(overlay->windowTitle());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override
+  {
+    QPainter painter(this);
+    m_paint(painter);
+  }
+
+ private:
+  std::function<void(QPainter&)> m_paint;
+};
+
+}  // namespace
 
 CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
                                const SettingsConfig& settings, QWidget* parent)
@@ -42,8 +69,11 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
   m_mosaicCache = std::make_unique<MosaicCache>(m_screenImage);
 
   setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Window);
-  setAttribute(Qt::WA_TranslucentBackground);
+  // Opaque: the frozen screen covers every pixel, and an opaque window is mapped and exposed
+  // sooner than one with an alpha channel. Only the scrolling capture needs to see through, and
+  // it opens a veil window of its own.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::CrossCursor);
@@ -79,7 +109,7 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
           [this](LongCaptureToolbar::Action a) { onLongCaptureBarAction(int(a)); });
   connect(m_longCaptureBar, &LongCaptureToolbar::moved, this, [this] {
     m_barMoved = true;
-    update();
+    scheduleRepaint();
   });
 
   m_recordPanel = new RecordPanel(this);
@@ -982,14 +1012,18 @@ bool CaptureOverlay::startLongCapture()
   m_barMoved = false;
   updateToolGuideBubble();
   setClickThrough(true);
+  if (!m_longCaptureVeil)
+    m_longCaptureVeil = new VeilWindow(this, [this](QPainter& p) { paintLongCapture(p); });
+  m_longCaptureVeil->setGeometry(geometry());
+  updateLongCaptureMask();
+  m_longCaptureVeil->show();
   m_longCaptureBar->setBounds(geometry());
   m_longCaptureBar->show();
   placeLongCaptureBar();
-  updateLongCaptureMask();
   recomposePreview();
   m_longCaptureTimer->start();
   emit longCaptureStarted();
-  update();
+  scheduleRepaint();
   return true;
 }
 
@@ -998,7 +1032,7 @@ void CaptureOverlay::addLongCaptureFrame(const platform::CapturedDisplay& frame)
   if (!m_longCaptureActive || frame.id != m_display.id) return;
   m_stitcher.addFrame(frame.image);
   m_latestFrame = frame.image;
-  update();
+  scheduleRepaint();
 }
 
 void CaptureOverlay::recomposePreview()
@@ -1014,7 +1048,7 @@ void CaptureOverlay::recomposePreview()
     m_sizeLimitShown = true;
     showToast(m_stitcher.problemText());
   }
-  update();
+  scheduleRepaint();
 }
 
 void CaptureOverlay::finishLongCapture(bool keep)
@@ -1023,6 +1057,7 @@ void CaptureOverlay::finishLongCapture(bool keep)
   m_longCaptureTimer->stop();
   m_longCaptureActive = false;
   m_longCaptureBar->hide();
+  if (m_longCaptureVeil) m_longCaptureVeil->hide();
   setClickThrough(false);
   clearMask();
   if (keep) {
@@ -1069,11 +1104,13 @@ void CaptureOverlay::setClickThrough(bool on)
 
 void CaptureOverlay::updateLongCaptureMask()
 {
-  // Grabs on X11 see our own window: cut the region being scrolled out of the overlay so that
-  // frames show the page, not the overlay's copy of it.
+  // Grabs on X11 see our own windows: cut the region being scrolled out of the veil so that
+  // frames show the page, not our copy of it. The opaque overlay keeps the keyboard but shows
+  // nothing: a one-pixel shape outside itself leaves it mapped and focused, yet invisible.
   QRegion visible(rect());
   visible -= m_longCaptureRegion.toAlignedRect();
-  setMask(visible);
+  if (m_longCaptureVeil) m_longCaptureVeil->setMask(visible);
+  setMask(QRegion(-2, -2, 1, 1));
 }
 
 StitchPreviewRect CaptureOverlay::stitchPreviewRect() const
@@ -1146,7 +1183,7 @@ void CaptureOverlay::placeLongCaptureBar()
   // placed in global coordinates.
   m_longCaptureBar->move(mapToGlobal(QPoint(int(std::lround(x)), int(std::lround(y)))));
   m_longCaptureBar->raise();
-  update();
+  scheduleRepaint();
 }
 
 void CaptureOverlay::onLongCaptureBarAction(int action)

@@ -149,6 +149,8 @@ class CaptureOverlay : public QWidget {
   ToolGuideBubble* toolGuide() const { return m_toolGuide; }
   // A window of its own; the application prepares it as a tool window that takes no focus.
   LongCaptureToolbar* longCaptureToolbar() const { return m_longCaptureBar; }
+  // The see-through veil over the screen while a scrolling capture runs; null otherwise.
+  QWidget* longCaptureVeil() const { return m_longCaptureVeil; }
   OutlinedTextEdit* inlineField() const { return m_inlineField; }
   RecordPanel* recordPanel() const { return m_recordPanel; }
   bool magnifierVisible() const;
@@ -346,6 +348,7 @@ class CaptureOverlay : public QWidget {
   RecordPanel* m_recordPanel = nullptr;
   bool m_barMoved = false;
   QTimer* m_longCaptureTimer = nullptr;
+  QWidget* m_longCaptureVeil = nullptr;
   QTimer* m_toastTimer = nullptr;
   QString m_toast;
   int m_cursorShape = Qt::CrossCursor;

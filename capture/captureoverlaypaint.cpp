@@ -43,6 +43,7 @@ constexpr double kCard = 64;
 void CaptureOverlay::scheduleRepaint()
 {
   update(dirtyRegion());
+  if (m_longCaptureActive && m_longCaptureVeil) m_longCaptureVeil->update();
 }
 
 void CaptureOverlay::showToast(const QString& text)

@@ -9,8 +9,6 @@ extern "C" {
 
 #include <mutex>
 
-Q_LOGGING_CATEGORY(lcMedia, "dravik.platform.media")
-
 namespace dravik::platform {
 
 void ensureFfmpeg()

@@ -4,8 +4,7 @@
 #include "platform/hostclock.h"
 #include "platform/ivideowriter.h"
 #include "platform/linux/ffmpegsupport.h"
-#include "platform/linux/linuxvideowriter.h"
-#include "platform/linux/v4l2camerasource.h"
+#include "platform/linux/mediamodule.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,7 +35,7 @@ constexpr double kFrameStep = 1.0 / 30.0;
 LinuxCameraRecorder::LinuxCameraRecorder(QObject* parent, SourceFactory factory)
     : ICameraRecorder(parent), m_factory(std::move(factory))
 {
-  if (!m_factory) m_factory = [] { return std::make_unique<V4l2CameraSource>(); };
+  if (!m_factory) m_factory = [] { return createCameraSource(); };
 }
 
 LinuxCameraRecorder::~LinuxCameraRecorder()
@@ -173,9 +172,8 @@ bool LinuxCameraRecorder::startRecording(const QString& path, QString* error)
     if (error) *error = CameraText::tr("摄像头没有在预览");
     return false;
   }
-  auto writer = createVideoWriter();
   // Written in place, so what was recorded is on disk even if the program dies.
-  if (auto* native = dynamic_cast<LinuxVideoWriter*>(writer.get())) native->setLiveRecording(true);
+  auto writer = createLiveVideoWriter(false);
   VideoWriterOptions options;
   options.path = path;
   options.size = QSize(m_frameSize.width() & ~1, m_frameSize.height() & ~1);

@@ -5,7 +5,7 @@
 #include "platform/ivideowriter.h"
 #include "platform/linux/audiocapture.h"
 #include "platform/linux/ffmpegsupport.h"
-#include "platform/linux/linuxvideowriter.h"
+#include "platform/linux/mediamodule.h"
 #include "platform/linux/pulsedevices.h"
 #include "platform/linux/x11grabber.h"
 #include "platform/screenutils.h"
@@ -174,13 +174,9 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   }
 
   const int fps = options.fps >= 1 ? options.fps : 30;
-  m_writer = createVideoWriter();
-  if (auto* native = dynamic_cast<LinuxVideoWriter*>(m_writer.get())) {
-    // Written in place and in fragments, so a recording survives a crash up to its last key
-    // frame.
-    native->setLiveRecording(true);
-    native->setFragmented(true);
-  }
+  // Written in place and in fragments, so a recording survives a crash up to its last key
+  // frame.
+  m_writer = createLiveVideoWriter(true);
   VideoWriterOptions writerOptions;
   writerOptions.path = options.path;
   writerOptions.size = m_outputSize;

@@ -1,4 +1,4 @@
-#include "platform/videotranscode.h"
+#include "platform/linux/mediamodule.h"
 
 #include "platform/linux/audiomixer.h"
 #include "platform/linux/ffmpegsupport.h"
@@ -18,7 +18,7 @@ extern "C" {
 #include <memory>
 #include <vector>
 
-namespace dravik::platform {
+namespace dravik::platform::mediaimpl {
 
 bool transcodePieces(const QList<Piece>& pieces, const QString& outPath, QString* error)
 {
@@ -95,7 +95,7 @@ bool joinVideos(const QStringList& paths, const QString& outPath, QString* error
 {
   QList<Piece> pieces;
   for (const QString& path : paths) pieces.append(Piece{path, 0.0, -1.0});
-  return transcodePieces(pieces, outPath, error);
+  return mediaimpl::transcodePieces(pieces, outPath, error);
 }
 
 namespace {
@@ -360,4 +360,4 @@ bool saveOriginalStream(const QString& sourcePath, const QList<QPair<double, dou
   return ok;
 }
 
-}  // namespace dravik::platform
+}  // namespace dravik::platform::mediaimpl

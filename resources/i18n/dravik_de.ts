@@ -530,6 +530,10 @@
         <source>原画直存只能保存一段连续的范围</source>
         <translation>Der Originalstream lässt sich nur für einen zusammenhängenden Bereich speichern</translation>
     </message>
+    <message>
+        <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
+        <translation>Die Medienkomponente (FFmpeg) konnte nicht geladen werden. Bitte installieren Sie Dravik neu.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

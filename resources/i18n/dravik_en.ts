@@ -530,6 +530,10 @@
         <source>原画直存只能保存一段连续的范围</source>
         <translation>Saving the original stream only works for one continuous range</translation>
     </message>
+    <message>
+        <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
+        <translation>Couldn&apos;t load the media component (FFmpeg). Please reinstall Dravik.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -530,6 +530,10 @@
         <source>原画直存只能保存一段连续的范围</source>
         <translation>El flujo original solo se puede guardar para un tramo continuo</translation>
     </message>
+    <message>
+        <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
+        <translation>No se pudo cargar el componente multimedia (FFmpeg). Vuelve a instalar Dravik.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

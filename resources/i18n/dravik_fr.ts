@@ -530,6 +530,10 @@
         <source>原画直存只能保存一段连续的范围</source>
         <translation>Le flux d’origine ne peut être conservé que pour une plage continue</translation>
     </message>
+    <message>
+        <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
+        <translation>Impossible de charger le composant multimédia (FFmpeg). Réinstallez Dravik.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -530,6 +530,10 @@
         <source>原画直存只能保存一段连续的范围</source>
         <translation>Il flusso originale si può salvare solo per un intervallo continuo</translation>
     </message>
+    <message>
+        <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
+        <translation>Impossibile caricare il componente multimediale (FFmpeg). Reinstalla Dravik.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

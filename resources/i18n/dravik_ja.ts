@@ -530,6 +530,10 @@
         <source>原画直存只能保存一段连续的范围</source>
         <translation>元のストリームのまま保存できるのは連続した 1 区間だけです</translation>
     </message>
+    <message>
+        <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
+        <translation>メディアコンポーネント (FFmpeg) を読み込めません。Dravik を再インストールしてください</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -530,6 +530,10 @@
         <source>原画直存只能保存一段连续的范围</source>
         <translation>원본 스트림 저장은 연속된 한 구간만 가능합니다</translation>
     </message>
+    <message>
+        <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
+        <translation>미디어 구성 요소(FFmpeg)를 불러올 수 없습니다. Dravik을 다시 설치하세요</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -530,6 +530,10 @@
         <source>原画直存只能保存一段连续的范围</source>
         <translation>O fluxo original só pode ser salvo para um trecho contínuo</translation>
     </message>
+    <message>
+        <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
+        <translation>Não foi possível carregar o componente de mídia (FFmpeg). Reinstale o Dravik.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -530,6 +530,10 @@
         <source>原画直存只能保存一段连续的范围</source>
         <translation>Исходный поток можно сохранить только для одного непрерывного участка</translation>
     </message>
+    <message>
+        <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
+        <translation>Не удалось загрузить медиакомпонент (FFmpeg). Переустановите Dravik.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

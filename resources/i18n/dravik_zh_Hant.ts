@@ -530,6 +530,10 @@
         <source>原画直存只能保存一段连续的范围</source>
         <translation>原始串流直存只能儲存一段連續的範圍</translation>
     </message>
+    <message>
+        <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
+        <translation>無法載入媒體元件（FFmpeg），請重新安裝 Dravik</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1244,10 +1244,18 @@ class TstCaptureOverlay : public QObject {
     const ui::StitchPreviewRect preview = o.stitchPreviewRect();
     QCOMPARE(preview.panel.left(), 748.0);
     QCOMPARE(preview.panel.bottom(), 580.0);
-    saveShot(&o, QStringLiteral("long-capture"));
+    // The overlay is opaque; only the scrolling capture's veil, a window of its own, is
+    // see-through, and the region being scrolled is cut out of it.
+    QVERIFY(!o.testAttribute(Qt::WA_TranslucentBackground));
+    QWidget* veil = o.longCaptureVeil();
+    QVERIFY(veil && veil->isVisible() && veil->testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(veil->geometry(), o.geometry());
+    QVERIFY(!veil->mask().contains(QPoint(300, 300)));
+    QVERIFY(veil->mask().contains(QPoint(50, 50)));
+    saveShot(veil, QStringLiteral("long-capture"));
     {
       // Behind the bar lies the frozen screen, not the dimmed veil.
-      const QImage shot = o.grab().toImage();
+      const QImage shot = veil->grab().toImage();
       const QPoint inBar = o.longCaptureBarGeometry().center();
       const QPoint veiled = QPoint(inBar.x(), 650);
       QCOMPARE(shot.pixelColor(inBar).rgb(), d.image.pixelColor(inBar).rgb());
@@ -1264,6 +1272,8 @@ class TstCaptureOverlay : public QObject {
     o.addLongCaptureFrame(other);
     QTest::keyClick(&o, Qt::Key_Return);
     QCOMPARE(finished.size(), 1);
+    QVERIFY(!veil->isVisible());
+    QVERIFY(o.mask().isEmpty());
     QVERIFY(o.hasStitchedImage());
     QSignalSpy copied(&o, &CaptureOverlay::copyRequested);
     o.copyAction();

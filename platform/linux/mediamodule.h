@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/videotranscode.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace dravik::platform {
+
+class CameraFrameSource;
+class IAudioPlayer;
+class IVideoReader;
+class IVideoWriter;
+
+// What the media module (FFmpeg and everything built on it) offers the rest of the program. The
+// module is a library of its own, loaded the first time a recording, playback or export needs
+// it, so that a resident instance that never touches video never maps FFmpeg's libraries.
+struct MediaModuleTable {
+  int version;
+  IVideoWriter* (*createVideoWriter)(bool live, bool fragmented);
+  IVideoReader* (*openVideoReader)(const QString& path, QString* error);
+  IAudioPlayer* (*createAudioPlayer)();
+  CameraFrameSource* (*createCameraSource)();
+  bool (*transcodePieces)(const QList<Piece>& pieces, const QString& outPath, QString* error);
+  bool (*joinVideos)(const QStringList& paths, const QString& outPath, QString* error);
+  bool (*saveOriginalStream)(const QString& sourcePath,
+                             const QList<QPair<double, double>>& ranges,
+                             const QList<int>& audioTracks, const QString& outPath,
+                             QString* error);
+};
+
+// Raised whenever the table's layout changes, so that a stale module next to a newer program is
+// refused instead of called through the wrong slots.
+constexpr int kMediaModuleVersion = 1;
+
+// The loaded module's table, loading it on first use; null with the reason in `error` when it
+// cannot be loaded. Thread-safe.
+const MediaModuleTable* mediaModule(QString* error = nullptr);
+
+// Whether this process has loaded the module (for the idle-footprint checks).
+bool mediaModuleLoaded();
+
+// A writer that writes in place (a crash keeps what was recorded), fragmented when asked.
+std::unique_ptr<IVideoWriter> createLiveVideoWriter(bool fragmented);
+// The first camera, decoded through the module; null when the module cannot be loaded.
+std::unique_ptr<CameraFrameSource> createCameraSource();
+
+// The module's own implementations behind the program's transcoding functions.
+namespace mediaimpl {
+bool transcodePieces(const QList<Piece>& pieces, const QString& outPath, QString* error);
+bool joinVideos(const QStringList& paths, const QString& outPath, QString* error);
+bool saveOriginalStream(const QString& sourcePath, const QList<QPair<double, double>>& ranges,
+                        const QList<int>& audioTracks, const QString& outPath, QString* error);
+}  // namespace mediaimpl
+
+}  // namespace dravik::platform
+
+extern "C" {
+// The one symbol the module exports.
+const dravik::platform::MediaModuleTable* dravik_media_module();
+}
