@@ -21,7 +21,7 @@ const QList<FlowEntry>& flowTable()
   // Tray and hotkey flows wait until the tray icon and the global grabs are in place.
   static const QList<FlowEntry> table{
       {QStringLiteral("overlay-selftest"), 0, &runOverlaySelfTest},
-      {QStringLiteral("record-selftest"), 0, nullptr},
+      {QStringLiteral("record-selftest"), 0, &runRecordSelfTest},
       {QStringLiteral("long-selftest"), 0, nullptr},
       {QStringLiteral("long-own-probe"), 0, nullptr},
       {QStringLiteral("long-history-probe"), 0, nullptr},
