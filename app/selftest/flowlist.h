@@ -19,5 +19,6 @@ int runQaPins(const FlowContext& ctx);
 int runQaHotkeys(const FlowContext& ctx);
 int runSaveDialogProbe(const FlowContext& ctx);
 int runRecordSelfTest(const FlowContext& ctx);
+int runQaVideo(const FlowContext& ctx);
 
 }  // namespace dravik::selftest

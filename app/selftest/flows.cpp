@@ -28,7 +28,7 @@ const QList<FlowEntry>& flowTable()
       {QStringLiteral("pin-selftest"), 0, &runPinSelfTest},
       {QStringLiteral("qa-hotkeys"), 1500, &runQaHotkeys},
       {QStringLiteral("qa-tray"), 1500, &runQaTray},
-      {QStringLiteral("qa-video"), 0, nullptr},
+      {QStringLiteral("qa-video"), 0, &runQaVideo},
       {QStringLiteral("qa-pins"), 0, &runQaPins},
       {QStringLiteral("qa-windows"), 0, nullptr},
       {QStringLiteral("qa-attr-typing"), 0, nullptr},

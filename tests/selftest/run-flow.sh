@@ -87,6 +87,36 @@ case "$option" in
     # The export is the selection in device pixels.
     [ -f "$out/s2-export.png" ] && check_png s2-export.png "$(cat "$out/s2-export.size" 2>/dev/null || true)"
     ;;
+  record-selftest|qa-video)
+    # Saved and exported videos: H.264 of a plausible length; GIFs readable by gifsicle.
+    for mp4 in "$out"/saved.mp4 "$out"/exported.mp4; do
+      [ -f "$mp4" ] || continue
+      codec=$(ffprobe -v error -select_streams v:0 -show_entries stream=codec_name -of csv=p=0 "$mp4")
+      dur=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$mp4")
+      [ "$codec" = h264 ] || fail "$(basename "$mp4") codec $codec"
+      awk -v d="$dur" 'BEGIN { exit !(d >= 1.5 && d <= 6) }' || fail "$(basename "$mp4") lasts $dur s"
+    done
+    for gif in "$out"/saved.gif "$out"/exported.gif; do
+      [ -f "$gif" ] || continue
+      if command -v gifsicle >/dev/null; then
+        gifsicle --info "$gif" >/dev/null 2>&1 || fail "$(basename "$gif") unreadable"
+      fi
+    done
+    # The recording package of the edit mode is a whole zip whose track lines are JSON each.
+    for pkg in "$out"/records/*/recording.dravik; do
+      [ -f "$pkg" ] || continue
+      unzip -tq "$pkg" >/dev/null || fail "recording.dravik fails unzip -t"
+    done
+    for track in "$out"/records/*/mouse.json; do
+      [ -f "$track" ] || continue
+      python3 -c 'import json,sys
+text=open(sys.argv[1]).read().strip()
+try:
+    json.loads(text)
+except ValueError:
+    [json.loads(l) for l in text.splitlines() if l.strip()]' "$track" || fail "mouse.json is no JSON"
+    done
+    ;;
 esac
 for png in "$out"/*.png; do
   [ -e "$png" ] || continue
