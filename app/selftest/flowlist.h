@@ -20,5 +20,6 @@ int runQaHotkeys(const FlowContext& ctx);
 int runSaveDialogProbe(const FlowContext& ctx);
 int runRecordSelfTest(const FlowContext& ctx);
 int runQaVideo(const FlowContext& ctx);
+int runHistoryKeyProbe(const FlowContext& ctx);
 
 }  // namespace dravik::selftest

@@ -41,7 +41,7 @@ const QList<FlowEntry>& flowTable()
       {QStringLiteral("hid-toggle-probe"), 0, &runHidToggleProbe},
       {QStringLiteral("pin-offscreen-probe"), 0, &runPinOffscreenProbe},
       {QStringLiteral("qa-flows"), 0, nullptr},
-      {QStringLiteral("history-key-probe"), 0, nullptr},
+      {QStringLiteral("history-key-probe"), 0, &runHistoryKeyProbe},
       {QStringLiteral("step-dogfood"), 0, nullptr},
       {QStringLiteral("ime-probe"), 0, nullptr},
   };

@@ -25,6 +25,11 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 unset DISPLAY PULSE_SERVER DRAVIK_QA_DISPLAY
 
+# Flows that step through or scroll the capture history start with records in it.
+if [ -n "${DRAVIK_QA_SEED:-}" ] && [ -n "${DRAVIK_QA_SEED_COUNT:-}" ]; then
+  "$DRAVIK_QA_SEED" "$XDG_DATA_HOME/gremun.cn/Dravik/history" "$DRAVIK_QA_SEED_COUNT" >/dev/null
+fi
+
 value=$out
 [ "$option" = modifier-state ] && value=
 log=$sandbox/flow.log
