@@ -21,5 +21,6 @@ int runSaveDialogProbe(const FlowContext& ctx);
 int runRecordSelfTest(const FlowContext& ctx);
 int runQaVideo(const FlowContext& ctx);
 int runHistoryKeyProbe(const FlowContext& ctx);
+int runStepDogfood(const FlowContext& ctx);
 
 }  // namespace dravik::selftest

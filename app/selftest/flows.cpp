@@ -42,7 +42,7 @@ const QList<FlowEntry>& flowTable()
       {QStringLiteral("pin-offscreen-probe"), 0, &runPinOffscreenProbe},
       {QStringLiteral("qa-flows"), 0, nullptr},
       {QStringLiteral("history-key-probe"), 0, &runHistoryKeyProbe},
-      {QStringLiteral("step-dogfood"), 0, nullptr},
+      {QStringLiteral("step-dogfood"), 0, &runStepDogfood},
       {QStringLiteral("ime-probe"), 0, nullptr},
   };
   return table;

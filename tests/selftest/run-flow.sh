@@ -122,6 +122,11 @@ except ValueError:
     [json.loads(l) for l in text.splitlines() if l.strip()]' "$track" || fail "mouse.json is no JSON"
     done
     ;;
+  step-dogfood)
+    # The exported guide: a PDF that pdfinfo reads, an HTML page that parses.
+    [ -f "$out/guide.pdf" ] && { pdfinfo "$out/guide.pdf" >/dev/null 2>&1 || fail "guide.pdf unreadable"; }
+    [ -f "$out/guide.html" ] && { xmllint --html --noout "$out/guide.html" 2>/dev/null || fail "guide.html does not parse"; }
+    ;;
 esac
 for png in "$out"/*.png; do
   [ -e "$png" ] || continue
