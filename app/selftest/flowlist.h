@@ -22,5 +22,7 @@ int runRecordSelfTest(const FlowContext& ctx);
 int runQaVideo(const FlowContext& ctx);
 int runHistoryKeyProbe(const FlowContext& ctx);
 int runStepDogfood(const FlowContext& ctx);
+int runLongOwnProbe(const FlowContext& ctx);
+int runLongHistoryProbe(const FlowContext& ctx);
 
 }  // namespace dravik::selftest
