@@ -4,6 +4,7 @@
 #include "app/probes/probedispatch.h"
 #include "app/probes/syntheticcapturer.h"
 #include "app/selftest/flows.h"
+#include "app/selftest/flowservices.h"
 #include "app/singleinstance.h"
 #include "core/appversion.h"
 #include "core/filelogger.h"
@@ -178,6 +179,7 @@ int main(int argc, char* argv[])
   AppServices services;
   if (parser.isSet(QStringLiteral("fake-capture")))
     services.capturer = probes::makeSyntheticCapturer();
+  selftest::prepareFlowServices(parser, services);
 
   int code = 0;
   {

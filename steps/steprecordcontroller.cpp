@@ -284,7 +284,10 @@ void StepRecordController::refreshWindows()
 {
   const double now = platform::hostTimeMs();
   if (!m_elementDetector || now - m_windowsRefreshedMs < 150) return;
-  m_windows = m_elementDetector->windows();
+  // A guide of one program may be a guide of this one: its windows must be in the list, or
+  // every click on them would count as a click outside the recorded program.
+  m_windows = m_options.scope == steps::ScopeApp ? m_elementDetector->allWindows()
+                                                  : m_elementDetector->windows();
   m_windowsRefreshedMs = now;
 }
 

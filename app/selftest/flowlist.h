@@ -18,5 +18,11 @@ int runQaTray(const FlowContext& ctx);
 int runQaPins(const FlowContext& ctx);
 int runQaHotkeys(const FlowContext& ctx);
 int runSaveDialogProbe(const FlowContext& ctx);
+int runRecordSelfTest(const FlowContext& ctx);
+int runQaVideo(const FlowContext& ctx);
+int runHistoryKeyProbe(const FlowContext& ctx);
+int runStepDogfood(const FlowContext& ctx);
+int runLongOwnProbe(const FlowContext& ctx);
+int runLongHistoryProbe(const FlowContext& ctx);
 
 }  // namespace dravik::selftest

@@ -21,14 +21,14 @@ const QList<FlowEntry>& flowTable()
   // Tray and hotkey flows wait until the tray icon and the global grabs are in place.
   static const QList<FlowEntry> table{
       {QStringLiteral("overlay-selftest"), 0, &runOverlaySelfTest},
-      {QStringLiteral("record-selftest"), 0, nullptr},
+      {QStringLiteral("record-selftest"), 0, &runRecordSelfTest},
       {QStringLiteral("long-selftest"), 0, nullptr},
-      {QStringLiteral("long-own-probe"), 0, nullptr},
-      {QStringLiteral("long-history-probe"), 0, nullptr},
+      {QStringLiteral("long-own-probe"), 0, &runLongOwnProbe},
+      {QStringLiteral("long-history-probe"), 0, &runLongHistoryProbe},
       {QStringLiteral("pin-selftest"), 0, &runPinSelfTest},
       {QStringLiteral("qa-hotkeys"), 1500, &runQaHotkeys},
       {QStringLiteral("qa-tray"), 1500, &runQaTray},
-      {QStringLiteral("qa-video"), 0, nullptr},
+      {QStringLiteral("qa-video"), 0, &runQaVideo},
       {QStringLiteral("qa-pins"), 0, &runQaPins},
       {QStringLiteral("qa-windows"), 0, nullptr},
       {QStringLiteral("qa-attr-typing"), 0, nullptr},
@@ -41,8 +41,8 @@ const QList<FlowEntry>& flowTable()
       {QStringLiteral("hid-toggle-probe"), 0, &runHidToggleProbe},
       {QStringLiteral("pin-offscreen-probe"), 0, &runPinOffscreenProbe},
       {QStringLiteral("qa-flows"), 0, nullptr},
-      {QStringLiteral("history-key-probe"), 0, nullptr},
-      {QStringLiteral("step-dogfood"), 0, nullptr},
+      {QStringLiteral("history-key-probe"), 0, &runHistoryKeyProbe},
+      {QStringLiteral("step-dogfood"), 0, &runStepDogfood},
       {QStringLiteral("ime-probe"), 0, nullptr},
   };
   return table;

@@ -25,6 +25,11 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 unset DISPLAY PULSE_SERVER DRAVIK_QA_DISPLAY
 
+# Flows that step through or scroll the capture history start with records in it.
+if [ -n "${DRAVIK_QA_SEED:-}" ] && [ -n "${DRAVIK_QA_SEED_COUNT:-}" ]; then
+  "$DRAVIK_QA_SEED" "$XDG_DATA_HOME/gremun.cn/Dravik/history" "$DRAVIK_QA_SEED_COUNT" >/dev/null
+fi
+
 value=$out
 [ "$option" = modifier-state ] && value=
 log=$sandbox/flow.log
@@ -86,6 +91,41 @@ case "$option" in
   overlay-selftest)
     # The export is the selection in device pixels.
     [ -f "$out/s2-export.png" ] && check_png s2-export.png "$(cat "$out/s2-export.size" 2>/dev/null || true)"
+    ;;
+  record-selftest|qa-video)
+    # Saved and exported videos: H.264 of a plausible length; GIFs readable by gifsicle.
+    for mp4 in "$out"/saved.mp4 "$out"/exported.mp4; do
+      [ -f "$mp4" ] || continue
+      codec=$(ffprobe -v error -select_streams v:0 -show_entries stream=codec_name -of csv=p=0 "$mp4")
+      dur=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$mp4")
+      [ "$codec" = h264 ] || fail "$(basename "$mp4") codec $codec"
+      awk -v d="$dur" 'BEGIN { exit !(d >= 1.5 && d <= 6) }' || fail "$(basename "$mp4") lasts $dur s"
+    done
+    for gif in "$out"/saved.gif "$out"/exported.gif; do
+      [ -f "$gif" ] || continue
+      if command -v gifsicle >/dev/null; then
+        gifsicle --info "$gif" >/dev/null 2>&1 || fail "$(basename "$gif") unreadable"
+      fi
+    done
+    # The recording package of the edit mode is a whole zip whose track lines are JSON each.
+    for pkg in "$out"/records/*/recording.dravik; do
+      [ -f "$pkg" ] || continue
+      unzip -tq "$pkg" >/dev/null || fail "recording.dravik fails unzip -t"
+    done
+    for track in "$out"/records/*/mouse.json; do
+      [ -f "$track" ] || continue
+      python3 -c 'import json,sys
+text=open(sys.argv[1]).read().strip()
+try:
+    json.loads(text)
+except ValueError:
+    [json.loads(l) for l in text.splitlines() if l.strip()]' "$track" || fail "mouse.json is no JSON"
+    done
+    ;;
+  step-dogfood)
+    # The exported guide: a PDF that pdfinfo reads, an HTML page that parses.
+    [ -f "$out/guide.pdf" ] && { pdfinfo "$out/guide.pdf" >/dev/null 2>&1 || fail "guide.pdf unreadable"; }
+    [ -f "$out/guide.html" ] && { xmllint --html --noout "$out/guide.html" 2>/dev/null || fail "guide.html does not parse"; }
     ;;
 esac
 for png in "$out"/*.png; do

@@ -103,6 +103,9 @@ class FakeDetector : public platform::IElementDetector {
   QList<platform::WindowInfo> list{{7, 42, QRectF(0, 0, 400, 480), "Editor", "Doc"},
                                    {8, 43, QRectF(400, 0, 240, 480), "Other", "O"}};
   QList<platform::WindowInfo> windows() override { return list; }
+  // The recording program's own windows, which windows() leaves out.
+  QList<platform::WindowInfo> own;
+  QList<platform::WindowInfo> allWindows() override { return own + list; }
   bool isAvailable() override { return true; }
   void requestAccess() override {}
   QList<QRectF> elementsAt(const QPointF&, qint64) override { return {}; }
@@ -285,6 +288,23 @@ class TestStepRecorder : public QObject {
     rig.monitor->click({100, 100}, t + 2000);
     QCOMPARE(rig.recorder->stepCount(), 1);
     QCOMPARE(rig.recorder->ignoredClickCount(), 2);
+  }
+
+  void guideOfThisProgramTakesItsOwnWindows()
+  {
+    Rig rig(m_tmp.filePath("own"));
+    rig.detector.own = {{9, 77, QRectF(0, 0, 300, 300), "Dravik", "Own"}};
+    StepRecordController::Options o;
+    o.scope = steps::ScopeApp;
+    o.processId = 77;
+    o.appName = QStringLiteral("Dravik");
+    QVERIFY(rig.recorder->begin(o));
+    const double t = now();
+    rig.frames->send(t - 50);
+    rig.monitor->click({100, 100}, t);        // the program's own window
+    rig.monitor->click({500, 100}, t + 1000);  // another program's window
+    QCOMPARE(rig.recorder->stepCount(), 1);
+    QCOMPARE(rig.recorder->ignoredClickCount(), 1);
   }
 
   void finishWaitsForLookups()
