@@ -18,5 +18,6 @@ int runQaTray(const FlowContext& ctx);
 int runQaPins(const FlowContext& ctx);
 int runQaHotkeys(const FlowContext& ctx);
 int runSaveDialogProbe(const FlowContext& ctx);
+int runQaWindows(const FlowContext& ctx);
 
 }  // namespace dravik::selftest
