@@ -30,7 +30,7 @@ const QList<FlowEntry>& flowTable()
       {QStringLiteral("qa-tray"), 1500, &runQaTray},
       {QStringLiteral("qa-video"), 0, &runQaVideo},
       {QStringLiteral("qa-pins"), 0, &runQaPins},
-      {QStringLiteral("qa-windows"), 0, nullptr},
+      {QStringLiteral("qa-windows"), 0, &runQaWindows},
       {QStringLiteral("qa-attr-typing"), 0, nullptr},
       {QStringLiteral("activation-probe"), 0, &runActivationProbe},
       {QStringLiteral("session-switch-probe"), 0, &runSessionSwitchProbe},

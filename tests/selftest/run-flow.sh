@@ -57,6 +57,8 @@ set +e
   case "$option" in *space*) xdotool set_num_desktops 2 >/dev/null 2>&1 || true ;; esac
   # The flows check the programs own Chinese texts, whatever language the test machine has.
   args=("--lang" "zh" "--$option")
+  # The window QA switches between languages itself; a fixed language would hold it.
+  [ "$option" = qa-windows ] && args=("--$option")
   [ -n "$value" ] && args+=("$value")
   start=$(date +%s%N)
   timeout --kill-after=10 300 "$exe" "${args[@]}" "$@" >"$log" 2>"$log.err"
