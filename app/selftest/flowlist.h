@@ -18,5 +18,7 @@ int runQaTray(const FlowContext& ctx);
 int runQaPins(const FlowContext& ctx);
 int runQaHotkeys(const FlowContext& ctx);
 int runSaveDialogProbe(const FlowContext& ctx);
+int runQaFlows(const FlowContext& ctx);
+int runQaAttrTyping(const FlowContext& ctx);
 
 }  // namespace dravik::selftest

@@ -70,7 +70,6 @@ class TstCommandLine : public QObject {
   {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("showcase-renderer") << QStringList{"--render-demo-frames", "out"};
-    QTest::newRow("qa-flow") << QStringList{"--qa-flows", "out"};
   }
   void laterOptionsSayTheyAreNotAvailable()
   {
