@@ -25,5 +25,7 @@ int runStepDogfood(const FlowContext& ctx);
 int runLongOwnProbe(const FlowContext& ctx);
 int runLongHistoryProbe(const FlowContext& ctx);
 int runQaWindows(const FlowContext& ctx);
+int runQaFlows(const FlowContext& ctx);
+int runQaAttrTyping(const FlowContext& ctx);
 
 }  // namespace dravik::selftest

@@ -69,7 +69,7 @@ class TstCommandLine : public QObject {
   void laterOptionsSayTheyAreNotAvailable_data()
   {
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("qa-flow") << QStringList{"--qa-flows", "out"};
+    QTest::newRow("long-selftest") << QStringList{"--long-selftest"};
   }
   void laterOptionsSayTheyAreNotAvailable()
   {

@@ -17,6 +17,10 @@ mkdir -p "$out"
 cleanup() { rm -rf "$sandbox"; }
 trap cleanup EXIT
 
+# The recognition models the setup installed, found before HOME moves into the sandbox.
+models=${DRAVIK_OCR_MODELS:-$HOME/.cache/dravik/deps/models/ocr}
+[ -d "$models" ] && export DRAVIK_OCR_MODELS=$models
+
 # A profile of its own: the flow may change settings and history without touching anyone's.
 export HOME=$sandbox/home
 export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
@@ -90,7 +94,7 @@ check_png() {  # file expected-size
   [ -z "${2:-}" ] || [ "$size" = "$2" ] || fail "$1 is $size, expected $2"
 }
 case "$option" in
-  overlay-selftest)
+  overlay-selftest|qa-flows)
     # The export is the selection in device pixels.
     [ -f "$out/s2-export.png" ] && check_png s2-export.png "$(cat "$out/s2-export.size" 2>/dev/null || true)"
     ;;
