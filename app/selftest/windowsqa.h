@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/selftest/clippedtexts.h"
 #include "app/selftest/harness.h"
 #include "core/settingsconfig.h"
 
@@ -18,13 +19,6 @@ class SettingsStore;
 }  // namespace dravik
 
 namespace dravik::selftest {
-
-// Texts under `root` (not root itself) that do not fit their widget: labels too narrow for their
-// text (or, word-wrapped, too short) while they could still grow, and push buttons narrower than
-// their text. Labels come first, each group in the order Qt lists the children.
-QStringList findClippedTexts(QWidget* root);
-// "Class(objectName)「first 24 characters」".
-QString describeWidget(const QWidget* widget, const QString& text);
 
 // The next output of the engine modulo n; 0 when n is not positive.
 int randomInt(std::mt19937& engine, int n);
