@@ -69,7 +69,7 @@ class TstCommandLine : public QObject {
   void laterOptionsSayTheyAreNotAvailable_data()
   {
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("long-selftest") << QStringList{"--long-selftest"};
+    QTest::newRow("long-selftest") << QStringList{"--long-selftest", "out"};
   }
   void laterOptionsSayTheyAreNotAvailable()
   {
