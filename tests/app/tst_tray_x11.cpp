@@ -260,6 +260,12 @@ class TstTrayX11 : public QObject {
       }
       QVERIFY2(!hasOverlay(), qPrintable(QString::number(entry)));
     }
+    // Screenshots never need video: the resident program has not mapped FFmpeg.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_app.processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(!mapped.contains("libavcodec"));
+    QVERIFY(!mapped.contains("libdravik_media"));
   }
 
   void stepRecordingStartsAndStops()
@@ -272,6 +278,34 @@ class TstTrayX11 : public QObject {
     choose(Steps);  // now "停止录制指南（0 步）"
     QTest::qWait(1000);
     QCOMPARE(m_app.state(), QProcess::Running);
+  }
+
+  void guideSubmenusStartAndOpen()
+  {
+    // "指南录制范围" → "整个屏幕" starts a guide recording; the tray's own entry stops it.
+    const QDir steps(dataDir() + "/steps");
+    const int before = steps.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    QVERIFY(openMenu());
+    QStringList keys{"key"};
+    for (int i = 0; i < StepRange; ++i) keys << "Down";
+    xdotool(keys << "Right" << "Return");
+    QTRY_COMPARE_WITH_TIMEOUT(steps.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+                              before + 1, 10000);
+    choose(Steps);
+    QTest::qWait(1000);
+
+    // "最近的指南" lists the guides just recorded; the first opens in the guide editor.
+    QVERIFY(openMenu());
+    keys = QStringList{"key"};
+    for (int i = 0; i < RecentGuides; ++i) keys << "Down";
+    xdotool(keys << "Right" << "Return");
+    const auto editorShown = [this] {
+      return hasWindow([](const Window& w) { return w.title.startsWith(QStringLiteral("操作指南")); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(editorShown(), 10000);
+    for (const Window& w : windows())
+      if (w.title.startsWith(QStringLiteral("操作指南"))) run("wmctrl", {"-i", "-c", w.id});
+    QTRY_VERIFY_WITH_TIMEOUT(!editorShown(), 10000);
   }
 
   void pinEntriesPinAndClose()
@@ -345,8 +379,21 @@ class TstTrayX11 : public QObject {
     QByteArray out;
     QCOMPARE(runOnce({"--help"}, &out), 0);
     QVERIFY(out.contains("--quit-after-ms"));
-    QCOMPARE(runOnce({"--version"}, &out), 0);
-    QVERIFY(out.contains(dravik::appVersion().toUtf8()));
+    {
+      // Asking for the version loads no media library.
+      QProcess version;
+      QProcessEnvironment env = m_env;
+      env.insert("DRAVIK_ALLOW_MULTI", "1");
+      env.insert("LD_DEBUG", "libs");
+      version.setProcessEnvironment(env);
+      version.start(DRAVIK_EXE, {"--version"});
+      QVERIFY(version.waitForFinished(30000));
+      QCOMPARE(version.exitCode(), 0);
+      QVERIFY(version.readAllStandardOutput().contains(dravik::appVersion().toUtf8()));
+      const QByteArray loaded = version.readAllStandardError();
+      QVERIFY(loaded.contains("libQt6Core"));
+      QVERIFY(!loaded.contains("libavcodec"));
+    }
     QCOMPARE(runOnce({"--language-probe"}, &out), 0);
     QVERIFY(out.contains("setting=en -> en"));
     QCOMPARE(runOnce({"--no-such-option"}), 1);
