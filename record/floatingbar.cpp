@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainterPath>
+#include <QScreen>
 #include <QWindow>
 
 namespace dravik::ui {
@@ -29,9 +30,14 @@ void FloatingBar::relayoutTo(const QSize& content, int margin, double radius) {
   const QSize wanted = content + QSize(2 * margin, 2 * margin);
   if (wanted != size()) {
     const int dx = (width() - wanted.width()) / 2;
+    // A bar in the lower half of its screen keeps its bottom edge: it grows upwards, so a taller
+    // state (the discard question) stays on screen and shrinks back to the same place.
+    const QScreen* s = screen();
+    const bool lower = s && geometry().center().y() > s->geometry().center().y();
+    const int dy = lower ? height() - wanted.height() : 0;
     setFixedSize(wanted);
     if (isVisible())
-      move(x() + dx, y());
+      move(x() + dx, y() + dy);
   }
   QPainterPath shape;
   shape.addRoundedRect(QRectF(QPointF(margin, margin), QSizeF(content)), radius, radius);

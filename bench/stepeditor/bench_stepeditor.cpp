@@ -136,6 +136,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "no preview\n");
     return 1;
   }
+  app.processEvents();  // lays the sheet out in its scroll area
   scroll->viewport()->repaint();
   const double previewOpenMs = t.nsecsElapsed() / 1e6;
   t.restart();

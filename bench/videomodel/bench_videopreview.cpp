@@ -5,7 +5,8 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_videopreview [source.mp4]
 //
-// Without a source, 12 s of 1920x1080 30 fps testsrc with a sine tone is made with ffmpeg.
+// Without a source, 12 s of 1920x1080 30 fps testsrc with a sine tone is made with ffmpeg, with
+// a key frame every 2 s as the recorder writes them (seeks decode from the key frame before).
 
 #include "bench/videomodel/synthetictracks.h"
 #include "core/settingsconfig.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
     QProcess::execute(QStringLiteral("ffmpeg"),
                       {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=1920x1080:rate=30", "-f",
                        "lavfi", "-i", "sine=frequency=440", "-t", "12", "-pix_fmt", "yuv420p",
-                       source});
+                       "-g", "60", source});
   }
 
   // Every overlay on: a coloured background with padding, cursor with trail, key captions.

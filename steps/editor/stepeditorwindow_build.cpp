@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dravik::ui {
@@ -264,6 +265,12 @@ void StepEditorWindow::buildTopBar(QVBoxLayout* column)
   m_docTitle->setPlaceholderText(tr("文档标题"));
   m_docTitle->setMinimumWidth(180);
   m_docTitle->setMaximumWidth(420);
+  // The field is as wide as its title (within those bounds), so a dated title is not cut off.
+  connect(m_docTitle, &QLineEdit::textChanged, m_docTitle, [field = m_docTitle](const QString& t) {
+    field->ensurePolished();
+    const QString shown = t.isEmpty() ? field->placeholderText() : t;
+    field->setMinimumWidth(std::clamp(field->fontMetrics().horizontalAdvance(shown) + 28, 180, 420));
+  });
   connect(m_docTitle, &QLineEdit::textEdited, this, [this](const QString& text) {
     pushUndo(QStringLiteral("doc-title"));
     m_doc.title = text;

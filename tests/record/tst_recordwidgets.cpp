@@ -131,6 +131,19 @@ class TestRecordWidgets : public QObject {
             [&bar] { QCOMPARE(bar.size(), QSize(368, 88)); });
     click(&bar, bar.buttonRect(StepRecordBar::ConfirmButton));
     QCOMPARE(discarded.size(), 1);
+
+    // Near the bottom of the screen the question grows upwards and stays on screen; answered,
+    // the bar is back where it was.
+    StepRecordBar low;
+    const QRect screen = low.screen()->geometry();
+    low.move(screen.center().x() - low.width() / 2, screen.bottom() + 1 - low.height());
+    low.show();
+    const QRect before = low.geometry();
+    click(&low, low.buttonRect(StepRecordBar::DiscardButton));
+    QCOMPARE(low.geometry().bottom(), before.bottom());
+    QCOMPARE(low.geometry().center().x(), before.center().x());
+    click(&low, low.buttonRect(StepRecordBar::CancelButton));
+    QCOMPARE(low.geometry(), before);
   }
 
   void bubbleAndMarkerGeometry() {

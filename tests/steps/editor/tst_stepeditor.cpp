@@ -508,6 +508,17 @@ class TestStepEditor : public QObject {
     QCOMPARE(e->toastText(), QStringLiteral("没有可预览的步骤（全部被隐藏了）"));
   }
 
+  void titleFieldFitsItsTitle()
+  {
+    const QString title = QStringLiteral("操作指南 2026-12-14 18:40");
+    const QString dir = makeGuide(m_root.path(), "titlewidth", 1, {320, 200}, title);
+    auto e = newEditor(dir);
+    e->show();
+    auto* field = e->findChild<QLineEdit*>("docTitle");
+    QVERIFY(field);
+    QTRY_VERIFY(field->width() > field->fontMetrics().horizontalAdvance(title));
+  }
+
   void previewComposesOnlyWhatItShows()
   {
     const QString dir = makeGuide(m_root.path(), "previewcache", 30, {640, 400});

@@ -188,12 +188,12 @@ class TestStepEditorX11 : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(preview));
     shot(preview, "7-preview");
     preview->close();
-    ui::StepImportDialog dialog(ui::themeFromSetting(theme), m_root.path(), dir);
-    dialog.resize(480, 460);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    shot(&dialog, "8-import");
-    dialog.close();
+    // The import dialog as the editor presents it: a card over the editor.
+    editor.promptImport();
+    auto* dialog = editor.findChild<ui::StepImportDialog*>();
+    QVERIFY(dialog);
+    shot(&editor, "8-import");
+    dialog->reject();
     QTimer::singleShot(0, &editor, [&] {
       if (ui::BusyCard* card = editor.exportCard()) {
         QTest::qWait(200);
