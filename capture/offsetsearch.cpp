@@ -379,13 +379,37 @@ void OffsetSearch::rowErrorsShifted(const FrameSignature& frame, const StitchCan
 }
 
 OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const StitchCanvas& canvas,
-                                          int offset)
+                                          int offset, bool wholeRowsOnly)
 {
   OverlapVerdict best;
   const int first = std::max(canvas.top - offset, 0);
   const int last = std::min(canvas.end() - offset, frame.rows);
   if (last - first < 16) return best;
   const int width = frame.cols;
+  if (wholeRowsOnly) {
+    const int allowed = (last - first) / kExactMisfitShare;
+    for (int i = first; i < last; ++i) {
+      if (!canvas.isKnown(offset + i)) continue;
+      ++best.rows;
+      const uint8_t* f = frame.luma.data() + size_t(i) * size_t(width);
+      const uint8_t* a = canvas.rowCells(offset + i);
+      uint32_t sum = 0;
+      for (int x = 0; x < width; ++x) sum += uint32_t(std::abs(int(f[x]) - int(a[x])));
+      if (uint64_t(sum) * kErrorScale <= uint64_t(kErrorScale) * uint64_t(width)) {
+        const auto [lo, hi] = std::minmax_element(f, f + width);
+        if (*hi - *lo < kFlatSpread) continue;
+        ++best.informative;
+        ++best.agreeing;
+        continue;
+      }
+      ++best.informative;
+      if (++best.strictMisfits > allowed) {
+        best.agreeing = 0;
+        return best;
+      }
+    }
+    return best;
+  }
   rowSpread.clear();
   for (int i = first; i < last; ++i) {
     const uint8_t* f = frame.luma.data() + size_t(i) * size_t(width);
@@ -489,13 +513,13 @@ void OffsetSearch::followFineMotion(OffsetEstimate& estimate, int predicted) con
 }
 
 OverlapVerdict OffsetSearch::judgeNear(const FrameSignature& frame, const StitchCanvas& canvas,
-                                       int center, int* offset)
+                                       int center, int* offset, bool wholeRowsOnly)
 {
-  OverlapVerdict best = judgeOverlap(frame, canvas, center);
+  OverlapVerdict best = judgeOverlap(frame, canvas, center, wholeRowsOnly);
   *offset = center;
   for (int d : {center - 1, center + 1}) {
     if (best.fitsExactly()) break;
-    const OverlapVerdict v = judgeOverlap(frame, canvas, d);
+    const OverlapVerdict v = judgeOverlap(frame, canvas, d, wholeRowsOnly);
     if (v.rows > 0 && (best.rows == 0 || v.misfits() < best.misfits())) {
       best = v;
       *offset = d;
@@ -900,8 +924,13 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
     exactFit = verdict.fitsExactly();
     if (std::abs(motion - estimate.offset) > 1) {
       int near = motion;
-      const OverlapVerdict atMotion = judgeNear(frame, canvas, motion, &near);
-      if (atMotion.agrees() && (!accepted || atMotion.misfits() <= verdict.misfits())) {
+      // Against an exact fit only another exact fit is a rival, which is quickly ruled out.
+      const bool exactRival = accepted && exactFit;
+      const OverlapVerdict atMotion = judgeNear(frame, canvas, motion, &near, exactRival);
+      const bool motionWins =
+          exactRival ? atMotion.fitsExactly()
+                     : atMotion.agrees() && (!accepted || atMotion.misfits() <= verdict.misfits());
+      if (motionWins) {
         placeAt(frame, estimate, near);
         estimate.plausible = accepted = true;
         exactFit = atMotion.fitsExactly();

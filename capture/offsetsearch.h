@@ -124,7 +124,10 @@ struct OffsetSearch {
                             const Window& window, int pos, int height);
   // Whether the frame placed at offset matches the canvas row for row over all of its overlap.
   bool overlapFitsExactly(const FrameSignature& frame, const StitchCanvas& canvas, int offset);
-  OverlapVerdict judgeOverlap(const FrameSignature& frame, const StitchCanvas& canvas, int offset);
+  // With wholeRowsOnly, only the whole-row reading is tried and the judging stops as soon as
+  // the placement cannot fit exactly any more: the cheap test for a rival to an exact fit.
+  OverlapVerdict judgeOverlap(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                              bool wholeRowsOnly = false);
   void rowErrorsShifted(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                         int first, int last, int quarterShift);
   void placeAt(const FrameSignature& frame, OffsetEstimate& estimate, int offset) const;
@@ -137,7 +140,7 @@ struct OffsetSearch {
   void followFineMotion(OffsetEstimate& estimate, int predicted) const;
   // The verdict at the best of center - 1 ... center + 1; *offset receives where it is.
   OverlapVerdict judgeNear(const FrameSignature& frame, const StitchCanvas& canvas, int center,
-                           int* offset);
+                           int* offset, bool wholeRowsOnly);
   // Where between whole rows the frame sits, from the error over the whole overlap read at
   // quarter rows around the estimate; for frames whose columns say too little for phase
   // correlation.
