@@ -484,9 +484,10 @@ std::unique_ptr<ui::StepEditorWindow> openGuideEditor(const QString& folder, con
   return editor;
 }
 
-// A drag on the editor's annotation canvas between two image points, a frame per move unless
-// `framed` is off.
-void canvasDrag(ui::EditCanvas* canvas, Clip* clip, QWidget* window, QPointF from, QPointF to, int steps)
+// A drag on the editor's annotation canvas between two image points with a frame per move, and
+// one after the release when `releaseFrame` is on.
+void canvasDrag(ui::EditCanvas* canvas, Clip& clip, QWidget* window, QPointF from, QPointF to, int steps,
+                bool releaseFrame = true)
 {
   const ui::ViewTransform& view = canvas->view();
   const QPoint a = view.toWidget(from).toPoint();
@@ -496,10 +497,10 @@ void canvasDrag(ui::EditCanvas* canvas, Clip* clip, QWidget* window, QPointF fro
     const double s = smoothstep(double(i) / steps);
     const QPoint p = a + QPoint(std::lround((b.x() - a.x()) * s), std::lround((b.y() - a.y()) * s));
     sendMouse(canvas, QEvent::MouseMove, p, Qt::LeftButton, Qt::LeftButton);
-    if (clip) clip->addFrame(window, 40, 15);
+    clip.addFrame(window, 40, 15);
   }
   sendMouse(canvas, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
-  if (clip) clip->addFrame(window, 400, 60);
+  if (releaseFrame) clip.addFrame(window, 400, 60);
 }
 
 QString idAt(const ui::StepEditorWindow& editor, int index)
@@ -569,11 +570,11 @@ void demoGuideEditor(const QString& outDir, const SettingsConfig& settings, cons
     clip.addFrame(w, 600, 250);
     ui::EditCanvas* canvas = e.canvas();
     canvas->setTool(ToolArrow);
-    canvasDrag(canvas, &clip, w, {700, 120}, {930, 215}, 16);
+    canvasDrag(canvas, clip, w, {700, 120}, {930, 215}, 16);
     canvas->setTool(ToolRect);
-    canvasDrag(canvas, &clip, w, {255, 150}, {1145, 250}, 16);
+    canvasDrag(canvas, clip, w, {255, 150}, {1145, 250}, 16);
     canvas->setTool(ToolMosaic);
-    canvasDrag(canvas, &clip, w, {560, 420}, {1130, 480}, 14);
+    canvasDrag(canvas, clip, w, {560, 420}, {1130, 480}, 14);
     clip.addFrame(w, 1200, 150);
   } else if (clipName == QLatin1String("substeps")) {
     e.selectStep(1);
@@ -593,7 +594,7 @@ void demoGuideEditor(const QString& outDir, const SettingsConfig& settings, cons
     clip.addFrame(w, 600, 250);
     ui::EditCanvas* canvas = e.canvas();
     canvas->setTool(ToolMosaic);
-    canvasDrag(canvas, nullptr, w, {290, 170}, {800, 228}, 14);
+    canvasDrag(canvas, clip, w, {290, 170}, {800, 228}, 14, false);
     canvas->setTool(ToolNone);
     clip.addFrame(w, 900, 250);
     e.applyMosaicToAllSteps();

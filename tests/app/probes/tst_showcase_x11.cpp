@@ -97,7 +97,7 @@ class TstShowcaseX11 : public QObject {
     const QList<std::pair<QString, int>> clips = {
         {"shapes", 42},  {"pen", 70},    {"watermark", 14}, {"pin", 39},     {"crop", 6},
         {"stitch", 3},   {"record", 42}, {"stepbar", 51},   {"reorder", 8},  {"layouts", 4},
-        {"batch", 6},
+        {"batch", 6},    {"blurall", 21},
     };
     QStringList keys;
     for (const auto& clip : clips) keys << clip.first;
