@@ -24,5 +24,6 @@ int runHistoryKeyProbe(const FlowContext& ctx);
 int runStepDogfood(const FlowContext& ctx);
 int runLongOwnProbe(const FlowContext& ctx);
 int runLongHistoryProbe(const FlowContext& ctx);
+int runLongSelfTest(const FlowContext& ctx);
 
 }  // namespace dravik::selftest
