@@ -25,5 +25,6 @@ int runStepDogfood(const FlowContext& ctx);
 int runLongOwnProbe(const FlowContext& ctx);
 int runLongHistoryProbe(const FlowContext& ctx);
 int runLongSelfTest(const FlowContext& ctx);
+int runImeProbe(const FlowContext& ctx);
 
 }  // namespace dravik::selftest

@@ -43,7 +43,7 @@ const QList<FlowEntry>& flowTable()
       {QStringLiteral("qa-flows"), 0, nullptr},
       {QStringLiteral("history-key-probe"), 0, &runHistoryKeyProbe},
       {QStringLiteral("step-dogfood"), 0, &runStepDogfood},
-      {QStringLiteral("ime-probe"), 0, nullptr},
+      {QStringLiteral("ime-probe"), 0, &runImeProbe},
   };
   return table;
 }
