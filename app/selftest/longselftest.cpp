@@ -6,6 +6,7 @@
 #include "app/probes/syntheticcapturer.h"
 #include "app/selftest/flowlist.h"
 #include "app/selftest/harness.h"
+#include "app/selftest/qaroutines.h"
 #include "capture/captureoverlay.h"
 #include "platform/testinput.h"
 #include "toolbars/longcapturetoolbar.h"
@@ -127,21 +128,12 @@ int runLongSelfTest(const FlowContext& ctx)
                  QStringLiteral("%1 个").arg(app->captureOverlays().size())))
     return 1;
   waitMs(400);
-  ui::CaptureOverlay* overlay = app->captureOverlays().first();
-  for (ui::CaptureOverlay* o : app->captureOverlays())
-    if (o->screen() == QGuiApplication::primaryScreen()) overlay = o;
+  ui::CaptureOverlay* overlay = primaryOverlay(app);
   QWindow* window = overlay->windowHandle();
   const double W = overlay->width(), H = overlay->height();
 
   const QRectF r(0.25 * W, 0.2 * H, 0.4 * W, 0.5 * H);
-  testinput::postMouseEvent(window, 1, r.topLeft());
-  waitMs(60);
-  for (int i = 1; i <= 8; ++i) {
-    testinput::postMouseEvent(window, 2, r.topLeft() + QPointF(r.width(), r.height()) * (i / 8.0));
-    waitMs(20);
-  }
-  testinput::postMouseEvent(window, 3, r.bottomRight());
-  waitMs(250);
+  nativeDrag(window, r.topLeft(), r.bottomRight(), 8, 20, 60, 250);
   const QRectF selection = overlay->selection();
   log.check(QStringLiteral("选区已建立"), selection.width() > 0 && selection.height() > 0,
             QStringLiteral("%1x%2").arg(num(selection.width()), num(selection.height())));
