@@ -36,8 +36,10 @@ flows=(
   "space-probe|-|"
   "display-space-probe|-|"
   "ime-probe|IMEPROBE PASS|"
-  "step-dogfood|-|"
+  "step-dogfood|RESULT: OK|--step-texts $root/tests/selftest/step-texts.json"
 )
+# History records the history flows step through or scroll.
+declare -A seed_count=([history-key-probe]=3 [long-history-probe]=40)
 
 selected=("$@")
 passed=0 failed=0 skipped=0
@@ -47,6 +49,8 @@ for entry in "${flows[@]}"; do
   out=$(mktemp -d)
   [ -n "${DRAVIK_QA_KEEP:-}" ] && out=$DRAVIK_QA_KEEP/$option && mkdir -p "$out"
   start=$(date +%s%N)
+  export DRAVIK_QA_SEED=$build/tests/selftest/qa_seed_history
+  export DRAVIK_QA_SEED_COUNT=${seed_count[$option]:-}
   # shellcheck disable=SC2086
   DRAVIK_FLOW_OUT=$out "$root/tests/selftest/run-flow.sh" "$exe" "$option" "$closing" $extra \
     >"$out/run.log" 2>&1

@@ -38,6 +38,8 @@ packages=(
   libxcb-shape0-dev trayer
   # a window closer for the tray test
   wmctrl
+  # the input-method probe: a Chinese pinyin input method with its Qt 6 module
+  fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6
 )
 
 missing=()

@@ -27,5 +27,7 @@ int runLongHistoryProbe(const FlowContext& ctx);
 int runQaWindows(const FlowContext& ctx);
 int runQaFlows(const FlowContext& ctx);
 int runQaAttrTyping(const FlowContext& ctx);
+int runLongSelfTest(const FlowContext& ctx);
+int runImeProbe(const FlowContext& ctx);
 
 }  // namespace dravik::selftest

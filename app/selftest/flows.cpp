@@ -22,7 +22,7 @@ const QList<FlowEntry>& flowTable()
   static const QList<FlowEntry> table{
       {QStringLiteral("overlay-selftest"), 0, &runOverlaySelfTest},
       {QStringLiteral("record-selftest"), 0, &runRecordSelfTest},
-      {QStringLiteral("long-selftest"), 0, nullptr},
+      {QStringLiteral("long-selftest"), 0, &runLongSelfTest},
       {QStringLiteral("long-own-probe"), 0, &runLongOwnProbe},
       {QStringLiteral("long-history-probe"), 0, &runLongHistoryProbe},
       {QStringLiteral("pin-selftest"), 0, &runPinSelfTest},
@@ -43,7 +43,7 @@ const QList<FlowEntry>& flowTable()
       {QStringLiteral("qa-flows"), 0, &runQaFlows},
       {QStringLiteral("history-key-probe"), 0, &runHistoryKeyProbe},
       {QStringLiteral("step-dogfood"), 0, &runStepDogfood},
-      {QStringLiteral("ime-probe"), 0, nullptr},
+      {QStringLiteral("ime-probe"), 0, &runImeProbe},
   };
   return table;
 }

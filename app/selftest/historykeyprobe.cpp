@@ -108,9 +108,7 @@ int runHistoryKeyProbe(const FlowContext& ctx)
     const auto overlaysOpen = [app] { return !app->captureOverlays().isEmpty(); };
     if (!log.check(QStringLiteral("截图后出现覆盖层"), waitUntil(overlaysOpen, 8000))) break;
     waitMs(500);
-    ui::CaptureOverlay* overlay = app->captureOverlays().first();
-    for (ui::CaptureOverlay* o : app->captureOverlays())
-      if (o->screen() == QGuiApplication::primaryScreen()) overlay = o;
+    ui::CaptureOverlay* overlay = primaryOverlay(app);
     KeyLogger logger(log);
     overlay->installEventFilter(&logger);
     log.trace(QStringLiteral("覆盖层 active=%1 hasFocus=%2  %3")

@@ -83,9 +83,7 @@ struct LongRun {
     const bool opened = waitUntil([this] { return !ctx.app->captureOverlays().isEmpty(); }, 5000);
     if (!log.check(QStringLiteral("长截图会话启动"), opened)) return false;
     waitMs(400);
-    overlay = ctx.app->captureOverlays().first();
-    for (ui::CaptureOverlay* o : ctx.app->captureOverlays())
-      if (o->screen() == QGuiApplication::primaryScreen()) overlay = o;
+    overlay = primaryOverlay(ctx.app);
     const QRectF region = QRectF(global.adjusted(inset, inset, -inset, -inset))
                               .translated(-QPointF(overlay->screen()->geometry().topLeft()))
                               .intersected(QRectF(overlay->rect()));

@@ -3,12 +3,15 @@
 #include "app/appcontroller.h"
 #include "app/selftest/harness.h"
 #include "app/selftest/qakeys.h"
+#include "capture/captureoverlay.h"
 #include "pin/pinmanager.h"
 #include "platform/testinput.h"
 #include "welcome/welcomewindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenu>
 #include <QProcess>
 #include <QWidget>
@@ -107,6 +110,15 @@ bool bringOtherProgramToFront()
   if (!window && !QProcess::startDetached(helper, {})) return false;
   waitUntil([&] { return (window = testinput::findClientWindow(helperClass)) != 0; }, 5000);
   return window && testinput::activateWindow(window);
+}
+
+ui::CaptureOverlay* primaryOverlay(AppController* app)
+{
+  const QList<ui::CaptureOverlay*> overlays = app->captureOverlays();
+  ui::CaptureOverlay* picked = overlays.isEmpty() ? nullptr : overlays.first();
+  for (ui::CaptureOverlay* o : overlays)
+    if (o->screen() == QGuiApplication::primaryScreen()) picked = o;
+  return picked;
 }
 
 }  // namespace dravik::selftest

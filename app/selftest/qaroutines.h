@@ -11,7 +11,10 @@ class QWindow;
 
 namespace dravik {
 class AppController;
+namespace ui {
+class CaptureOverlay;
 }
+}  // namespace dravik
 
 namespace dravik::selftest {
 
@@ -35,6 +38,8 @@ void resetScene(AppController* app);
 QAction* findTrayAction(AppController* app, const QString& text);
 // Closes the welcome window a first start shows, so that a step can open it itself.
 void closeWelcome(AppController* app);
+// The open capture overlay on the primary screen, else the first one; null when none is open.
+ui::CaptureOverlay* primaryOverlay(AppController* app);
 // Brings the tests' helper program to the front (started if needed). False when it has none.
 bool bringOtherProgramToFront();
 

@@ -6,6 +6,7 @@
 #include "app/appcontroller.h"
 #include "app/selftest/flowlist.h"
 #include "app/selftest/harness.h"
+#include "app/selftest/qaroutines.h"
 #include "capture/captureoverlay.h"
 #include "platform/factories.h"
 #include "platform/ivideoreader.h"
@@ -189,21 +190,12 @@ int runRecordSelfTest(const FlowContext& ctx)
   if (!log.check(QStringLiteral("截图后出现覆盖层"), waitUntil(overlaysOpen, 5000))) return 1;
   waitMs(400);
 
-  ui::CaptureOverlay* overlay = app->captureOverlays().first();
-  for (ui::CaptureOverlay* o : app->captureOverlays())
-    if (o->screen() == QGuiApplication::primaryScreen()) overlay = o;
+  ui::CaptureOverlay* overlay = primaryOverlay(app);
   QWindow* window = overlay->windowHandle();
   const double W = overlay->width(), H = overlay->height();
 
   const QRectF r(0.2 * W, 0.2 * H, 0.4 * W, 0.4 * H);
-  testinput::postMouseEvent(window, 1, r.topLeft());
-  waitMs(60);
-  for (int i = 1; i <= 8; ++i) {
-    testinput::postMouseEvent(window, 2, r.topLeft() + QPointF(r.width(), r.height()) * (i / 8.0));
-    waitMs(20);
-  }
-  testinput::postMouseEvent(window, 3, r.bottomRight());
-  waitMs(250);
+  nativeDrag(window, r.topLeft(), r.bottomRight(), 8, 20, 60, 250);
   log.check(QStringLiteral("选区已建立"), overlay->selection().width() > 0 && overlay->selection().height() > 0);
 
   QToolButton* recordTool = nullptr;

@@ -57,6 +57,20 @@ set +e
   fi
   exe=$1 option=$2 value=$3 log=$4
   shift 4
+  # The input-method probe types pinyin through fcitx5, with pinyin active from the start.
+  if [ "$option" = ime-probe ] && command -v fcitx5 >/dev/null; then
+    mkdir -p "$XDG_CONFIG_HOME/fcitx5"
+    mkdir -p "$XDG_CONFIG_HOME/fcitx5/conf"
+    printf "[Behavior]\nActiveByDefault=True\nShareInputState=All\nPreeditEnabledByDefault=True\n" \
+      >"$XDG_CONFIG_HOME/fcitx5/config"
+    # The pre-edit text shows inside the text box of the program, where the probe measures it.
+    printf "PreeditInApplication=True\n" >"$XDG_CONFIG_HOME/fcitx5/conf/pinyin.conf"
+    printf "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=pinyin\n\n[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n[Groups/0/Items/1]\nName=pinyin\nLayout=\n\n[GroupOrder]\n0=Default\n" \
+      >"$XDG_CONFIG_HOME/fcitx5/profile"
+    fcitx5 --replace >/dev/null 2>&1 & helpers+=($!)
+    for _ in $(seq 50); do fcitx5-remote >/dev/null 2>&1 && break; sleep 0.1; done
+    export QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx
+  fi
   # The desktop flows need a second desktop to switch to.
   case "$option" in *space*) xdotool set_num_desktops 2 >/dev/null 2>&1 || true ;; esac
   # The flows check the programs own Chinese texts, whatever language the test machine has.
