@@ -384,33 +384,37 @@ void recognisedText(AttrRun& run)
             rightFits ? P.left() >= s.right() : s.left() + 1 >= P.right());
   log.check(QStringLiteral("面板在屏幕内"), QRectF(0, 0, run.W(), run.H()).contains(P));
   run.grab(QStringLiteral("ocr-mode.png"));
-  if (ocrLineCount(overlay) == 0) {
-    log.check(QStringLiteral("识别出文字行"), false);
-    return;
-  }
+  // The character drag needs a line of five characters or more; the first such line stands in
+  // for the first line, which on the synthetic screen is a single glyph.
+  int line = -1;
+  for (int i = 0; i < ocrLineCount(overlay) && line < 0; ++i)
+    if (overlay->ocrLineText(i).size() >= 5) line = i;
+  log.check(QStringLiteral("识别出至少 5 个字的一行"), line >= 0, QString::number(ocrLineCount(overlay)));
+  if (line < 0) return;
 
-  const double y = overlay->ocrLineRect(0).center().y();
-  run.drag(QPointF(overlay->ocrCharX(0, 1) + 1, y), QPointF(overlay->ocrCharX(0, 4) + 1, y), 6, 20, 60, 200);
-  const QPair<int, int> range = overlay->ocrSelection().value(0, {-1, -1});
-  log.trace(QStringLiteral("拖选区间=%1,%2").arg(range.first).arg(range.second));
+  const double y = overlay->ocrLineRect(line).center().y();
+  run.drag(QPointF(overlay->ocrCharX(line, 1) + 1, y), QPointF(overlay->ocrCharX(line, 4) + 1, y), 6, 20, 60,
+           200);
+  const QPair<int, int> range = overlay->ocrSelection().value(line, {-1, -1});
+  log.trace(QStringLiteral("第 %1 行 拖选区间=%2,%3").arg(line).arg(range.first).arg(range.second));
   log.check(QStringLiteral("真实拖动按字符选中一段"), range == qMakePair(1, 4));
   QGuiApplication::clipboard()->clear();
   run.commandKey(Qt::Key_C);
   waitMs(400);
-  const QString line = overlay->ocrLineText(0);
+  const QString text = overlay->ocrLineText(line);
   const QString clip = QGuiApplication::clipboard()->text();
-  log.check(QStringLiteral("Ctrl+C 只复制选中的那一段"), clip == line.mid(1, 3), clip);
+  log.check(QStringLiteral("Ctrl+C 只复制选中的那一段"), clip == text.mid(1, 3), clip);
 
-  run.nativeClick(overlay->ocrLineRect(0).center());
+  run.nativeClick(overlay->ocrLineRect(line).center());
   const QMap<int, QPair<int, int>> whole = overlay->ocrSelection();
   log.check(QStringLiteral("真实点击文字框后该行被选中"),
-            whole.keys() == QList<int>{0} && whole.value(0) == qMakePair(0, int(line.size())));
+            whole.keys() == QList<int>{line} && whole.value(line) == qMakePair(0, int(text.size())));
   QGuiApplication::clipboard()->clear();
   run.commandKey(Qt::Key_C);
   waitMs(400);
   const QString clip2 = QGuiApplication::clipboard()->text();
-  log.trace(QStringLiteral("剪贴板='%1' 第一行='%2'").arg(clip2, line));
-  log.check(QStringLiteral("Ctrl+C 复制了所选文字"), clip2 == line);
+  log.trace(QStringLiteral("剪贴板='%1' 该行='%2'").arg(clip2, text));
+  log.check(QStringLiteral("Ctrl+C 复制了所选文字"), clip2 == text);
   run.escape();
   waitMs(300);
   log.check(QStringLiteral("Esc 收起识别"), !overlay->ocrMode());

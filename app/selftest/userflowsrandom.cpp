@@ -115,9 +115,11 @@ void userFlowsRandom(UserFlowRun& run, int iterations)
     run.checkLayout(QStringLiteral("乱操作 seed=%1 之后").arg(seed));
     if (run.hasSelection())
       log.check(QStringLiteral("乱操作 seed=%1 之后仍能导出").arg(seed), !run.renderOutput().isNull());
-    for (int i = 0; i < 80; ++i) run.clickToolItem(ToolUndo);
+    // Up to 80 clicks each way; once the history's end is reached a further click changes
+    // nothing, so the walk stops there.
+    for (int i = 0; i < 80 && run.editor().canUndo(); ++i) run.clickToolItem(ToolUndo);
     log.check(QStringLiteral("撤销到底 = 0 个标注"), run.count() == 0, QString::number(run.count()));
-    for (int i = 0; i < 80; ++i) run.clickToolItem(ToolRedo);
+    for (int i = 0; i < 80 && run.editor().canRedo(); ++i) run.clickToolItem(ToolRedo);
     log.check(QStringLiteral("重做到底后窗口正常"), run.overlay->isVisible());
     run.pressKey(Qt::Key_Escape);
     run.waitClosed(3000);
