@@ -100,22 +100,37 @@ void WelcomeCarousel::paintEvent(QPaintEvent*)
   shade.setColorAt(1, QColor(0, 0, 0, 199));
   painter.fillRect(QRectF(0, r.bottom() - h, r.width(), h), shade);
 
+  // A subtitle too long for one line (several languages need more room than Chinese) takes a
+  // second one and lifts the title, rather than losing its end; only beyond two lines is it
+  // elided.
+  QFont subFont = font();
+  subFont.setPixelSize(14);
+  const QFontMetrics subMetrics(subFont);
+  const qreal textWidth = r.width() - 48;
+  const bool twoLines = subMetrics.horizontalAdvance(slide.subtitle) > textWidth;
+  const qreal lift = twoLines ? subMetrics.lineSpacing() : 0;
+
   QFont titleFont = font();
   titleFont.setPixelSize(22);
   titleFont.setBold(true);
   painter.setFont(titleFont);
   painter.setPen(Qt::white);
-  painter.drawText(QRectF(24, r.bottom() - 82, r.width() - 48, 30),
+  painter.drawText(QRectF(24, r.bottom() - 82 - lift, textWidth, 30),
                    Qt::AlignLeft | Qt::AlignVCenter, slide.title);
 
-  QFont subFont = font();
-  subFont.setPixelSize(14);
   painter.setFont(subFont);
   painter.setPen(QColor(255, 255, 255, 224));
-  const QString subtitle = QFontMetrics(subFont).elidedText(slide.subtitle, Qt::ElideRight,
-                                                            int(r.width() - 48));
-  painter.drawText(QRectF(24, r.bottom() - 50, r.width() - 48, 22),
-                   Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+  const QRectF subRect(24, r.bottom() - 50 - lift, textWidth, 22 + lift);
+  QString subtitle = slide.subtitle;
+  const auto fits = [&](const QString& text) {
+    return subMetrics.boundingRect(subRect.toRect(), Qt::TextWordWrap, text).height() <= subRect.height() + 1;
+  };
+  if (twoLines && !fits(subtitle)) {
+    int keep = int(subtitle.size());
+    while (keep > 1 && !fits(subtitle.left(keep) + QChar(0x2026))) --keep;
+    subtitle = subtitle.left(keep).trimmed() + QChar(0x2026);
+  }
+  painter.drawText(subRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, subtitle);
 
   const int n = int(m_slides.size());
   qreal total = 0;
