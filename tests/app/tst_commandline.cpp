@@ -66,21 +66,6 @@ class TstCommandLine : public QObject {
              qPrintable(english));
   }
 
-  void laterOptionsSayTheyAreNotAvailable_data()
-  {
-    QTest::addColumn<QStringList>("args");
-    QTest::newRow("long-selftest") << QStringList{"--long-selftest", "out"};
-  }
-  void laterOptionsSayTheyAreNotAvailable()
-  {
-    QFETCH(QStringList, args);
-    QProcess p;
-    p.start(DRAVIK_EXE, args);
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitCode(), 1);
-    QVERIFY(p.readAllStandardError().contains("not available"));
-  }
-
   void unknownOptionFails()
   {
     int code = -1;
