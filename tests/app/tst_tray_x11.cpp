@@ -246,7 +246,7 @@ class TstTrayX11 : public QObject {
   {
     for (const int entry : {Capture, LongCapture, Ocr, Record}) {
       choose(entry);
-      QTest::qWaitFor([&] { return hasOverlay(); }, 10000);
+      (void)QTest::qWaitFor([&] { return hasOverlay(); }, 10000);
       if (!hasOverlay()) {
         run("import", {"-window", "root", "/tmp/tray-fail.png"});
         for (const Window& w : windows()) qWarning() << w.id << w.title << w.geometry;
