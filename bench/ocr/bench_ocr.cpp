@@ -263,29 +263,20 @@ int main(int argc, char** argv)
       std::printf("%d cores: not available here, skipped\n", cores);
       continue;
     }
-    std::printf("== %d core(s), %d model threads\n", cores, OcrEngine::intraOpThreads());
-    // Made after the affinity change, so that their threads are bound by it.
-    for (const auto& [mode, name] :
-         {std::pair{OcrEngine::LineReading::OneByOne, "lines one by one"},
-          std::pair{OcrEngine::LineReading::Batched, "lines batched"},
-          std::pair{OcrEngine::LineReading::Concurrent, "lines concurrently (default)"}}) {
-      OcrEngine engine;
-      engine.setLineReading(mode);
-      QString error;
-      if (!engine.load(models, &error)) {
-        std::fprintf(stderr, "load failed: %s\n", qPrintable(error));
-        return 1;
-      }
-      engine.recognize(screen);  // warm-up
-      const Timing t = timeRuns(engine, screen, 3);
-      std::printf("1920x1080 screen, %s: %d of %d lines; detection %.0f ms + recognition %.0f ms "
-                  "= %.0f ms (target <= %.0f ms: %s)\n",
-                  name, t.lines, int(pages.front().texts.size()), t.det, t.rec, t.det + t.rec,
-                  target, t.det + t.rec <= target ? "met" : "MISSED");
-    }
+    // Made after the affinity change, so that its threads are bound by it.
     OcrEngine engine;
-    if (!engine.load(models, nullptr))
+    QString error;
+    if (!engine.load(models, &error)) {
+      std::fprintf(stderr, "load failed: %s\n", qPrintable(error));
       return 1;
+    }
+    engine.recognize(screen);  // warm-up
+    std::printf("== %d core(s), %d model threads\n", cores, OcrEngine::intraOpThreads());
+    const Timing t = timeRuns(engine, screen, 3);
+    std::printf("1920x1080 screen: %d of %d lines; detection %.0f ms + recognition %.0f ms = "
+                "%.0f ms (target <= %.0f ms: %s)\n",
+                t.lines, int(pages.front().texts.size()), t.det, t.rec, t.det + t.rec, target,
+                t.det + t.rec <= target ? "met" : "MISSED");
     if (cores == 1)
       continue;
     Errors all;
@@ -299,9 +290,8 @@ int main(int argc, char** argv)
     std::printf("  %-22s %5.2f characters wrong per hundred (%d of %d)\n", "all pages",
                 100.0 * all.wrong / std::max(1, all.total), all.wrong, all.total);
     for (const auto& [name, image] :
-         {std::pair{"5760x1080 three screens (216 lines drawn)", wideScreen()},
-          std::pair{"1200x5000 scrolling page (83 lines drawn)", tallScreen()},
-          std::pair{"20000x100 banner (8 lines drawn)", banner()},
+         {std::pair{"5760x1080 three screens", wideScreen()},
+          std::pair{"1200x5000 scrolling page", tallScreen()}, std::pair{"20000x100 banner", banner()},
           std::pair{"100x20000 blank strip", [] {
                       QImage blank(100, 20000, QImage::Format_RGB32);
                       blank.fill(Qt::white);
