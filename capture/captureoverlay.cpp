@@ -32,12 +32,15 @@ Q_LOGGING_CATEGORY(lcOverlay, "dravik.capture")
 namespace dravik::ui {
 namespace {
 
-// A see-through window above the overlay that the overlay paints into.
+// A see-through window above the overlay that the overlay paints into. It bypasses the window
+// manager: a managed window, even one that refuses focus, is offered the focus when it maps, and
+// the overlay (which must keep the keys: Esc cancels, Enter finishes) then loses it.
 class VeilWindow : public QWidget {
  public:
   VeilWindow(QWidget* overlay, std::function<void(QPainter&)> paint)
       : QWidget(overlay, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                             Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
+                             Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput |
+                             Qt::BypassWindowManagerHint),
         m_paint(std::move(paint))
   {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -109,6 +112,7 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
           [this](LongCaptureToolbar::Action a) { onLongCaptureBarAction(int(a)); });
   connect(m_longCaptureBar, &LongCaptureToolbar::moved, this, [this] {
     m_barMoved = true;
+    if (m_longCaptureActive) updateLongCaptureMask();
     scheduleRepaint();
   });
 
@@ -1109,6 +1113,9 @@ void CaptureOverlay::updateLongCaptureMask()
   // nothing: a one-pixel shape outside itself leaves it mapped and focused, yet invisible.
   QRegion visible(rect());
   visible -= m_longCaptureRegion.toAlignedRect();
+  // The veil stacks above every managed window, the bar included: leave the bar's place open.
+  if (m_longCaptureBar->isVisible())
+    visible -= QRect(mapFromGlobal(m_longCaptureBar->pos()), m_longCaptureBar->size());
   if (m_longCaptureVeil) m_longCaptureVeil->setMask(visible);
   setMask(QRegion(-2, -2, 1, 1));
 }
@@ -1183,6 +1190,7 @@ void CaptureOverlay::placeLongCaptureBar()
   // placed in global coordinates.
   m_longCaptureBar->move(mapToGlobal(QPoint(int(std::lround(x)), int(std::lround(y)))));
   m_longCaptureBar->raise();
+  if (m_longCaptureActive) updateLongCaptureMask();
   scheduleRepaint();
 }
 
