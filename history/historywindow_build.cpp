@@ -215,6 +215,8 @@ FlatPanel* HistoryWindow::buildSidebar()
   usageLabel = new QLabel(foot);
   usageLabel->setObjectName(QStringLiteral("historyUsage"));
   usageLabel->setProperty("role", "hint");
+  // The sidebar may be dragged narrow, and longer languages need the room: wrap, never cut.
+  usageLabel->setWordWrap(true);
   footLayout->addWidget(usageLabel);
   layout->addWidget(foot);
   return sidebar;
