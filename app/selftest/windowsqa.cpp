@@ -334,6 +334,13 @@ void WindowsQa::hotkeyRecording()
   const bool fired = waitUntil(overlayOpen, 6000);
   check(QStringLiteral("新热键 %1 真的触发截图").arg(chordText), fired);
   if (fired) {
+    // The key goes to the focused window: an Esc sent before the new overlay has the focus
+    // would leave it open and spoil the old-hotkey check below.
+    waitUntil([this] {
+      for (QWidget* overlay : m_app->captureOverlays())
+        if (overlay->isActiveWindow()) return true;
+      return false;
+    }, 2000);
     testinput::postKey(qaVirtualKey(Qt::Key_Escape), true, false);
     waitMs(30);
     testinput::postKey(qaVirtualKey(Qt::Key_Escape), false, false);
