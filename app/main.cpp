@@ -27,7 +27,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdio>
 
 using namespace dravik;
 
@@ -140,15 +139,6 @@ int main(int argc, char* argv[])
   CommandLine commandLine;
   QCommandLineParser& parser = commandLine.parser();
   parser.process(app);
-
-  // Flows whose subject is not in this build are accepted on the command line and say so
-  // instead of silently doing nothing.
-  for (const QString& flow : CommandLine::flowOptions()) {
-    if (parser.isSet(flow) && !selftest::flowAvailable(flow)) {
-      std::fprintf(stderr, "--%s: not available in this build\n", qPrintable(flow));
-      return 1;
-    }
-  }
 
   SingleInstance single;
   const bool allowed = SingleInstance::handOverAllowed(parser.optionNames());

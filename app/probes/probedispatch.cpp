@@ -23,7 +23,6 @@ int noArgs(const QStringList&)
 
 struct Row {
   const char* option;
-  // Null while the probe's subject is not part of this build.
   Entry entry;
 };
 
@@ -93,10 +92,6 @@ int runProbe(const QStringList& args)
   using namespace probes;
   const Row* row = selectedRow(args);
   if (!row) return -1;
-  if (!row->entry) {
-    std::fprintf(stderr, "%s: not available in this build\n", row->option);
-    return 1;
-  }
   PrivateProfile profile;
   if (!profile.isValid()) {
     std::fprintf(stderr, "%s: cannot make a private temporary profile\n", row->option);

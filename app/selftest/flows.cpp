@@ -48,13 +48,6 @@ const QList<FlowEntry>& flowTable()
   return table;
 }
 
-bool flowAvailable(const QString& option)
-{
-  for (const FlowEntry& entry : flowTable())
-    if (entry.option == option) return entry.run != nullptr;
-  return false;
-}
-
 void restoreSettingsLeftByFlows(SettingsStore* store)
 {
   if (SettingsRestoreGuard::restoreLeftover(store))

@@ -18,8 +18,6 @@ struct FlowEntry {
 };
 
 const QList<FlowEntry>& flowTable();
-// Whether the option names a flow this build can run.
-bool flowAvailable(const QString& option);
 
 // Undoes the settings changes of a flow that did not end (the process died in the middle). Runs
 // at every start, before the application reads its settings.

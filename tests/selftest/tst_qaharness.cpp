@@ -332,7 +332,8 @@ class TstQaHarness : public QObject {
   {
     for (const QString& option : CommandLine::flowOptions()) {
       bool found = false;
-      for (const FlowEntry& entry : flowTable()) found = found || entry.option == option;
+      for (const FlowEntry& entry : flowTable())
+        found = found || (entry.option == option && entry.run != nullptr);
       QVERIFY2(found, qPrintable(option));
     }
   }
