@@ -25,7 +25,7 @@ struct Run {
   int row;
   int start;
   int end;  // exclusive
-  float sum;
+  double sum;
 };
 
 struct Region {
@@ -170,9 +170,9 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
         ++col;
         continue;
       }
-      Run run{row, col, col, 0.0f};
+      Run run{row, col, col, 0.0};
       while (col < W && p[col] > threshold)
-        run.sum += p[col++];
+        run.sum += double(p[col++]);
       run.end = col;
       runs.push_back(run);
     }
@@ -232,15 +232,11 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
   for (const Region& g : regions) {
     if (g.count < 4 || std::min(g.right - g.left, g.bottom - g.top) < 3)
       continue;
-    // The box is scored by the mean over its whole rectangle, gaps between strokes included,
-    // as the model's training scored it.
-    double sum = 0;
-    for (int row = g.top; row < g.bottom; ++row) {
-      const float* p = map + size_t(row) * size_t(mapStride);
-      for (int col = g.left; col < g.right; ++col)
-        sum += double(p[col]);
-    }
-    const float mean = float(sum / (double(g.right - g.left) * double(g.bottom - g.top)));
+    // A region is scored by the map's mean over its own pixels, not over its bounding
+    // rectangle: on a busy screen a line's region picks up a few stray pixels a row or two
+    // above or below it, and the rectangle then holds as much background as text, so a
+    // clearly marked title scored under the threshold and was lost.
+    const float mean = float(g.sum / g.count);
     if (mean < settings.boxThreshold)
       continue;
     // The model was trained to mark a text's core, shrunk from its outline; the outline comes

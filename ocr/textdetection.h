@@ -19,7 +19,7 @@ struct TextBox {
 };
 
 // How the detection model's output is read, from the model folder's detection configuration
-// ("inference.yml"): the map threshold, the least mean probability inside a box, how far a box
+// ("inference.yml"): the map threshold, the least mean probability of a region, how far a box
 // grows around its region, and the side detection scales images to. These defaults are the ones
 // the model was trained with, used for any value the configuration lacks.
 struct DetectionSettings {

@@ -145,12 +145,7 @@ class TstOcrAlgorithms : public QObject {
     Map corner(32, 32);
     corner.fill(2, 2, 4, 4, 0.9f);
     corner.fill(6, 6, 4, 4, 0.9f);
-    DetectionSettings lenient;  // the two blocks fill half their rectangle
-    lenient.boxThreshold = 0.4f;
-    QCOMPARE(boxesFromProbabilityMap(corner.p.data(), 32, QSize(32, 32), QSize(32, 32), nullptr,
-                                     lenient)
-                 .size(),
-             1);
+    QCOMPARE(corner.boxes().size(), 1);
     // Blocks with an empty row between them stay apart.
     Map apart(64, 64);
     apart.fill(2, 2, 30, 4, 0.9f);
@@ -178,6 +173,22 @@ class TstOcrAlgorithms : public QObject {
     Map m(64, 32);
     m.fill(10, 10, w, h, prob);
     QCOMPARE(!m.boxes().isEmpty(), kept);
+  }
+
+  // A line whose region caught stray pixels above and below it (a busy screen): its rectangle is
+  // mostly background, its own pixels are text. A region that is weak throughout still goes.
+  void regionsAreScoredByTheirOwnPixels()
+  {
+    Map m(400, 40);
+    m.fill(100, 16, 200, 4, 0.95f);
+    m.fill(110, 12, 6, 4, 0.4f);  // a stray blob above the line's left end
+    m.fill(280, 20, 6, 6, 0.4f);  // and one below its right end
+    const QList<TextBox> kept = m.boxes();
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(kept[0].score > 0.6f);
+    Map weak(400, 40);
+    weak.fill(100, 16, 200, 4, 0.55f);
+    QVERIFY(weak.boxes().isEmpty());
   }
 
   void piecesOfOneLineMerge()

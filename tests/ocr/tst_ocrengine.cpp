@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -137,6 +138,63 @@ TextPage makeTallPage(int height)
     page.texts << text;
   }
   return page;
+}
+
+// The fewest edits that turn some part of `text` into `pattern`.
+int editsToFindIn(const QString& text, const QString& pattern)
+{
+  // Row j: edits to match pattern[0, j) ending at the current character of the text; a match may
+  // start anywhere, so the empty pattern costs nothing at every position.
+  std::vector<int> row(size_t(pattern.size()) + 1);
+  for (int j = 0; j <= pattern.size(); ++j) row[size_t(j)] = j;
+  int best = row.back();
+  for (const QChar c : text) {
+    int diagonal = row[0];
+    for (int j = 1; j <= pattern.size(); ++j) {
+      const int above = row[size_t(j)];
+      row[size_t(j)] = std::min({above + 1, row[size_t(j) - 1] + 1,
+                                 diagonal + (c == pattern.at(j - 1) ? 0 : 1)});
+      diagonal = above;
+    }
+    best = std::min(best, row.back());
+  }
+  return best;
+}
+
+// A test screen that is busy all over: a pale gradient, a faint 100-pixel grid, 14-pixel
+// coordinate labels, rows of grey blocks the size of words, and one large title in the middle.
+// Detection marks many of the block rows too, and the title's region picks up stray pixels.
+QImage makeBusyScreen(const QString& title)
+{
+  QImage image(1920, 1080, QImage::Format_RGB32);
+  QPainter p(&image);
+  QLinearGradient gradient(0, 0, image.width(), image.height());
+  gradient.setColorAt(0, QColor(207, 227, 255));
+  gradient.setColorAt(1, QColor(255, 224, 200));
+  p.fillRect(image.rect(), gradient);
+  p.setPen(QColor(0, 0, 0, 60));
+  for (int x = 0; x < image.width(); x += 100) p.drawLine(x, 0, x, image.height());
+  for (int y = 0; y < image.height(); y += 100) p.drawLine(0, y, image.width(), y);
+  QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+  f.setPixelSize(14);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  for (int y = 0; y < image.height(); y += 200)
+    for (int x = 0; x < image.width(); x += 200)
+      p.drawText(QPoint(x + 4, y + 16), QStringLiteral("%1,%2").arg(x).arg(y));
+  quint32 seed = 0x9E3779B9u;
+  for (int y = 0; y < image.height() - 16; y += 24) {
+    seed = seed * 1664525u + 1013904223u;
+    const quint32 t = seed >> 16;
+    for (int x = 0; x < image.width() - 40; x += 22) {
+      const int g = int((t + 13u * quint32(x)) % 96u) + 32;
+      p.fillRect(QRect(x + 16, y + 5, int((t + 7u * quint32(x)) % 13u) + 9, 14), QColor(g, g, g));
+    }
+  }
+  f.setPixelSize(28);
+  p.setFont(f);
+  p.drawText(image.rect(), Qt::AlignCenter, title);
+  return image;
 }
 
 }  // namespace
@@ -548,6 +606,37 @@ class TstOcrEngine : public QObject {
     for (int i = 0; i < 8; ++i)
       expected << squeeze(texts[i % texts.size()]);
     QCOMPARE(read, expected);
+  }
+
+  // A selection of a busy test screen, the whole screen and the title's own neighbourhood: the
+  // title is read on each, however many of the block rows detection also marks.
+  void titleOnBusyBackgroundIsRead_data()
+  {
+    QTest::addColumn<QRect>("selection");
+    QTest::newRow("selection 1248x594") << QRect(288, 216, 1248, 594);
+    QTest::newRow("whole screen") << QRect(0, 0, 1920, 1080);
+    QTest::newRow("title crop 700x120") << QRect(610, 480, 700, 120);
+  }
+
+  void titleOnBusyBackgroundIsRead()
+  {
+    QFETCH(QRect, selection);
+    const QImage image =
+        makeBusyScreen(QStringLiteral("合成抓屏（副屏）· 第 1 屏")).copy(selection);
+    OcrEngine engine;
+    QVERIFY(engine.load(m_models, nullptr));
+    const OcrResult r = engine.recognize(image);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    // The recogniser may misread a character of the title or take a neighbouring block into
+    // its line; a lost title leaves no line near it at all.
+    const QString title = QStringLiteral("合成抓屏（副屏）·第1屏");
+    QStringList read;
+    int best = int(title.size());
+    for (const OcrLine& line : r.lines) {
+      read << squeeze(line.text);
+      best = std::min(best, editsToFindIn(read.last(), title));
+    }
+    QVERIFY2(best <= 2, qPrintable(read.join(QLatin1Char('|'))));
   }
 
   void textOnTransparentBackground_data()
