@@ -1,5 +1,7 @@
 #include "record/gifencoder.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -20,15 +22,19 @@ struct Stream {
 
 namespace {
 
-const char* const kBadSize = "GifEncoder: 帧尺寸非法";
-const char* const kOpenFailed = "GifEncoder: 打开输出文件失败 ";
-const char* const kNoStream = "GifEncoder: 流未初始化或帧数据为空";
-const char* const kSizeMismatch = "GifEncoder: 帧尺寸与流不一致";
-const char* const kQuantizeFailed = "GifEncoder: 帧量化失败";
-const char* const kEmptyList = "GifEncoder: 帧列表为空";
-const char* const kListSizeMismatch = "GifEncoder: 帧尺寸不一致";
-const char* const kShortBuffer = "GifEncoder: 帧像素缓冲不足（byteLength < width*height*bpp）";
-const char* const kWriteFailed = "GifEncoder: 写入输出文件失败";
+// The error texts reach the user's messages: the program translates them in the context
+// "GifEncoder" (gifEncoderErrorText), so they stay fixed strings without pieces appended.
+const char* const kBadSize = QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 帧尺寸非法");
+const char* const kOpenFailed = QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 打开输出文件失败");
+const char* const kNoStream =
+    QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 流未初始化或帧数据为空");
+const char* const kSizeMismatch = QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 帧尺寸与流不一致");
+const char* const kQuantizeFailed = QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 帧量化失败");
+const char* const kEmptyList = QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 帧列表为空");
+const char* const kListSizeMismatch = QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 帧尺寸不一致");
+const char* const kShortBuffer =
+    QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 帧像素缓冲不足（byteLength < width*height*bpp）");
+const char* const kWriteFailed = QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 写入输出文件失败");
 
 int fail(std::string* error, const std::string& text) {
   if (error)
@@ -482,17 +488,17 @@ std::vector<std::uint8_t> lzwEncode(const std::vector<std::uint8_t>& indices) {
 }
 
 Stream* open(int width, int height, int delay, const std::string& path, std::string* error) {
-  auto failOpen = [&](const std::string& text) -> Stream* {
+  auto failOpen = [&](const std::string& text, const std::string& detail) -> Stream* {
     if (error)
       *error = text;
-    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fprintf(stderr, "%s%s\n", text.c_str(), detail.c_str());
     return nullptr;
   };
   if (width < 1 || width > 65535 || height < 1 || height > 65535)
-    return failOpen(kBadSize);
+    return failOpen(kBadSize, std::string());
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file)
-    return failOpen(std::string(kOpenFailed) + path);
+    return failOpen(kOpenFailed, " " + path);
   auto* s = new Stream;
   s->file = file;
   s->width = width;
