@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdlib>
 
 namespace dravik {
@@ -41,6 +42,12 @@ constexpr int kMinExactRows = 48;
 // may leave little more than this.
 constexpr int kMinOverlapRows = 64;
 constexpr size_t kScanCandidates = 6;
+// Whole-row scrolls show most rows unchanged: placements where many of the frame's rows equal a
+// canvas row exactly are judged as well, however the column sums rank them (a picture that
+// loaded after it was stitched, or a blinking part, spoils the sums but not the other rows).
+constexpr size_t kVoteCandidates = 4;
+constexpr int kMinVotingRows = 16;
+constexpr long kMaxRowRepeats = 8;
 constexpr int kExactMisfitShare = 32;
 // A row of the overlap agrees when its cells differ from the canvas by at most this many grey
 // levels on average (a sub-row shift read between two canvas rows leaves some difference at
@@ -405,9 +412,11 @@ OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const Sti
       ++best.informative;
       if (++best.strictMisfits > allowed) {
         best.agreeing = 0;
+        best.closeMisfits = best.informative;
         return best;
       }
     }
+    best.closeMisfits = best.misfits();
     return best;
   }
   rowSpread.clear();
@@ -419,10 +428,15 @@ OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const Sti
   // Whole rows first; a smooth scroll shows the page between two rows, which only a shifted
   // reading of the canvas matches.
   int wholeRowMisfits = 0;
+  // Readings are ranked by the same tight tolerance: the looser one that a shifted reading is
+  // judged by would otherwise prefer it wherever a part of the frame differs (a picture that
+  // loaded since), and place a whole-row scroll half a row off.
+  int bestTight = -1;
   for (int q : {0, 2, -2, 1, -1, 3, -3}) {
     rowErrorsShifted(frame, canvas, offset, first, last, q);
     OverlapVerdict v;
     int strict = 0;
+    int tight = 0;
     v.quarterShift = q;
     for (size_t i = 0; i < rowErrors.size(); ++i) {
       // Rows the canvas lacks (left out as moving parts) say nothing.
@@ -442,14 +456,67 @@ OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const Sti
       if (blank) continue;
       ++v.informative;
       if (agrees) ++v.agreeing;
+      if (rowErrors[i] <= kRowAgreeLevels * kErrorScale + change * kErrorScale / 2 / uint64_t(width))
+        ++tight;
       if (rowErrors[i] > kErrorScale) ++strict;
     }
     if (q == 0) wholeRowMisfits = strict;
-    if (best.rows == 0 || v.misfits() < best.misfits()) best = v;
+    const int tightMisfits = v.informative - tight;
+    v.closeMisfits = tightMisfits;
+    if (best.rows == 0 || tightMisfits < bestTight ||
+        (tightMisfits == bestTight && v.misfits() < best.misfits())) {
+      best = v;
+      bestTight = tightMisfits;
+    }
     if (q == 0 && strict * kExactMisfitShare <= v.rows) break;
   }
   best.strictMisfits = wholeRowMisfits;
   return best;
+}
+
+std::vector<int> OffsetSearch::exactRowVotes(const FrameSignature& frame,
+                                             const StitchCanvas& canvas, const Window& window)
+{
+  const int width = frame.cols;
+  auto rowHash = [width](const uint8_t* cells) {
+    uint64_t h = 1469598103934665603ull;
+    for (int x = 0; x < width; ++x) h = (h ^ cells[x]) * 1099511628211ull;
+    return h;
+  };
+  const int first = std::max(canvas.top, window.lo);
+  const int last = std::min(canvas.end(), window.hi + frame.rows);
+  rowHashes.clear();
+  for (int c = first; c < last; ++c)
+    if (canvas.isKnown(c)) rowHashes.emplace_back(rowHash(canvas.rowCells(c)), c);
+  std::sort(rowHashes.begin(), rowHashes.end());
+  votes.clear();
+  for (int i = 0; i < frame.rows; ++i) {
+    const uint8_t* f = frame.luma.data() + size_t(i) * size_t(width);
+    const auto [lo, hi] = std::minmax_element(f, f + width);
+    if (*hi - *lo < kFlatSpread) continue;
+    const uint64_t h = rowHash(f);
+    auto range = std::equal_range(rowHashes.begin(), rowHashes.end(), std::make_pair(h, INT_MIN),
+                                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A row that repeats many times on the canvas (a table's ruling) says little about where
+    // the frame is.
+    if (range.second - range.first > kMaxRowRepeats) continue;
+    for (auto it = range.first; it != range.second; ++it) {
+      const int d = it->second - i;
+      if (d >= window.lo && d <= window.hi) votes.push_back(d);
+    }
+  }
+  std::sort(votes.begin(), votes.end());
+  std::vector<std::pair<int, int>> counted;
+  for (size_t i = 0; i < votes.size();) {
+    size_t j = i;
+    while (j < votes.size() && votes[j] == votes[i]) ++j;
+    if (int(j - i) >= kMinVotingRows) counted.emplace_back(-int(j - i), votes[i]);
+    i = j;
+  }
+  std::sort(counted.begin(), counted.end());
+  std::vector<int> out;
+  for (size_t i = 0; i < counted.size() && i < kVoteCandidates; ++i) out.push_back(counted[i].second);
+  return out;
 }
 
 OverlapVerdict OffsetSearch::scanWindow(const FrameSignature& frame, const StitchCanvas& canvas,
@@ -478,14 +545,22 @@ OverlapVerdict OffsetSearch::scanWindow(const FrameSignature& frame, const Stitc
   const size_t keep = std::min<size_t>(minima.size(), kScanCandidates);
   std::partial_sort(minima.begin(), minima.begin() + ptrdiff_t(keep), minima.end(),
                     byScoreThenValue);
+  std::vector<int> candidates;
+  for (size_t i = 0; i < keep; ++i) candidates.push_back(minima[i].second);
+  for (int d : exactRowVotes(frame, canvas, window))
+    if (std::find(candidates.begin(), candidates.end(), d) == candidates.end())
+      candidates.push_back(d);
   OverlapVerdict best;
-  for (size_t i = 0; i < keep; ++i) {
-    const int d = minima[i].second;
+  for (const int d : candidates) {
     const OverlapVerdict v = judgeOverlap(frame, canvas, d);
     if (!v.agrees() || (std::abs(d - motion) > farLimit && !v.fitsExactly())) continue;
-    const bool better = best.rows == 0 || v.misfits() < best.misfits() ||
-                        (v.misfits() == best.misfits() &&
-                         std::abs(d - motion) < std::abs(*offset - motion));
+    // Equal fits: one that holds at whole rows beats one read between rows, then the one
+    // nearer the motion.
+    const bool exact = v.fitsExactly(), bestExact = best.fitsExactly();
+    const bool better = best.rows == 0 || v.closeMisfits < best.closeMisfits ||
+                        (v.closeMisfits == best.closeMisfits &&
+                         (exact != bestExact ? exact
+                                             : std::abs(d - motion) < std::abs(*offset - motion)));
     if (better) {
       best = v;
       *offset = d;
@@ -520,7 +595,7 @@ OverlapVerdict OffsetSearch::judgeNear(const FrameSignature& frame, const Stitch
   for (int d : {center - 1, center + 1}) {
     if (best.fitsExactly()) break;
     const OverlapVerdict v = judgeOverlap(frame, canvas, d, wholeRowsOnly);
-    if (v.rows > 0 && (best.rows == 0 || v.misfits() < best.misfits())) {
+    if (v.rows > 0 && (best.rows == 0 || v.closeMisfits < best.closeMisfits)) {
       best = v;
       *offset = d;
     }
@@ -962,8 +1037,13 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
   }
 
   measureSubRow(frame, canvas, estimate);
-  if (estimate.subRow == 0.0 && !exactFit && estimate.plausible)
-    refineByOverlap(frame, canvas, estimate);
+  // Most rows equal to the canvas at whole rows: the page moved by whole rows and the rest
+  // changed (pictures that loaded, a moving part); read between rows, those would only pull the
+  // frame half a row off.
+  if (estimate.subRow == 0.0 && !exactFit && estimate.plausible) {
+    const OverlapVerdict whole = judgeOverlap(frame, canvas, estimate.offset);
+    if (whole.strictMisfits * 2 > whole.informative) refineByOverlap(frame, canvas, estimate);
+  }
   if (estimate.subRow == 0.0 && blankOverlap) followFineMotion(estimate, predicted);
   if (estimate.plausible) noteStep(estimate, predicted);
   estimate.found = true;

@@ -45,6 +45,10 @@ struct OverlapVerdict {
   int quarterShift = 0;
   // Rows that carry something and differ by more than a grey level, read at whole rows.
   int strictMisfits = 0;
+  // Informative rows off by more than a whole-row reading allows, whichever reading was
+  // chosen: placements are compared by this, so that a looser reading between rows does not
+  // make a wrong placement look better.
+  int closeMisfits = 0;
   int misfits() const { return informative - agreeing; }
   // At least half the rows that say anything agree: a part that does not scroll with the page
   // (a caret, an ad, a sticky header inside the selection) may spoil the rest.
@@ -93,6 +97,8 @@ struct OffsetSearch {
   std::vector<std::pair<float, int>> bandCandidates;
   std::vector<uint32_t> rowErrors;
   std::vector<uint16_t> rowSpread;
+  std::vector<std::pair<uint64_t, int>> rowHashes;
+  std::vector<int> votes;
   // Mean error over all rows of the last fineScore call, for breaking ties between scores.
   double lastFullError = 0.0;
 
@@ -137,6 +143,10 @@ struct OffsetSearch {
   // farLimit from the motion must fit exactly. Returns a verdict with no rows when none agrees.
   OverlapVerdict scanWindow(const FrameSignature& frame, const StitchCanvas& canvas,
                             const Window& window, int motion, int farLimit, int* offset);
+  // Placements in the window, most votes first, where many informative frame rows equal a
+  // canvas row exactly.
+  std::vector<int> exactRowVotes(const FrameSignature& frame, const StitchCanvas& canvas,
+                                 const Window& window);
   void followFineMotion(OffsetEstimate& estimate, int predicted) const;
   // The verdict at the best of center - 1 ... center + 1; *offset receives where it is.
   OverlapVerdict judgeNear(const FrameSignature& frame, const StitchCanvas& canvas, int center,

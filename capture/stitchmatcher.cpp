@@ -50,8 +50,8 @@ int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y,
   regionY = y;
   regionWidth = w;
   regionHeight = h;
-  predictedOffset = failureCount = pendingBottom = addedRows = 0;
-  trimPending = trimMode = false;
+  predictedOffset = failureCount = pendingBottom = addedRows = freshLo = freshHi = 0;
+  trimPending = trimMode = refreshedStill = false;
   if (!rgba || width < 1 || height < 1 || w < 1 || h < 1) return 0;
   buildFrameSignature(rgba, frameWidth, x, y, w, h, signature);
   if (signature.cols < 1 || signature.rows < 1) return 0;
@@ -193,13 +193,70 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
       addedRows += r.rows;
     }
   }
+  refreshFreshRows(estimate, runs);
+  noteFreshRows(runs);
 
   applyScrollBackTrim(out, estimate.offset);
+  if (out.trimmedRows > 0) freshHi = std::min(freshHi, canvas.end());
 
   out.runs = std::move(runs);
   out.addedRows = addedRows;
   out.status = addedRows > 0 ? 1 : 0;
   return canvasState();
+}
+
+// Pictures on a page often load after they scrolled into view: the frame that brought a row
+// in may show a placeholder that the next frame shows filled. Rows the previous frame added
+// and this placed frame shows differently are taken again from it, so that the image shows
+// what loaded and later frames are matched against it instead of against the placeholder.
+// Rows left out inside the canvas (parts of this or an earlier frame that did not follow its
+// placement) are taken from this frame: left open, the image would repeat the row above them.
+void StitchMatcher::refreshFreshRows(const OffsetEstimate& estimate, std::vector<RowRun>& runs)
+{
+  const int first = std::max(canvas.top, estimate.offset);
+  const int last = std::min(canvas.end(), estimate.offset + signature.rows);
+  if (last <= first) return;
+  const bool shifted = std::fabs(estimate.subRow) >= kMinShift;
+  if (shifted && runs.empty()) resampleRows(signature, estimate.subRow, resampled);
+  const uint8_t* luma = shifted ? resampled.data() : signature.luma.data();
+  const int cols = signature.cols;
+  // While the view holds still, the rows are taken again once: a picture that loaded is
+  // kept, a blinking caret does not pile up strips.
+  const bool mayRefresh = addedRows > 0 || !refreshedStill;
+  bool refreshedKnown = false;
+  std::vector<RowRun> refreshed;
+  for (int c = first; c < last; ++c) {
+    const int y = c - estimate.offset;
+    const uint8_t* f = luma + size_t(y) * size_t(cols);
+    if (canvas.isKnown(c)) {
+      if (!mayRefresh || c < freshLo || c >= freshHi) continue;
+      const uint8_t* a = canvas.rowCells(c);
+      int sum = 0;
+      for (int x = 0; x < cols; ++x) sum += std::abs(int(f[x]) - int(a[x]));
+      if (sum <= cols) continue;
+      refreshedKnown = true;
+    }
+    canvas.writeRows(luma, y, y + 1, c);
+    if (!refreshed.empty() && refreshed.back().srcRow + refreshed.back().rows == y)
+      ++refreshed.back().rows;
+    else
+      refreshed.push_back(RowRun{y, 1, c, estimate.subRow});
+  }
+  if (refreshedKnown && addedRows == 0) refreshedStill = true;
+  // Composed after the runs that hold the rows first, so they are what the image shows.
+  runs.insert(runs.end(), refreshed.begin(), refreshed.end());
+}
+
+void StitchMatcher::noteFreshRows(const std::vector<RowRun>& runs)
+{
+  if (addedRows < 1 || runs.empty()) return;
+  refreshedStill = false;
+  freshLo = runs.front().destRow;
+  freshHi = freshLo;
+  for (const RowRun& r : runs) {
+    freshLo = std::min(freshLo, r.destRow);
+    freshHi = std::max(freshHi, r.destRow + r.rows);
+  }
 }
 
 void StitchMatcher::copyRegionRows(const uchar* rgba, int srcRow, int rows, uchar* dst) const

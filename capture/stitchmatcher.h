@@ -59,6 +59,11 @@ struct StitchMatcher {
   int pendingBottom = 0;
   bool trimMode = false;
   int addedRows = 0;
+  // Canvas rows that the last frame with new rows brought in.
+  int freshLo = 0;
+  int freshHi = 0;
+  // Whether those rows were taken again from a frame that added nothing.
+  bool refreshedStill = false;
 
   int begin(const uchar* rgba, int frameWidth, int frameHeight, int regionX, int regionY,
             int regionWidth, int regionHeight);
@@ -70,6 +75,8 @@ struct StitchMatcher {
   // Scratch for the grey rows of a frame resampled by its sub-row shift.
   std::vector<uint8_t> resampled;
   void applyScrollBackTrim(FrameMatch& out, int offset);
+  void refreshFreshRows(const OffsetEstimate& estimate, std::vector<RowRun>& runs);
+  void noteFreshRows(const std::vector<RowRun>& runs);
 };
 
 }  // namespace dravik

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace dravik::selftest {
@@ -66,6 +67,8 @@ struct LongRun {
   const FlowContext& ctx;
   CheckLog log;
   ui::CaptureOverlay* overlay = nullptr;
+  // Logical points the content moved during scroll().
+  int scrolled = 0;
 
   void sendKey(int key)
   {
@@ -103,9 +106,14 @@ struct LongRun {
     const int start = bar->value();
     if (testinput::accessibilityTrusted()) {
       const QPointF centre = QPointF(overlay->mapToGlobal(overlay->selection().center().toPoint()));
+      // A wheel turns notch by notch; sent as one burst, the notches would move the view
+      // further between two grabs than the region is tall, and no frame could be joined.
+      const int notches = std::max(std::abs(lines), 1);
       for (int i = 0; i < 8; ++i) {
-        testinput::postWheel(centre, lines);
-        waitMs(stepMs);
+        for (int k = 0; k < notches; ++k) {
+          testinput::postWheel(centre, lines > 0 ? 1 : -1);
+          waitMs(std::max(stepMs / notches, 1));
+        }
       }
       waitMs(400);
     }
@@ -116,6 +124,7 @@ struct LongRun {
         waitMs(stepMs);
       }
     waitMs(600);
+    scrolled = bar->value() - start;
     log.check(wheelMoved ? wheelLabel : programLabel, bar->value() > start,
               detailFormat.arg(start).arg(bar->value()));
   }
@@ -213,6 +222,9 @@ int runLongOwnProbe(const FlowContext& ctx)
     const double selectionHeight = run.overlay->selection().height() * dpr;
     log.check(QStringLiteral("长图比选区高（拼进了滚动后的画面）"), image.height() > selectionHeight + 40,
               QStringLiteral("成品高 %1，选区高 %2").arg(image.height()).arg(num(selectionHeight)));
+    const double covered = selectionHeight + 0.95 * run.scrolled * dpr;
+    log.check(QStringLiteral("长图拼进了滚过的全部内容"), image.height() >= covered,
+              QStringLiteral("成品高 %1，选区高 %2 + 滚动 %3").arg(image.height()).arg(num(selectionHeight)).arg(run.scrolled));
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     const int centreLine = bar->value() + viewport->height() / 2;
     int centreRow = 0;
@@ -277,6 +289,10 @@ int runLongHistoryProbe(const FlowContext& ctx)
     log.trace(QStringLiteral("成品 %1x%2（选区高 %3）").arg(image.width()).arg(image.height()).arg(num(selectionHeight)));
     log.check(QStringLiteral("长图比选区高（拼进了滚动后的画面）"), image.height() > selectionHeight + 40,
               QStringLiteral("成品高 %1").arg(image.height()));
+    // Every frame overlapped the one before: nothing scrolled past may be missing.
+    const double covered = selectionHeight + 0.95 * run.scrolled * dpr;
+    log.check(QStringLiteral("长图拼进了滚过的全部内容"), image.height() >= covered,
+              QStringLiteral("成品高 %1，选区高 %2 + 滚动 %3").arg(image.height()).arg(num(selectionHeight)).arg(run.scrolled));
   }
   run.close();
   history->close();

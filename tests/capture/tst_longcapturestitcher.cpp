@@ -222,6 +222,7 @@ class TestLongCaptureStitcher : public QObject {
   void composingAndReleasingGivesTheSameImage();
   void hardPages_data();
   void hardPages();
+  void picturesThatLoadAfterScrollingIn();
 };
 
 void TestLongCaptureStitcher::scrolling_data()
@@ -801,6 +802,81 @@ void TestLongCaptureStitcher::hardPages()
     QCOMPARE(testkit::maxChannelDifference(masked(image, {}), expected), 0);
   else
     QVERIFY(testkit::meanChannelDifference(masked(image, {}), expected) < 7.0);
+}
+
+// A grid of cards like the capture history: identical caption rows, flat pictures whose colours
+// differ, and pictures that show a grey placeholder in the frame that scrolls them in and load
+// by the next. The overlap's column sums then favour a wrong card row; the rows that did not
+// change still tell where each frame belongs, including a last short step at the page's end.
+void TestLongCaptureStitcher::picturesThatLoadAfterScrollingIn()
+{
+  constexpr int kWidth = 640, kView = 480, kRow = 178, kHeight = 2400;
+  PageOptions o;
+  o.width = kWidth;
+  o.height = 400;
+  o.photos = false;
+  o.flatBands = false;
+  const QImage text = makePage(o);
+  QImage page(kWidth, kHeight, QImage::Format_ARGB32);
+  page.fill(Qt::white);
+  QList<QRect> pictures;
+  {
+    QPainter p(&page);
+    for (int y = 20, k = 0; y + kRow <= kHeight; y += kRow) {
+      for (int c = 0; c < 4; ++c, ++k) {
+        const QRect card(12 + c * 156, y, 144, kRow - 14);
+        p.fillRect(card, QColor(250, 250, 252));
+        const QRect picture(card.x() + 6, card.y() + 6, card.width() - 12, 110);
+        p.fillRect(picture, QColor::fromHsv((k * 47) % 360, 190, 210));
+        pictures << picture;
+        // The same caption under every card.
+        p.drawImage(QPoint(card.x() + 6, picture.bottom() + 10), text, QRect(16, 40, 130, 30));
+      }
+    }
+  }
+  QList<int> scrolls = {0};
+  while (scrolls.last() + 120 <= kHeight - kView - 100) scrolls << scrolls.last() + 120;
+  scrolls << kHeight - kView - 8;  // the view stops short of a whole step
+  auto frameAt = [&](int i) {
+    QImage frame = page.copy(0, scrolls[i], kWidth, kView);
+    QPainter p(&frame);
+    // Pictures wholly inside the rows this frame brings into view are still loading.
+    const int seenBefore = i == 0 ? kView : scrolls[i - 1] + kView;
+    for (const QRect& picture : pictures)
+      if (picture.top() >= seenBefore && picture.top() < scrolls[i] + kView)
+        p.fillRect(picture.translated(0, -scrolls[i]), QColor(238, 239, 242));
+    return frame;
+  };
+  StitchMatcher matcher;
+  const QImage first = frameAt(0).convertToFormat(QImage::Format_RGBA8888);
+  matcher.begin(first.constBits(), kWidth, kView, 0, 0, kWidth, kView);
+  for (int i = 1; i < scrolls.size(); ++i) {
+    const QImage f = frameAt(i).convertToFormat(QImage::Format_RGBA8888);
+    FrameMatch m;
+    matcher.matchFrame(m, f.constBits());
+    // Shifts under a twentieth of a row are composed as whole rows.
+    QVERIFY2(m.status >= 0 && std::fabs(m.offset - m.subRow - scrolls[i]) < 0.05,
+             qPrintable(QStringLiteral("frame %1 at %2, found %3 (status %4)")
+                            .arg(i)
+                            .arg(scrolls[i])
+                            .arg(m.offset - m.subRow)
+                            .arg(m.status)));
+  }
+
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(frameAt(0), QRectF(0, 0, kWidth, kView)));
+  for (int i = 1; i < scrolls.size(); ++i) stitcher.addFrame(frameAt(i));
+  const QImage image = stitcher.compose();
+  QCOMPARE(image.height(), scrolls.last() + kView);
+  // Every picture that a later frame showed loaded is in the image as loaded; only the last
+  // frame's new rows keep what that frame showed.
+  const int loaded = scrolls[scrolls.size() - 2] + kView;
+  QCOMPARE(testkit::maxChannelDifference(masked(image.copy(0, 0, kWidth, loaded), {}),
+                                         page.copy(0, 0, kWidth, loaded)),
+           0);
+  QCOMPARE(testkit::maxChannelDifference(masked(image.copy(0, scrolls.last(), kWidth, kView), {}),
+                                         masked(frameAt(scrolls.size() - 1), {})),
+           0);
 }
 
 QTEST_GUILESS_MAIN(TestLongCaptureStitcher)
