@@ -378,13 +378,19 @@ void RecordPanel::paintSwitch(QPainter& painter, int index)
   painter.setPen(color);
   // A label of several words that still does not fit takes two lines under the icon before
   // anything is cut.
-  const QRect twoLines(r.left() + 1, r.top() + 29, room, 24);
-  const QFont wrapFont = pixelFont(font(), 9);
+  const QRect twoLines(r.left() + 1, r.top() + 28, room, 26);
   const int wrapFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-  const QRect wrapped = QFontMetrics(wrapFont).boundingRect(twoLines, wrapFlags, label);
+  QFont wrapFont;
+  bool wraps = false;
   if (QFontMetrics(labelFont).horizontalAdvance(label) > room &&
-      label.contains(QLatin1Char(' ')) && wrapped.height() <= twoLines.height() &&
-      wrapped.width() <= room) {
+      label.contains(QLatin1Char(' '))) {
+    for (int px = 9; px >= 8 && !wraps; --px) {
+      wrapFont = pixelFont(font(), px);
+      const QRect need = QFontMetrics(wrapFont).boundingRect(twoLines, wrapFlags, label);
+      wraps = need.height() <= twoLines.height() && need.width() <= room;
+    }
+  }
+  if (wraps) {
     painter.setFont(wrapFont);
     painter.drawText(twoLines, wrapFlags, label);
   } else {

@@ -347,7 +347,9 @@ class LangShots {
     const QRect area = screen->geometry();
     const auto layer = [](const QWidget* w) {
       if (qobject_cast<const ui::CaptureOverlay*>(w)) return 0;
-      return (w->windowFlags() & Qt::Popup) == Qt::Popup ? 2 : 1;
+      const bool popup = (w->windowFlags() & Qt::Popup) == Qt::Popup || w->inherits("QMenu") ||
+                         w->inherits("dravik::ui::MenuPanel");
+      return popup ? 2 : 1;
     };
     QList<QWidget*> windows;
     QStringList seen;

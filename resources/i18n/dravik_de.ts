@@ -3513,7 +3513,7 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation>Bildschirmaufnahme</translation>
+        <translation>Videoaufnahme</translation>
     </message>
     <message>
         <source>指南</source>

@@ -1620,7 +1620,7 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
     <name>dravik::ui::AttributeBar</name>
     <message>
         <source>系统默认</source>
-        <translation>Predeterminado del sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>更多颜色</source>
@@ -3513,7 +3513,7 @@ Las capturas se conservan.</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation>Grabación de pantalla</translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>指南</source>
@@ -5128,7 +5128,7 @@ Las capturas se conservan.</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation>Captura con desplazamiento</translation>
+        <translation>Captura larga</translation>
     </message>
     <message>
         <source>撤销</source>

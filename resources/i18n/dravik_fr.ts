@@ -3513,7 +3513,7 @@ Les captures elles-mêmes sont conservées.</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation>Enregistrement d’écran</translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>指南</source>
@@ -5140,7 +5140,7 @@ Les captures elles-mêmes sont conservées.</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation>Annuler</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>贴图</source>

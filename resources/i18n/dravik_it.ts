@@ -1620,7 +1620,7 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
     <name>dravik::ui::AttributeBar</name>
     <message>
         <source>系统默认</source>
-        <translation>Predefinito di sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>更多颜色</source>
@@ -3435,7 +3435,7 @@ Le catture restano.</translation>
     </message>
     <message>
         <source>快速录制</source>
-        <translation>Registrazione rapida</translation>
+        <translation>Registra subito</translation>
     </message>
     <message>
         <source>录制 GIF</source>
@@ -3513,7 +3513,7 @@ Le catture restano.</translation>
     </message>
     <message>
         <source>录屏</source>
-        <translation>Registrazione dello schermo</translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>指南</source>
@@ -5128,7 +5128,7 @@ Le catture restano.</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation>Cattura a scorrimento</translation>
+        <translation>Cattura lunga</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -5140,7 +5140,7 @@ Le catture restano.</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation>Annulla</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>贴图</source>

@@ -1620,7 +1620,7 @@ Saia do Dravik e instale-a com o gerenciador de pacotes do seu sistema.</transla
     <name>dravik::ui::AttributeBar</name>
     <message>
         <source>系统默认</source>
-        <translation>Padrão do sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>更多颜色</source>
@@ -5128,7 +5128,7 @@ As capturas são mantidas.</translation>
     </message>
     <message>
         <source>长截图</source>
-        <translation>Captura com rolagem</translation>
+        <translation>Captura longa</translation>
     </message>
     <message>
         <source>撤销</source>

@@ -2721,7 +2721,7 @@
     </message>
     <message>
         <source>占用 %1</source>
-        <translation>Занято %1</translation>
+        <translation>%1 занято</translation>
     </message>
     <message>
         <source>不到 1 MB</source>
@@ -3539,7 +3539,7 @@
     </message>
     <message>
         <source>快捷键</source>
-        <translation>Сочетания клавиш</translation>
+        <translation>Горячие клавиши</translation>
     </message>
     <message>
         <source>账号与授权</source>
@@ -5165,7 +5165,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation>Отмена</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>贴图</source>

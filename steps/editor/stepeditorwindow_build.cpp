@@ -628,6 +628,8 @@ QWidget* StepEditorWindow::buildSidePanel()
   row->setSpacing(8);
   m_cropButton = new ActionButton(tr("裁剪"), IconRef("ed_crop"), 1, m_theme, buttons);
   m_resetButton = new ActionButton(tr("重置点击标记"), IconRef("ed_reset"), 1, m_theme, buttons);
+  // Translations of the reset text run long: it gives way, the short crop text stays whole.
+  m_resetButton->setElidesText(true);
   for (ActionButton* b : {m_cropButton, m_resetButton}) {
     b->setMinimumHeight(36);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -640,6 +642,7 @@ QWidget* StepEditorWindow::buildSidePanel()
   m_mosaicButton->setObjectName(QStringLiteral("blurAllSteps"));
   m_mosaicButton->setToolTip(
       tr("先在当前步骤上用「马赛克」框住要遮住的内容，再点这里：其它步骤的同一位置也会被打码。"));
+  m_mosaicButton->setElidesText(true);
   m_mosaicButton->setMinimumHeight(36);
   m_mosaicButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   connect(m_mosaicButton, &QToolButton::clicked, this, [this] { applyMosaicToAllSteps(); });

@@ -2,7 +2,9 @@
 
 #include "ui/kit/icons.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -83,7 +85,41 @@ QSize ActionButton::sizeHint() const
 
 QSize ActionButton::minimumSizeHint() const
 {
-  return sizeHint();
+  const QSize whole = sizeHint();
+  if (!m_elides || m_iconOnly || text().isEmpty()) return whole;
+  const int ellipsis = QFontMetrics(labelFont(font())).horizontalAdvance(QStringLiteral("…"));
+  return {std::min(whole.width(), whole.width() - textRoomFor(whole.width()) + 3 * ellipsis),
+          whole.height()};
+}
+
+void ActionButton::setElidesText(bool elides)
+{
+  m_elides = elides;
+  updateGeometry();
+  update();
+}
+
+int ActionButton::textRoom() const
+{
+  return textRoomFor(width());
+}
+
+int ActionButton::textRoomFor(int width) const
+{
+  int room = width - 24;
+  if (!m_icon.isEmpty()) room -= 18 + 6;
+  if (m_chevron) room -= 20;
+  return std::max(0, room);
+}
+
+bool ActionButton::event(QEvent* event)
+{
+  if (event->type() == QEvent::ToolTip && m_elides && toolTip().isEmpty() && !m_iconOnly &&
+      QFontMetrics(labelFont(font())).horizontalAdvance(text()) > textRoom()) {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+    return true;
+  }
+  return QToolButton::event(event);
 }
 
 void ActionButton::paintEvent(QPaintEvent*)
@@ -128,7 +164,9 @@ void ActionButton::paintEvent(QPaintEvent*)
   p.setFont(font);
   const QFontMetrics fm(font);
   const bool hasText = !m_iconOnly && !text().isEmpty();
-  const int textWidth = hasText ? fm.horizontalAdvance(text()) : 0;
+  const QString shown =
+      m_elides && hasText ? fm.elidedText(text(), Qt::ElideRight, textRoom()) : text();
+  const int textWidth = hasText ? fm.horizontalAdvance(shown) : 0;
   const int iconWidth = m_icon.isEmpty() ? 0 : 18;
   const int gap = hasText && iconWidth > 0 ? 6 : 0;
   const int chevronWidth = m_chevron ? 20 : 0;
@@ -142,7 +180,7 @@ void ActionButton::paintEvent(QPaintEvent*)
   }
   if (hasText) {
     p.setPen(textColor);
-    p.drawText(QRectF(x, 0, textWidth + 2, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    p.drawText(QRectF(x, 0, textWidth + 2, height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
     x += textWidth;
   }
   if (m_chevron) {

@@ -21,6 +21,9 @@ class ActionButton : public QToolButton {
   void setPill(bool pill);
   void setIcon(const IconRef& icon);
   void setTheme(const Theme& theme);
+  // The button may become narrower than its text, which it then elides, showing the whole text
+  // as its tool tip; for buttons in panels whose width does not follow the language.
+  void setElidesText(bool elides);
 
   bool isIconOnly() const { return m_iconOnly; }
   bool hasChevron() const { return m_chevron; }
@@ -35,6 +38,7 @@ class ActionButton : public QToolButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   IconRef m_icon;
@@ -43,6 +47,10 @@ class ActionButton : public QToolButton {
   bool m_iconOnly = false;
   bool m_chevron = false;
   bool m_pill = false;
+  bool m_elides = false;
+  // The room the text has at the current width.
+  int textRoom() const;
+  int textRoomFor(int width) const;
 };
 
 }  // namespace dravik::ui

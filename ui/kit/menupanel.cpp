@@ -232,9 +232,6 @@ void MenuPanel::popupAt(const QPoint& point, bool above)
   QScreen* screen = QGuiApplication::screenAt(point);
   if (!screen) screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-  // Measured in the font the panel will paint with: a panel never shown yet has not taken its
-  // style's font, and its rows would be cut.
-  ensurePolished();
   const QSize content(contentWidth(), contentHeight());
   resize(content + QSize(32, 32));
   move(popupPosition(point, above, area, content));
@@ -460,8 +457,13 @@ void MenuPanel::paintEvent(QPaintEvent*)
     const double width = std::max(0.0, right - left);
     p.setFont(labelFont);
     p.setPen(labelColor);
+    // The panel is as wide as its widest row measured in whole pixels; eliding measures in
+    // fractions and would cut that row by a hair.
+    const QFontMetrics labelMetrics(labelFont);
     const QString label =
-        QFontMetrics(labelFont).elidedText(item.text, Qt::ElideRight, std::max(0, int(width)));
+        labelMetrics.horizontalAdvance(item.text) <= int(std::ceil(width))
+            ? item.text
+            : labelMetrics.elidedText(item.text, Qt::ElideRight, std::max(0, int(width)));
     p.drawText(QRectF(left, r.top(), width, r.height()), Qt::AlignLeft | Qt::AlignVCenter, label);
   }
 }

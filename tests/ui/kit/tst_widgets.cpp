@@ -28,6 +28,9 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QSignalSpy>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -99,6 +102,31 @@ class TstWidgets : public QObject {
     QCOMPARE(b.cornerRadius(), 10.0);
     b.setPill(true);
     QCOMPARE(b.cornerRadius(), 16.0);
+  }
+
+  // A button allowed to elide lets a narrow panel keep its width; it elides and tells the whole
+  // text in its tool tip. Without the allowance it keeps its text whole.
+  void elidingButtonFitsANarrowPanel()
+  {
+    const QString text = QStringLiteral("Appliquer les masques à toutes les étapes");
+    ActionButton whole(text, IconRef("ed_auto"), ActionButton::Secondary, lightTheme());
+    QCOMPARE(whole.minimumSizeHint(), whole.sizeHint());
+    QWidget panel;
+    auto* row = new QHBoxLayout(&panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* b = new ActionButton(text, IconRef("ed_auto"), ActionButton::Secondary, lightTheme());
+    b->setElidesText(true);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    row->addWidget(b);
+    QVERIFY(b->minimumSizeHint().width() < 120);
+    panel.setFixedWidth(200);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(b->width(), 200);
+    QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), b->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(b, &help);
+    QTRY_COMPARE(QToolTip::text(), text);
+    QToolTip::hideText();
   }
 
   void toolTileCaptionShrinks()
