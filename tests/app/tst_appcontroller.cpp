@@ -343,7 +343,8 @@ class TstAppController : public QObject {
   }
 
   // A scrolling capture walked to in the history is shown from its top and given out whole;
-  // giving it out again keeps the record's size.
+  // giving it out again keeps the record's size and its shapes (drawn into what is shown, and
+  // still editable elsewhere).
   void historyWalkKeepsALongCaptureWhole()
   {
     QDir(m_dir.filePath("history")).removeRecursively();
@@ -352,6 +353,9 @@ class TstAppController : public QObject {
     HistoryRecord record;
     record.rect = QRectF(0, 0, 800, 2000);
     record.action = QStringLiteral("copy");
+    record.annotations = QStringLiteral(
+        R"([{"type":"rect","x":100,"y":1500,"w":300,"h":200,"color":"#FF0000","thickness":4}])");
+    record.seqCounter = QStringLiteral(R"({"1":2})");
     QVERIFY(CaptureHistory(m_dir.filePath("history")).addCapture(record, tall, tall).id != 0);
 
     auto controller = makeController();
@@ -368,34 +372,6 @@ class TstAppController : public QObject {
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().outSize, QSize(800, 2000));
     QCOMPARE(records.first().rect, QRectF(0, 0, 800, 2000));
-  }
-
-  // Given out again from the walk, a long capture's shapes are kept in its record (they are
-  // drawn into what is shown, never dropped).
-  void historyWalkKeepsTheShapesOfALongCapture()
-  {
-    QDir(m_dir.filePath("history")).removeRecursively();
-    QImage tall(800, 2000, QImage::Format_ARGB32_Premultiplied);
-    tall.fill(Qt::white);
-    HistoryRecord record;
-    record.rect = QRectF(0, 0, 800, 2000);
-    record.action = QStringLiteral("copy");
-    record.annotations = QStringLiteral(
-        R"([{"type":"rect","x":100,"y":1500,"w":300,"h":200,"color":"#FF0000","thickness":4}])");
-    record.seqCounter = QStringLiteral(R"({"1":2})");
-    QVERIFY(CaptureHistory(m_dir.filePath("history")).addCapture(record, tall, tall).id != 0);
-
-    auto controller = makeController();
-    controller->start();
-    AppController::historyWritePool()->waitForDone();
-    ui::CaptureOverlay* overlay = openOverlay(controller.get());
-    QVERIFY(overlay);
-    controller->browseHistory(overlay, -1);
-    QCOMPARE(overlay->outputImage().size(), QSize(800, 2000));
-    overlay->copyAction();
-    AppController::historyWritePool()->waitForDone();
-    const QList<HistoryRecord> records = CaptureHistory(m_dir.filePath("history")).records();
-    QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().annotations, record.annotations);
     QCOMPARE(records.first().seqCounter, record.seqCounter);
   }
