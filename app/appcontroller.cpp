@@ -202,7 +202,11 @@ void AppController::start()
     QTimer::singleShot(6000, this, [this] { syncAllStepsHistory(); });
   }
   // A kill between writing a capture's image and its record leaves the image behind.
-  queueHistoryJob([](CaptureHistory& history) { history.collectOrphans(); });
+  // Libraries made by older versions kept the folder mode of their time.
+  queueHistoryJob([](CaptureHistory& history) {
+    history.makePrivate();
+    history.collectOrphans();
+  });
   registerHotkeys();
   detectMediaDevicesLater();
   if (m_trayEnabled) QTimer::singleShot(1500, this, &AppController::prepareSpareOverlays);

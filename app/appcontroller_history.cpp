@@ -81,6 +81,14 @@ QString AppController::recordOverlayInHistory(ui::CaptureOverlay* overlay, const
 
   if (m_browseOverlay == overlay && m_browseIndex >= 0 && m_browseIndex < m_browseRecords.size()) {
     const HistoryRecord shown = m_browseRecords.at(m_browseIndex);
+    if (overlay->hasStitchedImage()) {
+      // A record larger than the screen is shown with its shapes drawn in and cannot be edited
+      // here: its shapes stay as they were, still editable elsewhere.
+      state.annotations = shown.annotations;
+      state.counters = shown.seqCounter;
+      state.undoHistory = shown.undoHistory;
+      state.undoIndex = shown.undoIndex;
+    }
     queueHistoryJob([shown, state, action, image](CaptureHistory& h) {
       const bool updated = h.updateAnnotations(shown.id, state.annotations, state.counters,
                                                state.undoHistory, state.undoIndex, action, image);

@@ -3,6 +3,7 @@
 #include "core/filenaming.h"
 #include "core/saveservice.h"
 #include "core/settingsstore.h"
+#include "history/historyfiles.h"
 #include "history/historyrecord.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/clipboard.h"
@@ -24,8 +25,22 @@ constexpr qint64 kClipboardFileAgeSeconds = 86400;
 
 QString clipboardFolder()
 {
-  return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-         QStringLiteral("/clipboard");
+  // Copies of the user's captures wait here for the program they are pasted into.
+  return ui::privateCacheFolder(QStringLiteral("clipboard"));
+}
+
+// Written readable by the user alone whatever the umask, and only as a new file: a name that
+// already exists (a link placed there included) is never written through.
+bool writePrivatePng(const QString& path, const QImage& image)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    return false;
+  const bool ok = image.save(&file, "PNG") && file.flush();
+  file.close();
+  if (!ok) file.remove();
+  return ok;
 }
 
 void removeOldClipboardFiles(const QDir& dir)
@@ -90,11 +105,10 @@ void AppController::copyImage(const QImage& image, const FilenameContext& contex
     return;
   }
   QDir dir(clipboardFolder());
-  dir.mkpath(QStringLiteral("."));
   removeOldClipboardFiles(dir);
   const QString path = uniqueFileName(dir.path(), captureBaseName(config, context, prepared),
                                       QStringLiteral("png"));
-  if (prepared.save(path, "PNG")) {
+  if (writePrivatePng(path, prepared)) {
     const bool withImage = config.clipboardFormat == QLatin1String("imageAndFile");
     ui::copyImageAndUrlsToClipboard({QUrl::fromLocalFile(path)}, withImage ? prepared : QImage());
   } else {

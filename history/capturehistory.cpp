@@ -586,6 +586,11 @@ void CaptureHistory::clearAll()
   save({});
 }
 
+int CaptureHistory::makePrivate()
+{
+  return historyfiles::makePrivate(historypaths::libraryRoot(m_folder));
+}
+
 int CaptureHistory::collectOrphans(qint64 minAgeMs)
 {
   const QString root = historypaths::libraryRoot(m_folder);

@@ -77,6 +77,8 @@ class CaptureHistory {
   // Removes images and thumbnails that no record names and that are older than minAgeMs: what a
   // crash between writing a capture's image and its record leaves behind. Returns the count.
   int collectOrphans(qint64 minAgeMs = 60000);
+  // Makes an existing library private to its user (see historyfiles::makePrivate).
+  int makePrivate();
 
  private:
   QList<HistoryRecord> load() const;

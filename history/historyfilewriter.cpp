@@ -68,6 +68,28 @@ bool ensureFolder(const QString& root, const QString& subfolder)
   return makeFolder(clean + QLatin1Char('/') + subfolder, false);
 }
 
+int makePrivate(const QString& root)
+{
+  if (root.isEmpty()) return 0;
+  const QString clean = QDir::cleanPath(QDir(root).absolutePath());
+  int changed = 0;
+  // Opened first and changed through the handle: what is checked is what is changed.
+  const auto tighten = [&changed](const QString& path, bool linkAllowed) {
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (linkAllowed ? 0 : O_NOFOLLOW);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0 &&
+        ::fchmod(fd, st.st_mode & 0700) == 0)
+      ++changed;
+    ::close(fd);
+  };
+  tighten(clean, true);
+  for (const char* sub : {"thumbs", "appicons"})
+    tighten(clean + QLatin1Char('/') + QLatin1String(sub), false);
+  return changed;
+}
+
 bool writeFile(const QString& path, const QByteArray& data)
 {
   if (path.isEmpty()) return false;

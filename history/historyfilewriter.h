@@ -17,6 +17,11 @@ namespace dravik::historyfiles {
 // made.
 bool ensureFolder(const QString& root, const QString& subfolder = QString());
 
+// Takes group and other access away from an existing library folder and its subfolders owned by
+// this user: libraries made before they were made private keep their captures readable by every
+// local user otherwise. Links inside the library are left alone. Returns how many were changed.
+int makePrivate(const QString& root);
+
 bool writeFile(const QString& path, const QByteArray& data);
 bool writeImage(const QString& path, const QImage& image, const char* format, int quality);
 

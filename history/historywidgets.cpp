@@ -311,6 +311,14 @@ void SideItem::setIcon(const QString& key)
   update();
 }
 
+int SideItem::fullWidth() const
+{
+  const int start = m_icon.isEmpty() ? 12 : 37;
+  const QFont small = pixelFont(font(), 11, 400);
+  const int countBox = QFontMetrics(small).horizontalAdvance(QString::number(m_count)) + 20;
+  return start + QFontMetrics(pixelFont(font(), 13, 600)).horizontalAdvance(text()) + 4 + countBox;
+}
+
 void SideItem::paintEvent(QPaintEvent*)
 {
   QPainter p(this);

@@ -145,6 +145,8 @@ class SideItem : public QAbstractButton {
   void setCount(int count);
   void setIcon(const QString& key);
   int count() const { return m_count; }
+  // The width that shows the label whole, in the heavier checked weight, beside its count.
+  int fullWidth() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

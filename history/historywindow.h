@@ -125,6 +125,7 @@ class HistoryWindow : public QWidget {
   BatchPill* buildBatchBar(QWidget* parent);
   void updateBatchBar();
   void rebuildSidebar();
+  void fitSidebarToTexts();
   void setScope(int scope, const QString& tag);
   void tagMenu(const QString& tag, const QPoint& globalPos);
   void renameTagAsk(const QString& tag);

@@ -109,11 +109,13 @@ void HistoryWindow::build()
   sizeSlider = new ModernSlider(theme, gridHeader);
   sizeSlider->setObjectName(QStringLiteral("historySizeSlider"));
   sizeSlider->setRange(150, 320);
-  sizeSlider->setFixedWidth(120);
+  sizeSlider->setMinimumWidth(72);
+  sizeSlider->setMaximumWidth(120);
   sizeSlider->setValue(QSettings().value(QStringLiteral("history/tileWidth"), 204).toInt());
   sizeSlider->setToolTip(tr("缩略图大小"));
-  header->addWidget(sizeSlider);
-  header->addStretch();
+  // Spare width goes first to the search box, then to the slider, and only then to the gap.
+  header->addWidget(sizeSlider, 10);
+  header->addStretch(1);
   layoutBtn = new ActionButton(tr("排列方式"), IconRef("ed_layoutGrid"), 0, theme, gridHeader);
   layoutBtn->setObjectName(QStringLiteral("historyLayout"));
   layoutBtn->setToolTip(tr("排列方式"));
@@ -127,11 +129,16 @@ void HistoryWindow::build()
   searchEdit = new QLineEdit(gridHeader);
   searchEdit->setObjectName(QStringLiteral("historySearch"));
   searchEdit->setClearButtonEnabled(true);
-  searchEdit->setFixedSize(280, 34);
+  // Narrow windows shrink the box (its placeholder is elided) rather than push it under the
+  // window buttons.
+  searchEdit->setFixedHeight(34);
+  searchEdit->setMinimumWidth(160);
+  searchEdit->setMaximumWidth(280);
   searchEdit->setPlaceholderText(tr("搜索：文字、#标签、app:应用"));
+  searchEdit->setToolTip(searchEdit->placeholderText());
   searchEdit->addAction(cachedIcon(IconRef("ed_search"), theme.studioTextSecondary, 18),
                         QLineEdit::LeadingPosition);
-  header->addWidget(searchEdit);
+  header->addWidget(searchEdit, 20);
 
   centreLayout->addWidget(headerStack);
   centerStack = new QStackedWidget(centre);
@@ -220,6 +227,24 @@ FlatPanel* HistoryWindow::buildSidebar()
   footLayout->addWidget(usageLabel);
   layout->addWidget(foot);
   return sidebar;
+}
+
+void HistoryWindow::fitSidebarToTexts()
+{
+  // Scopes, kinds and time ranges show whole in every language; tags may be any length and are
+  // elided past a bound. The window keeps room for the sidebar beside the smallest header.
+  int need = 150;
+  for (QAbstractButton* button : std::as_const(sidebarItems)) {
+    auto* item = dynamic_cast<SideItem*>(button);
+    if (!item || !item->property("tag").toString().isEmpty()) continue;
+    need = std::max(need, item->fullWidth());
+  }
+  const QMargins m = sidebarList->contentsMargins();
+  // Room for the scroll bar that a tall list of tags brings.
+  need = std::min(need + m.left() + m.right() + 12, 300);
+  sidebar->setMinimumWidth(need);
+  const int header = gridHeader->layout() ? gridHeader->layout()->minimumSize().width() : 0;
+  setMinimumWidth(std::max(860, need + splitter->handleWidth() + header));
 }
 
 void HistoryWindow::setSidebarVisible(bool shown)

@@ -287,6 +287,7 @@ void HistoryWindow::rebuildSidebar()
     }
   }
   sidebarList->addStretch(1);
+  fitSidebarToTexts();
   auto* existing = tagInput->completer()
                        ? qobject_cast<QStringListModel*>(tagInput->completer()->model())
                        : nullptr;

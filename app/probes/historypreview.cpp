@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QAbstractButton>
 #include <QToolButton>
 
 namespace dravik::probes {
@@ -225,6 +226,14 @@ int renderHistoryPreview(const QStringList& args)
       settle(12, 50, 20);
       save(&window, QStringLiteral("history_%1_%2.png").arg(QLatin1String(name), theme));
     }
+    // The narrowest the window is usually seen at: the sidebar's texts and the search box's
+    // placeholder must still show whole.
+    window.resize(868, 700);
+    settle(12, 50, 20);
+    save(&window, QStringLiteral("history_list_narrow_%1.png").arg(theme));
+    window.resize(1120, 700);
+    window.setLayoutMode(0);
+    settle(8, 50, 20);
     const auto dismissMenus = [&] {
       for (ui::MenuPanel* menu : window.findChildren<ui::MenuPanel*>())
         if (menu->isVisible()) menu->dismiss();
@@ -234,6 +243,14 @@ int renderHistoryPreview(const QStringList& args)
       settle(8, 20, 10);
       save(&window, QStringLiteral("history_layout_menu_%1.png").arg(theme));
       dismissMenus();
+    }
+    for (QAbstractButton* item : window.findChildren<QAbstractButton*>()) {
+      if (item->property("tag").toString().isEmpty()) continue;
+      emit item->customContextMenuRequested(QPoint(20, item->height() / 2));
+      settle(8, 20, 10);
+      save(&window, QStringLiteral("history_tag_menu_%1.png").arg(theme));
+      dismissMenus();
+      break;
     }
     const qint64 shared = lastOf([](const HistoryRecord& r) {
       return !r.uploads.isEmpty() || !r.cloudObjectId.isEmpty();

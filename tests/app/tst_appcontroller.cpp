@@ -21,6 +21,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace dravik;
 
 namespace {
@@ -341,7 +343,8 @@ class TstAppController : public QObject {
   }
 
   // A scrolling capture walked to in the history is shown from its top and given out whole;
-  // giving it out again keeps the record's size.
+  // giving it out again keeps the record's size and its shapes (drawn into what is shown, and
+  // still editable elsewhere).
   void historyWalkKeepsALongCaptureWhole()
   {
     QDir(m_dir.filePath("history")).removeRecursively();
@@ -350,6 +353,9 @@ class TstAppController : public QObject {
     HistoryRecord record;
     record.rect = QRectF(0, 0, 800, 2000);
     record.action = QStringLiteral("copy");
+    record.annotations = QStringLiteral(
+        R"([{"type":"rect","x":100,"y":1500,"w":300,"h":200,"color":"#FF0000","thickness":4}])");
+    record.seqCounter = QStringLiteral(R"({"1":2})");
     QVERIFY(CaptureHistory(m_dir.filePath("history")).addCapture(record, tall, tall).id != 0);
 
     auto controller = makeController();
@@ -366,6 +372,34 @@ class TstAppController : public QObject {
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().outSize, QSize(800, 2000));
     QCOMPARE(records.first().rect, QRectF(0, 0, 800, 2000));
+    QCOMPARE(records.first().annotations, record.annotations);
+    QCOMPARE(records.first().seqCounter, record.seqCounter);
+  }
+
+  // A capture copied as a file waits in the cache for the program it is pasted into: readable
+  // by the user alone, whatever the umask.
+  void clipboardFilesArePrivate()
+  {
+    SettingsConfig c = m_store->config();
+    c.clipboardFormat = QStringLiteral("file");
+    m_store->update(c);
+    auto controller = makeController();
+    const mode_t before = ::umask(022);
+    const auto restore = qScopeGuard([before] { ::umask(before); });
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    controller->copyImage(image, {});
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/clipboard";
+    const QFileInfoList files = QDir(folder).entryInfoList({"*.png"}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const auto mode = [](const QString& path) {
+      struct stat st {};
+      return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    QCOMPARE(mode(files.first().absoluteFilePath()), 0600);
+    QCOMPARE(mode(folder), 0700);
+    QCOMPARE(QImage(files.first().absoluteFilePath()).size(), QSize(40, 30));
   }
 
   void historyWalkSkipsARecordWhoseImageIsGone()

@@ -151,6 +151,28 @@ class TestCaptureHistory : public QObject {
     QVERIFY(QJsonDocument::fromJson(bytes).isArray());
   }
 
+  // A library an older version made readable by everyone becomes private when opened; a link
+  // inside it is never followed to change what it points at.
+  void olderLibraryFoldersBecomePrivate()
+  {
+    const QString lib = newLibrary();
+    QVERIFY(QDir().mkpath(lib + "/thumbs"));
+    QTemporaryDir outside;
+    QVERIFY(QFile::link(outside.path(), lib + "/appicons"));
+    const auto mode = [](const QString& path) {
+      struct stat st {};
+      return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    for (const QString& path : {lib, lib + "/thumbs", outside.path()})
+      QVERIFY(::chmod(QFile::encodeName(path).constData(), 0755) == 0);
+    CaptureHistory h(lib);
+    QCOMPARE(h.makePrivate(), 2);
+    QCOMPARE(mode(lib), 0700);
+    QCOMPARE(mode(lib + "/thumbs"), 0700);
+    QCOMPARE(mode(outside.path()), 0755);
+    QCOMPARE(h.makePrivate(), 0);  // nothing left to change
+  }
+
   void writtenIndexMatchesAFullSerialisation()
   {
     // Writes reuse the text of unchanged records; the file must still be exactly the list.

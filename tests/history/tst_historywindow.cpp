@@ -1,4 +1,5 @@
 #include "cloud/errortexts.h"
+#include "core/translationmanager.h"
 #include "history/capturehistory.h"
 #include "history/historyfiles.h"
 #include "history/historygrid.h"
@@ -407,6 +408,41 @@ class HistoryWindowTest : public QObject {
       QApplication::processEvents();
       delete w;
     }
+  }
+
+  // At its narrowest the window still shows the sidebar's scopes whole and keeps the search box
+  // clear of the window buttons, in the languages with the longest texts.
+  void narrowWindowKeepsTextsWhole_data()
+  {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"zh", "en", "de", "ru", "fr"}) QTest::newRow(language) << language;
+  }
+  void narrowWindowKeepsTextsWhole()
+  {
+    QFETCH(QString, language);
+    TranslationManager translations;
+    translations.apply(language);
+    addImages(2);
+    QSettings().setValue(QStringLiteral("history/layout"), 2);
+    HistoryWindow w(lib(), darkTheme());
+    w.resize(w.minimumWidth(), 600);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    QCOMPARE(w.width(), w.minimumWidth());
+    int checked = 0;
+    for (QAbstractButton* button : w.sidebarItems) {
+      auto* item = dynamic_cast<SideItem*>(button);
+      if (!item || !item->property("tag").toString().isEmpty()) continue;
+      QVERIFY2(item->width() >= item->fullWidth(), qPrintable(item->text()));
+      ++checked;
+    }
+    QVERIFY(checked >= 10);
+    const QRect search(w.searchEdit->mapTo(&w, QPoint(0, 0)), w.searchEdit->size());
+    // The window buttons take the header's last 154 pixels.
+    QVERIFY2(search.right() < w.width() - 140, qPrintable(QString::number(search.right())));
+    QVERIFY(search.width() >= w.searchEdit->minimumWidth());
+    translations.apply(QStringLiteral("zh"));
   }
 
   // Cards are drawn once and copied while scrolling: a copy must never outlive what it shows.
