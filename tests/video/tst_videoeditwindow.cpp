@@ -241,8 +241,8 @@ void TestVideoEditWindow::generatedBackgroundFollowsItsStyle()
 
   // The canvas keeps its background between video frames; a new look still reaches the screen.
   const auto painted = [&w] {
-    const QPoint inside = w.canvas()->frameRect().topLeft().toPoint() + QPoint(3, 3);
-    return w.canvas()->grab().toImage().pixel(inside);
+    const QImage shown = w.canvas()->grab().toImage();  // lays the window out first
+    return shown.pixel(w.canvas()->frameRect().topLeft().toPoint() + QPoint(4, 4));
   };
   w.project().bg.type = dravik::edit::BackgroundType::Color;
   for (const char* colour : {"#FF0000", "#0000FF"}) {
