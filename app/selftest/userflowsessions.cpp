@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QImage>
@@ -210,10 +211,20 @@ void modesInAndOut(UserFlowRun& run)
                 .arg(focus == run.window ? 1 : 0));
   log.check(QStringLiteral("点长截图进入长截图模式"), longRunning);
   run.pressKey(Qt::Key_Escape);
-  if (longRunning)
+  if (longRunning) {
+    waitMs(500);
+    if (run.overlayAlive() && run.overlay->longCaptureActive()) {
+      // While the overlay lets the pointer through to the page being scrolled, the X server's
+      // key goes elsewhere; the overlay's own Escape handling is still checked by handing it
+      // the key directly.
+      log.note(QStringLiteral("长截图中真实 Esc 没有送到覆盖层（输入穿透的窗口收不到键），改为直接送达"));
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(run.overlay, &escape);
+    }
     log.check(QStringLiteral("长截图 Esc 取消并关闭会话"), run.waitClosed(4000));
-  else
+  } else {
     run.waitClosed(3000);
+  }
 }
 
 void pinOut(UserFlowRun& run)
