@@ -8,9 +8,11 @@
 #include "app/singleinstance.h"
 #include "core/appversion.h"
 #include "core/filelogger.h"
+#include "core/keycombo.h"
 #include "core/languageinfo.h"
 #include "core/settingsstore.h"
 #include "core/translationmanager.h"
+#include "platform/virtualkeys.h"
 #include "toolbars/colorboardhost.h"
 #include "ui/kit/theme.h"
 
@@ -165,6 +167,7 @@ int main(int argc, char* argv[])
   }
 
   ui::ColorBoardHost::installInDialogs();
+  setUnshiftedKeyLookup(&platform::unshiftedQtKey);
 
   AppServices services;
   if (parser.isSet(QStringLiteral("fake-capture")))

@@ -575,7 +575,7 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
     return;
   }
   if (m_ocrMode) {
-    const KeyCombo combo = KeyCombo::fromKey(key, event->modifiers(), event->nativeVirtualKey());
+    const KeyCombo combo = KeyCombo::fromKeyEvent(*event);
     const auto& keys = m_settings.builtin;
     if (key == Qt::Key_Escape) {
       leaveOcrMode();
@@ -610,7 +610,7 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
     // screen", and the magnifier's card its two keys; everything else is swallowed.
     const auto& full = m_settings.builtin.selectFullScreen;
     if (full.enabled &&
-        full.combo.sameAs(KeyCombo::fromKey(key, event->modifiers(), event->nativeVirtualKey()))) {
+        full.combo.sameAs(KeyCombo::fromKeyEvent(*event))) {
       toggleRecordFullscreen();
       return;
     }
@@ -673,7 +673,7 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
 bool CaptureOverlay::handleKeyBindings(QKeyEvent* event)
 {
   const KeyCombo combo =
-      KeyCombo::fromKey(event->key(), event->modifiers(), event->nativeVirtualKey());
+      KeyCombo::fromKeyEvent(*event);
   if (!combo.isValid()) return false;
   const auto& keys = m_settings.builtin;
   auto matches = [&combo](const HotkeySetting& s) { return s.enabled && s.combo.sameAs(combo); };

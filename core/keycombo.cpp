@@ -1,6 +1,9 @@
 #include "core/keycombo.h"
 
+#include <QKeyEvent>
 #include <QStringList>
+
+#include <atomic>
 
 namespace dravik {
 
@@ -30,7 +33,31 @@ bool isPureModifierKey(int key)
   }
 }
 
+std::atomic<UnshiftedKeyLookup> g_unshiftedLookup{nullptr};
+
+// A symbol that needs Shift on its key, so a combination holding Shift names the key instead.
+bool isShiftedSymbol(int key)
+{
+  return key > 0x20 && key < 0x7f && !(key >= '0' && key <= '9') && !(key >= 'A' && key <= 'Z') &&
+         !(key >= 'a' && key <= 'z');
+}
+
+// The US layout's shifted symbols and the keys that carry them.
+int unshiftedUsKey(int key)
+{
+  static constexpr char kShifted[] = "!@#$%^&*()_+{}|:\"<>?~";
+  static constexpr char kBase[] = "1234567890-=[]\\;',./`";
+  for (int i = 0; kShifted[i] != 0; ++i)
+    if (kShifted[i] == key) return kBase[i];
+  return key;
+}
+
 }  // namespace
+
+void setUnshiftedKeyLookup(UnshiftedKeyLookup lookup)
+{
+  g_unshiftedLookup.store(lookup);
+}
 
 bool KeyCombo::operator==(const KeyCombo& other) const
 {
@@ -100,6 +127,8 @@ KeyCombo KeyCombo::fromConfigString(const QString& text)
   const int number = parts.last().toInt(&ok);
   if (!ok || number < 1) return KeyCombo();
   combo.key = normalizeKeyCode(number, 0);
+  // Earlier versions stored the shifted symbol, which no grab can name.
+  if (combo.shift) combo.key = unshiftedUsKey(combo.key);
   return combo;
 }
 
@@ -109,9 +138,22 @@ KeyCombo KeyCombo::fromKey(int key, Qt::KeyboardModifiers modifiers, quint32 nat
   KeyCombo combo;
   combo.key = normalizeKeyCode(key, nativeVirtualKey);
   combo.shift = modifiers.testFlag(Qt::ShiftModifier);
+  if (combo.shift) combo.key = unshiftedUsKey(combo.key);
   combo.alt = modifiers.testFlag(Qt::AltModifier);
   combo.ctrl = modifiers.testFlag(Qt::ControlModifier);
   combo.meta = modifiers.testFlag(Qt::MetaModifier);
+  return combo;
+}
+
+KeyCombo KeyCombo::fromKeyEvent(const QKeyEvent& event)
+{
+  KeyCombo combo = fromKey(event.key(), event.modifiers(), event.nativeVirtualKey());
+  const UnshiftedKeyLookup lookup = g_unshiftedLookup.load();
+  const int typed = normalizeKeyCode(event.key(), event.nativeVirtualKey());
+  if (combo.isValid() && combo.shift && lookup && isShiftedSymbol(typed)) {
+    const int base = lookup(event.nativeScanCode());
+    if (base != 0) combo.key = base;
+  }
   return combo;
 }
 

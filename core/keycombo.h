@@ -5,6 +5,8 @@
 #include <QString>
 #include <Qt>
 
+class QKeyEvent;
+
 namespace dravik {
 
 // One key combination: a Qt key code plus the Ctrl, Shift, Alt and Meta (Super) flags. The
@@ -30,8 +32,17 @@ struct KeyCombo {
   // Stored text: modifier words then the decimal key code, joined with "+"; empty when unset.
   QString toConfigString() const;
   static KeyCombo fromConfigString(const QString& text);
+  // With Shift held a symbol key is stored as the key that carries it ("Ctrl+Shift+9", not
+  // "Ctrl+Shift+("): global grabs name physical keys, and the symbol depends on the layout.
+  // fromKey knows the US layout; fromKeyEvent asks the installed keyboard-map lookup first.
   static KeyCombo fromKey(int key, Qt::KeyboardModifiers modifiers, quint32 nativeVirtualKey);
+  static KeyCombo fromKeyEvent(const QKeyEvent& event);
 };
+
+// The key the physical key with this native scan code types without modifiers on the current
+// keyboard map (a Qt key), or 0 when unknown. The platform layer installs one at start-up.
+using UnshiftedKeyLookup = int (*)(quint32 nativeScanCode);
+void setUnshiftedKeyLookup(UnshiftedKeyLookup lookup);
 
 // Folds the full-width and CJK punctuation keys that Chinese input methods deliver to the ASCII
 // keys the user meant, so a stored combination matches in every input mode.

@@ -152,6 +152,11 @@ QString Service::normalizeEmail(const QString& email)
   return email.trimmed().toLower();
 }
 
+const char* Service::avatarType(const QByteArray& bytes)
+{
+  return bytes.startsWith("\xFF\xD8\xFF") ? "image/jpeg" : "image/png";
+}
+
 bool Service::isValidEmail(const QString& email)
 {
   static const QRegularExpression pattern(
@@ -291,7 +296,8 @@ void Service::install(httplib::Server& server)
   server.set_payload_max_length(size_t(std::max(m_config.singleLimit, m_config.partSize)) +
                                 (1 << 20));
   server.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
-    if (!res.body.empty()) return;
+    // A body here would be cut to a requested byte range by the library.
+    if (!res.body.empty() || !req.ranges.empty()) return;
     if (req.path.rfind("/v1/", 0) == 0) {
       fail(res, res.status, res.status == 404 ? "not_found" : "bad_request");
     } else {
@@ -373,7 +379,7 @@ void Service::installAuth(httplib::Server& server)
     const std::optional<User> u = userId.isEmpty() ? std::nullopt : m_store->user(userId);
     if (!u) return fail(res, 401, "unauthorized");
     if (u->avatar.isEmpty()) return fail(res, 404, "not_found");
-    res.set_content(u->avatar.constData(), size_t(u->avatar.size()), "image/png");
+    res.set_content(u->avatar.constData(), size_t(u->avatar.size()), avatarType(u->avatar));
   });
 
   server.Post("/v1/auth/device/start", [this](const httplib::Request& req,

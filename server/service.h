@@ -54,6 +54,8 @@ class Service {
   static qint64 now();
   static QString normalizeEmail(const QString& email);
   static bool isValidEmail(const QString& email);
+  // The media type of a stored avatar (PNG or JPEG, the two the account page takes).
+  static const char* avatarType(const QByteArray& bytes);
   // Sends a sign-in code, with the rate limits; empty on success, else the error word and
   // *retryAfter.
   QString sendCode(const QString& email, const QString& ip, int* retryAfter);

@@ -166,6 +166,19 @@ QString fileSize(qint64 bytes)
   return QStringLiteral("%1 MB").arg(double(bytes) / 1048576.0, 0, 'f', 1);
 }
 
+// The bytes [first, last] a single "Range: bytes=" item asks of a body of `size` bytes
+// (-1 for a side left open; an open start asks for the last `last` bytes); nothing when the
+// range cannot be satisfied.
+std::optional<std::pair<qint64, qint64>> byteSpan(qint64 first, qint64 last, qint64 size)
+{
+  if (first < 0) {
+    if (last <= 0 || size == 0) return std::nullopt;
+    return std::make_pair(std::max<qint64>(0, size - last), size - 1);
+  }
+  if (first >= size || (last >= 0 && last < first)) return std::nullopt;
+  return std::make_pair(first, last < 0 ? size - 1 : std::min(last, size - 1));
+}
+
 bool inlineType(const QString& type)
 {
   return type.startsWith(QLatin1String("image/")) || type == QLatin1String("video/mp4") ||
@@ -345,17 +358,18 @@ void installWebPages(Service& service, httplib::Server& server)
                                                                  httplib::Response& res) {
     Share share;
     StoredObject object;
+    // The server library cuts plain bodies to a requested range itself, so refusals carry no
+    // body when a range was asked for.
+    const bool ranged = req.has_header("Range");
+    auto refuse = [&res, ranged](int status) {
+      res.status = status;
+      if (!ranged) res.set_content("Not available", "text/plain; charset=utf-8");
+    };
     const int gate = shareGate(req, QString::fromStdString(req.matches[1].str()), &share, &object);
-    if (gate != 200) {
-      res.status = gate;
-      return res.set_content("Not available", "text/plain; charset=utf-8");
-    }
+    if (gate != 200) return refuse(gate);
     const QString key = QStringLiteral("objects/%1").arg(object.id);
     const qint64 size = service.objects()->size(key);
-    if (size < 0) {
-      res.status = 404;
-      return res.set_content("Not available", "text/plain; charset=utf-8");
-    }
+    if (size < 0) return refuse(404);
     // Only pictures, videos and PDFs show in the browser; anything else is a download, and
     // nothing is sniffed into HTML.
     const bool shown = inlineType(object.contentType) && !req.has_param("download");
@@ -368,7 +382,35 @@ void installWebPages(Service& service, httplib::Server& server)
     res.set_header("Content-Security-Policy", "default-src 'none'; sandbox");
     const std::string type =
         inlineType(object.contentType) ? object.contentType.toStdString() : "application/octet-stream";
+    res.set_header("Accept-Ranges", "bytes");
     ObjectStore* objects = service.objects();
+    // One range lets a player start a large video before the whole file is down. Several
+    // ranges get the whole body, which a client must accept.
+    if (req.ranges.size() == 1) {
+      const std::optional<std::pair<qint64, qint64>> span =
+          byteSpan(req.ranges.front().first, req.ranges.front().second, size);
+      if (!span) {
+        res.status = 416;
+        res.set_header("Content-Range", "bytes */" + std::to_string(size));
+        return;
+      }
+      const auto [from, to] = *span;
+      res.status = 206;
+      res.set_header("Content-Range", "bytes " + std::to_string(from) + "-" + std::to_string(to) +
+                                          "/" + std::to_string(size));
+      // Streamed in chunks so that the library does not apply the range a second time.
+      res.set_chunked_content_provider(
+          type, [objects, key, from, to](size_t offset, httplib::DataSink& sink) {
+            const qint64 at = from + qint64(offset);
+            if (at > to) {
+              sink.done();
+              return true;
+            }
+            return objects->read(key, at, std::min<qint64>(to - at + 1, 1 << 20),
+                                 [&](const char* d, size_t l) { return sink.write(d, l); });
+          });
+      return;
+    }
     res.set_content_provider(
         size_t(size), type,
         [objects, key](size_t offset, size_t length, httplib::DataSink& sink) {
@@ -394,9 +436,10 @@ void installWebPages(Service& service, httplib::Server& server)
     const QString avatar =
         user->avatar.isEmpty()
             ? QString()
-            : QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"64\" height=\"64\" "
+            : QStringLiteral("<img src=\"data:%1;base64,%2\" width=\"64\" height=\"64\" "
                              "style=\"border-radius:32px\" alt=\"\">")
-                  .arg(QString::fromLatin1(user->avatar.toBase64()));
+                  .arg(QLatin1String(Service::avatarType(user->avatar)),
+                       QString::fromLatin1(user->avatar.toBase64()));
     pages->page(
         res, 200, QStringLiteral("Your Dravik account"),
         avatar +

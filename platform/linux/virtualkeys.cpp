@@ -1,6 +1,10 @@
 #include "platform/virtualkeys.h"
 
+#include <QGuiApplication>
 #include <Qt>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
 
 namespace dravik::platform {
 
@@ -86,6 +90,23 @@ int qtKeyForVirtualKey(int virtualKey)
   for (int k : named)
     if (qtKeyToVirtualKey(k) == virtualKey) return k;
   return 0;
+}
+
+}  // namespace dravik::platform
+
+namespace dravik::platform {
+
+int unshiftedQtKey(quint32 nativeScanCode)
+{
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  Display* display = x11 ? x11->display() : nullptr;
+  if (!display || nativeScanCode < 8 || nativeScanCode > 255) return 0;
+  XkbStateRec state;
+  const int group = XkbGetState(display, XkbUseCoreKbd, &state) == Success ? state.group : 0;
+  const KeySym sym = XkbKeycodeToKeysym(display, KeyCode(nativeScanCode), group, 0);
+  // Latin-1 keysyms below 0x7f are their ASCII character.
+  if (sym <= 0x20 || sym >= 0x7f) return 0;
+  return (sym >= 'a' && sym <= 'z') ? int(sym - 'a' + 'A') : int(sym);
 }
 
 }  // namespace dravik::platform

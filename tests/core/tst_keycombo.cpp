@@ -1,5 +1,6 @@
 #include "core/keycombo.h"
 
+#include <QKeyEvent>
 #include <QTest>
 
 using namespace dravik;
@@ -85,6 +86,8 @@ class TestKeyCombo : public QObject {
     QTest::newRow("negative key") << "ctrl+-5" << KeyCombo();
     QTest::newRow("key that is not a number") << "ctrl+A" << KeyCombo();
     QTest::newRow("no modifier words") << "44" << combo(Qt::Key_Comma);
+    QTest::newRow("stored shifted symbol names its key")
+        << "ctrl+shift+40" << combo(Qt::Key_9, true, true);
     QTest::newRow("ideographic full stop folds to period") << "12290" << combo(Qt::Key_Period);
   }
 
@@ -116,6 +119,28 @@ class TestKeyCombo : public QObject {
         << 0x3001 << 0 << 0x2cu << combo(Qt::Key_Comma);
     QTest::newRow("ideographic comma elsewhere is backslash")
         << 0x3001 << 0 << 0x5cu << combo(Qt::Key_Backslash);
+    // A grab names a physical key, so with Shift held the symbol's key is kept.
+    QTest::newRow("ctrl shift 9 on a us layout")
+        << int(Qt::Key_ParenLeft) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0x28u
+        << combo(Qt::Key_9, true, true);
+    QTest::newRow("shift underscore")
+        << int(Qt::Key_Underscore) << int(Qt::ShiftModifier | Qt::AltModifier) << 0u
+        << combo(Qt::Key_Minus, false, true, true);
+    QTest::newRow("shift question mark")
+        << int(Qt::Key_Question) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0u
+        << combo(Qt::Key_Slash, true, true);
+    QTest::newRow("shift double quote")
+        << int(Qt::Key_QuoteDbl) << int(Qt::ShiftModifier) << 0u
+        << combo(Qt::Key_Apostrophe, false, true);
+    QTest::newRow("shift tilde")
+        << int(Qt::Key_AsciiTilde) << int(Qt::ShiftModifier) << 0u
+        << combo(Qt::Key_QuoteLeft, false, true);
+    QTest::newRow("symbol typed without shift stays")
+        << int(Qt::Key_ParenLeft) << int(Qt::ControlModifier) << 0u
+        << combo(Qt::Key_ParenLeft, true);
+    QTest::newRow("shift letter stays")
+        << int(Qt::Key_A) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0u
+        << combo(Qt::Key_A, true, true);
     QTest::newRow("all four modifiers")
         << int(Qt::Key_Z)
         << int(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier) << 0u
@@ -129,6 +154,29 @@ class TestKeyCombo : public QObject {
     QFETCH(quint32, native);
     QFETCH(KeyCombo, expected);
     QCOMPARE(KeyCombo::fromKey(key, Qt::KeyboardModifiers(modifiers), native), expected);
+  }
+
+  // Another layout: the keyboard map decides which key a shifted symbol sits on.
+  void keyboardMapDecidesTheKey()
+  {
+    // Scan code 17 types "8" unshifted, "(" shifted, as on a German layout.
+    setUnshiftedKeyLookup([](quint32 scanCode) { return scanCode == 17 ? int(Qt::Key_8) : 0; });
+    const auto event = [](int key, Qt::KeyboardModifiers mods, quint32 scanCode) {
+      return QKeyEvent(QEvent::KeyPress, key, mods, scanCode, 0x28, 0);
+    };
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QCOMPARE(KeyCombo::fromKeyEvent(event(Qt::Key_ParenLeft, ctrlShift, 17)),
+             combo(Qt::Key_8, true, true));
+    // A key the map does not know falls back to the US layout.
+    QCOMPARE(KeyCombo::fromKeyEvent(event(Qt::Key_ParenLeft, ctrlShift, 90)),
+             combo(Qt::Key_9, true, true));
+    // Letters and keys typed without Shift never ask the map.
+    QCOMPARE(KeyCombo::fromKeyEvent(event(Qt::Key_B, ctrlShift, 17)), combo(Qt::Key_B, true, true));
+    QCOMPARE(KeyCombo::fromKeyEvent(event(Qt::Key_ParenLeft, Qt::ControlModifier, 17)),
+             combo(Qt::Key_ParenLeft, true));
+    setUnshiftedKeyLookup(nullptr);
+    QCOMPARE(KeyCombo::fromKeyEvent(event(Qt::Key_ParenLeft, ctrlShift, 17)),
+             combo(Qt::Key_9, true, true));
   }
 
   void imeFolding_data()

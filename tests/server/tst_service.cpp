@@ -1,6 +1,8 @@
 #include "servicefixture.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QImage>
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
@@ -66,6 +68,8 @@ class TestService : public QObject {
   void secretsAreStoredHashed();
   void feedbackWithFiles();
   void deviceSignInThroughThePage();
+  void rangeRequestsOnSharedFiles();
+  void avatarFromTheAccountPage();
   void smtpDeliversTheCode();
 };
 
@@ -367,6 +371,96 @@ void TestService::deviceSignInThroughThePage()
   post("/device/decide", "csrf=" + csrf + "&user_code=" + denied.json.value("user_code").toString() + "&decision=deny");
   QCOMPARE(s.json("POST", "/v1/auth/device/token", {{"device_code", denied.json.value("device_code")}}).json.value("error").toString(),
            QStringLiteral("access_denied"));
+}
+
+void TestService::rangeRequestsOnSharedFiles()
+{
+  // A browser plays a large video by asking for pieces of it.
+  ServiceFixture s;
+  const QByteArray at = token(s.signIn("v@example.com"), "access_token");
+  const QByteArray data = pattern(200000);
+  const QString id = upload(s, at, "image/png", data);
+  const auto share = s.json("POST", "/v1/objects/" + id + "/share", {}, at);
+  const QString raw = "/s/" + share.json.value("url").toString().section('/', -1) + "/raw";
+  const auto whole = s.request("GET", raw);
+  QCOMPARE(whole.status, 200);
+  QCOMPARE(whole.header("Accept-Ranges"), QByteArray("bytes"));
+  struct Case {
+    QByteArray range;
+    int status;
+    qint64 from;
+    qint64 length;
+  };
+  const Case cases[] = {
+      {"bytes=100-199", 206, 100, 100},
+      {"bytes=199990-", 206, 199990, 10},
+      {"bytes=-50", 206, 199950, 50},
+      {"bytes=199000-999999", 206, 199000, 1000},  // clamped to the end
+      {"bytes=0-0", 206, 0, 1},
+      {"bytes=200000-", 416, 0, 0},
+      {"bytes=500-100", 416, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const auto r = s.request("GET", raw, {}, {}, {{"Range", c.range}});
+    QVERIFY2(r.status == c.status, c.range.constData());
+    if (c.status == 416) {
+      // A range past the end names the size; a malformed one is refused before that.
+      if (c.range.endsWith('-')) QCOMPARE(r.header("Content-Range"), QByteArray("bytes */200000"));
+      continue;
+    }
+    QCOMPARE(r.header("Content-Range"),
+             QStringLiteral("bytes %1-%2/200000").arg(c.from).arg(c.from + c.length - 1).toLatin1());
+    QCOMPARE(r.body, data.mid(c.from, c.length));
+  }
+  // The password gate holds for pieces too.
+  s.json("PATCH", "/v1/shares/" + share.json.value("id").toString(), {{"password", "pass1"}}, at);
+  QCOMPARE(s.request("GET", raw, {}, {}, {{"Range", "bytes=0-9"}}).status, 401);
+}
+
+void TestService::avatarFromTheAccountPage()
+{
+  ServiceFixture s;
+  QCOMPARE(s.request("GET", "/account/").status, 200);
+  QString csrf;
+  for (const QNetworkCookie& c : s.network().cookieJar()->cookiesForUrl(QUrl(s.base() + "/account/")))
+    if (c.name() == "csrf") csrf = QString::fromLatin1(c.value());
+  const QList<QPair<QByteArray, QByteArray>> formType = {{"Content-Type", "application/x-www-form-urlencoded"}};
+  s.request("POST", "/account/email", ("csrf=" + csrf + "&email=p%40example.com").toUtf8(), {}, formType);
+  QCOMPARE(s.request("POST", "/account/code",
+                     ("csrf=" + csrf + "&email=p%40example.com&code=" + s.lastCode("p@example.com")).toUtf8(),
+                     {}, formType).status,
+           303);
+  QImage picture(32, 32, QImage::Format_RGB32);
+  picture.fill(QColor(200, 40, 90));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "JPEG");
+  const QByteArray boundary = "dravikboundary7";
+  const QByteArray body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"csrf\"\r\n\r\n" +
+                          csrf.toLatin1() + "\r\n--" + boundary +
+                          "\r\nContent-Disposition: form-data; name=\"avatar\"; filename=\"me.jpg\"\r\n"
+                          "Content-Type: image/jpeg\r\n\r\n" + jpeg + "\r\n--" + boundary + "--\r\n";
+  QCOMPARE(s.request("POST", "/account/avatar", body, {},
+                     {{"Content-Type", "multipart/form-data; boundary=" + boundary}}).status,
+           303);
+  const QByteArray page = s.request("GET", "/account/").body;
+  QVERIFY(page.contains("data:image/jpeg;base64,"));
+  // The program signs in through the device page in the same browser session.
+  const auto start = s.json("POST", "/v1/auth/device/start", {{"device_name", "pc"}});
+  s.request("POST", "/device/decide",
+            ("csrf=" + csrf + "&user_code=" + start.json.value("user_code").toString() +
+             "&decision=approve").toUtf8(),
+            {}, formType);
+  const QByteArray at = token(
+      s.json("POST", "/v1/auth/device/token", {{"device_code", start.json.value("device_code")}}).json,
+      "access_token");
+  const auto me = s.request("GET", "/v1/me", {}, at);
+  QVERIFY(me.json.value("user").toObject().value("has_avatar").toBool());
+  const auto avatar = s.request("GET", "/v1/me/avatar", {}, at);
+  QCOMPARE(avatar.status, 200);
+  QCOMPARE(avatar.header("Content-Type"), QByteArray("image/jpeg"));
+  QCOMPARE(avatar.body, jpeg);
 }
 
 void TestService::smtpDeliversTheCode()

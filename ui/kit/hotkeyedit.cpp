@@ -115,7 +115,7 @@ void HotkeyEdit::keyPressEvent(QKeyEvent* event)
     default:
       break;
   }
-  const KeyCombo combo = KeyCombo::fromKey(key, event->modifiers(), event->nativeVirtualKey());
+  const KeyCombo combo = KeyCombo::fromKeyEvent(*event);
   if (!combo.isValid()) return;
   const bool functionKey = combo.key >= Qt::Key_F1 && combo.key <= Qt::Key_F35;
   if (m_requireModifier && !combo.hasModifier() && !functionKey) return;

@@ -18,13 +18,25 @@ void WindowBorder::setTheme(const Theme& theme)
   update();
 }
 
+void WindowBorder::setRounded(int radius)
+{
+  if (radius == m_radius) return;
+  m_radius = radius;
+  update();
+}
+
 void WindowBorder::paintEvent(QPaintEvent*)
 {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing, false);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(m_theme.windowBorder, 1));
-  p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+  const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  if (m_radius <= 0) {
+    p.drawRect(frame);
+    return;
+  }
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.drawRoundedRect(frame, m_radius - 0.5, m_radius - 0.5);
 }
 
 }  // namespace dravik::ui

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cmath>
+
 namespace dravik::ui {
 
 WindowChrome::WindowChrome(QWidget* window, const Theme& theme, int titleBarHeight,
@@ -44,10 +46,39 @@ void WindowChrome::setTheme(const Theme& theme)
   m_border->setTheme(theme);
 }
 
+QRegion WindowChrome::shapeFor(const QSize& size, bool rounded)
+{
+  const QRect rect(QPoint(0, 0), size);
+  if (!rounded || size.width() < 4 * CornerRadius || size.height() < 4 * CornerRadius)
+    return QRegion(rect);
+  // Built row by row from the circle so that the corner steps are symmetric and no pixel the
+  // border paints fully opaque is cut.
+  QRegion region(rect.adjusted(0, CornerRadius, 0, -CornerRadius));
+  const double r = CornerRadius;
+  for (int row = 0; row < CornerRadius; ++row) {
+    const double dy = r - (row + 0.5);
+    const int inset = int(std::lround(r - std::sqrt(std::max(0.0, r * r - dy * dy))));
+    const int width = size.width() - 2 * inset;
+    region += QRect(inset, row, width, 1);
+    region += QRect(inset, size.height() - 1 - row, width, 1);
+  }
+  return region;
+}
+
 void WindowChrome::relayout()
 {
   if (!m_window) return;
   const bool maximized = m_window->isMaximized();
+  const bool rounded = !maximized && !m_window->isFullScreen();
+  // A shape cuts the corners with or without a compositor; the region is the window's own, so
+  // clicks in the cut corners go to what lies beneath.
+  const QRegion shape = shapeFor(m_window->size(), rounded);
+  if (rounded) {
+    if (m_window->mask() != shape) m_window->setMask(shape);
+  } else if (!m_window->mask().isEmpty()) {
+    m_window->clearMask();
+  }
+  m_border->setRounded(rounded ? CornerRadius : 0);
   m_border->setGeometry(m_window->rect());
   m_border->setVisible(!maximized);
   for (WindowResizeGrip* grip : std::as_const(m_grips)) {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QRegion>
 
 class QWidget;
 
@@ -19,6 +20,8 @@ class WindowChrome : public QObject {
  public:
   // How deep the invisible resize edges reach into the window.
   static constexpr int ResizeEdge = 5;
+  // The radius of the window's rounded corners while it is neither maximised nor full screen.
+  static constexpr int CornerRadius = 8;
 
   // The object name of a child that covers the whole window and stays above the chrome.
   static constexpr char CoverName[] = "dialogSheet";
@@ -30,6 +33,9 @@ class WindowChrome : public QObject {
 
   void setTheme(const Theme& theme);
   void relayout();
+  // The shape of the window at `size`: a rounded rectangle, or the whole rectangle when
+  // maximised (corners against the screen edge stay square).
+  static QRegion shapeFor(const QSize& size, bool rounded);
 
   QWidget* window() const { return m_window; }
   WindowBorder* border() const { return m_border; }

@@ -155,10 +155,40 @@ class TstWidgets : public QObject {
     QTRY_VERIFY(window.isMaximized());
     QVERIFY(maximize->isMaximizedGlyph());
     QVERIFY(!chrome->border()->isVisible());
+    QVERIFY(window.mask().isEmpty());  // square against the screen edges
     maximize->click();
     QTRY_VERIFY(!window.isMaximized());
     QVERIFY(!maximize->isMaximizedGlyph());
     QVERIFY(chrome->border()->isVisible());
+    QCOMPARE(window.mask(), WindowChrome::shapeFor(window.size(), true));
+  }
+
+  // Rounded corners: the very corners are cut, symmetric on all four, the edges between stay,
+  // and a corner resize grip keeps pixels inside the shape to be pressed.
+  void chromeRoundsTheCorners()
+  {
+    QWidget window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.resize(300, 200);
+    WindowChrome* chrome = WindowChrome::install(&window, lightTheme(), 40);
+    const QRegion shape = window.mask();
+    const int r = WindowChrome::CornerRadius;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(299, 0), QPoint(0, 199), QPoint(299, 199)})
+      QVERIFY(!shape.contains(corner));
+    for (const QPoint inside : {QPoint(r, 0), QPoint(299 - r, 0), QPoint(0, r), QPoint(299, 199 - r),
+                                QPoint(150, 0), QPoint(0, 100), QPoint(2, 2), QPoint(297, 197)})
+      QVERIFY2(shape.contains(inside), qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
+    for (int y = 0; y <= r; ++y)
+      for (int x = 0; x <= r; ++x) {
+        const bool in = shape.contains(QPoint(x, y));
+        QCOMPARE(shape.contains(QPoint(299 - x, y)), in);
+        QCOMPARE(shape.contains(QPoint(x, 199 - y)), in);
+        QCOMPARE(shape.contains(QPoint(299 - x, 199 - y)), in);
+      }
+    for (WindowResizeGrip* grip : chrome->resizeGrips())
+      QVERIFY(!shape.intersected(grip->geometry()).isEmpty());
+    // Too small to round: the whole rectangle.
+    QCOMPARE(WindowChrome::shapeFor(QSize(20, 20), true), QRegion(0, 0, 20, 20));
   }
 
   // The resize edges reach into the window buttons when the buttons sit at the very top; there
@@ -195,7 +225,7 @@ class TstWidgets : public QObject {
     if (spot == "minimize-top") at = topOf(buttons->minimizeButton());
     if (spot == "maximize-top") at = topOf(buttons->maximizeButton());
     if (spot == "close-top") at = topOf(buttons->closeButton());
-    if (spot == "close-corner") at = QPoint(window.width() - 2, 2);
+    if (spot == "close-corner") at = QPoint(window.width() - 4, 4);  // inside the rounded corner
     if (spot == "free-top") at = QPoint(window.width() / 3, 1);
     if (spot == "free-right") at = QPoint(window.width() - 2, 200);
     QWidget* hit = window.childAt(at);
