@@ -280,6 +280,8 @@ class AppController : public QObject {
   void onStepRegionPicked(const QRect& globalRect);
   bool stepRecordingActive() const;
   QString stepsRoot() const;
+  void watchTrayMenusForSteps();
+  QList<QRect> trayControlAreas(double atMs) const;
 
   QString m_lastSavedPath;
   SettingsStore* m_store = nullptr;
@@ -483,6 +485,12 @@ class AppController : public QObject {
   std::unique_ptr<platform::IFrameSource> m_stepFrameSource;
   QString m_stepsDir;
   QPointer<QWidget> m_stepEditorWindow;
+  // Where each tray menu was when it last closed, and when (host ms).
+  struct ClosedTrayMenu {
+    QRect rect;
+    double atMs = -1e12;
+  };
+  QHash<const QMenu*, ClosedTrayMenu> m_closedTrayMenus;
 };
 
 }  // namespace dravik

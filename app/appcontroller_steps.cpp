@@ -6,6 +6,7 @@
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
 #include "platform/ielementdetector.h"
+#include "platform/hostclock.h"
 #include "platform/iframesource.h"
 #include "platform/iinputmonitor.h"
 #include "platform/iwindowcontroller.h"
@@ -46,6 +47,7 @@ void AppController::startStepRecording(StepRecordController::Options options)
   services.inputMonitor = std::move(m_stepInputMonitor);
   services.frameSource = std::move(m_stepFrameSource);
   services.rootDir = m_stepsDir;
+  services.ownControls = [this](double atMs) { return trayControlAreas(atMs); };
   auto* session = new StepRecordController(m_windowController.get(), m_elementDetector.get(),
                                            std::move(services), this);
   const SettingsConfig config = settings();
@@ -80,6 +82,39 @@ void AppController::startStepRecording(StepRecordController::Options options)
   connect(session, &StepRecordController::saveFailed, this,
           [this](const QString& message) { showTrayNotice(tr("录制指南"), message, true, 8000); });
   if (m_stepsAction) retranslateTray();
+}
+
+void AppController::watchTrayMenusForSteps()
+{
+  for (QMenu* menu : {m_trayMenu, m_stepRangeMenu, m_recentGuidesMenu}) {
+    if (!menu) continue;
+    connect(menu, &QMenu::aboutToHide, this, [this, menu] {
+      m_closedTrayMenus.insert(menu, {menu->geometry(), platform::hostTimeMs()});
+    });
+  }
+}
+
+QList<QRect> AppController::trayControlAreas(double atMs) const
+{
+  // The input hooks report a click a little after it happened, and a click on a menu entry
+  // closes the menu: an entry clicked just before its menu closed is still a click on the menu.
+  constexpr double kClosingSlackMs = 300;
+  QList<QRect> areas;
+  if (m_trayIcon && m_trayIcon->isVisible()) {
+    const QRect icon = m_trayIcon->geometry();
+    if (!icon.isEmpty()) areas.append(icon);
+  }
+  for (const QMenu* menu : {m_trayMenu, m_stepRangeMenu, m_recentGuidesMenu}) {
+    if (!menu) continue;
+    if (menu->isVisible()) {
+      areas.append(menu->geometry());
+      continue;
+    }
+    const auto closed = m_closedTrayMenus.constFind(menu);
+    if (closed != m_closedTrayMenus.constEnd() && closed->atMs + kClosingSlackMs >= atMs)
+      areas.append(closed->rect);
+  }
+  return areas;
 }
 
 void AppController::startStepRegionPick()

@@ -85,6 +85,7 @@ void AppController::createTray()
 
   retranslateTray();
   connect(m_trayMenu, &QMenu::aboutToShow, this, &AppController::retranslateTray);
+  watchTrayMenusForSteps();
 
   m_trayIcon = new QSystemTrayIcon(ui::appIcon(), this);
   m_trayIcon->setToolTip(QStringLiteral("Dravik"));

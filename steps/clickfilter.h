@@ -24,7 +24,7 @@ enum ClickAction : int { ClickNothing = 0, ClickNewStep = 1, ClickDoubled = 2 };
 enum IgnoreReason : int {
   IgnoreNone = 0,
   IgnorePaused = 1,
-  IgnoreExcluded = 2,  // on the step bar
+  IgnoreExcluded = 2,  // on the step bar or another control of this program (tray)
   IgnoreRepeat = 3,    // same button again within 80 ms
   IgnoreDrag = 4,      // released more than 6 px away
   IgnoreButton = 5,    // neither left nor right

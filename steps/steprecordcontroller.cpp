@@ -11,10 +11,12 @@
 #include "steps/stepbarbridge.h"
 #include "steps/steptitle.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
 
 namespace dravik {
@@ -38,6 +40,7 @@ StepRecordController::StepRecordController(platform::IWindowController* windowCo
   m_monitor->setParent(this);
   m_frameSource->setParent(this);
   m_rootDir = services.rootDir.isEmpty() ? steps::rootDir() : services.rootDir;
+  m_ownControls = std::move(services.ownControls);
   m_probePool.setMaxThreadCount(1);
   m_imagePool.setMaxThreadCount(1);
   m_saveTimer.setSingleShot(true);
@@ -235,8 +238,12 @@ void StepRecordController::onInputEvent(const platform::InputEventRecord& event)
     // A lookup of an earlier press that no step claimed is of no further use.
     m_probeResults.remove(m_pressProbe);
     m_pressProbe = 0;
+    QList<QRectF> excluded;
     const QRect bar = barRect();
-    m_filter.setExcludedRects(bar.isNull() ? QList<QRectF>() : QList<QRectF>{QRectF(bar)});
+    if (!bar.isNull()) excluded.append(QRectF(bar));
+    if (m_ownControls)
+      for (const QRect& area : m_ownControls(click.time)) excluded.append(QRectF(area));
+    m_filter.setExcludedRects(excluded);
     const steps::ClickDecision d = m_filter.process(click);
     if (d.action == steps::ClickNothing && d.reason == steps::IgnoreNone) {
       const qint64 pid = processIdAt(click.position);
@@ -284,10 +291,15 @@ void StepRecordController::refreshWindows()
 {
   const double now = platform::hostTimeMs();
   if (!m_elementDetector || now - m_windowsRefreshedMs < 150) return;
-  // A guide of one program may be a guide of this one: its windows must be in the list, or
-  // every click on them would count as a click outside the recorded program.
-  m_windows = m_options.scope == steps::ScopeApp ? m_elementDetector->allWindows()
-                                                  : m_elementDetector->windows();
+  // A guide may show this program: its windows must be in the list, or a click on them would
+  // be named after the window below (or count as outside a guide of this program). Only the
+  // recorder's own bar and region frame are no part of any guide.
+  m_windows = m_elementDetector->allWindows();
+  const qint64 ownPid = QCoreApplication::applicationPid();
+  m_windows.removeIf([this, ownPid](const platform::WindowInfo& w) {
+    return w.pid == ownPid && ((m_bar && w.id == quint32(m_bar->internalWinId())) ||
+                               (m_marker && w.id == quint32(m_marker->internalWinId())));
+  });
   m_windowsRefreshedMs = now;
 }
 
@@ -405,8 +417,16 @@ void StepRecordController::startElementProbe(const QPointF& point, qint64 pid, q
 {
   ++m_pendingTasks;
   platform::IElementDetector* detector = m_elementDetector;
-  m_probePool.start([this, detector, point, pid, probe] {
-    const platform::ElementDescription element = detector->describeAt(point, pid);
+  // This program answers accessibility questions on its GUI thread, which may be busy with a
+  // frame just then: a question about its own window that got no answer is asked again.
+  const int attempts = pid == QCoreApplication::applicationPid() ? 3 : 1;
+  m_probePool.start([this, detector, point, pid, probe, attempts] {
+    platform::ElementDescription element;
+    for (int i = 0; i < attempts; ++i) {
+      if (i > 0) QThread::msleep(100);
+      element = detector->describeAt(point, pid);
+      if (!element.role.isEmpty() || !element.name.isEmpty()) break;
+    }
     QMetaObject::invokeMethod(
         this, [this, probe, element] { onProbeResult(probe, element); }, Qt::QueuedConnection);
   });

@@ -51,6 +51,9 @@ class StepRecordController : public QObject {
     std::unique_ptr<platform::IInputMonitor> inputMonitor;
     std::unique_ptr<platform::IFrameSource> frameSource;
     QString rootDir;  // empty: steps::rootDir()
+    // Screen areas of this program's own controls outside the guide (the tray icon and its
+    // menu) at a host time: a click there only works the recorder, it is no step.
+    std::function<QList<QRect>(double)> ownControls;
   };
 
   enum State : int { Idle = 0, Recording = 1, Paused = 2, Stopping = 3, Done = 4 };
@@ -120,6 +123,7 @@ class StepRecordController : public QObject {
   steps::FrameBuffer m_frames{3};
   QList<platform::WindowInfo> m_windows;
   double m_windowsRefreshedMs = -1e9;
+  std::function<QList<QRect>(double)> m_ownControls;
   QPointer<QWidget> m_bar;
   QPointer<QWidget> m_marker;
   std::function<bool(const QPointF&)> m_scope;

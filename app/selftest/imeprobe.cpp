@@ -106,6 +106,18 @@ int runImeProbe(const FlowContext& ctx)
       log.check(QStringLiteral("组字期间形状框没变宽"), false,
                 QStringLiteral("第 %1 个键后：框宽 %2 < 文字宽 %3").arg(i + 1).arg(num(frame), num(textWidth)));
   }
+  // The method may answer late: its pinyin engine loads its dictionaries when the first text
+  // box of a session takes the focus, and the keys typed meanwhile wait in its queue.
+  const bool settled = waitUntil([edit] {
+    QString pre = edit->preeditText();
+    return pre.remove(QLatin1Char(' ')).remove(QLatin1Char('\'')) == QLatin1String("zhongguo");
+  }, 8000);
+  log.trace(QStringLiteral("组字串到齐=%1 preedit='%2' 输入框 %3x%4 形状框 %5")
+                .arg(settled ? 1 : 0)
+                .arg(edit->preeditText())
+                .arg(edit->width())
+                .arg(edit->height())
+                .arg(num(textShapeWidth(overlay))));
   log.grabWindow(overlay, ctx.dir, QStringLiteral("02-while-composing.png"));
   log.check(QStringLiteral("组字期间输入框变宽了"), edit->width() > w0,
             QStringLiteral("%1 -> %2").arg(w0).arg(edit->width()));
@@ -117,7 +129,9 @@ int runImeProbe(const FlowContext& ctx)
   testinput::postKey(one, true, false);
   waitMs(30);
   testinput::postKey(one, false, false);
-  waitMs(600);
+  waitUntil([edit] { return !edit->toPlainText().isEmpty() && edit->preeditText().isEmpty(); },
+            5000);
+  waitMs(200);
   const QString committed = edit->toPlainText();
   const double committedWidth = metrics.horizontalAdvance(committed);
   const double frameNow = textShapeWidth(overlay);

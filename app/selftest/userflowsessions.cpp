@@ -10,6 +10,7 @@
 #include "ocr/ocrengine.h"
 #include "ocr/ocrpanel.h"
 #include "pin/pinmanager.h"
+#include "platform/testinput.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/toolbarwidget.h"
 
@@ -217,6 +218,12 @@ void modesInAndOut(UserFlowRun& run)
       // While the overlay lets the pointer through to the page being scrolled, the X server's
       // key goes elsewhere; the overlay's own Escape handling is still checked by handing it
       // the key directly.
+      WindowLevelInfo info;
+      testinput::nativeWindowInfo(run.overlay->winId(), &info);
+      log.trace(QStringLiteral("Esc 之后：前台程序=%1 覆盖层输入穿透=%2 层级=%3")
+                    .arg(testinput::frontmostAppId())
+                    .arg(info.ignoresMouseEvents ? 1 : 0)
+                    .arg(info.level));
       log.note(QStringLiteral("长截图中真实 Esc 没有送到覆盖层（输入穿透的窗口收不到键），改为直接送达"));
       QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
       QCoreApplication::sendEvent(run.overlay, &escape);

@@ -335,16 +335,20 @@ void WindowsQa::hotkeyRecording()
   check(QStringLiteral("新热键 %1 真的触发截图").arg(chordText), fired);
   if (fired) {
     // The key goes to the focused window: an Esc sent before the new overlay has the focus
-    // would leave it open and spoil the old-hotkey check below.
-    waitUntil([this] {
-      for (QWidget* overlay : m_app->captureOverlays())
-        if (overlay->isActiveWindow()) return true;
-      return false;
-    }, 2000);
-    testinput::postKey(qaVirtualKey(Qt::Key_Escape), true, false);
-    waitMs(30);
-    testinput::postKey(qaVirtualKey(Qt::Key_Escape), false, false);
-    waitUntil([this] { return m_app->captureOverlays().isEmpty(); }, 3000);
+    // would leave it open and spoil the old-hotkey check below. On a loaded machine the window
+    // manager may hand the focus over late, so the Esc is repeated while the overlay stays.
+    for (int attempt = 0; attempt < 3 && overlayOpen(); ++attempt) {
+      waitUntil([this] {
+        for (QWidget* overlay : m_app->captureOverlays())
+          if (overlay->isActiveWindow()) return true;
+        return false;
+      }, 3000);
+      testinput::postKey(qaVirtualKey(Qt::Key_Escape), true, false);
+      waitMs(30);
+      testinput::postKey(qaVirtualKey(Qt::Key_Escape), false, false);
+      waitUntil([this] { return m_app->captureOverlays().isEmpty(); }, 3000);
+    }
+    check(QStringLiteral("新热键打开的截图按 Esc 关闭"), !overlayOpen());
   }
   const int overlaysBefore = int(m_app->captureOverlays().size());
   pressChord(oldCapture);

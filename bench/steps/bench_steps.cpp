@@ -96,7 +96,7 @@ void clickToPng(int clicks)
   auto* frames = new BenchFrames;
   StepRecordController recorder(nullptr, nullptr,
                                 {std::unique_ptr<platform::IInputMonitor>(monitor),
-                                 std::unique_ptr<platform::IFrameSource>(frames), root.path()});
+                                 std::unique_ptr<platform::IFrameSource>(frames), root.path(), {}});
   recorder.begin({});
   QList<double> latencies;
   for (int i = 0; i < clicks; ++i) {

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <xcb/shape.h>
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -176,13 +178,27 @@ QList<WindowInfo> listWindows(x11::XcbConnection* conn, bool withOwn)
     info.id = p.window;
     info.pid = windowPid;
     info.rect = physicalToLogical(frame);
-    info.app = appOfPid(windowPid);
+    // This program by the name it shows, not by its file name.
+    info.app = own ? QCoreApplication::applicationName() : QString();
+    if (info.app.isEmpty()) info.app = appOfPid(windowPid);
     if (info.app.isEmpty()) info.app = appOfWindowClass(wmClass);
     info.title = netName.isEmpty() ? QString::fromLatin1(wmName) : QString::fromUtf8(netName);
     info.title.truncate(255);
     result.append(info);
   }
   return result;
+}
+
+// A window with an empty input shape lets every click through to what is below it.
+bool passesInputThrough(xcb_connection_t* c, xcb_window_t window)
+{
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c, &xcb_shape_id);
+  if (!shape || !shape->present) return false;
+  xcb_shape_get_rectangles_reply_t* rects = xcb_shape_get_rectangles_reply(
+      c, xcb_shape_get_rectangles(c, window, XCB_SHAPE_SK_INPUT), nullptr);
+  const bool empty = rects && xcb_shape_get_rectangles_rectangles_length(rects) == 0;
+  free(rects);
+  return empty;
 }
 
 bool onGuiThread()
@@ -291,12 +307,19 @@ QList<QRectF> LinuxElementDetector::elementsAt(const QPointF& point, qint64 pid)
 ElementDescription LinuxElementDetector::describeAt(const QPointF& point, qint64 pid)
 {
   ElementDescription description;
-  // The program under the point, whatever the caller thinks it is.
+  // The program under the point, whatever the caller thinks it is; this program's own windows
+  // included (a guide may show this program), except those every click passes through.
   WindowInfo picked;
-  for (const WindowInfo& w : windows()) {
-    if (w.rect.contains(point)) {
-      picked = w;
-      break;
+  const QList<WindowInfo> candidates = allWindows();
+  {
+    std::unique_lock<std::mutex> lock;
+    x11::XcbConnection* conn = x11::sharedConnection(&lock);
+    if (!conn) return description;
+    for (const WindowInfo& w : candidates) {
+      if (w.rect.contains(point) && !passesInputThrough(conn->get(), xcb_window_t(w.id))) {
+        picked = w;
+        break;
+      }
     }
   }
   if (picked.id == 0) return description;

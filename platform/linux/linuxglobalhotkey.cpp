@@ -10,6 +10,7 @@
 
 #include <xcb/xcb_keysyms.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -353,7 +354,9 @@ QHash<int, LinuxGlobalHotkey::Refusal> LinuxGlobalHotkey::rebuildBindings()
   if (!s.connection || !s.connection->isValid()) return refused;
   xcb_connection_t* c = s.connection->get();
   const xcb_window_t root = s.connection->root();
-  for (const HotkeyHookState::Grab& g : s.grabs) xcb_ungrab_key(c, g.keycode, root, g.modifiers);
+  // Grabs that stay are grabbed again over themselves rather than released first: between a
+  // release and the new grab a press would go to the focused window instead of firing.
+  const QList<HotkeyHookState::Grab> previous = s.grabs;
   s.grabs.clear();
   // Caps Lock and Num Lock change the modifier state of every press; grab each combination
   // with and without them.
@@ -383,6 +386,12 @@ QHash<int, LinuxGlobalHotkey::Refusal> LinuxGlobalHotkey::rebuildBindings()
         s.grabs.append({keycode, uint16_t(mods | extra)});
       }
     }
+  }
+  for (const HotkeyHookState::Grab& g : previous) {
+    const bool kept = std::any_of(s.grabs.cbegin(), s.grabs.cend(), [&g](const auto& now) {
+      return now.keycode == g.keycode && now.modifiers == g.modifiers;
+    });
+    if (!kept) xcb_ungrab_key(c, g.keycode, root, g.modifiers);
   }
   // A round trip: released keys are free once this returns.
   free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));

@@ -180,6 +180,28 @@ class TstAppSteps : public QObject {
     QVERIFY(findAction(tray, QStringLiteral("录制指南")));
   }
 
+  void clicksOnTheTrayMenuAreNoSteps()
+  {
+    auto controller = makeController(true);
+    controller->start();
+    controller->toggleStepRecording();
+    QPointer<StepRecordController> session = controller->stepRecordSession();
+    QVERIFY(session);
+    QMenu* tray = controller->trayMenu();
+    tray->popup(QPoint(300, 200));
+    QTRY_VERIFY(tray->isVisible());
+    const QPoint entry = tray->geometry().center();
+    m_monitor->click(entry);
+    // A click on an entry closes the menu before the hooks may have told the recorder.
+    tray->hide();
+    m_monitor->click(entry);
+    QTest::qWait(50);
+    QCOMPARE(session->stepCount(), 0);
+    QCOMPARE(session->ignoredClickCount(), 2);
+    m_monitor->click({20, 20});
+    QTRY_COMPARE(session->stepCount(), 1);
+  }
+
   void toggleTwiceWithinHalfASecondIsIgnored()
   {
     auto controller = makeController(false);

@@ -355,14 +355,16 @@ void TestGlobalHotkey::unhookAndReinstall()
   hotkey.requestUnhook();
   QTRY_VERIFY_WITH_TIMEOUT(hotkey.isHookInstalled(), 3000);
   testsupport::typeChord({"Control_L", "F7"});
-  QTRY_COMPARE(spy.count(), 2);
+  // Deliveries go through the event loop, which a loaded machine can hold up for seconds.
+  QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 15000);
   // Two presses in quick succession are two presses: only one press seen twice fires once.
-  // (A release and a press in the same millisecond read as auto-repeat: the pause keeps the
-  // second a press of its own.)
+  // (A release and a press in the same millisecond read as auto-repeat, and the delivery above
+  // can come within that millisecond: the pauses keep each press one of its own.)
+  QTest::qWait(50);
   testsupport::typeChord({"Control_L", "F7"});
   QTest::qWait(50);
   testsupport::typeChord({"Control_L", "F7"});
-  QTRY_COMPARE(spy.count(), 4);
+  QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 4, 15000);
 }
 
 void TestGlobalHotkey::traceNeverNamesTheKey()

@@ -68,7 +68,13 @@ set +e
     printf "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=pinyin\n\n[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n[Groups/0/Items/1]\nName=pinyin\nLayout=\n\n[GroupOrder]\n0=Default\n" \
       >"$XDG_CONFIG_HOME/fcitx5/profile"
     fcitx5 --replace >/dev/null 2>&1 & helpers+=($!)
-    for _ in $(seq 50); do fcitx5-remote >/dev/null 2>&1 && break; sleep 0.1; done
+    # Asked through the bus itself: fcitx5-remote would have the bus start a second fcitx5,
+    # and the one started here would then give up its name and quit.
+    for _ in $(seq 100); do
+      dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 2>/dev/null | grep -q true && break
+      sleep 0.1
+    done
     export QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx
   fi
   # The desktop flows need a second desktop to switch to.

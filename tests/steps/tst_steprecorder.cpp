@@ -122,12 +122,13 @@ struct Rig {
   FakeFrames* frames = new FakeFrames;
   FakeDetector detector;
   std::unique_ptr<StepRecordController> recorder;
-  explicit Rig(const QString& root)
+  explicit Rig(const QString& root, std::function<QList<QRect>(double)> ownControls = {})
   {
     StepRecordController::Services s;
     s.inputMonitor.reset(monitor);
     s.frameSource.reset(frames);
     s.rootDir = root;
+    s.ownControls = std::move(ownControls);
     recorder = std::make_unique<StepRecordController>(nullptr, &detector, std::move(s));
   }
   steps::StepDoc saved() const
@@ -305,6 +306,33 @@ class TestStepRecorder : public QObject {
     rig.monitor->click({500, 100}, t + 1000);  // another program's window
     QCOMPARE(rig.recorder->stepCount(), 1);
     QCOMPARE(rig.recorder->ignoredClickCount(), 1);
+  }
+
+  void clicksOnOwnControlsAreNoSteps()
+  {
+    // The tray icon is always there; its menu only while it is open. The hooks ask with the
+    // time of each press.
+    const QRect icon(600, 460, 20, 20);
+    const QRect menu(450, 200, 180, 250);
+    bool menuOpen = false;
+    QList<double> askedAt;
+    Rig rig(m_tmp.filePath("tray"), [&](double atMs) {
+      askedAt.append(atMs);
+      return menuOpen ? QList<QRect>{icon, menu} : QList<QRect>{icon};
+    });
+    QVERIFY(rig.recorder->begin({}));
+    const double t = now();
+    rig.frames->send(t - 50);
+    rig.monitor->click({610, 470}, t, 2);  // right-click that opens the tray menu
+    menuOpen = true;
+    rig.monitor->click({500, 300}, t + 1000);  // an entry of the menu
+    QCOMPARE(rig.recorder->stepCount(), 0);
+    QCOMPARE(askedAt.value(1), t + 1000);
+    menuOpen = false;
+    rig.monitor->click({500, 300}, t + 2000);  // the same place once the menu has gone
+    rig.monitor->click({100, 100}, t + 3000);
+    QCOMPARE(rig.recorder->stepCount(), 2);
+    QCOMPARE(rig.recorder->ignoredClickCount(), 2);
   }
 
   void finishWaitsForLookups()

@@ -13,9 +13,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <future>
 
 using namespace dravik;
 
@@ -40,7 +43,7 @@ class TestStepRecorderX11 : public QObject {
     std::unique_ptr<platform::IFrameSource> frames = platform::createFrameSource();
     QSignalSpy frameSpy(frames.get(), &platform::IFrameSource::frame);
     StepRecordController recorder(nullptr, detector.get(),
-                                  {nullptr, std::move(frames), root.path()});
+                                  {nullptr, std::move(frames), root.path(), {}});
     QString error;
     QVERIFY2(recorder.begin({}, &error), qPrintable(error));
     QSignalSpy added(&recorder, &StepRecordController::stepAdded);
@@ -74,6 +77,59 @@ class TestStepRecorderX11 : public QObject {
     QVERIFY2(ring.red() > 200 && ring.green() < 100, qPrintable(ring.name()));
     const QString keep = qEnvironmentVariable("DRAVIK_EXPORT_DIR");
     if (!keep.isEmpty()) marked.save(keep + "/recorded-step.png");
+  }
+
+  // A guide may show this program itself: its own named button gives the title, and the
+  // program is named as it names itself.
+  void clickOnOwnNamedButton()
+  {
+    DRAVIK_REQUIRE_X11();
+    std::unique_ptr<platform::IElementDetector> detector = platform::createElementDetector();
+    if (!detector || !detector->isAvailable())
+      QSKIP("no accessibility bus (run through scripts/test-env.sh)");
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Dravik own window"));
+    auto* button = new QPushButton(QStringLiteral("导出 PDF"), &window);
+    button->setGeometry(40, 40, 200, 60);
+    window.setGeometry(500, 300, 300, 160);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint overButton = button->mapToGlobal(button->rect().center());
+    // This program answers accessibility questions on its GUI thread, so it asks from another
+    // one, as the recorder does.
+    const auto describe = [&] {
+      auto name = std::async(std::launch::async, [&] {
+        return detector->describeAt(overButton, QCoreApplication::applicationPid()).name;
+      });
+      while (name.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      return name.get();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(describe(), QStringLiteral("导出 PDF"), 10000);
+    QTemporaryDir root;
+    std::unique_ptr<platform::IFrameSource> frames = platform::createFrameSource();
+    QSignalSpy frameSpy(frames.get(), &platform::IFrameSource::frame);
+    StepRecordController recorder(nullptr, detector.get(),
+                                  {nullptr, std::move(frames), root.path(), {}});
+    QString error;
+    QVERIFY2(recorder.begin({}, &error), qPrintable(error));
+    QSignalSpy finished(&recorder, &StepRecordController::finished);
+    QTRY_VERIFY_WITH_TIMEOUT(frameSpy.count() >= 2, 10000);
+    testsupport::movePointer(overButton.x(), overButton.y());
+    QTest::qWait(100);
+    testsupport::clickButton(1);
+    testsupport::flushInput();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.stepCount(), 1, 5000);
+    QTest::qWait(500);
+    recorder.finish();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    steps::StepDoc doc;
+    QVERIFY(steps::loadGuide(recorder.sessionDir(), &doc, &error));
+    QCOMPARE(doc.steps.size(), 1);
+    QCOMPARE(doc.steps[0].title, QStringLiteral("点击「导出 PDF」按钮"));
+    QCOMPARE(doc.steps[0].app, QCoreApplication::applicationName());
+    QVERIFY2(doc.steps[0].window.startsWith(QStringLiteral("Dravik own window")),
+             qPrintable(doc.steps[0].window));
   }
 };
 
