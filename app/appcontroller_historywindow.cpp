@@ -218,6 +218,8 @@ void AppController::recogniseHistoryRecord(const HistoryRecord& record, const QI
   }
   const QString uuid = record.uuid;
   const qint64 id = record.id;
+  // Indexing runs behind whatever recognition the user is waiting for.
+  const ocr::OcrRequestOptions background{ocr::OcrPriority::Background, {}};
   ocr::OcrService::instance().recognize(image, this, [this, uuid, id, finish](
                                                          const ocr::OcrResult& result) {
     const bool ran = result.ok || result.detMs > 0 || result.recMs > 0 || result.detCount > 0;
@@ -233,7 +235,7 @@ void AppController::recogniseHistoryRecord(const HistoryRecord& record, const QI
       m_historyIndexSkipped.insert(id);
     }
     finish();
-  });
+  }, background);
 }
 
 }  // namespace dravik

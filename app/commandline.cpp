@@ -79,6 +79,9 @@ const OptionRow kAfterPositional[] = {
     {"ime-probe", "dir",
      QT_TRANSLATE_NOOP("main",
                        "中文输入法就地输入探针：开输入框 + 注入真实拼音按键，看框有没有变宽。")},
+    {"lang-shots", "dir",
+     QT_TRANSLATE_NOOP("main",
+                       "界面语言截图：各窗口与覆盖层逐个截图，扫描被裁文字和未翻译的中文。")},
     {"step-dogfood", "dir",
      QT_TRANSLATE_NOOP("main", "用录制指南给「图片编辑」做一份操作指南（真实点击自己的界面）。")},
     {"step-texts", "json",
@@ -144,7 +147,8 @@ const QStringList& CommandLine::flowOptions()
                                  "qa-flows",
                                  "history-key-probe",
                                  "step-dogfood",
-                                 "ime-probe"};
+                                 "ime-probe",
+                                 "lang-shots"};
   return names;
 }
 

@@ -611,7 +611,10 @@ void CaptureOverlay::paintHelpPanel(QPainter& painter)
 
 void CaptureOverlay::paintLongCapture(QPainter& painter)
 {
-  const QImage& source = m_latestFrame.isNull() ? m_screenImage : m_latestFrame;
+  // The backdrop of the panel and the bar is the frozen screen, not the latest frame: grabs
+  // here see this veil itself, so outside the region a frame shows the preview painted a
+  // moment ago, and each preview would be drawn over a copy of the previous, wider one.
+  const QImage& source = m_screenImage;
   const double dpr = imageDpr();
   auto backdrop = [&](const QRectF& target) {
     const QRectF t = target.intersected(QRectF(rect()));

@@ -195,13 +195,12 @@ void HistoryDelegate::paintHeader(QPainter* p, const QRect& rect, int row) const
               QString::number(m_model->headerCount(row)));
 }
 
-void HistoryDelegate::paintThumbnail(QPainter* p, const HistoryRecord& r, const QRect& rect,
-                                     double radius, bool contain) const
+void HistoryDelegate::paintThumbnail(QPainter* p, const HistoryRecord& r, const QPixmap& pixmap,
+                                     const QRect& rect, double radius, bool contain) const
 {
   QPainterPath path;
   path.addRoundedRect(QRectF(rect), radius, radius);
   if (contain) p->fillPath(path, m_theme.control);
-  const QPixmap pixmap = m_model->thumbnail(r);
   if (pixmap.isNull()) return;
   if (pixmap.width() <= 1) {
     p->setPen(m_theme.studioTextDisabled);
@@ -373,24 +372,81 @@ void HistoryDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const
 {
   if (!m_model || !index.isValid() || index.row() >= m_model->rowCount()) return;
-  p->save();
-  p->setRenderHint(QPainter::Antialiasing);
-  p->setRenderHint(QPainter::SmoothPixmapTransform);
-  p->setFont(option.font);
   if (m_model->isHeader(index.row())) {
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setFont(option.font);
     paintHeader(p, option.rect, index.row());
     p->restore();
     return;
   }
   const HistoryRecord& r = *m_model->recordAt(index.row());
-  const bool selected = option.state & QStyle::State_Selected;
-  const bool hovered = option.state & QStyle::State_MouseOver;
-  bool isToday = false;
-  const QString time = historyTimeText(r.activityTime(), &isToday);
-  const TileRects t = tileRects(option.rect);
+  CardState state;
+  state.selected = option.state & QStyle::State_Selected;
+  state.hovered = option.state & QStyle::State_MouseOver;
+  state.time = historyTimeText(r.activityTime(), &state.isToday);
+  state.thumbnail = m_model->thumbnail(r);
+  state.icon = m_model->appIcon(r.sourceApp);
+  // A card is a dozen antialiased shapes, a scaled picture and several elided texts; scrolling
+  // repaints every visible card each frame, so each card is drawn once per look and then copied.
+  // A card still waiting for its thumbnail will look different soon: it is drawn directly.
+  if (state.thumbnail.isNull()) {
+    p->save();
+    p->translate(option.rect.topLeft());
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setRenderHint(QPainter::SmoothPixmapTransform);
+    p->setFont(option.font);
+    paintCard(p, QRect(QPoint(0, 0), option.rect.size()), option.font, r, state);
+    p->restore();
+    return;
+  }
+  const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+  const QString key =
+      QStringLiteral("dravik-cardpic-%1").arg(cardSignature(r, state, option, dpr), 16, 16);
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = QPixmap(option.rect.size() * dpr);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    QPainter cp(&picture);
+    cp.setRenderHint(QPainter::Antialiasing);
+    cp.setRenderHint(QPainter::SmoothPixmapTransform);
+    cp.setFont(option.font);
+    paintCard(&cp, QRect(QPoint(0, 0), option.rect.size()), option.font, r, state);
+    cp.end();
+    QPixmapCache::insert(key, picture);
+  }
+  p->drawPixmap(option.rect.topLeft(), picture);
+}
+
+quint64 HistoryDelegate::cardSignature(const HistoryRecord& r, const CardState& state,
+                                       const QStyleOptionViewItem& option, qreal dpr) const
+{
+  // Everything the card shows: its record's fields that are drawn, the look of the grid and
+  // the pictures in it. modifiedAt alone would miss records changed without a store write.
+  const size_t fields =
+      qHashMulti(0, r.id, r.modifiedAt, r.favorite, r.tags, r.kind, r.sourceApp, r.sourceTitle,
+                 r.action, r.durationMs, r.stepCount, r.cloudObjectId, r.cloudBlock, r.shareUrl,
+                 r.uploadError, r.editedAt);
+  const size_t look = qHashMulti(
+      0, option.rect.width(), option.rect.height(), state.selected, state.hovered, state.isToday,
+      state.time, state.thumbnail.cacheKey(), state.icon.cacheKey(), m_layoutMode,
+      m_theme.dark, m_theme.card.rgba(), m_theme.accent.rgba(), m_theme.studioText.rgba(),
+      option.font.family(), option.font.pixelSize(), option.font.pointSizeF(), dpr);
+  return (quint64(fields) << 1) ^ quint64(look) * 0x9E3779B97F4A7C15ULL;
+}
+
+void HistoryDelegate::paintCard(QPainter* p, const QRect& rect, const QFont& baseFont,
+                                const HistoryRecord& r, const CardState& state) const
+{
+  const bool selected = state.selected;
+  const bool hovered = state.hovered;
+  const bool isToday = state.isToday;
+  const QString& time = state.time;
+  const TileRects t = tileRects(rect);
 
   if (m_layoutMode == Justified) {
-    paintThumbnail(p, r, t.thumb, 10, false);
+    paintThumbnail(p, r, state.thumbnail, t.thumb, 10, false);
     if (selected || hovered) {
       p->setBrush(Qt::NoBrush);
       p->setPen(selected ? QPen(m_theme.accent, 2.4) : QPen(withAlpha(m_theme.accent, 0.5), 1.2));
@@ -410,50 +466,26 @@ void HistoryDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
                   QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width() - 10));
     }
     paintOverlay(p, t, r, selected, hovered);
-    p->restore();
     return;
   }
 
   const bool list = m_layoutMode == List;
   const double radius = list ? 10 : 14;
-  // Stroking a rounded outline is the costliest part of a card: the frame is drawn once per
-  // size, state and palette and then copied.
-  const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
-  const int state = selected ? 2 : hovered ? 1 : 0;
-  const QString key = QStringLiteral("dravik-cardframe-%1x%2-%3-%4-%5-%6")
-                          .arg(t.card.width())
-                          .arg(t.card.height())
-                          .arg(state)
-                          .arg(m_theme.card.rgba())
-                          .arg(m_theme.accent.rgba())
-                          .arg(dpr);
-  QPixmap frame;
-  if (!QPixmapCache::find(key, &frame)) {
-    frame = QPixmap(t.card.size() * dpr);
-    frame.setDevicePixelRatio(dpr);
-    frame.fill(Qt::transparent);
-    QPainter fp(&frame);
-    fp.setRenderHint(QPainter::Antialiasing);
-    fp.setPen(selected  ? QPen(m_theme.accent, 1.8)
-              : hovered ? QPen(withAlpha(m_theme.accent, 0.5), 1.0)
-                        : QPen(m_theme.cardBorder, 1.0));
-    fp.setBrush(selected ? withAlpha(m_theme.accent, m_theme.dark ? 0.14 : 0.07) : m_theme.card);
-    fp.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(t.card.size())).adjusted(0.5, 0.5, -0.5, -0.5),
-                       radius, radius);
-    fp.end();
-    QPixmapCache::insert(key, frame);
-  }
-  p->drawPixmap(t.card.topLeft(), frame);
-  paintThumbnail(p, r, t.thumb, list ? 8 : 10, true);
+  p->setPen(selected  ? QPen(m_theme.accent, 1.8)
+             : hovered ? QPen(withAlpha(m_theme.accent, 0.5), 1.0)
+                       : QPen(m_theme.cardBorder, 1.0));
+  p->setBrush(selected ? withAlpha(m_theme.accent, m_theme.dark ? 0.14 : 0.07) : m_theme.card);
+  p->drawRoundedRect(QRectF(t.card).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  paintThumbnail(p, r, state.thumbnail, t.thumb, list ? 8 : 10, true);
   paintOverlay(p, t, r, selected, hovered);
 
-  const QPixmap icon = m_model->appIcon(r.sourceApp);
+  const QPixmap& icon = state.icon;
   const QString detail = historyDetailText(r);
   if (list) {
     const int x = t.thumb.right() + 14;
     const int width = std::max(40, t.card.right() - 150 - x);
     const QRect title(x, t.card.top() + 10, width, 20);
-    QFont font = sizedFont(option.font, 13, 600);
+    QFont font = sizedFont(baseFont, 13, 600);
     p->setFont(font);
     p->setPen(m_theme.studioText);
     const QString titleText = !r.sourceTitle.isEmpty() ? r.sourceTitle
@@ -473,23 +505,22 @@ void HistoryDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
       text = r.sourceApp.isEmpty() ? historyActionText(r.action) : r.sourceApp;
     if (!detail.isEmpty()) text += QStringLiteral(" · ") + detail;
     if (!r.tags.isEmpty()) text += QStringLiteral(" · #") + r.tags.join(QStringLiteral(" #"));
-    font = sizedFont(option.font, 11, 400);
+    font = sizedFont(baseFont, 11, 400);
     p->setFont(font);
     p->setPen(m_theme.studioTextSecondary);
     p->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(font).elidedText(text, Qt::ElideRight, line.width()));
     if (!hovered) {
-      p->setFont(sizedFont(option.font, 12));
+      p->setFont(sizedFont(baseFont, 12));
       p->setPen(isToday ? withAlpha(m_theme.studioTextSecondary, 0.8) : m_theme.studioText);
       p->drawText(QRect(t.card.right() - 140, t.card.top(), 60, t.card.height()),
                   Qt::AlignRight | Qt::AlignVCenter, time);
     }
-    p->restore();
     return;
   }
 
   const QRect caption(t.card.left() + 10, t.thumb.bottom() + 6, t.card.width() - 20, 18);
-  QFont font = sizedFont(option.font, 12, 400);
+  QFont font = sizedFont(baseFont, 12, 400);
   p->setFont(font);
   const int tw = QFontMetrics(font).horizontalAdvance(time) + 2;
   p->setPen(withAlpha(m_theme.studioTextSecondary, isToday ? 0.7 : 0.95));
@@ -507,12 +538,11 @@ void HistoryDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
   p->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
               QFontMetrics(font).elidedText(nameText, Qt::ElideRight, name.width()));
   if (!detail.isEmpty()) {
-    p->setFont(sizedFont(option.font, 11));
+    p->setFont(sizedFont(baseFont, 11));
     p->setPen(withAlpha(m_theme.studioTextSecondary, 0.9));
     p->drawText(QRect(t.card.left() + 10, caption.bottom() + 1, t.card.width() - 20, 16),
                 Qt::AlignLeft | Qt::AlignVCenter, detail);
   }
-  p->restore();
 }
 
 }  // namespace dravik::ui

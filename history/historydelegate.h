@@ -3,6 +3,7 @@
 #include "ui/kit/theme.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QSize>
 #include <QStyledItemDelegate>
 
@@ -63,9 +64,22 @@ class HistoryDelegate : public QStyledItemDelegate {
   void shareClicked(qint64 id);
 
  private:
+  // What a card shows besides its record: its state in the view and the pictures in it.
+  struct CardState {
+    bool selected = false;
+    bool hovered = false;
+    bool isToday = false;
+    QString time;
+    QPixmap thumbnail;
+    QPixmap icon;
+  };
+  quint64 cardSignature(const HistoryRecord& r, const CardState& state,
+                        const QStyleOptionViewItem& option, qreal dpr) const;
+  void paintCard(QPainter* p, const QRect& rect, const QFont& baseFont, const HistoryRecord& r,
+                 const CardState& state) const;
   void paintHeader(QPainter* p, const QRect& rect, int row) const;
-  void paintThumbnail(QPainter* p, const HistoryRecord& r, const QRect& rect, double radius,
-                      bool contain) const;
+  void paintThumbnail(QPainter* p, const HistoryRecord& r, const QPixmap& pixmap,
+                      const QRect& rect, double radius, bool contain) const;
   void paintOverlay(QPainter* p, const TileRects& rects, const HistoryRecord& r, bool selected,
                     bool hovered) const;
 

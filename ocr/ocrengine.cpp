@@ -15,8 +15,11 @@
 #include <onnxruntime_cxx_api.h>
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cmath>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace dravik::ocr {
@@ -179,6 +182,9 @@ struct OcrEngine::Private {
   std::unique_ptr<Ort::Session> rec;
   std::string detInput, detOutput, recInput, recOutput;
   QStringList dictionary;
+  DetectionSettings detection;
+  // Threads that read lines at once; the recognition session then runs each line on one.
+  int lineWorkers = 1;
 
   bool ready() const { return det && rec && !dictionary.isEmpty(); }
 };
@@ -275,17 +281,30 @@ bool OcrEngine::load(const QString& folder, QString* error)
   if (entries.isEmpty())
     return fail(QCoreApplication::translate("OcrEngine", "rec 字典为空：%1").arg(ymlPath));
 
+  // The detection configuration is optional: without it the model's training values apply.
+  DetectionSettings detection;
+  QFile detYml(modelPath(folder, kDetectionFolder, "inference.yml"));
+  if (detYml.open(QIODevice::ReadOnly))
+    detection = parseDetectionSettings(QString::fromUtf8(detYml.readAll()));
+
+  const int threads = intraOpThreads();
+  const int lineWorkers = m_lineReading == LineReading::Concurrent ? threads : 1;
   try {
-    Ort::SessionOptions options;
-    options.SetIntraOpNumThreads(intraOpThreads());
-    // Spinning workers keep their cores busy between the many short runs of one recognition;
-    // on a machine with fewer cores than threads they starve each other.
-    options.AddConfigEntry("session.intra_op.allow_spinning", "0");
-    options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
+    auto sessionOptions = [](int intraOp) {
+      Ort::SessionOptions options;
+      options.SetIntraOpNumThreads(intraOp);
+      // Spinning workers keep their cores busy between the many short runs of one recognition;
+      // on a machine with fewer cores than threads they starve each other.
+      options.AddConfigEntry("session.intra_op.allow_spinning", "0");
+      options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
+      return options;
+    };
     const QByteArray detNative = QFile::encodeName(detPath);
     const QByteArray recNative = QFile::encodeName(recPath);
-    auto det = std::make_unique<Ort::Session>(d->env, detNative.constData(), options);
-    auto rec = std::make_unique<Ort::Session>(d->env, recNative.constData(), options);
+    auto det = std::make_unique<Ort::Session>(d->env, detNative.constData(),
+                                              sessionOptions(threads));
+    auto rec = std::make_unique<Ort::Session>(
+        d->env, recNative.constData(), sessionOptions(lineWorkers > 1 ? 1 : threads));
     Ort::AllocatorWithDefaultOptions allocator;
     d->detInput = det->GetInputNameAllocated(0, allocator).get();
     d->detOutput = det->GetOutputNameAllocated(0, allocator).get();
@@ -302,6 +321,8 @@ bool OcrEngine::load(const QString& folder, QString* error)
   d->dictionary.append(QString());
   d->dictionary.append(entries);
   d->dictionary.append(QStringLiteral(" "));
+  d->detection = detection;
+  d->lineWorkers = lineWorkers;
   return true;
 }
 
@@ -314,7 +335,7 @@ bool OcrEngine::isReady() const
 bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height,
                        QList<TextBox>* boxes, double* modelMs, int* accepted, QString* error)
 {
-  const QSize input = detectionInputSize(width, height);
+  const QSize input = detectionInputSize(width, height, d->detection.sideLength);
   const int W = input.width();
   const int H = input.height();
   std::vector<float> tensor(size_t(3) * size_t(W) * size_t(H));
@@ -357,7 +378,7 @@ bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height
     }
     *modelMs = ms;
     *boxes = boxesFromProbabilityMap(out.front().GetTensorData<float>(), int(mapW), input,
-                                     QSize(width, height), accepted);
+                                     QSize(width, height), accepted, d->detection);
   } catch (const Ort::Exception& e) {
     *error = QStringLiteral("det 推理失败：%1").arg(fromOrt(e));
     return false;
@@ -469,6 +490,42 @@ bool OcrEngine::recognizeBatched(const uint32_t* pixels, int stride, const QList
   return true;
 }
 
+int OcrEngine::readLines(const uint32_t* pixels, int stride, const QList<TextBox>& boxes,
+                         OcrLine* lines, const QList<bool>& done, int workers, QString* error)
+{
+  const int count = int(boxes.size());
+  std::vector<QString> errors(static_cast<size_t>(count));
+  std::atomic<int> next{0};
+  std::atomic<int> firstFailure{INT_MAX};
+  auto work = [&] {
+    for (;;) {
+      const int i = next.fetch_add(1);
+      // Lines after a failure are not needed: the result ends at the failed line.
+      if (i >= count || i > firstFailure.load())
+        return;
+      const TextBox& box = boxes.at(i);
+      if (done.at(i) || box.right - box.left < 1 || box.bottom - box.top < 1)
+        continue;
+      if (!recognizeLine(pixels, stride, box, &lines[i], &errors[size_t(i)])) {
+        int seen = firstFailure.load();
+        while (i < seen && !firstFailure.compare_exchange_weak(seen, i)) {
+        }
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (int k = 1; k < std::min(workers, count); ++k)
+    helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers)
+    t.join();
+  const int failed = firstFailure.load();
+  if (failed == INT_MAX)
+    return -1;
+  *error = errors[size_t(failed)];
+  return failed;
+}
+
 OcrResult OcrEngine::recognize(const QImage& image)
 {
   OcrResult result;
@@ -498,12 +555,14 @@ OcrResult OcrEngine::recognize(const QImage& image)
     QList<TextBox> found;
     double ms = 0;
     int accepted = 0;
-    if (!detect(pixels + size_t(strip.top) * size_t(stride), stride, w, strip.height, &found, &ms,
-                &accepted, &error)) {
+    if (!detect(pixels + size_t(strip.top) * size_t(stride) + size_t(strip.left), stride,
+                strip.width, strip.height, &found, &ms, &accepted, &error)) {
       result.error = error;
       return result;
     }
     for (TextBox& b : found) {
+      b.left += strip.left;
+      b.right += strip.left;
       b.top += strip.top;
       b.bottom += strip.top;
     }
@@ -511,7 +570,11 @@ OcrResult OcrEngine::recognize(const QImage& image)
     result.detCount += accepted;
     result.detMs += ms;
   }
-  QList<TextBox> boxes = strips.size() == 1 ? stripBoxes.front() : mergeStripBoxes(stripBoxes);
+  QList<TextBox> boxes = strips.size() == 1
+                             ? stripBoxes.front()
+                             : mergeStripBoxes(stripBoxes, strips.front().width < w);
+  for (TextBox& box : boxes)
+    fitBoxToInk(pixels, stride, &box);
   if (boxes.isEmpty()) {
     result.fullImageFallback = true;
     boxes.append(TextBox{0, 0, w, h, 0.0f, w * h});
@@ -526,7 +589,8 @@ OcrResult OcrEngine::recognize(const QImage& image)
   timer.start();
   QList<OcrLine> lines(boxes.size());
   QList<bool> done(boxes.size(), false);
-  if (m_batch && !recognizeBatched(pixels, stride, boxes, &lines, &done, &error)) {
+  const bool batched = m_lineReading == LineReading::Batched;
+  if (batched && !recognizeBatched(pixels, stride, boxes, &lines, &done, &error)) {
     // Batches that finished before the failure are kept, as the line-by-line path keeps them.
     for (int i = 0; i < boxes.size(); ++i) {
       if (done.at(i) && !lines.at(i).text.isEmpty())
@@ -535,11 +599,9 @@ OcrResult OcrEngine::recognize(const QImage& image)
     result.error = error;
     return result;
   }
+  const int failed = readLines(pixels, stride, boxes, lines.data(), done, d->lineWorkers, &error);
   for (int i = 0; i < boxes.size(); ++i) {
-    const TextBox& box = boxes.at(i);
-    if (box.right - box.left < 1 || box.bottom - box.top < 1)
-      continue;
-    if (!done.at(i) && !recognizeLine(pixels, stride, box, &lines[i], &error)) {
+    if (i == failed) {
       result.error = error;
       return result;
     }

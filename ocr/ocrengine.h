@@ -45,10 +45,14 @@ class OcrEngine {
 
   OcrResult recognize(const QImage& image);
 
-  // Reads lines of similar width together in one model run instead of one run per line. Off:
-  // measured on a 35-line full-HD screen it saved 17 % with four threads but cost 33 % on one
-  // core and 110 MB more memory, and padding changes a few characters. bench_ocr compares.
-  void setBatchRecognition(bool on) { m_batch = on; }
+  // How the lines of one image are read. Concurrent: one model run per line, several lines at
+  // once on intraOpThreads() threads, each run on one core. OneByOne: one line after another,
+  // each run spread over intraOpThreads() cores. Batched: lines of similar width padded to one
+  // width and read together, batch after batch. bench_ocr compares them; concurrent reading is
+  // the fastest on one core and on four. How the cores are split between lines and runs is
+  // chosen at load, so a mode is set before it.
+  enum class LineReading { Concurrent, OneByOne, Batched };
+  void setLineReading(LineReading mode) { m_lineReading = mode; }
 
   // Folder names below the model folder.
   static const char* const kDetectionFolder;
@@ -67,9 +71,14 @@ class OcrEngine {
   bool recognizeBatched(const uint32_t* pixels, int stride, const QList<TextBox>& boxes,
                         QList<OcrLine>* lines, QList<bool>* done, QString* error);
 
+  // Reads boxes[i] into lines[i] for every box not yet done, on `workers` threads. On failure
+  // returns the index of the first box in order that failed and its error; -1 otherwise.
+  int readLines(const uint32_t* pixels, int stride, const QList<TextBox>& boxes, OcrLine* lines,
+                const QList<bool>& done, int workers, QString* error);
+
   struct Private;
   std::unique_ptr<Private> d;
-  bool m_batch = false;
+  LineReading m_lineReading = LineReading::Concurrent;
 };
 
 }  // namespace dravik::ocr

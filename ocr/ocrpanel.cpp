@@ -126,8 +126,11 @@ OcrPanel::OcrPanel(QWidget* parent) : QFrame(parent), m_theme(lightTheme())
   m_count = new QLabel(this);
   auto* close = new CloseButton(this);
   m_close = close;
+  // The panel keeps its width: a title that is long in translation takes a second line.
+  m_title->setWordWrap(true);
+  m_count->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   retranslateUi();
-  header->addWidget(m_title);
+  header->addWidget(m_title, 0, Qt::AlignVCenter);
   header->addWidget(m_count);
   header->addStretch(1);
   header->addWidget(close);

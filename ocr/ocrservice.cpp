@@ -51,24 +51,53 @@ OcrService& OcrService::instance()
 }
 
 void OcrService::recognize(const QImage& image, QObject* context,
-                           std::function<void(const OcrResult&)> callback)
+                           std::function<void(const OcrResult&)> callback, const Options& options)
 {
-  QPointer<QObject> guard(context);
+  {
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    Request request{++m_requests, image, context, context, options.replaces, std::move(callback)};
+    if (!options.replaces.isEmpty())
+      m_newest.insert({context, options.replaces}, request.id);
+    (options.priority == Priority::User ? m_userQueue : m_backgroundQueue)
+        .push_back(std::move(request));
+  }
   QPointer<OcrService> self(this);
-  ocrPool().start(
-      [this, self, image, guard, callback = std::move(callback)]() mutable {
-        OcrResult result = recognizeSync(image);
-        if (!self)
-          return;
-        QMetaObject::invokeMethod(
-            this,
-            [guard, callback = std::move(callback), result = std::move(result)]() {
-              if (guard && callback)
-                callback(result);
-            },
-            Qt::QueuedConnection);
+  ocrPool().start([this, self] {
+    if (self)
+      runNext();
+  });
+}
+
+void OcrService::runNext()
+{
+  Request request;
+  {
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    std::deque<Request>& queue = m_userQueue.empty() ? m_backgroundQueue : m_userQueue;
+    if (queue.empty())
+      return;
+    request = std::move(queue.front());
+    queue.pop_front();
+    if (!request.replaces.isEmpty()) {
+      const auto it = m_newest.constFind({request.contextKey, request.replaces});
+      if (it == m_newest.constEnd() || it.value() != request.id)
+        return;  // a newer request of the same kind took its place
+      m_newest.erase(it);
+    }
+  }
+  // Closed before its turn came (a dismissed overlay): nobody would see the result. The pointer
+  // is only tested here; the object itself lives on the GUI thread.
+  if (!request.context)
+    return;
+  OcrResult result = recognizeSync(request.image);
+  QMetaObject::invokeMethod(
+      this,
+      [guard = request.context, callback = std::move(request.callback),
+       result = std::move(result)]() {
+        if (guard && callback)
+          callback(result);
       },
-      0);
+      Qt::QueuedConnection);
 }
 
 OcrResult OcrService::recognizeSync(const QImage& image)

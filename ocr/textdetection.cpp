@@ -1,5 +1,8 @@
 #include "ocr/textdetection.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -9,13 +12,12 @@ namespace dravik::ocr {
 
 namespace {
 
-constexpr float kRunThreshold = 0.2f;
-constexpr double kMinRegionMean = 0.4;
-constexpr float kUnclipRatio = 1.4f;
 // Strips of a tall image are as high as the image is wide: detection then sees 16-pixel text
 // of a 1200-pixel-wide image at 13 pixels, where strips twice as high leave it at 6 and lose
 // most of it.
 constexpr double kStripAspect = 1.0;
+// Bands of a wide image are shaped like one 16:9 screen, which detection reads well.
+constexpr double kBandAspect = 16.0 / 9.0;
 // A box from one strip that lies this much inside a box from another is the same text.
 constexpr double kCoveredShare = 0.6;
 
@@ -23,7 +25,7 @@ struct Run {
   int row;
   int start;
   int end;  // exclusive
-  float sum;
+  double sum;
 };
 
 struct Region {
@@ -109,13 +111,39 @@ void resizeNormalize(const uint32_t* src, int srcStride, int x, int y, int width
   }
 }
 
-QSize detectionInputSize(int width, int height)
+DetectionSettings parseDetectionSettings(const QString& configText)
 {
-  const double scale = std::min(960.0 / std::max(width, height), 32.0);
+  static const QRegularExpression entry(
+      QStringLiteral("^\\s*(thresh|box_thresh|unclip_ratio|limit_side_len)\\s*:\\s*([0-9.]+)\\s*(#.*)?$"));
+  DetectionSettings s;
+  for (const QString& line : configText.split(QLatin1Char('\n'))) {
+    const QRegularExpressionMatch m = entry.match(line.trimmed());
+    if (!m.hasMatch())
+      continue;
+    bool ok = false;
+    const double v = m.captured(2).toDouble(&ok);
+    if (!ok)
+      continue;
+    const QString key = m.captured(1);
+    if (key == QLatin1String("thresh") && v > 0 && v < 1)
+      s.threshold = float(v);
+    else if (key == QLatin1String("box_thresh") && v >= 0 && v < 1)
+      s.boxThreshold = float(v);
+    else if (key == QLatin1String("unclip_ratio") && v > 0 && v <= 10)
+      s.unclipRatio = float(v);
+    else if (key == QLatin1String("limit_side_len") && v >= 32 && v <= 4096)
+      s.sideLength = int(v);
+  }
+  return s;
+}
+
+QSize detectionInputSize(int width, int height, int side)
+{
+  const double scale = std::min(double(side) / std::max(width, height), 32.0);
   int h = std::max(32, int(std::lround(height * scale / 32.0)) * 32);
   int w = std::max(32, int(std::lround(width * scale / 32.0)) * 32);
-  if (std::max(h, w) > 960) {
-    const double r = 960.0 / std::max(h, w);
+  if (std::max(h, w) > side) {
+    const double r = double(side) / std::max(h, w);
     h = std::max(32, int(h * r / 32.0) * 32);
     w = std::max(32, int(w * r / 32.0) * 32);
   }
@@ -123,8 +151,10 @@ QSize detectionInputSize(int width, int height)
 }
 
 QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize inputSize,
-                                       QSize imageSize, int* acceptedRegions)
+                                       QSize imageSize, int* acceptedRegions,
+                                       const DetectionSettings& settings)
 {
+  const float threshold = settings.threshold;
   const int W = inputSize.width();
   const int H = inputSize.height();
 
@@ -136,13 +166,13 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
     const float* p = map + size_t(row) * size_t(mapStride);
     int col = 0;
     while (col < W) {
-      if (p[col] <= kRunThreshold) {
+      if (p[col] <= threshold) {
         ++col;
         continue;
       }
-      Run run{row, col, col, 0.0f};
-      while (col < W && p[col] > kRunThreshold)
-        run.sum += p[col++];
+      Run run{row, col, col, 0.0};
+      while (col < W && p[col] > threshold)
+        run.sum += double(p[col++]);
       run.end = col;
       runs.push_back(run);
     }
@@ -196,28 +226,35 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
   int accepted = 0;
   const float rx = float(imageSize.width()) / float(W);
   const float ry = float(imageSize.height()) / float(H);
+  auto toImage = [](float v, float ratio, int limit) {
+    return std::clamp(int(std::lround(v * ratio)), 0, limit);
+  };
   for (const Region& g : regions) {
-    const int width = g.right - g.left;
-    const int height = g.bottom - g.top;
-    if (g.count < 4 || std::min(width, height) < 3)
+    if (g.count < 4 || std::min(g.right - g.left, g.bottom - g.top) < 3)
       continue;
+    // A region is scored by the map's mean over its own pixels, not over its bounding
+    // rectangle: on a busy screen a line's region picks up a few stray pixels a row or two
+    // above or below it, and the rectangle then holds as much background as text, so a
+    // clearly marked title scored under the threshold and was lost.
     const float mean = float(g.sum / g.count);
-    if (double(mean) < kMinRegionMean)
+    if (mean < settings.boxThreshold)
       continue;
-    const float perimeter = 2.0f * float(width + height);
-    const float d = perimeter > 0 ? float(width) * float(height) * kUnclipRatio / perimeter : 0.0f;
-    const int l = std::max(0, int(std::floor(float(g.left) - d)));
-    const int t = std::max(0, int(std::floor(float(g.top) - d)));
-    const int r = std::min(W, int(std::ceil(float(g.right) + d)));
-    const int b = std::min(H, int(std::ceil(float(g.bottom) + d)));
-    if (r - l < 3 || b - t < 3)
+    // The model was trained to mark a text's core, shrunk from its outline; the outline comes
+    // back by growing the rectangle through the region's pixel centres by area * ratio /
+    // perimeter on every side. Bounds taken from the pixels' edges and rounded outwards would
+    // grow the box about twice as much, and the text would reach the recogniser too small.
+    const float width = float(g.right - 1 - g.left);
+    const float height = float(g.bottom - 1 - g.top);
+    const float perimeter = 2.0f * (width + height);
+    const float d = perimeter > 0 ? width * height * settings.unclipRatio / perimeter : 0.0f;
+    if (std::min(width, height) + 2.0f * d < 5.0f)
       continue;
     ++accepted;
     TextBox box;
-    box.left = std::max(0, int(std::floor(float(l) * rx)));
-    box.top = std::max(0, int(std::floor(float(t) * ry)));
-    box.right = std::min(imageSize.width(), int(std::ceil(float(r) * rx)));
-    box.bottom = std::min(imageSize.height(), int(std::ceil(float(b) * ry)));
+    box.left = toImage(float(g.left) - d, rx, imageSize.width());
+    box.top = toImage(float(g.top) - d, ry, imageSize.height());
+    box.right = toImage(float(g.right - 1) + d, rx, imageSize.width());
+    box.bottom = toImage(float(g.bottom - 1) + d, ry, imageSize.height());
     box.score = mean;
     box.pixels = g.count;
     if (box.right - box.left >= 3 && box.bottom - box.top >= 3)
@@ -225,7 +262,11 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
   }
   if (acceptedRegions)
     *acceptedRegions = accepted;
+  return readingOrder(mergeLinePieces(std::move(boxes)));
+}
 
+QList<TextBox> mergeLinePieces(QList<TextBox> boxes)
+{
   std::stable_sort(boxes.begin(), boxes.end(),
                    [](const TextBox& a, const TextBox& b) { return a.score > b.score; });
 
@@ -254,8 +295,56 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
     if (!merged)
       kept.append(a);
   }
+  return kept;
+}
 
-  return readingOrder(kept);
+void fitBoxToInk(const uint32_t* pixels, int stride, TextBox* box)
+{
+  const int w = box->right - box->left;
+  const int h = box->bottom - box->top;
+  if (w < 3 || h < 6)
+    return;
+  auto gray = [&](int x, int y) {
+    const uint32_t p = pixels[size_t(y) * size_t(stride) + size_t(x)];
+    return int(((p >> 16) & 0xff) * 11 + ((p >> 8) & 0xff) * 16 + (p & 0xff) * 5) / 32;
+  };
+  // The background: the most common grey on the box's edge, in bins of 16.
+  int bins[16] = {};
+  int edge = 0;
+  for (int x = box->left; x < box->right; ++x) {
+    ++bins[gray(x, box->top) / 16];
+    ++bins[gray(x, box->bottom - 1) / 16];
+    edge += 2;
+  }
+  for (int y = box->top; y < box->bottom; ++y) {
+    ++bins[gray(box->left, y) / 16];
+    ++bins[gray(box->right - 1, y) / 16];
+    edge += 2;
+  }
+  const int bin = int(std::max_element(std::begin(bins), std::end(bins)) - std::begin(bins));
+  const int near = bins[bin] + (bin > 0 ? bins[bin - 1] : 0) + (bin < 15 ? bins[bin + 1] : 0);
+  if (near < 0.8 * edge)
+    return;
+  const int background = bin * 16 + 8;
+  constexpr int kInkContrast = 56;
+  int first = -1;
+  int last = -1;
+  for (int y = box->top; y < box->bottom; ++y) {
+    for (int x = box->left; x < box->right; ++x) {
+      if (std::abs(gray(x, y) - background) > kInkContrast) {
+        if (first < 0)
+          first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  if (first < 0)
+    return;
+  const int ink = last - first + 1;
+  const int margin = std::max(2, ink / 8);
+  box->top = std::max(box->top, first - margin);
+  box->bottom = std::min(box->bottom, last + 1 + margin);
 }
 
 QList<TextBox> readingOrder(QList<TextBox> kept)
@@ -305,25 +394,53 @@ QList<TextBox> readingOrder(QList<TextBox> kept)
   return ordered;
 }
 
-QList<DetectionStrip> detectionStrips(int width, int height)
+namespace {
+
+// Overlapping intervals of `length` spread evenly over `total`, each overlap at least a tenth of
+// a band, the last ending at the end.
+QList<std::pair<int, int>> bands(int total, int length)
 {
-  const int stripHeight = std::max(32, int(std::lround(kStripAspect * width)));
-  if (width < 1 || height <= 1.25 * stripHeight)
-    return {DetectionStrip{0, height}};
-  const int overlap = std::max(1, stripHeight / 10);
-  const int step = stripHeight - overlap;
-  const int count = std::max(2, int(std::ceil(double(height - overlap) / step)));
-  // Spread the strips evenly, so that every overlap is at least the minimum and the last strip
-  // ends at the bottom.
-  QList<DetectionStrip> strips;
-  const double spacing = double(height - stripHeight) / (count - 1);
+  const int overlap = std::max(1, length / 10);
+  const int step = length - overlap;
+  const int count = std::max(2, int(std::ceil(double(total - overlap) / step)));
+  QList<std::pair<int, int>> out;
+  const double spacing = double(total - length) / (count - 1);
   for (int i = 0; i < count; ++i)
-    strips.append({int(std::lround(i * spacing)), stripHeight});
+    out.append({int(std::lround(i * spacing)), length});
+  return out;
+}
+
+}  // namespace
+
+QList<DetectionStrip> detectionStrips(int width, int height, int side)
+{
+  QList<DetectionStrip> strips;
+  if (width < 1 || height < 1)
+    return {DetectionStrip{0, height, 0, width}};
+  const int stripHeight = std::max(side, int(std::lround(kStripAspect * width)));
+  const int bandWidth = std::max(side, int(std::lround(kBandAspect * height)));
+  if (height > 1.25 * stripHeight) {
+    for (const auto& [top, length] : bands(height, stripHeight))
+      strips.append({top, length, 0, width});
+  } else if (width > 1.25 * bandWidth) {
+    for (const auto& [left, length] : bands(width, bandWidth))
+      strips.append({0, height, left, length});
+  } else {
+    strips.append({0, height, 0, width});
+  }
   return strips;
 }
 
-QList<TextBox> mergeStripBoxes(const QList<QList<TextBox>>& strips)
+QList<TextBox> mergeStripBoxes(const QList<QList<TextBox>>& strips, bool sideBySide)
 {
+  if (sideBySide) {
+    // Copies of a line that two bands both saw overlap, and so do the pieces of a line a band's
+    // edge cut: joining pieces of one line joins them too.
+    QList<TextBox> all;
+    for (const QList<TextBox>& strip : strips)
+      all.append(strip);
+    return readingOrder(mergeLinePieces(std::move(all)));
+  }
   struct Candidate {
     TextBox box;
     int strip;

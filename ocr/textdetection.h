@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
 
@@ -17,6 +18,21 @@ struct TextBox {
   int pixels = 0;  // map pixels that formed the box: the weight when boxes merge
 };
 
+// How the detection model's output is read, from the model folder's detection configuration
+// ("inference.yml"): the map threshold, the least mean probability of a region, how far a box
+// grows around its region, and the side detection scales images to. These defaults are the ones
+// the model was trained with, used for any value the configuration lacks.
+struct DetectionSettings {
+  float threshold = 0.3f;
+  float boxThreshold = 0.6f;
+  float unclipRatio = 1.5f;
+  int sideLength = 960;
+};
+
+// Reads "thresh", "box_thresh", "unclip_ratio" and "limit_side_len" from a detection
+// configuration; a value that is missing or out of range keeps its default.
+DetectionSettings parseDetectionSettings(const QString& configText);
+
 // Fills three float planes of a planar tensor from a rectangle of 32-bit BGRX pixels with
 // bilinear sampling: plane c takes byte c of each pixel (blue, green, red), normalised as
 // (v / 255 - mean[c]) / std[c].
@@ -24,33 +40,50 @@ void resizeNormalize(const uint32_t* src, int srcStride, int x, int y, int width
                      int dstWidth, int dstHeight, float* dst, int planeStride, int rowStride,
                      const float mean[3], const float std[3]);
 
-// The model input size for an image: the longer side near 960, both sides multiples of 32.
-QSize detectionInputSize(int width, int height);
+// The model input size for an image: the longer side near `side`, both sides multiples of 32.
+QSize detectionInputSize(int width, int height, int side = 960);
 
 // Turns the detection model's probability map into boxes in image pixels, in reading order:
-// connected regions above the threshold, widened, scaled back, merged along text lines and
-// grouped line by line. `map` holds rows of `mapStride` floats of which the first inputSize
-// rows and columns are used. *acceptedRegions gets the number of regions accepted at the
-// model's resolution.
+// connected regions above the threshold, grown as the model's training grew them, scaled back,
+// merged along text lines and grouped line by line. `map` holds rows of `mapStride` floats of
+// which the first inputSize rows and columns are used. *acceptedRegions gets the number of
+// regions accepted at the model's resolution.
 QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize inputSize,
-                                       QSize imageSize, int* acceptedRegions);
+                                       QSize imageSize, int* acceptedRegions,
+                                       const DetectionSettings& settings = {});
+
+// Joins boxes on one text line that overlap or nearly touch, higher scores first; the joined
+// box's score is the pixel-weighted mean.
+QList<TextBox> mergeLinePieces(QList<TextBox> boxes);
+
+// At screen scale the detection model marks a line's whole height, and the grown box reaches far
+// above and below the text, which then reaches the recogniser too small. On a flat background
+// (the box's edge mostly one colour, as on screens) the box is narrowed to the rows that hold
+// ink, with a margin of an eighth of the ink's height; any other box is left as it is.
+void fitBoxToInk(const uint32_t* pixels, int stride, TextBox* box);
 
 // Boxes grouped into lines from the top and ordered left to right within each line.
 QList<TextBox> readingOrder(QList<TextBox> boxes);
 
-// A horizontal band of an image that detection runs on by itself.
+// A part of an image that detection runs on by itself: a horizontal band of a tall image or a
+// vertical band of a wide one.
 struct DetectionStrip {
   int top = 0;
   int height = 0;
+  int left = 0;
+  int width = 0;
 };
 
-// Detection scales an image's longer side to about 960 pixels, which leaves the text of a tall
-// image (a scrolling screenshot) too small to find. An image more than 1.25 times as high as
-// wide is cut into overlapping square strips; any other image is one strip.
-QList<DetectionStrip> detectionStrips(int width, int height);
+// Detection scales an image's longer side to about `side` pixels, which leaves the text of a
+// tall image (a scrolling screenshot) or a wide one (monitors side by side, a banner) too small
+// to find. A tall image is cut into overlapping bands as high as it is wide, a wide image into
+// bands shaped like a 16:9 screen; bands are never shorter than `side`, so that detection does
+// not enlarge them. Any other image is one strip.
+QList<DetectionStrip> detectionStrips(int width, int height, int side = 960);
 
 // The boxes of all strips, in image pixels, without the copies that overlapping strips both
-// found, in reading order.
-QList<TextBox> mergeStripBoxes(const QList<QList<TextBox>>& strips);
+// found, in reading order. With `sideBySide` (bands of a wide image), a line that a band's edge
+// cut is joined with its other pieces.
+QList<TextBox> mergeStripBoxes(const QList<QList<TextBox>>& strips, bool sideBySide = false);
 
 }  // namespace dravik::ocr

@@ -4,6 +4,7 @@
 #include "platform/ivideoreader.h"
 #include "record/gifencoder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 
@@ -56,7 +57,7 @@ bool exportGif(const GifExportOptions& o, const ExportProgress& progress, QStrin
   GifEncoder::Stream* stream =
       GifEncoder::open(width, height, delay, QFile::encodeName(tmp).toStdString(), &encoderError);
   if (!stream) {
-    setError(error, QString::fromStdString(encoderError));
+    setError(error, gifEncoderErrorText(encoderError));
     return false;
   }
   bool frameFailed = false;
@@ -96,12 +97,17 @@ bool exportGif(const GifExportOptions& o, const ExportProgress& progress, QStrin
   if (cancelled)
     setError(error, QStringLiteral("cancelled"));
   else if (frameFailed)
-    setError(error, QString::fromStdString(encoderError));
+    setError(error, gifEncoderErrorText(encoderError));
   else if (!closed)
-    setError(error, QString::fromStdString(closeError));
+    setError(error, gifEncoderErrorText(closeError));
   else
     setError(error, readerError.isEmpty() ? QStringLiteral("encode failed") : readerError);
   return false;
+}
+
+QString gifEncoderErrorText(const std::string& error)
+{
+  return QCoreApplication::translate("GifEncoder", error.c_str());
 }
 
 }  // namespace dravik

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 namespace dravik {
 
@@ -26,5 +27,8 @@ bool exportGif(const GifExportOptions& options, const ExportProgress& progress, 
 // Frames per second for a GIF of that length and size: at most 300 frames and 500 MiB of RGBA,
 // kept within 6..15.
 int autoGifFps(double durationSec, int width, int height);
+
+// An error text of the GIF encoder in the interface language.
+QString gifEncoderErrorText(const std::string& error);
 
 }  // namespace dravik

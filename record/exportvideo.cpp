@@ -206,7 +206,7 @@ bool exportVideo(const VideoExportOptions& o, const ExportProgress& progress, QS
                            std::max(1, int(std::llround(100.0 / fps))),
                            QFile::encodeName(tmp).toStdString(), &encoderError);
     if (!gif) {
-      setError(error, QString::fromStdString(encoderError));
+      setError(error, gifEncoderErrorText(encoderError));
       return false;
     }
   } else {
@@ -272,7 +272,7 @@ bool exportVideo(const VideoExportOptions& o, const ExportProgress& progress, QS
             if (GifEncoder::addFrame(gif, img.constBits(), GifEncoder::Rgba8888, img.width(),
                                      img.height(), &encoderError) != 0) {
               failed = true;
-              frameError = QString::fromStdString(encoderError);
+              frameError = gifEncoderErrorText(encoderError);
               return false;
             }
           } else if (!writer->writeFrame(canvas, outMs / 1000)) {
@@ -296,7 +296,7 @@ bool exportVideo(const VideoExportOptions& o, const ExportProgress& progress, QS
   if (gif) {
     std::string closeError;
     finished = GifEncoder::close(gif, &closeError) == 0;
-    finishError = QString::fromStdString(closeError);
+    finishError = gifEncoderErrorText(closeError);
   } else if (readOk && !failed && !cancelled) {
     finished = writer->finish(&finishError);
   } else {

@@ -1,6 +1,9 @@
 #include "record/gifencoder.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -13,19 +16,25 @@ struct Stream {
   int height = 0;
   int delay = 1;
   bool writeFailed = false;
+  // The last frame written, for RGBA input: later frames write only the rectangle that changed.
+  std::vector<std::uint8_t> reference;
 };
 
 namespace {
 
-const char* const kBadSize = "GifEncoder: 帧尺寸非法";
-const char* const kOpenFailed = "GifEncoder: 打开输出文件失败 ";
-const char* const kNoStream = "GifEncoder: 流未初始化或帧数据为空";
-const char* const kSizeMismatch = "GifEncoder: 帧尺寸与流不一致";
-const char* const kQuantizeFailed = "GifEncoder: 帧量化失败";
-const char* const kEmptyList = "GifEncoder: 帧列表为空";
-const char* const kListSizeMismatch = "GifEncoder: 帧尺寸不一致";
-const char* const kShortBuffer = "GifEncoder: 帧像素缓冲不足（byteLength < width*height*bpp）";
-const char* const kWriteFailed = "GifEncoder: 写入输出文件失败";
+// The error texts reach the user's messages: the program translates them in the context
+// "GifEncoder" (gifEncoderErrorText), so they stay fixed strings without pieces appended.
+const char* const kBadSize = QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 帧尺寸非法");
+const char* const kOpenFailed = QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 打开输出文件失败");
+const char* const kNoStream =
+    QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 流未初始化或帧数据为空");
+const char* const kSizeMismatch = QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 帧尺寸与流不一致");
+const char* const kQuantizeFailed = QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 帧量化失败");
+const char* const kEmptyList = QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 帧列表为空");
+const char* const kListSizeMismatch = QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 帧尺寸不一致");
+const char* const kShortBuffer =
+    QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 帧像素缓冲不足（byteLength < width*height*bpp）");
+const char* const kWriteFailed = QT_TRANSLATE_NOOP("GifEncoder", "GifEncoder: 写入输出文件失败");
 
 int fail(std::string* error, const std::string& text) {
   if (error)
@@ -86,6 +95,90 @@ inline int component(int cell, int axis) {
   return axis == 0 ? cell >> 10 : axis == 1 ? (cell >> 5) & 31 : cell & 31;
 }
 
+// Median cut places the boxes' means well for the colours that fill the frame, but a box that
+// straddles two clusters sits between them. A few rounds of Lloyd's algorithm over the
+// histogram's cells (each at the mean of its own pixels, weighted by their number) move every
+// entry to the centre of the colours nearest to it.
+void refinePalette(const std::vector<std::uint64_t>& count, const std::vector<std::uint64_t>& sumR,
+                   const std::vector<std::uint64_t>& sumG, const std::vector<std::uint64_t>& sumB,
+                   Quantized* q) {
+  constexpr int kRounds = 8;
+  struct Cell {
+    float r, g, b;
+    std::uint64_t n;
+  };
+  std::vector<Cell> cells;
+  for (std::size_t c = 0; c < count.size(); ++c) {
+    if (count[c] > 0) {
+      const float n = float(count[c]);
+      cells.push_back({float(sumR[c]) / n, float(sumG[c]) / n, float(sumB[c]) / n, count[c]});
+    }
+  }
+  const int entries = q->paletteCount;
+  if (entries < 2 || std::size_t(entries) >= cells.size())
+    return;  // every colour has an entry of its own already
+  std::vector<float> pal(std::size_t(entries) * 3);
+  for (int i = 0; i < entries; ++i)
+    for (int k = 0; k < 3; ++k)
+      pal[std::size_t(i) * 3 + std::size_t(k)] = q->palette[i][k];
+  std::vector<double> acc(std::size_t(entries) * 4);
+  for (int round = 0; round < kRounds; ++round) {
+    std::fill(acc.begin(), acc.end(), 0.0);
+    for (const Cell& cell : cells) {
+      int best = 0;
+      float bestDistance = 1e30f;
+      for (int i = 0; i < entries; ++i) {
+        const float* p = &pal[std::size_t(i) * 3];
+        const float dr = cell.r - p[0], dg = cell.g - p[1], db = cell.b - p[2];
+        const float d = dr * dr + dg * dg + db * db;
+        if (d < bestDistance)
+          bestDistance = d, best = i;
+      }
+      double* a = &acc[std::size_t(best) * 4];
+      const double n = double(cell.n);
+      a[0] += n, a[1] += n * cell.r, a[2] += n * cell.g, a[3] += n * cell.b;
+    }
+    for (int i = 0; i < entries; ++i) {
+      const double* a = &acc[std::size_t(i) * 4];
+      if (a[0] > 0)
+        for (int k = 0; k < 3; ++k)
+          pal[std::size_t(i) * 3 + std::size_t(k)] = float(a[k + 1] / a[0]);
+    }
+  }
+  for (int i = 0; i < entries; ++i)
+    for (int k = 0; k < 3; ++k)
+      q->palette[i][k] = std::uint8_t(std::clamp(int(std::lround(pal[std::size_t(i) * 3 + std::size_t(k)])), 0, 255));
+}
+
+// The palette entry nearest to a colour, looked up once per 2-2-2 bit neighbourhood of colours
+// (6 bits per channel) and remembered: a per-frame table of 262144 entries filled on demand.
+class NearestColour {
+ public:
+  explicit NearestColour(const Quantized& q) : m_q(q), m_table(std::size_t(1) << 18, -1) {}
+  std::uint8_t operator()(int r, int g, int b) {
+    const std::size_t key = std::size_t(((r >> 2) << 12) | ((g >> 2) << 6) | (b >> 2));
+    std::int16_t& slot = m_table[key];
+    if (slot < 0)
+      slot = std::int16_t(search((r & ~3) + 2, (g & ~3) + 2, (b & ~3) + 2));
+    return std::uint8_t(slot);
+  }
+
+ private:
+  int search(int r, int g, int b) const {
+    int best = 0;
+    int bestDistance = -1;
+    for (int i = 0; i < m_q.paletteCount; ++i) {
+      const int dr = r - m_q.palette[i][0], dg = g - m_q.palette[i][1], db = b - m_q.palette[i][2];
+      const int d = dr * dr + dg * dg + db * db;
+      if (bestDistance < 0 || d < bestDistance)
+        bestDistance = d, best = i;
+    }
+    return best;
+  }
+  const Quantized& m_q;
+  std::vector<std::int16_t> m_table;
+};
+
 int writeImageData(Stream* s, const std::uint8_t* pixels, int format, int left, int top,
                    int width, int height, std::string* error) {
   auto q = std::make_unique<Quantized>();
@@ -120,6 +213,64 @@ int writeImageData(Stream* s, const std::uint8_t* pixels, int format, int left, 
     return fail(error, kWriteFailed);
   }
   return 0;
+}
+
+// Writes what changed against the stream's reference frame: the bounding rectangle of the
+// changed pixels, with the unchanged ones inside it transparent so the previous frame shows
+// through; a frame that changed nowhere becomes one transparent pixel. Returns 1 when the
+// change is so large that the whole frame is cheaper, else addFrame's result.
+int writeChangedPart(Stream* s, const std::uint8_t* pixels, std::string* error) {
+  const int w = s->width, h = s->height;
+  const std::size_t rowBytes = std::size_t(w) * 4;
+  const std::uint8_t* ref = s->reference.data();
+  auto rowDiffers = [&](int y) {
+    return std::memcmp(pixels + std::size_t(y) * rowBytes, ref + std::size_t(y) * rowBytes,
+                       rowBytes) != 0;
+  };
+  auto pixelDiffers = [&](std::size_t i) {
+    return std::memcmp(pixels + i * 4, ref + i * 4, 3) != 0;
+  };
+  int top = 0;
+  while (top < h && !rowDiffers(top))
+    ++top;
+  if (top == h) {
+    const std::uint8_t clear[4] = {0, 0, 0, 0};
+    return writeImageData(s, clear, Rgba8888, 0, 0, 1, 1, error);
+  }
+  int bottom = h - 1;
+  while (bottom > top && !rowDiffers(bottom))
+    --bottom;
+  int left = w, right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const std::size_t row = std::size_t(y) * std::size_t(w);
+    for (int x = 0; x < left; ++x)
+      if (pixelDiffers(row + std::size_t(x))) {
+        left = x;
+        break;
+      }
+    for (int x = w - 1; x > right; --x)
+      if (pixelDiffers(row + std::size_t(x))) {
+        right = x;
+        break;
+      }
+  }
+  if (right < left)  // only the fourth bytes differ: nothing visible changed
+    left = right = 0;
+  const int cw = right - left + 1, ch = bottom - top + 1;
+  if ((long long)cw * ch * 10 > (long long)w * h * 6)
+    return 1;
+  std::vector<std::uint8_t> part(std::size_t(cw) * std::size_t(ch) * 4, 0);
+  for (int y = 0; y < ch; ++y) {
+    for (int x = 0; x < cw; ++x) {
+      const std::size_t i = std::size_t(top + y) * std::size_t(w) + std::size_t(left + x);
+      if (!pixelDiffers(i))
+        continue;
+      std::uint8_t* out = &part[(std::size_t(y) * std::size_t(cw) + std::size_t(x)) * 4];
+      std::memcpy(out, pixels + i * 4, 3);
+      out[3] = 255;
+    }
+  }
+  return writeImageData(s, part.data(), Rgba8888, left, top, cw, ch, error);
 }
 
 }  // namespace
@@ -245,23 +396,11 @@ bool buildPalette(const std::uint8_t* pixels, int format, int width, int height,
     q->palette[i][1] = std::uint8_t(g / c);
     q->palette[i][2] = std::uint8_t(b / c);
   }
+  refinePalette(count, sumR, sumG, sumB, q);
   if (q->hasTransparent)
     q->palette[255][0] = q->palette[255][1] = q->palette[255][2] = 0;
 
-  std::vector<std::uint8_t> cellMap(32768);
-  for (int cell = 0; cell < 32768; ++cell) {
-    const int cr = 8 * (cell >> 10) + 4, cg = 8 * ((cell >> 5) & 31) + 4, cb = 8 * (cell & 31) + 4;
-    int bestIndex = 0;
-    int bestDistance = -1;
-    for (int i = 0; i < q->paletteCount; ++i) {
-      const int dr = cr - q->palette[i][0], dg = cg - q->palette[i][1], db = cb - q->palette[i][2];
-      const int d = dr * dr + dg * dg + db * db;
-      if (bestDistance < 0 || d < bestDistance)
-        bestDistance = d, bestIndex = i;
-    }
-    cellMap[std::size_t(cell)] = std::uint8_t(bestIndex);
-  }
-
+  NearestColour nearest(*q);
   std::vector<float> errR(std::size_t(n), 0.f), errG(std::size_t(n), 0.f), errB(std::size_t(n), 0.f);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -273,10 +412,9 @@ bool buildPalette(const std::uint8_t* pixels, int format, int width, int height,
         continue;
       }
       const float v[3] = {r + errR[i], g + errG[i], b + errB[i]};
-      int comp[3];
-      for (int k = 0; k < 3; ++k)
-        comp[k] = std::clamp(int(v[k]), 0, 255) >> 3;
-      const std::uint8_t index = cellMap[std::size_t((comp[0] << 10) | (comp[1] << 5) | comp[2])];
+      const std::uint8_t index = nearest(std::clamp(int(v[0]), 0, 255),
+                                         std::clamp(int(v[1]), 0, 255),
+                                         std::clamp(int(v[2]), 0, 255));
       q->indices[i] = index;
       const float e[3] = {v[0] - q->palette[index][0], v[1] - q->palette[index][1],
                           v[2] - q->palette[index][2]};
@@ -350,17 +488,17 @@ std::vector<std::uint8_t> lzwEncode(const std::vector<std::uint8_t>& indices) {
 }
 
 Stream* open(int width, int height, int delay, const std::string& path, std::string* error) {
-  auto failOpen = [&](const std::string& text) -> Stream* {
+  auto failOpen = [&](const std::string& text, const std::string& detail) -> Stream* {
     if (error)
       *error = text;
-    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fprintf(stderr, "%s%s\n", text.c_str(), detail.c_str());
     return nullptr;
   };
   if (width < 1 || width > 65535 || height < 1 || height > 65535)
-    return failOpen(kBadSize);
+    return failOpen(kBadSize, std::string());
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file)
-    return failOpen(std::string(kOpenFailed) + path);
+    return failOpen(kOpenFailed, " " + path);
   auto* s = new Stream;
   s->file = file;
   s->width = width;
@@ -385,7 +523,15 @@ int addFrame(Stream* s, const std::uint8_t* pixels, int format, int width, int h
     return fail(error, kSizeMismatch);
   if (s->writeFailed)
     return fail(error, kWriteFailed);
-  return writeImageData(s, pixels, format, 0, 0, width, height, error);
+  if (format != Rgba8888)
+    return writeImageData(s, pixels, format, 0, 0, width, height, error);
+  int written = s->reference.empty() ? 1 : writeChangedPart(s, pixels, error);
+  if (written == 1)
+    written = writeImageData(s, pixels, format, 0, 0, width, height, error);
+  if (written != 0)
+    return written;
+  s->reference.assign(pixels, pixels + std::size_t(width) * std::size_t(height) * 4);
+  return 0;
 }
 
 int close(Stream* s, std::string* error) {

@@ -7,7 +7,9 @@
 namespace dravik::GifEncoder {
 
 // Animated GIF89a writer: one palette of at most 256 colours per frame (median cut over a
-// 5-5-5 histogram, Floyd-Steinberg dithering), every frame the same delay, looping forever.
+// 5-5-5 histogram refined by k-means, Floyd-Steinberg dithering), every frame the same delay,
+// looping forever. RGBA frames after the first write only the rectangle that changed, with
+// unchanged pixels transparent.
 // Plain procedural code without Qt; every write to the file is checked, so a full disk is
 // reported by addFrame or close instead of leaving a silently short file.
 

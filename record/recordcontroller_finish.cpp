@@ -133,9 +133,16 @@ void RecordController::saveQuick() {
     onSaveAnswer(m_savePath(suggested, m_finishedExtension));
     return;
   }
-  ui::dialogs::saveFile(nullptr, gif ? tr("保存 GIF") : tr("保存录像"), suggested,
-                        gif ? tr("GIF 动图 (*.gif)") : tr("MP4 视频 (*.mp4)"),
-                        [this](const QString& chosen) { onSaveAnswer(chosen); }, this);
+  platform::FileDialogRequest request;
+  request.mode = 3;
+  request.title = gif ? tr("保存 GIF") : tr("保存录像");
+  request.directory = suggested;
+  request.filter = gif ? tr("GIF 动图 (*.gif)") : tr("MP4 视频 (*.mp4)");
+  // On the recording's display, wherever the pointer went meanwhile.
+  request.anchor = m_request.region;
+  ui::dialogs::chooseFiles(
+      nullptr, request,
+      [this](const QList<QString>& chosen) { onSaveAnswer(chosen.value(0)); }, this);
 }
 
 void RecordController::onSaveAnswer(const QString& answer) {

@@ -375,10 +375,23 @@ void RecordPanel::paintSwitch(QPainter& painter, int index)
     --pixelSize;
     labelFont.setPixelSize(pixelSize);
   }
-  painter.setFont(labelFont);
   painter.setPen(color);
-  painter.drawText(QRect(r.left(), r.top() + 32, r.width(), 16), Qt::AlignHCenter | Qt::AlignTop,
-                   QFontMetrics(labelFont).elidedText(label, Qt::ElideRight, room));
+  // A label of several words that still does not fit takes two lines under the icon before
+  // anything is cut.
+  const QRect twoLines(r.left() + 1, r.top() + 29, room, 24);
+  const QFont wrapFont = pixelFont(font(), 9);
+  const int wrapFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+  const QRect wrapped = QFontMetrics(wrapFont).boundingRect(twoLines, wrapFlags, label);
+  if (QFontMetrics(labelFont).horizontalAdvance(label) > room &&
+      label.contains(QLatin1Char(' ')) && wrapped.height() <= twoLines.height() &&
+      wrapped.width() <= room) {
+    painter.setFont(wrapFont);
+    painter.drawText(twoLines, wrapFlags, label);
+  } else {
+    painter.setFont(labelFont);
+    painter.drawText(QRect(r.left(), r.top() + 32, r.width(), 16), Qt::AlignHCenter | Qt::AlignTop,
+                     QFontMetrics(labelFont).elidedText(label, Qt::ElideRight, room));
+  }
 
   if (on && tile.enabled)
     paintIcon(painter, QStringLiteral("check"), kCheckGreen, 11,

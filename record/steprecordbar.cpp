@@ -8,10 +8,16 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace dravik::ui {
 namespace {
 
 constexpr int kMargin = 18;
+// The dot left of the texts, the gap after them and the three buttons right of them.
+constexpr int kButtonsWidth = 217;
+constexpr int kMinTextWidth = 115;
+constexpr int kMaxTextWidth = 320;
 
 
 QColor white(int alpha) { return QColor(255, 255, 255, alpha); }
@@ -40,6 +46,7 @@ void StepRecordBar::setStepCount(int count) {
     return;
   const bool grew = count > m_stepCount;
   m_stepCount = count;
+  relayoutIfResized();
   if (grew) {
     m_highlighted = true;
     m_highlightTimer.start();
@@ -49,6 +56,7 @@ void StepRecordBar::setStepCount(int count) {
 
 void StepRecordBar::setPaused(bool paused) {
   m_paused = paused;
+  relayoutIfResized();
   update();
 }
 
@@ -61,7 +69,13 @@ void StepRecordBar::setIgnoredClicks(int count) {
 
 void StepRecordBar::setScopeText(const QString& text) {
   m_scopeText = text;
+  relayoutIfResized();
   update();
+}
+
+void StepRecordBar::relayoutIfResized() {
+  if (!m_confirming && contentSize().width() != width() - 2 * kMargin)
+    relayout();
 }
 
 void StepRecordBar::askDiscard() {
@@ -75,13 +89,22 @@ QRect StepRecordBar::contentRect() const {
   return QRect(mapToGlobal(QPoint(kMargin, kMargin)), contentSize());
 }
 
-QString StepRecordBar::countText() const {
-  return m_paused ? tr("已暂停 · %n 步", nullptr, int(m_stepCount))
-                  : tr("已记录 %n 步", nullptr, int(m_stepCount));
+QString StepRecordBar::countText() const { return countTextFor(m_stepCount); }
+
+QString StepRecordBar::countTextFor(int count) const {
+  return m_paused ? tr("已暂停 · %n 步", nullptr, count) : tr("已记录 %n 步", nullptr, count);
+}
+
+int StepRecordBar::textColumnWidth() const {
+  const QFontMetrics countMetrics(pixelFont(font(), 15, QFont::Bold));
+  const int widest = std::max({countMetrics.horizontalAdvance(countText()),
+                               countMetrics.horizontalAdvance(countTextFor(888)),
+                               QFontMetrics(pixelFont(font(), 11)).horizontalAdvance(m_scopeText)});
+  return std::clamp(widest, kMinTextWidth, kMaxTextWidth);
 }
 
 QSize StepRecordBar::contentSize() const {
-  return m_confirming ? QSize(380, 116) : QSize(332, 52);
+  return m_confirming ? QSize(380, 116) : QSize(kButtonsWidth + textColumnWidth(), 52);
 }
 
 void StepRecordBar::relayout() { relayoutTo(contentSize(), kMargin, 16); }
@@ -159,16 +182,18 @@ void StepRecordBar::paintEvent(QPaintEvent*) {
 
   p.setFont(pixelFont(font(), 15, QFont::Bold));
   p.setPen(m_highlighted ? QColor(0x64, 0xB5, 0xFF) : m_paused ? white(140) : QColor(Qt::white));
+  const int column = textColumnWidth();
+  const QString count = p.fontMetrics().elidedText(countText(), Qt::ElideRight, column);
   if (m_scopeText.isEmpty()) {
-    p.drawText(QRectF(r.left() + 38, r.top(), 150, r.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, countText());
+    p.drawText(QRectF(r.left() + 38, r.top(), column, r.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, count);
   } else {
-    p.drawText(QRectF(r.left() + 38, r.top() + 7, 150, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               countText());
+    p.drawText(QRectF(r.left() + 38, r.top() + 7, column, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               count);
     p.setFont(pixelFont(font(), 11));
     p.setPen(white(130));
-    const QString scope = QFontMetrics(font()).elidedText(m_scopeText, Qt::ElideRight, 150);
-    p.drawText(QRectF(r.left() + 38, r.top() + 27, 150, 16), Qt::AlignLeft | Qt::AlignVCenter,
+    const QString scope = p.fontMetrics().elidedText(m_scopeText, Qt::ElideRight, column);
+    p.drawText(QRectF(r.left() + 38, r.top() + 27, column, 16), Qt::AlignLeft | Qt::AlignVCenter,
                scope);
   }
 

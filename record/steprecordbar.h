@@ -45,6 +45,11 @@ class StepRecordBar : public FloatingBar {
  private:
   QSize contentSize() const;
   void relayout();
+  void relayoutIfResized();
+  QString countTextFor(int count) const;
+  // The width of the count and scope column: wide enough for the longest of them up to a cap,
+  // measured with a three-digit count too, so that the bar does not change width on every step.
+  int textColumnWidth() const;
 
   int m_stepCount = 0;
   int m_ignoredClicks = 0;

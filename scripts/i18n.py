@@ -11,7 +11,9 @@
                    the languages' current translations ("" where missing).
   i18n.py fill F…  takes finished translations from each F (a JSON list as `todo` writes it,
                    or a .ts file, or a folder of them, e.g. another branch's resources/i18n)
-                   and puts them into resources/i18n/*.ts where the text is unfinished there.
+                   and puts them into resources/i18n/*.ts where the text is unfinished there;
+                   a JSON entry with "replace": true also replaces a finished translation (a
+                   correction of a text that reads wrongly in place).
 
 The source list is every top-level folder of the program: a new subsystem joins by being in the
 tree. Tests, benchmarks and build folders are not part of the program.
@@ -209,8 +211,9 @@ def todo(args):
     return 0
 
 
-def gather(sources):
-    """(lang, context, source) -> forms, from JSON lists and .ts files or folders."""
+def gather(sources, replacing=None):
+    """(lang, context, source) -> forms, from JSON lists and .ts files or folders; the keys of
+    JSON entries marked "replace" also go into `replacing` when given."""
     found = {}
     for src in sources:
         if os.path.isdir(src):
@@ -230,7 +233,10 @@ def gather(sources):
                     for lang, value in entry.get("tr", {}).items():
                         forms = value if isinstance(value, list) else [value]
                         if forms and all(isinstance(x, str) and x.strip() for x in forms):
-                            found[(lang, entry["context"], entry["source"])] = forms
+                            key = (lang, entry["context"], entry["source"])
+                            found[key] = forms
+                            if entry.get("replace") and replacing is not None:
+                                replacing.add(key)
     return found
 
 
@@ -241,16 +247,19 @@ def write_ts(tree, path):
 
 
 def fill(args):
-    found = gather(args.files)
+    replacing = set()
+    found = gather(args.files, replacing)
     filled = 0
     for ts in ts_files_of(TS_DIR):
         lang = language_of(ts)
         tree, messages = load_ts(ts)
         changed = False
         for ctx, message in messages:
-            if finished_forms(message) is not None:
+            key = (lang, ctx, message.findtext("source") or "")
+            current = finished_forms(message)
+            if current is not None and (key not in replacing or current == found[key]):
                 continue
-            forms = found.get((lang, ctx, message.findtext("source") or ""))
+            forms = found.get(key)
             if forms is None:
                 continue
             tr = message.find("translation")

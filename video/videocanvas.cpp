@@ -1,11 +1,14 @@
 #include "video/videocanvas.h"
 
+#include "imaging/backgroundjson.h"
 #include "ui/kit/painthelpers.h"
 #include "video/canvasbackdrop.h"
 #include "video/model/framelayout.h"
 #include "video/model/lanes.h"
 #include "video/model/renderframe.h"
 
+#include <QDataStream>
+#include <QJsonDocument>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,6 +25,7 @@ VideoCanvas::VideoCanvas(QWidget* parent) : QWidget(parent), m_theme(lightTheme(
 void VideoCanvas::setTheme(const Theme& theme)
 {
   m_theme = theme;
+  ++m_themeGeneration;
   update();
 }
 
@@ -146,30 +150,65 @@ QImage VideoCanvas::thumbnail(int maxSide) const
   return renderScaled(std::min(1.0, double(maxSide) / larger));
 }
 
+const QImage& VideoCanvas::stillLayer(const QRectF& frame, bool withBackground)
+{
+  const qreal dpr = devicePixelRatioF();
+  QByteArray key;
+  {
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << size() << dpr << frame << m_themeGeneration << withBackground;
+    if (withBackground) {
+      out << QJsonDocument(edit::backgroundToJson(m_project->bg)).toJson(QJsonDocument::Compact)
+          << m_assets->sourceSize << m_assets->backgroundImage.cacheKey()
+          << m_assets->blurSource.cacheKey() << m_assets->generatedBackground.cacheKey();
+    }
+  }
+  if (key == m_stillKey && !m_still.isNull()) return m_still;
+  m_stillKey = key;
+  m_still = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+  m_still.setDevicePixelRatio(dpr);
+  m_still.fill(Qt::transparent);
+  QPainter p(&m_still);
+  const QPainterPath outline = paintCanvasBackdrop(p, rect(), m_theme, 0);
+  p.setClipPath(outline);
+  paintSoftShadow(&p, frame, 0, 28, 6, QColor(0, 0, 0, m_theme.dark ? 120 : 52));
+  if (withBackground) {
+    p.translate(frame.topLeft());
+    const QSizeF canvas = edit::frameLayout(m_assets->sourceSize, *m_project).canvas;
+    p.scale(frame.width() / canvas.width(), frame.width() / canvas.width());
+    edit::renderFrameBackground(p, m_frame, *m_project, *m_assets);
+  }
+  return m_still;
+}
+
 void VideoCanvas::paintEvent(QPaintEvent*)
 {
   QPainter p(this);
-  const QPainterPath outline = paintCanvasBackdrop(p, rect(), m_theme, 0);
   const QRectF frame = frameRect();
-  if (frame.isEmpty()) return;
-  if (m_frame.isNull()) {
-    p.setPen(m_theme.studioTextSecondary);
-    p.drawText(rect(), Qt::AlignCenter, tr("加载中…"));
+  if (frame.isEmpty() || m_frame.isNull()) {
+    paintCanvasBackdrop(p, rect(), m_theme, 0);
+    if (!frame.isEmpty()) {
+      p.setPen(m_theme.studioTextSecondary);
+      p.drawText(rect(), Qt::AlignCenter, tr("加载中…"));
+    }
     return;
   }
-  p.setClipPath(outline);
-  paintSoftShadow(&p, frame, 0, 28, 6, QColor(0, 0, 0, m_theme.dark ? 120 : 52));
+  const bool stillBackground = !edit::backgroundFollowsFrame(*m_project, *m_assets);
+  p.drawImage(QPointF(0, 0), stillLayer(frame, stillBackground));
   const edit::FrameLayout layout = edit::frameLayout(m_assets->sourceSize, *m_project);
   p.save();
   p.translate(frame.topLeft());
   const double s = frame.width() / layout.canvas.width();
   p.scale(s, s);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.setRenderHint(QPainter::Antialiasing);
   // While a zoom segment's focus is edited the whole unzoomed frame shows, with its crop.
-  edit::RenderAssets assets = *m_assets;
-  if (hasSelectedZoom()) assets.zoomPath = edit::ZoomPath();
-  edit::renderFrame(p, m_frame, m_frameTime, *m_project, assets, m_cameraFrame);
+  edit::RenderAssets unzoomed;
+  if (hasSelectedZoom()) {
+    unzoomed = *m_assets;
+    unzoomed.zoomPath = edit::ZoomPath();
+  }
+  const edit::RenderAssets& assets = hasSelectedZoom() ? unzoomed : *m_assets;
+  if (!stillBackground) edit::renderFrameBackground(p, m_frame, *m_project, assets);
+  edit::renderFrameContent(p, m_frame, m_frameTime, *m_project, assets, m_cameraFrame);
   p.restore();
 
   QColor border = m_theme.studioText;

@@ -58,6 +58,7 @@ class VideoCanvas : public QWidget {
   bool hasSelectedZoom() const;
   double canvasScale() const;
   void dragFocusTo(const QPointF& pointer);
+  const QImage& stillLayer(const QRectF& frame, bool withBackground);
 
   Theme m_theme;
   const edit::VideoProject* m_project = nullptr;
@@ -71,6 +72,11 @@ class VideoCanvas : public QWidget {
   bool m_overlayDragging = false;
   QPointF m_overlayGrab;
   QPointF m_focusGrab;
+  // What stays put while the video plays (the dotted backdrop, the frame's shadow on it and,
+  // unless it follows the video, the edit's background), drawn once per look and size.
+  QImage m_still;
+  QByteArray m_stillKey;
+  quint64 m_themeGeneration = 0;
 };
 
 }  // namespace dravik::ui

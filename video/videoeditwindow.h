@@ -211,6 +211,9 @@ class VideoEditWindow : public QWidget {
   void updateAudioRouting(bool force);
   void followPlayheadSegments();
   void renderBackgroundPreview();
+  QSize generatedBackgroundSize() const;
+  QString generatorKey(const QSize& size) const;
+  bool generatedBackgroundIsCurrent() const;
   void rebuildZoomPath();
 
   // Edits and playback helpers (videoeditwindowedits.cpp).
@@ -255,6 +258,8 @@ class VideoEditWindow : public QWidget {
   edit::RenderAssets m_assets;
   QImage m_backgroundImage;
   QImage m_blurImage;
+  // What the generated background picture was made for (style, seed, colours, size).
+  QString m_generatedFor;
   FrameSource* m_source = nullptr;
   FrameSource* m_cameraSource = nullptr;
   std::unique_ptr<platform::IAudioPlayer> m_audio;

@@ -150,8 +150,7 @@ void VideoEditWindow::syncTrimToProject()
 void VideoEditWindow::onEditsChanged(bool rebuildZoom)
 {
   if (rebuildZoom) rebuildZoomPath();
-  if (m_project.bg.type == edit::BackgroundType::Generated &&
-      m_assets.generatedBackground.isNull())
+  if (m_project.bg.type == edit::BackgroundType::Generated && !generatedBackgroundIsCurrent())
     renderBackgroundPreview();
   m_timeline->setSegments(&m_kept);
   m_timeline->setZoomSegments(&m_project.zoom.segments);

@@ -173,7 +173,6 @@ QWidget* VideoEditWindow::buildBackgroundPanel()
   connect(m_backgroundPanel, &BackgroundPanel::changed, this, [this](bool) {
     m_assets.backgroundImage = m_backgroundImage;
     m_assets.blurSource = m_blurImage;
-    if (m_project.bg.type == edit::BackgroundType::Generated) renderBackgroundPreview();
     onEditsChanged(false);
     saveEffectDefaults();
   });
@@ -856,14 +855,40 @@ void VideoEditWindow::rebuildZoomPath()
       trimStart(), trimEnd(), 1520.0, 1015.0, m_project.zoom.smoothness, 33.0);
 }
 
-void VideoEditWindow::renderBackgroundPreview()
+QSize VideoEditWindow::generatedBackgroundSize() const
 {
   const QSize source = m_info.size.isValid() ? m_info.size : QSize(1280, 720);
   const QSize out = edit::outputSize(source, m_project);
   const double scale = std::min(1280.0 / std::max(out.width(), 1), 1.0);
-  const int w = std::max(int(out.width() * scale), 2);
-  const int h = std::max(int(out.height() * scale), 2);
-  m_assets.generatedBackground = colorbg::generateBackground(m_project.bg, w, h, 640);
+  return {std::max(int(out.width() * scale), 2), std::max(int(out.height() * scale), 2)};
+}
+
+QString VideoEditWindow::generatorKey(const QSize& size) const
+{
+  // Everything the generated picture depends on; the other background fields (padding, corners,
+  // shadow) apply when a frame is composed.
+  const edit::BackgroundSettings& bg = m_project.bg;
+  QStringList params;
+  for (auto it = bg.genParams.cbegin(); it != bg.genParams.cend(); ++it)
+    params << it.key() + QLatin1Char('=') + QString::number(it.value(), 'g', 17);
+  return QStringList{bg.genStyle, QString::number(bg.genSeed), bg.genColors.join(QLatin1Char(',')),
+                     params.join(QLatin1Char(',')), QString::number(size.width()),
+                     QString::number(size.height())}
+      .join(QLatin1Char('|'));
+}
+
+void VideoEditWindow::renderBackgroundPreview()
+{
+  const QSize size = generatedBackgroundSize();
+  m_assets.generatedBackground =
+      colorbg::generateBackground(m_project.bg, size.width(), size.height(), 640);
+  m_generatedFor = generatorKey(size);
+}
+
+bool VideoEditWindow::generatedBackgroundIsCurrent() const
+{
+  return !m_assets.generatedBackground.isNull() &&
+         m_generatedFor == generatorKey(generatedBackgroundSize());
 }
 
 }  // namespace dravik::ui

@@ -120,7 +120,9 @@ void SyntheticCapturer::grab(const platform::CaptureOptions& options)
     const qreal r = display.devicePixelRatio;
     const QSize size = display.geometry.size();
     int start = 0;
-    if (i == 0) {
+    // The page that scrolls is the primary screen's: that is where a capture's overlay (and a
+    // flow's selection) starts, whatever order the system lists the screens in.
+    if (display.primary) {
       ensurePage(size, r);
       if (m_scrolling) {
         const int largest = int(m_page.height() / r) - size.height();
@@ -130,7 +132,7 @@ void SyntheticCapturer::grab(const platform::CaptureOptions& options)
     } else {
       ensureSecondary(size, r);
     }
-    const QImage& source = i == 0 ? m_page : m_secondary;
+    const QImage& source = display.primary ? m_page : m_secondary;
     display.image = source.copy(0, int(start * r), int(size.width() * r), int(size.height() * r));
     display.image.setDevicePixelRatio(r);
     result.displays.append(display);

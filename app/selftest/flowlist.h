@@ -29,5 +29,6 @@ int runQaFlows(const FlowContext& ctx);
 int runQaAttrTyping(const FlowContext& ctx);
 int runLongSelfTest(const FlowContext& ctx);
 int runImeProbe(const FlowContext& ctx);
+int runLangShots(const FlowContext& ctx);
 
 }  // namespace dravik::selftest

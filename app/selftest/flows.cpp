@@ -44,6 +44,7 @@ const QList<FlowEntry>& flowTable()
       {QStringLiteral("history-key-probe"), 0, &runHistoryKeyProbe},
       {QStringLiteral("step-dogfood"), 0, &runStepDogfood},
       {QStringLiteral("ime-probe"), 0, &runImeProbe},
+      {QStringLiteral("lang-shots"), 1500, &runLangShots},
   };
   return table;
 }

@@ -122,6 +122,12 @@ int runLongSelfTest(const FlowContext& ctx)
   AppController* app = ctx.app;
   QDir().mkpath(ctx.dir);
 
+  // The capture opens on the screen under the pointer, and the synthetic page scrolls on the
+  // primary screen.
+  if (QScreen* primary = QGuiApplication::primaryScreen()) {
+    testinput::setCursorPos(QPointF(primary->geometry().center()));
+    waitMs(150);
+  }
   app->startCapture();
   const bool opened = waitUntil([app] { return !app->captureOverlays().isEmpty(); }, 5000);
   if (!log.check(QStringLiteral("截图后出现覆盖层"), opened,
@@ -236,9 +242,12 @@ int runLongSelfTest(const FlowContext& ctx)
     log.check(QStringLiteral("工具条窗口层级不低于覆盖层"), barInfo.level >= overlayInfo.level,
               QStringLiteral("工具条 %1 覆盖层 %2").arg(barInfo.level).arg(overlayInfo.level));
 
-    QImage pixels(overlay->size(), QImage::Format_ARGB32_Premultiplied);
+    // While scrolling, the dimming and the hole are the veil's, a window of its own above the
+    // opaque overlay.
+    QWidget* veil = overlay->longCaptureVeil() ? overlay->longCaptureVeil() : overlay;
+    QImage pixels(veil->size(), QImage::Format_ARGB32_Premultiplied);
     pixels.fill(Qt::transparent);
-    overlay->render(&pixels, QPoint(), QRegion(), QWidget::DrawChildren);
+    veil->render(&pixels, QPoint(), QRegion(), QWidget::DrawChildren);
     const QPoint holePixel = overlay->selection().center().toPoint();
     const int holeAlpha = qAlpha(pixels.pixel(holePixel));
     const int maskAlpha = qAlpha(pixels.pixel(int(0.9 * W), int(0.9 * H)));

@@ -24,6 +24,7 @@
 #include <QThreadPool>
 
 #include <cstdio>
+#include <ctime>
 
 using dravik::CaptureHistory;
 using dravik::HistoryRecord;
@@ -34,6 +35,15 @@ namespace {
 double msSince(const QElapsedTimer& t)
 {
   return t.nsecsElapsed() / 1e6;
+}
+
+// The GUI thread's own processor time: on a busy machine wall time also counts the waits for a
+// processor, which say nothing about the window.
+double threadCpuMs()
+{
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
 void report(const char* what, double ms)
@@ -231,8 +241,11 @@ int main(int argc, char** argv)
   std::printf("library of %d records ready in %.0f ms\n\n", CaptureHistory(folder).count(),
               msSince(t));
 
+  // "--scroll-only" after the library skips to the scrolling passes (for a profiler).
+  const bool scrollOnly = args.contains(QStringLiteral("--scroll-only"));
   const dravik::ui::Theme theme = dravik::ui::lightTheme();
   for (const char* pass : {"cold", "warm"}) {
+    if (scrollOnly) break;
     t.restart();
     auto* window = new HistoryWindow(dir.path(), theme);
     window->show();
@@ -261,6 +274,7 @@ int main(int argc, char** argv)
       {"search: no match", QStringLiteral("zzzznothing")},
       {"search: cleared", QString()}};
   for (const auto& q : queries) {
+    if (scrollOnly) break;
     t.restart();
     window.setSearchText(q.second);
     paintGrid(grid);
@@ -270,21 +284,26 @@ int main(int argc, char** argv)
   const auto scrollPass = [&](const char* label) {
     QScrollBar* bar = grid->verticalScrollBar();
     bar->setValue(0);
-    double worst = 0, total = 0;
+    double worst = 0, total = 0, worstCpu = 0, totalCpu = 0;
     int frames = 0;
     for (int y = 0; y < std::min(bar->maximum(), 12000); y += 120) {
-    QApplication::processEvents();
+      QApplication::processEvents();
       QElapsedTimer f;
       f.start();
+      const double cpu = threadCpuMs();
       bar->setValue(y);
       paintGrid(grid);
-      const double ms = msSince(f);
+      const double ms = msSince(f), cpuMs = threadCpuMs() - cpu;
       worst = std::max(worst, ms);
       total += ms;
+      worstCpu = std::max(worstCpu, cpuMs);
+      totalCpu += cpuMs;
       ++frames;
     }
     std::printf("%-48s mean %6.2f ms, worst %6.2f ms over %d frames\n", label,
                 frames ? total / frames : 0.0, worst, frames);
+    std::printf("%-48s mean %6.2f ms, worst %6.2f ms (GUI thread CPU)\n", "",
+                frames ? totalCpu / frames : 0.0, worstCpu);
   };
   // A fresh window has no thumbnails in memory: the first pass asks for them while scrolling.
   settle(100);
@@ -296,6 +315,11 @@ int main(int argc, char** argv)
     settle(25);
   }
   scrollPass("scroll, thumbnails cached");
+  scrollPass("scroll, cards drawn before");
+  if (scrollOnly) {
+    dravik::ui::drainHistoryThumbnailPool(5000);
+    return 0;
+  }
 
   for (const int mode : {1, 2, 0}) {
     t.restart();

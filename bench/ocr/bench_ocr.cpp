@@ -1,56 +1,247 @@
-// Prints OCR timings for a 1920x1080 screenshot full of text: detection and recognition apart,
-// averaged over several runs, and the peak resident memory; then the same for a 1200x5000
-// scrolling screenshot, which detection reads in strips. Run it under `taskset -c 0` for the
-// one-core figure.
+// Prints OCR figures: for one core and for four, the time to read a 1920x1080 screen of text
+// (detection and recognition apart) against its target, how many characters in a hundred come
+// out wrong on a set of screen-like pages, and the peak memory of reading one screen in a fresh
+// process; then the times for wide, tall and banner-shaped captures. A core count the machine
+// does not offer is skipped.
 
 #include "ocr/ocrengine.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegularExpression>
 
+#include <sched.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using dravik::ocr::OcrEngine;
+using dravik::ocr::OcrLine;
 using dravik::ocr::OcrResult;
 
 namespace {
 
-QImage textScreen()
+// A picture and the text drawn on it, line by line, with each line's ink bounds.
+struct Page {
+  const char* name;
+  QImage image;
+  QStringList texts;
+  QList<QRect> rects;
+};
+
+struct Ink {
+  QColor background;
+  QColor text;
+};
+
+Page drawPage(const char* name, QSize size, Ink ink, int px, const QStringList& lines, int left,
+              int spacing)
 {
-  QImage img(1920, 1080, QImage::Format_RGB32);
-  img.fill(QColor(250, 250, 250));
-  QPainter p(&img);
-  p.setPen(QColor(30, 30, 30));
+  Page page{name, QImage(size, QImage::Format_RGB32), {}, {}};
+  page.image.fill(ink.background);
+  QPainter p(&page.image);
+  p.setPen(ink.text);
   QFont f(QStringLiteral("WenQuanYi Micro Hei"));
-  f.setPixelSize(22);
+  f.setPixelSize(px);
   p.setFont(f);
-  const QStringList samples{
+  const QFontMetrics fm(f);
+  int baseline = spacing / 2 + fm.ascent();
+  for (int i = 0; baseline + fm.descent() < size.height(); ++i, baseline += spacing) {
+    const QString text = lines.at(i % lines.size());
+    const int x = left + (i % 3) * 40;
+    p.drawText(x, baseline, text);
+    page.texts << text;
+    page.rects << fm.boundingRect(text).translated(x, baseline);
+  }
+  return page;
+}
+
+const QStringList& uiLines()
+{
+  static const QStringList lines{
       QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789"),
       QStringLiteral("屏幕截图与文字识别，今天天气很好，温度25度。"),
       QStringLiteral("价格：199.00元，数量：42件，合计8358.00元"),
-      QStringLiteral("Settings > Capture > Save folder: ~/Pictures/Dravik")};
-  for (int i = 0; i < 35; ++i)
-    p.drawText(60 + (i % 3) * 40, 40 + i * 29, samples[i % samples.size()]);
+      QStringLiteral("Settings > Capture > Save folder: ~/Pictures/Dravik"),
+      QStringLiteral("Commit all changes this week: 5,449 files, Ctrl+Z to undo"),
+      QStringLiteral("复制 粘贴 音频 一月 新建文件 打开历史"),
+      QStringLiteral("Mini Player 3:45 PM, Meeting on 2024-03-15"),
+      QStringLiteral("def parse_config(path): return yaml.safe_load(open(path))")};
+  return lines;
+}
+
+QList<Page> accuracyPages()
+{
+  return {drawPage("1080p light, 22 px", {1920, 1080}, {QColor(250, 250, 250), QColor(30, 30, 30)},
+                   22, uiLines(), 60, 29),
+          drawPage("1080p dark, 16 px", {1920, 1080}, {QColor(32, 33, 36), QColor(225, 225, 225)},
+                   16, uiLines(), 40, 26),
+          drawPage("small crop, 14 px", {640, 200}, {Qt::white, Qt::black}, 14, uiLines(), 10, 24)};
+}
+
+QString squeeze(QString s)
+{
+  s.remove(QRegularExpression(QStringLiteral("\\s")));
+  return s;
+}
+
+int editDistance(const QString& a, const QString& b)
+{
+  std::vector<int> row(size_t(b.size()) + 1);
+  for (int j = 0; j <= b.size(); ++j)
+    row[size_t(j)] = j;
+  for (int i = 1; i <= a.size(); ++i) {
+    int diagonal = row[0];
+    row[0] = i;
+    for (int j = 1; j <= b.size(); ++j) {
+      const int above = row[size_t(j)];
+      row[size_t(j)] = std::min({above + 1, row[size_t(j) - 1] + 1,
+                                 diagonal + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[size_t(b.size())];
+}
+
+// Characters wrong per hundred drawn: each read line goes to the drawn line its box overlaps
+// most in height; a drawn line's read text is compared without spaces, and text read where
+// nothing was drawn counts as wrong too.
+struct Errors {
+  int wrong = 0;
+  int total = 0;
+};
+
+Errors countErrors(const Page& page, const OcrResult& r)
+{
+  QList<QList<OcrLine>> assigned(page.texts.size());
+  Errors e;
+  for (const OcrLine& line : r.lines) {
+    int best = -1;
+    int bestOverlap = 0;
+    for (int i = 0; i < page.rects.size(); ++i) {
+      const QRect& d = page.rects.at(i);
+      const int v = std::min(d.bottom(), line.box.bottom()) - std::max(d.top(), line.box.top());
+      const bool across = d.left() <= line.box.right() && line.box.left() <= d.right();
+      if (across && v > bestOverlap) {
+        best = i;
+        bestOverlap = v;
+      }
+    }
+    if (best < 0)
+      e.wrong += int(squeeze(line.text).size());
+    else
+      assigned[best].append(line);
+  }
+  for (int i = 0; i < page.texts.size(); ++i) {
+    std::sort(assigned[i].begin(), assigned[i].end(),
+              [](const OcrLine& a, const OcrLine& b) { return a.box.left() < b.box.left(); });
+    QString read;
+    for (const OcrLine& line : std::as_const(assigned[i]))
+      read += squeeze(line.text);
+    const QString drawn = squeeze(page.texts.at(i));
+    e.wrong += editDistance(drawn, read);
+    e.total += int(drawn.size());
+  }
+  return e;
+}
+
+// Three screens side by side, each with two columns of 16-pixel lines.
+QImage wideScreen()
+{
+  QImage img(5760, 1080, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  for (int column = 0; column < 6; ++column) {
+    const QImage part = drawPage("", {940, 1080}, {Qt::white, Qt::black}, 16, uiLines(), 10, 30)
+                            .image;
+    p.drawImage(column * 960, 0, part);
+  }
   return img;
 }
 
 QImage tallScreen()
 {
-  QImage img(1200, 5000, QImage::Format_RGB32);
-  img.fill(Qt::white);
+  return drawPage("tall", {1200, 5000}, {Qt::white, Qt::black}, 16, uiLines(), 50, 60).image;
+}
+
+QImage banner()
+{
+  QImage img(20000, 100, QImage::Format_RGB32);
+  img.fill(QColor(255, 240, 200));
   QPainter p(&img);
-  p.setPen(Qt::black);
+  p.setPen(QColor(80, 20, 20));
   QFont f(QStringLiteral("WenQuanYi Micro Hei"));
-  f.setPixelSize(16);
+  f.setPixelSize(48);
   p.setFont(f);
-  for (int y = 40, i = 0; y < img.height() - 20; y += 60, ++i)
-    p.drawText(50 + (i % 4) * 30, y, QStringLiteral("Item %1 of the scrolling page, total %2")
-                                         .arg(i + 1)
-                                         .arg(i * 37 % 1000));
+  for (int x = 100; x < img.width() - 1000; x += 2400)
+    p.drawText(x, 70, QStringLiteral("Spring sale 2024: everything 30% off"));
   return img;
+}
+
+// The cores this process may use, as a mask.
+cpu_set_t allowedCores()
+{
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  sched_getaffinity(0, sizeof(set), &set);
+  return set;
+}
+
+// Restricts the process to the first `count` allowed cores; false when there are fewer.
+bool useCores(const cpu_set_t& allowed, int count)
+{
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  int taken = 0;
+  for (int c = 0; c < CPU_SETSIZE && taken < count; ++c) {
+    if (CPU_ISSET(c, &allowed)) {
+      CPU_SET(c, &set);
+      ++taken;
+    }
+  }
+  return taken == count && sched_setaffinity(0, sizeof(set), &set) == 0;
+}
+
+struct Timing {
+  double det = 0;
+  double rec = 0;
+  int lines = 0;
+};
+
+Timing timeRuns(OcrEngine& engine, const QImage& image, int runs)
+{
+  Timing t;
+  for (int i = 0; i < runs; ++i) {
+    const OcrResult r = engine.recognize(image);
+    t.det += r.detMs / runs;
+    t.rec += r.recMs / runs;
+    t.lines = int(r.lines.size());
+  }
+  return t;
+}
+
+// Peak memory of a fresh process that loads the models and reads one screen.
+double peakMemoryMb(const QString& models, const QImage& screen)
+{
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    OcrEngine engine;
+    if (engine.load(models, nullptr))
+      engine.recognize(screen);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return usage.ru_maxrss / 1024.0;
 }
 
 }  // namespace
@@ -60,50 +251,59 @@ int main(int argc, char** argv)
   QGuiApplication app(argc, argv);
   const QString models = OcrEngine::findModelDir();
   if (models.isEmpty()) {
-    std::fprintf(stderr, "no OCR models found (run scripts/setup.sh)\n");
+    std::fprintf(stderr, "no OCR models found (run scripts/fetch_ocr_models.sh)\n");
     return 1;
   }
-  OcrEngine engine;
-  QString error;
-  if (!engine.load(models, &error)) {
-    std::fprintf(stderr, "load failed: %s\n", qPrintable(error));
-    return 1;
-  }
-  const QImage screen = textScreen();
-  engine.recognize(screen);  // warm-up
-  const int runs = 3;
-  for (const bool batch : {false, true}) {
-    engine.setBatchRecognition(batch);
-    double det = 0, rec = 0;
-    int lines = 0;
-    QString text;
-    for (int i = 0; i < runs; ++i) {
-      const OcrResult r = engine.recognize(screen);
-      det += r.detMs;
-      rec += r.recMs;
-      lines = int(r.lines.size());
-      text = r.fullText();
+  const QList<Page> pages = accuracyPages();
+  const QImage& screen = pages.front().image;
+  const cpu_set_t allowed = allowedCores();
+
+  for (const auto& [cores, target] : {std::pair{1, 1700.0}, std::pair{4, 500.0}}) {
+    if (!useCores(allowed, cores)) {
+      std::printf("%d cores: not available here, skipped\n", cores);
+      continue;
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("1920x1080 text screen, %s: %d lines; detection %.1f ms, recognition %.1f ms "
-                "(%.1f ms/line), peak RSS %.0f MB, text hash %08x\n",
-                batch ? "batched recognition" : "one line per run", lines, det / runs,
-                rec / runs, rec / runs / qMax(1, lines), usage.ru_maxrss / 1024.0,
-                unsigned(qHash(text)));
+    // Made after the affinity change, so that its threads are bound by it.
+    OcrEngine engine;
+    QString error;
+    if (!engine.load(models, &error)) {
+      std::fprintf(stderr, "load failed: %s\n", qPrintable(error));
+      return 1;
+    }
+    engine.recognize(screen);  // warm-up
+    std::printf("== %d core(s), %d model threads\n", cores, OcrEngine::intraOpThreads());
+    const Timing t = timeRuns(engine, screen, 3);
+    std::printf("1920x1080 screen: %d of %d lines; detection %.0f ms + recognition %.0f ms = "
+                "%.0f ms (target <= %.0f ms: %s)\n",
+                t.lines, int(pages.front().texts.size()), t.det, t.rec, t.det + t.rec, target,
+                t.det + t.rec <= target ? "met" : "MISSED");
+    if (cores == 1)
+      continue;
+    Errors all;
+    for (const Page& page : pages) {
+      const Errors e = countErrors(page, engine.recognize(page.image));
+      all.wrong += e.wrong;
+      all.total += e.total;
+      std::printf("  %-22s %5.2f characters wrong per hundred (%d of %d)\n", page.name,
+                  100.0 * e.wrong / std::max(1, e.total), e.wrong, e.total);
+    }
+    std::printf("  %-22s %5.2f characters wrong per hundred (%d of %d)\n", "all pages",
+                100.0 * all.wrong / std::max(1, all.total), all.wrong, all.total);
+    for (const auto& [name, image] :
+         {std::pair{"5760x1080 three screens", wideScreen()},
+          std::pair{"1200x5000 scrolling page", tallScreen()}, std::pair{"20000x100 banner", banner()},
+          std::pair{"100x20000 blank strip", [] {
+                      QImage blank(100, 20000, QImage::Format_RGB32);
+                      blank.fill(Qt::white);
+                      return blank;
+                    }()}}) {
+      const Timing w = timeRuns(engine, image, 1);
+      std::printf("%s: %d lines; detection %.0f ms, recognition %.0f ms\n", name, w.lines, w.det,
+                  w.rec);
+    }
   }
-  engine.setBatchRecognition(false);
-  const QImage tall = tallScreen();
-  double det = 0, rec = 0;
-  int lines = 0;
-  for (int i = 0; i < runs; ++i) {
-    const OcrResult r = engine.recognize(tall);
-    det += r.detMs;
-    rec += r.recMs;
-    lines = int(r.lines.size());
-  }
-  std::printf("1200x5000 scrolling screenshot (83 lines drawn), one line per run: %d lines; "
-              "detection %.1f ms, recognition %.1f ms\n",
-              lines, det / runs, rec / runs);
+  sched_setaffinity(0, sizeof(allowed), &allowed);
+  std::printf("peak memory, one 1920x1080 screen in a fresh process: %.0f MB\n",
+              peakMemoryMb(models, screen));
   return 0;
 }

@@ -15,6 +15,7 @@
 
 #include "core/settingsstore.h"
 #include "record/exportgif.h"
+#include "record/gifencoder.h"
 #include "record/recordcontroller.h"
 
 #include <cmath>
@@ -34,12 +35,13 @@ QByteArray run(const QString& program, const QStringList& args, int* code = null
   return p.readAll();
 }
 
-QByteArray rawFrames(const QStringList& input, const QString& filter) {
+QByteArray rawFrames(const QStringList& input, const QString& filter,
+                     const QString& pixelFormat = QStringLiteral("rgb24")) {
   QStringList args = {"-v", "error"};
   args << input;
   if (!filter.isEmpty())
     args << "-vf" << filter;
-  args << "-fps_mode" << "passthrough" << "-f" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
+  args << "-fps_mode" << "passthrough" << "-f" << "rawvideo" << "-pix_fmt" << pixelFormat << "-";
   QProcess p;
   p.start("ffmpeg", args);
   p.waitForFinished(600000);
@@ -115,6 +117,36 @@ void benchGif(const QString& dir) {
               QFileInfo(o.output).size() / 1024, oursMs);
   std::printf("  ffmpeg: PSNR %.2f dB  size %lld KiB  time %.0f ms\n", ffPsnr,
               QFileInfo(dir + "/ffmpeg.gif").size() / 1024, ffmpegMs);
+
+  // The encoder alone, fed the very frames (ffmpeg's bicubic scaling) that ffmpeg's palette is
+  // made from, so the two scalers play no part in the comparison.
+  const QByteArray rgba = rawFrames(
+      {"-i", source},
+      QStringLiteral("select='not(mod(n\\,%1))',scale=%2:%3:flags=bicubic")
+          .arg(qRound(30 / fps))
+          .arg(width)
+          .arg(height),
+      QStringLiteral("rgba"));
+  const int frameBytes = width * height * 4;
+  std::vector<GifEncoder::Frame> frames;
+  for (int at = 0; at + frameBytes <= rgba.size(); at += frameBytes)
+    frames.push_back({reinterpret_cast<const std::uint8_t*>(rgba.constData()) + at, width, height,
+                      GifEncoder::Rgba8888, frameBytes});
+  const QString encoderOnly = dir + "/encoder.gif";
+  std::string encoderError;
+  t.restart();
+  const int encoded = GifEncoder::encodeFrames(frames, qRound(100 / fps),
+                                               QFile::encodeName(encoderOnly).toStdString(),
+                                               &encoderError);
+  const double encoderMs = t.elapsed();
+  if (encoded != 0) {
+    std::printf("  encoder alone failed (%s)\n", encoderError.c_str());
+    return;
+  }
+  std::printf("  encoder alone on ffmpeg's frames: PSNR %.2f dB  size %lld KiB  time %.0f ms "
+              "(%zu frames)\n",
+              psnrAgainstSource(encoderOnly, source, width, height, fps),
+              QFileInfo(encoderOnly).size() / 1024, encoderMs, frames.size());
 }
 
 // A full-display quick recording with click and key effects while xdotool clicks and types.

@@ -10,19 +10,25 @@
 
 #include "bench/videomodel/synthetictracks.h"
 #include "core/settingsconfig.h"
+#include "platform/factories.h"
+#include "platform/ivideoreader.h"
 #include "video/model/projectjson.h"
 #include "video/videocanvas.h"
 #include "video/videoeditwindow.h"
+#include "video/videotimeline.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 using namespace dravik;
 
@@ -37,6 +43,17 @@ class PaintCounter : public QObject {
   }
   int frames = 0;
 
+  // Runs the event loop until a new frame is painted or timeoutMs pass (timeoutMs < 0: until
+  // timeout only, counting frames meanwhile). A real event loop, so the wait costs no CPU.
+  void wait(int timeoutMs, bool untilFrame)
+  {
+    QEventLoop loop;
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    m_waiting = untilFrame ? &loop : nullptr;
+    loop.exec();
+    m_waiting = nullptr;
+  }
+
  protected:
   bool eventFilter(QObject*, QEvent* event) override
   {
@@ -45,6 +62,7 @@ class PaintCounter : public QObject {
       if (key != m_lastKey && !m_canvas->currentFrame().isNull()) {
         m_lastKey = key;
         ++frames;
+        if (m_waiting) m_waiting->quit();
       }
     }
     return false;
@@ -53,7 +71,55 @@ class PaintCounter : public QObject {
  private:
   ui::VideoCanvas* m_canvas;
   qint64 m_lastKey = 0;
+  QEventLoop* m_waiting = nullptr;
 };
+
+// CPU time of the calling thread: the machine running the bench is often loaded, and wall time
+// then measures the neighbours as much as the code.
+double threadCpuMs()
+{
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+double processCpuMs()
+{
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+// Where a preview frame's time goes, in CPU ms per frame of the thread doing the work: decoding
+// and converting on the frame source's thread, composing and painting on the GUI thread.
+void printBreakdown(const QString& source, ui::VideoEditWindow& window)
+{
+  const auto reader = platform::openVideoReader(source);
+  if (reader) {
+    int frames = 0;
+    const double start = threadCpuMs();
+    reader->readFrames(2.0, 4.0, 30.0, QSize(1920, 1200), [&](const QImage&, double) {
+      ++frames;
+      return true;
+    }, nullptr);
+    std::printf("  decode + convert: %.1f CPU ms a frame (%d frames; decoder threads not counted)\n",
+                (threadCpuMs() - start) / std::max(frames, 1), frames);
+  }
+  ui::VideoCanvas* canvas = window.canvas();
+  QImage target(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+  const int paints = 20;
+  double start = threadCpuMs();
+  for (int i = 0; i < paints; ++i) canvas->render(&target);
+  std::printf("  canvas paint (%dx%d): %.1f CPU ms a frame\n", canvas->width(), canvas->height(),
+              (threadCpuMs() - start) / paints);
+  // The timeline repaints with every frame for its playhead.
+  QWidget* timeline = window.timeline();
+  QImage strip(timeline->size(), QImage::Format_ARGB32_Premultiplied);
+  start = threadCpuMs();
+  for (int i = 0; i < paints; ++i) timeline->render(&strip);
+  std::printf("  timeline paint (%dx%d): %.1f CPU ms a frame\n", timeline->width(),
+              timeline->height(), (threadCpuMs() - start) / paints);
+}
 
 }  // namespace
 
@@ -94,19 +160,28 @@ int main(int argc, char** argv)
     return 1;
   }
   PaintCounter counter(window.canvas());
-  while (counter.frames < 1 && clock.elapsed() < 10000)
-    app.processEvents(QEventLoop::WaitForMoreEvents, 20);
+  if (counter.frames < 1) counter.wait(10000, true);
   std::printf("open to first painted frame: %lld ms; %d zoom segments\n", clock.elapsed(),
               int(window.project().zoom.segments.size()));
+
+  std::printf("where a frame's time goes:\n");
+  printBreakdown(source, window);
 
   window.setLoop(true);
   window.togglePlay();
   counter.frames = 0;
   clock.restart();
-  while (clock.elapsed() < 5000) app.processEvents(QEventLoop::WaitForMoreEvents, 20);
+  const double guiStart = threadCpuMs();
+  const double processStart = processCpuMs();
+  counter.wait(5000, false);
   const double playSeconds = clock.elapsed() / 1000.0;
+  const double guiMs = threadCpuMs() - guiStart;
+  const double processMs = processCpuMs() - processStart;
   window.togglePlay();
-  std::printf("playing 1080p30: %.1f painted frames/s\n", counter.frames / playSeconds);
+  std::printf("playing 1080p30: %.1f painted frames/s; CPU a painted frame: %.1f ms GUI thread, "
+              "%.1f ms all threads\n",
+              counter.frames / playSeconds, guiMs / std::max(counter.frames, 1),
+              processMs / std::max(counter.frames, 1));
 
   const int seeks = 60;
   int shown = 0;
@@ -118,8 +193,7 @@ int main(int argc, char** argv)
     QElapsedTimer one;
     one.start();
     window.seekTo(t);
-    while (counter.frames == before && one.elapsed() < 3000)
-      app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if (counter.frames == before) counter.wait(3000, true);
     if (counter.frames > before) ++shown;
     worstMs = std::max(worstMs, one.nsecsElapsed() / 1e6);
   }

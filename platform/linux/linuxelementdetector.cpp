@@ -87,71 +87,98 @@ QList<WindowInfo> listWindows(x11::XcbConnection* conn, bool withOwn)
   const QList<quint32> current = cardinals(
       x11::windowProperty(c, root, conn->atom("_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL, 1));
 
-  QList<WindowInfo> result;
+  // Every request of every window goes out before the first reply is read: one round trip for
+  // the whole list instead of a dozen per window, so a crowded desktop costs no more time.
+  struct Pending {
+    xcb_window_t window;
+    xcb_get_window_attributes_cookie_t attrs;
+    xcb_get_property_cookie_t pid, state, type, hints, desktop, extents, wmClass, netName, wmName;
+    xcb_get_geometry_cookie_t geometry;
+    xcb_translate_coordinates_cookie_t position;
+  };
+  auto property = [c](xcb_window_t w, xcb_atom_t atom, xcb_atom_t type, quint32 longs) {
+    const xcb_atom_t asked = atom == XCB_ATOM_NONE ? xcb_atom_t(XCB_ATOM_WM_NAME) : atom;
+    return xcb_get_property(c, 0, w, asked, type, 0,
+                            longs);
+  };
+  auto value = [c](xcb_get_property_cookie_t cookie, xcb_atom_t atom) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    QByteArray data;
+    if (reply && reply->type != XCB_ATOM_NONE && atom != XCB_ATOM_NONE)
+      data = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                        xcb_get_property_value_length(reply));
+    free(reply);
+    return data;
+  };
+  QList<Pending> pending;
+  pending.reserve(order.size());
   for (int i = order.size() - 1; i >= 0; --i) {
     const xcb_window_t w = order.at(i);
+    pending.append({w, xcb_get_window_attributes(c, w),
+                    property(w, pidAtom, XCB_ATOM_CARDINAL, 1),
+                    property(w, stateAtom, XCB_ATOM_ATOM, 64),
+                    property(w, typeAtom, XCB_ATOM_ATOM, 64),
+                    property(w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 9),
+                    property(w, desktopAtom, XCB_ATOM_CARDINAL, 1),
+                    property(w, extentsAtom, XCB_ATOM_CARDINAL, 4),
+                    property(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 1024),
+                    property(w, nameAtom, utf8Atom, 1024),
+                    property(w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 1024),
+                    xcb_get_geometry(c, w), xcb_translate_coordinates(c, w, root, 0, 0)});
+  }
+
+  QList<WindowInfo> result;
+  for (const Pending& p : pending) {
+    // All replies are read, also of windows skipped early, so none is left queued.
     xcb_get_window_attributes_reply_t* attrs =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
-    if (!attrs) continue;
-    const bool viewable = attrs->map_state == XCB_MAP_STATE_VIEWABLE;
-    const bool inputOnly = attrs->_class == XCB_WINDOW_CLASS_INPUT_ONLY;
-    const bool overrideRedirect = attrs->override_redirect;
+        xcb_get_window_attributes_reply(c, p.attrs, nullptr);
+    const QList<quint32> pid = cardinals(value(p.pid, pidAtom));
+    const QList<quint32> states = cardinals(value(p.state, stateAtom));
+    const QList<quint32> types = cardinals(value(p.type, typeAtom));
+    const QList<quint32> hints = cardinals(value(p.hints, XCB_ATOM_WM_HINTS));
+    const QList<quint32> desktop = cardinals(value(p.desktop, desktopAtom));
+    const QList<quint32> extents = cardinals(value(p.extents, extentsAtom));
+    const QByteArray wmClass = value(p.wmClass, XCB_ATOM_WM_CLASS);
+    const QByteArray netName = value(p.netName, nameAtom);
+    const QByteArray wmName = value(p.wmName, XCB_ATOM_WM_NAME);
+    xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(c, p.geometry, nullptr);
+    xcb_translate_coordinates_reply_t* pos =
+        xcb_translate_coordinates_reply(c, p.position, nullptr);
+    const bool complete = attrs && geo && pos;
+    const bool viewable = attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
+    const bool inputOnly = attrs && attrs->_class == XCB_WINDOW_CLASS_INPUT_ONLY;
+    const bool overrideRedirect = attrs && attrs->override_redirect;
+    QRect frame = complete ? QRect(pos->dst_x, pos->dst_y, geo->width, geo->height) : QRect();
     free(attrs);
-    if (!viewable || inputOnly) continue;
-    const QList<quint32> pid = cardinals(x11::windowProperty(c, w, pidAtom, XCB_ATOM_CARDINAL, 1));
+    free(geo);
+    free(pos);
+    if (!complete || !viewable || inputOnly) continue;
     const qint64 windowPid = pid.isEmpty() ? 0 : qint64(pid.first());
     const bool own = windowPid == ownPid;
     if (own && !withOwn) continue;
     // The program's own windows count whatever their kind: pins and bars are tool windows.
     if (!own && !managed && overrideRedirect) continue;
-
-    const QList<quint32> states = cardinals(x11::windowProperty(c, w, stateAtom, XCB_ATOM_ATOM));
     if (states.contains(hiddenAtom) || (!own && states.contains(skipTaskbarAtom)))
       continue;  // minimised, or a tool window without a taskbar entry
-    const QList<quint32> types = cardinals(x11::windowProperty(c, w, typeAtom, XCB_ATOM_ATOM));
     if (!own && !types.isEmpty() && !types.contains(normalAtom) && !types.contains(dialogAtom))
       continue;  // docks, toolbars, menus, tooltips, splash screens, the desktop
-    const QList<quint32> hints =
-        cardinals(x11::windowProperty(c, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 9));
     if (!own && hints.size() >= 2 && (hints.at(0) & 1) && hints.at(1) == 0)
       continue;  // never takes the focus
-    const QList<quint32> desktop =
-        cardinals(x11::windowProperty(c, w, desktopAtom, XCB_ATOM_CARDINAL, 1));
     if (!desktop.isEmpty() && !current.isEmpty() && desktop.first() != 0xFFFFFFFFu &&
         desktop.first() != current.first())
       continue;  // on another virtual desktop
-
-    xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
-    xcb_translate_coordinates_reply_t* pos =
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
-    if (!geo || !pos) {
-      free(geo);
-      free(pos);
-      continue;
-    }
-    QRect frame(pos->dst_x, pos->dst_y, geo->width, geo->height);
-    free(geo);
-    free(pos);
     // The visible frame: the client area grown by the decorations the manager drew around it.
-    const QList<quint32> extents =
-        cardinals(x11::windowProperty(c, w, extentsAtom, XCB_ATOM_CARDINAL, 4));
     if (extents.size() == 4)
       frame.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
     if (frame.width() < kMinWindowSide || frame.height() < kMinWindowSide) continue;
 
     WindowInfo info;
-    info.id = w;
+    info.id = p.window;
     info.pid = windowPid;
     info.rect = physicalToLogical(frame);
     info.app = appOfPid(windowPid);
-    if (info.app.isEmpty())
-      info.app =
-          appOfWindowClass(x11::windowProperty(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING));
-    QByteArray title = x11::windowProperty(c, w, nameAtom, utf8Atom);
-    info.title =
-        title.isEmpty()
-            ? QString::fromLatin1(x11::windowProperty(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING))
-            : QString::fromUtf8(title);
+    if (info.app.isEmpty()) info.app = appOfWindowClass(wmClass);
+    info.title = netName.isEmpty() ? QString::fromLatin1(wmName) : QString::fromUtf8(netName);
     info.title.truncate(255);
     result.append(info);
   }

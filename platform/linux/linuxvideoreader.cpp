@@ -133,7 +133,17 @@ QImage LinuxVideoReader::convert(const AVFrame* frame)
                                nullptr, nullptr);
   if (!m_sws) return {};
   // The decoder writes straight into the image through its own stride, so no row can overrun.
-  QImage image(frame->width, frame->height, QImage::Format_ARGB32_Premultiplied);
+  const QSize size(frame->width, frame->height);
+  QImage* slot = nullptr;
+  for (QImage& candidate : m_recycled) {
+    if (candidate.isNull() || candidate.isDetached()) {
+      slot = &candidate;
+      break;
+    }
+  }
+  QImage fresh;
+  QImage& image = slot ? *slot : fresh;
+  if (image.size() != size) image = QImage(size, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return {};
   uint8_t* planes[1] = {image.bits()};
   const int strides[1] = {int(image.bytesPerLine())};

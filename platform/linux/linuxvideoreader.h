@@ -40,6 +40,9 @@ class LinuxVideoReader : public IVideoReader {
   AVFormatContext* m_format = nullptr;
   AVCodecContext* m_codec = nullptr;
   SwsContext* m_sws = nullptr;
+  // Pictures handed out earlier; one nobody holds any more is written again instead of
+  // allocating (and faulting in) a new one for every frame.
+  QImage m_recycled[4];
   AVPacket* m_packet = nullptr;
   AVFrame* m_frame = nullptr;
   // What frameAt decoded last: the frame it returned and the one after it, so that a later

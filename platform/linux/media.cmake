@@ -27,3 +27,6 @@ target_link_options(dravik_media PRIVATE -Wl,--exclude-libs,ALL -Wl,-Bsymbolic
                                          -Wl,--no-undefined)
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/mediafactories.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS DRAVIK_MEDIA_MODULE_BUILD_DIR="${CMAKE_BINARY_DIR}/bin")
+# The loader looks next to the program and in <program folder>/../lib/dravik, so the module is
+# installed into that fixed folder rather than the platform's library folder.
+install(TARGETS dravik_media LIBRARY DESTINATION lib/dravik)

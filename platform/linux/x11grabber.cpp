@@ -12,15 +12,34 @@ namespace dravik::platform {
 
 namespace {
 
-// Copies rows of 32-bit pixels with undefined padding byte into an opaque image.
+// Copies rows of 32-bit pixels with undefined padding byte into an opaque image. The copy is
+// the one pass over the pixels: it sets the alpha byte of two pixels per 64-bit word as it
+// goes, which runs at the speed of a plain memory copy.
 QImage toImage(const uint8_t* data, int width, int height, int stride)
 {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return image;
-  for (int y = 0; y < height; ++y) {
-    const quint32* src = reinterpret_cast<const quint32*>(data + size_t(y) * stride);
-    quint32* dst = reinterpret_cast<quint32*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x) dst[x] = src[x] | 0xff000000u;
+  constexpr uint64_t kOpaque = 0xff000000ff000000ull;
+  const size_t rowBytes = size_t(width) * 4;
+  const bool contiguous = size_t(stride) == rowBytes && size_t(image.bytesPerLine()) == rowBytes;
+  const int rows = contiguous ? 1 : height;
+  const size_t bytes = contiguous ? rowBytes * size_t(height) : rowBytes;
+  for (int y = 0; y < rows; ++y) {
+    const uint8_t* src = data + size_t(y) * size_t(stride);
+    uint8_t* dst = image.scanLine(y);
+    size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+      uint64_t v;
+      memcpy(&v, src + i, 8);
+      v |= kOpaque;
+      memcpy(dst + i, &v, 8);
+    }
+    for (; i < bytes; i += 4) {
+      uint32_t v;
+      memcpy(&v, src + i, 4);
+      v |= 0xff000000u;
+      memcpy(dst + i, &v, 4);
+    }
   }
   return image;
 }

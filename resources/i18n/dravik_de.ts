@@ -255,6 +255,45 @@
     </message>
 </context>
 <context>
+    <name>GifEncoder</name>
+    <message>
+        <source>GifEncoder: 帧尺寸非法</source>
+        <translation>Ungültige GIF-Bildgröße</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 打开输出文件失败</source>
+        <translation>Die GIF-Datei konnte nicht zum Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 流未初始化或帧数据为空</source>
+        <translation>Der GIF-Encoder wurde nicht gestartet oder das Bild ist leer</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸与流不一致</source>
+        <translation>Die Bildgröße passt nicht zum GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧量化失败</source>
+        <translation>Ein Bild konnte nicht auf GIF-Farben reduziert werden</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧列表为空</source>
+        <translation>Es gibt keine Bilder für das GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸不一致</source>
+        <translation>Die Bilder des GIFs sind unterschiedlich groß</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧像素缓冲不足（byteLength &lt; width*height*bpp）</source>
+        <translation>Ein GIF-Bild enthält zu wenige Pixeldaten</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 写入输出文件失败</source>
+        <translation>Die GIF-Datei konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
@@ -6025,6 +6064,10 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     <message>
         <source>要打开的 .dravik 录制文件或图片。</source>
         <translation>Eine zu öffnende .dravik-Aufnahme oder ein Bild.</translation>
+    </message>
+    <message>
+        <source>界面语言截图：各窗口与覆盖层逐个截图，扫描被裁文字和未翻译的中文。</source>
+        <translation>Sprach-Screenshots: jedes Fenster und das Overlay aufnehmen und nach abgeschnittenem Text und unübersetztem Chinesisch suchen.</translation>
     </message>
 </context>
 </TS>

@@ -255,6 +255,45 @@
     </message>
 </context>
 <context>
+    <name>GifEncoder</name>
+    <message>
+        <source>GifEncoder: 帧尺寸非法</source>
+        <translation>Invalid GIF frame size</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 打开输出文件失败</source>
+        <translation>Couldn&apos;t open the GIF file for writing</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 流未初始化或帧数据为空</source>
+        <translation>The GIF encoder wasn&apos;t started or the frame is empty</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸与流不一致</source>
+        <translation>A frame&apos;s size doesn&apos;t match the GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧量化失败</source>
+        <translation>Couldn&apos;t reduce a frame to GIF colours</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧列表为空</source>
+        <translation>There are no frames for the GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸不一致</source>
+        <translation>The GIF&apos;s frames differ in size</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧像素缓冲不足（byteLength &lt; width*height*bpp）</source>
+        <translation>A GIF frame holds fewer pixels than its size needs</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 写入输出文件失败</source>
+        <translation>Couldn&apos;t write the GIF file</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
@@ -6025,6 +6064,10 @@ The captures themselves are kept.</translation>
     <message>
         <source>要打开的 .dravik 录制文件或图片。</source>
         <translation>A .dravik recording or an image to open.</translation>
+    </message>
+    <message>
+        <source>界面语言截图：各窗口与覆盖层逐个截图，扫描被裁文字和未翻译的中文。</source>
+        <translation>Language screenshots: grab each window and the overlay, and look for cut-off text and untranslated Chinese.</translation>
     </message>
 </context>
 </TS>

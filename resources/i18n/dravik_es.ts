@@ -255,6 +255,45 @@
     </message>
 </context>
 <context>
+    <name>GifEncoder</name>
+    <message>
+        <source>GifEncoder: 帧尺寸非法</source>
+        <translation>Tamaño de fotograma GIF no válido</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 打开输出文件失败</source>
+        <translation>No se pudo abrir el archivo GIF para escribir</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 流未初始化或帧数据为空</source>
+        <translation>El codificador GIF no se inició o el fotograma está vacío</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸与流不一致</source>
+        <translation>El tamaño de un fotograma no coincide con el GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧量化失败</source>
+        <translation>No se pudo reducir un fotograma a los colores de GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧列表为空</source>
+        <translation>No hay fotogramas para el GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸不一致</source>
+        <translation>Los fotogramas del GIF tienen tamaños distintos</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧像素缓冲不足（byteLength &lt; width*height*bpp）</source>
+        <translation>Un fotograma GIF tiene menos píxeles de los necesarios</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 写入输出文件失败</source>
+        <translation>No se pudo escribir el archivo GIF</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
@@ -6025,6 +6064,10 @@ Las capturas se conservan.</translation>
     <message>
         <source>要打开的 .dravik 录制文件或图片。</source>
         <translation>Una grabación .dravik o una imagen que abrir.</translation>
+    </message>
+    <message>
+        <source>界面语言截图：各窗口与覆盖层逐个截图，扫描被裁文字和未翻译的中文。</source>
+        <translation>Capturas por idioma: captura cada ventana y la superposición, y busca texto cortado y chino sin traducir.</translation>
     </message>
 </context>
 </TS>

@@ -255,6 +255,45 @@
     </message>
 </context>
 <context>
+    <name>GifEncoder</name>
+    <message>
+        <source>GifEncoder: 帧尺寸非法</source>
+        <translation>Taille d’image GIF non valide</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 打开输出文件失败</source>
+        <translation>Impossible d’ouvrir le fichier GIF en écriture</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 流未初始化或帧数据为空</source>
+        <translation>L’encodeur GIF n’a pas démarré ou l’image est vide</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸与流不一致</source>
+        <translation>La taille d’une image ne correspond pas au GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧量化失败</source>
+        <translation>Impossible de réduire une image aux couleurs GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧列表为空</source>
+        <translation>Aucune image pour le GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸不一致</source>
+        <translation>Les images du GIF n’ont pas la même taille</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧像素缓冲不足（byteLength &lt; width*height*bpp）</source>
+        <translation>Une image GIF contient trop peu de pixels</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 写入输出文件失败</source>
+        <translation>Impossible d’écrire le fichier GIF</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
@@ -6025,6 +6064,10 @@ Les captures elles-mêmes sont conservées.</translation>
     <message>
         <source>要打开的 .dravik 录制文件或图片。</source>
         <translation>Un enregistrement .dravik ou une image à ouvrir.</translation>
+    </message>
+    <message>
+        <source>界面语言截图：各窗口与覆盖层逐个截图，扫描被裁文字和未翻译的中文。</source>
+        <translation>Captures par langue : capture chaque fenêtre et la superposition, et recherche le texte tronqué et le chinois non traduit.</translation>
     </message>
 </context>
 </TS>

@@ -255,6 +255,45 @@
     </message>
 </context>
 <context>
+    <name>GifEncoder</name>
+    <message>
+        <source>GifEncoder: 帧尺寸非法</source>
+        <translation>Dimensione del fotogramma GIF non valida</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 打开输出文件失败</source>
+        <translation>Impossibile aprire il file GIF in scrittura</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 流未初始化或帧数据为空</source>
+        <translation>Il codificatore GIF non è stato avviato o il fotogramma è vuoto</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸与流不一致</source>
+        <translation>La dimensione di un fotogramma non corrisponde al GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧量化失败</source>
+        <translation>Impossibile ridurre un fotogramma ai colori GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧列表为空</source>
+        <translation>Non ci sono fotogrammi per il GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸不一致</source>
+        <translation>I fotogrammi del GIF hanno dimensioni diverse</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧像素缓冲不足（byteLength &lt; width*height*bpp）</source>
+        <translation>Un fotogramma GIF contiene meno pixel del necessario</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 写入输出文件失败</source>
+        <translation>Impossibile scrivere il file GIF</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
@@ -3494,7 +3533,7 @@ Le catture restano.</translation>
     </message>
     <message>
         <source>未登录</source>
-        <translation>Accesso non eseguito</translation>
+        <translation>Non connesso</translation>
     </message>
     <message>
         <source>登录账号后即可使用云空间。</source>
@@ -6025,6 +6064,10 @@ Le catture restano.</translation>
     <message>
         <source>要打开的 .dravik 录制文件或图片。</source>
         <translation>Una registrazione .dravik o un’immagine da aprire.</translation>
+    </message>
+    <message>
+        <source>界面语言截图：各窗口与覆盖层逐个截图，扫描被裁文字和未翻译的中文。</source>
+        <translation>Screenshot per lingua: acquisisce ogni finestra e la sovrapposizione e cerca testo tagliato e cinese non tradotto.</translation>
     </message>
 </context>
 </TS>

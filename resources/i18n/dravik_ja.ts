@@ -255,6 +255,45 @@
     </message>
 </context>
 <context>
+    <name>GifEncoder</name>
+    <message>
+        <source>GifEncoder: 帧尺寸非法</source>
+        <translation>GIF のフレームサイズが無効です</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 打开输出文件失败</source>
+        <translation>GIF ファイルを書き込み用に開けませんでした</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 流未初始化或帧数据为空</source>
+        <translation>GIF エンコーダーが開始されていないか、フレームが空です</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸与流不一致</source>
+        <translation>フレームのサイズが GIF と一致しません</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧量化失败</source>
+        <translation>フレームを GIF の色数に変換できませんでした</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧列表为空</source>
+        <translation>GIF にするフレームがありません</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸不一致</source>
+        <translation>GIF のフレームサイズがそろっていません</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧像素缓冲不足（byteLength &lt; width*height*bpp）</source>
+        <translation>GIF フレームのピクセルデータが不足しています</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 写入输出文件失败</source>
+        <translation>GIF ファイルを書き込めませんでした</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
@@ -6000,6 +6039,10 @@ Dravik を終了してから、システムのパッケージツールでイン�
     <message>
         <source>要打开的 .dravik 录制文件或图片。</source>
         <translation>開く .dravik 録画ファイルまたは画像。</translation>
+    </message>
+    <message>
+        <source>界面语言截图：各窗口与覆盖层逐个截图，扫描被裁文字和未翻译的中文。</source>
+        <translation>言語別スクリーンショット：各ウィンドウとオーバーレイを順に撮影し、切れた文字と未翻訳の中国語を検出します。</translation>
     </message>
 </context>
 </TS>

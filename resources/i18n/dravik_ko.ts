@@ -255,6 +255,45 @@
     </message>
 </context>
 <context>
+    <name>GifEncoder</name>
+    <message>
+        <source>GifEncoder: 帧尺寸非法</source>
+        <translation>GIF 프레임 크기가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 打开输出文件失败</source>
+        <translation>GIF 파일을 쓰기용으로 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 流未初始化或帧数据为空</source>
+        <translation>GIF 인코더가 시작되지 않았거나 프레임이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸与流不一致</source>
+        <translation>프레임 크기가 GIF와 일치하지 않습니다</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧量化失败</source>
+        <translation>프레임을 GIF 색상으로 변환할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧列表为空</source>
+        <translation>GIF로 만들 프레임이 없습니다</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸不一致</source>
+        <translation>GIF 프레임의 크기가 서로 다릅니다</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧像素缓冲不足（byteLength &lt; width*height*bpp）</source>
+        <translation>GIF 프레임의 픽셀 데이터가 부족합니다</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 写入输出文件失败</source>
+        <translation>GIF 파일을 쓸 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
@@ -6000,6 +6039,10 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     <message>
         <source>要打开的 .dravik 录制文件或图片。</source>
         <translation>열 .dravik 녹화 파일 또는 이미지.</translation>
+    </message>
+    <message>
+        <source>界面语言截图：各窗口与覆盖层逐个截图，扫描被裁文字和未翻译的中文。</source>
+        <translation>언어별 스크린샷: 각 창과 오버레이를 차례로 캡처하고 잘린 텍스트와 번역되지 않은 중국어를 찾습니다.</translation>
     </message>
 </context>
 </TS>

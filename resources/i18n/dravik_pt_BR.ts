@@ -255,6 +255,45 @@
     </message>
 </context>
 <context>
+    <name>GifEncoder</name>
+    <message>
+        <source>GifEncoder: 帧尺寸非法</source>
+        <translation>Tamanho de quadro do GIF inválido</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 打开输出文件失败</source>
+        <translation>Não foi possível abrir o arquivo GIF para gravação</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 流未初始化或帧数据为空</source>
+        <translation>O codificador de GIF não foi iniciado ou o quadro está vazio</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸与流不一致</source>
+        <translation>O tamanho de um quadro não corresponde ao GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧量化失败</source>
+        <translation>Não foi possível reduzir um quadro às cores do GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧列表为空</source>
+        <translation>Não há quadros para o GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸不一致</source>
+        <translation>Os quadros do GIF têm tamanhos diferentes</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧像素缓冲不足（byteLength &lt; width*height*bpp）</source>
+        <translation>Um quadro do GIF tem menos pixels do que o necessário</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 写入输出文件失败</source>
+        <translation>Não foi possível gravar o arquivo GIF</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
@@ -6025,6 +6064,10 @@ As capturas são mantidas.</translation>
     <message>
         <source>要打开的 .dravik 录制文件或图片。</source>
         <translation>Uma gravação .dravik ou imagem a abrir.</translation>
+    </message>
+    <message>
+        <source>界面语言截图：各窗口与覆盖层逐个截图，扫描被裁文字和未翻译的中文。</source>
+        <translation>Capturas por idioma: captura cada janela e a sobreposição e procura texto cortado e chinês não traduzido.</translation>
     </message>
 </context>
 </TS>

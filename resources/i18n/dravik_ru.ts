@@ -255,6 +255,45 @@
     </message>
 </context>
 <context>
+    <name>GifEncoder</name>
+    <message>
+        <source>GifEncoder: 帧尺寸非法</source>
+        <translation>Недопустимый размер кадра GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 打开输出文件失败</source>
+        <translation>Не удалось открыть файл GIF для записи</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 流未初始化或帧数据为空</source>
+        <translation>Кодировщик GIF не запущен или кадр пуст</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸与流不一致</source>
+        <translation>Размер кадра не совпадает с размером GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧量化失败</source>
+        <translation>Не удалось привести кадр к палитре GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧列表为空</source>
+        <translation>Нет кадров для GIF</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸不一致</source>
+        <translation>Кадры GIF разного размера</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧像素缓冲不足（byteLength &lt; width*height*bpp）</source>
+        <translation>В кадре GIF недостаточно пикселей</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 写入输出文件失败</source>
+        <translation>Не удалось записать файл GIF</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
@@ -3512,7 +3551,7 @@
     </message>
     <message>
         <source>未登录</source>
-        <translation>Вход не выполнен</translation>
+        <translation>Вы не вошли</translation>
     </message>
     <message>
         <source>登录账号后即可使用云空间。</source>
@@ -5114,7 +5153,7 @@
     </message>
     <message>
         <source>长截图</source>
-        <translation>Снимок с прокруткой</translation>
+        <translation>Прокрутка</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -6050,6 +6089,10 @@
     <message>
         <source>要打开的 .dravik 录制文件或图片。</source>
         <translation>Запись .dravik или изображение, которое нужно открыть.</translation>
+    </message>
+    <message>
+        <source>界面语言截图：各窗口与覆盖层逐个截图，扫描被裁文字和未翻译的中文。</source>
+        <translation>Снимки по языкам: снять каждое окно и оверлей и найти обрезанный текст и непереведённый китайский.</translation>
     </message>
 </context>
 </TS>

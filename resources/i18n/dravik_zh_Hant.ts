@@ -255,6 +255,45 @@
     </message>
 </context>
 <context>
+    <name>GifEncoder</name>
+    <message>
+        <source>GifEncoder: 帧尺寸非法</source>
+        <translation>GIF 幀尺寸無效</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 打开输出文件失败</source>
+        <translation>無法開啟 GIF 檔案進行寫入</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 流未初始化或帧数据为空</source>
+        <translation>GIF 編碼器未啟動，或幀資料為空</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸与流不一致</source>
+        <translation>幀尺寸與 GIF 不一致</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧量化失败</source>
+        <translation>無法將幀轉換為 GIF 色彩</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧列表为空</source>
+        <translation>沒有可寫入 GIF 的幀</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧尺寸不一致</source>
+        <translation>GIF 的幀尺寸不一致</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 帧像素缓冲不足（byteLength &lt; width*height*bpp）</source>
+        <translation>GIF 幀的像素資料不足</translation>
+    </message>
+    <message>
+        <source>GifEncoder: 写入输出文件失败</source>
+        <translation>無法寫入 GIF 檔案</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyEdit</name>
     <message>
         <source>请按下新的快捷键…</source>
@@ -6000,6 +6039,10 @@
     <message>
         <source>要打开的 .dravik 录制文件或图片。</source>
         <translation>要開啟的 .dravik 錄製檔案或圖片。</translation>
+    </message>
+    <message>
+        <source>界面语言截图：各窗口与覆盖层逐个截图，扫描被裁文字和未翻译的中文。</source>
+        <translation>介面語言截圖：逐一擷取各視窗與覆蓋層，並掃描被截斷的文字與未翻譯的中文。</translation>
     </message>
 </context>
 </TS>

@@ -1266,6 +1266,19 @@ class TstCaptureOverlay : public QObject {
       frame.image = screenAt(50 * i, i);
       o.addLongCaptureFrame(frame);
     }
+    {
+      // Grabs here include the veil itself: what a frame shows outside the region is the
+      // preview painted a moment ago, and must not become the backdrop of the next one.
+      platform::CapturedDisplay frame = d;
+      frame.image = screenAt(200, 4);
+      QPainter p(&frame.image);
+      p.fillRect(QRect(0, 584, frame.image.width(), 100), Qt::magenta);
+      p.end();
+      o.addLongCaptureFrame(frame);
+      const QImage shot = veil->grab().toImage();
+      const QPoint inBar = o.longCaptureBarGeometry().center();
+      QCOMPARE(shot.pixelColor(inBar).rgb(), d.image.pixelColor(inBar).rgb());
+    }
     platform::CapturedDisplay other = d;
     other.id = 2;  // frames of another display are ignored
     other.image = screenAt(1000, 5);

@@ -9,6 +9,7 @@
 #include "history/mediapreview.h"
 #include "history/zoomview.h"
 #include "historytestutil.h"
+#include "ocr/ocrengine.h"
 #include "ocr/ocrservice.h"
 #include "steps/guidestore.h"
 #include "ui/dialogs/dialogs.h"
@@ -320,8 +321,10 @@ class HistoryWindowTest : public QObject {
     HistoryWindow w(lib(), lightTheme());
     w.show();
     w.openViewer(added.first().id);
-    // The recognition is asked for once the full image is there, and says so while it runs.
-    QTRY_VERIFY(w.ocrSkippedIds.contains(added.first().id));
+    // The recognition is asked for once the full image is there, and says so while it runs;
+    // where no models are installed at all the window does not even ask.
+    QTRY_VERIFY(w.ocrSkippedIds.contains(added.first().id) ||
+                (!w.viewerImage.isNull() && !ocr::OcrEngine::isAvailable()));
     QCOMPARE(w.ocrRequestedId, 0);
     QVERIFY(w.ocrHint->isHidden() || w.ocrHint->text() != QStringLiteral("正在识别…"));
     const HistoryRecord stored = CaptureHistory(lib()).records().first();
@@ -404,6 +407,40 @@ class HistoryWindowTest : public QObject {
       QApplication::processEvents();
       delete w;
     }
+  }
+
+  // Cards are drawn once and copied while scrolling: a copy must never outlive what it shows.
+  void cardPicturesFollowTheirRecordAndState()
+  {
+    const QList<HistoryRecord> added = addImages(1);
+    HistoryWindow w(lib(), lightTheme());
+    w.resize(1000, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    HistoryModel* model = modelOf(w);
+    const QModelIndex index = model->index(model->rowOf(added.at(0).id), 0);
+    QTRY_VERIFY(!model->isThumbnailPending(added.at(0).id) &&
+                model->cachedThumbnailCount() == 1);
+    const auto card = [&] {
+      QApplication::processEvents();
+      return w.grid->viewport()->grab(w.grid->visualRect(index)).toImage();
+    };
+    const QImage plain = card();
+    w.selectIds({added.at(0).id});
+    const QImage selected = card();
+    QVERIFY(selected != plain);
+    w.selectIds({});
+    QCOMPARE(card(), plain);
+    // Changed in memory only (modifiedAt as before), as a reload of another writer's index does.
+    HistoryRecord favourite = model->record(0);
+    favourite.favorite = true;
+    favourite.tags = {QStringLiteral("bug")};
+    model->setRecords({favourite});
+    QVERIFY(card() != plain);
+    model->setRecords({added.at(0)});
+    QCOMPARE(card(), plain);
+    w.setTheme(darkTheme());
+    QVERIFY(card() != plain);
   }
 
   void sortAndScopes()

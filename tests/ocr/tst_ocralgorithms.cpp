@@ -133,7 +133,7 @@ class TstOcrAlgorithms : public QObject {
   void emptyMapGivesNothing()
   {
     Map m(64, 32);
-    m.fill(0, 0, 64, 32, 0.2f);  // at the threshold, not above it
+    m.fill(0, 0, 64, 32, 0.3f);  // at the threshold, not above it
     int accepted = -1;
     QVERIFY(m.boxes(&accepted).isEmpty());
     QCOMPARE(accepted, 0);
@@ -161,8 +161,8 @@ class TstOcrAlgorithms : public QObject {
     QTest::addColumn<bool>("kept");
     QTest::newRow("three-pixels-dropped") << 3 << 1 << 0.9f << false;
     QTest::newRow("two-rows-high-dropped") << 10 << 2 << 0.9f << false;
-    QTest::newRow("mean-0.39-dropped") << 10 << 4 << 0.39f << false;
-    QTest::newRow("mean-0.4-kept") << 10 << 4 << 0.4f << true;
+    QTest::newRow("mean-0.59-dropped") << 10 << 4 << 0.59f << false;
+    QTest::newRow("mean-0.6-kept") << 10 << 4 << 0.6f << true;
   }
   void regionAcceptance()
   {
@@ -175,23 +175,39 @@ class TstOcrAlgorithms : public QObject {
     QCOMPARE(!m.boxes().isEmpty(), kept);
   }
 
+  // A line whose region caught stray pixels above and below it (a busy screen): its rectangle is
+  // mostly background, its own pixels are text. A region that is weak throughout still goes.
+  void regionsAreScoredByTheirOwnPixels()
+  {
+    Map m(400, 40);
+    m.fill(100, 16, 200, 4, 0.95f);
+    m.fill(110, 12, 6, 4, 0.4f);  // a stray blob above the line's left end
+    m.fill(280, 20, 6, 6, 0.4f);  // and one below its right end
+    const QList<TextBox> kept = m.boxes();
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(kept[0].score > 0.6f);
+    Map weak(400, 40);
+    weak.fill(100, 16, 200, 4, 0.55f);
+    QVERIFY(weak.boxes().isEmpty());
+  }
+
   void piecesOfOneLineMerge()
   {
     Map m(200, 64);
     m.fill(10, 20, 40, 10, 0.9f);
-    m.fill(56, 21, 40, 10, 0.5f);  // same line, gap 6 px < 0.8 * height
+    m.fill(56, 21, 40, 10, 0.7f);  // same line, gap 6 px < 0.8 * height
     const QList<TextBox> boxes = m.boxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].pixels, 800);
-    QVERIFY(qAbs(boxes[0].score - 0.7f) < 1e-4f);
+    QVERIFY(qAbs(boxes[0].score - 0.8f) < 1e-4f);
     QVERIFY(boxes[0].left < 10 && boxes[0].right > 96);
   }
 
   void readingOrderIsLineByLine()
   {
     Map m(300, 120);
-    m.fill(150, 10, 60, 12, 0.6f);  // upper line, right piece
-    m.fill(10, 10, 60, 12, 0.5f);   // upper line, left piece (far: no merge)
+    m.fill(150, 10, 60, 12, 0.7f);  // upper line, right piece
+    m.fill(10, 10, 60, 12, 0.65f);  // upper line, left piece (far: no merge)
     m.fill(10, 70, 60, 12, 0.99f);  // lower line, highest score
     const QList<TextBox> boxes = m.boxes();
     QCOMPARE(boxes.size(), 3);
@@ -210,6 +226,87 @@ class TstOcrAlgorithms : public QObject {
     QCOMPARE(b.size(), 1);
     QVERIFY(b[0].right <= 128 && b[0].bottom <= 64);
     QVERIFY(b[0].left <= 16 && b[0].right >= 48);
+  }
+
+  // The box grows from the rectangle through the region's pixel centres by area * ratio /
+  // perimeter and is rounded back to the image, not widened from the pixels' outer edges.
+  void boxesGrowAsTheModelWasTrained()
+  {
+    Map m(400, 40);
+    m.fill(100, 10, 201, 11, 0.9f);  // centres span 200 x 10
+    int accepted = 0;
+    const QList<TextBox> b =
+        boxesFromProbabilityMap(m.p.data(), m.w, QSize(400, 40), QSize(800, 80), &accepted);
+    QCOMPARE(b.size(), 1);
+    QCOMPARE(accepted, 1);
+    // d = 200 * 10 * 1.5 / 420 = 7.14; ×2 back to the image.
+    QCOMPARE(b[0].left, 186);   // (100 - 7.14) * 2
+    QCOMPARE(b[0].right, 614);  // (300 + 7.14) * 2
+    QCOMPARE(b[0].top, 6);      // (10 - 7.14) * 2
+    QCOMPARE(b[0].bottom, 54);  // (20 + 7.14) * 2
+
+    DetectionSettings wider;
+    wider.unclipRatio = 3.0f;
+    const QList<TextBox> w =
+        boxesFromProbabilityMap(m.p.data(), m.w, QSize(400, 40), QSize(400, 40), &accepted, wider);
+    QCOMPARE(w.size(), 1);
+    QCOMPARE(w[0].top, 0);  // clipped to the image
+    QCOMPARE(w[0].left, 86);
+  }
+
+  void detectionSettingsComeFromTheConfiguration_data()
+  {
+    QTest::addColumn<QString>("yml");
+    QTest::addColumn<float>("threshold");
+    QTest::addColumn<float>("boxThreshold");
+    QTest::addColumn<float>("unclip");
+    QTest::addColumn<int>("side");
+    QTest::newRow("all given")
+        << "PreProcess:\n  - DetResizeForTest:\n      limit_side_len: 1280\nPostProcess:\n"
+           "  thresh: 0.25\r\n  box_thresh: 0.5  # lower\n  unclip_ratio: 2.0\n"
+        << 0.25f << 0.5f << 2.0f << 1280;
+    QTest::newRow("missing keep the defaults") << "PostProcess:\n  thresh: 0.35\n" << 0.35f
+                                              << 0.6f << 1.5f << 960;
+    QTest::newRow("out of range keep the defaults")
+        << "thresh: 3\nbox_thresh: -1\nunclip_ratio: 0\nlimit_side_len: 9\n" << 0.3f << 0.6f
+        << 1.5f << 960;
+    QTest::newRow("empty") << QString() << 0.3f << 0.6f << 1.5f << 960;
+  }
+  void detectionSettingsComeFromTheConfiguration()
+  {
+    QFETCH(QString, yml);
+    const DetectionSettings s = parseDetectionSettings(yml);
+    QTEST(s.threshold, "threshold");
+    QTEST(s.boxThreshold, "boxThreshold");
+    QTEST(s.unclipRatio, "unclip");
+    QTEST(s.sideLength, "side");
+  }
+
+  void boxesFitTheInkOnFlatBackgrounds()
+  {
+    QImage image(80, 60, QImage::Format_RGB32);
+    image.fill(QColor(30, 30, 30));  // a dark theme
+    for (int y = 20; y < 30; ++y)
+      for (int x = 10; x < 70; x += 3)
+        image.setPixel(x, y, qRgb(230, 230, 230));
+    const auto* px = reinterpret_cast<const uint32_t*>(image.constBits());
+    const int stride = int(image.bytesPerLine() / 4);
+    TextBox box{2, 4, 78, 50, 0.9f, 10};
+    fitBoxToInk(px, stride, &box);
+    QCOMPARE(box.top, 18);     // ten rows of ink with a margin of 2
+    QCOMPARE(box.bottom, 32);
+    QCOMPARE(box.left, 2);     // the width is the detector's
+    QCOMPARE(box.right, 78);
+
+    // A busy edge (a photo) is not a background to measure ink against.
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 80; ++x)
+        if ((x * 7 + y * 13) % 5 < 2)
+          image.setPixel(x, y, qRgb((x * 37) % 256, (y * 59) % 256, 128));
+    TextBox photo{2, 4, 78, 50, 0.9f, 10};
+    fitBoxToInk(reinterpret_cast<const uint32_t*>(image.constBits()), stride, &photo);
+    QCOMPARE(photo.top, 4);
+    QCOMPARE(photo.bottom, 50);
   }
 
   void resizeNormalizeKeepsChannelOrder()
@@ -260,7 +357,7 @@ class TstOcrAlgorithms : public QObject {
     QCOMPARE(w[1].keepFrom, 10.0);
   }
 
-  void detectionStripsCoverTallImages_data()
+  void detectionStripsCoverLongImages_data()
   {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
@@ -269,24 +366,38 @@ class TstOcrAlgorithms : public QObject {
     QTest::newRow("slightly tall stays whole") << 1000 << 1250 << 1;
     QTest::newRow("portrait phone screen") << 1080 << 2400 << 3;
     QTest::newRow("scrolling screenshot") << 1200 << 5000 << 5;
-    QTest::newRow("narrow and very long") << 300 << 20000 << 74;
+    QTest::newRow("narrow and very long") << 300 << 20000 << 24;
+    QTest::newRow("blank 100 wide") << 100 << 20000 << 24;
+    QTest::newRow("ultrawide screen") << 2560 << 1080 << 2;
+    QTest::newRow("two screens") << 3840 << 1080 << 3;
+    QTest::newRow("three screens") << 5760 << 1080 << 4;
+    QTest::newRow("banner") << 20000 << 100 << 24;
   }
-  void detectionStripsCoverTallImages()
+  void detectionStripsCoverLongImages()
   {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, count);
     const QList<DetectionStrip> strips = detectionStrips(width, height);
     QCOMPARE(strips.size(), count);
-    QCOMPARE(strips.front().top, 0);
-    QCOMPARE(strips.back().top + strips.back().height, height);
-    if (count == 1)
-      return;
+    const bool tall = height > width;
+    auto start = [&](const DetectionStrip& s) { return tall ? s.top : s.left; };
+    auto length = [&](const DetectionStrip& s) { return tall ? s.height : s.width; };
+    QCOMPARE(start(strips.front()), 0);
+    QCOMPARE(start(strips.back()) + length(strips.back()), tall ? height : width);
     for (int i = 0; i < strips.size(); ++i) {
-      QVERIFY(strips[i].height <= width);  // square or flatter
+      // Across the cut, every strip spans the whole image.
+      QCOMPARE(tall ? strips[i].width : strips[i].height, tall ? width : height);
+      if (count == 1)
+        break;
+      // Detection shrinks a strip or keeps it; it never enlarges one.
+      const QSize input = detectionInputSize(strips[i].width, strips[i].height);
+      QVERIFY2(qint64(input.width()) * input.height() <=
+                   qint64(strips[i].width + 32) * (strips[i].height + 32),
+               qPrintable(QString::number(i)));
       if (i > 0) {
-        const int overlap = strips[i - 1].top + strips[i - 1].height - strips[i].top;
-        QVERIFY2(overlap >= strips[i].height / 10, qPrintable(QString::number(i)));
+        const int overlap = start(strips[i - 1]) + length(strips[i - 1]) - start(strips[i]);
+        QVERIFY2(overlap >= length(strips[i]) / 10, qPrintable(QString::number(i)));
       }
     }
   }
@@ -309,6 +420,19 @@ class TstOcrAlgorithms : public QObject {
     // Boxes of one strip are never dropped against each other.
     const QList<TextBox> nested{{0, 0, 100, 40, 0.9f, 100}, {10, 10, 50, 30, 0.9f, 20}};
     QCOMPARE(mergeStripBoxes({nested}).size(), 2);
+
+    // Side by side: a band's edge at x 1000 cuts a line the next band sees from x 800 on; the
+    // pieces and the copies become one line, and lines on other rows stay apart.
+    const QList<TextBox> left{{900, 100, 1000, 120, 0.9f, 50}, {100, 100, 600, 120, 0.9f, 200},
+                              {850, 200, 990, 220, 0.9f, 60}};
+    const QList<TextBox> right{{805, 101, 1300, 119, 0.9f, 200}, {850, 201, 991, 219, 0.9f, 60}};
+    const QList<TextBox> joined = mergeStripBoxes({left, right}, true);
+    QCOMPARE(joined.size(), 3);
+    QCOMPARE(joined[0].left, 100);
+    QCOMPARE(joined[0].right, 600);
+    QCOMPARE(joined[1].left, 805);
+    QCOMPARE(joined[1].right, 1300);
+    QCOMPARE(joined[2].top, 200);
   }
 };
 

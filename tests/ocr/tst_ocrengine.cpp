@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -139,6 +140,63 @@ TextPage makeTallPage(int height)
   return page;
 }
 
+// The fewest edits that turn some part of `text` into `pattern`.
+int editsToFindIn(const QString& text, const QString& pattern)
+{
+  // Row j: edits to match pattern[0, j) ending at the current character of the text; a match may
+  // start anywhere, so the empty pattern costs nothing at every position.
+  std::vector<int> row(size_t(pattern.size()) + 1);
+  for (int j = 0; j <= pattern.size(); ++j) row[size_t(j)] = j;
+  int best = row.back();
+  for (const QChar c : text) {
+    int diagonal = row[0];
+    for (int j = 1; j <= pattern.size(); ++j) {
+      const int above = row[size_t(j)];
+      row[size_t(j)] = std::min({above + 1, row[size_t(j) - 1] + 1,
+                                 diagonal + (c == pattern.at(j - 1) ? 0 : 1)});
+      diagonal = above;
+    }
+    best = std::min(best, row.back());
+  }
+  return best;
+}
+
+// A test screen that is busy all over: a pale gradient, a faint 100-pixel grid, 14-pixel
+// coordinate labels, rows of grey blocks the size of words, and one large title in the middle.
+// Detection marks many of the block rows too, and the title's region picks up stray pixels.
+QImage makeBusyScreen(const QString& title)
+{
+  QImage image(1920, 1080, QImage::Format_RGB32);
+  QPainter p(&image);
+  QLinearGradient gradient(0, 0, image.width(), image.height());
+  gradient.setColorAt(0, QColor(207, 227, 255));
+  gradient.setColorAt(1, QColor(255, 224, 200));
+  p.fillRect(image.rect(), gradient);
+  p.setPen(QColor(0, 0, 0, 60));
+  for (int x = 0; x < image.width(); x += 100) p.drawLine(x, 0, x, image.height());
+  for (int y = 0; y < image.height(); y += 100) p.drawLine(0, y, image.width(), y);
+  QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+  f.setPixelSize(14);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  for (int y = 0; y < image.height(); y += 200)
+    for (int x = 0; x < image.width(); x += 200)
+      p.drawText(QPoint(x + 4, y + 16), QStringLiteral("%1,%2").arg(x).arg(y));
+  quint32 seed = 0x9E3779B9u;
+  for (int y = 0; y < image.height() - 16; y += 24) {
+    seed = seed * 1664525u + 1013904223u;
+    const quint32 t = seed >> 16;
+    for (int x = 0; x < image.width() - 40; x += 22) {
+      const int g = int((t + 13u * quint32(x)) % 96u) + 32;
+      p.fillRect(QRect(x + 16, y + 5, int((t + 7u * quint32(x)) % 13u) + 9, 14), QColor(g, g, g));
+    }
+  }
+  f.setPixelSize(28);
+  p.setFont(f);
+  p.drawText(image.rect(), Qt::AlignCenter, title);
+  return image;
+}
+
 }  // namespace
 
 // Recognition with the real models, as installed by scripts/setup.sh.
@@ -227,7 +285,8 @@ class TstOcrEngine : public QObject {
     QString error;
     QVERIFY2(engine.load(dir.path(), &error), qPrintable(error));
     for (const bool batch : {false, true}) {
-      engine.setBatchRecognition(batch);
+      engine.setLineReading(batch ? OcrEngine::LineReading::Batched
+                                   : OcrEngine::LineReading::Concurrent);
       const OcrResult r = engine.recognize(makeTextPage().image);
       QVERIFY(!r.ok);
       QCOMPARE(r.error, expected);
@@ -245,8 +304,8 @@ class TstOcrEngine : public QObject {
     model.close();
     OcrEngine engine;
     QString error;
+    engine.setLineReading(OcrEngine::LineReading::Batched);
     QVERIFY2(engine.load(dir.path(), &error), qPrintable(error));
-    engine.setBatchRecognition(true);
     // Batches go from the narrowest line: the short word runs alone and is read, the two long
     // lines run together and fail.
     QImage image(900, 300, QImage::Format_RGB32);
@@ -285,8 +344,10 @@ class TstOcrEngine : public QObject {
     QCOMPARE(r.lines.size(), page.texts.size());
     for (int i = 0; i < page.texts.size(); ++i) {
       QCOMPARE(squeeze(r.lines[i].text), squeeze(page.texts[i]));
-      // The box covers the drawn line.
-      QVERIFY2(r.lines[i].box.adjusted(-2, -2, 2, 2).contains(page.rects[i].adjusted(2, 4, -2, -4)),
+      // The box spans the drawn line (its height is checked against the ink elsewhere).
+      const QRect& drawn = page.rects[i];
+      QVERIFY2(r.lines[i].box.adjusted(-2, -2, 2, 2).contains(
+                   QRect(drawn.left() + 2, drawn.center().y() - 2, drawn.width() - 4, 4)),
                qPrintable(QStringLiteral("line %1").arg(i)));
       QVERIFY(r.lines[i].score > 0.8f);
     }
@@ -317,8 +378,8 @@ class TstOcrEngine : public QObject {
   void batchedRecognitionReadsTheSameText()
   {
     OcrEngine engine;
+    engine.setLineReading(OcrEngine::LineReading::Batched);
     QVERIFY(engine.load(m_models, nullptr));
-    engine.setBatchRecognition(true);
     const TextPage page = makeTextPage();
     const OcrResult r = engine.recognize(page.image);
     QVERIFY2(r.ok, qPrintable(r.error));
@@ -331,16 +392,17 @@ class TstOcrEngine : public QObject {
   // was trained on makes it invent a trailing character.
   void shortWordsGainNoTrailingCharacter_data()
   {
-    QTest::addColumn<bool>("batched");
-    QTest::newRow("one line per run") << false;
-    QTest::newRow("batched") << true;
+    QTest::addColumn<OcrEngine::LineReading>("mode");
+    QTest::newRow("concurrent") << OcrEngine::LineReading::Concurrent;
+    QTest::newRow("one by one") << OcrEngine::LineReading::OneByOne;
+    QTest::newRow("batched") << OcrEngine::LineReading::Batched;
   }
   void shortWordsGainNoTrailingCharacter()
   {
-    QFETCH(bool, batched);
+    QFETCH(OcrEngine::LineReading, mode);
     OcrEngine engine;
+    engine.setLineReading(mode);
     QVERIFY(engine.load(m_models, nullptr));
-    engine.setBatchRecognition(batched);
     const QStringList words{QStringLiteral("一月"), QStringLiteral("复制"),
                             QStringLiteral("音频"), QStringLiteral("粘贴"),
                             QStringLiteral("新建文件"), QStringLiteral("保存图片"),
@@ -368,6 +430,213 @@ class TstOcrEngine : public QObject {
       }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+  }
+
+  // Boxes that reach well above and below a line make the recogniser see its text too small.
+  void boxesFitTheDrawnLines_data()
+  {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("full HD screen") << QSize(1920, 1080);
+    QTest::newRow("small crop") << QSize(700, 260);
+  }
+  void boxesFitTheDrawnLines()
+  {
+    QFETCH(QSize, size);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    const QString text = QStringLiteral("Export the capture 截图 2024");
+    QList<QRect> drawn;
+    int y = 10;
+    for (int i = 0; y + 60 < size.height(); ++i) {
+      QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+      f.setPixelSize(QList<int>{14, 16, 22, 32}.at(i % 4));
+      p.setFont(f);
+      const QFontMetrics fm(f);
+      const int x = 20 + (i % 5) * (size.width() - 560) / 5;
+      p.drawText(x, y + fm.ascent(), text);
+      drawn << QRect(x, y, fm.horizontalAdvance(text), fm.height());
+      y += fm.height() * 2;
+    }
+    p.end();
+    // Ink bounds of each drawn line, measured on the picture.
+    for (QRect& r : drawn) {
+      int top = INT_MAX, bottom = -1;
+      for (int row = r.top(); row <= r.bottom(); ++row)
+        for (int col = r.left(); col <= r.right(); ++col)
+          if (qGray(image.pixel(col, row)) < 128) {
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+          }
+      r.setTop(top);
+      r.setBottom(bottom);
+    }
+    OcrEngine engine;
+    QVERIFY(engine.load(m_models, nullptr));
+    const OcrResult r = engine.recognize(image);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QStringList wrong;
+    for (const QRect& ink : std::as_const(drawn)) {
+      const OcrLine* line = nullptr;
+      for (const OcrLine& l : r.lines)
+        if (l.box.intersects(ink) && (!line || l.box.width() > line->box.width()))
+          line = &l;
+      const int tolerance = std::max(3, ink.height() / 4);
+      if (!line || std::abs(line->box.top() - ink.top()) > tolerance ||
+          std::abs(line->box.bottom() - ink.bottom()) > tolerance)
+        wrong << QStringLiteral("ink %1..%2 box %3..%4")
+                     .arg(ink.top())
+                     .arg(ink.bottom())
+                     .arg(line ? line->box.top() : -1)
+                     .arg(line ? line->box.bottom() : -1);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+  }
+
+  // Words whose doubled letters, small letters or capitals a recogniser fed text too small loses
+  // ("week" as "wek", "Mini" as "ini", "Ctrl+Z" as "Ctrl+z"), in light and dark themes.
+  void englishWordsAreReadExactly()
+  {
+    OcrEngine engine;
+    QVERIFY(engine.load(m_models, nullptr));
+    const QStringList words{
+        QStringLiteral("week"),   QStringLiteral("commit"),  QStringLiteral("5,449"),
+        QStringLiteral("Mini"),   QStringLiteral("PM"),      QStringLiteral("Ctrl+Z"),
+        QStringLiteral("Settings"), QStringLiteral("iPhone"), QStringLiteral("GitHub"),
+        QStringLiteral("Apply"),  QStringLiteral("balloon"), QStringLiteral("Shift+Tab")};
+    const QList<QPair<QColor, QColor>> themes{{Qt::white, QColor(20, 20, 20)},
+                                              {QColor(32, 33, 36), QColor(230, 230, 230)}};
+    QStringList wrong;
+    for (const auto& [background, ink] : themes) {
+      for (const int px : {13, 14, 16, 20, 28}) {
+        QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+        f.setPixelSize(px);
+        const QFontMetrics fm(f);
+        // One window-sized picture per size, words spread across it.
+        QImage image(960, 540, QImage::Format_RGB32);
+        image.fill(background);
+        QPainter p(&image);
+        p.setPen(ink);
+        p.setFont(f);
+        QList<QRect> rects;
+        for (int i = 0; i < words.size(); ++i) {
+          const QPoint at(40 + (i % 4) * 220, 80 + (i / 4) * 160);
+          p.drawText(at, words[i]);
+          rects << QRect(at.x(), at.y() - fm.ascent(), fm.horizontalAdvance(words[i]),
+                         fm.height());
+        }
+        p.end();
+        const OcrResult r = engine.recognize(image);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        for (int i = 0; i < words.size(); ++i) {
+          QString read;
+          for (const OcrLine& line : r.lines)
+            if (line.box.intersects(rects[i]))
+              read += squeeze(line.text);
+          if (read != words[i])
+            wrong << QStringLiteral("%1px %2 → %3").arg(px).arg(words[i], read);
+        }
+      }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+  }
+
+  // Three 1920x1080 screens side by side, 16-pixel lines in two columns on each.
+  void wideCaptureReadsEveryLine()
+  {
+    QImage image(5760, 1080, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+    f.setPixelSize(16);
+    p.setFont(f);
+    QStringList texts;
+    for (int column = 0; column < 6; ++column) {
+      for (int row = 0; row < 30; ++row) {
+        const QString text =
+            QStringLiteral("Line %1 of column %2 reads 文字 %3").arg(row + 1).arg(column + 1).arg(
+                (row * 37 + column * 11) % 1000);
+        p.drawText(column * 960 + 40, 40 + row * 34, text);
+        texts << squeeze(text);
+      }
+    }
+    p.end();
+    OcrEngine engine;
+    QVERIFY(engine.load(m_models, nullptr));
+    const OcrResult r = engine.recognize(image);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QStringList read;
+    for (const OcrLine& line : r.lines)
+      read << squeeze(line.text);
+    QStringList missing;
+    for (const QString& text : std::as_const(texts))
+      if (!read.contains(text))
+        missing << text;
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 of %2 lines missing: %3")
+                                               .arg(missing.size())
+                                               .arg(texts.size())
+                                               .arg(missing.mid(0, 5).join('|'))));
+  }
+
+  void bannerReadsItsText()
+  {
+    QImage image(20000, 100, QImage::Format_RGB32);
+    image.fill(QColor(255, 240, 200));
+    QPainter p(&image);
+    p.setPen(QColor(80, 20, 20));
+    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+    f.setPixelSize(48);
+    p.setFont(f);
+    const QStringList texts{QStringLiteral("Spring sale"), QStringLiteral("everything 30% off"),
+                            QStringLiteral("春季促销"), QStringLiteral("free shipping")};
+    for (int i = 0; i < 8; ++i)
+      p.drawText(300 + i * 2400, 70, texts[i % texts.size()]);
+    p.end();
+    OcrEngine engine;
+    QVERIFY(engine.load(m_models, nullptr));
+    const OcrResult r = engine.recognize(image);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY(!r.fullImageFallback);
+    QStringList read;
+    for (const OcrLine& line : r.lines)
+      read << squeeze(line.text);
+    QStringList expected;
+    for (int i = 0; i < 8; ++i)
+      expected << squeeze(texts[i % texts.size()]);
+    QCOMPARE(read, expected);
+  }
+
+  // A selection of a busy test screen, the whole screen and the title's own neighbourhood: the
+  // title is read on each, however many of the block rows detection also marks.
+  void titleOnBusyBackgroundIsRead_data()
+  {
+    QTest::addColumn<QRect>("selection");
+    QTest::newRow("selection 1248x594") << QRect(288, 216, 1248, 594);
+    QTest::newRow("whole screen") << QRect(0, 0, 1920, 1080);
+    QTest::newRow("title crop 700x120") << QRect(610, 480, 700, 120);
+  }
+
+  void titleOnBusyBackgroundIsRead()
+  {
+    QFETCH(QRect, selection);
+    const QImage image =
+        makeBusyScreen(QStringLiteral("合成抓屏（副屏）· 第 1 屏")).copy(selection);
+    OcrEngine engine;
+    QVERIFY(engine.load(m_models, nullptr));
+    const OcrResult r = engine.recognize(image);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    // The recogniser may misread a character of the title or take a neighbouring block into
+    // its line; a lost title leaves no line near it at all.
+    const QString title = QStringLiteral("合成抓屏（副屏）·第1屏");
+    QStringList read;
+    int best = int(title.size());
+    for (const OcrLine& line : r.lines) {
+      read << squeeze(line.text);
+      best = std::min(best, editsToFindIn(read.last(), title));
+    }
+    QVERIFY2(best <= 2, qPrintable(read.join(QLatin1Char('|'))));
   }
 
   void textOnTransparentBackground_data()
@@ -495,6 +764,35 @@ class TstOcrEngine : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 30000);
     QCOMPARE(order, (QStringList{"first", "third"}));
     QVERIFY(!goneCalled);
+  }
+
+  // While the worker reads one picture: background work queued earlier waits for the user's
+  // request, and a request replaced by a newer one of the same kind is dropped unread.
+  void serviceServesTheUserFirstAndDropsReplacedRequests()
+  {
+    OcrService& service = OcrService::instance();
+    const TextPage page = makeTextPage();
+    QStringList order;
+    QObject context;
+    auto* closed = new QObject;
+    service.recognize(page.image, &context, [&](const OcrResult&) { order << "busy"; });
+    const OcrService::Options background{OcrService::Priority::Background, QString()};
+    service.recognize(page.image, &context, [&](const OcrResult&) { order << "index 1"; },
+                      background);
+    service.recognize(page.image, &context, [&](const OcrResult&) { order << "index 2"; },
+                      background);
+    const OcrService::Options panel{OcrService::Priority::User, QStringLiteral("panel")};
+    service.recognize(page.image, &context, [&](const OcrResult&) { order << "panel old"; }, panel);
+    service.recognize(page.image, &context, [&](const OcrResult&) { order << "snap"; },
+                      {OcrService::Priority::User, QStringLiteral("snap")});
+    service.recognize(page.image, &context, [&](const OcrResult& r) {
+      QVERIFY(r.ok);
+      order << "panel new";
+    }, panel);
+    service.recognize(page.image, closed, [&](const OcrResult&) { order << "closed"; });
+    delete closed;
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 5, 60000);
+    QCOMPARE(order, (QStringList{"busy", "snap", "panel new", "index 1", "index 2"}));
   }
 
   void failedLoadIsRetriedWhenModelsAppear()

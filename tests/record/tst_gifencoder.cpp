@@ -261,6 +261,47 @@ class TestGifEncoder : public QObject {
     QCOMPARE(QString::fromStdString(error), QStringLiteral("GifEncoder: 帧列表为空"));
   }
 
+  // RGBA frames after the first carry only what changed; a reader that composes the frames
+  // (ImageMagick's coalesce) sees every frame whole.
+  void laterFramesWriteOnlyTheChange() {
+    DRAVIK_REQUIRE_PROGRAM("gifsicle");
+    DRAVIK_REQUIRE_PROGRAM("convert");
+    const int w = 60, h = 40;
+    auto boxed = [&](int x0, int y0) {
+      auto px = solid(w, h, 20, 120, 200);
+      for (int y = y0; y < y0 + 5; ++y)
+        for (int x = x0; x < x0 + 7; ++x) {
+          std::uint8_t* p = &px[(std::size_t(y) * w + std::size_t(x)) * 4];
+          p[0] = 250, p[1] = 200, p[2] = 10;
+        }
+      return px;
+    };
+    std::vector<std::vector<std::uint8_t>> frames = {solid(w, h, 20, 120, 200), boxed(30, 10),
+                                                     boxed(30, 10), solid(w, h, 90, 90, 90)};
+    std::vector<G::Frame> list;
+    for (const auto& f : frames)
+      list.push_back({f.data(), w, h, G::Rgba8888, int(f.size())});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("diff.gif");
+    std::string error;
+    QCOMPARE(G::encodeFrames(list, 10, path.toStdString(), &error), 0);
+    int code = -1;
+    const QByteArray info = dravik::testkit::runProgram("gifsicle", {"--info", path}, &code);
+    QCOMPARE(code, 0);
+    QVERIFY2(info.contains("+ image #1 7x5 at 30,10"), info.constData());
+    QVERIFY2(info.contains("+ image #2 1x1 transparent 255"), info.constData());
+    QVERIFY2(info.contains("+ image #3 60x40"), info.constData());
+    const QByteArray rgb =
+        dravik::testkit::runProgram("convert", {path, "-coalesce", "rgb:-"}, &code);
+    QCOMPARE(code, 0);
+    QCOMPARE(rgb.size(), 4 * w * h * 3);
+    for (int f = 0; f < 4; ++f)
+      for (int i = 0; i < w * h; ++i)
+        for (int k = 0; k < 3; ++k)
+          if (quint8(rgb[(f * w * h + i) * 3 + k]) != frames[std::size_t(f)][std::size_t(i) * 4 + std::size_t(k)])
+            QFAIL(qPrintable(QStringLiteral("frame %1 pixel %2 differs").arg(f).arg(i)));
+  }
+
   void wrongFrameSizeWritesNothing() {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.gif");

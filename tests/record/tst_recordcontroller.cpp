@@ -1,8 +1,13 @@
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include "core/settingsstore.h"
@@ -142,6 +147,16 @@ class TestRecordController : public QObject {
   QTemporaryDir m_dir;
   std::unique_ptr<SettingsStore> m_store;
   QString m_clip;
+  platform::DisplayInfo m_display = leftDisplay();
+
+  static platform::DisplayInfo display(int id, const QRect& geometry) {
+    platform::DisplayInfo d;
+    d.id = id;
+    d.geometry = geometry;
+    return d;
+  }
+  static platform::DisplayInfo leftDisplay() { return display(1, QRect(0, 0, 1280, 1024)); }
+  bool m_realDialog = false;
 
   std::unique_ptr<Session> make(record::RecordKind kind, record::RecordMode mode,
                                 bool camera = false, const QString& clip = QString(),
@@ -163,19 +178,18 @@ class TestRecordController : public QObject {
     services.recordsRoot = m_dir.filePath("records");
     services.cameraBubble = bubble;
     Session* raw = s.get();
-    services.savePath = [raw](const QString&, const QString& ext) {
-      raw->savePrompts.append(ext);
-      return raw->answer;
-    };
+    if (!m_realDialog)
+      services.savePath = [raw](const QString&, const QString& ext) {
+        raw->savePrompts.append(ext);
+        return raw->answer;
+      };
     s->controller = std::make_unique<RecordController>(m_store.get(), nullptr, std::move(services));
     record::RecordRequest request;
     request.kind = kind;
     request.mode = mode;
     request.prefs.camera = camera;
-    request.region = QRect(100, 100, 320, 240);
-    platform::DisplayInfo display;
-    display.id = 1;
-    display.geometry = QRect(0, 0, 1280, 1024);
+    request.region = QRect(100, 100, 320, 240).translated(m_display.geometry.topLeft());
+    const platform::DisplayInfo display = m_display;
     s->controller->start(request, display, false);
     return s;
   }
@@ -443,7 +457,54 @@ class TestRecordController : public QObject {
     QCOMPARE(bar.top(), 100 + 240 - 1 + 12);  // below the region
     QCOMPARE(bar.left(), QRect(100, 100, 320, 240).center().x() - bar.width() / 2);
   }
+
+  // The save dialog opens on the recording's display even when the pointer is on another.
+  void saveDialogOpensOnTheRecordingsDisplay() {
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    for (int which : {1, 0}) {
+      const QRect geometry = QGuiApplication::screens().at(which)->geometry();
+      m_display = display(which + 1, geometry);
+      m_realDialog = true;
+      QCursor::setPos(QGuiApplication::screens().at(1 - which)->geometry().center());
+      auto s = make(record::RecordKind::Video, record::RecordMode::Quick);
+      m_display = leftDisplay();
+      m_realDialog = false;
+      record(*s);
+      s->controller->stop();
+      QFileDialog* dialog = nullptr;
+      auto findDialog = [&dialog] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+            dialog = d;
+        return dialog != nullptr;
+      };
+      QTRY_VERIFY(findDialog());
+      QVERIFY2(geometry.contains(dialog->frameGeometry()),
+               qPrintable(QStringLiteral("dialog at %1,%2")
+                              .arg(dialog->x())
+                              .arg(dialog->y())));
+      QCOMPARE(dialog->screen(), QGuiApplication::screens().at(which));
+      QSignalSpy finished(s->controller.get(), &RecordController::finished);
+      dialog->reject();
+      // Cancelled: back to review; discarding ends the session.
+      QTRY_COMPARE(s->controller->state(), State::Review);
+      s->controller->discard();
+      QTRY_COMPARE(finished.size(), 1);
+    }
+  }
 };
 
-QTEST_MAIN(TestRecordController)
+int main(int argc, char** argv) {
+  // Two displays side by side, for the save dialog's placement.
+  QTemporaryFile config;
+  config.open();
+  config.write(R"({"screens":[
+    {"name":"left","x":0,"y":0,"width":1280,"height":1024,"logicalDpi":96,"dpr":1},
+    {"name":"right","x":1280,"y":0,"width":1280,"height":1024,"logicalDpi":96,"dpr":1}]})");
+  config.flush();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+  QApplication app(argc, argv);
+  TestRecordController tc;
+  return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_recordcontroller.moc"

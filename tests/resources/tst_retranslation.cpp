@@ -6,6 +6,9 @@
 #include "core/translationmanager.h"
 #include "ocr/ocrpanel.h"
 #include "pin/pinwindow.h"
+#include "record/exportgif.h"
+#include "record/gifencoder.h"
+#include "record/steprecordbar.h"
 #include "testkit/testkit.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/panelbutton.h"
@@ -135,6 +138,48 @@ class TestRetranslation : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(rect->text(), QStringLiteral("形状"));
     QVERIFY(menuTexts(pin.contextMenu()).contains(QStringLiteral("复制图片")));
+  }
+
+  // The step bar makes room for a count that is longer in translation than in Chinese, so the
+  // text ends before the pause button.
+  void stepBarFitsItsCountText()
+  {
+    TranslationManager translations;
+    for (const QString& lang :
+         {QStringLiteral("zh"), QStringLiteral("en"), QStringLiteral("ru")}) {
+      translations.apply(lang);
+      ui::StepRecordBar bar;
+      bar.setScopeText(QStringLiteral("Entire screen"));
+      for (int count : {0, 1, 12, 345}) {
+        bar.setStepCount(count);
+        QFont bold = bar.font();
+        bold.setPixelSize(15);
+        bold.setBold(true);
+        // The text starts 38 px into the bar, which has an 18 px shadow margin.
+        const int textEnd = 18 + 38 + QFontMetrics(bold).horizontalAdvance(bar.countText());
+        QVERIFY2(textEnd <= bar.buttonRect(ui::StepRecordBar::PauseButton).left(),
+                 qPrintable(lang + QLatin1Char(' ') + bar.countText()));
+      }
+    }
+    translations.apply(QStringLiteral("zh"));
+  }
+
+  // The encoder has no Qt of its own: its error texts are translated where they reach a message.
+  void gifEncoderErrorsSpeakTheLanguage()
+  {
+    std::string error;
+    QVERIFY(!GifEncoder::open(10, 10, 10, "/nonexistent-folder/out.gif", &error));
+    const std::string openFailed = error;
+    QVERIFY(!GifEncoder::open(0, 10, 10, "/tmp/unused.gif", &error));
+    const std::string badSize = error;
+    TranslationManager translations;
+    translations.apply(QStringLiteral("zh"));
+    QCOMPARE(gifEncoderErrorText(openFailed), QString::fromStdString(openFailed));
+    translations.apply(QStringLiteral("en"));
+    QCOMPARE(gifEncoderErrorText(openFailed),
+             QStringLiteral("Couldn't open the GIF file for writing"));
+    QCOMPARE(gifEncoderErrorText(badSize), QStringLiteral("Invalid GIF frame size"));
+    translations.apply(QStringLiteral("zh"));
   }
 };
 

@@ -59,6 +59,7 @@ class TestVideoEditWindow : public QObject {
   void splitsDeletesAndExplainsRefusals();
   void undoMergesRepeatsAndKeepsThirtySteps();
   void undoRestoresStructureNotStyle();
+  void generatedBackgroundFollowsItsStyle();
   void oneStateWriteAfterABurstOfEdits();
   void stateRestoresOnlyForTheSameRecording_data();
   void stateRestoresOnlyForTheSameRecording();
@@ -204,6 +205,51 @@ void TestVideoEditWindow::undoRestoresStructureNotStyle()
   QCOMPARE(w.keptSegments().size(), 1);
   QCOMPARE(w.project().cursor.size, 40.0);
   QVERIFY(!w.canUndo());
+}
+
+void TestVideoEditWindow::generatedBackgroundFollowsItsStyle()
+{
+  Loaded l(m_video);
+  VideoEditWindow& w = l.window;
+  QTRY_VERIFY_WITH_TIMEOUT(!w.canvas()->currentFrame().isNull(), 5000);
+  w.project().bg.type = dravik::edit::BackgroundType::Generated;
+  w.project().bg.padding = 60;
+  // Background pixels only: the padding's corner of the composed frame.
+  const auto corner = [&w] {
+    const QImage picture = w.canvas()->renderScaled(1.0);
+    return picture.isNull() ? QImage() : picture.copy(2, 2, 12, 12);
+  };
+  QList<QImage> corners;
+  for (const char* style : {"wavy-waves", "blur-dot", "grid-array", "wavy-waves"}) {
+    w.project().bg.genStyle = QLatin1String(style);
+    w.onEditsChanged(false);
+    corners << corner();
+    QVERIFY(!corners.last().isNull());
+  }
+  QVERIFY2(corners.at(0) != corners.at(1), "changing the style changes the picture");
+  QVERIFY(corners.at(1) != corners.at(2));
+  QCOMPARE(corners.at(3), corners.at(0));  // same style, same seed: the same picture again
+
+  // The seed and the colours make a new picture too.
+  w.project().bg.genSeed += 7;
+  w.onEditsChanged(false);
+  const QImage reseeded = corner();
+  QVERIFY(reseeded != corners.at(3));
+  w.project().bg.genColors = QStringList{"#102030", "#F0E0D0"};
+  w.onEditsChanged(false);
+  QVERIFY(corner() != reseeded);
+
+  // The canvas keeps its background between video frames; a new look still reaches the screen.
+  const auto painted = [&w] {
+    const QPoint inside = w.canvas()->frameRect().topLeft().toPoint() + QPoint(3, 3);
+    return w.canvas()->grab().toImage().pixel(inside);
+  };
+  w.project().bg.type = dravik::edit::BackgroundType::Color;
+  for (const char* colour : {"#FF0000", "#0000FF"}) {
+    w.project().bg.color = QLatin1String(colour);
+    w.onEditsChanged(false);
+    QCOMPARE(QColor(painted()).name(), QString(colour).toLower());
+  }
 }
 
 void TestVideoEditWindow::oneStateWriteAfterABurstOfEdits()

@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -44,6 +46,18 @@ struct Guarded {
   Guarded(Fn f, QObject* ctx) : fn(std::move(f)), hadContext(ctx != nullptr), context(ctx) {}
   bool live() const { return fn && (!hadContext || context); }
 };
+
+// Centres a parentless dialog on the screen that holds the anchor's centre.
+void placeOnAnchorScreen(QWidget* dialog, const QRect& anchor)
+{
+  QScreen* screen = QGuiApplication::screenAt(anchor.center());
+  if (!screen) return;
+  dialog->setScreen(screen);
+  const QRect area = screen->availableGeometry();
+  const QSize size = dialog->sizeHint().expandedTo(dialog->minimumSize()).boundedTo(area.size());
+  dialog->resize(size);
+  dialog->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
 
 }  // namespace
 
@@ -257,6 +271,7 @@ void chooseFiles(QWidget* parent, const platform::FileDialogRequest& request,
     }
     deliver->fn({});
   });
+  if (!window && request.anchor.isValid()) placeOnAnchorScreen(dialog, request.anchor);
   dialog->open();
 }
 

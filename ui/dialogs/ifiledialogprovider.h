@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,9 @@ struct FileDialogRequest {
   QString selectedFile;
   // Name filter in Qt's syntax, e.g. "图片 (*.png *.jpg)".
   QString filter;
+  // For a dialog without a parent window: a rectangle in global coordinates whose screen the
+  // dialog opens on, centred (otherwise it follows the pointer, which may be on another display).
+  QRect anchor;
 };
 
 // An optional native file-dialog provider; when none is installed the dialog functions use

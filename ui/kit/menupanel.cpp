@@ -232,6 +232,9 @@ void MenuPanel::popupAt(const QPoint& point, bool above)
   QScreen* screen = QGuiApplication::screenAt(point);
   if (!screen) screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+  // Measured in the font the panel will paint with: a panel never shown yet has not taken its
+  // style's font, and its rows would be cut.
+  ensurePolished();
   const QSize content(contentWidth(), contentHeight());
   resize(content + QSize(32, 32));
   move(popupPosition(point, above, area, content));

@@ -49,24 +49,41 @@ void drawCamera(QPainter& p, const QImage& cam, double time, const VideoProject&
   p.restore();
 }
 
+// Both halves paint in the canvas's coordinates, clipped to it, smoothly.
+struct CanvasPainting {
+  CanvasPainting(QPainter& painter, const QSizeF& canvas) : p(painter)
+  {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setClipRect(QRectF(QPointF(0, 0), canvas), Qt::ReplaceClip);
+  }
+  ~CanvasPainting() { p.restore(); }
+  QPainter& p;
+};
+
+QSize sourceSizeOf(const QImage& frame, const RenderAssets& assets)
+{
+  return assets.sourceSize.isValid() ? assets.sourceSize : frame.size();
+}
+
 }  // namespace
 
-void renderFrame(QPainter& p, const QImage& frame, double time, const VideoProject& project,
-                 const RenderAssets& assets, const QImage& cameraFrame)
+bool backgroundFollowsFrame(const VideoProject& project, const RenderAssets& assets)
 {
-  const QSize S = assets.sourceSize.isValid() ? assets.sourceSize : frame.size();
-  const FrameLayout l = frameLayout(S, project);
+  return project.bg.type == BackgroundType::Blurred && assets.blurSource.isNull();
+}
+
+void renderFrameBackground(QPainter& p, const QImage& frame, const VideoProject& project,
+                           const RenderAssets& assets)
+{
+  const FrameLayout l = frameLayout(sourceSizeOf(frame, assets), project);
+  const CanvasPainting painting(p, l.canvas);
   const QRectF canvas(QPointF(0, 0), l.canvas);
   const QRectF& content = l.content;
-
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.setClipRect(canvas, Qt::ReplaceClip);
-
-  QPainterPath framePath;
-  framePath.addRoundedRect(content, l.radius, l.radius);
   if (l.hasBackground) {
+    QPainterPath framePath;
+    framePath.addRoundedRect(content, l.radius, l.radius);
     fillBackground(p, canvas, project.bg, assets.backgroundImage,
                    assets.blurSource.isNull() ? frame : assets.blurSource,
                    assets.generatedBackground);
@@ -75,6 +92,16 @@ void renderFrame(QPainter& p, const QImage& frame, double time, const VideoProje
              std::abs(l.canvas.width() - content.width()) > 0.5) {
     p.fillRect(canvas, Qt::black);
   }
+}
+
+void renderFrameContent(QPainter& p, const QImage& frame, double time,
+                        const VideoProject& project, const RenderAssets& assets,
+                        const QImage& cameraFrame)
+{
+  const QSize S = sourceSizeOf(frame, assets);
+  const FrameLayout l = frameLayout(S, project);
+  const CanvasPainting painting(p, l.canvas);
+  const QRectF& content = l.content;
 
   const double sw = S.width(), sh = S.height();
   double zoom = 1.0;
@@ -116,7 +143,13 @@ void renderFrame(QPainter& p, const QImage& frame, double time, const VideoProje
   }
 
   drawCamera(p, cameraFrame, time, project, l);
-  p.restore();
+}
+
+void renderFrame(QPainter& p, const QImage& frame, double time, const VideoProject& project,
+                 const RenderAssets& assets, const QImage& cameraFrame)
+{
+  renderFrameBackground(p, frame, project, assets);
+  renderFrameContent(p, frame, time, project, assets, cameraFrame);
 }
 
 QImage renderFrameImage(const QImage& frame, double time, const VideoProject& project,

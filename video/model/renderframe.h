@@ -17,6 +17,18 @@ namespace dravik::edit {
 void renderFrame(QPainter& painter, const QImage& frame, double time, const VideoProject& project,
                  const RenderAssets& assets, const QImage& cameraFrame);
 
+// The two halves of renderFrame, for a preview that keeps the first while the video plays.
+// The background layer is the background and the frame's shadow, or the letterbox; it changes
+// with the video only when backgroundFollowsFrame. The content layer is the video under the
+// zoom camera, the overlays and the camera bubble.
+void renderFrameBackground(QPainter& painter, const QImage& frame, const VideoProject& project,
+                           const RenderAssets& assets);
+void renderFrameContent(QPainter& painter, const QImage& frame, double time,
+                        const VideoProject& project, const RenderAssets& assets,
+                        const QImage& cameraFrame);
+// A blurred background without a picture of its own blurs the current frame.
+bool backgroundFollowsFrame(const VideoProject& project, const RenderAssets& assets);
+
 // The whole edited frame at outputSize, for callers that want an image.
 QImage renderFrameImage(const QImage& frame, double time, const VideoProject& project,
                         const RenderAssets& assets, const QImage& cameraFrame);

@@ -142,7 +142,13 @@ class TstProbeDispatch : public QObject {
     auto result = spy.takeFirst().at(0).value<dravik::platform::CaptureResult>();
     QVERIFY(result.error.isEmpty());
     QCOMPARE(result.displays.size(), QGuiApplication::screens().size());
-    const QImage first = result.displays.first().image;
+    // The scrolling page is the primary screen's, wherever the system lists that screen.
+    const auto primaryImage = [](const dravik::platform::CaptureResult& r) {
+      for (const auto& d : r.displays)
+        if (d.primary) return d.image;
+      return QImage();
+    };
+    const QImage first = primaryImage(result);
     QCOMPARE(first.size(), size * screen->devicePixelRatio());
     QCOMPARE(capturer->page().height(), int(size.height() * 3 * screen->devicePixelRatio()));
     QCOMPARE(first, capturer->page().copy(QRect(QPoint(0, 0), first.size())));
@@ -156,7 +162,7 @@ class TstProbeDispatch : public QObject {
       expected = std::min(expected + SyntheticCapturer::kScrollStep, largest);
       QCOMPARE(capturer->scrolledPoints(), expected);
       const QImage shot =
-          spy.takeFirst().at(0).value<dravik::platform::CaptureResult>().displays.first().image;
+          primaryImage(spy.takeFirst().at(0).value<dravik::platform::CaptureResult>());
       const int y = int(expected * screen->devicePixelRatio());
       QCOMPARE(shot, capturer->page().copy(QRect(QPoint(0, y), shot.size())));
     }
