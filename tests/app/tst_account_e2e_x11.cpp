@@ -23,6 +23,23 @@ namespace {
 using dravik::platform::AtspiNode;
 using dravik::platform::ElementNode;
 
+const QColor kAvatarColor(230, 20, 160);
+
+// Pixels of `image` inside `area` within a small distance of `color`.
+int pixelsNear(const QImage& image, const QRect& area, const QColor& color)
+{
+  int n = 0;
+  const QRect r = area.intersected(image.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
+              std::abs(c.blue() - color.blue()) < 30)
+        ++n;
+    }
+  return n;
+}
+
 }  // namespace
 
 class TstAccountE2eX11 : public QObject {
@@ -157,6 +174,11 @@ class TstAccountE2eX11 : public QObject {
     m_env.insert("DRAVIK_TEST_BROWSER_LOG", browserLog());
     m_env.insert("DRAVIK_TEST_MAILBOX", m_service->mailbox());
     m_env.insert("DRAVIK_TEST_EMAIL", m_email);
+    // The avatar the browser sets on the account page: a colour no initial badge uses.
+    QImage avatar(96, 96, QImage::Format_RGB32);
+    avatar.fill(kAvatarColor);
+    QVERIFY(avatar.save(m_home.filePath("avatar.png")));
+    m_env.insert("DRAVIK_TEST_AVATAR", m_home.filePath("avatar.png"));
     m_env.remove("DRAVIK_ALLOW_MULTI");
 
     dravik::SettingsConfig config = dravik::SettingsConfig::defaults();
@@ -199,6 +221,18 @@ class TstAccountE2eX11 : public QObject {
     const QByteArray said = log.readAll();
     QVERIFY2(said.contains("approved"), said.constData());
     QVERIFY(said.contains("/device?user_code="));
+    QVERIFY2(said.contains("avatar set"), said.constData());
+    // The avatar set on the web page reaches the account page: a round picture of its colour
+    // beside the name and e-mail (56 px, about 2400 pixels of a full disc).
+    const QRect email = findNamed(m_email);
+    const QRect beside(email.left() - 140, email.center().y() - 70, 140, 140);
+    const QString grab = m_home.filePath("account.png");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          run("import", {"-window", "root", grab});
+          return pixelsNear(QImage(grab), beside, kAvatarColor) > 1500;
+        }(),
+        20000);
     screenshot(QStringLiteral("account-signed-in.png"));
   }
 

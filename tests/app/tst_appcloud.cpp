@@ -11,6 +11,7 @@
 #include "steps/guidestore.h"
 #include "app/appcontroller.h"
 #include "cloud/busycard.h"
+#include "cloud/feedbackdialog.h"
 #include "cloud/errortexts.h"
 #include "cloud/icloudservice.h"
 #include "app/controllerutils.h"
@@ -22,7 +23,12 @@
 #include "ui/dialogs/dialogs.h"
 #include "video/videoeditwindow.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -142,6 +148,49 @@ class MemoryStore : public platform::ISecureStore {
   }
   bool remove(const QString& key) override { return values.remove(key) > 0; }
   QMap<QString, QByteArray> values;
+};
+
+// The shell with the real account and cloud services against a running service.
+struct OnlineShell {
+  OnlineShell(ServiceFixture& service, SettingsStore* store, const QString& accountIni,
+              const QString& historyDir)
+      : service(service), accountSettings(accountIni, QSettings::IniFormat)
+  {
+    api.setBaseUrl(QUrl(service.base()));
+    AccountConfig config;
+    config.startupDelayMs = 3600000;
+    auto account = std::make_unique<AccountManager>(&accountSettings, &secrets, &accountApi, config);
+    signer = account.get();
+    auto cloudService = std::make_unique<CloudService>(signer, &cloudApi, [] { return 7; });
+    online = cloudService.get();
+    AppServices services;
+    services.capturer = std::make_unique<NoCapturer>();
+    services.hotkeys = std::make_unique<NoHotkeys>();
+    services.trayEnabled = false;
+    services.historyDir = historyDir;
+    services.accountService = std::move(account);
+    services.cloudService = std::move(cloudService);
+    controller = std::make_unique<AppController>(store, std::move(services));
+  }
+
+  bool signIn(const QString& email)
+  {
+    QSignalSpy codeSent(signer, &AccountManager::operationFinished);
+    signer->requestCode(email);
+    if (!codeSent.wait(10000)) return false;
+    signer->verifyCode(email, service.lastCode(email));
+    return QTest::qWaitFor([this] { return signer->isSignedIn(); }, 10000);
+  }
+
+  ServiceFixture& service;
+  QSettings accountSettings;
+  MemoryStore secrets;
+  net::ApiClient api;
+  net::AccountClient accountApi{&api};
+  net::CloudClient cloudApi{&api};
+  AccountManager* signer = nullptr;
+  CloudService* online = nullptr;
+  std::unique_ptr<AppController> controller;
 };
 
 }  // namespace
@@ -482,33 +531,11 @@ class TestAppCloud : public QObject {
   {
     ServiceFixture service;
     QVERIFY(service.isRunning());
-    QSettings accountSettings(m_dir.filePath("account.ini"), QSettings::IniFormat);
-    MemoryStore secrets;
-    net::ApiClient api;
-    api.setBaseUrl(QUrl(service.base()));
-    net::AccountClient accountApi(&api);
-    net::CloudClient cloudApi(&api);
-    AccountConfig config;
-    config.startupDelayMs = 3600000;
-    auto account = std::make_unique<AccountManager>(&accountSettings, &secrets, &accountApi, config);
-    AccountManager* signer = account.get();
-    auto cloudService = std::make_unique<CloudService>(signer, &cloudApi, [] { return 7; });
-    CloudService* online = cloudService.get();
-
-    AppServices services;
-    services.capturer = std::make_unique<NoCapturer>();
-    services.hotkeys = std::make_unique<NoHotkeys>();
-    services.trayEnabled = false;
-    services.historyDir = m_dir.filePath("online-history");
-    services.accountService = std::move(account);
-    services.cloudService = std::move(cloudService);
-    AppController controller(m_store.get(), std::move(services));
-
-    QSignalSpy codeSent(signer, &AccountManager::operationFinished);
-    signer->requestCode(QStringLiteral("h@example.com"));
-    QVERIFY(codeSent.wait(10000));
-    signer->verifyCode(QStringLiteral("h@example.com"), service.lastCode("h@example.com"));
-    QTRY_VERIFY_WITH_TIMEOUT(signer->isSignedIn(), 10000);
+    OnlineShell shell(service, m_store.get(), m_dir.filePath("account.ini"),
+                      m_dir.filePath("online-history"));
+    QVERIFY(shell.signIn(QStringLiteral("h@example.com")));
+    AppController& controller = *shell.controller;
+    CloudService* online = shell.online;
 
     QImage image(32, 20, QImage::Format_RGB32);
     image.fill(QColor(30, 60, 90));
@@ -561,6 +588,113 @@ class TestAppCloud : public QObject {
     online->refreshItems();
     QTRY_COMPARE_WITH_TIMEOUT(online->items().size(), 1, 10000);  // the guide's PDF stays
     QCOMPARE(online->items().first().name, QStringLiteral("Backup.pdf"));
+  }
+
+  // A recording too large for one request goes in parts, with its preview frames, and the
+  // link serves the very same bytes.
+  void largeVideoGoesInPartsWithFrames()
+  {
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty()) QSKIP("needs ffmpeg");
+    ServiceFixture service;
+    QVERIFY(service.isRunning());
+    OnlineShell shell(service, m_store.get(), m_dir.filePath("video-account.ini"),
+                      m_dir.filePath("video-history"));
+    QVERIFY(shell.signIn(QStringLiteral("v@example.com")));
+    // Two seconds of video, then a 60 MiB "free" box: players skip it, the upload cannot.
+    const QString path = m_dir.filePath("large.mp4");
+    int code = -1;
+    testkit::runProgram(ffmpeg,
+                        {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25",
+                         "-t", "2", "-pix_fmt", "yuv420p", path},
+                        &code, 60000);
+    QCOMPARE(code, 0);
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::Append));
+      const quint32 padding = 60u << 20;
+      const char header[8] = {char(padding >> 24), char(padding >> 16), char(padding >> 8),
+                              char(padding),       'f',                 'r',
+                              'e',                 'e'};
+      file.write(header, 8);
+      const QByteArray zeros(1 << 20, '\0');
+      for (quint32 written = 8; written < padding; written += quint32(zeros.size()))
+        file.write(zeros.constData(), std::min<qint64>(zeros.size(), padding - written));
+    }
+    QVERIFY(QFileInfo(path).size() > (60 << 20));
+    QSignalSpy finished(shell.online, &cloud::ICloudService::uploadFinished);
+    shell.controller->shareFile(path);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 120000);
+    const auto result = finished.first().first().value<cloud::UploadResult>();
+    QVERIFY2(result.ok, qPrintable(result.error));
+    // 25 MiB parts: three of them; eight preview frames kept beside the object.
+    const QByteArray log = service.requestLog();
+    const QByteArray partPath = "PUT /v1/objects/" + result.objectId.toLatin1() + "/parts/";
+    QCOMPARE(log.count(partPath), 3);
+    QVERIFY(log.contains(partPath + "3 200"));
+    int frames = 0, parts = 0;
+    for (QDirIterator it(service.dataDir(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+      const QString file = it.next();
+      if (file.contains("/frames/" + result.objectId + "/")) ++frames;
+      if (file.contains("/parts/" + result.objectId + "/")) ++parts;
+    }
+    QCOMPARE(frames, 8);
+    QCOMPARE(parts, 0);  // joined and removed
+    const QString shareId = fileNameFromUrl(result.url);
+    const auto raw = service.request("GET", "/s/" + shareId + "/raw", {}, {}, {{"Range", "bytes=0-1023"}});
+    QCOMPARE(raw.status, 206);
+    QFile source(path);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QCOMPARE(raw.body, source.read(1024));
+    QProcess sha;
+    sha.start("sha256sum", {path});
+    QVERIFY(sha.waitForFinished(60000));
+    const QByteArray whole = service.request("GET", "/s/" + shareId + "/raw").body;
+    QCOMPARE(QCryptographicHash::hash(whole, QCryptographicHash::Sha256).toHex(),
+             sha.readAllStandardOutput().left(64));
+  }
+
+  // Feedback from the shell's window: the screenshots arrive at the service as pictures.
+  void feedbackArrivesWithItsScreenshots()
+  {
+    ServiceFixture service;
+    QVERIFY(service.isRunning());
+    // The shell's own client reads the service address when it is made.
+    qputenv("DRAVIK_API_BASE", service.base().toLatin1());
+    OnlineShell shell(service, m_store.get(), m_dir.filePath("feedback-account.ini"),
+                      m_dir.filePath("feedback-history"));
+    qunsetenv("DRAVIK_API_BASE");
+    QVERIFY(shell.signIn(QStringLiteral("f@example.com")));
+    shell.controller->showFeedback();
+    ui::FeedbackDialog* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<ui::FeedbackDialog*>(w); d && d->isVisible()) dialog = d;
+    QVERIFY(dialog);
+    QImage first(640, 400, QImage::Format_RGB32);
+    first.fill(QColor(20, 120, 220));
+    QImage second(300, 500, QImage::Format_ARGB32);
+    second.fill(QColor(240, 200, 40));
+    QVERIFY(dialog->addImage(ui::FeedbackDialog::attachmentFromImage(first, "one.png")));
+    QVERIFY(dialog->addImage(ui::FeedbackDialog::attachmentFromImage(second, "two.png")));
+    dialog->findChild<QPlainTextEdit*>("feedbackMessage")->setPlainText("The pin flickers.");
+    dialog->findChild<QPushButton*>("feedbackSend")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isDone(), 20000);
+    QStringList files;
+    for (QDirIterator it(service.dataDir(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+      const QString file = it.next();
+      if (file.contains("/feedback/")) files << file;
+    }
+    QCOMPARE(files.size(), 2);
+    QStringList sizes;
+    for (const QString& file : files) {
+      int code = -1;
+      const QByteArray out = testkit::runProgram("identify", {"-format", "%wx%h", file}, &code, 20000);
+      QCOMPARE(code, 0);
+      sizes << QString::fromLatin1(out).trimmed();
+    }
+    sizes.sort();
+    QCOMPARE(sizes, (QStringList{"300x500", "640x400"}));
+    dialog->close();
   }
 };
 

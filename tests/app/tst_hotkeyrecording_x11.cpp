@@ -5,6 +5,7 @@
 #include "platform/factories.h"
 #include "platform/iglobalhotkey.h"
 #include "platform/iscreencapturer.h"
+#include "platform/virtualkeys.h"
 #include "settings/settingswindow.h"
 #include "testkit/testkit.h"
 #include "idlecapturer.h"
@@ -97,6 +98,20 @@ class TstHotkeyRecordingX11 : public QObject {
     QTRY_COMPARE(activated.count(), 1);
     QCOMPARE(activated.first().first().toInt(), 1);
     QTRY_COMPARE(grabs->grabs, 1);
+
+    // A symbol typed with Shift (Ctrl+Shift+9 types "(") is stored as the key that carries it,
+    // which the grabs accept; the keyboard map of the server decides that key.
+    setUnshiftedKeyLookup(&platform::unshiftedQtKey);
+    longEdit->setFocus();
+    QTest::mouseClick(longEdit, Qt::LeftButton);
+    QVERIFY(longEdit->isCapturing());
+    xdotool({"key", "--clearmodifiers", "ctrl+shift+9"});
+    QTRY_VERIFY(!longEdit->isCapturing());
+    const KeyCombo stored = store.config().longCaptureHotkey.combo;
+    QCOMPARE(stored.toConfigString(), QStringLiteral("ctrl+shift+57"));
+    QVERIFY(controller.hotkeyErrors().isEmpty());
+    QVERIFY(window->findChild<QLabel*>(QStringLiteral("hotkeyError_long"))->text().isEmpty());
+    setUnshiftedKeyLookup(nullptr);
   }
 };
 

@@ -50,6 +50,12 @@ QString ServiceFixture::lastCode(const QString& email) const
   return QRegularExpression(QStringLiteral("\\d{6}")).match(text, at).captured(0);
 }
 
+QByteArray ServiceFixture::requestLog()
+{
+  m_log += m_process.readAllStandardError();
+  return m_log;
+}
+
 int ServiceFixture::admin(const QStringList& args) const
 {
   return QProcess::execute(QStringLiteral(DRAVIK_SERVICE_PATH),

@@ -30,6 +30,8 @@ class ServiceFixture {
   QString mailbox() const { return m_dir.filePath(QStringLiteral("mailbox.txt")); }
   // The newest code mailed to an address.
   QString lastCode(const QString& email) const;
+  // The service's request log so far: one "METHOD /path status" line per request.
+  QByteArray requestLog();
   // Runs the service binary with admin arguments on the same data folder.
   int admin(const QStringList& args) const;
 
@@ -45,6 +47,7 @@ class ServiceFixture {
  private:
   QTemporaryDir m_dir;
   QProcess m_process;
+  QByteArray m_log;
   int m_port = 0;
   QNetworkAccessManager m_network;
 };
