@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Runs every self-test flow of the program, each on a display and profile of its own, and prints
-# one line per flow: PASS or FAIL and how long it took. Flows whose subject is not in this build
-# say "not available" and count as skipped.
+# one line per flow: PASS or FAIL and how long it took.
 #   scripts/qa.sh [flow-option ...]     (default: all; build first with scripts/build.sh)
 # DRAVIK_QA_KEEP=<folder> keeps each flow's output (grabs, exports, log) under that folder.
 set -uo pipefail
@@ -42,7 +41,7 @@ flows=(
 declare -A seed_count=([history-key-probe]=3 [long-history-probe]=40)
 
 selected=("$@")
-passed=0 failed=0 skipped=0
+passed=0 failed=0
 for entry in "${flows[@]}"; do
   IFS='|' read -r option closing extra <<<"$entry"
   if [ ${#selected[@]} -gt 0 ] && [[ ! " ${selected[*]} " == *" $option "* ]]; then continue; fi
@@ -56,10 +55,7 @@ for entry in "${flows[@]}"; do
     >"$out/run.log" 2>&1
   rc=$?
   ms=$(( ($(date +%s%N) - start) / 1000000 ))
-  if grep -q 'not available in this build' "$out/run.log"; then
-    printf '%-22s SKIP  %6d ms  (not available in this build)\n' "$option" "$ms"
-    skipped=$((skipped + 1))
-  elif [ $rc -eq 0 ]; then
+  if [ $rc -eq 0 ]; then
     printf '%-22s PASS  %6d ms\n' "$option" "$ms"
     passed=$((passed + 1))
   else
@@ -69,5 +65,5 @@ for entry in "${flows[@]}"; do
   fi
   [ -z "${DRAVIK_QA_KEEP:-}" ] && rm -rf "$out"
 done
-echo "qa: $passed passed, $failed failed, $skipped not available"
+echo "qa: $passed passed, $failed failed"
 [ $failed -eq 0 ]

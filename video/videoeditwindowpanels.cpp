@@ -25,6 +25,7 @@
 #include "video/videotimeline.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
@@ -222,16 +223,30 @@ QWidget* VideoEditWindow::buildMousePanel()
         },
         true, tr("原色")));
     auto* chips = new QWidget(page);
-    auto* flow = new FlowLayout(chips, 6, 6);
-    flow->setContentsMargins(0, 0, 0, 0);
     const QColor tint = c.color.isEmpty() ? QColor() : QColor(c.color);
+    // Three tiles a row fill the side area; a caption longer in translation makes fewer, wider
+    // tiles per row instead of losing letters at both ends. The row is a little narrower than
+    // the side area less the panel's margins (its border, the scroll bar's room).
+    constexpr int kRowWidth = 320 - 2 * 14 - 2;
+    constexpr int kGap = 6;
+    int needed = 88;
+    for (const edit::CursorStyle& style : edit::cursorStyles())
+      needed = std::max(needed, Chip(tr(style.label)).captionWidth());
+    const int perRow = std::clamp((kRowWidth + kGap) / (needed + kGap), 1, 3);
+    const int width = (kRowWidth - kGap * (perRow - 1)) / perRow;
+    auto* grid = new QGridLayout(chips);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(kGap);
+    for (int column = 0; column < perRow; ++column) grid->setColumnStretch(column, 1);
+    int index = 0;
     for (const edit::CursorStyle& style : edit::cursorStyles()) {
       auto* chip = new Chip(tr(style.label), chips);
       chip->setTheme(m_theme);
-      chip->setFixedSize(88, 70);
+      chip->setMinimumWidth(needed);
+      chip->setFixedHeight(70);
       chip->setCheckable(true);
       chip->setChecked(style.id == c.preset);
-      QImage plate(88, 40, QImage::Format_ARGB32_Premultiplied);
+      QImage plate(width, 40, QImage::Format_ARGB32_Premultiplied);
       plate.fill(Qt::transparent);
       {
         QPainter p(&plate);
@@ -241,14 +256,15 @@ QWidget* VideoEditWindow::buildMousePanel()
         p.setBrush(QColor(150, 153, 160));
         p.drawRoundedRect(QRectF(plate.rect()), 8, 8);
         const QImage picture = edit::cursorImage(style.id, tint, 0).picture;
-        if (!picture.isNull()) p.drawImage(QRectF(28, 4, 32, 32), picture);
+        if (!picture.isNull()) p.drawImage(QRectF((width - 32) / 2.0, 4, 32, 32), picture);
       }
       chip->setImage(plate);
       const QString id = style.id;
       connect(chip, &QToolButton::clicked, this, [this, id] {
         cursorEdit([id](video::CursorEffects& e) { e.preset = id; }, true);
       });
-      flow->addWidget(chip);
+      grid->addWidget(chip, index / perRow, index % perRow);
+      ++index;
     }
     l->addWidget(chips);
     auto* card = new GroupCard(m_theme, page);

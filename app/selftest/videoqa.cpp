@@ -183,6 +183,7 @@ int runQaVideo(const FlowContext& ctx)
       const QStringList found = findClippedTexts(E);
       log.check(QStringLiteral("视频页面板 %1 [%2] 无被裁文字").arg(section).arg(lang), found.isEmpty(),
                 found.join(QStringLiteral("; ")));
+      log.grabWindow(E, ctx.dir, QStringLiteral("video-%1-section-%2.png").arg(lang).arg(section));
     }
   }
   {

@@ -5190,7 +5190,7 @@ Las capturas se conservan.</translation>
     </message>
     <message>
         <source>线性箭头</source>
-        <translation>Flecha de contorno</translation>
+        <translation>Flecha hueca</translation>
     </message>
     <message>
         <source>视频编辑</source>

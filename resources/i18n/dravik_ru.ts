@@ -5211,11 +5211,11 @@
     </message>
     <message>
         <source>填充箭头</source>
-        <translation>Заполненная стрелка</translation>
+        <translation>Сплошная</translation>
     </message>
     <message>
         <source>线性箭头</source>
-        <translation>Контурная стрелка</translation>
+        <translation>Контурная</translation>
     </message>
     <message>
         <source>视频编辑</source>

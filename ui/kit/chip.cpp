@@ -1,5 +1,6 @@
 #include "ui/kit/chip.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -28,6 +29,24 @@ void Chip::setTheme(const Theme& theme)
   update();
 }
 
+namespace {
+
+QFont captionFont(const QFont& base, bool checked)
+{
+  QFont f = base;
+  f.setPixelSize(12);
+  f.setWeight(checked ? QFont::DemiBold : QFont::Normal);
+  return f;
+}
+
+}  // namespace
+
+int Chip::captionWidth() const
+{
+  // The outline inset (1) and the caption inset (6) on each side.
+  return QFontMetrics(captionFont(font(), true)).horizontalAdvance(text()) + 2 * 7 + 2;
+}
+
 void Chip::paintEvent(QPaintEvent*)
 {
   QPainter p(this);
@@ -53,10 +72,7 @@ void Chip::paintEvent(QPaintEvent*)
     p.restore();
     c.setTop(picture.bottom() + 1);
   }
-  QFont f = font();
-  f.setPixelSize(12);
-  f.setWeight(checked ? QFont::DemiBold : QFont::Normal);
-  p.setFont(f);
+  p.setFont(captionFont(font(), checked));
   p.setPen(checked ? m_theme.accent : m_theme.studioText);
   p.drawText(c, Qt::AlignCenter, text());
 }

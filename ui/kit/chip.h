@@ -13,6 +13,8 @@ class Chip : public QToolButton {
   explicit Chip(const QString& text, QWidget* parent = nullptr);
   void setImage(const QImage& image);
   void setTheme(const Theme& theme);
+  // The width the caption needs to be drawn whole, checked (bold) or not, margins included.
+  int captionWidth() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,5 @@
 #include "ui/kit/actionbutton.h"
+#include "ui/kit/chip.h"
 #include "ui/kit/groupcard.h"
 #include "ui/kit/hotkeyedit.h"
 #include "ui/kit/modernslider.h"
@@ -583,6 +584,36 @@ class TstWidgets : public QObject {
     QCOMPARE(title->objectName(), QStringLiteral("sidebarTitle"));
     QCOMPARE(title->property("role").toString(), QStringLiteral("windowTitle"));
     QCOMPARE(title->minimumSizeHint().width(), 0);
+  }
+
+  // A caption longer than the usual tile (a translation, say) is drawn whole in a chip sized to
+  // captionWidth(): its ink keeps clear of the caption's clip at both ends.
+  void chipCaptionFitsItsWidth()
+  {
+    for (const QString& text : {QStringLiteral("Outline arrow"), QStringLiteral("Контурная стрелка")}) {
+      Chip chip(text);
+      chip.setTheme(lightTheme());
+      chip.setChecked(true);
+      chip.setFixedSize(chip.captionWidth(), 40);
+      QImage shot(chip.size(), QImage::Format_ARGB32);
+      shot.fill(Qt::white);
+      chip.render(&shot);
+      const QColor ink = lightTheme().accent;
+      int first = shot.width(), last = -1;
+      for (int y = 6; y < shot.height() - 6; ++y)
+        for (int x = 4; x < shot.width() - 4; ++x) {  // inside the accent outline
+          const QColor c = shot.pixelColor(x, y);
+          if (std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                  std::abs(c.blue() - ink.blue()) < 60) {
+            first = std::min(first, x);
+            last = std::max(last, x);
+          }
+        }
+      QVERIFY2(last >= 0, qPrintable(text));
+      QVERIFY2(first > 7 && last < shot.width() - 8,
+               qPrintable(QStringLiteral("%1: ink %2..%3 of %4").arg(text).arg(first).arg(last)
+                              .arg(shot.width())));
+    }
   }
 
   void collapsibleSection()
