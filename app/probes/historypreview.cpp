@@ -66,7 +66,7 @@ QImage capturePicture(int i)
 
 void fillDemoLibrary(CaptureHistory& history, const QString& folder)
 {
-  static const char* const kApps[] = {"Safari", "Xcode", "Figma", "Slack", "Preview"};
+  static const char* const kApps[] = {"Firefox", "Builder", "Figma", "Slack", "Image Viewer"};
   static const char* const kActions[] = {"copy", "save", "pin", "edit", "cloud"};
   static const int kAgeDays[] = {0, 0, 0, 1, 1, 2, 3, 5, 9, 15, 25, 40, 70, 100};
   const QDateTime now = QDateTime::currentDateTime();

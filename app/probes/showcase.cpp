@@ -257,7 +257,7 @@ QImage renderDesktop(double dpr, PageGeometry* geometryOut)
   p.fillRect(QRectF(0, 0, 1280, 800), glow);
 
   p.fillRect(QRectF(0, 0, 1280, 28), QColor(255, 255, 255, 46));
-  text(p, QRectF(18, 0, 400, 28), QStringLiteral("Safari     File     Edit     View     History"), Qt::white,
+  text(p, QRectF(18, 0, 400, 28), QStringLiteral("Firefox     File     Edit     View     History"), Qt::white,
        makeFont(13, 600), Qt::AlignLeft | Qt::AlignVCenter);
   text(p, QRectF(1060, 0, 200, 28), QStringLiteral("Thu 15 Oct   9:41"), Qt::white, makeFont(13, 400),
        Qt::AlignRight | Qt::AlignVCenter);

@@ -674,18 +674,18 @@ void buildHistory(HistoryScene& scene)
     bool uploaded;
     int seed;
   } kRows[] = {
-      {"Safari", "Acme Dashboard", "Revenue $48,290 Active users 12,840 Recent orders", "work", 0, true, 0},
+      {"Firefox", "Acme Dashboard", "Revenue $48,290 Active users 12,840 Recent orders", "work", 0, true, 0},
       {"Mail", "Invoice #2041", "Invoice 2041 Amount due $1,999.00 Due date Oct 30", "billing", 0, true, 3},
       {"Figma", "Onboarding flow", "Welcome screen Create your workspace Continue", "design", 0, false, 5},
       {"Slack", "Launch thread", "Launch checklist pricing page is live ship it", "work", 1, true, 2},
-      {"Xcode", "Build error", "error: cannot find type in scope build failed", "bug", 1, false, 4},
-      {"Safari", "Pricing page", "Pricing Starter $12 per month Team $39 per month", "design", 2, false, 1},
-      {"Preview", "Invoice #2038", "Invoice 2038 Amount due $299.00 Paid", "billing", 4, false, 6},
+      {"Builder", "Build error", "error: cannot find type in scope build failed", "bug", 1, false, 4},
+      {"Firefox", "Pricing page", "Pricing Starter $12 per month Team $39 per month", "design", 2, false, 1},
+      {"Image Viewer", "Invoice #2038", "Invoice 2038 Amount due $299.00 Paid", "billing", 4, false, 6},
       {"Notes", "Meeting notes", "Roadmap Q4 onboarding pricing launch invoice export", nullptr, 6, false, 7},
-      {"Safari", "Customers list", "Customers Maya Lindqvist Tomás Herrera Aiko Tanaka", "work", 9, false, 8},
+      {"Firefox", "Customers list", "Customers Maya Lindqvist Tomás Herrera Aiko Tanaka", "work", 9, false, 8},
       {"Figma", "Icon set", "Icons 24px outline set export", "design", 20, false, 9},
       {"Terminal", "Deploy log", "Deployed to production success 14 files", "work", 33, false, 10},
-      {"Safari", "Webhooks docs", "Webhooks signing secret events retry", nullptr, 50, false, 11},
+      {"Firefox", "Webhooks docs", "Webhooks signing secret events retry", nullptr, 50, false, 11},
   };
   const QDateTime now = QDateTime::currentDateTime();
   for (int k = 0; k < 12; ++k) {

@@ -31,7 +31,7 @@ void fillHistory(const QString& folder)
 {
   CaptureHistory history(folder);
   std::mt19937 g(5);
-  static const char* const kApps[] = {"Safari", "Chrome", "Xcode", "微信"};
+  static const char* const kApps[] = {"Firefox", "Chrome", "Builder", "微信"};
   static const char* const kTags[] = {"工作", "bug", "设计", "hello"};
   const QDateTime now = QDateTime::currentDateTime();
   for (int i = 0; i < 45; ++i) {
@@ -142,7 +142,7 @@ void WindowsQa::randomHistory()
   check(QStringLiteral("临时历史载入 48 条"), total() == 48, QString::number(total()));
 
   static const char* const kQueries[] = {"",     "#工作",     "is:fav",      "is:video",      "is:gif",        "is:steps",
-                                         "app:Safari", "record 1", "zzz", "is:image #bug", "is:uploaded", "is:local"};
+                                         "app:Firefox", "record 1", "zzz", "is:image #bug", "is:uploaded", "is:local"};
   const QList<HistoryRecord> records = CaptureHistory(folder.path()).records();
   const int n = int(records.size());
   std::mt19937 engine(77);

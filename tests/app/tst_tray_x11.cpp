@@ -291,6 +291,20 @@ class TstTrayX11 : public QObject {
     xdotool(keys << "Right" << "Return");
     QTRY_COMPARE_WITH_TIMEOUT(steps.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
                               before + 1, 10000);
+    // Clicks on the tray are no steps, and a guide without steps is not kept: one click on the
+    // desktop gives it its step picture.
+    const auto stepPictures = [&] {
+      int pictures = 0;
+      for (QDirIterator it(steps.path(), {QStringLiteral("*.png")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+           it.hasNext(); it.next())
+        ++pictures;
+      return pictures;
+    };
+    const int picturesBefore = stepPictures();
+    QTest::qWait(500);
+    xdotool({"mousemove", "700", "500", "click", "1"});
+    QTRY_VERIFY_WITH_TIMEOUT(stepPictures() > picturesBefore, 10000);
     choose(Steps);
     QTest::qWait(1000);
 

@@ -204,11 +204,14 @@ class TstProbeProcesses : public QObject {
     for (const QString& line : r.lines()) {
       if (!line.startsWith(QStringLiteral("saved="))) continue;
       ++saved;
-      QCOMPARE(probetest::identifySize(user.work() + "/" + line.mid(6)), QStringLiteral("1120x700"));
+      // The narrow list is grabbed at the window's narrowest width, every other state at 1120.
+      QCOMPARE(probetest::identifySize(user.work() + "/" + line.mid(6)),
+               line.contains(QStringLiteral("_narrow_")) ? QStringLiteral("868x700")
+                                                          : QStringLiteral("1120x700"));
     }
-    // Nine states per theme, the open layout and upload menus among them; the second window
-    // still works after the first one's menus were opened and closed.
-    QCOMPARE(saved, 18);
+    // Eleven states per theme, the narrow list and the open layout, tag and upload menus among
+    // them; the second window still works after the first one's menus were opened and closed.
+    QCOMPARE(saved, 22);
     QVERIFY(r.out.contains(QStringLiteral("saved=hist/history_upload_menu_dark.png")));
   }
 
