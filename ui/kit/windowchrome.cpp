@@ -1,10 +1,14 @@
 #include "ui/kit/windowchrome.h"
 
+#include "ui/kit/painthelpers.h"
 #include "ui/kit/windowborder.h"
 #include "ui/kit/windowbuttons.h"
 #include "ui/kit/windowresizegrip.h"
 
 #include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -13,10 +17,62 @@
 
 namespace dravik::ui {
 
+namespace {
+
+// One corner of a translucent window, above every other child: it clears what they painted
+// outside the rounded outline, anti-aliased, so the compositor blends the edge with what lies
+// beneath, and draws the border's arc again over the cut.
+class CornerCut : public QWidget {
+ public:
+  CornerCut(const QColor& border, QWidget* window) : QWidget(window), m_border(border)
+  {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    resize(WindowChrome::CornerRadius, WindowChrome::CornerRadius);
+  }
+
+  void setBorder(const QColor& border)
+  {
+    m_border = border;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override
+  {
+    const QRectF window(QPointF(-x(), -y()), QSizeF(parentWidget()->size()));
+    const double r = WindowChrome::CornerRadius;
+    QPainterPath outside;
+    outside.addRect(QRectF(rect()));
+    QPainterPath inside;
+    inside.addRoundedRect(window, r, r);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillPath(outside.subtracted(inside), Qt::black);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(QPen(m_border, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(window.adjusted(0.5, 0.5, -0.5, -0.5), r - 0.5, r - 0.5);
+  }
+
+ private:
+  QColor m_border;
+};
+
+}  // namespace
+
 WindowChrome::WindowChrome(QWidget* window, const Theme& theme, int titleBarHeight,
                            bool withButtons)
     : QObject(window), m_window(window), m_titleBarHeight(titleBarHeight)
 {
+  // Translucency has to be asked for before the native window exists, and only pays off while
+  // a compositor blends the window; without one the shape alone cuts the corners.
+  if (!window->testAttribute(Qt::WA_WState_Created) && windowsAreComposited(window)) {
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    for (int i = 0; i < 4; ++i) m_corners.append(new CornerCut(theme.windowBorder, window));
+  }
   m_border = new WindowBorder(theme, window);
   if (withButtons) m_buttons = new WindowButtons(theme, 32, window);
   // The frameless window has no frame for the window manager to resize by; these edges
@@ -44,6 +100,8 @@ void WindowChrome::setTheme(const Theme& theme)
 {
   if (m_buttons) m_buttons->setTheme(theme);
   m_border->setTheme(theme);
+  for (QWidget* corner : std::as_const(m_corners))
+    static_cast<CornerCut*>(corner)->setBorder(theme.windowBorder);
 }
 
 QRegion WindowChrome::shapeFor(const QSize& size, bool rounded)
@@ -81,6 +139,15 @@ void WindowChrome::relayout()
   m_border->setRounded(rounded ? CornerRadius : 0);
   m_border->setGeometry(m_window->rect());
   m_border->setVisible(!maximized);
+  if (!m_corners.isEmpty()) {
+    const int right = m_window->width() - CornerRadius;
+    const int bottom = m_window->height() - CornerRadius;
+    const QPoint places[] = {{0, 0}, {right, 0}, {0, bottom}, {right, bottom}};
+    for (int i = 0; i < m_corners.size(); ++i) {
+      m_corners[i]->move(places[i]);
+      m_corners[i]->setVisible(rounded);
+    }
+  }
   for (WindowResizeGrip* grip : std::as_const(m_grips)) {
     grip->place(m_window->size(), ResizeEdge);
     grip->setVisible(!maximized && !m_window->isFullScreen());
@@ -118,12 +185,22 @@ void WindowChrome::raiseChrome()
       covers.append(widget);
   }
   for (QWidget* cover : std::as_const(covers)) cover->raise();
+  // The corners cut whatever was painted before them, covers included.
+  for (QWidget* corner : std::as_const(m_corners)) corner->raise();
 }
 
 bool WindowChrome::eventFilter(QObject* watched, QEvent* event)
 {
   if (watched != m_window) return false;
   switch (event->type()) {
+    case QEvent::Paint:
+      // A translucent window gets no background of its own: fill it as an opaque window would
+      // be filled, before its own painting and its children's.
+      if (!m_corners.isEmpty()) {
+        QPainter p(m_window);
+        p.fillRect(static_cast<QPaintEvent*>(event)->rect(), m_window->palette().window());
+      }
+      break;
     case QEvent::Resize:
     case QEvent::Show:
       relayout();

@@ -38,6 +38,9 @@ class WindowChrome : public QObject {
   static QRegion shapeFor(const QSize& size, bool rounded);
 
   QWidget* window() const { return m_window; }
+  // Whether the window's corners are cut anti-aliased through a compositor (decided when the
+  // chrome is installed, before the native window exists) rather than only by the shape.
+  bool translucentCorners() const { return !m_corners.isEmpty(); }
   WindowBorder* border() const { return m_border; }
   WindowButtons* buttons() const { return m_buttons; }
   int titleBarHeight() const { return m_titleBarHeight; }
@@ -55,6 +58,7 @@ class WindowChrome : public QObject {
   WindowButtons* m_buttons = nullptr;
   int m_titleBarHeight;
   QList<WindowResizeGrip*> m_grips;
+  QList<QWidget*> m_corners;
 };
 
 }  // namespace dravik::ui

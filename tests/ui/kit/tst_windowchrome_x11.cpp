@@ -1,3 +1,4 @@
+#include "ui/kit/painthelpers.h"
 #include "ui/kit/shellbar.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/windowchrome.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -55,6 +57,7 @@ void drag(const QPoint& from, const QPoint& to)
 struct StudioWindow {
   QWidget window;
   ShellBar* bar;
+  WindowChrome* chrome;
   StudioWindow()
   {
     window.setWindowFlag(Qt::FramelessWindowHint);
@@ -66,7 +69,7 @@ struct StudioWindow {
     layout->addStretch(1);
     window.setMinimumSize(300, 200);
     window.setGeometry(200, 150, 600, 400);
-    WindowChrome::install(&window, lightTheme(), 52);
+    chrome = WindowChrome::install(&window, lightTheme(), 52);
     window.show();
   }
 };
@@ -102,6 +105,49 @@ class TstWindowChromeX11 : public QObject {
     drag(corner, corner + QPoint(500, -400));
     QTRY_VERIFY_WITH_TIMEOUT(w.window.width() <= 310 && w.window.height() <= 210, 3000);
     QVERIFY(w.window.width() >= 300 && w.window.height() >= 200);
+  }
+
+  // With a compositor the rounded corners blend with what lies beneath: along the arc some
+  // pixels mix the window below with this one's border and bar; the shape alone would leave
+  // each pixel one or the other.
+  void cornersBlendWithACompositor()
+  {
+    DRAVIK_REQUIRE_PROGRAM("xcompmgr");
+    QProcess compositor;
+    compositor.start(dravik::testkit::findProgram(QStringLiteral("xcompmgr")), {});
+    QVERIFY(compositor.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(windowsAreComposited(nullptr), 5000);
+
+    QWidget below;
+    below.setWindowFlag(Qt::FramelessWindowHint);
+    below.setStyleSheet(QStringLiteral("background: #00ff00;"));
+    below.setGeometry(150, 100, 300, 200);
+    below.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&below));
+    StudioWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QVERIFY(w.chrome->translucentCorners());
+    QTest::qWait(500);
+
+    const QPoint corner = w.window.mapToGlobal(QPoint(0, 0));
+    bool mixed = false;
+    QImage shot;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          shot = w.window.screen()->grabWindow(0, corner.x(), corner.y(), 8, 8).toImage();
+          const QColor outside = shot.pixelColor(0, 0);
+          mixed = false;
+          for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+              const QColor c = shot.pixelColor(x, y);
+              if (c.green() - c.red() > 25 && c.red() > 60) mixed = true;
+            }
+          return outside.green() > 200 && outside.red() < 40;
+        }(),
+        5000);
+    compositor.terminate();
+    compositor.waitForFinished();
+    QVERIFY2(mixed, "no corner pixel blends the window below with this one");
   }
 
   void dragBarMovesTheWindow()
