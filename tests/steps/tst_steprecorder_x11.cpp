@@ -22,6 +22,35 @@
 
 using namespace dravik;
 
+namespace {
+
+// Records a guide of a single click at `at` on the live display into `doc` (its folder into
+// `sessionDir`); a step that goes wrong fails the calling test.
+void recordOneClick(platform::IElementDetector* detector, const QString& rootDir, const QPoint& at,
+                    steps::StepDoc* doc, QString* sessionDir)
+{
+  std::unique_ptr<platform::IFrameSource> frames = platform::createFrameSource();
+  QSignalSpy frameSpy(frames.get(), &platform::IFrameSource::frame);
+  StepRecordController recorder(nullptr, detector, {nullptr, std::move(frames), rootDir, {}});
+  QString error;
+  QVERIFY2(recorder.begin({}, &error), qPrintable(error));
+  QSignalSpy finished(&recorder, &StepRecordController::finished);
+  // A press finds the program under it in the newest frame: wait for the first ones.
+  QTRY_VERIFY_WITH_TIMEOUT(frameSpy.count() >= 2, 10000);
+  testsupport::movePointer(at.x(), at.y());
+  QTest::qWait(100);
+  testsupport::clickButton(1);
+  testsupport::flushInput();
+  QTRY_COMPARE_WITH_TIMEOUT(recorder.stepCount(), 1, 5000);
+  QTest::qWait(500);  // more than a double-click interval: no upgrade follows
+  recorder.finish();
+  QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+  *sessionDir = recorder.sessionDir();
+  QVERIFY2(steps::loadGuide(*sessionDir, doc, &error), qPrintable(error));
+}
+
+}  // namespace
+
 class TestStepRecorderX11 : public QObject {
   Q_OBJECT
  private slots:
@@ -40,35 +69,19 @@ class TestStepRecorderX11 : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(detector->describeAt(overButton, helper->processId()).name,
                               QStringLiteral("保存 Save"), 10000);
     QTemporaryDir root;
-    std::unique_ptr<platform::IFrameSource> frames = platform::createFrameSource();
-    QSignalSpy frameSpy(frames.get(), &platform::IFrameSource::frame);
-    StepRecordController recorder(nullptr, detector.get(),
-                                  {nullptr, std::move(frames), root.path(), {}});
-    QString error;
-    QVERIFY2(recorder.begin({}, &error), qPrintable(error));
-    QSignalSpy added(&recorder, &StepRecordController::stepAdded);
-    QSignalSpy finished(&recorder, &StepRecordController::finished);
-    // A press finds the program under it in the newest frame: wait for the first ones.
-    QTRY_VERIFY_WITH_TIMEOUT(frameSpy.count() >= 2, 10000);
-    testsupport::movePointer(overButton.x(), overButton.y());
-    QTest::qWait(100);
-    testsupport::clickButton(1);
-    testsupport::flushInput();
-    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 5000);
-    QTest::qWait(500);  // more than a double-click interval: no upgrade follows
-    recorder.finish();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    steps::StepDoc doc;
+    QString sessionDir;
+    recordOneClick(detector.get(), root.path(), overButton, &doc, &sessionDir);
     helper->kill();
     helper->waitForFinished();
+    if (QTest::currentTestFailed()) return;
 
-    steps::StepDoc doc;
-    QVERIFY(steps::loadGuide(recorder.sessionDir(), &doc, &error));
     QCOMPARE(doc.steps.size(), 1);
     const steps::StepItem& step = doc.steps.first();
     QCOMPARE(step.title, QStringLiteral("点击「保存 Save」按钮"));
     QCOMPARE(step.role, QStringLiteral("Button"));
     QVERIFY(step.ann.contains("circle"));
-    const QImage image = steps::loadImage(recorder.sessionDir(), step.image);
+    const QImage image = steps::loadImage(sessionDir, step.image);
     QCOMPARE(image.size(), QSize(1920, 1080));  // the whole display of the click
     QCOMPARE(step.click, QPointF(overButton));
     // The marker is a red ring centred on the click, radius 25.92 for a 1080p picture.
@@ -107,24 +120,10 @@ class TestStepRecorderX11 : public QObject {
     };
     QTRY_COMPARE_WITH_TIMEOUT(describe(), QStringLiteral("导出 PDF"), 10000);
     QTemporaryDir root;
-    std::unique_ptr<platform::IFrameSource> frames = platform::createFrameSource();
-    QSignalSpy frameSpy(frames.get(), &platform::IFrameSource::frame);
-    StepRecordController recorder(nullptr, detector.get(),
-                                  {nullptr, std::move(frames), root.path(), {}});
-    QString error;
-    QVERIFY2(recorder.begin({}, &error), qPrintable(error));
-    QSignalSpy finished(&recorder, &StepRecordController::finished);
-    QTRY_VERIFY_WITH_TIMEOUT(frameSpy.count() >= 2, 10000);
-    testsupport::movePointer(overButton.x(), overButton.y());
-    QTest::qWait(100);
-    testsupport::clickButton(1);
-    testsupport::flushInput();
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.stepCount(), 1, 5000);
-    QTest::qWait(500);
-    recorder.finish();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
     steps::StepDoc doc;
-    QVERIFY(steps::loadGuide(recorder.sessionDir(), &doc, &error));
+    QString sessionDir;
+    recordOneClick(detector.get(), root.path(), overButton, &doc, &sessionDir);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(doc.steps.size(), 1);
     QCOMPARE(doc.steps[0].title, QStringLiteral("点击「导出 PDF」按钮"));
     QCOMPARE(doc.steps[0].app, QCoreApplication::applicationName());
