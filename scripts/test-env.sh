@@ -9,10 +9,17 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 rt=$(mktemp -d)
 chmod 700 "$rt"
 pids=()
+# Keeps the command's exit status: a server still writing into the runtime folder while it is
+# removed must not turn a passed run into a failed one.
 cleanup() {
+  local rc=$?
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   [ -f "$rt/pulse.pid" ] && kill "$(cat "$rt/pulse.pid")" 2>/dev/null || true
-  rm -rf "$rt"
+  for _ in 1 2 3 4 5; do
+    rm -rf "$rt" 2>/dev/null && break
+    sleep 0.2
+  done
+  exit "$rc"
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$rt
