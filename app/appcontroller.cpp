@@ -410,7 +410,7 @@ void AppController::pruneHistory(std::function<void(int)> done)
       removed = CaptureHistory(folder).prune(options);
     }
     QMetaObject::invokeMethod(
-        self.data(),
+        QCoreApplication::instance(),
         [self, done, removed] {
           if (!self) return;
           // Cached records of a finished walk may name removed ones. A walk in progress keeps

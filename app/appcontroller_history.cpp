@@ -142,7 +142,7 @@ void AppController::captureSourceUrl(ui::CaptureOverlay* overlay, const QString&
     const QString address = wantAddress ? detector->sourceUrlAt(centre, pid) : QString();
     if (address.isEmpty()) return;
     QMetaObject::invokeMethod(
-        self.data(),
+        QCoreApplication::instance(),
         [self, uuid, address] {
           if (self)
             self->updateHistoryByUuid(uuid,

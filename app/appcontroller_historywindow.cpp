@@ -15,6 +15,7 @@
 #include "pin/pinwindow.h"
 #include "platform/iwindowcontroller.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
@@ -195,7 +196,7 @@ void AppController::indexNextHistory()
   QThreadPool::globalInstance()->start([self, folder, candidate] {
     const QImage image = renderHistoryRecord(CaptureHistory(folder), candidate);
     QMetaObject::invokeMethod(
-        self.data(),
+        QCoreApplication::instance(),
         [self, candidate, image] {
           if (self) self->recogniseHistoryRecord(candidate, image);
         },

@@ -14,6 +14,7 @@
 #include "steps/stepdocexporter.h"
 #include "ui/kit/clipboard.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -239,7 +240,7 @@ void AppController::onCloudItemRenamed(const QString& objectId, const QString& n
   QPointer<AppController> self(this);
   queueHistoryJob([self](CaptureHistory&) {
     QMetaObject::invokeMethod(
-        self.data(),
+        QCoreApplication::instance(),
         [self] {
           if (self && self->m_historyWindow) self->m_historyWindow->refreshViewerUploads();
         },

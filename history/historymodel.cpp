@@ -3,6 +3,7 @@
 #include "history/capturehistory.h"
 #include "history/historytexts.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QThreadPool>
@@ -136,13 +137,12 @@ QPixmap HistoryModel::thumbnail(const HistoryRecord& record)
     QPointer<HistoryModel> self(this);
     const QString dir = m_historyDir;
     const HistoryRecord copy = record;
+    // Only the GUI thread may ask the guard whether the model still exists.
     historyThumbnailPool()->start([self, dir, copy] {
-      if (!self) return;
       const QImage image = CaptureHistory(dir).loadThumbnail(copy);
-      if (!self) return;
       const qint64 id = copy.id;
       QMetaObject::invokeMethod(
-          self.data(),
+          QCoreApplication::instance(),
           [self, id, image] {
             if (self) self->thumbnailReady(id, image);
           },

@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 
@@ -85,10 +86,12 @@ void HistoryWindow::updateUsageLabel()
   QPointer<HistoryWindow> self(this);
   const QString folder = root;
   const quint64 generation = ++usageGeneration;
+  // The worker never looks at the window: it may be closed meanwhile, and only the GUI thread
+  // may ask the guard whether it still is.
   QThreadPool::globalInstance()->start([self, folder, generation] {
     const qint64 total = CaptureHistory(folder).totalBytes();
     QMetaObject::invokeMethod(
-        self.data(),
+        QCoreApplication::instance(),
         [self, generation, total] {
           if (self && self->usageGeneration == generation) self->showUsage(total);
         },

@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -277,12 +278,13 @@ void HistoryWindow::loadViewerMedia()
   }
   QPointer<HistoryWindow> self(this);
   const QString folder = root;
+  // The worker never looks at the window: it may be closed meanwhile, and only the GUI thread
+  // may ask the guard whether it still is.
   QThreadPool::globalInstance()->start([self, folder, r, gen] {
-    if (!self) return;
     const QImage image = renderHistoryRecord(CaptureHistory(folder), r);
-    if (image.isNull() || !self) return;
+    if (image.isNull()) return;
     QMetaObject::invokeMethod(
-        self.data(),
+        QCoreApplication::instance(),
         [self, image, r, gen] {
           if (!self || self->viewerGeneration != gen) return;
           self->viewerImage = image;

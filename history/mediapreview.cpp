@@ -9,6 +9,7 @@
 #include "ui/kit/actionbutton.h"
 #include "ui/kit/modernslider.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -133,6 +134,11 @@ void MediaPreview::clear()
 {
   m_playTimer.stop();
   ++m_generation;
+  if (m_decoder) {
+    // A decoding worker stops at its next frame: nobody wants one any more.
+    QMutexLocker lock(&m_decoder->mutex);
+    m_decoder->wantedMs = -1;
+  }
   m_decoder.reset();
   if (m_audio) m_audio->stop();
   m_audio.reset();
@@ -212,7 +218,7 @@ void MediaPreview::requestFrame(double ms)
       QSize maxSize;
       {
         QMutexLocker lock(&decoder->mutex);
-        if (decoder->wantedMs < 0 || !self) {
+        if (decoder->wantedMs < 0) {
           decoder->running = false;
           return;
         }
@@ -221,8 +227,9 @@ void MediaPreview::requestFrame(double ms)
         decoder->wantedMs = -1;
       }
       const QImage image = decoder->reader->frameAt(ms / 1000.0, maxSize);
+      // Only the GUI thread may ask the guard whether the preview still exists.
       QMetaObject::invokeMethod(
-          self.data(),
+          QCoreApplication::instance(),
           [self, generation, ms, image] {
             if (self) self->frameArrived(generation, ms, image);
           },

@@ -59,6 +59,9 @@ int imageNumber(const QString& name)
 
 StepEditorWindow::~StepEditorWindow()
 {
+  // The focus moves while the widget part is torn down, after this destructor: nothing of this
+  // window may answer it then.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   saveNow();
 }
 

@@ -72,7 +72,7 @@ class TestZipWriter : public QObject {
     const QString source = dir.filePath("video.bin");
     QByteArray big(3 * 1024 * 1024 + 17, Qt::Uninitialized);  // spans several copy chunks
     for (int i = 0; i < big.size(); ++i)
-      big[i] = char((i * 7919) >> 3);
+      big[i] = char((quint32(i) * 7919u) >> 3);
     {
       QFile f(source);
       QVERIFY(f.open(QIODevice::WriteOnly));
