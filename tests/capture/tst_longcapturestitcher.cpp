@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <QtTest>
 
 #include <malloc.h>
@@ -625,16 +626,34 @@ void TestLongCaptureStitcher::collectedPixelsLimitIsNotCalledAHeight()
 // a null image that reads as "nothing was stitched".
 void TestLongCaptureStitcher::allocationFailureIsReported()
 {
+#if defined(__SANITIZE_ADDRESS__)
+  QSKIP("AddressSanitizer reserves terabytes of shadow memory: an address-space limit cannot "
+        "be set just above what the process uses");
+#endif
+  // Free heap left by the tests before this one can hold the picture without new address
+  // space, so the limit would prove nothing: the check runs in a fresh process of this program.
+  if (qEnvironmentVariableIsEmpty("DRAVIK_TEST_FRESH_PROCESS")) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DRAVIK_TEST_FRESH_PROCESS"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("allocationFailureIsReported")});
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray out = child.readAll();
+    if (out.contains("SKIP   : TestLongCaptureStitcher::allocationFailureIsReported"))
+      QSKIP(out.constData());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             out.constData());
+    return;
+  }
   Scenario s;
   s.page.width = 1600;
   s.scrolls = steps(0, 2400, 200);
   const QImage page = makePage(s.page);
   // Large blocks straight from the system, so that a freed frame cannot be handed back
   // for the image without new address space.
-#if defined(__SANITIZE_ADDRESS__)
-  QSKIP("AddressSanitizer reserves terabytes of shadow memory: an address-space limit cannot "
-        "be set just above what the process uses");
-#endif
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   LongCaptureStitcher stitcher;
   const QImage first = stitch(stitcher, page, s);
