@@ -229,18 +229,22 @@ QWidget* VideoEditWindow::buildMousePanel()
     // the side area less the panel's margins (its border, the scroll bar's room).
     constexpr int kRowWidth = 320 - 2 * 14 - 2;
     constexpr int kGap = 6;
+    const QList<edit::CursorStyle>& styles = edit::cursorStyles();
+    QList<Chip*> tiles;
     int needed = 88;
-    for (const edit::CursorStyle& style : edit::cursorStyles())
-      needed = std::max(needed, Chip(tr(style.label)).captionWidth());
+    for (const edit::CursorStyle& style : styles) {
+      tiles.append(new Chip(tr(style.label), chips));
+      needed = std::max(needed, tiles.last()->captionWidth());
+    }
     const int perRow = std::clamp((kRowWidth + kGap) / (needed + kGap), 1, 3);
     const int width = (kRowWidth - kGap * (perRow - 1)) / perRow;
     auto* grid = new QGridLayout(chips);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(kGap);
     for (int column = 0; column < perRow; ++column) grid->setColumnStretch(column, 1);
-    int index = 0;
-    for (const edit::CursorStyle& style : edit::cursorStyles()) {
-      auto* chip = new Chip(tr(style.label), chips);
+    for (int index = 0; index < styles.size(); ++index) {
+      const edit::CursorStyle& style = styles[index];
+      Chip* chip = tiles[index];
       chip->setTheme(m_theme);
       chip->setMinimumWidth(needed);
       chip->setFixedHeight(70);
@@ -264,7 +268,6 @@ QWidget* VideoEditWindow::buildMousePanel()
         cursorEdit([id](video::CursorEffects& e) { e.preset = id; }, true);
       });
       grid->addWidget(chip, index / perRow, index % perRow);
-      ++index;
     }
     l->addWidget(chips);
     auto* card = new GroupCard(m_theme, page);
