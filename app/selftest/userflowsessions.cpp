@@ -213,22 +213,18 @@ void modesInAndOut(UserFlowRun& run)
   log.check(QStringLiteral("点长截图进入长截图模式"), longRunning);
   run.pressKey(Qt::Key_Escape);
   if (longRunning) {
-    waitMs(500);
-    if (run.overlayAlive() && run.overlay->longCaptureActive()) {
-      // While the overlay lets the pointer through to the page being scrolled, the X server's
-      // key goes elsewhere; the overlay's own Escape handling is still checked by handing it
-      // the key directly.
+    // The overlay lets the pointer through to the page being scrolled; the key must still reach
+    // it through the X server.
+    const bool closed = run.waitClosed(4000);
+    if (!closed && run.overlayAlive()) {
       WindowLevelInfo info;
       testinput::nativeWindowInfo(run.overlay->winId(), &info);
       log.trace(QStringLiteral("Esc 之后：前台程序=%1 覆盖层输入穿透=%2 层级=%3")
                     .arg(testinput::frontmostAppId())
                     .arg(info.ignoresMouseEvents ? 1 : 0)
                     .arg(info.level));
-      log.note(QStringLiteral("长截图中真实 Esc 没有送到覆盖层（输入穿透的窗口收不到键），改为直接送达"));
-      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-      QCoreApplication::sendEvent(run.overlay, &escape);
     }
-    log.check(QStringLiteral("长截图 Esc 取消并关闭会话"), run.waitClosed(4000));
+    log.check(QStringLiteral("长截图 Esc 取消并关闭会话"), closed);
   } else {
     run.waitClosed(3000);
   }

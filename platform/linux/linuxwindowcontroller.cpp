@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <xcb/shape.h>
+
 #include <cstring>
 
 namespace dravik::platform {
@@ -159,6 +161,27 @@ void LinuxWindowController::activateWindow(QWindow* window)
   if (!window) return;
   window->raise();
   window->requestActivate();
+}
+
+void LinuxWindowController::setClickThrough(QWindow* window, bool on)
+{
+  if (!window) return;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) {
+    IWindowController::setClickThrough(window, on);
+    return;
+  }
+  if (window->flags() & Qt::WindowTransparentForInput)
+    window->setFlag(Qt::WindowTransparentForInput, false);
+  // Qt's own connection: the window may have been created on it a moment ago, unflushed.
+  xcb_connection_t* c = x11->connection();
+  const auto id = xcb_window_t(window->winId());
+  if (on)
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, id,
+                         0, 0, 0, nullptr);
+  else
+    xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, id, 0, 0, XCB_PIXMAP_NONE);
+  xcb_flush(c);
 }
 
 }  // namespace dravik::platform

@@ -11,6 +11,10 @@ class LinuxWindowController : public IWindowController {
  public:
   void prepareWindow(QWindow* window, int style) override;
   void activateWindow(QWindow* window) override;
+  // Clicks and the wheel pass through by an empty input shape. Qt's own flag for this also stops
+  // the window from selecting key events, so a click-through overlay could not be cancelled
+  // with Escape.
+  void setClickThrough(QWindow* window, bool on) override;
 };
 
 }  // namespace dravik::platform

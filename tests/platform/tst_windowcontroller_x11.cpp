@@ -3,6 +3,8 @@
 #include "x11testsupport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -18,6 +20,16 @@ QString netWmState(QWindow* w)
       testkit::runProgram("xprop", {"-id", QString::number(w->winId()), "_NET_WM_STATE"}));
 }
 
+class CountingWidget : public QWidget {
+ public:
+  int presses = 0;
+  int keys = 0;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { ++presses; }
+  void keyPressEvent(QKeyEvent*) override { ++keys; }
+};
+
 }  // namespace
 
 class TestWindowControllerX11 : public QObject {
@@ -27,6 +39,7 @@ class TestWindowControllerX11 : public QObject {
   void overlayAndCardStates_data();
   void overlayAndCardStates();
   void framelessWindowResizesFromItsEdge();
+  void clickThroughWindowKeepsItsKeys();
 };
 
 void TestWindowControllerX11::overlayAndCardStates_data()
@@ -100,6 +113,41 @@ void TestWindowControllerX11::framelessWindowResizesFromItsEdge()
   testsupport::pressButton(1, false);
   QTRY_VERIFY_WITH_TIMEOUT(w.width() >= before.width() + 80, 3000);
   QCOMPARE(w.x(), before.x());
+}
+
+void TestWindowControllerX11::clickThroughWindowKeepsItsKeys()
+{
+  DRAVIK_REQUIRE_X11();
+  LinuxWindowController controller;
+  const QRect place(300, 300, 240, 160);
+  CountingWidget below, above;
+  below.setWindowFlag(Qt::FramelessWindowHint);
+  above.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  below.setGeometry(place);
+  above.setGeometry(place);
+  below.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&below));
+  above.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&above));
+  above.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&above));
+
+  controller.setClickThrough(above.windowHandle(), true);
+  QTest::qWait(100);
+  // A scrolling capture lets the page take the wheel and clicks, yet Escape must still end it.
+  testsupport::typeChord({"Escape"});
+  QTRY_COMPARE(above.keys, 1);
+  const QPoint centre = place.center();
+  testsupport::movePointer(centre.x(), centre.y());
+  testsupport::clickButton(1);
+  QTRY_COMPARE(below.presses, 1);
+  QCOMPARE(above.presses, 0);
+
+  controller.setClickThrough(above.windowHandle(), false);
+  QTest::qWait(100);
+  testsupport::clickButton(1);
+  QTRY_COMPARE(above.presses, 1);
+  QCOMPARE(below.presses, 1);
 }
 
 DRAVIK_X11_TEST_MAIN(TestWindowControllerX11)
