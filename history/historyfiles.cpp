@@ -93,7 +93,8 @@ RevealMethod revealInFolder(const QString& path)
   QDBusMessage call = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-  call << QStringList{QUrl::fromLocalFile(absolute).toString()} << QString();
+  // A URI proper: spaces, "#" and "%" in a file name would otherwise change what it names.
+  call << QStringList{QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded)} << QString();
   const QDBusConnection bus = QDBusConnection::sessionBus();
   if (bus.isConnected()) {
     const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include "ui/kit/actionbutton.h"
+#include <QDBusConnection>
 #include <QListView>
 #include <QProcess>
 #include <QStackedWidget>
@@ -30,6 +31,18 @@ using dravik::CaptureHistory;
 using dravik::HistoryRecord;
 
 namespace dravik::ui {
+
+// Stands in for the desktop's file manager on the test's session bus.
+class FakeFileManager : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+
+ public:
+  QStringList shown;
+
+ public slots:
+  void ShowItems(const QStringList& uris, const QString&) { shown += uris; }
+};
 
 // Drives the window through its declared test seam (friend) where no control reaches.
 class HistoryWindowTest : public QObject {
@@ -379,6 +392,27 @@ class HistoryWindowTest : public QObject {
     QTRY_VERIFY(QFile::exists(log));
     QTRY_COMPARE(QString::fromUtf8(historytest::readFile(log)).trimmed(), m_config.path());
     Q_UNUSED(bus);
+  }
+
+  void revealAsksTheFileManager()
+  {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) QSKIP("no session bus");
+    FakeFileManager manager;
+    if (!bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &manager,
+                            QDBusConnection::ExportAllSlots) ||
+        !bus.registerService(QStringLiteral("org.freedesktop.FileManager1")))
+      QSKIP("a file manager already owns its name on this bus");
+    const QString file = m_config.path() + "/100% a name; #1 $(x).png";
+    QVERIFY(historytest::makeFile(file, 4));
+    QCOMPARE(revealInFolder(file), RevealMethod::FileManager1);
+    bus.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
+    bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
+    QCOMPARE(manager.shown.size(), 1);
+    // One well-formed URI that names exactly the file, whatever its name holds.
+    const QString uri = manager.shown.first();
+    QVERIFY2(!uri.contains(' ') && !uri.contains('#'), qPrintable(uri));
+    QCOMPARE(QUrl(uri, QUrl::StrictMode).toLocalFile(), file);
   }
 
   void layoutSettings()

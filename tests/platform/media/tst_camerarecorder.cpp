@@ -29,6 +29,8 @@ struct Feed {
   QSize size{640, 480};
   bool exists = true;
   bool lost = false;
+  // The recorder came back for a frame after the last one it took: that one is handled.
+  bool askedAgain = true;
 
   void push(const QImage& image, double seconds)
   {
@@ -39,12 +41,13 @@ struct Feed {
     frame.sampleSeconds = seconds;
     std::lock_guard<std::mutex> lock(mutex);
     frames.push_back(frame);
+    askedAgain = false;
     cv.notify_all();
   }
   bool drained()
   {
     std::lock_guard<std::mutex> lock(mutex);
-    return frames.empty();
+    return frames.empty() && askedAgain;
   }
 };
 
@@ -60,6 +63,7 @@ class FakeCamera : public CameraFrameSource {
   ReadResult read(Frame* frame) override
   {
     std::unique_lock<std::mutex> lock(m_feed->mutex);
+    if (m_feed->frames.empty()) m_feed->askedAgain = true;
     if (m_feed->frames.empty()) m_feed->cv.wait_for(lock, std::chrono::milliseconds(10));
     if (m_feed->lost) return Lost;
     if (m_feed->frames.empty()) return NoFrame;
@@ -102,7 +106,6 @@ class TestCameraRecorder : public QObject {
     for (int i = 0; i < count; ++i)
       m_feed->push(numbered(m_feed->size, first + i), startSeconds + i / 30.0);
     QTRY_VERIFY(m_feed->drained());
-    QTest::qWait(50);
   }
 
  private slots:
