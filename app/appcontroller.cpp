@@ -8,6 +8,7 @@
 #include "core/settingsstore.h"
 #include "editor/edithomewindow.h"
 #include "editor/editwindow.h"
+#include "record/camerabubble.h"
 #include "video/videoeditwindow.h"
 #include "history/capturehistory.h"
 #include "history/historymodel.h"
@@ -132,6 +133,17 @@ AppController::~AppController()
   ui::HotkeyEdit::setRecordingHook({});
   delete m_settingsWindow.data();
   delete m_welcomeWindow.data();
+  // Editors still open have no parent to take them down; each QPointer is cleared as its window
+  // goes, so one listed twice is deleted once.
+  for (const QPointer<ui::EditWindow>& window : m_editWindows) delete window.data();
+  delete m_editWindow.data();
+  delete m_editHomeWindow.data();
+  for (const QPointer<ui::VideoEditWindow>& window : m_videoWindows) delete window.data();
+  delete m_videoWindow.data();
+  delete m_stepEditorWindow.data();
+  delete m_feedbackDialog.data();
+  delete m_shareDialog.data();
+  delete m_pendingCameraPreview.data();
   closeCaptureSession();
   dropSpareOverlays();
   // Cards still floating must not outlive the services they were given.

@@ -64,7 +64,7 @@ int WindowsQa::run()
   for (void (WindowsQa::*section)() :
        {&WindowsQa::settingsSweep, &WindowsQa::editorWalkthrough, &WindowsQa::historyWalkthrough,
         &WindowsQa::welcomeSweep, &WindowsQa::extremeImages, &WindowsQa::randomEditor,
-        &WindowsQa::randomHistory, &WindowsQa::hotkeyRecording}) {
+        &WindowsQa::randomHistory, &WindowsQa::hotkeyRecording, &WindowsQa::historyRecordActions}) {
     QElapsedTimer clock;
     clock.start();
     (this->*section)();

@@ -49,6 +49,8 @@ class WindowsQa {
   void randomHistory();
   // H: recording a hotkey with real keys in the settings window.
   void hotkeyRecording();
+  // I: copy, pin, save and delete of a record in the history window's viewer.
+  void historyRecordActions();
 
   bool check(const QString& label, bool ok, const QString& detail = QString());
   // Passes when the window shows no clipped text; the findings are the detail.

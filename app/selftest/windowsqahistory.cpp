@@ -4,12 +4,22 @@
 #include "app/selftest/windowsqa.h"
 #include "history/capturehistory.h"
 #include "history/historyrecord.h"
+#include "history/historymutex.h"
 #include "history/historywindow.h"
+#include "pin/pinmanager.h"
+#include "ui/dialogs/dialogcard.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/kit/theme.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -209,6 +219,151 @@ void WindowsQa::randomHistory()
   }
   grabWindow(window.get(), QStringLiteral("history-random-list.png"));
   window->close();
+  waitMs(300);
+}
+
+namespace {
+
+// The clipboard as another program reads it. Our own process owns the selection and must answer
+// while xclip waits, so the event loop keeps running meanwhile.
+QImage clipboardImageFromOutside()
+{
+  QProcess xclip;
+  xclip.start(QStringLiteral("xclip"),
+              {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+               QStringLiteral("image/png"), QStringLiteral("-o")});
+  if (!xclip.waitForStarted(2000)) return QImage();
+  QElapsedTimer clock;
+  clock.start();
+  while (xclip.state() != QProcess::NotRunning && clock.elapsed() < 5000) waitMs(50);
+  if (xclip.state() != QProcess::NotRunning) {
+    xclip.kill();
+    xclip.waitForFinished(1000);
+    return QImage();
+  }
+  return QImage::fromData(xclip.readAllStandardOutput(), "PNG");
+}
+
+}  // namespace
+
+void WindowsQa::historyRecordActions()
+{
+  m_log.section(QStringLiteral("I. 历史页放大页：复制 / 贴图 / 另存 / 确认后删除"));
+  const QColor fill(12, 200, 90);
+  HistoryRecord added;
+  QString imagePath;
+  {
+    QImage image(640, 400, QImage::Format_ARGB32_Premultiplied);
+    image.fill(fill);
+    HistoryRecord record;
+    record.rect = QRectF(0, 0, 640, 400);
+    record.action = QStringLiteral("copy");
+    record.sourceApp = QStringLiteral("Firefox");
+    record.sourceTitle = QStringLiteral("QA 历史操作");
+    record.outSize = image.size();
+    QMutexLocker lock(&historyMutex());
+    CaptureHistory history(m_app->historyDir());
+    added = history.addCapture(record, image, image);
+    imagePath = history.imagePath(added);
+  }
+  if (!check(QStringLiteral("加入一条图片记录"), added.id != 0)) return;
+  m_app->showHistory();
+  waitMs(1200);
+  QPointer<ui::HistoryWindow> window = m_app->historyWindow();
+  if (!check(QStringLiteral("历史页已打开"), window && window->isVisible())) return;
+  window->reload();
+  waitMs(400);
+  window->openViewer(added.id);
+  waitMs(900);
+  if (!check(QStringLiteral("放大查看新记录"), window && window->viewerRecordId() == added.id)) return;
+  auto button = [&window](const char* name) {
+    return window ? window->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+  };
+  auto samePicture = [&fill](const QImage& image) {
+    return image.size() == QSize(640, 400) && image.pixelColor(320, 200) == fill;
+  };
+
+  if (QAbstractButton* copy = button("historyCopy")) {
+    clickCentre(copy);
+    waitMs(400);
+    if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) {
+      m_log.note(QStringLiteral("没有 xclip，跳过剪贴板读回"));
+    } else {
+      const QImage pasted = clipboardImageFromOutside();
+      check(QStringLiteral("复制图片：别的程序从剪贴板读到同一张图"), samePicture(pasted),
+            QStringLiteral("%1x%2").arg(pasted.width()).arg(pasted.height()));
+    }
+  } else {
+    check(QStringLiteral("找到复制按钮"), false);
+  }
+
+  if (QAbstractButton* pin = button("historyPin")) {
+    const int before = m_app->pins()->count();
+    clickCentre(pin);
+    waitMs(600);
+    check(QStringLiteral("贴图：多了一个贴图"), m_app->pins()->count() == before + 1,
+          QString::number(m_app->pins()->count()));
+    m_app->pins()->closeAll();
+    waitMs(200);
+  } else {
+    check(QStringLiteral("找到贴图按钮"), false);
+  }
+
+  const QString target = QDir(m_dir).filePath(QStringLiteral("history-saved-as.png"));
+  QFile::remove(target);
+  int asked = 0;
+  ui::dialogs::setFileDialogHook([&](const platform::FileDialogRequest&) {
+    ++asked;
+    return std::optional<QList<QString>>(QList<QString>{target});
+  });
+  if (QAbstractButton* save = button("historySave")) {
+    clickCentre(save);
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFileInfo::exists(target) && clock.elapsed() < 4000) waitMs(100);
+    QImageReader reader(target);
+    const QImage saved = reader.read();
+    check(QStringLiteral("另存为：问了一次路径，写出同一张图"), asked == 1 && samePicture(saved),
+          QStringLiteral("asked=%1 %2").arg(asked).arg(reader.errorString()));
+  } else {
+    check(QStringLiteral("找到另存按钮"), false);
+  }
+  ui::dialogs::setFileDialogHook({});
+
+  if (QAbstractButton* remove = button("historyDelete")) {
+    clickCentre(remove);
+    waitMs(500);
+    ui::dialogs::DialogCard* card = window ? ui::dialogs::activeCard(window) : nullptr;
+    // The section runs in whatever language the sections before left.
+    const QString deleteText = QCoreApplication::translate("dravik::ui::HistoryWindow", "删除");
+    QAbstractButton* confirm = nullptr;
+    QStringList texts;
+    if (card)
+      for (QAbstractButton* b : card->findChildren<QAbstractButton*>()) {
+        texts << b->text();
+        if (b->isVisible() && b->text() == deleteText) confirm = b;
+      }
+    const bool stillThere = QFileInfo::exists(imagePath) && window && window->viewerRecordId() == added.id;
+    check(QStringLiteral("删除先问，问时记录还在"), confirm && stillThere,
+          QStringLiteral("card=%1 buttons=%2 file=%3 viewer=%4")
+              .arg(card ? 1 : 0)
+              .arg(texts.join(QLatin1Char('|')))
+              .arg(QFileInfo::exists(imagePath) ? 1 : 0)
+              .arg(window ? window->viewerRecordId() : -1));
+    if (confirm) {
+      grabWindow(card, QStringLiteral("history-delete-confirm.png"));
+      clickCentre(confirm);
+      waitMs(800);
+      bool gone = true;
+      for (const HistoryRecord& r : CaptureHistory(m_app->historyDir()).records())
+        if (r.id == added.id) gone = false;
+      check(QStringLiteral("确认后记录和原图都删了"), gone && !QFileInfo::exists(imagePath),
+            imagePath);
+    }
+  } else {
+    check(QStringLiteral("找到删除按钮"), false);
+  }
+  if (window) window->close();
   waitMs(300);
 }
 

@@ -9,6 +9,7 @@ RawHttpServer::RawHttpServer(QObject* parent) : QObject(parent)
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
       connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
       connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      connect(socket, &QObject::destroyed, this, [this, socket] { m_pending.remove(socket); });
     }
   });
 }
@@ -30,7 +31,8 @@ void RawHttpServer::enqueue(int status, const QByteArray& body, const QByteArray
 
 void RawHttpServer::serve(QTcpSocket* socket)
 {
-  QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
+  QByteArray& buffer = m_pending[socket];
+  buffer += socket->readAll();
   for (;;) {
     const int end = buffer.indexOf("\r\n\r\n");
     if (end < 0) break;
@@ -53,5 +55,4 @@ void RawHttpServer::serve(QTcpSocket* socket)
     socket->write(m_replies.isEmpty() ? QByteArray("HTTP/1.1 500 X\r\nContent-Length: 0\r\n\r\n")
                                       : m_replies.takeFirst());
   }
-  socket->setProperty("buffer", buffer);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -31,6 +32,10 @@ class RawHttpServer : public QObject {
 
  private:
   void serve(class QTcpSocket* socket);
+  // What each connection sent that is not yet a whole request; appended to in place, so a
+  // large upload arriving in many pieces is not copied again for each piece. Declared before
+  // the server: the connections the server still owns go first and take their entries along.
+  QHash<class QTcpSocket*, QByteArray> m_pending;
   QTcpServer m_server;
   QList<QByteArray> m_replies;
 };
