@@ -1,7 +1,9 @@
 // Preview frames per second of the video editor window itself: frames decoded on the frame
 // source's thread, composed with cursor, click rings, key captions, smart zoom and a background,
 // and painted on the canvas. Playing counts the distinct frames painted in five seconds of
-// playback; scrubbing seeks to scattered times and waits for each frame to be painted.
+// playback; scrubbing seeks to scattered times and waits for each frame to be painted; dragging
+// moves the pointer across the timeline's video track at 60 moves a second, both ways, and
+// times each seek request until the canvas shows its frame or a later request's.
 //
 //   QT_QPA_PLATFORM=offscreen bench_videopreview [source.mp4]
 //
@@ -21,14 +23,17 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 using namespace dravik;
 
@@ -42,6 +47,9 @@ class PaintCounter : public QObject {
     canvas->installEventFilter(this);
   }
   int frames = 0;
+  // Wall-clock time of every new painted frame and the frame's time, when asked for.
+  QElapsedTimer* clock = nullptr;
+  std::vector<std::pair<double, double>> shown;
 
   // Runs the event loop until a new frame is painted or timeoutMs pass (timeoutMs < 0: until
   // timeout only, counting frames meanwhile). A real event loop, so the wait costs no CPU.
@@ -62,6 +70,7 @@ class PaintCounter : public QObject {
       if (key != m_lastKey && !m_canvas->currentFrame().isNull()) {
         m_lastKey = key;
         ++frames;
+        if (clock) shown.emplace_back(clock->nsecsElapsed() / 1e6, m_canvas->frameTime());
         if (m_waiting) m_waiting->quit();
       }
     }
@@ -119,6 +128,75 @@ void printBreakdown(const QString& source, ui::VideoEditWindow& window)
   for (int i = 0; i < paints; ++i) timeline->render(&strip);
   std::printf("  timeline paint (%dx%d): %.1f CPU ms a frame\n", timeline->width(),
               timeline->height(), (threadCpuMs() - start) / paints);
+}
+
+double percentile(std::vector<double> values, double q)
+{
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1, size_t(q * double(values.size() - 1) + 0.5))];
+}
+
+// One drag across the video track, pressing at fromX and releasing at toX after `moves` moves
+// 16 ms apart. A request counts as answered when the canvas shows its frame or the frame of a
+// later request (the preview caught up with the pointer); its latency runs from the request to
+// that paint. Frames of overtaken requests are dropped by the frame source, so while decoding
+// is slower than the pointer the preview stands still and the latencies grow.
+void dragAcross(ui::VideoEditWindow& window, PaintCounter& counter, double fromX, double toX,
+                int moves, const char* name)
+{
+  ui::VideoTimeline* timeline = window.timeline();
+  const double y = timeline->videoTrackRect().center().y();
+  QElapsedTimer clock;
+  clock.start();
+  std::vector<std::pair<double, double>> requests;  // (time the pointer moved, target)
+  double sentAt = 0;
+  // The window's own connection runs first, so the playhead is the target it asked for.
+  const QMetaObject::Connection link =
+      QObject::connect(timeline, &ui::VideoTimeline::seeked,
+                       [&](double) { requests.emplace_back(sentAt, window.playhead()); });
+  counter.shown.clear();
+  counter.clock = &clock;
+  const auto send = [&](QEvent::Type type, double x, Qt::MouseButtons buttons) {
+    const QPointF local(x, y);
+    QMouseEvent event(type, local, timeline->mapToGlobal(local), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    sentAt = clock.nsecsElapsed() / 1e6;
+    QCoreApplication::sendEvent(timeline, &event);
+  };
+  send(QEvent::MouseButtonPress, fromX, Qt::LeftButton);
+  for (int i = 1; i <= moves; ++i) {
+    counter.wait(16, false);
+    send(QEvent::MouseMove, fromX + (toX - fromX) * i / moves, Qt::LeftButton);
+  }
+  send(QEvent::MouseButtonRelease, toX, Qt::NoButton);
+  const double released = clock.nsecsElapsed() / 1e6;
+  // Until the last request is shown (or three seconds pass).
+  while (clock.nsecsElapsed() / 1e6 < released + 3000 &&
+         (counter.shown.empty() || counter.shown.back().second != requests.back().second))
+    counter.wait(int(released + 3000 - clock.nsecsElapsed() / 1e6) + 1, true);
+  counter.clock = nullptr;
+  QObject::disconnect(link);
+
+  std::vector<double> latencies;
+  size_t answered = 0;
+  int duringDrag = 0;
+  for (const auto& [paintedAt, frameMs] : counter.shown) {
+    if (paintedAt < released) ++duringDrag;
+    size_t last = answered;
+    for (size_t j = answered; j < requests.size(); ++j)
+      if (requests[j].second == frameMs && requests[j].first <= paintedAt) last = j + 1;
+    for (; answered < last; ++answered) latencies.push_back(paintedAt - requests[answered].first);
+  }
+  const double settle = answered == requests.size() && !counter.shown.empty()
+                            ? counter.shown.back().first - requests.back().first
+                            : -1.0;
+  std::printf("dragging %s: %zu seek requests in %.0f ms, %d frames shown during the drag; "
+              "request to frame shown: median %.1f ms, worst %.1f ms (%zu of %zu answered); "
+              "last request to its frame %.1f ms\n",
+              name, requests.size(), released, duringDrag, percentile(latencies, 0.5),
+              latencies.empty() ? 0.0 : *std::max_element(latencies.begin(), latencies.end()),
+              answered, requests.size(), settle);
 }
 
 }  // namespace
@@ -185,7 +263,7 @@ int main(int argc, char** argv)
 
   const int seeks = 60;
   int shown = 0;
-  double worstMs = 0;
+  std::vector<double> seekMs;
   clock.restart();
   for (int i = 0; i < seeks; ++i) {
     const double t = std::fmod((i + 1) * 7919.0, window.durationMs() - 100);
@@ -195,11 +273,19 @@ int main(int argc, char** argv)
     window.seekTo(t);
     if (counter.frames == before) counter.wait(3000, true);
     if (counter.frames > before) ++shown;
-    worstMs = std::max(worstMs, one.nsecsElapsed() / 1e6);
+    seekMs.push_back(one.nsecsElapsed() / 1e6);
   }
   const double scrubSeconds = clock.elapsed() / 1000.0;
-  std::printf("scrubbing: %d of %d seeks painted, %.1f frames/s, worst %.1f ms\n", shown, seeks,
-              shown / scrubSeconds, worstMs);
+  std::printf("scattered seeks: %d of %d painted, %.1f frames/s, median %.1f ms, worst %.1f ms\n",
+              shown, seeks, shown / scrubSeconds, percentile(seekMs, 0.5),
+              percentile(seekMs, 1.0));
+
+  // Two seconds across the whole track, each way.
+  const QRectF track = window.timeline()->videoTrackRect();
+  const double left = track.left() + 12;
+  const double right = track.right() - 12;
+  dragAcross(window, counter, left, right, 120, "left to right");
+  dragAcross(window, counter, right, left, 120, "right to left");
   settings.clear();
   return 0;
 }

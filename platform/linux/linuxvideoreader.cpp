@@ -14,13 +14,27 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace dravik::platform {
 
 namespace {
 constexpr int kMaxAttempts = 64;
 constexpr int kMaxFramesAfterSeek = 600;
+// How far ahead decoding on still beats a seek when the file has no index to tell where the
+// next key frame is: the recorder's key-frame distance.
 constexpr double kForwardWindow = 2.0;
+// About a second of 1080p at 30 frames a second (3 MB a frame); larger frames keep fewer, the
+// newest. The decoder's buffer pool grows to hold them the first time a request goes back.
+constexpr qint64 kRunBytes = 96LL * 1024 * 1024;
+
+qint64 frameBytes(const AVFrame* frame)
+{
+  qint64 bytes = 0;
+  for (const AVBufferRef* buffer : frame->buf)
+    if (buffer) bytes += qint64(buffer->size);
+  return bytes;
+}
 }  // namespace
 
 QByteArray ffmpegFileUrl(const QString& path)
@@ -38,10 +52,9 @@ QImage fitImage(const QImage& image, const QSize& maxSize)
 
 LinuxVideoReader::~LinuxVideoReader()
 {
+  clearRun();
   sws_freeContext(m_sws);
   av_frame_free(&m_frame);
-  av_frame_free(&m_kept);
-  av_frame_free(&m_pending);
   av_packet_free(&m_packet);
   avcodec_free_context(&m_codec);
   avformat_close_input(&m_format);
@@ -93,8 +106,6 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
   if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "设置解码输出格式"), rc));
   reader->m_packet = av_packet_alloc();
   reader->m_frame = av_frame_alloc();
-  reader->m_kept = av_frame_alloc();
-  reader->m_pending = av_frame_alloc();
 
   VideoInfo& info = reader->m_info;
   info.size = QSize(stream->codecpar->width, stream->codecpar->height);
@@ -109,20 +120,87 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
   return reader;
 }
 
-bool LinuxVideoReader::seek(double seconds)
+namespace {
+int64_t streamTimestamp(const AVStream* stream, double seconds)
 {
-  AVStream* stream = m_format->streams[m_stream];
   int64_t ts = av_rescale_q(int64_t(std::max(0.0, seconds) * AV_TIME_BASE), AV_TIME_BASE_Q,
                             stream->time_base);
   if (stream->start_time != AV_NOPTS_VALUE && stream->start_time > 0) ts += stream->start_time;
-  const int rc = av_seek_frame(m_format, m_stream, ts, AVSEEK_FLAG_BACKWARD);
+  return ts;
+}
+}  // namespace
+
+bool LinuxVideoReader::seek(double seconds)
+{
+  const int rc = av_seek_frame(m_format, m_stream,
+                               streamTimestamp(m_format->streams[m_stream], seconds),
+                               AVSEEK_FLAG_BACKWARD);
   avcodec_flush_buffers(m_codec);
   m_flushSent = false;
-  av_frame_unref(m_kept);
-  av_frame_unref(m_pending);
-  m_hasKept = false;
-  m_hasPending = false;
+  clearRun();
   return rc >= 0;
+}
+
+double LinuxVideoReader::keyFrameBefore(double seconds) const
+{
+  AVStream* stream = m_format->streams[m_stream];
+  // Index times are decoding times: a key frame is shown the decoder's reorder delay later, and
+  // a seek to a time just before that lands on the key frame before it.
+  const double delay = m_info.fps > 0 ? stream->codecpar->video_delay / m_info.fps : 0.0;
+  int64_t ts = streamTimestamp(stream, seconds);
+  for (int candidate = 0; candidate < 2; ++candidate) {
+    const int index = av_index_search_timestamp(stream, ts, AVSEEK_FLAG_BACKWARD);
+    const AVIndexEntry* entry = index < 0 ? nullptr : avformat_index_get_entry(stream, index);
+    if (!entry) break;
+    int64_t shownTs = entry->timestamp;
+    if (stream->start_time != AV_NOPTS_VALUE && stream->start_time > 0)
+      shownTs -= stream->start_time;
+    const double shown = double(shownTs) * av_q2d(stream->time_base) + delay;
+    if (shown <= seconds + 0.0001) return shown;
+    ts = entry->timestamp - 1;
+  }
+  return std::nan("");
+}
+
+void LinuxVideoReader::clearRun()
+{
+  for (Decoded& decoded : m_run) av_frame_free(&decoded.frame);
+  m_run.clear();
+  m_runBytes = 0;
+}
+
+void LinuxVideoReader::appendToRun(double time)
+{
+  // Display order goes forward; a frame that does not (broken time stamps) starts a new run so
+  // that the run never claims frames it skipped.
+  if (!m_run.empty() && time <= m_run.back().time) clearRun();
+  AVFrame* frame = av_frame_alloc();
+  if (!frame) return;
+  av_frame_move_ref(frame, m_frame);
+  m_run.push_back({time, frame});
+  m_runBytes += frameBytes(frame);
+  // Only a request that went back can be answered from frames before the newest ones, so the
+  // run grows only while requests go back (scrubbing to the left).
+  const qint64 budget = m_keepRun ? kRunBytes : 0;
+  while (m_runBytes > budget && m_run.size() > 2) {
+    m_runBytes -= frameBytes(m_run.front().frame);
+    av_frame_free(&m_run.front().frame);
+    m_run.pop_front();
+  }
+}
+
+bool LinuxVideoReader::decodeRunPast(double limit)
+{
+  // Frames before the target are decoded but not converted; only the one shown becomes an
+  // image.
+  for (int i = 0; i < kMaxFramesAfterSeek && (m_run.empty() || m_run.back().time <= limit);
+       ++i) {
+    double time = 0;
+    if (!decodeNext(&time)) break;
+    appendToRun(time);
+  }
+  av_frame_unref(m_frame);
+  return !m_run.empty();
 }
 
 QImage LinuxVideoReader::convert(const AVFrame* frame)
@@ -201,35 +279,27 @@ bool LinuxVideoReader::readNext(QImage* image, double* time)
 QImage LinuxVideoReader::frameAt(double seconds, const QSize& maxSize)
 {
   const double limit = seconds + 0.0001;
-  // Decoding on from the last answer beats a seek back to the key frame when the target is
-  // at most about one key-frame distance ahead.
-  const bool forward = m_hasKept && seconds >= m_keptTime && seconds < m_keptTime + kForwardWindow;
-  if (!forward && !seek(seconds)) return {};
-  if (m_hasPending && m_pendingTime <= limit) {
-    av_frame_unref(m_kept);
-    av_frame_move_ref(m_kept, m_pending);
-    m_keptTime = m_pendingTime;
-    m_hasPending = false;
-  }
-  // Frames before the target are decoded but not converted; only the one shown becomes an
-  // image.
-  for (int i = 0; !m_hasPending && i < kMaxFramesAfterSeek; ++i) {
-    double time = 0;
-    if (!decodeNext(&time)) break;
-    if (time > limit && m_hasKept) {
-      av_frame_move_ref(m_pending, m_frame);
-      m_pendingTime = time;
-      m_hasPending = true;
-      break;
+  m_keepRun = seconds < m_lastRequest;
+  m_lastRequest = seconds;
+  const bool reached = !m_run.empty() && m_run.front().time <= limit;
+  if (!reached || m_run.back().time <= limit) {
+    // Decoding on from the end of the run beats a seek back to a key frame as long as the seek
+    // would land no later than where the run ends.
+    bool forward = false;
+    if (reached) {
+      const double key = keyFrameBefore(seconds);
+      forward = std::isnan(key) ? seconds < m_run.back().time + kForwardWindow
+                                : key <= m_run.back().time;
     }
-    av_frame_unref(m_kept);
-    av_frame_move_ref(m_kept, m_frame);
-    m_keptTime = time;
-    m_hasKept = true;
-    if (time > limit) break;  // the first frame after the seek is already later
+    if (!forward && !seek(seconds)) return {};
+    if (!decodeRunPast(limit)) return {};
   }
-  av_frame_unref(m_frame);
-  return m_hasKept ? fitImage(convert(m_kept), maxSize) : QImage();
+  // The last frame at or before the limit, or the first one after the seek when that is
+  // already later.
+  auto after = std::upper_bound(m_run.begin(), m_run.end(), limit,
+                                [](double t, const Decoded& decoded) { return t < decoded.time; });
+  const Decoded& shown = after == m_run.begin() ? *after : *std::prev(after);
+  return fitImage(convert(shown.frame), maxSize);
 }
 
 bool LinuxVideoReader::readFrames(double start, double end, double fps, const QSize& maxSize,

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <deque>
+
 #include <memory>
 
 struct AVCodecContext;
@@ -36,6 +38,13 @@ class LinuxVideoReader : public IVideoReader {
   // The same without converting the picture, which stays in m_frame until the next call.
   bool decodeNext(double* time);
   QImage convert(const AVFrame* frame);
+  // Decodes on until a frame later than limit is in the run (or the stream ends); false when
+  // not even one frame could be decoded.
+  bool decodeRunPast(double limit);
+  void appendToRun(double time);
+  void clearRun();
+  // The time of the key frame a seek to seconds starts decoding from; NaN without an index.
+  double keyFrameBefore(double seconds) const;
 
   AVFormatContext* m_format = nullptr;
   AVCodecContext* m_codec = nullptr;
@@ -45,14 +54,19 @@ class LinuxVideoReader : public IVideoReader {
   QImage m_recycled[4];
   AVPacket* m_packet = nullptr;
   AVFrame* m_frame = nullptr;
-  // What frameAt decoded last: the frame it returned and the one after it, so that a later
-  // call close ahead (stepping, scrubbing forward) goes on decoding instead of seeking again.
-  AVFrame* m_kept = nullptr;
-  AVFrame* m_pending = nullptr;
-  bool m_hasKept = false;
-  bool m_hasPending = false;
-  double m_keptTime = 0.0;
-  double m_pendingTime = 0.0;
+  // The frames frameAt decoded since its last seek, in display order and without gaps, still
+  // in the decoder's own format (a 1080p frame is 3 MB, its converted picture 8 MB). A time
+  // inside the run is answered from it, which makes scrubbing back through a key-frame
+  // interval cheap; a time ahead of it goes on decoding when no key frame lies in between.
+  struct Decoded {
+    double time;
+    AVFrame* frame;
+  };
+  std::deque<Decoded> m_run;
+  qint64 m_runBytes = 0;
+  // The run keeps more than its last two frames only while requests go back in time.
+  double m_lastRequest = 0.0;
+  bool m_keepRun = false;
   int m_stream = -1;
   bool m_flushSent = false;
   VideoInfo m_info;

@@ -1,8 +1,13 @@
 #include "video/videotimeline.h"
 
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 using dravik::edit::LabelledSpan;
 using dravik::edit::ZoomSegment;
@@ -59,6 +64,8 @@ class TestVideoTimeline : public QObject {
   void laneBoundaryDragAndBlockClicks();
   void lanesDropAStaleSelection();
   void ctrlWheelKeepsTheTimeUnderThePointer();
+  void pinchZoomsAroundThePointer_data();
+  void pinchZoomsAroundThePointer();
   void paintsWithoutFaults();
 };
 
@@ -296,6 +303,53 @@ void TestVideoTimeline::ctrlWheelKeepsTheTimeUnderThePointer()
     QVERIFY(std::abs(f.timeline.xToSource(x) - 3000.0) < 1.0);
   }
   QCOMPARE(f.timeline.scale(), 24.0);
+}
+
+void TestVideoTimeline::pinchZoomsAroundThePointer_data()
+{
+  QTest::addColumn<double>("pointerMs");
+  QTest::addColumn<QList<double>>("values");
+  QTest::addColumn<double>("scale");
+  QTest::newRow("spread at 3 s") << 3000.0 << QList<double>{0.25, 0.25, 0.5} << 2.34375;
+  QTest::newRow("spread then pinch back") << 3000.0 << QList<double>{1.0, -0.5} << 1.0;
+  QTest::newRow("spread near the end") << 57000.0 << QList<double>{2.0, 1.0} << 6.0;
+  QTest::newRow("spread past the largest scale") << 30000.0 << QList<double>{4.0, 4.0} << 24.0;
+  QTest::newRow("pinch below the whole view") << 20000.0 << QList<double>{-0.5, -0.9} << 1.0;
+}
+
+// A touchpad pinch as the platform delivers it: begin, zoom steps carrying the change of
+// magnification, end. Only the zoom steps act, each keeping the time under the fingers.
+void TestVideoTimeline::pinchZoomsAroundThePointer()
+{
+  QFETCH(double, pointerMs);
+  QFETCH(QList<double>, values);
+  QFETCH(double, scale);
+  Fixture f(60000);
+  const QPointF local(f.timeline.sourceToX(pointerMs), 60);
+  const QPointF global = f.timeline.mapToGlobal(local);
+  const QPointingDevice* device = QPointingDevice::primaryPointingDevice();
+  const auto send = [&](Qt::NativeGestureType type, double value) {
+    QNativeGestureEvent event(type, device, 2, local, local, global, value, QPointF());
+    return QCoreApplication::sendEvent(&f.timeline, &event);
+  };
+  send(Qt::BeginNativeGesture, 0);
+  QCOMPARE(f.timeline.scale(), 1.0);
+  double expected = 1.0;
+  for (double value : values) {
+    QVERIFY(send(Qt::ZoomNativeGesture, value));
+    expected = std::clamp(expected * (1.0 + value), 1.0, 24.0);
+    QCOMPARE(f.timeline.scale(), expected);
+    QVERIFY2(std::abs(f.timeline.xToSource(local.x()) - pointerMs) < 1.0,
+             qPrintable(QStringLiteral("%1 ms under the pointer at scale %2")
+                            .arg(f.timeline.xToSource(local.x()))
+                            .arg(f.timeline.scale())));
+  }
+  send(Qt::EndNativeGesture, 0);
+  // Gestures other than a zoom leave the axis alone.
+  send(Qt::RotateNativeGesture, 30);
+  send(Qt::SmartZoomNativeGesture, 1);
+  QCOMPARE(f.timeline.scale(), scale);
+  QVERIFY(std::abs(f.timeline.xToSource(local.x()) - pointerMs) < 1.0);
 }
 
 void TestVideoTimeline::paintsWithoutFaults()

@@ -583,6 +583,12 @@ class TestVideoWriter : public QObject {
         nullptr));
     QCOMPARE(calls, 4);
     QCOMPARE(frameNumberOf(reader->frameAt(2.2, QSize())), 66);
+    // Back to the start frame by frame, as a drag to the left asks: across the key frame at
+    // 2 s and through frames already decoded on the way to a later answer.
+    for (int n = 89; n >= 0; --n)
+      QCOMPARE(frameNumberOf(reader->frameAt(n / 30.0 + 0.01, QSize())), n);
+    QCOMPARE(frameNumberOf(reader->frameAt(1.5, QSize())), 45);
+    QCOMPARE(frameNumberOf(reader->frameAt(0.9, QSize())), 27);
   }
 
   void frameAtFitsWithoutEnlarging()
