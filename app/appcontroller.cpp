@@ -38,6 +38,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QMenu>
 #include <QMutex>
 #include "account/iaccountservice.h"
 #include "cloud/busycard.h"
@@ -169,6 +170,12 @@ AppController::~AppController()
   // The cloud service goes before the account service it asks for tokens.
   m_ownedCloud.reset();
   m_ownedAccount.reset();
+  // The tray menu is a widget and cannot be this object's child: the icon showing it goes
+  // first, then the menu with its actions and icons.
+  delete m_trayIcon;
+  m_trayIcon = nullptr;
+  delete m_trayMenu;
+  m_trayMenu = nullptr;
 }
 
 QThreadPool* AppController::historyWritePool()

@@ -9,7 +9,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ "${1:-}" = "--sanitize" ]; then
   export DRAVIK_BUILD_TYPE=Sanitize
   export DRAVIK_BUILD_DIR=${DRAVIK_BUILD_DIR:-$root/build-sanitize}
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+  # Allocations that cannot be met return null, as they do in the release build: the tests of
+  # out-of-memory paths check exactly that.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:allocator_may_return_null=1}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
   shift
 fi

@@ -96,8 +96,10 @@ class TstElementProbe : public QObject {
       QTRY_COMPARE(detector->calls.load(), 1);
       QVERIFY(!probe.shutDown());
     }
-    // Let the stray query end so the thread is gone before the process is.
+    // Let the stray query end so the thread is gone before the process is; then nothing holds
+    // the detector any more.
     QTest::qWait(3 * ui::ElementProbe::kShutdownWaitMs + 300);
+    delete detector;
   }
 };
 
