@@ -10,6 +10,7 @@
 #include "platform/iframesource.h"
 #include "platform/iinputmonitor.h"
 #include "platform/iwindowcontroller.h"
+#include "record/recordcontroller.h"
 #include "steps/guidejson.h"
 #include "steps/editor/stepeditorwindow.h"
 #include "steps/guidestore.h"
@@ -229,8 +230,14 @@ void AppController::syncAllStepsHistory()
           : m_recordsDir;
   const QDir root(records);
   const QString historyDir = m_historyDir;
+  // A recording still running (or waiting for its save answer) writes into its folder; it
+  // enters the history when it is saved, and this scan must not add its unfinished file.
+  const QString recording = m_recordSession && !m_recordSession->sessionFolder().isEmpty()
+                                ? QDir(m_recordSession->sessionFolder()).absolutePath()
+                                : QString();
   for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
     const QDir folder(root.filePath(name));
+    if (!recording.isEmpty() && folder.absolutePath() == recording) continue;
     const QString video = folder.filePath(QStringLiteral("video.mp4"));
     if (!QFileInfo::exists(video)) continue;
     const QFileInfo info(folder.absolutePath());

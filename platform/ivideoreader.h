@@ -25,6 +25,23 @@ class IVideoReader {
   virtual bool readFrames(double start, double end, double fps, const QSize& maxSize,
                           const std::function<bool(const QImage&, double)>& onFrame,
                           QString* error) = 0;
+  // The frames of readFrames, each scaled to exactly size (aspect ratio not kept) before it is
+  // handed over. A reader that converts decoded pictures itself scales in that one step, from
+  // the source's own samples, and never converts a frame the output steps over; this fallback
+  // scales the full-size images smoothly.
+  virtual bool readFramesScaled(double start, double end, double fps, const QSize& size,
+                                const std::function<bool(const QImage&, double)>& onFrame,
+                                QString* error)
+  {
+    return readFrames(
+        start, end, fps, QSize(),
+        [&](const QImage& frame, double t) {
+          if (!onFrame) return true;
+          if (!size.isValid() || size.isEmpty() || frame.size() == size) return onFrame(frame, t);
+          return onFrame(frame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), t);
+        },
+        error);
+  }
 };
 
 }  // namespace dravik::platform

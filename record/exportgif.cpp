@@ -63,7 +63,9 @@ bool exportGif(const GifExportOptions& o, const ExportProgress& progress, QStrin
   bool frameFailed = false;
   bool cancelled = false;
   const QSize outSize(width, height);
-  const bool readOk = reader->readFrames(
+  // The reader scales each picture straight to the GIF's size while converting it, so frames
+  // the rate steps over are never converted and none is filtered twice.
+  const bool readOk = reader->readFramesScaled(
       start, end, fps, outSize,
       [&](const QImage& frame, double t) {
         QImage img = frame.size() == outSize

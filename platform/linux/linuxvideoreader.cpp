@@ -35,6 +35,11 @@ qint64 frameBytes(const AVFrame* frame)
     if (buffer) bytes += qint64(buffer->size);
   return bytes;
 }
+
+struct FrameFree {
+  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+using FramePtr = std::unique_ptr<AVFrame, FrameFree>;
 }  // namespace
 
 QByteArray ffmpegFileUrl(const QString& path)
@@ -203,15 +208,21 @@ bool LinuxVideoReader::decodeRunPast(double limit)
   return !m_run.empty();
 }
 
-QImage LinuxVideoReader::convert(const AVFrame* frame)
+QImage LinuxVideoReader::convert(const AVFrame* frame, const QSize& size)
 {
   if (frame->width < 1 || frame->height < 1) return {};
+  const QSize source(frame->width, frame->height);
+  const QSize target = size.isValid() && !size.isEmpty() ? size : source;
+  // A resized picture is scaled in the same pass as the colour conversion, bicubic, from the
+  // decoder's own planes: a full-size conversion scaled down afterwards filters twice and
+  // blurs. Accurate rounding costs a little time but keeps rounding noise out of what is
+  // usually quantised next (GIF frames came out both smaller and closer to the source).
+  const int flags = target == source ? SWS_BILINEAR : SWS_BICUBIC | SWS_ACCURATE_RND;
   m_sws = sws_getCachedContext(m_sws, frame->width, frame->height, AVPixelFormat(frame->format),
-                               frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr,
+                               target.width(), target.height(), AV_PIX_FMT_BGRA, flags, nullptr,
                                nullptr, nullptr);
   if (!m_sws) return {};
   // The decoder writes straight into the image through its own stride, so no row can overrun.
-  const QSize size(frame->width, frame->height);
   QImage* slot = nullptr;
   for (QImage& candidate : m_recycled) {
     if (candidate.isNull() || candidate.isDetached()) {
@@ -221,7 +232,7 @@ QImage LinuxVideoReader::convert(const AVFrame* frame)
   }
   QImage fresh;
   QImage& image = slot ? *slot : fresh;
-  if (image.size() != size) image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+  if (image.size() != target) image = QImage(target, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return {};
   uint8_t* planes[1] = {image.bits()};
   const int strides[1] = {int(image.bytesPerLine())};
@@ -265,17 +276,6 @@ bool LinuxVideoReader::decodeNext(double* time)
   return false;
 }
 
-bool LinuxVideoReader::readNext(QImage* image, double* time)
-{
-  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-    if (!decodeNext(time)) return false;
-    *image = convert(m_frame);
-    av_frame_unref(m_frame);
-    if (!image->isNull()) return true;
-  }
-  return false;
-}
-
 QImage LinuxVideoReader::frameAt(double seconds, const QSize& maxSize)
 {
   const double limit = seconds + 0.0001;
@@ -306,31 +306,63 @@ bool LinuxVideoReader::readFrames(double start, double end, double fps, const QS
                                   const std::function<bool(const QImage&, double)>& onFrame,
                                   QString* error)
 {
+  return deliverFrames(start, end, fps, QSize(), maxSize, onFrame, error);
+}
+
+bool LinuxVideoReader::readFramesScaled(double start, double end, double fps, const QSize& size,
+                                        const std::function<bool(const QImage&, double)>& onFrame,
+                                        QString* error)
+{
+  return deliverFrames(start, end, fps, size, QSize(), onFrame, error);
+}
+
+bool LinuxVideoReader::deliverFrames(double start, double end, double fps, const QSize& size,
+                                     const QSize& maxSize,
+                                     const std::function<bool(const QImage&, double)>& onFrame,
+                                     QString* error)
+{
   if (fps <= 0 || !seek(start)) {
     if (error) *error = QCoreApplication::translate("Platform", "无法定位到起点");
     return false;
   }
   if (m_info.duration > 0) end = std::min(end, m_info.duration);
-  QImage current;
-  double currentTime = 0;
+  FramePtr current(av_frame_alloc());
+  FramePtr next(av_frame_alloc());
+  double firstTime = 0;
   // Frames before the start come from the key frame the seek landed on; they are stepped
   // over below like any frame that the output time has passed.
-  if (!readNext(&current, &currentTime)) {
+  if (!current || !next || !decodeNext(&firstTime)) {
     if (error) *error = QCoreApplication::translate("Platform", "读不到第一帧");
     return false;
   }
-  QImage next;
+  av_frame_move_ref(current.get(), m_frame);
   double nextTime = 0;
-  bool hasNext = readNext(&next, &nextTime);
+  bool hasNext = decodeNext(&nextTime);
+  if (hasNext) av_frame_move_ref(next.get(), m_frame);
+  const bool scaled = size.isValid() && !size.isEmpty();
+  // The current frame as handed out; a frame that fails to convert leaves the one before it.
+  QImage shown;
+  bool shownIsCurrent = false;
   for (int64_t i = 0;; ++i) {
     const double t = start + double(i) / fps;
     if (t > end + 0.000001) break;
     while (hasNext && t + 0.000001 >= nextTime) {
-      current = next;
-      currentTime = nextTime;
-      hasNext = readNext(&next, &nextTime);
+      std::swap(current, next);
+      shownIsCurrent = false;
+      av_frame_unref(next.get());
+      hasNext = decodeNext(&nextTime);
+      if (hasNext) av_frame_move_ref(next.get(), m_frame);
     }
-    if (onFrame && !onFrame(fitImage(current, maxSize), t)) break;
+    if (!shownIsCurrent) {
+      const QImage image = convert(current.get(), size);
+      if (!image.isNull()) shown = scaled ? image : fitImage(image, maxSize);
+      shownIsCurrent = true;
+    }
+    if (shown.isNull()) {
+      if (error) *error = QCoreApplication::translate("Platform", "读不到第一帧");
+      return false;
+    }
+    if (onFrame && !onFrame(shown, t)) break;
   }
   return true;
 }

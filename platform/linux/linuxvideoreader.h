@@ -29,15 +29,22 @@ class LinuxVideoReader : public IVideoReader {
   bool readFrames(double start, double end, double fps, const QSize& maxSize,
                   const std::function<bool(const QImage&, double)>& onFrame,
                   QString* error) override;
+  bool readFramesScaled(double start, double end, double fps, const QSize& size,
+                        const std::function<bool(const QImage&, double)>& onFrame,
+                        QString* error) override;
 
  private:
   LinuxVideoReader() = default;
   bool seek(double seconds);
-  // The next decoded frame and its time in seconds; false at the end or on an error.
-  bool readNext(QImage* image, double* time);
-  // The same without converting the picture, which stays in m_frame until the next call.
+  // The next decoded frame and its time in seconds, left unconverted in m_frame until the next
+  // call; false at the end or on an error.
   bool decodeNext(double* time);
-  QImage convert(const AVFrame* frame);
+  // The picture as an image of size (the frame's own size when size is not valid).
+  QImage convert(const AVFrame* frame, const QSize& size = QSize());
+  // Both reading operations: a frame becomes an image only when an output step shows it, once
+  // however often it repeats; scaled to exactly size when that is valid, else fitted to maxSize.
+  bool deliverFrames(double start, double end, double fps, const QSize& size, const QSize& maxSize,
+                     const std::function<bool(const QImage&, double)>& onFrame, QString* error);
   // Decodes on until a frame later than limit is in the run (or the stream ends); false when
   // not even one frame could be decoded.
   bool decodeRunPast(double limit);

@@ -33,9 +33,10 @@ struct MediaModuleTable {
                              QString* error);
 };
 
-// Raised whenever the table's layout changes, so that a stale module next to a newer program is
-// refused instead of called through the wrong slots.
-constexpr int kMediaModuleVersion = 1;
+// Raised whenever the table's layout, or the virtual slots of an object it hands out, changes,
+// so that a stale module next to a newer program is refused instead of called through the wrong
+// slots (2: the video reader's scaled reading).
+constexpr int kMediaModuleVersion = 2;
 
 // The loaded module's table, loading it on first use; null with the reason in `error` when it
 // cannot be loaded. Thread-safe.

@@ -269,6 +269,13 @@ class TstAppController : public QObject {
     QPointer<RecordController> session = controller->recordSession();
     QVERIFY(session);
     QTRY_COMPARE(session->state(), RecordController::Recording);
+    // The scan for recordings left in the records folder (run a few seconds after start-up)
+    // passes over the one being written.
+    const QString live = QDir(session->sessionFolder()).filePath("video.mp4");
+    QVERIFY(QFileInfo::exists(live));
+    controller->syncAllStepsHistory();
+    AppController::historyWritePool()->waitForDone();
+    QVERIFY(!CaptureHistory(m_dir.filePath("history-rec")).hasMediaPath(live));
     QCOMPARE(m_hotkeys->registered.value(3), ctrl(Qt::Key_F10));
     // A settings change registers every hotkey again; the stop hotkey stays while recording.
     c.ocrHotkey = {true, ctrl(Qt::Key_8)};

@@ -57,6 +57,9 @@ class PatternWindow : public QWidget {
 class TstShellE2e : public QObject {
   Q_OBJECT
 
+  // Logged once an overlay's first paint has reached the screen.
+  static inline const QString kOverlayReady = QStringLiteral("截图就绪");
+
   QTemporaryDir m_home;
   QProcessEnvironment m_env;
   QProcess m_app;
@@ -108,6 +111,37 @@ class TstShellE2e : public QObject {
     const QByteArray png = dravik::testkit::runProgram(
         "xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}, &code, 10000);
     return code == 0 ? QImage::fromData(png, "PNG") : QImage();
+  }
+
+  // Lines of the program's log that hold text.
+  int logLines(const QString& text)
+  {
+    QFile f(dataDir() + "/logs/dravik.log");
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    return int(QString::fromUtf8(f.readAll()).count(text));
+  }
+
+  // The title of the window holding the keyboard focus when that window is the program's;
+  // null otherwise.
+  QString focusedProgramWindow()
+  {
+    int code = -1;
+    const QList<QByteArray> lines =
+        dravik::testkit::runProgram("xdotool", {"getwindowfocus", "getwindowpid", "getwindowname"},
+                                    &code, 10000)
+            .split('\n');
+    if (code != 0 || lines.size() < 2 || lines[0].trimmed().toLongLong() != m_app.processId())
+      return QString();
+    return QString::fromUtf8(lines[1].trimmed());
+  }
+
+  // A session folder of the recordings holds the file a started recording writes into.
+  bool recordingWritten()
+  {
+    const QDir records(dataDir() + "/records");
+    for (const QString& session : records.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+      if (QFileInfo(records.filePath(session + "/video.mp4")).size() > 0) return true;
+    return false;
   }
 
   int historyCount()
@@ -184,8 +218,11 @@ class TstShellE2e : public QObject {
     // The overlay opens on the display under the pointer: the one with the pattern.
     xdotool({"mousemove", "--sync", "50", "50"});
     // A second start asking for a capture hands over and exits at once.
+    int overlays = logLines(kOverlayReady);
     QCOMPARE(runSecond({"--capture"}, 15000), 0);
-    QTest::qWait(1500);  // the overlay opens over the frozen screen
+    // The overlay opens over the frozen screen: painted, and holding the keyboard for the keys.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        logLines(kOverlayReady) > overlays && !focusedProgramWindow().isNull(), 15000);
     dragAndPress("ctrl+c");
     QImage copied;
     QTRY_VERIFY_WITH_TIMEOUT(!(copied = clipboardImage()).isNull(), 10000);
@@ -200,8 +237,10 @@ class TstShellE2e : public QObject {
 
     // The global capture hotkey opens the overlay again; Ctrl+S saves under the template.
     xdotool({"mousemove", "--sync", "50", "50"});
+    overlays = logLines(kOverlayReady);
     xdotool({"key", "ctrl+1"});
-    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        logLines(kOverlayReady) > overlays && !focusedProgramWindow().isNull(), 15000);
     dragAndPress("ctrl+s");
     const QString saved = m_saveDir + "/shot_1.png";
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 10000);
@@ -222,15 +261,21 @@ class TstShellE2e : public QObject {
     // The record hotkey opens the overlay for a recording region; the options panel is centred
     // on the selection, so its quick tile sits at a fixed place for this selection.
     xdotool({"mousemove", "--sync", "700", "450"});
+    const int overlays = logLines(kOverlayReady);
     xdotool({"key", "ctrl+3"});
-    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        logLines(kOverlayReady) > overlays && !focusedProgramWindow().isNull(), 15000);
     drag({300, 200}, {1100, 700});
     QTest::qWait(500);
     xdotool({"mousemove", "--sync", "633", "491"});
     xdotool({"click", "1"});
+    // Three seconds of recording, counted from when it started writing.
+    QTRY_VERIFY_WITH_TIMEOUT(recordingWritten(), 15000);
     QTest::qWait(3000);
     xdotool({"key", "ctrl+4"});  // the stop hotkey
-    QTest::qWait(2500);
+    // The save dialog is up and holds the keyboard (titled in the interface language).
+    const QStringList saveTitles{QStringLiteral("保存录像"), QStringLiteral("Save recording")};
+    QTRY_VERIFY_WITH_TIMEOUT(saveTitles.contains(focusedProgramWindow()), 20000);
     xdotool({"key", "Return"});  // the save dialog proposes a name in the save folder
     QString saved;
     QTRY_VERIFY_WITH_TIMEOUT(

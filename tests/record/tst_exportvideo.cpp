@@ -1,6 +1,9 @@
 // Export of edited recordings: the bitrate and estimate rules, when an edit must be re-encoded,
 // and real exports of a short generated recording checked with ffprobe, ffmpeg and gifsicle.
 
+#include "platform/factories.h"
+#include "platform/ivideoreader.h"
+#include "record/exportgif.h"
 #include "record/exportrun.h"
 #include "record/exportvideo.h"
 #include "testkit/testkit.h"
@@ -280,6 +283,81 @@ class TestExportVideo : public QObject {
                            .trimmed()
                            .toInt();
     QVERIFY2(images >= 15 && images <= 16, qPrintable(info));
+  }
+
+  void plainGif_data()
+  {
+    QTest::addColumn<int>("maxWidth");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("fps");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("narrower than the source")
+        << 400 << 0.5 << 1.5 << 10.0 << QSize(400, 225) << 10 << 11;
+    QTest::newRow("never below 320 wide") << 100 << 0.0 << 1.0 << 6.0 << QSize(320, 180) << 17 << 7;
+    QTest::newRow("height rounded, end past the video")
+        << 350 << 1.5 << 9.0 << 12.0 << QSize(350, 197) << 8 << 7;
+    QTest::newRow("never enlarged") << 4000 << 0.0 << 0.5 << 10.0 << QSize(640, 360) << 10 << 6;
+  }
+  void plainGif()
+  {
+    QFETCH(int, maxWidth);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, fps);
+    QFETCH(QSize, size);
+    QFETCH(int, delay);
+    QFETCH(int, frames);
+    DRAVIK_REQUIRE_PROGRAM(QStringLiteral("identify"));
+    // A wider source than the recording above, so that the 320-pixel floor leaves room to shrink.
+    const QString source = m_dir.filePath(QStringLiteral("wide.mp4"));
+    int code = 0;
+    if (!QFile::exists(source))
+      testkit::runProgram(QStringLiteral("ffmpeg"),
+                          {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=640x360:rate=30",
+                           "-t", "2", "-c:v", "libx264", "-pix_fmt", "yuv420p", source},
+                          &code);
+    QCOMPARE(code, 0);
+    GifExportOptions o;
+    o.source = source;
+    o.output = m_dir.filePath(QStringLiteral("plain-%1.gif").arg(maxWidth));
+    o.maxWidth = maxWidth;
+    o.startSec = start;
+    o.endSec = end;
+    o.fps = fps;
+    QString error;
+    QVERIFY2(exportGif(o, {}, &error), qPrintable(error));
+    QVERIFY(!QFile::exists(o.output + QStringLiteral(".tmp")));
+    const QStringList identified =
+        QString::fromLatin1(testkit::runProgram(QStringLiteral("identify"),
+                                                {"-format", "%m %T %Wx%H\n", o.output}, &code))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(code, 0);
+    QCOMPARE(identified.size(), frames);
+    const QString each = QStringLiteral("GIF %1 %2x%3").arg(delay).arg(size.width()).arg(size.height());
+    for (const QString& line : identified) QCOMPARE(line, each);
+
+    // Every frame is the source's picture at its time, resized: decoded by ffmpeg and compared
+    // with the source frame scaled here.
+    const QByteArray raw = testkit::runProgram(
+        QStringLiteral("ffmpeg"), {"-v", "error", "-i", o.output, "-fps_mode", "passthrough", "-f",
+                                   "rawvideo", "-pix_fmt", "rgb24", "-"},
+        &code);
+    QCOMPARE(code, 0);
+    const qsizetype frameBytes = qsizetype(size.width()) * size.height() * 3;
+    QCOMPARE(raw.size(), frameBytes * frames);
+    auto reader = platform::openVideoReader(source, nullptr);
+    QVERIFY(reader);
+    for (int i = 0; i < frames; ++i) {
+      const QImage got(reinterpret_cast<const uchar*>(raw.constData()) + i * frameBytes,
+                       size.width(), size.height(), size.width() * 3, QImage::Format_RGB888);
+      const QImage expected = reader->frameAt(start + i / fps, QSize())
+                                  .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      const double difference = testkit::meanChannelDifference(got, expected);
+      QVERIFY2(difference >= 0 && difference < 4.0, qPrintable(QStringLiteral("frame %1: %2").arg(i).arg(difference)));
+    }
   }
 
   void cancelKeepsOldOutput()

@@ -9,6 +9,7 @@
 #include "platform/linux/pulsedevices.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
@@ -53,6 +54,13 @@ class MovingWindow : public QWidget {
   QTimer m_timer;
   int m_x = 0;
 };
+
+// The recorder has taken its first frame: what a test that stops it after a while needs, since a
+// fixed wait can pass before the first timer tick on a busy machine.
+bool waitForFirstFrame(QSignalSpy& started)
+{
+  return !started.isEmpty() || started.wait(10000);
+}
 
 RecordResult waitForResult(LinuxScreenRecorder& recorder, QSignalSpy& spy)
 {
@@ -145,8 +153,13 @@ class TestScreenRecorder : public QObject {
     QVERIFY(!recorder.start(options, &error));
     recorder.setMicMuted(micMuted);
 
+    QVERIFY(waitForFirstFrame(started));
+    QElapsedTimer clock;
+    clock.start();
     QTest::qWait(2000);
     recorder.stop();
+    // Seconds from the first frame to the stop, however late a busy machine woke the wait.
+    const double recorded = clock.elapsed() / 1000.0;
     QVERIFY(!recorder.isRecording());
     const RecordResult result = waitForResult(recorder, finished);
     tone.kill();
@@ -163,7 +176,8 @@ class TestScreenRecorder : public QObject {
       for (const auto& args : levels) loudest = std::max(loudest, args.first().toDouble());
       QVERIFY2(loudest > 0.3 && loudest <= 1.0, qPrintable(QString::number(loudest)));
     }
-    QVERIFY(result.duration > 1.8 && result.duration < 2.3);
+    QVERIFY2(result.duration > recorded - 0.2 && result.duration < recorded + 0.3,
+             qPrintable(QStringLiteral("%1 %2").arg(result.duration).arg(recorded)));
     QVERIFY(result.startTime > 0);
 
     const QJsonObject probed = probe(path);
@@ -174,7 +188,8 @@ class TestScreenRecorder : public QObject {
     QCOMPARE(video.value("height").toInt(), 300);
     const double duration =
         probed.value("format").toObject().value("duration").toString().toDouble();
-    QVERIFY2(duration > 1.7 && duration < 2.4, qPrintable(QString::number(duration)));
+    QVERIFY2(duration > recorded - 0.3 && duration < recorded + 0.4,
+             qPrintable(QString::number(duration)));
     // Frames are stamped with the time they were taken, so the file is as long as the
     // recording was, whatever rate the timer managed.
     QVERIFY2(std::abs(duration - result.duration) < 0.1,
@@ -223,6 +238,7 @@ class TestScreenRecorder : public QObject {
     QFETCH(QString, error);
     QFETCH(QSize, size);
     LinuxScreenRecorder recorder;
+    QSignalSpy started(&recorder, &IScreenRecorder::started);
     QSignalSpy finished(&recorder, &IScreenRecorder::finished);
     RecordOptions options;
     options.region = region;
@@ -236,7 +252,7 @@ class TestScreenRecorder : public QObject {
       QVERIFY(!QFile::exists(options.path));
       return;
     }
-    QTest::qWait(300);
+    QVERIFY(waitForFirstFrame(started));
     recorder.stop();
     const RecordResult result = waitForResult(recorder, finished);
     QVERIFY2(result.ok, qPrintable(result.error));
@@ -267,29 +283,38 @@ class TestScreenRecorder : public QObject {
   void pausesLeaveNoGap()
   {
     LinuxScreenRecorder recorder;
+    QSignalSpy started(&recorder, &IScreenRecorder::started);
     QSignalSpy finished(&recorder, &IScreenRecorder::finished);
     RecordOptions options;
     options.region = QRect(0, 0, 128, 96);
     options.path = m_dir.filePath("paused.mp4");
     QVERIFY(recorder.start(options, nullptr));
+    // The stretches are timed as they really were, not as long as the waits asked for.
+    QVERIFY(waitForFirstFrame(started));
+    QElapsedTimer clock;
+    clock.start();
     QTest::qWait(600);
     recorder.pause();
+    qint64 recordedMs = clock.restart();
     QVERIFY(recorder.isPaused());
     QTest::qWait(1000);
     recorder.resume();
+    const qint64 pausedMs = clock.restart();
     QTest::qWait(600);
     recorder.pause();
+    recordedMs += clock.elapsed();
+    const double recorded = recordedMs / 1000.0;
     // Stopping while paused closes the open pause first.
     recorder.stop();
     const RecordResult result = waitForResult(recorder, finished);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.pauses.size(), 2);
-    QVERIFY(std::abs(result.pauses[0].second - result.pauses[0].first - 1000) < 150);
-    QVERIFY2(result.duration > 1.0 && result.duration < 1.5,
-             qPrintable(QString::number(result.duration)));
+    QVERIFY(std::abs(result.pauses[0].second - result.pauses[0].first - pausedMs) < 150);
+    QVERIFY2(result.duration > recorded - 0.2 && result.duration < recorded + 0.3,
+             qPrintable(QStringLiteral("%1 %2").arg(result.duration).arg(recorded)));
     const double probed =
         probe(options.path).value("format").toObject().value("duration").toString().toDouble();
-    QVERIFY2(probed < 1.6, qPrintable(QString::number(probed)));
+    QVERIFY2(probed < recorded + 0.4, qPrintable(QString::number(probed)));
   }
 
   void microphoneFailureStopsTheStart()
@@ -321,6 +346,7 @@ class TestScreenRecorder : public QObject {
   void removedDisplayEndsTheRecording()
   {
     LinuxScreenRecorder recorder;
+    QSignalSpy started(&recorder, &IScreenRecorder::started);
     QSignalSpy finished(&recorder, &IScreenRecorder::finished);
     recorder.setGrabFunction([](QScreen*, const QRect& rect) {
       QImage image(rect.size(), QImage::Format_RGB32);
@@ -331,7 +357,7 @@ class TestScreenRecorder : public QObject {
     options.region = QRect(0, 0, 128, 96);
     options.path = m_dir.filePath("unplugged.mp4");
     QVERIFY(recorder.start(options, nullptr));
-    QTest::qWait(500);
+    QVERIFY(waitForFirstFrame(started));
     // Another display going away changes nothing.
     QVERIFY(QMetaObject::invokeMethod(&recorder, "onScreenRemoved",
                                       Q_ARG(QScreen*, static_cast<QScreen*>(nullptr))));
@@ -360,6 +386,7 @@ class TestScreenRecorder : public QObject {
                                 .arg(place.x())
                                 .arg(place.y());
     LinuxScreenRecorder recorder;
+    QSignalSpy started(&recorder, &IScreenRecorder::started);
     QSignalSpy finished(&recorder, &IScreenRecorder::finished);
     QSignalSpy removed(qApp, &QGuiApplication::screenRemoved);
     RecordOptions options;
@@ -367,7 +394,7 @@ class TestScreenRecorder : public QObject {
     options.region = QRect(0, 0, 160, 120);
     options.path = m_dir.filePath("second-display.mp4");
     QVERIFY(recorder.start(options, nullptr));
-    QTest::qWait(400);
+    QVERIFY(waitForFirstFrame(started));
     int code = -1;
     dravik::testkit::runProgram("xrandr", {"--delmonitor", name}, &code);
     if (code != 0) QSKIP("the display server cannot take a monitor away");
@@ -386,6 +413,7 @@ class TestScreenRecorder : public QObject {
   void aRecordingWithoutFramesLeavesNoFile()
   {
     LinuxScreenRecorder recorder;
+    QSignalSpy started(&recorder, &IScreenRecorder::started);
     QSignalSpy finished(&recorder, &IScreenRecorder::finished);
     std::atomic<bool> blank{false};
     recorder.setGrabFunction([&](QScreen*, const QRect& rect) {
@@ -398,7 +426,7 @@ class TestScreenRecorder : public QObject {
     options.region = QRect(0, 0, 128, 96);
     options.path = m_dir.filePath("good-first.mp4");
     QVERIFY(recorder.start(options, nullptr));
-    QTest::qWait(300);
+    QVERIFY(waitForFirstFrame(started));
     recorder.stop();
     RecordResult result = waitForResult(recorder, finished);
     QVERIFY2(result.ok, qPrintable(result.error));
@@ -423,11 +451,12 @@ class TestScreenRecorder : public QObject {
     const QString path = m_dir.filePath("destroyed.mp4");
     {
       auto recorder = createScreenRecorder();
+      QSignalSpy started(recorder.get(), &IScreenRecorder::started);
       RecordOptions options;
       options.region = QRect(0, 0, 320, 240);
       options.path = path;
       QVERIFY(recorder->start(options, nullptr));
-      QTest::qWait(400);
+      QVERIFY(waitForFirstFrame(started));
       recorder->stop();
     }
     QVERIFY(QFile::exists(path));

@@ -59,6 +59,27 @@ double rate(const QString& ratio)
                                                        : 0.0;
 }
 
+// Hands everything to a real reader except scaled reading, so that the interface's own
+// fallback for readers without a scaler of their own is what runs.
+class FallbackScalingReader : public IVideoReader {
+ public:
+  explicit FallbackScalingReader(std::unique_ptr<IVideoReader> inner) : m_inner(std::move(inner)) {}
+  VideoInfo info() const override { return m_inner->info(); }
+  QImage frameAt(double seconds, const QSize& maxSize) override
+  {
+    return m_inner->frameAt(seconds, maxSize);
+  }
+  bool readFrames(double start, double end, double fps, const QSize& maxSize,
+                  const std::function<bool(const QImage&, double)>& onFrame,
+                  QString* error) override
+  {
+    return m_inner->readFrames(start, end, fps, maxSize, onFrame, error);
+  }
+
+ private:
+  std::unique_ptr<IVideoReader> m_inner;
+};
+
 }  // namespace
 
 class TestVideoWriter : public QObject {
@@ -648,6 +669,64 @@ class TestVideoWriter : public QObject {
     QCOMPARE(calls, 5);
     QString error;
     QVERIFY(!reader->readFrames(0.0, 1.0, 0.0, QSize(), {}, &error));
+    QCOMPARE(error, QString("无法定位到起点"));
+  }
+
+  void readFramesScaledGivesExactSizes_data()
+  {
+    QTest::addColumn<bool>("fallback");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("fps");
+    QTest::addColumn<QList<int>>("frames");
+    for (const bool fallback : {false, true}) {
+      const QByteArray who = fallback ? "interface fallback: " : "reader: ";
+      QTest::newRow(who + "smaller, aspect kept, half rate skips")
+          << fallback << QSize(160, 120) << 1.0 << 1.2 << 15.0 << QList<int>{30, 32, 34, 36};
+      QTest::newRow(who + "aspect ignored, double rate repeats")
+          << fallback << QSize(200, 90) << 0.0 << 0.1 << 60.0 << QList<int>{0, 0, 1, 1, 2, 2, 3};
+      QTest::newRow(who + "larger than the source")
+          << fallback << QSize(480, 300) << 2.9 << 9.0 << 30.0 << QList<int>{87, 88, 89, 89};
+      QTest::newRow(who + "no size is full size")
+          << fallback << QSize() << 2.0 << 2.1 << 30.0 << QList<int>{60, 61, 62, 63};
+    }
+  }
+  void readFramesScaledGivesExactSizes()
+  {
+    QFETCH(bool, fallback);
+    QFETCH(QSize, size);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, fps);
+    QFETCH(QList<int>, frames);
+    std::unique_ptr<IVideoReader> reader = openVideoReader(m_twoTracks, nullptr);
+    QVERIFY(reader);
+    if (fallback) reader = std::make_unique<FallbackScalingReader>(std::move(reader));
+    auto plain = openVideoReader(m_twoTracks, nullptr);
+    const QSize expectedSize = size.isValid() ? size : QSize(320, 240);
+    QList<int> got;
+    QList<double> times;
+    QString error;
+    QVERIFY2(reader->readFramesScaled(
+                 start, end, fps, size,
+                 [&](const QImage& image, double t) {
+                   if (image.size() != expectedSize) return false;
+                   // The picture is the source's frame at that time, only resized: no shift,
+                   // no swapped channels.
+                   const QImage reference = plain->frameAt(t, QSize()).scaled(
+                       expectedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                   if (dravik::testkit::meanChannelDifference(image, reference) > 4.0) return false;
+                   got.append(frameNumberOf(image.scaled(320, 240, Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation)));
+                   times.append(t);
+                   return true;
+                 },
+                 &error),
+             qPrintable(error));
+    QCOMPARE(got, frames);
+    for (int i = 0; i < times.size(); ++i) QVERIFY(std::abs(times[i] - (start + i / fps)) < 1e-9);
+    QVERIFY(!reader->readFramesScaled(0.0, 1.0, 0.0, size, {}, &error));
     QCOMPARE(error, QString("无法定位到起点"));
   }
 
