@@ -338,6 +338,9 @@ class AppController : public QObject {
   QList<QPointer<ui::CaptureOverlay>> m_overlays;
   QList<QPointer<ui::CaptureOverlay>> m_spareOverlays;
   SettingsConfig m_spareConfig;
+  // Set by the first capture: from then on the overlays made ahead also have their window's
+  // pixels ready.
+  bool m_warmSpareOverlays = false;
   record::RecordPrefs m_recordPrefs;
   // Found on a worker thread at start (it talks to the sound server); until then a microphone
   // is assumed and no camera.
