@@ -338,9 +338,9 @@ class AppController : public QObject {
   QList<QPointer<ui::CaptureOverlay>> m_overlays;
   QList<QPointer<ui::CaptureOverlay>> m_spareOverlays;
   SettingsConfig m_spareConfig;
-  // Set by the first capture: from then on the overlays made ahead also have their window's
-  // pixels ready.
-  bool m_warmSpareOverlays = false;
+  // The display of the last capture: from the first capture on, the overlay made ahead for it
+  // also has its window's pixels ready.
+  QRect m_lastCaptureDisplay;
   record::RecordPrefs m_recordPrefs;
   // Found on a worker thread at start (it talks to the sound server); until then a microphone
   // is assumed and no camera.

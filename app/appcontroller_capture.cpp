@@ -40,9 +40,10 @@ void warnAppModalDialog()
 }
 
 // A window's pixel store is a whole screen of memory that is faulted in page by page where the
-// first paint writes it. Written once here, while idle, the first paint after the key writes
-// to memory that is already mapped. Only after a first capture: a tray instance that never
-// captures keeps its memory small.
+// first paint writes it, in this process and in the X server. Written and flushed once here,
+// while idle, the first paint after the key writes to memory that is already mapped. Only for
+// the display of the last capture: a tray instance that never captures keeps its memory small,
+// and one with several displays holds one such store.
 void warmBackingStore(QWidget* window)
 {
   QBackingStore* store = window->backingStore();
@@ -185,7 +186,7 @@ void AppController::openOverlay(const platform::CaptureResult& result)
   }
 
   const qint64 grabbed = m_captureClock.elapsed();
-  m_warmSpareOverlays = true;
+  m_lastCaptureDisplay = display->geometry;
   ui::CaptureOverlay* overlay = takeSpareOverlay(*display, config);
   const bool spare = overlay != nullptr;
   if (!overlay) overlay = new ui::CaptureOverlay(*display, config, nullptr);
@@ -510,7 +511,7 @@ void AppController::prepareSpareOverlays()
     if (QWindow* window = overlay->windowHandle()) {
       if (m_windowController) m_windowController->prepareWindow(window, kOverlayRole);
     }
-    if (m_warmSpareOverlays) warmBackingStore(overlay);
+    if (geometry == m_lastCaptureDisplay) warmBackingStore(overlay);
     m_spareOverlays.append(overlay);
   }
 }

@@ -7,6 +7,7 @@
 // each capture are parsed for a per-step breakdown.
 //
 //   bench_instant --exe build/bin/dravik [--runs 30] [--windows 40] [--shot first-capture.png]
+// --shot also saves a later capture beside it (first-capture-again.png).
 #include "core/appversion.h"
 #include "core/settingsconfig.h"
 
@@ -412,6 +413,16 @@ int main(int argc, char* argv[])
                     }());
   std::printf("program's log, per step:\n");
   steps.print();
+  if (!shotPath.isEmpty()) {
+    // A later capture as well: it runs on the overlay and buffers made ready by the ones
+    // before, and must show the same.
+    hotkeyCapture();
+    QThread::msleep(500);
+    QString again = shotPath;
+    again.insert(again.lastIndexOf(QLatin1Char('.')), QStringLiteral("-again"));
+    screen.shot().save(again);
+    closeOverlay();
+  }
 
   for (int i = 0; i < std::min(runs, 20); ++i) {
     screen.movePointer(w / 5, h / 4);

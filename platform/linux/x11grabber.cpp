@@ -10,34 +10,47 @@
 #include <cstring>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace dravik::platform {
 
-// Pixel buffers of grabs, one of which is kept when its last image goes while the grabber is
-// still busy, so that the next grab writes to pages that are mapped already. Images are let go
-// on any thread.
+// Pixel buffers of grabs, kept (one per display) when their last image goes while the grabber
+// is still busy, so that the next grab writes to pages that are mapped already. Images are let
+// go on any thread.
 struct X11Grabber::BufferPool {
+  static constexpr size_t kMaxKept = 4;
   std::mutex mutex;
   bool keeping = false;
-  void* kept = nullptr;
-  size_t keptBytes = 0;
+  std::vector<std::pair<void*, size_t>> kept;
 
   void* take(size_t bytes)
   {
     std::lock_guard<std::mutex> lock(mutex);
-    if (!kept || keptBytes != bytes) return nullptr;
-    keptBytes = 0;
-    return std::exchange(kept, nullptr);
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+      if (it->second != bytes) continue;
+      void* data = it->first;
+      kept.erase(it);
+      return data;
+    }
+    return nullptr;
+  }
+  // Takes the buffer unless it is not kept, which the caller then frees.
+  bool keep(void* data, size_t bytes)
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!keeping || kept.size() >= kMaxKept) return false;
+    kept.emplace_back(data, bytes);
+    return true;
   }
   void setKeeping(bool on)
   {
-    void* drop = nullptr;
+    std::vector<std::pair<void*, size_t>> drop;
     {
       std::lock_guard<std::mutex> lock(mutex);
       keeping = on;
-      if (!on) drop = std::exchange(kept, nullptr);
+      if (!on) drop.swap(kept);
     }
-    std::free(drop);
+    for (const auto& [data, bytes] : drop) std::free(data);
   }
 };
 
@@ -54,15 +67,7 @@ struct PooledBuffer {
 void giveBack(void* info)
 {
   auto* buffer = static_cast<PooledBuffer*>(info);
-  {
-    X11Grabber::BufferPool& pool = *buffer->pool;
-    std::lock_guard<std::mutex> lock(pool.mutex);
-    if (pool.keeping && !pool.kept) {
-      pool.kept = std::exchange(buffer->data, nullptr);
-      pool.keptBytes = buffer->bytes;
-    }
-  }
-  std::free(buffer->data);
+  if (!buffer->pool->keep(buffer->data, buffer->bytes)) std::free(buffer->data);
   delete buffer;
 }
 
