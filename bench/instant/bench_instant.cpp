@@ -355,10 +355,17 @@ int main(int argc, char* argv[])
 
   LogSteps steps(logPath);
   steps.skipToEnd();
+  // Esc can reach the server a few milliseconds after the overlay is painted but before the
+  // window manager has given it the focus; a person is never that quick. Pressed again then.
   auto closeOverlay = [&] {
-    screen.key(XK_Escape, true);
-    screen.key(XK_Escape, false);
-    if (!waitRestored(screen, probes, 5000)) std::fprintf(stderr, "overlay did not close\n");
+    bool closed = false;
+    for (int attempt = 0; attempt < 5 && !closed; ++attempt) {
+      if (attempt > 0) std::fprintf(stderr, "Esc pressed again (attempt %d)\n", attempt + 1);
+      screen.key(XK_Escape, true);
+      screen.key(XK_Escape, false);
+      closed = waitRestored(screen, probes, 1000);
+    }
+    if (!closed) std::fprintf(stderr, "overlay did not close\n");
     QThread::msleep(250);
   };
   // The window manager may still move windows about: each capture compares with the screen
