@@ -338,6 +338,9 @@ class AppController : public QObject {
   QList<QPointer<ui::CaptureOverlay>> m_overlays;
   QList<QPointer<ui::CaptureOverlay>> m_spareOverlays;
   SettingsConfig m_spareConfig;
+  // The display of the last capture: from the first capture on, the overlay made ahead for it
+  // also has its window's pixels ready.
+  QRect m_lastCaptureDisplay;
   record::RecordPrefs m_recordPrefs;
   // Found on a worker thread at start (it talks to the sound server); until then a microphone
   // is assumed and no camera.

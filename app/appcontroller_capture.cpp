@@ -12,6 +12,8 @@
 #include "ui/dialogs/dialogs.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QPainter>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -35,6 +37,27 @@ void warnAppModalDialog()
     qCWarning(lcApp).noquote() << "出现了应用级模态框（应改用 ui::dialogs）："
                                << modal->metaObject()->className();
   }
+}
+
+// A window's pixel store is a whole screen of memory that is faulted in page by page where the
+// first paint writes it, in this process and in the X server. Written and flushed once here,
+// while idle, the first paint after the key writes to memory that is already mapped. Only for
+// the display of the last capture: a tray instance that never captures keeps its memory small,
+// and one with several displays holds one such store.
+void warmBackingStore(QWidget* window)
+{
+  QBackingStore* store = window->backingStore();
+  if (!store) return;
+  store->resize(window->size());
+  const QRegion all(QRect(QPoint(0, 0), window->size()));
+  store->beginPaint(all);
+  if (QPaintDevice* device = store->paintDevice()) {
+    QPainter painter(device);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(all.boundingRect(), Qt::black);
+  }
+  store->endPaint();
+  if (QWindow* handle = window->windowHandle()) store->flush(all, handle);
 }
 
 // Window roles of the window controller.
@@ -163,6 +186,7 @@ void AppController::openOverlay(const platform::CaptureResult& result)
   }
 
   const qint64 grabbed = m_captureClock.elapsed();
+  m_lastCaptureDisplay = display->geometry;
   ui::CaptureOverlay* overlay = takeSpareOverlay(*display, config);
   const bool spare = overlay != nullptr;
   if (!overlay) overlay = new ui::CaptureOverlay(*display, config, nullptr);
@@ -459,7 +483,9 @@ void AppController::closeCaptureSession()
   }
   Q_EMIT captureSessionClosed();
   scheduleFocusReturn();
-  if (m_trayEnabled) QTimer::singleShot(1000, this, &AppController::prepareSpareOverlays);
+  // Soon, so that a quick second capture finds one ready too; the closed overlay is deleted by
+  // then.
+  if (m_trayEnabled) QTimer::singleShot(150, this, &AppController::prepareSpareOverlays);
 }
 
 void AppController::prepareSpareOverlays()
@@ -485,6 +511,7 @@ void AppController::prepareSpareOverlays()
     if (QWindow* window = overlay->windowHandle()) {
       if (m_windowController) m_windowController->prepareWindow(window, kOverlayRole);
     }
+    if (geometry == m_lastCaptureDisplay) warmBackingStore(overlay);
     m_spareOverlays.append(overlay);
   }
 }

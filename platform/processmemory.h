@@ -6,4 +6,8 @@ namespace dravik::platform {
 // process that has just closed a full-screen capture returns to its idle size.
 void releaseFreedMemory();
 
+// Called before the GUI application exists: chooses how window pixels reach the window system
+// where that choice decides how fast a new full-screen window first shows.
+void prepareWindowMemory();
+
 }  // namespace dravik::platform

@@ -7,6 +7,7 @@
 // each capture are parsed for a per-step breakdown.
 //
 //   bench_instant --exe build/bin/dravik [--runs 30] [--windows 40] [--shot first-capture.png]
+// --shot also saves a later capture beside it (first-capture-again.png).
 #include "core/appversion.h"
 #include "core/settingsconfig.h"
 
@@ -354,10 +355,17 @@ int main(int argc, char* argv[])
 
   LogSteps steps(logPath);
   steps.skipToEnd();
+  // Esc can reach the server a few milliseconds after the overlay is painted but before the
+  // window manager has given it the focus; a person is never that quick. Pressed again then.
   auto closeOverlay = [&] {
-    screen.key(XK_Escape, true);
-    screen.key(XK_Escape, false);
-    if (!waitRestored(screen, probes, 5000)) std::fprintf(stderr, "overlay did not close\n");
+    bool closed = false;
+    for (int attempt = 0; attempt < 5 && !closed; ++attempt) {
+      if (attempt > 0) std::fprintf(stderr, "Esc pressed again (attempt %d)\n", attempt + 1);
+      screen.key(XK_Escape, true);
+      screen.key(XK_Escape, false);
+      closed = waitRestored(screen, probes, 1000);
+    }
+    if (!closed) std::fprintf(stderr, "overlay did not close\n");
     QThread::msleep(250);
   };
   // The window manager may still move windows about: each capture compares with the screen
@@ -412,6 +420,16 @@ int main(int argc, char* argv[])
                     }());
   std::printf("program's log, per step:\n");
   steps.print();
+  if (!shotPath.isEmpty()) {
+    // A later capture as well: it runs on the overlay and buffers made ready by the ones
+    // before, and must show the same.
+    hotkeyCapture();
+    QThread::msleep(500);
+    QString again = shotPath;
+    again.insert(again.lastIndexOf(QLatin1Char('.')), QStringLiteral("-again"));
+    screen.shot().save(again);
+    closeOverlay();
+  }
 
   for (int i = 0; i < std::min(runs, 20); ++i) {
     screen.movePointer(w / 5, h / 4);

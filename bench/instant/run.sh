@@ -3,7 +3,7 @@
 # 1920x1080 display, once with two side by side. Prints the figures of both.
 #   bench/instant/run.sh [build folder] [captures per figure]
 # DRAVIK_EXE runs another build of the program; DRAVIK_SHOT_DIR saves the screen of the first
-# capture of each run there.
+# capture of each run there, and of one more after the timed ones (-again).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${1:-$root/build}

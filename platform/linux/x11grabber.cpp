@@ -3,21 +3,102 @@
 #include <xcb/shm.h>
 
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace dravik::platform {
 
+// Pixel buffers of grabs, kept (one per display) when their last image goes while the grabber
+// is still busy, so that the next grab writes to pages that are mapped already. Images are let
+// go on any thread.
+struct X11Grabber::BufferPool {
+  static constexpr size_t kMaxKept = 4;
+  std::mutex mutex;
+  bool keeping = false;
+  std::vector<std::pair<void*, size_t>> kept;
+
+  void* take(size_t bytes)
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+      if (it->second != bytes) continue;
+      void* data = it->first;
+      kept.erase(it);
+      return data;
+    }
+    return nullptr;
+  }
+  // Takes the buffer unless it is not kept, which the caller then frees.
+  bool keep(void* data, size_t bytes)
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!keeping || kept.size() >= kMaxKept) return false;
+    kept.emplace_back(data, bytes);
+    return true;
+  }
+  void setKeeping(bool on)
+  {
+    std::vector<std::pair<void*, size_t>> drop;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      keeping = on;
+      if (!on) drop.swap(kept);
+    }
+    for (const auto& [data, bytes] : drop) std::free(data);
+  }
+};
+
 namespace {
+
+constexpr size_t kHugePage = size_t(2) << 20;
+
+struct PooledBuffer {
+  std::shared_ptr<X11Grabber::BufferPool> pool;
+  void* data = nullptr;
+  size_t bytes = 0;
+};
+
+void giveBack(void* info)
+{
+  auto* buffer = static_cast<PooledBuffer*>(info);
+  if (!buffer->pool->keep(buffer->data, buffer->bytes)) std::free(buffer->data);
+  delete buffer;
+}
+
+// A whole screen is thousands of pages, and each first touch of a page is a fault; where the
+// kernel hands out transparent huge pages on request, a buffer aligned to them is mapped in a
+// handful of faults instead. Elsewhere the advice is refused and the buffer is ordinary memory.
+QImage pooledImage(int width, int height, const std::shared_ptr<X11Grabber::BufferPool>& pool)
+{
+  const size_t bytes = size_t(width) * size_t(height) * 4;
+  if (bytes < kHugePage) return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  void* data = pool->take(bytes);
+  if (!data) {
+    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    data = std::aligned_alloc(kHugePage, rounded);
+    if (!data) return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    madvise(data, rounded, MADV_HUGEPAGE);
+  }
+  auto* buffer = new PooledBuffer{pool, data, bytes};
+  QImage image(static_cast<uchar*>(data), width, height, width * 4,
+               QImage::Format_ARGB32_Premultiplied, giveBack, buffer);
+  if (image.isNull()) giveBack(buffer);
+  return image;
+}
 
 // Copies rows of 32-bit pixels with undefined padding byte into an opaque image. The copy is
 // the one pass over the pixels: it sets the alpha byte of two pixels per 64-bit word as it
 // goes, which runs at the speed of a plain memory copy.
-QImage toImage(const uint8_t* data, int width, int height, int stride)
+QImage toImage(const uint8_t* data, int width, int height, int stride,
+               const std::shared_ptr<X11Grabber::BufferPool>& pool)
 {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  QImage image = pooledImage(width, height, pool);
   if (image.isNull()) return image;
   constexpr uint64_t kOpaque = 0xff000000ff000000ull;
   const size_t rowBytes = size_t(width) * 4;
@@ -46,7 +127,7 @@ QImage toImage(const uint8_t* data, int width, int height, int stride)
 
 }  // namespace
 
-X11Grabber::X11Grabber()
+X11Grabber::X11Grabber() : m_pool(std::make_shared<BufferPool>())
 {
   if (!m_connection.isValid()) return;
   xcb_connection_t* c = m_connection.get();
@@ -79,6 +160,7 @@ bool X11Grabber::isUsable() const
 QImage X11Grabber::grab(const QRect& physical)
 {
   if (!isUsable() || physical.isEmpty()) return {};
+  m_pool->setKeeping(true);
   if (m_shmAvailable && m_useShm) {
     QImage image = grabShm(physical);
     if (!image.isNull()) return image;
@@ -101,7 +183,8 @@ QImage X11Grabber::grabPlain(const QRect& rect)
   QImage image;
   const int length = xcb_get_image_data_length(reply);
   if (length >= rect.width() * rect.height() * 4)
-    image = toImage(xcb_get_image_data(reply), rect.width(), rect.height(), rect.width() * 4);
+    image = toImage(xcb_get_image_data(reply), rect.width(), rect.height(), rect.width() * 4,
+                    m_pool);
   free(reply);
   return image;
 }
@@ -140,6 +223,7 @@ bool X11Grabber::ensureSegment(size_t bytes)
 
 void X11Grabber::releaseSegment()
 {
+  m_pool->setKeeping(false);
   if (m_shmSeg && m_connection.isValid()) {
     xcb_shm_detach(m_connection.get(), m_shmSeg);
     xcb_flush(m_connection.get());
@@ -165,7 +249,7 @@ QImage X11Grabber::grabShm(const QRect& rect)
   if (!reply) return {};
   free(reply);
   return toImage(static_cast<const uint8_t*>(m_shmAddress), rect.width(), rect.height(),
-                 rect.width() * 4);
+                 rect.width() * 4, m_pool);
 }
 
 }  // namespace dravik::platform

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <memory>
+
 namespace dravik::platform {
 
 // Reads rectangles of the root window in physical pixels over a connection of its own, through
@@ -26,9 +28,11 @@ class X11Grabber {
 
   // The pixels of `physical` as premultiplied ARGB32 (opaque); null on failure.
   QImage grab(const QRect& physical);
-  // Gives the shared-memory segment (a whole display's pixels) back; the next grab makes a new
-  // one.
+  // Gives the shared-memory segment back, and the pixel buffer kept from a grab whose images
+  // are gone (each a whole display); the next grab makes new ones.
   void releaseSegment();
+
+  struct BufferPool;
 
  private:
   QImage grabPlain(const QRect& rect);
@@ -43,6 +47,7 @@ class X11Grabber {
   void* m_shmAddress = nullptr;
   size_t m_shmSize = 0;
   quint32 m_shmSeg = 0;
+  std::shared_ptr<BufferPool> m_pool;
 };
 
 }  // namespace dravik::platform

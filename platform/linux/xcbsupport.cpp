@@ -34,11 +34,22 @@ bool XcbConnection::isValid() const
 xcb_atom_t XcbConnection::atom(const char* name, bool onlyIfExists) const
 {
   if (!m_connection) return XCB_ATOM_NONE;
+  const QByteArray key(name);
+  {
+    std::lock_guard<std::mutex> lock(m_atomMutex);
+    const auto found = m_atoms.constFind(key);
+    if (found != m_atoms.constEnd()) return *found;
+  }
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
       m_connection, xcb_intern_atom(m_connection, onlyIfExists, uint16_t(strlen(name)), name),
       nullptr);
   xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
   free(reply);
+  // An atom that does not exist yet may be made later by another client: asked again then.
+  if (result != XCB_ATOM_NONE) {
+    std::lock_guard<std::mutex> lock(m_atomMutex);
+    m_atoms.insert(key, result);
+  }
   return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <xcb/xcb.h>
@@ -23,11 +24,15 @@ class XcbConnection {
   xcb_screen_t* screen() const { return m_screen; }
   xcb_window_t root() const { return m_screen ? m_screen->root : xcb_window_t(XCB_WINDOW_NONE); }
 
+  // Atoms found once are kept: they stay the same for the life of the server, and asking again
+  // costs a round trip each, which adds up where a window is being shown.
   xcb_atom_t atom(const char* name, bool onlyIfExists = false) const;
 
  private:
   xcb_connection_t* m_connection = nullptr;
   xcb_screen_t* m_screen = nullptr;
+  mutable std::mutex m_atomMutex;
+  mutable QHash<QByteArray, xcb_atom_t> m_atoms;
 };
 
 // A process-wide connection for short queries from the GUI thread and helper functions (pointer

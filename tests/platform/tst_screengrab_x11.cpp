@@ -14,6 +14,8 @@
 
 #include <xcb/xcb.h>
 
+#include <memory>
+
 using namespace dravik;
 using namespace dravik::platform;
 
@@ -72,6 +74,7 @@ class TestScreenGrabX11 : public QObject {
   void knownColoursAndPointer();
   void everyDisplayInScreenOrder();
   void shmAndPlainPathsAgree();
+  void heldGrabsKeepTheirPixels();
   void wallpaperFromRootPixmap();
 };
 
@@ -175,6 +178,43 @@ void TestScreenGrabX11::shmAndPlainPathsAgree()
   QVERIFY(!shm.isNull());
   QCOMPARE(testkit::maxChannelDifference(shm, plain), 0);
   QCOMPARE(plain.pixel(60, 70) & 0xffffff, QRgb(0xff0000));
+}
+
+// The grabber writes the next grab into the buffer of an earlier one once nothing holds that
+// any more: a capture still open must never see its frozen picture change.
+void TestScreenGrabX11::heldGrabsKeepTheirPixels()
+{
+  DRAVIK_REQUIRE_X11();
+  auto window = std::make_unique<ColourWindow>();
+  window->setGeometry(QRect(QPoint(50, 60), QSize(300, 100)));
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  QTest::qWait(100);
+  X11Grabber grabber;
+  QVERIFY(grabber.isUsable());
+  // Large enough for the pooled buffers (a few megabytes), as a display is.
+  const QRect area(0, 0, 1024, 768);
+  QImage held = grabber.grab(area);
+  QVERIFY(!held.isNull());
+  QCOMPARE(held.pixel(60, 70) & 0xffffff, QRgb(0xff0000));
+  window.reset();
+  QTest::qWait(200);
+
+  for (bool plain : {false, true}) {
+    grabber.setUseShm(!plain);
+    QImage next = grabber.grab(area);
+    QVERIFY(!next.isNull());
+    QVERIFY(next.constBits() != held.constBits());
+    QVERIFY((next.pixel(60, 70) & 0xffffff) != QRgb(0xff0000));
+    QCOMPARE(held.pixel(60, 70) & 0xffffff, QRgb(0xff0000));
+    QCOMPARE(held.pixel(60 + 200, 70) & 0xffffff, QRgb(0x0000ff));
+    // Once let go, a buffer is written over by the next grab instead of new memory.
+    const uchar* freed = next.constBits();
+    next = QImage();
+    const QImage again = grabber.grab(area);
+    QCOMPARE(again.constBits(), freed);
+    QCOMPARE(held.pixel(60, 70) & 0xffffff, QRgb(0xff0000));
+  }
 }
 
 void TestScreenGrabX11::wallpaperFromRootPixmap()
