@@ -543,8 +543,14 @@ OverlapVerdict OffsetSearch::scanWindow(const FrameSignature& frame, const Stitc
     if (left && right) minima.push_back(ranked[i]);
   }
   const size_t keep = std::min<size_t>(minima.size(), kScanCandidates);
+  // Placements that the sums cannot tell apart (repeated rows) are judged nearest the motion
+  // first.
   std::partial_sort(minima.begin(), minima.begin() + ptrdiff_t(keep), minima.end(),
-                    byScoreThenValue);
+                    [motion](const std::pair<float, int>& a, const std::pair<float, int>& b) {
+                      if (a.first != b.first) return a.first < b.first;
+                      const int da = std::abs(a.second - motion), db = std::abs(b.second - motion);
+                      return da < db || (da == db && a.second < b.second);
+                    });
   std::vector<int> candidates;
   for (size_t i = 0; i < keep; ++i) candidates.push_back(minima[i].second);
   for (int d : exactRowVotes(frame, canvas, window))
@@ -567,6 +573,60 @@ OverlapVerdict OffsetSearch::scanWindow(const FrameSignature& frame, const Stitc
     }
   }
   return best;
+}
+
+// Scrolling back up is the one move that takes rows away: the matcher cuts the canvas below a
+// frame that sits above its end. Rows that repeat (table rows) or carry nothing (a blank page)
+// fit a few rows back as well as where the page really went; two such frames in a row would
+// cut good rows. Of two placements that fit alike, the one that keeps the direction of the
+// scroll is the likelier, and the evidence for going back is only as good as the difference.
+bool OffsetSearch::settleAboveEnd(const FrameSignature& frame, const StitchCanvas& canvas,
+                                  const Window& window, int predicted, OffsetEstimate& estimate,
+                                  OverlapVerdict* verdict)
+{
+  const int H = frame.rows;
+  const int end = canvas.end();
+  if (estimate.offset + H >= end - kCanvasEndReach) return false;
+  const OverlapVerdict here = judgeOverlap(frame, canvas, estimate.offset);
+  const Window reaching{std::max(window.lo, end - H - kCanvasEndReach),
+                        std::min(window.hi, end - kMinOverlapRows)};
+  if (reaching.lo <= reaching.hi) {
+    const int motion = predicted + (hasStep ? lastStep : 0);
+    int offset = motion;
+    OverlapVerdict rival;
+    if (here.fitsExactly()) {
+      // Only another exact fit is a rival, and most placements are ruled out within a few
+      // rows; the column sums cannot rank them, repeated rows give many placements equal sums.
+      std::vector<int> nearest;
+      for (int d = reaching.lo; d <= reaching.hi; ++d) nearest.push_back(d);
+      std::stable_sort(nearest.begin(), nearest.end(), [motion](int a, int b) {
+        return std::abs(a - motion) < std::abs(b - motion);
+      });
+      for (int d : nearest) {
+        const OverlapVerdict v = judgeOverlap(frame, canvas, d, true);
+        if (v.fitsExactly()) {
+          rival = v;
+          offset = d;
+          break;
+        }
+      }
+    } else {
+      const int farLimit = hasStep ? std::max(3 * std::max(std::abs(lastStep), 32), 96) : H;
+      rival = scanWindow(frame, canvas, reaching, motion, farLimit, &offset);
+    }
+    // A rival must rest on about as many rows that carry something: a blank stretch at the
+    // end fits any frame whose top is blank, and says nothing against rows that match.
+    if (rival.rows > 0 && rival.closeMisfits <= here.closeMisfits &&
+        rival.informative * 2 >= here.informative) {
+      if (hasStep && lastStep > 0) {
+        placeAt(frame, estimate, offset);
+        *verdict = rival;
+      }
+      return false;
+    }
+  }
+  return here.informative >= kMinExactRows &&
+         here.closeMisfits * kExactMisfitShare <= here.informative;
 }
 
 void OffsetSearch::noteStep(const OffsetEstimate& estimate, int predicted)
@@ -883,6 +943,7 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
       if (atMotion.rows == 0) return estimate;
     }
     placeAt(frame, estimate, motion);
+    estimate.firmAboveEnd = settleAboveEnd(frame, canvas, window, predicted, estimate, &atMotion);
     measureSubRow(frame, canvas, estimate);
     if (estimate.subRow == 0.0 && !atMotion.fitsExactly()) refineByOverlap(frame, canvas, estimate);
     if (estimate.subRow == 0.0 && atMotion.informative == 0) followFineMotion(estimate, predicted);
@@ -1027,6 +1088,16 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
       }
     }
     if (!accepted) estimate.plausible = false;
+    if (accepted) {
+      OverlapVerdict settled;
+      settled.rows = -1;
+      estimate.firmAboveEnd =
+          settleAboveEnd(frame, canvas, window, predicted, estimate, &settled);
+      if (settled.rows >= 0) {
+        exactFit = settled.fitsExactly();
+        blankOverlap = settled.informative == 0;
+      }
+    }
   }
   // Only a believed step feeds the motion model: a refused one would let the next wrong
   // estimate, just as far off, pass as plausible.

@@ -9,6 +9,9 @@
 
 namespace dravik {
 
+// A frame whose bottom lies at least this far above the canvas end has moved back up the page.
+constexpr int kCanvasEndReach = 4;
+
 enum SliceClass { SliceFlat = 0, SliceAgreeing = 1, SliceMoving = 2, SliceUnreliable = 3 };
 
 // The verdict on one 48-row slice of a frame near the voted offset.
@@ -72,6 +75,10 @@ struct OffsetEstimate {
   int flatSlices = 0;
   int movingSlices = 0;
   int unreliableSlices = 0;
+  // The frame sits above the canvas end on evidence firm enough to cut what lies below it: its
+  // overlap fits closely on rows that carry something, and no placement reaching the end fits
+  // as well.
+  bool firmAboveEnd = false;
   std::vector<SliceCheck> slices;
 };
 
@@ -148,6 +155,12 @@ struct OffsetSearch {
   std::vector<int> exactRowVotes(const FrameSignature& frame, const StitchCanvas& canvas,
                                  const Window& window);
   void followFineMotion(OffsetEstimate& estimate, int predicted) const;
+  // For a placement above the canvas end: whether it is firm (see OffsetEstimate). A placement
+  // reaching the end that fits as well is taken instead while the page scrolls down, and
+  // *verdict then receives its verdict.
+  bool settleAboveEnd(const FrameSignature& frame, const StitchCanvas& canvas,
+                      const Window& window, int predicted, OffsetEstimate& estimate,
+                      OverlapVerdict* verdict);
   // The verdict at the best of center - 1 ... center + 1; *offset receives where it is.
   OverlapVerdict judgeNear(const FrameSignature& frame, const StitchCanvas& canvas, int center,
                            int* offset, bool wholeRowsOnly);

@@ -9,7 +9,6 @@ namespace {
 // A frame cut into many tiny runs is mostly noise (a busy moving area); the longest runs carry
 // the content.
 constexpr size_t kMaxRuns = 64;
-constexpr int kTrimReachRows = 4;
 constexpr int kTrimRearmRows = 8;
 // Same threshold as the colour composition: smaller shifts are taken as whole rows.
 const double kMinShift = double(0.05f);
@@ -107,15 +106,18 @@ std::vector<RowRun> StitchMatcher::collectRuns(const OffsetEstimate& estimate) c
   return runs;
 }
 
-void StitchMatcher::applyScrollBackTrim(FrameMatch& out, int offset)
+void StitchMatcher::applyScrollBackTrim(FrameMatch& out, int offset, bool firm)
 {
   const int bottom = offset + signature.rows;
   const int end = canvas.top + canvas.rows;
-  if (bottom >= end - kTrimReachRows) {
+  if (bottom >= end - kCanvasEndReach) {
     trimMode = false;
     trimPending = false;
     return;
   }
+  // A frame that may as well lie further down (repeated or blank rows) says nothing about
+  // the user going back up: it neither arms the trim nor cuts.
+  if (!firm) return;
   if (!trimMode && (!trimPending || bottom > pendingBottom + kTrimRearmRows)) {
     trimPending = true;
     pendingBottom = bottom;
@@ -196,7 +198,7 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   refreshFreshRows(estimate, runs);
   noteFreshRows(runs);
 
-  applyScrollBackTrim(out, estimate.offset);
+  applyScrollBackTrim(out, estimate.offset, estimate.firmAboveEnd);
   if (out.trimmedRows > 0) freshHi = std::min(freshHi, canvas.end());
 
   out.runs = std::move(runs);

@@ -74,7 +74,7 @@ struct StitchMatcher {
   std::vector<RowRun> collectRuns(const OffsetEstimate& estimate) const;
   // Scratch for the grey rows of a frame resampled by its sub-row shift.
   std::vector<uint8_t> resampled;
-  void applyScrollBackTrim(FrameMatch& out, int offset);
+  void applyScrollBackTrim(FrameMatch& out, int offset, bool firm);
   void refreshFreshRows(const OffsetEstimate& estimate, std::vector<RowRun>& runs);
   void noteFreshRows(const std::vector<RowRun>& runs);
 };

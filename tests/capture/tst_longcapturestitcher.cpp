@@ -784,6 +784,13 @@ void TestLongCaptureStitcher::hardPages_data()
   // More new rows than overlapping ones, each frame between two page rows.
   QTest::newRow("chat log, steps of 300.5") << Kind::Chat << steps(0, 3000, 300.5);
   QTest::newRow("table, steps of 300.5") << Kind::Table << steps(0, 3000, 300.5);
+  // Into the table 10 rows at a time, then 30: placed one table row back, a frame would fit
+  // as well 6 rows above the image's end, which is no reason to think that the page went back
+  // up and to cut the rows below.
+  QList<double> slowThenFaster = steps(0, 330, 110);
+  slowThenFaster << steps(340, 570, 10) << steps(600, 1500, 30);
+  QTest::newRow("identical table rows, 10 rows a step, then 30")
+      << Kind::Table << slowThenFaster;
 }
 
 // Ordinary pages that fool a matcher looking at bands: long blank stretches, rows that repeat
