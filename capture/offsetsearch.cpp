@@ -65,6 +65,33 @@ bool betterFine(float score, double full, float bestScore, double bestFull)
   return score < bestScore || (score == bestScore && full < bestFull);
 }
 
+// The grey levels a row of cells spans. A plain loop, which the compiler turns into vector
+// minimum and maximum instructions; std::minmax_element compares one cell at a time.
+int greySpan(const uint8_t* cells, int n)
+{
+  uint8_t lo = 255, hi = 0;
+  for (int x = 0; x < n; ++x) {
+    lo = std::min(lo, cells[x]);
+    hi = std::max(hi, cells[x]);
+  }
+  return n > 0 ? hi - lo : 0;
+}
+
+// Adds the cells of one row to the running column-group sums of the row before. Groups of
+// four cells are summed whole so that the loop runs in vector registers; the last group of a
+// row may hold fewer cells.
+void addGroupSums(const uint8_t* cells, int width, const uint32_t* before, uint32_t* after)
+{
+  const int whole = width / 4;
+  for (int g = 0; g < whole; ++g)
+    after[g] = before[g] + cells[4 * g] + cells[4 * g + 1] + cells[4 * g + 2] + cells[4 * g + 3];
+  if (whole * 4 < width) {
+    uint32_t sum = 0;
+    for (int c = whole * 4; c < width; ++c) sum += cells[c];
+    after[whole] = before[whole] + sum;
+  }
+}
+
 bool byScoreThenValue(const std::pair<float, int>& a, const std::pair<float, int>& b)
 {
   return a.first < b.first || (a.first == b.first && a.second < b.second);
@@ -92,14 +119,13 @@ bool OffsetSearch::projectCanvas(const StitchCanvas& canvas, int lo, int hi)
   groupWidth = 4;
   const size_t groups = size_t(groupCount);
   canvasProjection.assign(size_t(hi - lo + 1) * groups, 0);
-  std::vector<uint32_t> running(groups, 0);
   for (int r = lo; r < hi; ++r) {
-    if (canvas.isKnown(r)) {
-      const uint8_t* cells = canvas.rowCells(r);
-      for (int c = 0; c < canvas.stride; ++c) running[size_t(c >> 2)] += cells[c];
-    }
-    std::copy(running.begin(), running.end(),
-              canvasProjection.begin() + ptrdiff_t(size_t(r - lo + 1) * groups));
+    const uint32_t* before = canvasProjection.data() + size_t(r - lo) * groups;
+    uint32_t* after = canvasProjection.data() + size_t(r - lo + 1) * groups;
+    if (canvas.isKnown(r))
+      addGroupSums(canvas.rowCells(r), canvas.stride, before, after);
+    else
+      std::copy(before, before + groups, after);
   }
   return true;
 }
@@ -108,23 +134,26 @@ void OffsetSearch::projectFrame(const FrameSignature& frame, int lo, int hi)
 {
   const size_t groups = size_t(groupCount);
   frameProjection.assign(size_t(hi - lo + 1) * groups, 0);
-  std::vector<uint32_t> running(groups, 0);
-  for (int r = lo; r < hi; ++r) {
-    const uint8_t* cells = frame.luma.data() + size_t(r) * size_t(frame.cols);
-    for (int c = 0; c < frame.cols; ++c) running[size_t(c >> 2)] += cells[c];
-    std::copy(running.begin(), running.end(),
-              frameProjection.begin() + ptrdiff_t(size_t(r - lo + 1) * groups));
-  }
+  for (int r = lo; r < hi; ++r)
+    addGroupSums(frame.luma.data() + size_t(r) * size_t(frame.cols), frame.cols,
+                 frameProjection.data() + size_t(r - lo) * groups,
+                 frameProjection.data() + size_t(r - lo + 1) * groups);
 }
 
 uint64_t OffsetSearch::projectionDistance(int frameLo, int frameHi, int canvasLo,
                                           int canvasHi) const
 {
+  // A group's sum over a stretch of rows is at most 4 * 255 per row, so for any stretch that a
+  // frame can span the sums and their difference stay well inside 32 bits; kept there, the
+  // loop runs four groups per vector instruction.
+  const uint32_t* fLo = frameProjection.data() + size_t(frameLo) * size_t(groupCount);
+  const uint32_t* fHi = frameProjection.data() + size_t(frameHi) * size_t(groupCount);
+  const uint32_t* cLo = canvasProjection.data() + size_t(canvasLo - projBase) * size_t(groupCount);
+  const uint32_t* cHi = canvasProjection.data() + size_t(canvasHi - projBase) * size_t(groupCount);
   uint64_t sad = 0;
   for (int g = 0; g < groupCount; ++g) {
-    const int64_t f = int64_t(frameProjectionAt(frameHi, g)) - frameProjectionAt(frameLo, g);
-    const int64_t c = int64_t(projectionAt(canvasHi, g)) - projectionAt(canvasLo, g);
-    sad += uint64_t(std::llabs(f - c));
+    const int32_t d = int32_t(fHi[g] - fLo[g]) - int32_t(cHi[g] - cLo[g]);
+    sad += uint32_t(d < 0 ? -d : d);
   }
   return sad;
 }
@@ -167,9 +196,10 @@ float OffsetSearch::fineScore(const StitchCanvas& canvas, const FrameSignature& 
     // (wide frames, smooth photos), and the tie would then go to the wrong row.
     rowErrors.push_back(uint32_t(uint64_t(sum) * kErrorScale / uint32_t(width)));
   }
-  std::sort(rowErrors.begin(), rowErrors.end());
   const size_t n = rowErrors.size();
   const size_t k = std::max<size_t>(2 * n / 3, 1);
+  // Only which rows are the k best matters, not their order.
+  std::nth_element(rowErrors.begin(), rowErrors.begin() + ptrdiff_t(k - 1), rowErrors.end());
   uint64_t total = 0;
   for (size_t i = 0; i < k; ++i) total += rowErrors[i];
   uint64_t all = total;
@@ -403,8 +433,7 @@ OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const Sti
       uint32_t sum = 0;
       for (int x = 0; x < width; ++x) sum += uint32_t(std::abs(int(f[x]) - int(a[x])));
       if (uint64_t(sum) * kErrorScale <= uint64_t(kErrorScale) * uint64_t(width)) {
-        const auto [lo, hi] = std::minmax_element(f, f + width);
-        if (*hi - *lo < kFlatSpread) continue;
+        if (greySpan(f, width) < kFlatSpread) continue;
         ++best.informative;
         ++best.agreeing;
         continue;
@@ -421,9 +450,7 @@ OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const Sti
   }
   rowSpread.clear();
   for (int i = first; i < last; ++i) {
-    const uint8_t* f = frame.luma.data() + size_t(i) * size_t(width);
-    const auto [lo, hi] = std::minmax_element(f, f + width);
-    rowSpread.push_back(uint16_t(*hi - *lo));
+    rowSpread.push_back(uint16_t(greySpan(frame.luma.data() + size_t(i) * size_t(width), width)));
   }
   // Whole rows first; a smooth scroll shows the page between two rows, which only a shifted
   // reading of the canvas matches.
@@ -492,8 +519,7 @@ std::vector<int> OffsetSearch::exactRowVotes(const FrameSignature& frame,
   votes.clear();
   for (int i = 0; i < frame.rows; ++i) {
     const uint8_t* f = frame.luma.data() + size_t(i) * size_t(width);
-    const auto [lo, hi] = std::minmax_element(f, f + width);
-    if (*hi - *lo < kFlatSpread) continue;
+    if (greySpan(f, width) < kFlatSpread) continue;
     const uint64_t h = rowHash(f);
     auto range = std::equal_range(rowHashes.begin(), rowHashes.end(), std::make_pair(h, INT_MIN),
                                   [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -673,9 +699,8 @@ void OffsetSearch::refineByOverlap(const FrameSignature& frame, const StitchCanv
   // Blank rows fit every reading alike and would only dilute the error.
   rowSpread.clear();
   for (int i = first; i < last; ++i) {
-    const uint8_t* f = frame.luma.data() + size_t(i) * size_t(frame.cols);
-    const auto [lo, hi] = std::minmax_element(f, f + frame.cols);
-    rowSpread.push_back(uint16_t(*hi - *lo));
+    rowSpread.push_back(
+        uint16_t(greySpan(frame.luma.data() + size_t(i) * size_t(frame.cols), frame.cols)));
   }
   double bestError = -1.0;
   double bestPos = center;

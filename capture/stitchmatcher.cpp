@@ -1,7 +1,10 @@
 #include "capture/stitchmatcher.h"
 
+#include <QSysInfo>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace dravik {
 
@@ -268,6 +271,19 @@ void StitchMatcher::copyRegionRows(const uchar* rgba, int srcRow, int rows, ucha
   for (int i = 0; i < rows; ++i) {
     const uchar* src = rgba + size_t(regionY + srcRow + i) * frameStride + size_t(regionX) * 4;
     uchar* out = dst + size_t(i) * size_t(regionWidth) * 4;
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+      // Red and blue swapped within each pixel's 32-bit word, a loop the compiler vectorises
+      // (the width is read once: written through a byte pointer, it could change as far as the
+      // compiler knows).
+      const int width = regionWidth;
+      for (int x = 0; x < width; ++x) {
+        quint32 p;
+        std::memcpy(&p, src + size_t(x) * 4, 4);
+        p = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+        std::memcpy(out + size_t(x) * 4, &p, 4);
+      }
+      continue;
+    }
     for (int x = 0; x < regionWidth; ++x) {
       out[0] = src[2];
       out[1] = src[1];

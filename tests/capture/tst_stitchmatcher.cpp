@@ -8,6 +8,7 @@
 #include "capture/stitchmatcher.h"
 #include "syntheticpage.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <vector>
@@ -21,6 +22,18 @@ namespace {
 QImage rgba(const QImage& image)
 {
   return image.convertToFormat(QImage::Format_RGBA8888);
+}
+
+// Pixels of every value in every channel, different in each row.
+QImage noise(int width, int height, quint32 seed)
+{
+  QImage image(width, height, QImage::Format_RGBA8888);
+  QRandomGenerator rng(seed);
+  for (int y = 0; y < height; ++y) {
+    uchar* line = image.scanLine(y);
+    for (int x = 0; x < width * 4; ++x) line[x] = uchar(rng.bounded(256));
+  }
+  return image;
 }
 
 std::vector<uchar> stripOf(int rows, int width, int firstValue)
@@ -40,6 +53,8 @@ class TestStitchMatcher : public QObject {
  private slots:
   void signatureCells_data();
   void signatureCells();
+  void signatureIsTheRoundedMeanGrey_data();
+  void signatureIsTheRoundedMeanGrey();
   void canvasGrowsWithoutMovingRows();
   void matcherRunsAndTrim();
   void rejectedFramesWidenTheSearch();
@@ -75,6 +90,57 @@ void TestStitchMatcher::signatureCells()
   buildFrameSignature(nullptr, width, 0, 0, width, 3, sig);
   QCOMPARE(sig.rows, 0);
   QVERIFY(sig.luma.empty());
+}
+
+void TestStitchMatcher::signatureIsTheRoundedMeanGrey_data()
+{
+  QTest::addColumn<int>("x");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("cellWidth");
+  // Regions that start and end between groups of four pixels, and every cell width up to 9.
+  QTest::newRow("one pixel per cell") << 3 << 37 << 1;
+  QTest::newRow("two per cell, last cell single") << 1 << 481 << 2;
+  QTest::newRow("three per cell") << 2 << 1000 << 3;
+  QTest::newRow("four per cell") << 5 << 1917 << 4;
+  QTest::newRow("five per cell") << 0 << 2399 << 5;
+  QTest::newRow("six per cell") << 7 << 2879 << 6;
+  QTest::newRow("seven per cell") << 1 << 3359 << 7;
+  QTest::newRow("eight per cell") << 0 << 3840 << 8;
+  QTest::newRow("nine per cell") << 3 << 4001 << 9;
+}
+
+void TestStitchMatcher::signatureIsTheRoundedMeanGrey()
+{
+  QFETCH(int, x);
+  QFETCH(int, width);
+  QFETCH(int, cellWidth);
+  const int frameWidth = x + width + 3;
+  const QImage image = noise(frameWidth, 6, quint32(width));
+  FrameSignature sig;
+  buildFrameSignature(image.constBits(), frameWidth, x, 1, width, 4, sig);
+  QCOMPARE(sig.cellWidth, cellWidth);
+  QCOMPARE(sig.rows, 4);
+  for (int r = 0; r < 4; ++r) {
+    const uchar* line = image.constScanLine(r + 1);
+    for (int c = 0; c < sig.cols; ++c) {
+      quint64 red = 0, green = 0, blue = 0;
+      const int end = std::min((c + 1) * cellWidth, width);
+      for (int px = c * cellWidth; px < end; ++px) {
+        red += line[(x + px) * 4];
+        green += line[(x + px) * 4 + 1];
+        blue += line[(x + px) * 4 + 2];
+      }
+      const quint64 n = quint64(end - c * cellWidth);
+      const quint64 grey = (77 * red + 150 * green + 29 * blue + 128 * n) / (256 * n);
+      QCOMPARE(quint64(sig.grey(r, c)), grey);
+    }
+  }
+  for (int r = 1; r < 4; ++r) {
+    uint32_t change = 0;
+    for (int c = 0; c < sig.cols; ++c) change += uint32_t(std::abs(sig.grey(r, c) - sig.grey(r - 1, c)));
+    QCOMPARE(sig.rowActivity[size_t(r)], change);
+  }
+  QCOMPARE(sig.rowActivity[0], sig.rowActivity[1]);
 }
 
 void TestStitchMatcher::canvasGrowsWithoutMovingRows()
@@ -214,6 +280,19 @@ void TestStitchMatcher::copyRegionRowsSwapsRedAndBlue()
   uchar out[2 * 4] = {};
   m.copyRegionRows(frame.constBits(), 0, 1, out);
   QCOMPARE(QByteArray(reinterpret_cast<const char*>(out), 4), QByteArray("\x00\x00\xff\xff", 4));
+
+  // Every pixel of a region that starts and ends between groups of four.
+  const QImage pixels = noise(41, 20, 7);
+  QCOMPARE(m.begin(pixels.constBits(), 41, 20, 3, 2, 37, 17), 17);
+  std::vector<uchar> rows(size_t(37) * 4 * 5);
+  m.copyRegionRows(pixels.constBits(), 4, 5, rows.data());
+  for (int r = 0; r < 5; ++r) {
+    for (int px = 0; px < 37; ++px) {
+      const uchar* in = pixels.constScanLine(2 + 4 + r) + (3 + px) * 4;
+      const uchar* o = rows.data() + (size_t(r) * 37 + size_t(px)) * 4;
+      QVERIFY(o[0] == in[2] && o[1] == in[1] && o[2] == in[0] && o[3] == in[3]);
+    }
+  }
 }
 
 void TestStitchMatcher::composeCopiesResamplesAndFills()
