@@ -69,14 +69,30 @@ void rowMeans(const uint32_t* weighted, int width, int cellWidth, int cols, uint
   const int whole = width / cellWidth;
   int done = whole;
   switch (cellWidth) {
-    case 1: cellMeans<1>(weighted, whole, dst); break;
-    case 2: cellMeans<2>(weighted, whole, dst); break;
-    case 3: cellMeans<3>(weighted, whole, dst); break;
-    case 4: cellMeans<4>(weighted, whole, dst); break;
-    case 5: cellMeans<5>(weighted, whole, dst); break;
-    case 6: cellMeans<6>(weighted, whole, dst); break;
-    case 8: cellMeans<8>(weighted, whole, dst); break;
-    default: done = 0; break;
+    case 1:
+      cellMeans<1>(weighted, whole, dst);
+      break;
+    case 2:
+      cellMeans<2>(weighted, whole, dst);
+      break;
+    case 3:
+      cellMeans<3>(weighted, whole, dst);
+      break;
+    case 4:
+      cellMeans<4>(weighted, whole, dst);
+      break;
+    case 5:
+      cellMeans<5>(weighted, whole, dst);
+      break;
+    case 6:
+      cellMeans<6>(weighted, whole, dst);
+      break;
+    case 8:
+      cellMeans<8>(weighted, whole, dst);
+      break;
+    default:
+      done = 0;
+      break;
   }
   cellMeansFrom(weighted, width, cellWidth, done, cols, dst);
 }

@@ -1116,8 +1116,7 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
     if (accepted) {
       OverlapVerdict settled;
       settled.rows = -1;
-      estimate.firmAboveEnd =
-          settleAboveEnd(frame, canvas, window, predicted, estimate, &settled);
+      estimate.firmAboveEnd = settleAboveEnd(frame, canvas, window, predicted, estimate, &settled);
       if (settled.rows >= 0) {
         exactFit = settled.fitsExactly();
         blankOverlap = settled.informative == 0;

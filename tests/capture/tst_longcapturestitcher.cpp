@@ -789,8 +789,7 @@ void TestLongCaptureStitcher::hardPages_data()
   // up and to cut the rows below.
   QList<double> slowThenFaster = steps(0, 330, 110);
   slowThenFaster << steps(340, 570, 10) << steps(600, 1500, 30);
-  QTest::newRow("identical table rows, 10 rows a step, then 30")
-      << Kind::Table << slowThenFaster;
+  QTest::newRow("identical table rows, 10 rows a step, then 30") << Kind::Table << slowThenFaster;
 }
 
 // Ordinary pages that fool a matcher looking at bands: long blank stretches, rows that repeat

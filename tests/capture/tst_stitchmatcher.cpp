@@ -137,7 +137,8 @@ void TestStitchMatcher::signatureIsTheRoundedMeanGrey()
   }
   for (int r = 1; r < 4; ++r) {
     uint32_t change = 0;
-    for (int c = 0; c < sig.cols; ++c) change += uint32_t(std::abs(sig.grey(r, c) - sig.grey(r - 1, c)));
+    for (int c = 0; c < sig.cols; ++c)
+      change += uint32_t(std::abs(sig.grey(r, c) - sig.grey(r - 1, c)));
     QCOMPARE(sig.rowActivity[size_t(r)], change);
   }
   QCOMPARE(sig.rowActivity[0], sig.rowActivity[1]);
