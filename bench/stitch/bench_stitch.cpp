@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 
 #include <sched.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +31,15 @@ qint64 statusKb(const char* key)
   return -1;
 }
 
+// CPU time of this thread: on a machine shared with other work, wall-clock times per frame
+// include the time the thread waited for a core.
+double threadCpuMs()
+{
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 void resetPeak()
 {
   QFile f(QStringLiteral("/proc/self/clear_refs"));
@@ -42,6 +52,8 @@ struct Run {
   double meanMs = 0;
   double medianMs = 0;
   double worstMs = 0;
+  double cpuMeanMs = 0;
+  double cpuMedianMs = 0;
   double composeMs = 0;
   double previewMs = 0;
   QSize stitched;
@@ -67,13 +79,15 @@ Run run(int width, int height, const std::vector<int>& scrolls)
   resetPeak();
   QImage frame = makeFrame(page, layout, scrolls.front(), 0);
   stitcher.start(frame, QRectF(0, 0, width, height));
-  std::vector<double> times;
+  std::vector<double> times, cpuTimes;
   QElapsedTimer timer;
   for (int i = 1; i < frames; ++i) {
     frame = makeFrame(page, layout, scrolls[size_t(i)], 0);
+    const double cpuBefore = threadCpuMs();
     timer.start();
     stitcher.addFrame(frame);
     times.push_back(timer.nsecsElapsed() / 1e6);
+    cpuTimes.push_back(threadCpuMs() - cpuBefore);
   }
   frame = QImage();
   for (const auto& e : stitcher.frameLog()) r.matched += e.frameMatched ? 1 : 0;
@@ -95,6 +109,11 @@ Run run(int width, int height, const std::vector<int>& scrolls)
   std::sort(times.begin(), times.end());
   r.medianMs = times[times.size() / 2];
   r.worstMs = times.back();
+  sum = 0;
+  for (double t : cpuTimes) sum += t;
+  r.cpuMeanMs = sum / double(cpuTimes.size());
+  std::sort(cpuTimes.begin(), cpuTimes.end());
+  r.cpuMedianMs = cpuTimes[cpuTimes.size() / 2];
   Q_UNUSED(preview);
   return r;
 }
@@ -104,11 +123,13 @@ void print(const char* name, const Run& r)
   std::printf(
       "%s: %d frames, %d of %d later frames matched; per frame mean %.1f ms, median %.1f ms, "
       "worst %.1f "
-      "ms -> %.1f frames/s; result %dx%d; compose %.0f ms, preview (264 px wide) "
+      "ms -> %.1f frames/s; thread CPU per frame mean %.1f ms, median %.1f ms -> %.1f frames/s; "
+      "result %dx%d; compose %.0f ms, preview (264 px wide) "
       "%.1f ms; collected pixels %lld MiB, peak memory growth %lld MiB\n",
       name, r.frames, r.matched, r.frames - 1, r.meanMs, r.medianMs, r.worstMs, 1000.0 / r.meanMs,
-      r.stitched.width(), r.stitched.height(), r.composeMs, r.previewMs,
-      static_cast<long long>(r.collectedMb), static_cast<long long>(r.peakGrowthMb));
+      r.cpuMeanMs, r.cpuMedianMs, 1000.0 / r.cpuMeanMs, r.stitched.width(), r.stitched.height(),
+      r.composeMs, r.previewMs, static_cast<long long>(r.collectedMb),
+      static_cast<long long>(r.peakGrowthMb));
 }
 
 // Collects frames until the size limit stops the capture, then composes: the peak memory of
@@ -163,8 +184,9 @@ int main(int argc, char** argv)
   };
   const Run hd = run(1920, 1080, evenSteps(50, 200));
   print("1920x1080, 50-frame capture, 200-row steps (new content)", hd);
-  std::printf("  real time at a 30 ms capture pump on one core: %.1fx (mean %.1f ms, worst %.1f ms)\n",
-              30.0 / hd.meanMs, hd.meanMs, hd.worstMs);
+  std::printf("  real time at a 30 ms capture pump on one core: %.1fx (mean %.1f ms, worst %.1f ms; "
+              "by thread CPU time %.1fx)\n",
+              30.0 / hd.meanMs, hd.meanMs, hd.worstMs, 30.0 / hd.cpuMeanMs);
 
   // The view held still: every frame repeats the one before.
   std::vector<int> still = evenSteps(10, 200);
