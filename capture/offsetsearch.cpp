@@ -1104,8 +1104,14 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
       int scanned = estimate.offset;
       const OverlapVerdict best = scanWindow(frame, canvas, window, motion, farLimit, &scanned);
       const OverlapVerdict current = judgeOverlap(frame, canvas, estimate.offset);
+      // A fit at whole rows a row away beats an equally close one read between rows: the
+      // between-rows reading of the neighbour mimics the true placement, and would put the
+      // frame a row off wherever the page moved by whole rows.
+      const bool wholeRowNeighbour = best.fitsExactly() && !exactFit &&
+                                     std::abs(scanned - estimate.offset) <= 1 &&
+                                     best.closeMisfits <= current.closeMisfits;
       if (best.rows > 0 && scanned != estimate.offset &&
-          (!accepted || best.misfits() < current.misfits())) {
+          (!accepted || best.misfits() < current.misfits() || wholeRowNeighbour)) {
         placeAt(frame, estimate, scanned);
         estimate.plausible = accepted = true;
         exactFit = best.fitsExactly();

@@ -774,6 +774,12 @@ void TestLongCaptureStitcher::hardPages_data()
     x = x * 1103515245u + 12345u;
     uneven << uneven.last() + 20 + (x >> 8) % 381;
   }
+  // Slow, uneven turns of the wheel: steps of 5 to 64 rows.
+  QList<double> slow = {0};
+  while (slow.last() < 1500) {
+    x = x * 1103515245u + 12345u;
+    slow << slow.last() + 5 + (x >> 8) % 60;
+  }
   QTest::newRow("document with blank stretches, steady") << Kind::Sparse << steps(0, 3000, 110);
   QTest::newRow("document with blank stretches, fast") << Kind::Sparse << steps(0, 3000, 250);
   QTest::newRow("identical table rows, steady") << Kind::Table << steps(0, 3000, 110);
@@ -781,6 +787,15 @@ void TestLongCaptureStitcher::hardPages_data()
   QTest::newRow("settings list, steady") << Kind::Settings << steps(0, 3000, 110);
   QTest::newRow("settings list, uneven") << Kind::Settings << uneven;
   QTest::newRow("chat log, uneven, up to 393 rows") << Kind::Chat << uneven;
+  QTest::newRow("settings list, slow and uneven") << Kind::Settings << slow;
+  // A touchpad's steps: 40, 40, 41, ... Placed by the motion, each frame fits a row short when
+  // read between two rows, as closely as it fits at whole rows where it is.
+  QList<double> touchpad = {0};
+  for (int i = 0; touchpad.last() < 1500; ++i)
+    touchpad << touchpad.last() + (i % 3 == 2 ? 41 : 40);
+  QTest::newRow("settings list, steps that change by a row") << Kind::Settings << touchpad;
+  QTest::newRow("chat log, slow and uneven") << Kind::Chat << slow;
+  QTest::newRow("document with blank stretches, slow and uneven") << Kind::Sparse << slow;
   // More new rows than overlapping ones, each frame between two page rows.
   QTest::newRow("chat log, steps of 300.5") << Kind::Chat << steps(0, 3000, 300.5);
   QTest::newRow("table, steps of 300.5") << Kind::Table << steps(0, 3000, 300.5);
