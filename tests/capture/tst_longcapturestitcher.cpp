@@ -794,6 +794,9 @@ void TestLongCaptureStitcher::hardPages_data()
   for (int i = 0; touchpad.last() < 1500; ++i)
     touchpad << touchpad.last() + (i % 3 == 2 ? 41 : 40);
   QTest::newRow("settings list, steps that change by a row") << Kind::Settings << touchpad;
+  QTest::newRow("identical table rows, steps that change by a row") << Kind::Table << touchpad;
+  QTest::newRow("document with blank stretches, steps that change by a row")
+      << Kind::Sparse << touchpad;
   QTest::newRow("chat log, slow and uneven") << Kind::Chat << slow;
   QTest::newRow("document with blank stretches, slow and uneven") << Kind::Sparse << slow;
   // More new rows than overlapping ones, each frame between two page rows.
