@@ -655,6 +655,23 @@ bool OffsetSearch::settleAboveEnd(const FrameSignature& frame, const StitchCanva
          here.closeMisfits * kExactMisfitShare <= here.informative;
 }
 
+// Read between rows, a placement a row off the true one may fit closely enough to pass (a step
+// that changed by a row, placed by the motion or picked from the column sums); where the page
+// moved by whole rows, the neighbour that fits at whole rows is where it is.
+bool OffsetSearch::preferWholeRowNeighbour(const FrameSignature& frame, const StitchCanvas& canvas,
+                                           OffsetEstimate& estimate, OverlapVerdict* verdict)
+{
+  for (const int d : {estimate.offset - 1, estimate.offset + 1}) {
+    const OverlapVerdict whole = judgeOverlap(frame, canvas, d, true);
+    if (whole.informative > 0 && whole.fitsExactly()) {
+      placeAt(frame, estimate, d);
+      *verdict = judgeOverlap(frame, canvas, d);
+      return true;
+    }
+  }
+  return false;
+}
+
 void OffsetSearch::noteStep(const OffsetEstimate& estimate, int predicted)
 {
   lastFineStep = (estimate.offset - estimate.subRow) - (predicted - lastSubRow);
@@ -962,12 +979,21 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
   if (winner < 0) {
     int motion = predicted + (hasStep ? lastStep : 0);
     OverlapVerdict atMotion = judgeOverlap(frame, canvas, motion);
-    if (!atMotion.agrees()) {
+    // Where the motion puts the frame, most rows may agree and still some disagree (list
+    // entries alike but for a label): a placement that fits more closely wins.
+    if (!atMotion.fitsExactly()) {
       const int farLimit = hasStep ? std::max(3 * std::max(std::abs(lastStep), 32), 96) : H;
-      atMotion = scanWindow(frame, canvas, window, motion, farLimit, &motion);
-      if (atMotion.rows == 0) return estimate;
+      int scanned = motion;
+      const OverlapVerdict best = scanWindow(frame, canvas, window, motion, farLimit, &scanned);
+      if (best.rows > 0 && (!atMotion.agrees() || best.closeMisfits < atMotion.closeMisfits)) {
+        motion = scanned;
+        atMotion = best;
+      } else if (!atMotion.agrees()) {
+        return estimate;
+      }
     }
     placeAt(frame, estimate, motion);
+    if (!atMotion.fitsExactly()) preferWholeRowNeighbour(frame, canvas, estimate, &atMotion);
     estimate.firmAboveEnd = settleAboveEnd(frame, canvas, window, predicted, estimate, &atMotion);
     measureSubRow(frame, canvas, estimate);
     if (estimate.subRow == 0.0 && !atMotion.fitsExactly()) refineByOverlap(frame, canvas, estimate);
@@ -1119,6 +1145,13 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
       }
     }
     if (!accepted) estimate.plausible = false;
+    if (accepted && !exactFit) {
+      OverlapVerdict moved;
+      if (preferWholeRowNeighbour(frame, canvas, estimate, &moved)) {
+        exactFit = moved.fitsExactly();
+        blankOverlap = moved.informative == 0;
+      }
+    }
     if (accepted) {
       OverlapVerdict settled;
       settled.rows = -1;

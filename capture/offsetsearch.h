@@ -155,6 +155,10 @@ struct OffsetSearch {
   std::vector<int> exactRowVotes(const FrameSignature& frame, const StitchCanvas& canvas,
                                  const Window& window);
   void followFineMotion(OffsetEstimate& estimate, int predicted) const;
+  // For a placement that fits only when read between rows: a neighbour a row away that fits
+  // at whole rows instead. Returns whether the placement moved; *verdict receives its verdict.
+  bool preferWholeRowNeighbour(const FrameSignature& frame, const StitchCanvas& canvas,
+                               OffsetEstimate& estimate, OverlapVerdict* verdict);
   // For a placement above the canvas end: whether it is firm (see OffsetEstimate). A placement
   // reaching the end that fits as well is taken instead while the page scrolls down, and
   // *verdict then receives its verdict.

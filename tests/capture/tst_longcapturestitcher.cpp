@@ -774,6 +774,13 @@ void TestLongCaptureStitcher::hardPages_data()
     x = x * 1103515245u + 12345u;
     uneven << uneven.last() + 20 + (x >> 8) % 381;
   }
+  // Another hand on the wheel, 20 to 400 rows a step: over a settings list, the motion's
+  // placement of a long step fits most rows and only the labels tell that it is an entry off.
+  QList<double> otherHand = {0};
+  for (quint32 y = 9 * 7919u; otherHand.last() < 3000;) {
+    y = y * 1103515245u + 12345u;
+    otherHand << otherHand.last() + 20 + (y >> 8) % 381;
+  }
   // Slow, uneven turns of the wheel: steps of 5 to 64 rows.
   QList<double> slow = {0};
   while (slow.last() < 1500) {
@@ -788,6 +795,7 @@ void TestLongCaptureStitcher::hardPages_data()
   QTest::newRow("settings list, uneven") << Kind::Settings << uneven;
   QTest::newRow("chat log, uneven, up to 393 rows") << Kind::Chat << uneven;
   QTest::newRow("settings list, slow and uneven") << Kind::Settings << slow;
+  QTest::newRow("settings list, uneven, another hand") << Kind::Settings << otherHand;
   // A touchpad's steps: 40, 40, 41, ... Placed by the motion, each frame fits a row short when
   // read between two rows, as closely as it fits at whole rows where it is.
   QList<double> touchpad = {0};
