@@ -15,6 +15,7 @@
 
 #include "core/settingsstore.h"
 #include "record/exportgif.h"
+#include "record/exportvideo.h"
 #include "record/gifencoder.h"
 #include "record/recordcontroller.h"
 
@@ -211,6 +212,47 @@ void benchRecording(const QString& dir, bool composited) {
               n, d, std::max(0, expected - n), expected > 0 ? 100.0 * std::max(0, expected - n) / expected : 0.0);
 }
 
+// An edited recording written as MP4 (every frame decoded, composed and encoded again) against
+// the ffmpeg command line re-encoding the same input with the same preset, profile, key-frame
+// interval and bitrate.
+void benchExport(const QString& dir) {
+  const QString source = dir + QStringLiteral("/export-source.mp4");
+  int code = -1;
+  run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30",
+                 "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t", "10",
+                 "-c:v", "libx264", "-preset", "veryfast", "-g", "60", "-pix_fmt", "yuv420p",
+                 "-c:a", "aac", source},
+      &code);
+  if (code != 0) {
+    std::printf("exportVideo vs ffmpeg: no source (ffmpeg failed)\n");
+    return;
+  }
+  VideoExportOptions o;
+  o.source = source;
+  o.output = dir + QStringLiteral("/export-ours.mp4");
+  o.tracks.audio = QStringLiteral("both");
+  o.quality = 1;
+  o.project.segments = {{0, 10000}};
+  const int bitrate = videoBitrate(o.quality, 1920, 1080, 30.0, QFileInfo(source).size(), 10.0);
+  QElapsedTimer t;
+  t.start();
+  QString error;
+  if (!exportVideo(o, {}, &error)) {
+    std::printf("exportVideo vs ffmpeg: export failed: %s\n", qPrintable(error));
+    return;
+  }
+  const double ours = t.elapsed() / 1000.0;
+  t.restart();
+  run("ffmpeg", {"-v", "error", "-y", "-i", source, "-c:v", "libx264", "-preset", "veryfast",
+                 "-profile:v", "main", "-g", "60", "-b:v", QString::number(bitrate), "-c:a", "aac",
+                 dir + QStringLiteral("/export-ffmpeg.mp4")},
+      &code);
+  const double theirs = t.elapsed() / 1000.0;
+  std::printf("exportVideo vs ffmpeg, 10 s 1080p30, %d kbit/s, veryfast: ours %.2f s (%.1f x real "
+              "time), ffmpeg %.2f s; speed ratio %.2f (aim >= 0.9)\n",
+              bitrate / 1000, ours, 10.0 / ours, theirs, theirs / ours);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -225,7 +267,6 @@ int main(int argc, char** argv) {
     benchRecording(dir.path(), false);
     benchRecording(dir.path(), true);
   }
-  std::printf("exportVideo vs ffmpeg: not measured (the edited-recording export waits for the "
-              "video edit model)\n");
+  if (qEnvironmentVariableIsEmpty("BENCH_GIF_ONLY")) benchExport(dir.path());
   return 0;
 }
