@@ -637,7 +637,7 @@ bool OffsetSearch::settleAboveEnd(const FrameSignature& frame, const StitchCanva
         }
       }
     } else {
-      const int farLimit = hasStep ? std::max(3 * std::max(std::abs(lastStep), 32), 96) : H;
+      const int farLimit = farScanLimit(H);
       rival = scanWindow(frame, canvas, reaching, motion, farLimit, &offset);
     }
     // A rival must rest on about as many rows that carry something: a blank stretch at the
@@ -670,6 +670,11 @@ bool OffsetSearch::preferWholeRowNeighbour(const FrameSignature& frame, const St
     }
   }
   return false;
+}
+
+int OffsetSearch::farScanLimit(int frameRows) const
+{
+  return hasStep ? std::max(3 * std::max(std::abs(lastStep), 32), 96) : frameRows;
 }
 
 void OffsetSearch::noteStep(const OffsetEstimate& estimate, int predicted)
@@ -982,7 +987,7 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
     // Where the motion puts the frame, most rows may agree and still some disagree (list
     // entries alike but for a label): a placement that fits more closely wins.
     if (!atMotion.fitsExactly()) {
-      const int farLimit = hasStep ? std::max(3 * std::max(std::abs(lastStep), 32), 96) : H;
+      const int farLimit = farScanLimit(H);
       int scanned = motion;
       const OverlapVerdict best = scanWindow(frame, canvas, window, motion, farLimit, &scanned);
       if (best.rows > 0 && (!atMotion.agrees() || best.closeMisfits < atMotion.closeMisfits)) {
@@ -1107,7 +1112,7 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
     const OverlapVerdict verdict = judgeOverlap(frame, canvas, estimate.offset);
     bool accepted = estimate.plausible && verdict.agrees();
     const int motion = predicted + (hasStep ? lastStep : 0);
-    const int farLimit = hasStep ? std::max(3 * std::max(std::abs(lastStep), 32), 96) : H;
+    const int farLimit = farScanLimit(H);
     exactFit = verdict.fitsExactly();
     if (std::abs(motion - estimate.offset) > 1) {
       int near = motion;

@@ -155,6 +155,9 @@ struct OffsetSearch {
   std::vector<int> exactRowVotes(const FrameSignature& frame, const StitchCanvas& canvas,
                                  const Window& window);
   void followFineMotion(OffsetEstimate& estimate, int predicted) const;
+  // How far from the motion a window scan may accept a placement: a few steps of the scroll so
+  // far, or the frame's height before the first step.
+  int farScanLimit(int frameRows) const;
   // For a placement that fits only when read between rows: a neighbour a row away that fits
   // at whole rows instead. Returns whether the placement moved; *verdict receives its verdict.
   bool preferWholeRowNeighbour(const FrameSignature& frame, const StitchCanvas& canvas,

@@ -3,25 +3,24 @@
 #include "app/appcontroller.h"
 #include "app/selftest/windowsqa.h"
 #include "history/capturehistory.h"
-#include "history/historyrecord.h"
 #include "history/historymutex.h"
+#include "history/historyrecord.h"
 #include "history/historywindow.h"
 #include "pin/pinmanager.h"
 #include "ui/dialogs/dialogcard.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/theme.h"
 
-#include <QCoreApplication>
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -233,10 +232,7 @@ QImage clipboardImageFromOutside()
               {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
                QStringLiteral("image/png"), QStringLiteral("-o")});
   if (!xclip.waitForStarted(2000)) return QImage();
-  QElapsedTimer clock;
-  clock.start();
-  while (xclip.state() != QProcess::NotRunning && clock.elapsed() < 5000) waitMs(50);
-  if (xclip.state() != QProcess::NotRunning) {
+  if (!waitUntil([&xclip] { return xclip.state() == QProcess::NotRunning; }, 5000)) {
     xclip.kill();
     xclip.waitForFinished(1000);
     return QImage();
@@ -318,9 +314,7 @@ void WindowsQa::historyRecordActions()
   });
   if (QAbstractButton* save = button("historySave")) {
     clickCentre(save);
-    QElapsedTimer clock;
-    clock.start();
-    while (!QFileInfo::exists(target) && clock.elapsed() < 4000) waitMs(100);
+    waitUntil([&target] { return QFileInfo::exists(target); }, 4000);
     QImageReader reader(target);
     const QImage saved = reader.read();
     check(QStringLiteral("另存为：问了一次路径，写出同一张图"), asked == 1 && samePicture(saved),

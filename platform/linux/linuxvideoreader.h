@@ -5,7 +5,6 @@
 #include <QByteArray>
 
 #include <deque>
-
 #include <memory>
 
 struct AVCodecContext;

@@ -23,6 +23,12 @@ struct X11Grabber::BufferPool {
   bool keeping = false;
   std::vector<std::pair<void*, size_t>> kept;
 
+  // The last image or the grabber, whichever goes last, takes the kept buffers along.
+  ~BufferPool()
+  {
+    for (const auto& [data, bytes] : kept) std::free(data);
+  }
+
   void* take(size_t bytes)
   {
     std::lock_guard<std::mutex> lock(mutex);
