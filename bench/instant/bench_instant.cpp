@@ -31,6 +31,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <vector>
 
@@ -182,7 +183,36 @@ struct Resident {
   double rssMb = 0;
   int sharedObjects = 0;
   int ffmpegObjects = 0;
+  // Resident kB per kind of mapping, so growth after the captures shows where it sits.
+  QMap<QString, qint64> kindKb;
 };
+
+// Heap, large and small anonymous mappings, shared memory and files, from /proc/<pid>/smaps.
+QMap<QString, qint64> residentByKind(qint64 pid)
+{
+  QMap<QString, qint64> kinds;
+  QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+  if (!smaps.open(QIODevice::ReadOnly)) return kinds;
+  QString kind;
+  for (const QByteArray& line : smaps.readAll().split('\n')) {
+    if (line.isEmpty()) continue;
+    const int dash = line.indexOf('-'), space = line.indexOf(' ');
+    if (dash > 0 && space > dash && !line.left(space).endsWith(':')) {
+      const QList<QByteArray> f = line.simplified().split(' ');
+      const QList<QByteArray> range = f.value(0).split('-');
+      const qint64 size = (range.value(1).toLongLong(nullptr, 16) - range.value(0).toLongLong(nullptr, 16)) >> 10;
+      const QByteArray path = f.size() > 5 ? f.mid(5).join(' ') : QByteArray();
+      if (path.isEmpty()) kind = size >= 4096 ? QStringLiteral("anonymous >= 4 MB") : QStringLiteral("anonymous < 4 MB");
+      else if (path.startsWith('[')) kind = QString::fromUtf8(path);
+      else if (path.startsWith("/SYSV") || path.startsWith("/memfd") || path.startsWith("/dev/shm"))
+        kind = QStringLiteral("shared memory");
+      else kind = QStringLiteral("files");
+      continue;
+    }
+    if (line.startsWith("Rss:")) kinds[kind] += line.mid(4).trimmed().split(' ').value(0).toLongLong();
+  }
+  return kinds;
+}
 
 Resident residentOf(qint64 pid)
 {
@@ -209,6 +239,7 @@ Resident residentOf(qint64 pid)
     if (name.startsWith("libav") || name.startsWith("libsw") || name.startsWith("libpostproc"))
       ++r.ffmpegObjects;
   }
+  r.kindKb = residentByKind(pid);
   return r;
 }
 
@@ -452,6 +483,12 @@ int main(int argc, char* argv[])
   const Resident after = residentOf(program.processId());
   std::printf("after the captures, idle: RSS %.1f MB (%+.1f MB), %d shared objects (%d of FFmpeg)\n",
               after.rssMb, after.rssMb - idle.rssMb, after.sharedObjects, after.ffmpegObjects);
+  for (auto it = after.kindKb.cbegin(); it != after.kindKb.cend(); ++it) {
+    const qint64 grown = it.value() - idle.kindKb.value(it.key());
+    if (std::abs(grown) >= 256)
+      std::printf("  %-24s %+.1f MB (now %.1f MB)\n", qPrintable(it.key()), grown / 1024.0,
+                  it.value() / 1024.0);
+  }
 
   program.terminate();
   if (!program.waitForFinished(5000)) program.kill();

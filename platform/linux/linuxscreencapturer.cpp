@@ -3,6 +3,7 @@
 #include "platform/linux/screengrab.h"
 #include "platform/linux/screenmap.h"
 #include "platform/linux/x11grabber.h"
+#include "platform/processmemory.h"
 #include "platform/screenutils.h"
 
 #include <QElapsedTimer>
@@ -20,7 +21,10 @@ LinuxScreenCapturer::LinuxScreenCapturer(QObject* parent)
   m_releaseTimer = new QTimer(this);
   m_releaseTimer->setSingleShot(true);
   m_releaseTimer->setInterval(2000);
-  connect(m_releaseTimer, &QTimer::timeout, this, [this] { m_grabber->releaseSegment(); });
+  connect(m_releaseTimer, &QTimer::timeout, this, [this] {
+    m_grabber->releaseSegment();
+    releaseFreedMemory();
+  });
 }
 
 LinuxScreenCapturer::~LinuxScreenCapturer() = default;
