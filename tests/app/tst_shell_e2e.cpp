@@ -152,6 +152,12 @@ class TstShellE2e : public QObject {
     return int(QJsonDocument::fromJson(f.readAll()).array().size());
   }
 
+  QByteArray mappedFiles()
+  {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_app.processId()));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+  }
+
  private Q_SLOTS:
   void initTestCase()
   {
@@ -258,6 +264,8 @@ class TstShellE2e : public QObject {
     pattern.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pattern));
     QTest::qWait(300);
+    // Captures alone never load the media module; the first recording does.
+    QVERIFY(!mappedFiles().contains("libdravik_media"));
     // The record hotkey opens the overlay for a recording region; the options panel is centred
     // on the selection, so its quick tile sits at a fixed place for this selection.
     xdotool({"mousemove", "--sync", "700", "450"});
@@ -288,6 +296,7 @@ class TstShellE2e : public QObject {
         &code);
     QCOMPARE(code, 0);
     QCOMPARE(codec.trimmed(), QByteArray("h264,800,500"));
+    QVERIFY(mappedFiles().contains("libdravik_media"));
     QTRY_COMPARE_WITH_TIMEOUT(historyCount(), 3, 15000);
     QFile f(dataDir() + "/history/index.json");
     QVERIFY(f.open(QIODevice::ReadOnly));
