@@ -35,6 +35,9 @@ class LinuxGlobalHotkey : public IGlobalHotkey {
   // Test seam: the supervisor's tick (one second otherwise); grabs that are missing come back
   // after ten ticks, the others are renewed after three hundred.
   void setSupervisorIntervalForTests(int ms);
+  // Test seam: hands over a press (by its server time) as the key thread does, so that one
+  // press reaching the program twice can be shown.
+  void deliverForTests(int id, quint32 pressTime) { deliver(id, pressTime); }
 
  private:
   bool startHookThread(QString* error);

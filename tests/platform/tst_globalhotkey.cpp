@@ -69,6 +69,7 @@ class TestGlobalHotkey : public QObject {
   void refusalOnRegrabIsLoggedOnce();
   void unhookAndReinstall();
   void traceNeverNamesTheKey();
+  void onePressSeenTwiceFiresOnce();
 
  private:
   void showFocusedCounter(KeyCounter& w);
@@ -388,6 +389,32 @@ void TestGlobalHotkey::traceNeverNamesTheKey()
            qPrintable(log));
   QVERIFY(log.contains(QStringLiteral("热键追踪已开启")));
   QVERIFY2(!log.contains(QStringLiteral("vk=")), qPrintable(log));
+}
+
+
+void TestGlobalHotkey::onePressSeenTwiceFiresOnce()
+{
+  DRAVIK_REQUIRE_X11();
+  LinuxGlobalHotkey hotkey;
+  QSignalSpy spy(&hotkey, &IGlobalHotkey::activated);
+  QVERIFY(hotkey.registerHotkey(5, combo(Qt::Key_F7, true, false)));
+  QVERIFY(hotkey.registerHotkey(6, combo(Qt::Key_F8, true, false)));
+  const auto fired = [&spy] {
+    QList<int> ids;
+    for (const QList<QVariant>& args : std::as_const(spy)) ids << args.value(0).toInt();
+    return ids;
+  };
+  hotkey.deliverForTests(5, 1000);
+  hotkey.deliverForTests(5, 1000);  // the same press again
+  QCOMPARE(fired(), QList<int>({5}));
+  hotkey.deliverForTests(5, 1001);  // a new press, however soon
+  hotkey.deliverForTests(6, 1001);  // another hotkey on the same press time
+  QCOMPARE(fired(), QList<int>({5, 5, 6}));
+  // Past the window the same server time fires again: the server's clock wraps after 49 days
+  // and a restarted server starts it anew.
+  QTest::qWait(450);
+  hotkey.deliverForTests(5, 1001);
+  QCOMPARE(fired(), QList<int>({5, 5, 6, 5}));
 }
 
 DRAVIK_X11_TEST_MAIN(TestGlobalHotkey)
