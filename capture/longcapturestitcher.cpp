@@ -129,6 +129,9 @@ struct LongCaptureStitcher::State {
   // whether it was placed.
   QImage lastFrame;
   bool lastMatched = false;
+  // The pixels of the frame the matcher holds after refusing it (a copy: the conversion
+  // buffer is reused), for the rows it adds once a later frame confirms it.
+  QImage heldRgba;
 };
 
 LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
@@ -205,10 +208,13 @@ bool LongCaptureStitcher::withinLimit(bool* byHeight) const
   const qint64 rowBytes = qint64(s.regionDeviceSize.width()) * 4;
   const qint64 frameBytes = rowBytes * s.regionDeviceSize.height();
   // Judged before matching, against the most a frame can add, so that a frame is taken whole
-  // or not at all and the grey canvas never runs ahead of the colour strips.
-  const qint64 heightAfter = qint64(s.stitchMatcher.canvas.rows) + s.regionDeviceSize.height();
+  // or not at all and the grey canvas never runs ahead of the colour strips. A frame may bring
+  // the held one's rows along.
+  const int frames = s.stitchMatcher.holding ? 2 : 1;
+  const qint64 heightAfter =
+      qint64(s.stitchMatcher.canvas.rows) + qint64(frames) * s.regionDeviceSize.height();
   *byHeight = heightAfter * rowBytes > m_memoryLimit;
-  return !*byHeight && s.collectedBytes + frameBytes <= m_memoryLimit;
+  return !*byHeight && s.collectedBytes + frames * frameBytes <= m_memoryLimit;
 }
 
 void LongCaptureStitcher::addFrame(const QImage& frame)
@@ -259,6 +265,21 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     // All of the frame's strips or none: a frame kept in part would leave holes that the
     // composition papers over with repeated rows.
     std::vector<Strip> strips;
+    for (const RowRun& run : match.heldRuns) {
+      if (!collectStrip(strips, s.heldRgba.constBits(), run.srcRow, run.rows, run.destRow,
+                        run.subRow)) {
+        setProblem(Problem::OutOfMemory);
+        return;
+      }
+    }
+    if (match.held)
+      s.heldRgba = rgba.copy();
+    else
+      s.heldRgba = QImage();
+    if (match.held && s.heldRgba.isNull()) {
+      setProblem(Problem::OutOfMemory);
+      return;
+    }
     for (const RowRun& run : match.runs) {
       if (!collectStrip(strips, rgba.constBits(), run.srcRow, run.rows, run.destRow,
                         run.subRow)) {

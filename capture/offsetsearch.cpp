@@ -368,8 +368,8 @@ bool OffsetSearch::crossCheck(const FrameSignature& frame, const StitchCanvas& c
   return false;
 }
 
-bool OffsetSearch::overlapFitsExactly(const FrameSignature& frame, const StitchCanvas& canvas,
-                                      int offset)
+bool OffsetSearch::overlapTextured(const FrameSignature& frame, const StitchCanvas& canvas,
+                                   int offset) const
 {
   const int ovTop = std::max(canvas.top - offset, 0);
   const int ovEnd = std::min(canvas.top + canvas.rows - offset, frame.rows);
@@ -378,7 +378,16 @@ bool OffsetSearch::overlapFitsExactly(const FrameSignature& frame, const StitchC
   // Blank rows fit anywhere; the overlap as a whole must carry texture to say where it is.
   const uint64_t activity =
       frame.activityPrefix[size_t(ovEnd)] - frame.activityPrefix[size_t(ovTop)];
-  if (double(activity) / (double(std::max(frame.cols, 1)) * rows) < 3.0) return false;
+  return double(activity) / (double(std::max(frame.cols, 1)) * rows) >= 3.0;
+}
+
+bool OffsetSearch::overlapFitsExactly(const FrameSignature& frame, const StitchCanvas& canvas,
+                                      int offset)
+{
+  const int ovTop = std::max(canvas.top - offset, 0);
+  const int ovEnd = std::min(canvas.top + canvas.rows - offset, frame.rows);
+  const int rows = ovEnd - ovTop;
+  if (!overlapTextured(frame, canvas, offset)) return false;
   if (fineScore(canvas, frame, ovTop, offset + ovTop, rows, kMinExactRows) < 0.0f) return false;
   // Every overlapping row counts; a few may differ (a caret, a changing badge).
   const auto misfits = std::count_if(rowErrors.begin(), rowErrors.end(),
@@ -1185,6 +1194,39 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
   }
   if (estimate.subRow == 0.0 && blankOverlap) followFineMotion(estimate, predicted);
   if (estimate.plausible) noteStep(estimate, predicted);
+  estimate.found = true;
+  return estimate;
+}
+
+bool OffsetSearch::fitsFirmly(const FrameSignature& frame, const StitchCanvas& canvas, int offset)
+{
+  return overlapFitsExactly(frame, canvas, offset);
+}
+
+OffsetEstimate OffsetSearch::placeConfirmed(const FrameSignature& frame,
+                                            const StitchCanvas& canvas, int offset, int predicted)
+{
+  OffsetEstimate estimate;
+  if (frame.rows < kMinFrameRows || frame.cols != canvas.stride) return estimate;
+  int near = offset;
+  const OverlapVerdict verdict = judgeNear(frame, canvas, offset, &near, false);
+  // The later frame vouches for the step, not for the rows: the overlap must be as long and
+  // carry as much as an exact fit needs, and agree on most rows that say anything.
+  if (!verdict.agrees() || verdict.agreeing < kMinVotingRows ||
+      !overlapTextured(frame, canvas, near))
+    return estimate;
+  placeAt(frame, estimate, near);
+  measureSubRow(frame, canvas, estimate);
+  if (estimate.subRow == 0.0 && !verdict.fitsExactly()) {
+    const OverlapVerdict whole = judgeOverlap(frame, canvas, estimate.offset);
+    if (whole.strictMisfits * 2 > whole.informative) refineByOverlap(frame, canvas, estimate);
+  }
+  if (estimate.offset != predicted) {
+    lastStep = estimate.offset - predicted;
+    hasStep = true;
+  }
+  noteStep(estimate, predicted);
+  estimate.score = 0.0;
   estimate.found = true;
   return estimate;
 }

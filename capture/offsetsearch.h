@@ -124,6 +124,14 @@ struct OffsetSearch {
   int chooseBand(const FrameSignature& frame, int lo, int hi, int height) const;
   float fineScore(const StitchCanvas& canvas, const FrameSignature& frame, int frameRow,
                   int canvasRow, int height, int minRows);
+  // Whether the frame placed at offset fits the canvas at whole rows on enough rows that carry
+  // something to say where it is: evidence that needs no motion to back it.
+  bool fitsFirmly(const FrameSignature& frame, const StitchCanvas& canvas, int offset);
+  // Places a frame refused earlier whose place a later frame confirmed: near offset, where most
+  // of its overlap agrees, on rows that carry something. Its step then becomes the motion's.
+  // The estimate is not found when the overlap does not bear the placement out.
+  OffsetEstimate placeConfirmed(const FrameSignature& frame, const StitchCanvas& canvas,
+                                int offset, int predicted);
 
  private:
   void projectFrame(const FrameSignature& frame, int lo, int hi);
@@ -135,6 +143,9 @@ struct OffsetSearch {
   bool inProjection(int lo, int hi) const { return lo >= projBase && hi <= projEnd; }
   AnchorEstimate locateBand(const FrameSignature& frame, const StitchCanvas& canvas,
                             const Window& window, int pos, int height);
+  // Whether the overlap at offset is long enough and carries enough texture to say where the
+  // frame is.
+  bool overlapTextured(const FrameSignature& frame, const StitchCanvas& canvas, int offset) const;
   // Whether the frame placed at offset matches the canvas row for row over all of its overlap.
   bool overlapFitsExactly(const FrameSignature& frame, const StitchCanvas& canvas, int offset);
   // With wholeRowsOnly, only the whole-row reading is tried and the judging stops as soon as

@@ -53,7 +53,8 @@ int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y,
   regionWidth = w;
   regionHeight = h;
   predictedOffset = failureCount = pendingBottom = addedRows = freshLo = freshHi = 0;
-  trimPending = trimMode = refreshedStill = false;
+  trimPending = trimMode = refreshedStill = holding = false;
+  held.clear();
   if (!rgba || width < 1 || height < 1 || w < 1 || h < 1) return 0;
   buildFrameSignature(rgba, frameWidth, x, y, w, h, signature);
   if (signature.cols < 1 || signature.rows < 1) return 0;
@@ -154,8 +155,11 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   buildFrameSignature(rgba, frameWidth, regionX, regionY, regionWidth, regionHeight, signature);
   if (signature.cols != canvas.stride || signature.rows < 1) return canvasState();
 
-  const OffsetEstimate estimate =
-      search.findOffset(signature, canvas, predictedOffset, failureCount);
+  OffsetEstimate estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);
+  const bool refused = !estimate.found || !estimate.plausible;
+  if (refused && placeHeld(out))
+    estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);
+  const int heldRows = addedRows;
   out.score = estimate.score;
   out.distinctness = estimate.distinctness;
   out.quality = estimate.quality;
@@ -169,13 +173,38 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   if (!estimate.found || !estimate.plausible) {
     failureCount = std::min(failureCount + 1, 3);
     out.offset = predictedOffset;
+    // Only a frame the search put somewhere can be placed later; one that matched nothing
+    // overlaps nothing stitched.
+    holding = estimate.found;
+    if (holding) {
+      held = signature;
+      heldOffset = estimate.offset;
+    }
+    out.held = holding;
+    out.addedRows = heldRows;
     return canvasState();
   }
+  holding = false;
   predictedOffset = estimate.offset;
   failureCount = 0;
   out.offset = estimate.offset;
   out.subRow = estimate.subRow;
 
+  addedRows = 0;
+  std::vector<RowRun> runs = place(estimate);
+
+  applyScrollBackTrim(out, estimate.offset, estimate.firmAboveEnd);
+  if (out.trimmedRows > 0) freshHi = std::min(freshHi, canvas.end());
+
+  out.runs = std::move(runs);
+  addedRows += heldRows;
+  out.addedRows = addedRows;
+  out.status = addedRows > 0 ? 1 : 0;
+  return canvasState();
+}
+
+std::vector<RowRun> StitchMatcher::place(const OffsetEstimate& estimate)
+{
   std::vector<RowRun> runs = collectRuns(estimate);
   if (!runs.empty()) {
     int lo = runs.front().destRow, hi = runs.front().destRow + runs.front().rows;
@@ -200,14 +229,33 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   }
   refreshFreshRows(estimate, runs);
   noteFreshRows(runs);
+  return runs;
+}
 
-  applyScrollBackTrim(out, estimate.offset, estimate.firmAboveEnd);
-  if (out.trimmedRows > 0) freshHi = std::min(freshHi, canvas.end());
-
-  out.runs = std::move(runs);
-  out.addedRows = addedRows;
-  out.status = addedRows > 0 ? 1 : 0;
-  return canvasState();
+// A frame that fits only the held one, firmly and somewhere else than on it, shows that the
+// view went on from there: the held frame was where the search put it after all, as long as
+// most of its overlap with the canvas agrees. Either way it is let go, for this frame's sake.
+bool StitchMatcher::placeHeld(FrameMatch& out)
+{
+  if (!holding) return false;
+  holding = false;
+  heldCanvas.assign(held.luma.data(), held.cols, held.rows);
+  heldSearch.reset();
+  const OffsetEstimate onHeld = heldSearch.findOffset(signature, heldCanvas, 0, 0);
+  if (!onHeld.found || !onHeld.plausible || onHeld.offset == 0 ||
+      !heldSearch.fitsFirmly(signature, heldCanvas, onHeld.offset))
+    return false;
+  std::swap(signature, held);
+  const OffsetEstimate placed =
+      search.placeConfirmed(signature, canvas, heldOffset, predictedOffset);
+  if (placed.found) {
+    out.heldRuns = place(placed);
+    applyScrollBackTrim(out, placed.offset, false);
+    predictedOffset = placed.offset;
+    failureCount = 0;
+  }
+  std::swap(signature, held);
+  return placed.found;
 }
 
 // Pictures on a page often load after they scrolled into view: the frame that brought a row

@@ -38,6 +38,11 @@ struct FrameMatch {
   int addedRows = 0;
   int trimmedRows = 0;
   std::vector<RowRun> runs;
+  // Rows of the frame held from before, placed now that this frame confirmed where it was.
+  // They come from that frame's pixels and go before this frame's runs.
+  std::vector<RowRun> heldRuns;
+  // This frame was refused and is held in its turn.
+  bool held = false;
 };
 
 // Keeps the grey canvas of a scrolling capture, places each new frame on it, decides which of
@@ -64,6 +69,12 @@ struct StitchMatcher {
   int freshHi = 0;
   // Whether those rows were taken again from a frame that added nothing.
   bool refreshedStill = false;
+  // The last refused frame and where the search put it. A flick of the wheel, refused for a
+  // step far from the motion so far, may be followed by frames that overlap only it: kept,
+  // its rows join the canvas once such a frame fits it firmly, and the capture goes on.
+  bool holding = false;
+  int heldOffset = 0;
+  FrameSignature held;
 
   int begin(const uchar* rgba, int frameWidth, int frameHeight, int regionX, int regionY,
             int regionWidth, int regionHeight);
@@ -72,6 +83,12 @@ struct StitchMatcher {
 
  private:
   std::vector<RowRun> collectRuns(const OffsetEstimate& estimate) const;
+  // Writes the placed signature's new rows to the canvas; returns its runs.
+  std::vector<RowRun> place(const OffsetEstimate& estimate);
+  // Places the held frame when the signature fits it firmly and it agrees with the canvas.
+  bool placeHeld(FrameMatch& out);
+  StitchCanvas heldCanvas;
+  OffsetSearch heldSearch;
   // Scratch for the grey rows of a frame resampled by its sub-row shift.
   std::vector<uint8_t> resampled;
   void applyScrollBackTrim(FrameMatch& out, int offset, bool firm);

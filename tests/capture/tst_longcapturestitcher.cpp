@@ -289,6 +289,22 @@ void TestLongCaptureStitcher::scrolling_data()
   QTest::newRow("blinking caret in the content")
       << caret << 0 << 1920 + 480 << QList<int>() << caret.layout.cursorOnPage;
 
+  // Slow steps, then a flick: the caret blinks inside the 90 rows that the far frame shares with
+  // the image, so that frame does not fit exactly and is refused. The frames after it overlap
+  // only the refused one; its rows stay at hand until they confirm where it was.
+  Scenario flick = caret;
+  flick.layout.cursorOnPage = QRect(300, 540, 3, 18);
+  flick.scrolls = steps(0, 100, 10);
+  flick.scrolls << 490 << 790 << 1090;
+  QTest::newRow("a refused flick confirmed by the frame after it")
+      << flick << 0 << 1090 + 480 << QList<int>{11} << flick.layout.cursorOnPage;
+  // The same with the frame after it stepping back by a little: it still overlaps only the
+  // refused frame.
+  flick.scrolls = steps(0, 100, 10);
+  flick.scrolls << 490 << 900 << 860 << 1200;
+  QTest::newRow("a refused flick, then a step back onto it")
+      << flick << 0 << 1200 + 480 << QList<int>{11} << flick.layout.cursorOnPage;
+
   Scenario inner;
   inner.region = QRect(37, 21, 520, 430);
   inner.scrolls = steps(0, 1500, 110);
