@@ -607,6 +607,29 @@ OverlapVerdict OffsetSearch::scanWindow(const FrameSignature& frame, const Stitc
       *offset = d;
     }
   }
+  // Over rows that are flat but for a label now and then (list entries), the sums come out
+  // alike for a whole stretch of shifts, and more placements tie with the last one kept than
+  // were kept. When none of those fits exactly, the rest of the tie is tried for an exact fit,
+  // nearest the motion first; most are ruled out within a few rows.
+  if (!best.fitsExactly() && keep > 0 && keep < minima.size()) {
+    const float cut = minima[keep - 1].first;
+    std::vector<int> tied;
+    for (size_t i = keep; i < minima.size(); ++i)
+      if (minima[i].first <= cut) tied.push_back(minima[i].second);
+    std::stable_sort(tied.begin(), tied.end(), [motion](int a, int b) {
+      return std::abs(a - motion) < std::abs(b - motion);
+    });
+    for (const int d : tied) {
+      const OverlapVerdict quick = judgeOverlap(frame, canvas, d, true);
+      if (!quick.fitsExactly() || quick.informative < kMinVotingRows) continue;
+      const OverlapVerdict v = judgeOverlap(frame, canvas, d);
+      if (v.agrees() && (best.rows == 0 || v.closeMisfits < best.closeMisfits)) {
+        best = v;
+        *offset = d;
+      }
+      break;
+    }
+  }
   return best;
 }
 

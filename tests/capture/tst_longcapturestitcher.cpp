@@ -28,11 +28,24 @@ struct Scenario {
   QList<double> scrolls;
   QRect region;  // in frame pixels; empty means the whole frame
   double pixelRatio = 1.0;
+  // Frames over which a menu is open: the view shows only its panel of items.
+  QList<int> covered;
 };
 
 QImage frameAt(const QImage& page, const Scenario& s, int index)
 {
   QImage frame = makeFrame(page, s.layout, s.scrolls[index], index);
+  if (s.covered.contains(index)) {
+    // The menu's items are lines of the page's first view, so that they look like content
+    // found far above.
+    QPainter p(&frame);
+    const QRect panel(0, 0, frame.width(), frame.height());
+    p.fillRect(panel, QColor(236, 236, 236));
+    p.setPen(QColor(150, 150, 150));
+    p.drawRect(panel.adjusted(0, 0, -1, -1));
+    for (int k = 0; k < 12; ++k)
+      p.drawImage(QPoint(16, 12 + 38 * k), page, QRect(16, 40 + 36 * k, frame.width() - 32, 18));
+  }
   frame.setDevicePixelRatio(s.pixelRatio);
   return frame;
 }
@@ -783,6 +796,8 @@ void TestLongCaptureStitcher::hardPages_data()
 {
   QTest::addColumn<Kind>("kind");
   QTest::addColumn<QList<double>>("scrolls");
+  // Frames with a menu open over the view: refused, and the rest placed as ever.
+  QTest::addColumn<QList<int>>("covered");
   // Steps of 20 to 400 rows, drawn once: a user turning the wheel unevenly.
   QList<double> uneven = {0};
   quint32 x = 12345;
@@ -803,35 +818,59 @@ void TestLongCaptureStitcher::hardPages_data()
     x = x * 1103515245u + 12345u;
     slow << slow.last() + 5 + (x >> 8) % 60;
   }
-  QTest::newRow("document with blank stretches, steady") << Kind::Sparse << steps(0, 3000, 110);
-  QTest::newRow("document with blank stretches, fast") << Kind::Sparse << steps(0, 3000, 250);
-  QTest::newRow("identical table rows, steady") << Kind::Table << steps(0, 3000, 110);
-  QTest::newRow("identical table rows, fast") << Kind::Table << steps(0, 3000, 250);
-  QTest::newRow("settings list, steady") << Kind::Settings << steps(0, 3000, 110);
-  QTest::newRow("settings list, uneven") << Kind::Settings << uneven;
-  QTest::newRow("chat log, uneven, up to 393 rows") << Kind::Chat << uneven;
-  QTest::newRow("settings list, slow and uneven") << Kind::Settings << slow;
-  QTest::newRow("settings list, uneven, another hand") << Kind::Settings << otherHand;
+  QTest::newRow("document with blank stretches, steady")
+      << Kind::Sparse << steps(0, 3000, 110) << QList<int>();
+  QTest::newRow("document with blank stretches, fast")
+      << Kind::Sparse << steps(0, 3000, 250) << QList<int>();
+  QTest::newRow("identical table rows, steady")
+      << Kind::Table << steps(0, 3000, 110) << QList<int>();
+  QTest::newRow("identical table rows, fast")
+      << Kind::Table << steps(0, 3000, 250) << QList<int>();
+  QTest::newRow("settings list, steady") << Kind::Settings << steps(0, 3000, 110) << QList<int>();
+  QTest::newRow("settings list, uneven") << Kind::Settings << uneven << QList<int>();
+  QTest::newRow("chat log, uneven, up to 393 rows") << Kind::Chat << uneven << QList<int>();
+  QTest::newRow("settings list, slow and uneven") << Kind::Settings << slow << QList<int>();
+  QTest::newRow("settings list, uneven, another hand")
+      << Kind::Settings << otherHand << QList<int>();
   // A touchpad's steps: 40, 40, 41, ... Placed by the motion, each frame fits a row short when
   // read between two rows, as closely as it fits at whole rows where it is.
   QList<double> touchpad = {0};
   for (int i = 0; touchpad.last() < 1500; ++i)
     touchpad << touchpad.last() + (i % 3 == 2 ? 41 : 40);
-  QTest::newRow("settings list, steps that change by a row") << Kind::Settings << touchpad;
-  QTest::newRow("identical table rows, steps that change by a row") << Kind::Table << touchpad;
+  QTest::newRow("settings list, steps that change by a row")
+      << Kind::Settings << touchpad << QList<int>();
+  QTest::newRow("identical table rows, steps that change by a row")
+      << Kind::Table << touchpad << QList<int>();
   QTest::newRow("document with blank stretches, steps that change by a row")
-      << Kind::Sparse << touchpad;
-  QTest::newRow("chat log, slow and uneven") << Kind::Chat << slow;
-  QTest::newRow("document with blank stretches, slow and uneven") << Kind::Sparse << slow;
+      << Kind::Sparse << touchpad << QList<int>();
+  QTest::newRow("chat log, slow and uneven") << Kind::Chat << slow << QList<int>();
+  QTest::newRow("document with blank stretches, slow and uneven")
+      << Kind::Sparse << slow << QList<int>();
   // More new rows than overlapping ones, each frame between two page rows.
-  QTest::newRow("chat log, steps of 300.5") << Kind::Chat << steps(0, 3000, 300.5);
-  QTest::newRow("table, steps of 300.5") << Kind::Table << steps(0, 3000, 300.5);
+  QTest::newRow("chat log, steps of 300.5") << Kind::Chat << steps(0, 3000, 300.5) << QList<int>();
+  QTest::newRow("table, steps of 300.5") << Kind::Table << steps(0, 3000, 300.5) << QList<int>();
   // Into the table 10 rows at a time, then 30: placed one table row back, a frame would fit
   // as well 6 rows above the image's end, which is no reason to think that the page went back
   // up and to cut the rows below.
   QList<double> slowThenFaster = steps(0, 330, 110);
   slowThenFaster << steps(340, 570, 10) << steps(600, 1500, 30);
-  QTest::newRow("identical table rows, 10 rows a step, then 30") << Kind::Table << slowThenFaster;
+  QTest::newRow("identical table rows, 10 rows a step, then 30")
+      << Kind::Table << slowThenFaster << QList<int>();
+  // A menu stays open over five frames. Refused frames widen the search; far from the motion,
+  // only an exact fit may be taken there, or the menu's items, lines of the first view, land
+  // far above. Table rows cannot tell how far the page went meanwhile: there the user stops
+  // scrolling while the menu is open; elsewhere the page scrolls on under it.
+  const QList<int> menu = {8, 9, 10, 11, 12};
+  QList<double> pausing = steps(0, 420, 60);
+  pausing << 420 << 420 << 420 << 420 << 420 << steps(480, 2000, 60);
+  QTest::newRow("identical table rows, a menu open for five frames")
+      << Kind::Table << pausing << menu;
+  QTest::newRow("settings list, a menu open for five frames")
+      << Kind::Settings << steps(0, 2000, 60) << menu;
+  QTest::newRow("chat log, a menu open for five frames")
+      << Kind::Chat << steps(0, 2000, 60) << menu;
+  QTest::newRow("document with blank stretches, a menu open for five frames")
+      << Kind::Sparse << steps(0, 2000, 60) << menu;
 }
 
 // Ordinary pages that fool a matcher looking at bands: long blank stretches, rows that repeat
@@ -841,14 +880,20 @@ void TestLongCaptureStitcher::hardPages()
 {
   QFETCH(Kind, kind);
   QFETCH(QList<double>, scrolls);
+  QFETCH(QList<int>, covered);
   Scenario s;
   s.scrolls = scrolls;
+  s.covered = covered;
   const QImage page = hardPage(kind, 640, 4200, 3);
   const bool whole = std::all_of(scrolls.begin(), scrolls.end(),
                                  [](double y) { return y == std::floor(y); });
   const QList<Placement> found = placements(page, s);
   for (int i = 1; i < scrolls.size(); ++i) {
     const Placement& p = found[i - 1];
+    if (covered.contains(i)) {
+      QVERIFY2(p.status < 0, qPrintable(QStringLiteral("covered frame %1 was placed").arg(i)));
+      continue;
+    }
     const double placed = p.offset - p.subRow;
     QVERIFY2(p.status >= 0 && std::fabs(placed - scrolls[i]) <= (whole ? 0.0 : 0.55),
              qPrintable(QStringLiteral("frame %1 at %2, found %3 (status %4)")
