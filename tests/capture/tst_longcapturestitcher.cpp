@@ -318,6 +318,17 @@ void TestLongCaptureStitcher::scrolling_data()
   QTest::newRow("a refused flick, then a step back onto it")
       << flick << 0 << 1200 + 480 << QList<int>{11} << flick.layout.cursorOnPage;
 
+  // Steps that leave 100 to 140 rows of overlap: the most textured rows of each frame (a photo)
+  // are new, so a band picked for texture alone has nothing on the image to match.
+  Scenario longSteps;
+  longSteps.scrolls = steps(0, 4000, 380);
+  QTest::newRow("long steps, the most textured rows newly scrolled in")
+      << longSteps << 0 << 3800 + 480 << QList<int>() << QRect();
+  longSteps.page.seed = 5;
+  longSteps.scrolls = steps(0, 4000, 340);
+  QTest::newRow("long steps, the most textured rows newly scrolled in, another page")
+      << longSteps << 0 << 3740 + 480 << QList<int>() << QRect();
+
   Scenario inner;
   inner.region = QRect(37, 21, 520, 430);
   inner.scrolls = steps(0, 1500, 110);
