@@ -317,6 +317,12 @@ void TestLongCaptureStitcher::scrolling_data()
   flick.scrolls << 490 << 900 << 860 << 1200;
   QTest::newRow("a refused flick, then a step back onto it")
       << flick << 0 << 1200 + 480 << QList<int>{11} << flick.layout.cursorOnPage;
+  // Upwards, from the page's end.
+  flick.layout.cursorOnPage = QRect(300, 2930, 3, 18);
+  flick.scrolls = steps(3000, 2900, -10);
+  flick.scrolls << 2510 << 2210 << 1910;
+  QTest::newRow("a refused flick upwards confirmed by the frame after it")
+      << flick << 1910 << 3000 + 480 - 1910 << QList<int>{11} << flick.layout.cursorOnPage;
 
   // Steps that leave 100 to 140 rows of overlap: the most textured rows of each frame (a photo)
   // are new, so a band picked for texture alone has nothing on the image to match.
