@@ -1,6 +1,7 @@
 #include "history/historyrecord.h"
 
 #include "history/historyjson.h"
+#include "history/historyrecordreader.h"
 
 #include <QJsonArray>
 #include <QUuid>
@@ -86,64 +87,7 @@ QJsonObject HistoryRecord::toJson() const
 
 HistoryRecord HistoryRecord::fromJson(const QJsonObject& o)
 {
-  HistoryRecord r;
-  r.id = readInt64(o, QStringLiteral("id"));
-  r.createdAt = QDateTime::fromMSecsSinceEpoch(readInt64(o, QStringLiteral("createdAt")));
-  r.imageFile = readString(o, QStringLiteral("imageFile"));
-  r.renderedFile = readString(o, QStringLiteral("renderedFile"));
-  r.editedAt = readInt64(o, QStringLiteral("editedAt"));
-  r.displayId = readInt32(o, QStringLiteral("displayId"));
-  r.sourceSize =
-      QSize(readInt32(o, QStringLiteral("sourceW")), readInt32(o, QStringLiteral("sourceH")));
-  r.dpr = readDouble(o, QStringLiteral("dpr"), 1.0);
-  r.rect =
-      QRectF(readDouble(o, QStringLiteral("rectX"), 0), readDouble(o, QStringLiteral("rectY"), 0),
-             readDouble(o, QStringLiteral("rectW"), 0), readDouble(o, QStringLiteral("rectH"), 0));
-  r.annotations = readString(o, QStringLiteral("annotations"), QStringLiteral("[]"));
-  r.seqCounter = readString(o, QStringLiteral("seqCounter"), QStringLiteral("{}"));
-  r.undoHistory = readStringList(o, QStringLiteral("undoHistory"));
-  r.undoIndex = readInt32(o, QStringLiteral("undoIndex"));
-  r.action = readString(o, QStringLiteral("action"), QStringLiteral("copy"));
-  r.uuid = readString(o, QStringLiteral("uuid"));
-  r.modifiedAt = readInt64(o, QStringLiteral("modifiedAt"));
-  r.deviceId = readString(o, QStringLiteral("deviceId"));
-  for (const QString& raw : readStringList(o, QStringLiteral("tags"))) {
-    const QString tag = raw.trimmed();
-    if (!tag.isEmpty() && !r.tags.contains(tag)) r.tags.append(tag);
-  }
-  r.favorite = readBool(o, QStringLiteral("favorite"));
-  r.note = readString(o, QStringLiteral("note"));
-  r.sourceApp = readString(o, QStringLiteral("sourceApp"));
-  r.sourceTitle = readString(o, QStringLiteral("sourceTitle"));
-  r.sourceUrl = readString(o, QStringLiteral("sourceUrl"));
-  r.outSize = QSize(readInt32(o, QStringLiteral("outW")), readInt32(o, QStringLiteral("outH")));
-  r.savedPath = readString(o, QStringLiteral("savedPath"));
-  for (const QJsonValue& v : o.value(QStringLiteral("uploads")).toArray()) {
-    HistoryUpload u = HistoryUpload::fromJson(v.toObject());
-    if (!u.objectId.isEmpty()) r.uploads.append(u);
-  }
-  r.cloudObjectId = readString(o, QStringLiteral("cloudObjectId"));
-  r.shareUrl = readString(o, QStringLiteral("shareUrl"));
-  r.shareExpiresAt = readInt64(o, QStringLiteral("shareExpiresAt"));
-  r.sharePassword = readBool(o, QStringLiteral("sharePassword"));
-  r.uploadError = readString(o, QStringLiteral("uploadError"));
-  r.uploadErrorAt = readInt64(o, QStringLiteral("uploadErrorAt"));
-  r.uploadErrorHash = readString(o, QStringLiteral("uploadErrorHash"));
-  r.cloudBlock = readString(o, QStringLiteral("cloudBlock"));
-  r.cloudBlockReasons = readStringList(o, QStringLiteral("cloudBlockReasons"));
-  r.cloudBlockedAt = readInt64(o, QStringLiteral("cloudBlockedAt"));
-  r.ocrText = readString(o, QStringLiteral("ocrText"));
-  r.ocrState = readString(o, QStringLiteral("ocrState"));
-  r.kind = readString(o, QStringLiteral("kind"));
-  if (r.kind == QLatin1String("image")) r.kind.clear();
-  r.mediaPath = readString(o, QStringLiteral("mediaPath"));
-  r.projectPath = readString(o, QStringLiteral("projectPath"));
-  r.ownedDir = readString(o, QStringLiteral("ownedDir"));
-  r.durationMs = readInt64(o, QStringLiteral("durationMs"));
-  r.stepCount = readInt32(o, QStringLiteral("stepCount"));
-  // The file's top-level share fields are kept as written; only the legacy upload is added.
-  r.migrateLegacyUpload();
-  return r;
+  return RecordReader::read(o);
 }
 
 bool HistoryRecord::isImage() const

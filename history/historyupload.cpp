@@ -1,6 +1,7 @@
 #include "history/historyupload.h"
 
 #include "history/historyjson.h"
+#include "history/historyrecordreader.h"
 
 #include <QUrl>
 
@@ -30,20 +31,7 @@ QJsonObject HistoryUpload::toJson() const
 
 HistoryUpload HistoryUpload::fromJson(const QJsonObject& o)
 {
-  HistoryUpload u;
-  u.objectId = readString(o, QStringLiteral("objectId"));
-  u.shareUrl = readString(o, QStringLiteral("shareUrl"));
-  u.shareExpiresAt = readInt64(o, QStringLiteral("shareExpiresAt"));
-  u.hasPassword = readBool(o, QStringLiteral("hasPassword"));
-  u.createdAt = readInt64(o, QStringLiteral("createdAt"));
-  u.size = readInt64(o, QStringLiteral("size"));
-  u.name = readString(o, QStringLiteral("name"));
-  u.contentHash = readString(o, QStringLiteral("contentHash"));
-  u.state = readString(o, QStringLiteral("state"));
-  u.block = readString(o, QStringLiteral("block"));
-  u.blockReasons = readStringList(o, QStringLiteral("blockReasons"));
-  u.blockedAt = readInt64(o, QStringLiteral("blockedAt"));
-  return u;
+  return UploadReader::read(o);
 }
 
 bool HistoryUpload::isExpired(qint64 nowMs) const
