@@ -1,8 +1,9 @@
 #include "history/capturehistory.h"
 
 #include "history/historyfileremover.h"
-#include "history/historylog.h"
 #include "history/historyfilewriter.h"
+#include "history/historyindexparser.h"
+#include "history/historylog.h"
 #include "history/historypaths.h"
 #include "history/historytesthooks.h"
 
@@ -104,6 +105,13 @@ IndexRead readIndexFile(const QString& path, QList<HistoryRecord>* out, QString*
     // Only an index that is not there at all is an empty library.
     if (!info.exists() && !info.isSymLink()) return IndexRead::Missing;
     *failure = injected.isEmpty() ? file.errorString() : injected;
+    return IndexRead::Unreadable;
+  }
+  // An index as written here is read in one pass; anything else is left to QJsonDocument.
+  const historyjson::IndexParse parse = historyjson::readIndexRecords(&file, out);
+  if (parse == historyjson::IndexParse::Read) return IndexRead::Parsed;
+  if (parse == historyjson::IndexParse::ReadFailed || !file.seek(0)) {
+    *failure = file.errorString();
     return IndexRead::Unreadable;
   }
   const QByteArray data = file.readAll();

@@ -327,6 +327,7 @@ HistoryRecord RecordReader::read(const QJsonObject& object)
     }
   }
   reader.finish();
+  setCreatedAt(&record, reader.createdMs());
   return record;
 }
 
@@ -497,10 +498,14 @@ void RecordReader::setUploads(QList<HistoryUpload> uploads)
   m_record.uploads = std::move(uploads);
 }
 
+void RecordReader::setCreatedAt(HistoryRecord* record, qint64 ms)
+{
+  record->createdAt = QDateTime::fromMSecsSinceEpoch(ms);
+}
+
 void RecordReader::finish()
 {
   HistoryRecord& r = m_record;
-  r.createdAt = QDateTime::fromMSecsSinceEpoch(m_createdMs);
   r.sourceSize = QSize(m_sourceW, m_sourceH);
   r.outSize = QSize(m_outW, m_outH);
   r.rect = QRectF(m_rectX, m_rectY, m_rectW, m_rectH);

@@ -53,8 +53,12 @@ class RecordReader {
   void setStringList(int key, QStringList list);
   // Uploads without an object id are dropped.
   void setUploads(QList<HistoryUpload> uploads);
-  // Completes the record from what was set.
+  // Completes the record from what was set, all but its creation time, which setCreatedAt
+  // sets: a reader of many records may turn those into local time apart (it costs more than the
+  // rest of a record).
   void finish();
+  qint64 createdMs() const { return m_createdMs; }
+  static void setCreatedAt(HistoryRecord* record, qint64 ms);
 
  private:
   HistoryRecord& m_record;
