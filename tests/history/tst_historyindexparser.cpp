@@ -2,14 +2,17 @@
 // HistoryRecord::fromJson): wherever it reads an index, it must read the same records; where it
 // cannot be sure, it must leave the index to the general reader.
 
+#include "history/capturehistory.h"
 #include "history/historyindexparser.h"
 #include "history/historyrecord.h"
 
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
 
+using dravik::CaptureHistory;
 using dravik::HistoryRecord;
 using dravik::HistoryUpload;
 using dravik::historyjson::IndexParse;
@@ -328,6 +331,23 @@ class TestHistoryIndexParser : public QObject {
     // use.
     QVERIFY2(fastReads > 0.8 * generalReads,
              qPrintable(QStringLiteral("%1 of %2").arg(fastReads).arg(generalReads)));
+  }
+
+  // The store reads such an index through the general reader, as before.
+  void storeReadsWhatOnlyTheGeneralReaderReads()
+  {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile index(dir.filePath(QStringLiteral("index.json")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write(
+        "\xef\xbb\xbf[{\"id\":7,\"uuid\":\"u\",\"modifiedAt\":1,"
+        "\"note\":\"\\ud83d\\ude00\"}]");
+    index.close();
+    const QList<HistoryRecord> records = CaptureHistory(dir.path()).records();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.at(0).id, 7);
+    QCOMPARE(records.at(0).note, QStringLiteral("😀"));
   }
 
   void readFailureIsToldApart()
