@@ -621,11 +621,11 @@ class IndexParser {
 IndexParse readIndexRecords(QIODevice* device, QList<HistoryRecord>* out, qsizetype chunkSize)
 {
   QList<HistoryRecord> records;
-  // A record as written here takes some 600 bytes or more. Reserving for more records than that
-  // spares growing the list (each step moves every record into new memory); the room beyond the
-  // last record is never touched and so costs no memory.
+  // A record as written here takes 530 bytes or more. Reserving for one per 512 bytes spares
+  // growing the list (each step moves every record into new memory); the room a library of long
+  // records leaves unused is never touched and so takes no memory.
   const qint64 size = device->size();
-  if (size > 0) records.reserve(qsizetype(std::min<qint64>(size / 256, 1 << 20)) + 16);
+  if (size > 0) records.reserve(qsizetype(std::min<qint64>(size / 512, 1 << 16)) + 16);
   const IndexParse result = IndexParser(device, chunkSize).index(&records);
   if (result == IndexParse::Read) *out = std::move(records);
   return result;

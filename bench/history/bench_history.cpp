@@ -103,6 +103,19 @@ int main(int argc, char** argv)
   for (int i = 0; i < kReads; ++i) history.records();
   report("records() sorted", msSince(t), kReads);
 
+  // The reader an index goes through when the single-pass one leaves it (an index written by
+  // hand in a form that one does not read), on the same text.
+  {
+    QFile index(history.indexPath());
+    if (!index.open(QIODevice::ReadOnly)) return 1;
+    const QByteArray json = index.readAll();
+    t.restart();
+    QList<HistoryRecord> general;
+    for (const QJsonValue& v : QJsonDocument::fromJson(json).array())
+      general.append(HistoryRecord::fromJson(v.toObject()));
+    report("parse, QJsonDocument and fromJson", msSince(t));
+  }
+
   const QImage source = [] {
     QImage img(640, 400, QImage::Format_ARGB32);
     img.fill(Qt::darkCyan);
