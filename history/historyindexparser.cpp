@@ -355,10 +355,27 @@ class IndexParser {
     if (escaped) {
       unescape(body);
       *out = QString::fromUtf8(m_text);
+    } else if (!ascii) {
+      *out = QString::fromUtf8(body);
+    } else if (body.isEmpty() || body.size() > kMaxSharedLength) {
+      // An empty value stays distinct from a missing one (an empty slot holds a null string).
+      *out = QString::fromLatin1(body);
     } else {
-      *out = ascii ? QString::fromLatin1(body) : QString::fromUtf8(body);
+      *out = shared(body);
     }
     return true;
+  }
+
+  // Short values that come back record after record (an action, an application, a device, an
+  // empty document) share one string instead of each taking memory of its own.
+  QString shared(QByteArrayView ascii)
+  {
+    quint32 hash = 2166136261u;
+    for (const char c : ascii) hash = (hash ^ quint8(c)) * 16777619u;
+    QString& slot = m_shared[hash % kSharedSlots];
+    if (slot.size() != ascii.size() || QLatin1StringView(ascii) != slot)
+      slot = QString::fromLatin1(ascii);
+    return slot;
   }
 
   // A member's name as UTF-8, valid until the next key or string is read.
@@ -613,6 +630,9 @@ class IndexParser {
   const char* m_end = nullptr;
   int m_depth = 0;
   QByteArray m_text;
+  static constexpr qsizetype kMaxSharedLength = 48;
+  static constexpr quint32 kSharedSlots = 64;
+  QString m_shared[kSharedSlots];
   LocalTimes m_times;
 };
 
