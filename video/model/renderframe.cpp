@@ -67,6 +67,26 @@ QSize sourceSizeOf(const QImage& frame, const RenderAssets& assets)
   return assets.sourceSize.isValid() ? assets.sourceSize : frame.size();
 }
 
+struct ZoomAt {
+  double zoom = 1.0;
+  QPointF focus;
+};
+
+ZoomAt zoomAt(const RenderAssets& assets, double time, const QSize& S, const QRectF& content)
+{
+  const double sw = S.width(), sh = S.height();
+  ZoomAt z{1.0, QPointF(content.width() / 2, content.height() / 2)};
+  if (!assets.zoomPath.isEmpty() && sw > 0 && sh > 0) {
+    const QRectF crop = zoomRectAt(assets.zoomPath, time, sw, sh);
+    if (crop.width() > 0 && crop.width() < sw - 0.5) {
+      z.zoom = sw / crop.width();
+      z.focus = QPointF(crop.center().x() * content.width() / sw,
+                        crop.center().y() * content.height() / sh);
+    }
+  }
+  return z;
+}
+
 }  // namespace
 
 bool backgroundFollowsFrame(const VideoProject& project, const RenderAssets& assets)
@@ -103,17 +123,9 @@ void renderFrameContent(QPainter& p, const QImage& frame, double time,
   const CanvasPainting painting(p, l.canvas);
   const QRectF& content = l.content;
 
-  const double sw = S.width(), sh = S.height();
-  double zoom = 1.0;
-  QPointF focus(content.width() / 2, content.height() / 2);
-  if (!assets.zoomPath.isEmpty() && sw > 0 && sh > 0) {
-    const QRectF crop = zoomRectAt(assets.zoomPath, time, sw, sh);
-    if (crop.width() > 0 && crop.width() < sw - 0.5) {
-      zoom = sw / crop.width();
-      focus = QPointF(crop.center().x() * content.width() / sw,
-                      crop.center().y() * content.height() / sh);
-    }
-  }
+  const ZoomAt za = zoomAt(assets, time, S, content);
+  const double zoom = za.zoom;
+  const QPointF focus = za.focus;
   const QRectF Z = zoomedRect(content, focus.x(), focus.y(), zoom);
   QTransform T;
   if (zoom > 1.0001) {
@@ -150,6 +162,24 @@ void renderFrame(QPainter& p, const QImage& frame, double time, const VideoProje
 {
   renderFrameBackground(p, frame, project, assets);
   renderFrameContent(p, frame, time, project, assets, cameraFrame);
+}
+
+bool rendersFrameUnchanged(const QImage& frame, double time, const VideoProject& project,
+                           const RenderAssets& assets, const QImage& cameraFrame)
+{
+  if (frame.isNull()) return false;
+  const QSize S = sourceSizeOf(frame, assets);
+  // The canvas is evened for the encoder: an odd frame is painted onto a larger or smaller one.
+  if (S != frame.size() || outputSize(S, project) != S) return false;
+  const FrameLayout l = frameLayout(S, project);
+  if (l.hasBackground || l.canvas != QSizeF(S) || l.content != QRectF(QPointF(0, 0), l.canvas))
+    return false;
+  if (zoomAt(assets, time, S, l.content).zoom > 1.0001) return false;
+  if (assets.tracks) {
+    if (project.cursor.show && !assets.tracks->mouse.isEmpty()) return false;
+    if (project.keys.show && !assets.tracks->keys.isEmpty()) return false;
+  }
+  return cameraFrame.isNull() || !cameraEffectsAt(project, time).show;
 }
 
 QImage renderFrameImage(const QImage& frame, double time, const VideoProject& project,

@@ -29,6 +29,11 @@ void renderFrameContent(QPainter& painter, const QImage& frame, double time,
 // A blurred background without a picture of its own blurs the current frame.
 bool backgroundFollowsFrame(const VideoProject& project, const RenderAssets& assets);
 
+// True when renderFrame would paint exactly the frame's own pixels over the whole canvas (no
+// background, letterbox, zoom, overlay or camera at that time), so a caller may use the frame
+// as it is. Colour values match; alpha does not count, as the canvas is opaque black below.
+bool rendersFrameUnchanged(const QImage& frame, double time, const VideoProject& project,
+                           const RenderAssets& assets, const QImage& cameraFrame);
 // The whole edited frame at outputSize, for callers that want an image.
 QImage renderFrameImage(const QImage& frame, double time, const VideoProject& project,
                         const RenderAssets& assets, const QImage& cameraFrame);

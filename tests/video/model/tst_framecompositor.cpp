@@ -196,6 +196,74 @@ class TestFrameCompositor : public QObject {
     QVERIFY(testkit::maxChannelDifference(out, src) <= 1);
   }
 
+  // The exporter hands a frame to the encoder as it is where this says so; it must hold exactly
+  // when painting would give the frame's own colours, and not when any edit shows.
+  void unchangedFrame_data()
+  {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("unchanged");
+    QTest::newRow("no edit") << "none" << true;
+    QTest::newRow("camera on, no picture") << "camera on" << true;
+    QTest::newRow("cursor on, no mouse track") << "cursor no track" << true;
+    QTest::newRow("zoom path, outside its zoom") << "zoom later" << true;
+    QTest::newRow("colour background") << "background" << false;
+    QTest::newRow("letterbox") << "letterbox" << false;
+    QTest::newRow("zoomed in") << "zoom now" << false;
+    QTest::newRow("cursor drawn") << "cursor" << false;
+    QTest::newRow("key caption") << "keys" << false;
+    QTest::newRow("camera picture") << "camera picture" << false;
+    QTest::newRow("odd size, canvas evened") << "odd" << false;
+  }
+  void unchangedFrame()
+  {
+    QFETCH(QString, edit);
+    QFETCH(bool, unchanged);
+    QImage src = quadrants(320, 180);
+    VideoProject p;
+    RenderAssets a;
+    record::InputTracks tracks;
+    tracks.hasInput = true;
+    tracks.rw = 320;
+    tracks.rh = 180;
+    a.tracks = &tracks;
+    QImage cam;
+    const double t = 500;
+    if (edit == QLatin1String("camera on") || edit == QLatin1String("camera picture")) {
+      p.camera.show = true;
+      if (edit == QLatin1String("camera picture")) cam = solid(160, 90, QColor(255, 0, 0));
+    }
+    if (edit == QLatin1String("cursor no track")) p.cursor.show = true;
+    if (edit == QLatin1String("cursor")) {
+      p.cursor.show = true;
+      p.cursor.idleHide = false;
+      tracks.mouse = {ev(100, "m", 100, 100), ev(400, "cd", 120, 100)};
+    }
+    if (edit == QLatin1String("keys")) {
+      p.keys.show = true;
+      tracks.keys = {ev(100, "kd", 0, 0, 1, "Ctrl"), ev(200, "kd", 0, 0, 65, "A")};
+    }
+    if (edit.startsWith(QLatin1String("zoom"))) {
+      // Zoomed only from 2 s on: at 0.5 s the crop is the whole frame.
+      a.zoomPath.t = {0, 1999, 2000, 3000};
+      a.zoomPath.x = {0, 0, 160, 160};
+      a.zoomPath.y = {0, 0, 0, 0};
+      a.zoomPath.w = {320, 320, 160, 160};
+      a.zoomPath.h = {180, 180, 90, 90};
+    }
+    const double at = edit == QLatin1String("zoom now") ? 2500 : t;
+    if (edit == QLatin1String("background")) {
+      p.bg.type = BackgroundType::Color;
+      p.bg.color = QStringLiteral("#FF00FF");
+      p.bg.padding = 160;
+    }
+    if (edit == QLatin1String("letterbox")) p.bg.aspectRatio = QStringLiteral("1:1");
+    if (edit == QLatin1String("odd")) src = quadrants(321, 181);
+
+    QCOMPARE(rendersFrameUnchanged(src, at, p, a, cam), unchanged);
+    const QImage out = renderFrameImage(src, at, p, a, cam).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(out == src.convertToFormat(QImage::Format_RGB32), unchanged);
+  }
+
   void letterboxZoomBubble()
   {
     const QImage src = quadrants(320, 180);
