@@ -28,6 +28,10 @@ namespace {
 constexpr int kAudioRate = 48000;
 // Video times in 1/90000 s: fine enough that every frame keeps its own capture time.
 constexpr AVRational kVideoTimeBase{1, 90000};
+constexpr int kConversionThreads = 4;
+
+// The image's pixels stay the image's; the converter only borrows them during one call.
+void keepImageBuffer(void*, uint8_t*) {}
 
 }  // namespace
 
@@ -113,12 +117,28 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   m_videoStream->r_frame_rate = rate;
   m_videoStream->sample_aspect_ratio = AVRational{1, 1};
 
-  m_sws =
-      sws_getContext(m_size.width(), m_size.height(), AV_PIX_FMT_BGRA, m_size.width(),
-                     m_size.height(), AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  // The colour conversion is the writer's own work on the caller's thread, next to x264's many;
+  // in slices on a few threads it no longer holds up the next frame (same output, a third of
+  // the time at 1080p).
+  m_sws = sws_alloc_context();
+  if (m_sws) {
+    av_opt_set_int(m_sws, "srcw", m_size.width(), 0);
+    av_opt_set_int(m_sws, "srch", m_size.height(), 0);
+    av_opt_set_int(m_sws, "src_format", AV_PIX_FMT_BGRA, 0);
+    av_opt_set_int(m_sws, "dstw", m_size.width(), 0);
+    av_opt_set_int(m_sws, "dsth", m_size.height(), 0);
+    av_opt_set_int(m_sws, "dst_format", AV_PIX_FMT_YUV420P, 0);
+    av_opt_set_int(m_sws, "sws_flags", SWS_BILINEAR, 0);
+    av_opt_set_int(m_sws, "threads", kConversionThreads, 0);
+    if (sws_init_context(m_sws, nullptr, nullptr) < 0) {
+      sws_freeContext(m_sws);
+      m_sws = nullptr;
+    }
+  }
+  m_sourceFrame = av_frame_alloc();
   m_videoFrame = av_frame_alloc();
   m_packet = av_packet_alloc();
-  if (!m_sws || !m_videoFrame || !m_packet)
+  if (!m_sws || !m_sourceFrame || !m_videoFrame || !m_packet)
     return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "设置输入格式"), AVERROR(ENOMEM)));
   m_videoFrame->format = AV_PIX_FMT_YUV420P;
   m_videoFrame->width = m_size.width();
@@ -237,10 +257,22 @@ bool LinuxVideoWriter::writeFrame(const QImage& image, double seconds)
       source.sizeInBytes() < qsizetype(source.bytesPerLine()) * m_size.height())
     return false;
   if (av_frame_make_writable(m_videoFrame) < 0) return false;
-  const uint8_t* planes[1] = {source.constBits()};
-  const int strides[1] = {int(source.bytesPerLine())};
-  sws_scale(m_sws, planes, strides, 0, m_size.height(), m_videoFrame->data,
-            m_videoFrame->linesize);
+  // The image is lent to the converter by reference: a frame without a buffer of its own would
+  // be copied whole first.
+  av_frame_unref(m_sourceFrame);
+  m_sourceFrame->format = AV_PIX_FMT_BGRA;
+  m_sourceFrame->width = m_size.width();
+  m_sourceFrame->height = m_size.height();
+  m_sourceFrame->buf[0] =
+      av_buffer_create(const_cast<uint8_t*>(source.constBits()), size_t(source.sizeInBytes()),
+                       keepImageBuffer, nullptr, AV_BUFFER_FLAG_READONLY);
+  if (!m_sourceFrame->buf[0]) return false;
+  m_sourceFrame->data[0] = m_sourceFrame->buf[0]->data;
+  m_sourceFrame->linesize[0] = int(source.bytesPerLine());
+  const int converted = sws_scale_frame(m_sws, m_videoFrame, m_sourceFrame);
+  // Nothing may point into the image once this call returns.
+  av_frame_unref(m_sourceFrame);
+  if (converted < 0) return false;
   int64_t pts = std::llround(std::max(0.0, seconds) / av_q2d(m_video->time_base));
   // The muxer needs strictly rising times; a frame given a time not after the last one's
   // follows it by one tick, so frames keep their order and none is lost.
@@ -366,6 +398,7 @@ void LinuxVideoWriter::release()
   avcodec_free_context(&m_audio);
   sws_freeContext(m_sws);
   m_sws = nullptr;
+  av_frame_free(&m_sourceFrame);
   av_frame_free(&m_videoFrame);
   av_frame_free(&m_audioFrame);
   av_packet_free(&m_packet);

@@ -66,6 +66,7 @@ class LinuxVideoWriter : public IVideoWriter {
   AVStream* m_videoStream = nullptr;
   AVStream* m_audioStream = nullptr;
   SwsContext* m_sws = nullptr;
+  AVFrame* m_sourceFrame = nullptr;
   AVFrame* m_videoFrame = nullptr;
   AVFrame* m_audioFrame = nullptr;
   AVPacket* m_packet = nullptr;

@@ -187,6 +187,48 @@ class TestVideoWriter : public QObject {
       QCOMPARE(frameNumberOf(reader->frameAt(n / expectedFps, QSize())), n);
   }
 
+  // The writer reads a frame through the image's own row stride: a picture inside a wider
+  // buffer and one in another pixel format come out as drawn.
+  void framesInAnyLayout()
+  {
+    const QSize size(320, 240);
+    const QString path = file(QStringLiteral("layouts.mp4"));
+    auto writer = createVideoWriter();
+    VideoWriterOptions options;
+    options.path = path;
+    options.size = size;
+    QString error;
+    QVERIFY2(writer->open(options, &error), qPrintable(error));
+    QImage wide(size.width() + 24, size.height() + 3, QImage::Format_RGB32);
+    wide.fill(Qt::magenta);
+    const int frames = 6;
+    for (int i = 0; i < frames; ++i) {
+      const QImage drawn = numberedFrame(size, i);
+      QImage given;
+      if (i % 3 == 0) {
+        given = drawn;
+      } else if (i % 3 == 1) {
+        QPainter(&wide).drawImage(8, 2, drawn);
+        given = QImage(wide.constBits() + 2 * wide.bytesPerLine() + 8 * 4, size.width(),
+                       size.height(), wide.bytesPerLine(), QImage::Format_RGB32);
+      } else {
+        given = drawn.convertToFormat(QImage::Format_RGB888);
+      }
+      QVERIFY(writer->writeFrame(given, i / 30.0));
+    }
+    QVERIFY2(writer->finish(&error), qPrintable(error));
+    auto reader = openVideoReader(path, &error);
+    QVERIFY2(reader, qPrintable(error));
+    for (int i = 0; i < frames; ++i) {
+      const QImage back = reader->frameAt(i / 30.0, QSize());
+      QCOMPARE(frameNumberOf(back), i);
+      const double difference =
+          dravik::testkit::meanChannelDifference(back, numberedFrame(size, i));
+      QVERIFY2(difference >= 0 && difference < 4,
+               qPrintable(QStringLiteral("frame %1: %2").arg(i).arg(difference)));
+    }
+  }
+
   void pushedAudioReachesTheFile()
   {
     const QString path = file("live-audio.mp4");
