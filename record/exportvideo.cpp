@@ -19,7 +19,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace dravik {
 
@@ -42,6 +47,86 @@ bool replaceOutput(const QString& tmp, const QString& output)
 struct Span {
   double start = 0.0;
   double end = 0.0;
+};
+
+// Reads the frames of one range on a thread of its own, a few frames ahead of the caller, so
+// that decoding and colour conversion overlap composing and encoding. The images come from the
+// reader's small pool of recycled pictures, so only a couple are kept in flight.
+class FrameReadAhead {
+ public:
+  FrameReadAhead(platform::IVideoReader& reader, double start, double end, double fps)
+  {
+    m_thread = std::thread([this, &reader, start, end, fps] {
+      QString error;
+      const bool ok = reader.readFrames(
+          start, end, fps, QSize(),
+          [this](const QImage& frame, double t) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_room.wait(lock, [this] { return m_stop || m_queue.size() < kDepth; });
+            if (m_stop) return false;
+            m_queue.push_back({frame, t});
+            m_ready.notify_one();
+            return true;
+          },
+          &error);
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_ok = ok;
+      m_error = error;
+      m_done = true;
+      m_ready.notify_one();
+    });
+  }
+
+  ~FrameReadAhead()
+  {
+    stop();
+    m_thread.join();
+  }
+
+  // The next frame and its time; false once the range is read (or reading failed).
+  bool next(QImage* frame, double* t)
+  {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    // The caller is done with the frame it had; dropping it here lets the reader write that
+    // picture again.
+    *frame = QImage();
+    m_ready.wait(lock, [this] { return m_done || !m_queue.empty(); });
+    if (m_queue.empty()) return false;
+    *frame = m_queue.front().first;
+    *t = m_queue.front().second;
+    m_queue.pop_front();
+    m_room.notify_one();
+    return true;
+  }
+
+  // Ends reading early; what the reader reported is kept.
+  void stop()
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stop = true;
+    m_queue.clear();
+    m_room.notify_one();
+  }
+
+  // Valid once next returned false.
+  bool ok(QString* error)
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_ok && error) *error = m_error;
+    return m_ok;
+  }
+
+ private:
+  static constexpr size_t kDepth = 2;
+  std::thread m_thread;
+  std::mutex m_mutex;
+  std::condition_variable m_ready;
+  std::condition_variable m_room;
+  std::deque<std::pair<QImage, double>> m_queue;
+  bool m_stop = false;
+  bool m_done = false;
+  bool m_ok = false;
+  QString m_error;
 };
 
 }  // namespace
@@ -249,44 +334,59 @@ bool exportVideo(const VideoExportOptions& o, const ExportProgress& progress, QS
     const bool last = i == spans.size() - 1;
     // The frame on a span's end belongs to the next span's start: only the last span writes it.
     const double readEnd = last ? span.end : span.end - 500.0 / fps;
-    readOk = reader->readFrames(
-        span.start / 1000, readEnd / 1000, fps, QSize(),
-        [&](const QImage& frame, double t) {
-          const double tMs = t * 1000;
-          canvas.fill(Qt::black);
-          QImage cameraFrame;
-          if (camera)
-            cameraFrame =
-                camera->frameAt(std::max(0.0, (tMs - o.cameraOffsetMs) / 1000), QSize(640, 640));
-          {
-            QPainter painter(&canvas);
-            edit::renderFrame(painter, frame, tMs, o.project, assets, cameraFrame);
-          }
-          const double outMs = base + (tMs - span.start);
-          if (gif) {
-            QImage img =
-                canvas.size() == encodeSize
-                    ? canvas
-                    : canvas.scaled(encodeSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            img = img.convertToFormat(QImage::Format_RGBA8888);
-            if (GifEncoder::addFrame(gif, img.constBits(), GifEncoder::Rgba8888, img.width(),
-                                     img.height(), &encoderError) != 0) {
-              failed = true;
-              frameError = gifEncoderErrorText(encoderError);
-              return false;
-            }
-          } else if (!writer->writeFrame(canvas, outMs / 1000)) {
-            failed = true;
-            frameError = QStringLiteral("encoder rejected frame");
-            return false;
-          }
-          if (progress && !progress(std::clamp(outMs / totalMs, 0.0, 1.0))) {
-            cancelled = true;
-            return false;
-          }
-          return true;
-        },
-        &readerError);
+    const auto onFrame = [&](const QImage& frame, double t) {
+      const double tMs = t * 1000;
+      QImage cameraFrame;
+      if (camera)
+        cameraFrame =
+            camera->frameAt(std::max(0.0, (tMs - o.cameraOffsetMs) / 1000), QSize(640, 640));
+      // Where nothing is drawn over the frame, it goes to the encoder as it is: no copy into
+      // the canvas.
+      const bool asIs = edit::rendersFrameUnchanged(frame, tMs, o.project, assets, cameraFrame);
+      if (!asIs) {
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        edit::renderFrame(painter, frame, tMs, o.project, assets, cameraFrame);
+      }
+      const QImage& composed = asIs ? frame : canvas;
+      const double outMs = base + (tMs - span.start);
+      if (gif) {
+        QImage img =
+            composed.size() == encodeSize
+                ? composed
+                : composed.scaled(encodeSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        img = img.convertToFormat(QImage::Format_RGBA8888);
+        if (GifEncoder::addFrame(gif, img.constBits(), GifEncoder::Rgba8888, img.width(),
+                                 img.height(), &encoderError) != 0) {
+          failed = true;
+          frameError = gifEncoderErrorText(encoderError);
+          return false;
+        }
+      } else if (!writer->writeFrame(composed, outMs / 1000)) {
+        failed = true;
+        frameError = QStringLiteral("encoder rejected frame");
+        return false;
+      }
+      if (progress && !progress(std::clamp(outMs / totalMs, 0.0, 1.0))) {
+        cancelled = true;
+        return false;
+      }
+      return true;
+    };
+    {
+      FrameReadAhead ahead(*reader, span.start / 1000, readEnd / 1000, fps);
+      QImage frame;
+      double t = 0.0;
+      while (ahead.next(&frame, &t)) {
+        if (!onFrame(frame, t)) {
+          ahead.stop();
+          break;
+        }
+      }
+      frame = QImage();
+      // A stop asked for here is not a reading failure: the reader answers true then.
+      if (!failed && !cancelled) readOk = ahead.ok(&readerError);
+    }
     if (!readOk || failed || cancelled) break;
     base += span.end - span.start;
   }

@@ -262,11 +262,14 @@ int main(int argc, char** argv) {
   dir.setAutoRemove(qEnvironmentVariableIsEmpty("BENCH_KEEP"));
   if (!dir.autoRemove())
     std::printf("files in %s\n", qPrintable(dir.path()));
-  benchGif(dir.path());
-  if (qEnvironmentVariableIsEmpty("BENCH_GIF_ONLY")) {
+  // BENCH_GIF_ONLY=1 or BENCH_EXPORT_ONLY=1 runs only that part.
+  const bool gifOnly = !qEnvironmentVariableIsEmpty("BENCH_GIF_ONLY");
+  const bool exportOnly = !qEnvironmentVariableIsEmpty("BENCH_EXPORT_ONLY");
+  if (!exportOnly) benchGif(dir.path());
+  if (!gifOnly && !exportOnly) {
     benchRecording(dir.path(), false);
     benchRecording(dir.path(), true);
   }
-  if (qEnvironmentVariableIsEmpty("BENCH_GIF_ONLY")) benchExport(dir.path());
+  if (!gifOnly) benchExport(dir.path());
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "record/exportrun.h"
 #include "record/exportvideo.h"
 #include "testkit/testkit.h"
+#include "video/model/renderframe.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -222,6 +223,77 @@ class TestExportVideo : public QObject {
     QVERIFY(!reports.isEmpty());
     QVERIFY(std::is_sorted(reports.begin(), reports.end()));
     QVERIFY(reports.last() > 0.95);
+  }
+
+  // Each written frame is the source's picture at its time on the span grid, composed as the
+  // compositor paints it; frames the compositor leaves alone take a shorter road to the encoder
+  // and must still land in order and at their times.
+  void mp4FramesAtTheirTimes_data()
+  {
+    QTest::addColumn<bool>("background");
+    QTest::newRow("unedited picture, cut") << false;
+    QTest::newRow("colour background, cut") << true;
+  }
+  void mp4FramesAtTheirTimes()
+  {
+    QFETCH(bool, background);
+    // The pattern's hue turns by 24 degrees a frame, so every frame differs clearly from the
+    // next one.
+    const QString source = m_dir.filePath(QStringLiteral("turning.mp4"));
+    int code = 0;
+    if (!QFile::exists(source))
+      testkit::runProgram(
+          QStringLiteral("ffmpeg"),
+          {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=30,hue=h=t*720", "-t",
+           "3", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "30", source},
+          &code);
+    QCOMPARE(code, 0);
+    VideoExportOptions o = options(QStringLiteral("frames-%1.mp4").arg(background));
+    o.source = source;
+    o.project.segments = {{0, 1000}, {2000, 3000}};
+    if (background) {
+      o.project.bg.type = edit::BackgroundType::Color;
+      o.project.bg.color = QStringLiteral("#336699");
+      o.project.bg.padding = 200;
+    }
+    o.quality = 1;
+    QString error;
+    QVERIFY2(exportVideo(o, {}, &error), qPrintable(error));
+    const QSize size(320, 240);
+    const QByteArray raw =
+        testkit::runProgram(QStringLiteral("ffmpeg"),
+                            {"-v", "error", "-i", o.output, "-fps_mode", "passthrough", "-f",
+                             "rawvideo", "-pix_fmt", "rgb24", "-"},
+                            &code);
+    QCOMPARE(code, 0);
+    const qsizetype frameBytes = qsizetype(size.width()) * size.height() * 3;
+    // 30 frames of the first span (its end belongs to the second), 31 of the last.
+    QList<double> times;
+    for (int i = 0; i < 30; ++i) times << i * 1000.0 / 30;
+    for (int i = 0; i <= 30; ++i) times << 2000 + i * 1000.0 / 30;
+    QCOMPARE(raw.size(), frameBytes * times.size());
+    auto reader = platform::openVideoReader(source, nullptr);
+    QVERIFY(reader);
+    edit::RenderAssets assets;
+    assets.sourceSize = size;
+    const auto composed = [&](double ms) {
+      return edit::renderFrameImage(reader->frameAt(ms / 1000, QSize()), ms, o.project, assets,
+                                    QImage());
+    };
+    for (int i = 0; i < times.size(); ++i) {
+      const QImage got(reinterpret_cast<const uchar*>(raw.constData()) + i * frameBytes,
+                       size.width(), size.height(), size.width() * 3, QImage::Format_RGB888);
+      const double right = testkit::meanChannelDifference(got, composed(times.at(i)));
+      // The picture a frame step away must be clearly worse, or the check would not tell.
+      // (The last time, 3 s, shows the source's last frame, the one at 2966.7 ms.)
+      const double back = i == times.size() - 1 ? 2000.0 / 30 : 1000.0 / 30;
+      const double step = i == 0 ? 1000.0 / 30 : times.at(i) - back;
+      const double neighbour = testkit::meanChannelDifference(got, composed(step));
+      QVERIFY2(
+          right >= 0 && right < 3 && neighbour > 2 * right,
+          qPrintable(
+              QStringLiteral("frame %1: %2 (neighbour %3)").arg(i).arg(right).arg(neighbour)));
+    }
   }
 
   void mp4WithoutSoundWhenBothOff()
