@@ -1,5 +1,6 @@
 #include "platform/linux/linuxvideoreader.h"
 
+#include "platform/linux/decodedpictures.h"
 #include "platform/linux/ffmpegsupport.h"
 
 extern "C" {
@@ -57,6 +58,7 @@ QImage fitImage(const QImage& image, const QSize& maxSize)
 
 LinuxVideoReader::~LinuxVideoReader()
 {
+  decodedpictures::forget(this);
   clearRun();
   sws_freeContext(m_sws);
   av_frame_free(&m_frame);
@@ -237,6 +239,7 @@ QImage LinuxVideoReader::convert(const AVFrame* frame, const QSize& size)
   uint8_t* planes[1] = {image.bits()};
   const int strides[1] = {int(image.bytesPerLine())};
   sws_scale(m_sws, frame->data, frame->linesize, 0, frame->height, planes, strides);
+  if (target == source) decodedpictures::remember(this, image, frame);
   return image;
 }
 

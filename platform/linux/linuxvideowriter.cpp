@@ -1,6 +1,7 @@
 #include "platform/linux/linuxvideowriter.h"
 
 #include "platform/linux/audiomixer.h"
+#include "platform/linux/decodedpictures.h"
 #include "platform/linux/ffmpegsupport.h"
 #include "platform/linux/linuxvideoreader.h"
 
@@ -247,6 +248,49 @@ bool LinuxVideoWriter::sendAudio(AVFrame* frame)
 bool LinuxVideoWriter::writeFrame(const QImage& image, double seconds)
 {
   if (!m_open || image.size() != m_size) return false;
+  int64_t pts = std::llround(std::max(0.0, seconds) / av_q2d(m_video->time_base));
+  // The muxer needs strictly rising times; a frame given a time not after the last one's
+  // follows it by one tick, so frames keep their order and none is lost.
+  if (pts <= m_lastVideoPts) pts = m_lastVideoPts + 1;
+  AVFrame* decoded = decodedpictures::sourceOf(image);
+  const bool direct = decoded && decoded->format == AV_PIX_FMT_YUV420P &&
+                      decoded->color_range != AVCOL_RANGE_JPEG &&
+                      decoded->width == m_size.width() && decoded->height == m_size.height();
+  const bool sent = direct ? sendDecoded(decoded, pts) : sendConverted(image, pts);
+  av_frame_free(&decoded);
+  if (!sent) return false;
+  m_lastVideoPts = pts;
+  if (m_audioMode == 2) writeMixedAhead(seconds + 0.5);
+  return true;
+}
+
+bool LinuxVideoWriter::sendDecoded(const AVFrame* decoded, int64_t pts)
+{
+  // Only the planes go to the encoder: the decoder's picture type, key-frame mark and side data
+  // must not steer the new stream.
+  AVFrame* frame = av_frame_alloc();
+  if (!frame) return false;
+  frame->format = decoded->format;
+  frame->width = decoded->width;
+  frame->height = decoded->height;
+  bool ok = true;
+  for (int i = 0; i < AV_NUM_DATA_POINTERS; ++i) {
+    if (decoded->buf[i]) {
+      frame->buf[i] = av_buffer_ref(decoded->buf[i]);
+      ok = ok && frame->buf[i];
+    }
+    frame->data[i] = decoded->data[i];
+    frame->linesize[i] = decoded->linesize[i];
+  }
+  frame->pts = pts;
+  frame->pkt_duration = m_frameTicks;
+  ok = ok && frame->buf[0] && sendVideo(frame);
+  av_frame_free(&frame);
+  return ok;
+}
+
+bool LinuxVideoWriter::sendConverted(const QImage& image, int64_t pts)
+{
   QImage source = image;
   if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32 &&
       source.format() != QImage::Format_ARGB32_Premultiplied)
@@ -273,16 +317,9 @@ bool LinuxVideoWriter::writeFrame(const QImage& image, double seconds)
   // Nothing may point into the image once this call returns.
   av_frame_unref(m_sourceFrame);
   if (converted < 0) return false;
-  int64_t pts = std::llround(std::max(0.0, seconds) / av_q2d(m_video->time_base));
-  // The muxer needs strictly rising times; a frame given a time not after the last one's
-  // follows it by one tick, so frames keep their order and none is lost.
-  if (pts <= m_lastVideoPts) pts = m_lastVideoPts + 1;
-  m_lastVideoPts = pts;
   m_videoFrame->pts = pts;
   m_videoFrame->pkt_duration = m_frameTicks;
-  if (!sendVideo(m_videoFrame)) return false;
-  if (m_audioMode == 2) writeMixedAhead(seconds + 0.5);
-  return true;
+  return sendVideo(m_videoFrame);
 }
 
 bool LinuxVideoWriter::queuePcm(const int16_t* samples, int frames)

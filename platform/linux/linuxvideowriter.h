@@ -51,6 +51,9 @@ class LinuxVideoWriter : public IVideoWriter {
  private:
   bool openAudioStream();
   bool sendVideo(AVFrame* frame);
+  // A picture the video reader decoded, sent as the decoder's own planes.
+  bool sendDecoded(const AVFrame* decoded, int64_t pts);
+  bool sendConverted(const QImage& image, int64_t pts);
   bool sendAudio(AVFrame* frame);
   bool drain(AVCodecContext* codec, AVStream* stream);
   bool encodePendingAudio(bool final);

@@ -229,6 +229,52 @@ class TestVideoWriter : public QObject {
     }
   }
 
+  // Pictures straight from the reader are encoded from the decoder's own planes; a picture
+  // painted on after reading must be written as painted, never as the frame it came from.
+  void readerPicturesKeepTheirChanges()
+  {
+    const QSize size(320, 240);
+    const QString path = file(QStringLiteral("reread.mp4"));
+    QString error;
+    auto reader = openVideoReader(m_silent, &error);
+    QVERIFY2(reader, qPrintable(error));
+    auto writer = createVideoWriter();
+    VideoWriterOptions options;
+    options.path = path;
+    options.size = size;
+    QVERIFY2(writer->open(options, &error), qPrintable(error));
+    const QRect mark(200, 150, 60, 60);
+    int written = 0;
+    QVERIFY(reader->readFrames(
+        0.0, 1.0, 30.0, QSize(),
+        [&](const QImage& frame, double t) {
+          QImage given = frame;
+          if (written % 2) QPainter(&given).fillRect(mark, Qt::red);
+          ++written;
+          return writer->writeFrame(given, t);
+        },
+        &error));
+    QVERIFY2(writer->finish(&error), qPrintable(error));
+    QCOMPARE(written, 31);
+    auto back = openVideoReader(path, &error);
+    QVERIFY2(back, qPrintable(error));
+    auto source = openVideoReader(m_silent, &error);
+    QVERIFY2(source, qPrintable(error));
+    for (int i = 0; i < written; ++i) {
+      const QImage got = back->frameAt(i / 30.0, QSize());
+      QCOMPARE(frameNumberOf(got), i);
+      const QColor centre = got.pixelColor(mark.center());
+      const bool red = centre.red() > 200 && centre.green() < 60 && centre.blue() < 60;
+      QVERIFY2(red == bool(i % 2), qPrintable(QStringLiteral("frame %1").arg(i)));
+      if (i % 2 == 0) {
+        const double difference =
+            dravik::testkit::meanChannelDifference(got, source->frameAt(i / 30.0, QSize()));
+        QVERIFY2(difference >= 0 && difference < 3,
+                 qPrintable(QStringLiteral("frame %1: %2").arg(i).arg(difference)));
+      }
+    }
+  }
+
   void pushedAudioReachesTheFile()
   {
     const QString path = file("live-audio.mp4");
