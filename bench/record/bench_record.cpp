@@ -19,12 +19,23 @@
 #include "record/gifencoder.h"
 #include "record/recordcontroller.h"
 
+#include <sys/resource.h>
+
 #include <cmath>
 #include <cstdio>
 
 using namespace dravik;
 
 namespace {
+
+// User and system time of this process or of its waited-for children, in seconds.
+double cpuSeconds(int who)
+{
+  rusage usage{};
+  getrusage(who, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 QByteArray run(const QString& program, const QStringList& args, int* code = nullptr) {
   QProcess p;
@@ -236,21 +247,28 @@ void benchExport(const QString& dir) {
   const int bitrate = videoBitrate(o.quality, 1920, 1080, 30.0, QFileInfo(source).size(), 10.0);
   QElapsedTimer t;
   t.start();
+  const double cpuBefore = cpuSeconds(RUSAGE_SELF);
   QString error;
   if (!exportVideo(o, {}, &error)) {
     std::printf("exportVideo vs ffmpeg: export failed: %s\n", qPrintable(error));
     return;
   }
   const double ours = t.elapsed() / 1000.0;
+  const double oursCpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
+  const double childrenBefore = cpuSeconds(RUSAGE_CHILDREN);
   t.restart();
   run("ffmpeg", {"-v", "error", "-y", "-i", source, "-c:v", "libx264", "-preset", "veryfast",
                  "-profile:v", "main", "-g", "60", "-b:v", QString::number(bitrate), "-c:a", "aac",
                  dir + QStringLiteral("/export-ffmpeg.mp4")},
       &code);
   const double theirs = t.elapsed() / 1000.0;
+  const double theirsCpu = cpuSeconds(RUSAGE_CHILDREN) - childrenBefore;
   std::printf("exportVideo vs ffmpeg, 10 s 1080p30, %d kbit/s, veryfast: ours %.2f s (%.1f x real "
               "time), ffmpeg %.2f s; speed ratio %.2f (aim >= 0.9)\n",
               bitrate / 1000, ours, 10.0 / ours, theirs, theirs / ours);
+  // Processor time is steadier than wall time on a shared machine.
+  std::printf("  processor time: ours %.2f s, ffmpeg %.2f s (ratio %.2f)\n", oursCpu, theirsCpu,
+              theirsCpu / oursCpu);
 }
 
 }  // namespace
