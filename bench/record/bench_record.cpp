@@ -21,8 +21,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 using namespace dravik;
 
@@ -35,6 +37,13 @@ double cpuSeconds(int who)
   getrusage(who, &usage);
   return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 QByteArray run(const QString& program, const QStringList& args, int* code = nullptr) {
@@ -245,30 +254,44 @@ void benchExport(const QString& dir) {
   o.quality = 1;
   o.project.segments = {{0, 10000}};
   const int bitrate = videoBitrate(o.quality, 1920, 1080, 30.0, QFileInfo(source).size(), 10.0);
+  // The two sides take turns, several rounds (BENCH_EXPORT_ROUNDS, default 3), and the medians
+  // are compared: a load change from other work then touches both sides alike.
+  const int rounds = std::max(1, qEnvironmentVariableIntValue("BENCH_EXPORT_ROUNDS") > 0
+                                     ? qEnvironmentVariableIntValue("BENCH_EXPORT_ROUNDS")
+                                     : 3);
+  std::vector<double> ours, oursCpu, theirs, theirsCpu;
   QElapsedTimer t;
-  t.start();
-  const double cpuBefore = cpuSeconds(RUSAGE_SELF);
-  QString error;
-  if (!exportVideo(o, {}, &error)) {
-    std::printf("exportVideo vs ffmpeg: export failed: %s\n", qPrintable(error));
-    return;
+  for (int round = 0; round < rounds; ++round) {
+    t.start();
+    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
+    QString error;
+    if (!exportVideo(o, {}, &error)) {
+      std::printf("exportVideo vs ffmpeg: export failed: %s\n", qPrintable(error));
+      return;
+    }
+    ours.push_back(t.elapsed() / 1000.0);
+    oursCpu.push_back(cpuSeconds(RUSAGE_SELF) - cpuBefore);
+    const double childrenBefore = cpuSeconds(RUSAGE_CHILDREN);
+    t.restart();
+    run("ffmpeg",
+        {"-v", "error", "-y", "-i", source, "-c:v", "libx264", "-preset", "veryfast", "-profile:v",
+         "main", "-g", "60", "-b:v", QString::number(bitrate), "-c:a", "aac",
+         dir + QStringLiteral("/export-ffmpeg.mp4")},
+        &code);
+    theirs.push_back(t.elapsed() / 1000.0);
+    theirsCpu.push_back(cpuSeconds(RUSAGE_CHILDREN) - childrenBefore);
+    std::printf("  round %d: ours %.2f s (processor %.2f s), ffmpeg %.2f s (processor %.2f s)\n",
+                round + 1, ours.back(), oursCpu.back(), theirs.back(), theirsCpu.back());
   }
-  const double ours = t.elapsed() / 1000.0;
-  const double oursCpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
-  const double childrenBefore = cpuSeconds(RUSAGE_CHILDREN);
-  t.restart();
-  run("ffmpeg", {"-v", "error", "-y", "-i", source, "-c:v", "libx264", "-preset", "veryfast",
-                 "-profile:v", "main", "-g", "60", "-b:v", QString::number(bitrate), "-c:a", "aac",
-                 dir + QStringLiteral("/export-ffmpeg.mp4")},
-      &code);
-  const double theirs = t.elapsed() / 1000.0;
-  const double theirsCpu = cpuSeconds(RUSAGE_CHILDREN) - childrenBefore;
-  std::printf("exportVideo vs ffmpeg, 10 s 1080p30, %d kbit/s, veryfast: ours %.2f s (%.1f x real "
-              "time), ffmpeg %.2f s; speed ratio %.2f (aim >= 0.9)\n",
-              bitrate / 1000, ours, 10.0 / ours, theirs, theirs / ours);
+  const double oursMedian = median(ours), theirsMedian = median(theirs);
+  std::printf(
+      "exportVideo vs ffmpeg, 10 s 1080p30, %d kbit/s, veryfast, median of %d: ours %.2f s "
+      "(%.1f x real time), ffmpeg %.2f s; speed ratio %.2f (aim >= 0.9)\n",
+      bitrate / 1000, rounds, oursMedian, 10.0 / oursMedian, theirsMedian,
+      theirsMedian / oursMedian);
   // Processor time is steadier than wall time on a shared machine.
-  std::printf("  processor time: ours %.2f s, ffmpeg %.2f s (ratio %.2f)\n", oursCpu, theirsCpu,
-              theirsCpu / oursCpu);
+  std::printf("  processor time: ours %.2f s, ffmpeg %.2f s (ratio %.2f)\n", median(oursCpu),
+              median(theirsCpu), median(theirsCpu) / median(oursCpu));
 }
 
 }  // namespace
