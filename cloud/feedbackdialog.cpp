@@ -100,7 +100,9 @@ FeedbackDialog::FeedbackDialog(feedback::IFeedbackService* service, const QJsonO
 
   m_logBox = new QCheckBox(tr("附带最近的运行日志（最多 500 KB）"), this);
   m_logBox->setObjectName(QStringLiteral("feedbackLog"));
-  m_logBox->setVisible(m_logReader && !m_logReader(1).isEmpty());
+  // Asked for as much as a send takes: the reader drops a tail's partial first line, so a
+  // one-byte probe would come back empty for every log that ends a line.
+  m_logBox->setVisible(m_logReader && !m_logReader(kMaxLogBytes).isEmpty());
   layout->addWidget(m_logBox);
 
   m_statusLabel = new QLabel(this);

@@ -1,8 +1,11 @@
 #include "cloud/feedbackdialog.h"
+#include "core/filelogger.h"
+#include "testkit/testkit.h"
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -56,6 +59,8 @@ class TestFeedbackDialog : public QObject {
   void emailCheck_data();
   void emailCheck();
   void checksThenSendsWithLog();
+  void logBoxFollowsTheProgramsLog_data();
+  void logBoxFollowsTheProgramsLog();
   void resultsKeepInputAndThank();
   void screenshotsCappedAndNamed();
   void closingWhileSendingIsSafe();
@@ -118,6 +123,50 @@ void TestFeedbackDialog::checksThenSendsWithLog()
   QVERIFY(!send->isEnabled());
   QCOMPARE(send->text(), QStringLiteral("发送中…"));
   QVERIFY(message->isReadOnly());
+}
+
+void TestFeedbackDialog::logBoxFollowsTheProgramsLog_data()
+{
+  QTest::addColumn<QByteArray>("log");
+  QTest::addColumn<bool>("offered");
+  QTest::newRow("lines") << QByteArray("12:00:01 INFO  start\n12:00:02 WARN  slow\n") << true;
+  QTest::newRow("one line") << QByteArray("12:00:01 INFO  start\n") << true;
+  QTest::newRow("empty") << QByteArray() << false;
+}
+
+// The shell hands the dialog the log reader that cuts a tail's partial first line: whenever
+// the program has logged whole lines, the box is offered and the lines are sent as they are.
+void TestFeedbackDialog::logBoxFollowsTheProgramsLog()
+{
+  QFETCH(QByteArray, log);
+  QFETCH(bool, offered);
+  static const QString path = [] {
+    dravik::testkit::isolateUserFolders();
+    return dravik::installFileLogger();
+  }();
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(log);
+  }
+  FakeService service;
+  FeedbackDialog dialog(&service, {}, QString(), [](qint64 n) { return dravik::readLogTail(n); },
+                        QString());
+  dialog.show();
+  auto* box = child<QCheckBox>(dialog, "feedbackLog");
+  QCOMPARE(box->isVisible(), offered);
+  if (!offered) return;
+  box->setChecked(true);
+  child<QPlainTextEdit>(dialog, "feedbackMessage")->setPlainText(QStringLiteral("it broke"));
+  child<QPushButton>(dialog, "feedbackSend")->click();
+  QCOMPARE(service.drafts.size(), 1);
+  QCOMPARE(service.drafts.first().attachments.size(), 1);
+  // Qt's own warnings while the dialog was shown went to the log too.
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray sent = service.drafts.first().attachments.first().data;
+  QCOMPARE(sent, file.readAll());
+  QVERIFY(sent.startsWith(log));
 }
 
 void TestFeedbackDialog::resultsKeepInputAndThank()
