@@ -395,6 +395,64 @@ bool OffsetSearch::overlapFitsExactly(const FrameSignature& frame, const StitchC
   return misfits * kExactMisfitShare <= rows;
 }
 
+int OffsetSearch::misfitTail(const FrameSignature& frame, const StitchCanvas& canvas,
+                             int offset) const
+{
+  const int first = std::max(canvas.top - offset, 0);
+  const int last = std::min(canvas.end() - offset, frame.rows);
+  if (last - first < kMinVotingRows) return frame.rows;
+  const int width = frame.cols;
+  // Whether the frame row fits the canvas row at whole rows or read between two rows, with
+  // the allowance the overlap's verdict gives rows that change fast. A flat row fits only its
+  // own grey: a pale panel over a white page is no nearer the page for being pale.
+  auto fits = [&](int i, bool flat) {
+    const int c = offset + i;
+    const uint8_t* f = frame.luma.data() + size_t(i) * size_t(width);
+    const uint8_t* a = canvas.rowCells(c);
+    const size_t r = size_t(i);
+    const uint64_t change =
+        std::max(frame.rowActivity[r], frame.rowActivity[std::min(r + 1, size_t(frame.rows - 1))]);
+    uint32_t sum = 0;
+    for (int x = 0; x < width; ++x) sum += uint32_t(std::abs(int(f[x]) - int(a[x])));
+    if (flat) return sum <= uint32_t(width);
+    if (uint64_t(sum) <= uint64_t(width) * kRowAgreeLevels + change / 2) return true;
+    const uint64_t tolerance = uint64_t(kShiftedAgreeLevels) * 4 * uint64_t(width) + change * 2;
+    for (int step : {-1, 1}) {
+      if (!canvas.isKnown(c + step)) continue;
+      const uint8_t* b = canvas.rowCells(c + step);
+      for (int q = 1; q <= 3; ++q) {
+        uint64_t shifted = 0;
+        for (int x = 0; x < width; ++x)
+          shifted += uint64_t(std::abs(4 * int(f[x]) - (4 - q) * int(a[x]) - q * int(b[x])));
+        if (shifted <= tolerance) return true;
+      }
+    }
+    return false;
+  };
+  // Upwards from the overlap's end: the band ends where a run of rows fits again, taller than
+  // a line of text or a menu item that happens to fit a blank stretch, and its top is the
+  // highest misfit below which misfits are still the majority.
+  constexpr int kFittingRun = 24;
+  int top = last;
+  int misfits = 0;
+  int fitted = 0;
+  int run = 0;
+  for (int i = last - 1; i >= first && run < kFittingRun; --i) {
+    if (!canvas.isKnown(offset + i)) continue;
+    const bool flat = greySpan(frame.luma.data() + size_t(i) * size_t(width), width) < kFlatSpread;
+    if (fits(i, flat)) {
+      ++fitted;
+      ++run;
+      continue;
+    }
+    run = 0;
+    ++misfits;
+    if (misfits >= fitted) top = i;
+  }
+  if (misfits < kMinVotingRows || top <= first) return frame.rows;
+  return top;
+}
+
 void OffsetSearch::rowErrorsShifted(const FrameSignature& frame, const StitchCanvas& canvas,
                                     int offset, int first, int last, int quarterShift)
 {

@@ -127,6 +127,11 @@ struct OffsetSearch {
   // Whether the frame placed at offset fits the canvas at whole rows on enough rows that carry
   // something to say where it is: evidence that needs no motion to back it.
   bool fitsFirmly(const FrameSignature& frame, const StitchCanvas& canvas, int offset);
+  // The first frame row of a band at the end of the frame's overlap at offset whose rows carry
+  // something and fit the canvas neither at whole rows nor between them, or frame.rows when
+  // the overlap's end fits. Something opened over the lower part of the view (a menu) shows
+  // there; what the frame shows below it is no more the page than the band is.
+  int misfitTail(const FrameSignature& frame, const StitchCanvas& canvas, int offset) const;
   // Places a frame refused earlier whose place a later frame confirmed: near offset, where most
   // of its overlap agrees, on rows that carry something. Its step then becomes the motion's.
   // The estimate is not found when the overlap does not bear the placement out.

@@ -63,7 +63,7 @@ int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y,
   return canvas.rows;
 }
 
-std::vector<RowRun> StitchMatcher::collectRuns(const OffsetEstimate& estimate) const
+std::vector<RowRun> StitchMatcher::collectRuns(const OffsetEstimate& estimate, int rowEnd) const
 {
   std::vector<RowRun> runs;
   RowRun open;
@@ -85,7 +85,8 @@ std::vector<RowRun> StitchMatcher::collectRuns(const OffsetEstimate& estimate) c
       close();
       continue;
     }
-    for (int y = slice.sliceTop; y < slice.sliceTop + slice.sliceRows; ++y) {
+    const int sliceEnd = std::min(slice.sliceTop + slice.sliceRows, rowEnd);
+    for (int y = slice.sliceTop; y < sliceEnd; ++y) {
       const int c = y + offset;
       if (canvas.isKnown(c)) {
         close();
@@ -205,7 +206,13 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
 
 std::vector<RowRun> StitchMatcher::place(const OffsetEstimate& estimate)
 {
-  std::vector<RowRun> runs = collectRuns(estimate);
+  // Rows below a band where the overlap stops fitting are not the page's. The rows the last
+  // frame brought in are an exception: a picture there may have loaded since, and is taken
+  // again below.
+  int rowEnd = search.misfitTail(signature, canvas, estimate.offset);
+  if (rowEnd < signature.rows && freshLo < freshHi && estimate.offset + rowEnd >= freshLo)
+    rowEnd = signature.rows;
+  std::vector<RowRun> runs = collectRuns(estimate, rowEnd);
   if (!runs.empty()) {
     int lo = runs.front().destRow, hi = runs.front().destRow + runs.front().rows;
     for (const RowRun& r : runs) {
@@ -227,7 +234,7 @@ std::vector<RowRun> StitchMatcher::place(const OffsetEstimate& estimate)
       addedRows += r.rows;
     }
   }
-  refreshFreshRows(estimate, runs);
+  refreshFreshRows(estimate, rowEnd, runs);
   noteFreshRows(runs);
   return runs;
 }
@@ -264,10 +271,11 @@ bool StitchMatcher::placeHeld(FrameMatch& out)
 // what loaded and later frames are matched against it instead of against the placeholder.
 // Rows left out inside the canvas (parts of this or an earlier frame that did not follow its
 // placement) are taken from this frame: left open, the image would repeat the row above them.
-void StitchMatcher::refreshFreshRows(const OffsetEstimate& estimate, std::vector<RowRun>& runs)
+void StitchMatcher::refreshFreshRows(const OffsetEstimate& estimate, int rowEnd,
+                                     std::vector<RowRun>& runs)
 {
   const int first = std::max(canvas.top, estimate.offset);
-  const int last = std::min(canvas.end(), estimate.offset + signature.rows);
+  const int last = std::min(canvas.end(), estimate.offset + rowEnd);
   if (last <= first) return;
   const bool shifted = std::fabs(estimate.subRow) >= kMinShift;
   if (shifted && runs.empty()) resampleRows(signature, estimate.subRow, resampled);

@@ -82,7 +82,8 @@ struct StitchMatcher {
   void copyRegionRows(const uchar* rgba, int srcRow, int rows, uchar* dst) const;
 
  private:
-  std::vector<RowRun> collectRuns(const OffsetEstimate& estimate) const;
+  // Only the frame's rows above rowEnd are taken.
+  std::vector<RowRun> collectRuns(const OffsetEstimate& estimate, int rowEnd) const;
   // Writes the placed signature's new rows to the canvas; returns its runs.
   std::vector<RowRun> place(const OffsetEstimate& estimate);
   // Places the held frame when the signature fits it firmly and it agrees with the canvas.
@@ -92,7 +93,7 @@ struct StitchMatcher {
   // Scratch for the grey rows of a frame resampled by its sub-row shift.
   std::vector<uint8_t> resampled;
   void applyScrollBackTrim(FrameMatch& out, int offset, bool firm);
-  void refreshFreshRows(const OffsetEstimate& estimate, std::vector<RowRun>& runs);
+  void refreshFreshRows(const OffsetEstimate& estimate, int rowEnd, std::vector<RowRun>& runs);
   void noteFreshRows(const std::vector<RowRun>& runs);
 };
 

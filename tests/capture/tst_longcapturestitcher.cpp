@@ -28,8 +28,10 @@ struct Scenario {
   QList<double> scrolls;
   QRect region;  // in frame pixels; empty means the whole frame
   double pixelRatio = 1.0;
-  // Frames over which a menu is open: the view shows only its panel of items.
+  // Frames over which a menu is open: the view shows its panel of items from frame row menuTop
+  // down.
   QList<int> covered;
+  int menuTop = 0;
 };
 
 QImage frameAt(const QImage& page, const Scenario& s, int index)
@@ -39,12 +41,13 @@ QImage frameAt(const QImage& page, const Scenario& s, int index)
     // The menu's items are lines of the page's first view, so that they look like content
     // found far above.
     QPainter p(&frame);
-    const QRect panel(0, 0, frame.width(), frame.height());
+    const QRect panel(0, s.menuTop, frame.width(), frame.height() - s.menuTop);
     p.fillRect(panel, QColor(236, 236, 236));
     p.setPen(QColor(150, 150, 150));
     p.drawRect(panel.adjusted(0, 0, -1, -1));
-    for (int k = 0; k < 12; ++k)
-      p.drawImage(QPoint(16, 12 + 38 * k), page, QRect(16, 40 + 36 * k, frame.width() - 32, 18));
+    for (int k = 0; k < 12 && s.menuTop + 12 + 38 * k < frame.height(); ++k)
+      p.drawImage(QPoint(16, s.menuTop + 12 + 38 * k), page,
+                  QRect(16, 40 + 36 * k, frame.width() - 32, 18));
   }
   frame.setDevicePixelRatio(s.pixelRatio);
   return frame;
@@ -145,7 +148,7 @@ qint64 addressSpaceInUse()
 
 
 // Pages a matcher finds hard, each built from the text page so that its rows are known.
-enum class Kind { Sparse, Table, Settings, Chat };
+enum class Kind { Text, Sparse, Table, Settings, Chat };
 
 QImage hardPage(Kind kind, int width, int height, quint32 seed)
 {
@@ -158,6 +161,8 @@ QImage hardPage(Kind kind, int width, int height, quint32 seed)
   QImage page = makePage(o);
   QPainter p(&page);
   switch (kind) {
+    case Kind::Text:
+      break;
     case Kind::Sparse:
       // Paragraphs of 4 to 6 lines with blank stretches of 260 to 400 rows between them.
       for (int y = 560, k = 0; y < height; ++k) {
@@ -815,6 +820,8 @@ void TestLongCaptureStitcher::hardPages_data()
   QTest::addColumn<QList<double>>("scrolls");
   // Frames with a menu open over the view: refused, and the rest placed as ever.
   QTest::addColumn<QList<int>>("covered");
+  // The frame row where the menu's panel starts; the rows above it show the page.
+  QTest::addColumn<int>("menuTop");
   // Steps of 20 to 400 rows, drawn once: a user turning the wheel unevenly.
   QList<double> uneven = {0};
   quint32 x = 12345;
@@ -836,43 +843,43 @@ void TestLongCaptureStitcher::hardPages_data()
     slow << slow.last() + 5 + (x >> 8) % 60;
   }
   QTest::newRow("document with blank stretches, steady")
-      << Kind::Sparse << steps(0, 3000, 110) << QList<int>();
+      << Kind::Sparse << steps(0, 3000, 110) << QList<int>() << 0;
   QTest::newRow("document with blank stretches, fast")
-      << Kind::Sparse << steps(0, 3000, 250) << QList<int>();
+      << Kind::Sparse << steps(0, 3000, 250) << QList<int>() << 0;
   QTest::newRow("identical table rows, steady")
-      << Kind::Table << steps(0, 3000, 110) << QList<int>();
+      << Kind::Table << steps(0, 3000, 110) << QList<int>() << 0;
   QTest::newRow("identical table rows, fast")
-      << Kind::Table << steps(0, 3000, 250) << QList<int>();
-  QTest::newRow("settings list, steady") << Kind::Settings << steps(0, 3000, 110) << QList<int>();
-  QTest::newRow("settings list, uneven") << Kind::Settings << uneven << QList<int>();
-  QTest::newRow("chat log, uneven, up to 393 rows") << Kind::Chat << uneven << QList<int>();
-  QTest::newRow("settings list, slow and uneven") << Kind::Settings << slow << QList<int>();
+      << Kind::Table << steps(0, 3000, 250) << QList<int>() << 0;
+  QTest::newRow("settings list, steady") << Kind::Settings << steps(0, 3000, 110) << QList<int>() << 0;
+  QTest::newRow("settings list, uneven") << Kind::Settings << uneven << QList<int>() << 0;
+  QTest::newRow("chat log, uneven, up to 393 rows") << Kind::Chat << uneven << QList<int>() << 0;
+  QTest::newRow("settings list, slow and uneven") << Kind::Settings << slow << QList<int>() << 0;
   QTest::newRow("settings list, uneven, another hand")
-      << Kind::Settings << otherHand << QList<int>();
+      << Kind::Settings << otherHand << QList<int>() << 0;
   // A touchpad's steps: 40, 40, 41, ... Placed by the motion, each frame fits a row short when
   // read between two rows, as closely as it fits at whole rows where it is.
   QList<double> touchpad = {0};
   for (int i = 0; touchpad.last() < 1500; ++i)
     touchpad << touchpad.last() + (i % 3 == 2 ? 41 : 40);
   QTest::newRow("settings list, steps that change by a row")
-      << Kind::Settings << touchpad << QList<int>();
+      << Kind::Settings << touchpad << QList<int>() << 0;
   QTest::newRow("identical table rows, steps that change by a row")
-      << Kind::Table << touchpad << QList<int>();
+      << Kind::Table << touchpad << QList<int>() << 0;
   QTest::newRow("document with blank stretches, steps that change by a row")
-      << Kind::Sparse << touchpad << QList<int>();
-  QTest::newRow("chat log, slow and uneven") << Kind::Chat << slow << QList<int>();
+      << Kind::Sparse << touchpad << QList<int>() << 0;
+  QTest::newRow("chat log, slow and uneven") << Kind::Chat << slow << QList<int>() << 0;
   QTest::newRow("document with blank stretches, slow and uneven")
-      << Kind::Sparse << slow << QList<int>();
+      << Kind::Sparse << slow << QList<int>() << 0;
   // More new rows than overlapping ones, each frame between two page rows.
-  QTest::newRow("chat log, steps of 300.5") << Kind::Chat << steps(0, 3000, 300.5) << QList<int>();
-  QTest::newRow("table, steps of 300.5") << Kind::Table << steps(0, 3000, 300.5) << QList<int>();
+  QTest::newRow("chat log, steps of 300.5") << Kind::Chat << steps(0, 3000, 300.5) << QList<int>() << 0;
+  QTest::newRow("table, steps of 300.5") << Kind::Table << steps(0, 3000, 300.5) << QList<int>() << 0;
   // Into the table 10 rows at a time, then 30: placed one table row back, a frame would fit
   // as well 6 rows above the image's end, which is no reason to think that the page went back
   // up and to cut the rows below.
   QList<double> slowThenFaster = steps(0, 330, 110);
   slowThenFaster << steps(340, 570, 10) << steps(600, 1500, 30);
   QTest::newRow("identical table rows, 10 rows a step, then 30")
-      << Kind::Table << slowThenFaster << QList<int>();
+      << Kind::Table << slowThenFaster << QList<int>() << 0;
   // A menu stays open over five frames. Refused frames widen the search; far from the motion,
   // only an exact fit may be taken there, or the menu's items, lines of the first view, land
   // far above. Table rows cannot tell how far the page went meanwhile: there the user stops
@@ -881,13 +888,25 @@ void TestLongCaptureStitcher::hardPages_data()
   QList<double> pausing = steps(0, 420, 60);
   pausing << 420 << 420 << 420 << 420 << 420 << steps(480, 2000, 60);
   QTest::newRow("identical table rows, a menu open for five frames")
-      << Kind::Table << pausing << menu;
+      << Kind::Table << pausing << menu << 0;
   QTest::newRow("settings list, a menu open for five frames")
-      << Kind::Settings << steps(0, 2000, 60) << menu;
+      << Kind::Settings << steps(0, 2000, 60) << menu << 0;
   QTest::newRow("chat log, a menu open for five frames")
-      << Kind::Chat << steps(0, 2000, 60) << menu;
+      << Kind::Chat << steps(0, 2000, 60) << menu << 0;
   QTest::newRow("document with blank stretches, a menu open for five frames")
-      << Kind::Sparse << steps(0, 2000, 60) << menu;
+      << Kind::Sparse << steps(0, 2000, 60) << menu << 0;
+  // A menu drops open over the lower part of one view. Its upper rows still fit where the
+  // page is, but below them the frame shows the menu, which must not join the page, nor keep
+  // the next frame, which shows the page again, from fitting.
+  const QList<int> lowerMenu = {5};
+  QTest::newRow("text page, a menu over the lower part of a frame")
+      << Kind::Text << steps(0, 2000, 100) << lowerMenu << 150;
+  QTest::newRow("text page, a menu over the lowest half of a frame")
+      << Kind::Text << steps(0, 2000, 100) << lowerMenu << 250;
+  QTest::newRow("settings list, a menu over the lowest half of a frame")
+      << Kind::Settings << steps(0, 2000, 100) << lowerMenu << 250;
+  QTest::newRow("chat log, a menu over the lowest half of a frame")
+      << Kind::Chat << steps(0, 2000, 100) << lowerMenu << 250;
 }
 
 // Ordinary pages that fool a matcher looking at bands: long blank stretches, rows that repeat
@@ -898,16 +917,19 @@ void TestLongCaptureStitcher::hardPages()
   QFETCH(Kind, kind);
   QFETCH(QList<double>, scrolls);
   QFETCH(QList<int>, covered);
+  QFETCH(int, menuTop);
   Scenario s;
   s.scrolls = scrolls;
   s.covered = covered;
+  s.menuTop = menuTop;
   const QImage page = hardPage(kind, 640, 4200, 3);
   const bool whole = std::all_of(scrolls.begin(), scrolls.end(),
                                  [](double y) { return y == std::floor(y); });
   const QList<Placement> found = placements(page, s);
   for (int i = 1; i < scrolls.size(); ++i) {
     const Placement& p = found[i - 1];
-    if (covered.contains(i)) {
+    // A frame whose upper rows show the page may be refused or placed where the page was.
+    if (covered.contains(i) && (menuTop == 0 || p.status < 0)) {
       QVERIFY2(p.status < 0, qPrintable(QStringLiteral("covered frame %1 was placed").arg(i)));
       continue;
     }
