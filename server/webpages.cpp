@@ -15,6 +15,26 @@ namespace {
 
 constexpr int kSessionLifetime = 7 * 86400;
 constexpr int kSharePasswordTries = 5;
+constexpr char kStyleSheetPath[] = "/static/site.css";
+
+// Pictures and videos shrink to the card so that a phone-wide window shows them whole; long
+// file names break anywhere rather than push the card wider than the screen.
+constexpr char kStyleSheet[] =
+    "body{font-family:sans-serif;background:#f3f4f7;color:#1b1d22;margin:0;padding:40px 16px}"
+    "main{max-width:720px;margin:auto;background:#fff;border-radius:12px;padding:28px;"
+    "box-shadow:0 2px 12px rgba(0,0,0,.06);overflow-wrap:anywhere}"
+    "h1{font-size:20px;margin-top:0}h2{font-size:16px}"
+    ".code{font-size:28px;letter-spacing:4px;font-weight:600}"
+    "input{font-size:15px;padding:8px;border:1px solid #ccc;border-radius:8px;max-width:100%;"
+    "box-sizing:border-box}"
+    "button{font-size:15px;padding:8px 16px;border:0;border-radius:8px;background:#007dff;"
+    "color:#fff;cursor:pointer}button.deny{background:#eee;color:#333}"
+    "label{display:block;margin-bottom:6px}"
+    ".hint{color:#6b7280;font-size:13px}.error{color:#c00}"
+    "img,video{display:block;max-width:100%;height:auto}"
+    ".avatar{border-radius:50%}"
+    "table{border-collapse:collapse;width:100%}th,td{padding:6px;text-align:left;"
+    "border-bottom:1px solid #eee;font-size:14px}th{color:#6b7280;font-weight:600}\n";
 
 QString esc(const QString& text)
 {
@@ -83,37 +103,24 @@ class Pages {
     setCookie(res, QStringLiteral("sid"), sid, QStringLiteral("/"), kSessionLifetime);
   }
 
-  void page(httplib::Response& res, int status, const QString& title, const QString& body,
-            const QString& extraMedia = QString()) const
+  void page(httplib::Response& res, int status, const QString& title, const QString& body) const
   {
     res.status = status;
+    // Styles come from the served sheet only, so no inline style can be injected into a page.
     res.set_header("Content-Security-Policy",
-                   ("default-src 'none'; style-src 'unsafe-inline'; img-src 'self' data:; "
-                    "media-src 'self'; frame-src 'self'; form-action 'self'; "
-                    "frame-ancestors 'none'; base-uri 'none'" +
-                    extraMedia.toStdString()));
+                   "default-src 'none'; style-src 'self'; img-src 'self' data:; "
+                   "media-src 'self'; frame-src 'self'; form-action 'self'; "
+                   "frame-ancestors 'none'; base-uri 'none'");
     res.set_header("X-Content-Type-Options", "nosniff");
     res.set_header("Referrer-Policy", "no-referrer");
     res.set_header("Cache-Control", "no-store");
     const QString html = QStringLiteral(
-                             "<!doctype html><html><head><meta charset=\"utf-8\">"
-                             "<meta name=\"viewport\" content=\"width=device-width\">"
-                             "<title>%1</title><style>"
-                             "body{font-family:sans-serif;background:#f3f4f7;color:#1b1d22;"
-                             "margin:0;padding:40px 16px}"
-                             "main{max-width:720px;margin:auto;background:#fff;border-radius:12px;"
-                             "padding:28px;box-shadow:0 2px 12px rgba(0,0,0,.06)}"
-                             "h1{font-size:20px;margin-top:0}.code{font-size:28px;"
-                             "letter-spacing:4px;font-weight:600}"
-                             "input{font-size:15px;padding:8px;border:1px solid #ccc;"
-                             "border-radius:8px}button{font-size:15px;padding:8px 16px;"
-                             "border:0;border-radius:8px;background:#007dff;color:#fff;"
-                             "cursor:pointer}button.deny{background:#eee;color:#333}"
-                             ".hint{color:#6b7280;font-size:13px}img,video{max-width:100%%}"
-                             "table{border-collapse:collapse;width:100%%}td{padding:6px;"
-                             "border-bottom:1px solid #eee;font-size:14px}"
-                             "</style></head><body><main><h1>%1</h1>%2</main></body></html>")
-                             .arg(esc(title), body);
+                             "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\">"
+                             "<meta name=\"viewport\" content=\"width=device-width, "
+                             "initial-scale=1\"><title>%1</title>"
+                             "<link rel=\"stylesheet\" href=\"%2\"></head>"
+                             "<body><main><h1>%1</h1>%3</main></body></html>")
+                             .arg(esc(title), QLatin1String(kStyleSheetPath), body);
     res.set_content(html.toStdString(), "text/html; charset=utf-8");
   }
 
@@ -154,7 +161,7 @@ class Pages {
     QString text = texts.value(word, QStringLiteral("Something went wrong."));
     if (word == QLatin1String("rate_limited") && retryAfter > 0)
       text = QStringLiteral("Too many requests. Try again in %1 seconds.").arg(retryAfter);
-    return QStringLiteral("<p style=\"color:#c00\">%1</p>").arg(esc(text));
+    return QStringLiteral("<p class=\"error\">%1</p>").arg(esc(text));
   }
 
   Service& m_service;
@@ -191,6 +198,12 @@ void installWebPages(Service& service, httplib::Server& server)
 {
   auto pages = std::make_shared<Pages>(service);
   MetadataStore* store = service.store();
+
+  server.Get(kStyleSheetPath, [](const httplib::Request&, httplib::Response& res) {
+    res.set_header("X-Content-Type-Options", "nosniff");
+    res.set_header("Cache-Control", "public, max-age=3600");
+    res.set_content(kStyleSheet, "text/css; charset=utf-8");
+  });
 
   // Device sign-in.
   auto devicePage = [pages, store](const httplib::Request& req, httplib::Response& res,
@@ -301,9 +314,12 @@ void installWebPages(Service& service, httplib::Server& server)
     if (gate == 401)
       return pages->page(
           res, 401, QStringLiteral("Password required"),
-          notice + QStringLiteral("<form method=\"post\" action=\"/s/%1\">%2<p><input "
-                                  "name=\"password\" type=\"password\" required> "
-                                  "<button>Open</button></p></form>")
+          QStringLiteral("<p>The owner of this link protected it with a password.</p>") +
+              notice +
+              QStringLiteral("<form method=\"post\" action=\"/s/%1\">%2<p><label "
+                             "for=\"password\">Password</label><input id=\"password\" "
+                             "name=\"password\" type=\"password\" autocomplete=\"off\" "
+                             "required autofocus> <button>Open</button></p></form>")
                        .arg(esc(id), pages->hidden("csrf", csrf)));
     store->addView(id);
     const QString raw = QStringLiteral("/s/%1/raw").arg(esc(id));
@@ -311,7 +327,9 @@ void installWebPages(Service& service, httplib::Server& server)
     if (object.contentType.startsWith(QLatin1String("image/")))
       media = QStringLiteral("<p><img src=\"%1\" alt=\"\"></p>").arg(raw);
     else if (object.contentType == QLatin1String("video/mp4"))
-      media = QStringLiteral("<p><video src=\"%1\" controls></video></p>").arg(raw);
+      media = QStringLiteral("<p><video src=\"%1\" controls preload=\"metadata\">"
+                             "</video></p>")
+                  .arg(raw);
     const QString expiry =
         share.expiresAt > 0
             ? QStringLiteral("Available until %1 UTC.")
@@ -346,7 +364,7 @@ void installWebPages(Service& service, httplib::Server& server)
     if (!passwordMatches(s->passwordHash, form(req, "password"))) {
       store->addEvent(key, Service::now());
       return sharePage(req, res, id,
-                       QStringLiteral("<p style=\"color:#c00\">Wrong password.</p>"));
+                       QStringLiteral("<p class=\"error\">Wrong password.</p>"));
     }
     const QString pass = keyedHash(service.config().codeKey, (id + s->passwordHash).toUtf8());
     pages->setCookie(res, QStringLiteral("sp_") + id, pass, QStringLiteral("/s/") + id, 86400);
@@ -429,7 +447,8 @@ void installWebPages(Service& service, httplib::Server& server)
                          QStringLiteral("<p>Sign in with your e-mail address.</p>") +
                              pages->emailForm(QStringLiteral("/account/email"), csrf, QString()));
     QString rows;
-    for (const StoredObject& o : store->objects(user->id, 200))
+    const QList<StoredObject> uploads = store->objects(user->id, 200);
+    for (const StoredObject& o : uploads)
       rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
                   .arg(esc(o.name), esc(fileSize(o.size)),
                        esc(o.blockState.isEmpty() ? QString() : QStringLiteral("removed")));
@@ -437,7 +456,7 @@ void installWebPages(Service& service, httplib::Server& server)
         user->avatar.isEmpty()
             ? QString()
             : QStringLiteral("<img src=\"data:%1;base64,%2\" width=\"64\" height=\"64\" "
-                             "style=\"border-radius:32px\" alt=\"\">")
+                             "class=\"avatar\" alt=\"\">")
                   .arg(QLatin1String(Service::avatarType(user->avatar)),
                        QString::fromLatin1(user->avatar.toBase64()));
     pages->page(
@@ -449,10 +468,15 @@ void installWebPages(Service& service, httplib::Server& server)
                 "<form method=\"post\" action=\"/account/avatar\" enctype=\"multipart/form-data\">"
                 "%2<p>Avatar (PNG or JPEG, up to 2 MB): <input type=\"file\" name=\"avatar\" "
                 "accept=\"image/png,image/jpeg\"> <button>Upload</button></p></form>"
-                "<h2 style=\"font-size:16px\">Uploads</h2><table>%4</table>"
+                "<h2>Uploads</h2>%4"
                 "<form method=\"post\" action=\"/account/signout\">%2<p><button "
                 "class=\"deny\">Sign out</button></p></form>")
-                .arg(esc(user->email), pages->hidden("csrf", csrf), esc(user->name), rows));
+                .arg(esc(user->email), pages->hidden("csrf", csrf), esc(user->name),
+                     uploads.isEmpty()
+                         ? QStringLiteral("<p class=\"hint\">No uploads yet.</p>")
+                         : QStringLiteral("<table><tr><th>Name</th><th>Size</th><th></th></tr>"
+                                          "%1</table>")
+                               .arg(rows)));
   });
 
   server.Post("/account/email", [pages, &service](const httplib::Request& req,
