@@ -17,13 +17,14 @@ constexpr int kSessionLifetime = 7 * 86400;
 constexpr int kSharePasswordTries = 5;
 constexpr char kStyleSheetPath[] = "/static/site.css";
 
-// Pictures and videos shrink to the card so that a phone-wide window shows them whole; long
-// file names break anywhere rather than push the card wider than the screen.
+// Pictures and videos shrink to the card so that a phone-wide window shows them whole. Long file
+// names may break anywhere rather than push the card wider than the screen; sizes and states
+// in the uploads table never break.
 constexpr char kStyleSheet[] =
     "body{font-family:sans-serif;background:#f3f4f7;color:#1b1d22;margin:0;padding:40px 16px}"
     "main{max-width:720px;margin:auto;background:#fff;border-radius:12px;padding:28px;"
-    "box-shadow:0 2px 12px rgba(0,0,0,.06);overflow-wrap:anywhere}"
-    "h1{font-size:20px;margin-top:0}h2{font-size:16px}"
+    "box-shadow:0 2px 12px rgba(0,0,0,.06);overflow-wrap:break-word}"
+    "h1{font-size:20px;margin-top:0;overflow-wrap:anywhere}h2{font-size:16px}"
     ".code{font-size:28px;letter-spacing:4px;font-weight:600}"
     "input{font-size:15px;padding:8px;border:1px solid #ccc;border-radius:8px;max-width:100%;"
     "box-sizing:border-box}"
@@ -34,7 +35,8 @@ constexpr char kStyleSheet[] =
     "img,video{display:block;max-width:100%;height:auto}"
     ".avatar{border-radius:50%}"
     "table{border-collapse:collapse;width:100%}th,td{padding:6px;text-align:left;"
-    "border-bottom:1px solid #eee;font-size:14px}th{color:#6b7280;font-weight:600}\n";
+    "border-bottom:1px solid #eee;font-size:14px}th{color:#6b7280;font-weight:600}"
+    "td:first-child{overflow-wrap:anywhere}th+th,td+td{white-space:nowrap}\n";
 
 QString esc(const QString& text)
 {
@@ -214,11 +216,16 @@ void installWebPages(Service& service, httplib::Server& server)
                          QStringLiteral("<p>This sign-in request is unknown, finished or has "
                                         "expired. Start again in Dravik.</p>"));
     const QString csrf = pages->csrf(req, res);
+    // The program may leave out its device name or platform; no empty bold or brackets then.
+    QString who = QStringLiteral("Dravik");
+    if (!login->deviceName.trimmed().isEmpty())
+      who += QStringLiteral(" on <b>%1</b>").arg(esc(login->deviceName.trimmed()));
+    if (!login->platform.trimmed().isEmpty())
+      who += QStringLiteral(" (%1)").arg(esc(login->platform.trimmed()));
     const QString intro = QStringLiteral(
-                              "<p>Dravik on <b>%1</b> (%2) asks to sign in. Check that it shows "
-                              "this code:</p><p class=\"code\">%3</p>%4")
-                              .arg(esc(login->deviceName), esc(login->platform),
-                                   esc(login->userCode), notice);
+                              "<p>%1 asks to sign in. Check that it shows this code:</p>"
+                              "<p class=\"code\">%2</p>%3")
+                              .arg(who, esc(login->userCode), notice);
     const QString userId = pages->sessionUser(req);
     const QString codeField = pages->hidden("user_code", userCode);
     if (userId.isEmpty())
