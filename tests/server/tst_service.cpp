@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include "testkit/testkit.h"
@@ -52,6 +53,31 @@ QString upload(ServiceFixture& s, const QByteArray& at, const QString& type, con
   return id;
 }
 
+
+// Evaluates an XPath expression on an HTML page with xmllint, an independent HTML parser.
+QString xpath(const QByteArray& html, const QString& expression)
+{
+  QTemporaryFile file;
+  if (!file.open()) return QStringLiteral("<no temp file>");
+  file.write(html);
+  file.flush();
+  return QString::fromUtf8(
+             dravik::testkit::runProgram("xmllint", {"--html", "--xpath", expression, file.fileName()}))
+      .trimmed();
+}
+
+// What every service page must hold: styles only from the served sheet (the content policy
+// allows no inline style), no scripts, and a language for screen readers and translators.
+void checkPageShell(const ServiceFixture::Reply& page)
+{
+  const QByteArray policy = page.header("Content-Security-Policy");
+  QVERIFY2(policy.contains("style-src 'self'"), policy.constData());
+  QVERIFY2(!policy.contains("unsafe-inline"), policy.constData());
+  QCOMPARE(xpath(page.body, "count(//@style | //style | //script)"), QStringLiteral("0"));
+  QCOMPARE(xpath(page.body, "string(//link[@rel='stylesheet']/@href)"),
+           QStringLiteral("/static/site.css"));
+  QCOMPARE(xpath(page.body, "string(/html/@lang)"), QStringLiteral("en"));
+}
 }  // namespace
 
 class TestService : public QObject {
@@ -70,6 +96,7 @@ class TestService : public QObject {
   void deviceSignInThroughThePage();
   void rangeRequestsOnSharedFiles();
   void avatarFromTheAccountPage();
+  void pagesShowWholeOnAPhone();
   void smtpDeliversTheCode();
 };
 
@@ -444,8 +471,10 @@ void TestService::avatarFromTheAccountPage()
   QCOMPARE(s.request("POST", "/account/avatar", body, {},
                      {{"Content-Type", "multipart/form-data; boundary=" + boundary}}).status,
            303);
-  const QByteArray page = s.request("GET", "/account/").body;
+  const auto accountPage = s.request("GET", "/account/");
+  const QByteArray page = accountPage.body;
   QVERIFY(page.contains("data:image/jpeg;base64,"));
+  if (!dravik::testkit::findProgram("xmllint").isEmpty()) checkPageShell(accountPage);
   // The program signs in through the device page in the same browser session.
   const auto start = s.json("POST", "/v1/auth/device/start", {{"device_name", "pc"}});
   s.request("POST", "/device/decide",
@@ -461,6 +490,62 @@ void TestService::avatarFromTheAccountPage()
   QCOMPARE(avatar.status, 200);
   QCOMPARE(avatar.header("Content-Type"), QByteArray("image/jpeg"));
   QCOMPARE(avatar.body, jpeg);
+}
+
+void TestService::pagesShowWholeOnAPhone()
+{
+  DRAVIK_REQUIRE_PROGRAM("xmllint");
+  ServiceFixture s;
+  const QByteArray at = token(s.signIn("a@example.com"), "access_token");
+  const QString picture = upload(s, at, "image/png", pattern(64));
+  const QString video = upload(s, at, "video/mp4", pattern(64));
+  s.request("PUT", "/v1/objects/" + video + "/frames/0", QByteArray("\xFF\xD8\xFF\xE0jpeg", 8), at);
+  auto share = [&](const QString& id, const QJsonObject& settings) {
+    return s.json("POST", "/v1/objects/" + id + "/share", settings, at).json.value("id").toString();
+  };
+  const QString revoked = share(picture, {});
+  s.request("DELETE", "/v1/shares/" + revoked, {}, at);
+  const QString removedObject = upload(s, at, "image/png", pattern(32));
+  const QString removed = share(removedObject, {});
+  QCOMPARE(s.admin({"block", removedObject, "spam"}), 0);
+  const QString device =
+      s.json("POST", "/v1/auth/device/start", {}).json.value("user_code").toString();
+  const struct {
+    QString path;
+    int status;
+    QString media;  // the element that shows the shared content, if any
+  } pages[] = {
+      {"/s/" + share(picture, {}), 200, "img"},
+      {"/s/" + share(video, {}), 200, "video"},
+      {"/s/" + share(picture, {{"password", "secret-1"}}), 401, ""},
+      {"/s/" + revoked, 404, ""},
+      {"/s/" + removed, 451, ""},
+      {"/device?user_code=" + device, 200, ""},
+      {"/account/", 200, ""},
+  };
+  for (const auto& p : pages) {
+    const auto page = s.request("GET", p.path);
+    QCOMPARE(page.status, p.status);
+    checkPageShell(page);
+    if (QTest::currentTestFailed()) return;
+    if (!p.media.isEmpty())
+      QCOMPARE(xpath(page.body, QStringLiteral("string(//%1/@src)").arg(p.media)),
+               p.path + "/raw");
+  }
+  // The sheet keeps shared pictures and videos inside a phone-wide window.
+  const auto sheet = s.request("GET", "/static/site.css");
+  QCOMPARE(sheet.status, 200);
+  QVERIFY(sheet.header("Content-Type").startsWith("text/css"));
+  const QRegularExpression mediaRule(R"(img,video\{[^}]*max-width:100%[;}])");
+  QVERIFY2(mediaRule.match(QString::fromUtf8(sheet.body)).hasMatch(), sheet.body.constData());
+  QVERIFY(!sheet.body.contains("%%"));
+  // The password field says what it is for.
+  const auto gate = s.request("GET", pages[2].path);
+  QCOMPARE(xpath(gate.body, "string(//label[@for=//input[@type='password']/@id])"),
+           QStringLiteral("Password"));
+  // A program that sends no device name or platform gets no empty bold text or brackets.
+  const QString intro = xpath(s.request("GET", pages[5].path).body, "string(//main/p[1])");
+  QVERIFY2(intro.startsWith("Dravik asks to sign in."), qPrintable(intro));
 }
 
 void TestService::smtpDeliversTheCode()
