@@ -141,14 +141,20 @@ class Pages {
         .arg(esc(action), hidden("csrf", csrf), extra);
   }
 
+  // `restart` leads back to the address form, for a mistyped address or a code that never came.
   QString codeForm(const QString& action, const QString& csrf, const QString& email,
-                   const QString& extra) const
+                   const QString& extra, const QString& restart, const QString& notice) const
   {
     return QStringLiteral(
-               "<p>We sent a six-digit code to <b>%1</b>.</p><form method=\"post\" "
-               "action=\"%2\">%3%4%5<p><input name=\"code\" inputmode=\"numeric\" "
-               "maxlength=\"6\" required> <button>Sign in</button></p></form>")
-        .arg(esc(email), esc(action), hidden("csrf", csrf), hidden("email", email), extra);
+               "<p>We sent a six-digit code to <b>%1</b>.</p>%6<form method=\"post\" "
+               "action=\"%2\">%3%4%5<p><label for=\"code\">Code from the e-mail</label>"
+               "<input id=\"code\" name=\"code\" inputmode=\"numeric\" "
+               "autocomplete=\"one-time-code\" maxlength=\"6\" required autofocus> "
+               "<button>Sign in</button></p></form>"
+               "<p class=\"hint\"><a href=\"%7\">Use another address or ask for a new "
+               "code</a></p>")
+        .arg(esc(email), esc(action), hidden("csrf", csrf), hidden("email", email), extra, notice,
+             esc(restart));
   }
 
   QString errorLine(const QString& word, int retryAfter) const
@@ -168,6 +174,11 @@ class Pages {
 
   Service& m_service;
 };
+
+QString deviceUrl(const QString& userCode)
+{
+  return QStringLiteral("/device?user_code=") + QString::fromLatin1(QUrl::toPercentEncoding(userCode));
+}
 
 QString fileSize(qint64 bytes)
 {
@@ -260,7 +271,8 @@ void installWebPages(Service& service, httplib::Server& server)
     if (!error.isEmpty()) return devicePage(req, res, userCode, pages->errorLine(error, retryAfter));
     pages->page(res, 200, QStringLiteral("Sign in a device"),
                 pages->codeForm(QStringLiteral("/device/code"), pages->csrf(req, res), email,
-                                pages->hidden("user_code", userCode)));
+                                pages->hidden("user_code", userCode), deviceUrl(userCode),
+                                QString()));
   });
 
   server.Post("/device/code", [pages, &service, devicePage](const httplib::Request& req,
@@ -269,11 +281,16 @@ void installWebPages(Service& service, httplib::Server& server)
     if (!pages->csrfOk(req)) return devicePage(req, res, userCode, QString());
     const QString email = Service::normalizeEmail(form(req, "email"));
     const QString error = service.checkCode(email, form(req, "code").trimmed());
+    // A mistyped code is typed again; asking for a new one would wait out the resend limit.
+    if (error == QLatin1String("invalid_code"))
+      return pages->page(res, 400, QStringLiteral("Sign in a device"),
+                         pages->codeForm(QStringLiteral("/device/code"), pages->csrf(req, res),
+                                         email, pages->hidden("user_code", userCode),
+                                         deviceUrl(userCode), pages->errorLine(error, 0)));
     if (!error.isEmpty()) return devicePage(req, res, userCode, pages->errorLine(error, 0));
     pages->startSession(res, service.userFor(email).id);
     res.status = 303;
-    res.set_header("Location", ("/device?user_code=" +
-                                QUrl::toPercentEncoding(userCode).toStdString()));
+    res.set_header("Location", deviceUrl(userCode).toStdString());
   });
 
   server.Post("/device/decide", [pages, store, devicePage](const httplib::Request& req,
@@ -502,7 +519,8 @@ void installWebPages(Service& service, httplib::Server& server)
                          pages->errorLine(error, retryAfter) +
                              pages->emailForm(QStringLiteral("/account/email"), csrf, QString()));
     pages->page(res, 200, QStringLiteral("Your Dravik account"),
-                pages->codeForm(QStringLiteral("/account/code"), csrf, email, QString()));
+                pages->codeForm(QStringLiteral("/account/code"), csrf, email, QString(),
+                                QStringLiteral("/account/"), QString()));
   });
 
   server.Post("/account/code", [pages, &service](const httplib::Request& req,
@@ -510,6 +528,11 @@ void installWebPages(Service& service, httplib::Server& server)
     const QString email = Service::normalizeEmail(form(req, "email"));
     const QString error = pages->csrfOk(req) ? service.checkCode(email, form(req, "code").trimmed())
                                              : QStringLiteral("invalid_code");
+    if (error == QLatin1String("invalid_code") && pages->csrfOk(req))
+      return pages->page(res, 400, QStringLiteral("Your Dravik account"),
+                         pages->codeForm(QStringLiteral("/account/code"), pages->csrf(req, res),
+                                         email, QString(), QStringLiteral("/account/"),
+                                         pages->errorLine(error, 0)));
     if (!error.isEmpty())
       return pages->page(res, 400, QStringLiteral("Your Dravik account"),
                          pages->errorLine(error, 0) +

@@ -97,6 +97,7 @@ class TestService : public QObject {
   void rangeRequestsOnSharedFiles();
   void avatarFromTheAccountPage();
   void pagesShowWholeOnAPhone();
+  void aMistypedCodeIsTypedAgain();
   void smtpDeliversTheCode();
 };
 
@@ -546,6 +547,44 @@ void TestService::pagesShowWholeOnAPhone()
   // A program that sends no device name or platform gets no empty bold text or brackets.
   const QString intro = xpath(s.request("GET", pages[5].path).body, "string(//main/p[1])");
   QVERIFY2(intro.startsWith("Dravik asks to sign in."), qPrintable(intro));
+}
+
+void TestService::aMistypedCodeIsTypedAgain()
+{
+  DRAVIK_REQUIRE_PROGRAM("xmllint");
+  ServiceFixture s;
+  const QString userCode =
+      s.json("POST", "/v1/auth/device/start", {{"device_name", "pc"}}).json.value("user_code").toString();
+  const struct {
+    QString page, emailAction, codeAction, extra, email;
+  } flows[] = {
+      {"/device?user_code=" + userCode, "/device/email", "/device/code", "&user_code=" + userCode,
+       "d@example.com"},
+      {"/account/", "/account/email", "/account/code", "", "p@example.com"},
+  };
+  const QList<QPair<QByteArray, QByteArray>> formType = {{"Content-Type", "application/x-www-form-urlencoded"}};
+  for (const auto& f : flows) {
+    s.network().setCookieJar(new QNetworkCookieJar);  // a fresh browser for each flow
+    s.request("GET", f.page);
+    QString csrf;
+    for (const QNetworkCookie& c : s.network().cookieJar()->cookiesForUrl(QUrl(s.base() + "/")))
+      if (c.name() == "csrf") csrf = QString::fromLatin1(c.value());
+    const QString common = "csrf=" + csrf + f.extra + "&email=" + QUrl::toPercentEncoding(f.email);
+    s.request("POST", f.emailAction, common.toUtf8(), {}, formType);
+    const QString code = s.lastCode(f.email);
+    const QString wrong = QStringLiteral("%1").arg((code.toInt() + 1) % 1000000, 6, 10, QLatin1Char('0'));
+    const auto retry = s.request("POST", f.codeAction, (common + "&code=" + wrong).toUtf8(), {}, formType);
+    QCOMPARE(retry.status, 400);
+    // The same address's code form comes back with the error, not the address form.
+    QCOMPARE(xpath(retry.body, "string(//form[.//input[@name='code']]//input[@name='email']/@value)"),
+             f.email);
+    QCOMPARE(xpath(retry.body, "string(//label[@for=//input[@name='code']/@id])"),
+             QStringLiteral("Code from the e-mail"));
+    QCOMPARE(xpath(retry.body, "string(//p[@class='error'])"),
+             QStringLiteral("The code is wrong or has expired."));
+    QCOMPARE(xpath(retry.body, "count(//input[@name='email' and @type='email'])"), QStringLiteral("0"));
+    QCOMPARE(s.request("POST", f.codeAction, (common + "&code=" + code).toUtf8(), {}, formType).status, 303);
+  }
 }
 
 void TestService::smtpDeliversTheCode()
