@@ -136,7 +136,8 @@ class Pages {
   QString emailForm(const QString& action, const QString& csrf, const QString& extra) const
   {
     return QStringLiteral(
-               "<form method=\"post\" action=\"%1\">%2%3<p><input name=\"email\" type=\"email\" "
+               "<form method=\"post\" action=\"%1\">%2%3<p><label for=\"email\">E-mail address</label>"
+               "<input id=\"email\" name=\"email\" type=\"email\" autocomplete=\"email\" "
                "placeholder=\"you@example.com\" required> <button>Send code</button></p></form>")
         .arg(esc(action), hidden("csrf", csrf), extra);
   }
@@ -487,11 +488,13 @@ void installWebPages(Service& service, httplib::Server& server)
         res, 200, QStringLiteral("Your Dravik account"),
         avatar +
             QStringLiteral(
-                "<p>%1</p><form method=\"post\" action=\"/account/name\">%2<p>Name: <input "
-                "name=\"name\" value=\"%3\" maxlength=\"60\"> <button>Save</button></p></form>"
+                "<p>%1</p><form method=\"post\" action=\"/account/name\">%2<p><label "
+                "for=\"name\">Name</label><input id=\"name\" name=\"name\" value=\"%3\" "
+                "maxlength=\"60\"> <button>Save</button></p></form>"
                 "<form method=\"post\" action=\"/account/avatar\" enctype=\"multipart/form-data\">"
-                "%2<p>Avatar (PNG or JPEG, up to 2 MB): <input type=\"file\" name=\"avatar\" "
-                "accept=\"image/png,image/jpeg\"> <button>Upload</button></p></form>"
+                "%2<p><label for=\"avatar\">Avatar (PNG or JPEG, up to 2 MB)</label><input "
+                "id=\"avatar\" type=\"file\" name=\"avatar\" accept=\"image/png,image/jpeg\"> "
+                "<button>Upload</button></p></form>"
                 "<h2>Uploads</h2>%4"
                 "<form method=\"post\" action=\"/account/signout\">%2<p><button "
                 "class=\"deny\">Sign out</button></p></form>")

@@ -67,7 +67,8 @@ QString xpath(const QByteArray& html, const QString& expression)
 }
 
 // What every service page must hold: styles only from the served sheet (the content policy
-// allows no inline style), no scripts, and a language for screen readers and translators.
+// allows no inline style), no scripts, a language for screen readers and translators, and
+// labelled fields.
 void checkPageShell(const ServiceFixture::Reply& page)
 {
   const QByteArray policy = page.header("Content-Security-Policy");
@@ -77,6 +78,9 @@ void checkPageShell(const ServiceFixture::Reply& page)
   QCOMPARE(xpath(page.body, "string(//link[@rel='stylesheet']/@href)"),
            QStringLiteral("/static/site.css"));
   QCOMPARE(xpath(page.body, "string(/html/@lang)"), QStringLiteral("en"));
+  // Every field a person fills in is named by a label, not only by a placeholder.
+  QCOMPARE(xpath(page.body, "count(//input[not(@type='hidden')][not(@id = //label/@for)])"),
+           QStringLiteral("0"));
 }
 }  // namespace
 
