@@ -136,7 +136,8 @@ class Pages {
   QString emailForm(const QString& action, const QString& csrf, const QString& extra) const
   {
     return QStringLiteral(
-               "<form method=\"post\" action=\"%1\">%2%3<p><label for=\"email\">E-mail address</label>"
+               "<form method=\"post\" action=\"%1\">%2%3<p><label for=\"email\">E-mail "
+               "address</label>"
                "<input id=\"email\" name=\"email\" type=\"email\" autocomplete=\"email\" "
                "placeholder=\"you@example.com\" required> <button>Send code</button></p></form>")
         .arg(esc(action), hidden("csrf", csrf), extra);
@@ -178,7 +179,8 @@ class Pages {
 
 QString deviceUrl(const QString& userCode)
 {
-  return QStringLiteral("/device?user_code=") + QString::fromLatin1(QUrl::toPercentEncoding(userCode));
+  return QStringLiteral("/device?user_code=") +
+         QString::fromLatin1(QUrl::toPercentEncoding(userCode));
 }
 
 QString fileSize(qint64 bytes)
@@ -270,10 +272,10 @@ void installWebPages(Service& service, httplib::Server& server)
                                                  &retryAfter)
                               : QStringLiteral("invalid_email");
     if (!error.isEmpty()) return devicePage(req, res, userCode, pages->errorLine(error, retryAfter));
-    pages->page(res, 200, QStringLiteral("Sign in a device"),
-                pages->codeForm(QStringLiteral("/device/code"), pages->csrf(req, res), email,
-                                pages->hidden("user_code", userCode), deviceUrl(userCode),
-                                QString()));
+    pages->page(
+        res, 200, QStringLiteral("Sign in a device"),
+        pages->codeForm(QStringLiteral("/device/code"), pages->csrf(req, res), email,
+                        pages->hidden("user_code", userCode), deviceUrl(userCode), QString()));
   });
 
   server.Post("/device/code", [pages, &service, devicePage](const httplib::Request& req,
@@ -339,21 +341,19 @@ void installWebPages(Service& service, httplib::Server& server)
     if (gate == 401)
       return pages->page(
           res, 401, QStringLiteral("Password required"),
-          QStringLiteral("<p>The owner of this link protected it with a password.</p>") +
-              notice +
+          QStringLiteral("<p>The owner of this link protected it with a password.</p>") + notice +
               QStringLiteral("<form method=\"post\" action=\"/s/%1\">%2<p><label "
                              "for=\"password\">Password</label><input id=\"password\" "
                              "name=\"password\" type=\"password\" autocomplete=\"off\" "
                              "required autofocus> <button>Open</button></p></form>")
-                       .arg(esc(id), pages->hidden("csrf", csrf)));
+                  .arg(esc(id), pages->hidden("csrf", csrf)));
     store->addView(id);
     const QString raw = QStringLiteral("/s/%1/raw").arg(esc(id));
     QString media;
     if (object.contentType.startsWith(QLatin1String("image/")))
       media = QStringLiteral("<p><img src=\"%1\" alt=\"\"></p>").arg(raw);
     else if (object.contentType == QLatin1String("video/mp4"))
-      media = QStringLiteral("<p><video src=\"%1\" controls preload=\"metadata\">"
-                             "</video></p>")
+      media = QStringLiteral("<p><video src=\"%1\" controls preload=\"metadata\"></video></p>")
                   .arg(raw);
     const QString expiry =
         share.expiresAt > 0
@@ -388,8 +388,7 @@ void installWebPages(Service& service, httplib::Server& server)
     }
     if (!passwordMatches(s->passwordHash, form(req, "password"))) {
       store->addEvent(key, Service::now());
-      return sharePage(req, res, id,
-                       QStringLiteral("<p class=\"error\">Wrong password.</p>"));
+      return sharePage(req, res, id, QStringLiteral("<p class=\"error\">Wrong password.</p>"));
     }
     const QString pass = keyedHash(service.config().codeKey, (id + s->passwordHash).toUtf8());
     pages->setCookie(res, QStringLiteral("sp_") + id, pass, QStringLiteral("/s/") + id, 86400);
@@ -477,13 +476,13 @@ void installWebPages(Service& service, httplib::Server& server)
       rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
                   .arg(esc(o.name), esc(fileSize(o.size)),
                        esc(o.blockState.isEmpty() ? QString() : QStringLiteral("removed")));
-    const QString avatar =
-        user->avatar.isEmpty()
-            ? QString()
-            : QStringLiteral("<img src=\"data:%1;base64,%2\" width=\"64\" height=\"64\" "
-                             "class=\"avatar\" alt=\"\">")
-                  .arg(QLatin1String(Service::avatarType(user->avatar)),
-                       QString::fromLatin1(user->avatar.toBase64()));
+    const QString avatar = user->avatar.isEmpty()
+                               ? QString()
+                               : QStringLiteral(
+                                     "<img src=\"data:%1;base64,%2\" width=\"64\" height=\"64\" "
+                                     "class=\"avatar\" alt=\"\">")
+                                     .arg(QLatin1String(Service::avatarType(user->avatar)),
+                                          QString::fromLatin1(user->avatar.toBase64()));
     pages->page(
         res, 200, QStringLiteral("Your Dravik account"),
         avatar +
@@ -532,10 +531,10 @@ void installWebPages(Service& service, httplib::Server& server)
     const QString error = pages->csrfOk(req) ? service.checkCode(email, form(req, "code").trimmed())
                                              : QStringLiteral("invalid_code");
     if (error == QLatin1String("invalid_code") && pages->csrfOk(req))
-      return pages->page(res, 400, QStringLiteral("Your Dravik account"),
-                         pages->codeForm(QStringLiteral("/account/code"), pages->csrf(req, res),
-                                         email, QString(), QStringLiteral("/account/"),
-                                         pages->errorLine(error, 0)));
+      return pages->page(
+          res, 400, QStringLiteral("Your Dravik account"),
+          pages->codeForm(QStringLiteral("/account/code"), pages->csrf(req, res), email, QString(),
+                          QStringLiteral("/account/"), pages->errorLine(error, 0)));
     if (!error.isEmpty())
       return pages->page(res, 400, QStringLiteral("Your Dravik account"),
                          pages->errorLine(error, 0) +

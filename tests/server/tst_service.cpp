@@ -2,14 +2,14 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QImage>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
-#include <QRegularExpression>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryFile>
@@ -53,7 +53,6 @@ QString upload(ServiceFixture& s, const QByteArray& at, const QString& type, con
   return id;
 }
 
-
 // Evaluates an XPath expression on an HTML page with xmllint, an independent HTML parser.
 QString xpath(const QByteArray& html, const QString& expression)
 {
@@ -61,8 +60,8 @@ QString xpath(const QByteArray& html, const QString& expression)
   if (!file.open()) return QStringLiteral("<no temp file>");
   file.write(html);
   file.flush();
-  return QString::fromUtf8(
-             dravik::testkit::runProgram("xmllint", {"--html", "--xpath", expression, file.fileName()}))
+  return QString::fromUtf8(dravik::testkit::runProgram(
+                               "xmllint", {"--html", "--xpath", expression, file.fileName()}))
       .trimmed();
 }
 
@@ -504,9 +503,12 @@ void TestService::pagesShowWholeOnAPhone()
   const QByteArray at = token(s.signIn("a@example.com"), "access_token");
   const QString picture = upload(s, at, "image/png", pattern(64));
   const QString video = upload(s, at, "video/mp4", pattern(64));
-  s.request("PUT", "/v1/objects/" + video + "/frames/0", QByteArray("\xFF\xD8\xFF\xE0jpeg", 8), at);
+  s.request("PUT", "/v1/objects/" + video + "/frames/0", QByteArray("\xFF\xD8\xFF\xE0jpeg", 8),
+            at);
   auto share = [&](const QString& id, const QJsonObject& settings) {
-    return s.json("POST", "/v1/objects/" + id + "/share", settings, at).json.value("id").toString();
+    return s.json("POST", "/v1/objects/" + id + "/share", settings, at)
+        .json.value("id")
+        .toString();
   };
   const QString revoked = share(picture, {});
   s.request("DELETE", "/v1/shares/" + revoked, {}, at);
@@ -557,8 +559,9 @@ void TestService::aMistypedCodeIsTypedAgain()
 {
   DRAVIK_REQUIRE_PROGRAM("xmllint");
   ServiceFixture s;
-  const QString userCode =
-      s.json("POST", "/v1/auth/device/start", {{"device_name", "pc"}}).json.value("user_code").toString();
+  const QString userCode = s.json("POST", "/v1/auth/device/start", {{"device_name", "pc"}})
+                               .json.value("user_code")
+                               .toString();
   const struct {
     QString page, emailAction, codeAction, extra, email;
   } flows[] = {
@@ -566,7 +569,8 @@ void TestService::aMistypedCodeIsTypedAgain()
        "d@example.com"},
       {"/account/", "/account/email", "/account/code", "", "p@example.com"},
   };
-  const QList<QPair<QByteArray, QByteArray>> formType = {{"Content-Type", "application/x-www-form-urlencoded"}};
+  const QList<QPair<QByteArray, QByteArray>> formType = {
+      {"Content-Type", "application/x-www-form-urlencoded"}};
   for (const auto& f : flows) {
     s.network().setCookieJar(new QNetworkCookieJar);  // a fresh browser for each flow
     s.request("GET", f.page);
@@ -576,18 +580,24 @@ void TestService::aMistypedCodeIsTypedAgain()
     const QString common = "csrf=" + csrf + f.extra + "&email=" + QUrl::toPercentEncoding(f.email);
     s.request("POST", f.emailAction, common.toUtf8(), {}, formType);
     const QString code = s.lastCode(f.email);
-    const QString wrong = QStringLiteral("%1").arg((code.toInt() + 1) % 1000000, 6, 10, QLatin1Char('0'));
-    const auto retry = s.request("POST", f.codeAction, (common + "&code=" + wrong).toUtf8(), {}, formType);
+    const QString wrong =
+        QStringLiteral("%1").arg((code.toInt() + 1) % 1000000, 6, 10, QLatin1Char('0'));
+    const auto retry =
+        s.request("POST", f.codeAction, (common + "&code=" + wrong).toUtf8(), {}, formType);
     QCOMPARE(retry.status, 400);
     // The same address's code form comes back with the error, not the address form.
-    QCOMPARE(xpath(retry.body, "string(//form[.//input[@name='code']]//input[@name='email']/@value)"),
-             f.email);
+    QCOMPARE(
+        xpath(retry.body, "string(//form[.//input[@name='code']]//input[@name='email']/@value)"),
+        f.email);
     QCOMPARE(xpath(retry.body, "string(//label[@for=//input[@name='code']/@id])"),
              QStringLiteral("Code from the e-mail"));
     QCOMPARE(xpath(retry.body, "string(//p[@class='error'])"),
              QStringLiteral("The code is wrong or has expired."));
-    QCOMPARE(xpath(retry.body, "count(//input[@name='email' and @type='email'])"), QStringLiteral("0"));
-    QCOMPARE(s.request("POST", f.codeAction, (common + "&code=" + code).toUtf8(), {}, formType).status, 303);
+    QCOMPARE(xpath(retry.body, "count(//input[@name='email' and @type='email'])"),
+             QStringLiteral("0"));
+    QCOMPARE(
+        s.request("POST", f.codeAction, (common + "&code=" + code).toUtf8(), {}, formType).status,
+        303);
   }
 }
 
