@@ -487,6 +487,19 @@ class TstAccountE2eX11 : public QObject {
     const QString browser = m_home.filePath("browser.py");
     QVERIFY(QFile::copy(QStringLiteral(DRAVIK_TEST_BROWSER), browser));
     QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // xdg-open asks the desktop's default handler of web addresses before $BROWSER: a browser
+    // installed on the machine would take the page instead of the script.
+    QVERIFY(QDir().mkpath(m_home.filePath("data/applications")));
+    QFile entry(m_home.filePath("data/applications/dravik-test-browser.desktop"));
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Test browser\nExec=" + browser.toUtf8() +
+                " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n");
+    entry.close();
+    QFile defaults(m_home.filePath("config/mimeapps.list"));
+    QVERIFY(defaults.open(QIODevice::WriteOnly));
+    defaults.write("[Default Applications]\nx-scheme-handler/http=dravik-test-browser.desktop\n"
+                   "x-scheme-handler/https=dravik-test-browser.desktop\n");
+    defaults.close();
 
     m_env = QProcessEnvironment::systemEnvironment();
     m_env.insert("HOME", m_home.path());
