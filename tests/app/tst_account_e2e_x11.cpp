@@ -220,29 +220,9 @@ class TstAccountE2eX11 : public QObject {
   }
 
   // The program's visible top-level windows with their places.
-  QList<QPair<QString, QRect>> windows()
+  QList<dravik::testkit::ProgramWindow> windows()
   {
-    const QStringList search{
-        "search", "--all", "--onlyvisible", "--pid", QString::number(m_app.processId()),
-        "--name", ""};
-    const QList<QByteArray> lines = run("xdotool", QStringList(search) << "getwindowgeometry"
-                                                                       << "%@")
-                                        .split('\n');
-    QList<QPair<QString, QRect>> found;
-    static const QRegularExpression head(QStringLiteral("^Window (\\d+)"));
-    static const QRegularExpression position(QStringLiteral("Position: (-?\\d+),(-?\\d+)"));
-    static const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
-    for (const QByteArray& raw : lines) {
-      const QString line = QString::fromLatin1(raw);
-      if (const auto m = head.match(line); m.hasMatch()) {
-        found.append({m.captured(1), QRect()});
-      } else if (const auto m = position.match(line); m.hasMatch() && !found.isEmpty()) {
-        found.last().second.moveTo(m.captured(1).toInt(), m.captured(2).toInt());
-      } else if (const auto m = size.match(line); m.hasMatch() && !found.isEmpty()) {
-        found.last().second.setSize(QSize(m.captured(1).toInt(), m.captured(2).toInt()));
-      }
-    }
-    return found;
+    return dravik::testkit::programWindows(m_app.processId());
   }
 
   // The status card as it shows now: 248 px wide for the busy, link and error looks, 380 px
@@ -250,7 +230,7 @@ class TstAccountE2eX11 : public QObject {
   CardLook cardLook()
   {
     for (const auto& w : windows()) {
-      const QRect g = w.second;
+      const QRect g = w.geometry;
       if ((g.width() != 248 && g.width() != 388) || g.height() > 300) continue;
       const QString grab = m_home.filePath("card-probe.png");
       run("import",
@@ -292,9 +272,9 @@ class TstAccountE2eX11 : public QObject {
   QRect trayIcon()
   {
     for (const auto& w : windows())
-      if (w.second.top() < 32 && w.second.width() <= 32 && w.second.height() <= 32 &&
-          w.second.width() >= 16)
-        return w.second;
+      if (w.geometry.top() < 32 && w.geometry.width() <= 32 && w.geometry.height() <= 32 &&
+          w.geometry.width() >= 16)
+        return w.geometry;
     return {};
   }
 
@@ -859,7 +839,8 @@ class TstAccountE2eX11 : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!(icon = trayIcon()).isEmpty(), 10000);
     const auto menuShown = [&] {
       for (const auto& w : windows())
-        if (w.second.height() > 300 && w.second.width() < 600 && w.second.top() < 100) return true;
+        if (w.geometry.height() > 300 && w.geometry.width() < 600 && w.geometry.top() < 100)
+          return true;
       return false;
     };
     bool opened = false;
@@ -870,7 +851,7 @@ class TstAccountE2eX11 : public QObject {
     }
     if (!opened) {
       qWarning() << "tray icon" << icon;
-      for (const auto& w : windows()) qWarning() << w.first << w.second;
+      for (const auto& w : windows()) qWarning() << w.id << w.geometry;
     }
     QVERIFY(opened);
     QTest::qWait(300);

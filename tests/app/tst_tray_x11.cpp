@@ -14,11 +14,7 @@
 // command-line option that is not a QA flow is run once.
 namespace {
 
-struct Window {
-  QString id;
-  QString title;
-  QRect geometry;
-};
+using Window = dravik::testkit::ProgramWindow;
 
 // The menu's entries as the keyboard walks them (separators are skipped, submenus count).
 enum Entry {
@@ -85,34 +81,7 @@ class TstTrayX11 : public QObject {
     return geometryIn(run("xwininfo", {"-id", id}));
   }
 
-  // The program's visible top-level windows, as the window system lists them: one search for
-  // the ids and their names, one for their places.
-  QList<Window> windows()
-  {
-    const QStringList search{"search", "--all", "--onlyvisible", "--pid",
-                             QString::number(m_app.processId()), "--name", ""};
-    const QList<QByteArray> names = run("xdotool", QStringList(search) << "getwindowname" << "%@").split('\n');
-    const QList<QByteArray> places =
-        run("xdotool", QStringList(search) << "getwindowgeometry" << "%@").split('\n');
-    QList<Window> found;
-    static const QRegularExpression head(QStringLiteral("^Window (\\d+)"));
-    static const QRegularExpression position(QStringLiteral("Position: (-?\\d+),(-?\\d+)"));
-    static const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
-    for (const QByteArray& raw : places) {
-      const QString line = QString::fromLatin1(raw);
-      if (const auto m = head.match(line); m.hasMatch()) {
-        Window w;
-        w.id = m.captured(1);
-        w.title = QString::fromUtf8(names.value(found.size()).trimmed());
-        found << w;
-      } else if (const auto m = position.match(line); m.hasMatch() && !found.isEmpty()) {
-        found.last().geometry.moveTo(m.captured(1).toInt(), m.captured(2).toInt());
-      } else if (const auto m = size.match(line); m.hasMatch() && !found.isEmpty()) {
-        found.last().geometry.setSize(QSize(m.captured(1).toInt(), m.captured(2).toInt()));
-      }
-    }
-    return found;
-  }
+  QList<Window> windows() { return dravik::testkit::programWindows(m_app.processId(), true); }
 
   bool hasWindow(const std::function<bool(const Window&)>& match)
   {

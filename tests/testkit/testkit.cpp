@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -97,6 +98,38 @@ QByteArray runProgram(const QString& program, const QStringList& args, int* exit
   if (exitCode)
     *exitCode = code;
   return out;
+}
+
+QList<ProgramWindow> programWindows(qint64 pid, bool withTitles)
+{
+  const QStringList search{"search", "--all", "--onlyvisible", "--pid", QString::number(pid),
+                           "--name", ""};
+  const QList<QByteArray> names =
+      withTitles ? runProgram("xdotool", QStringList(search) << "getwindowname" << "%@", nullptr,
+                              10000)
+                       .split('\n')
+                 : QList<QByteArray>();
+  const QList<QByteArray> places =
+      runProgram("xdotool", QStringList(search) << "getwindowgeometry" << "%@", nullptr, 10000)
+          .split('\n');
+  QList<ProgramWindow> found;
+  static const QRegularExpression head(QStringLiteral("^Window (\\d+)"));
+  static const QRegularExpression position(QStringLiteral("Position: (-?\\d+),(-?\\d+)"));
+  static const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
+  for (const QByteArray& raw : places) {
+    const QString line = QString::fromLatin1(raw);
+    if (const auto m = head.match(line); m.hasMatch()) {
+      ProgramWindow w;
+      w.id = m.captured(1);
+      if (withTitles) w.title = QString::fromUtf8(names.value(found.size()).trimmed());
+      found << w;
+    } else if (const auto m = position.match(line); m.hasMatch() && !found.isEmpty()) {
+      found.last().geometry.moveTo(m.captured(1).toInt(), m.captured(2).toInt());
+    } else if (const auto m = size.match(line); m.hasMatch() && !found.isEmpty()) {
+      found.last().geometry.setSize(QSize(m.captured(1).toInt(), m.captured(2).toInt()));
+    }
+  }
+  return found;
 }
 
 }  // namespace dravik::testkit

@@ -4,6 +4,10 @@
 // checks that decide whether a test that needs a real X server can run.
 
 #include <QImage>
+#include <QList>
+#include <QRect>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +34,17 @@ QString findProgram(const QString& name);
 // could not start or timed out).
 QByteArray runProgram(const QString& program, const QStringList& args, int* exitCode = nullptr,
                       int timeoutMs = 60000);
+
+// A visible top-level window of a process as the window system lists it.
+struct ProgramWindow {
+  QString id;
+  QString title;  // filled only when asked for
+  QRect geometry;
+};
+
+// The visible top-level windows of process pid, by xdotool: one search for their places and,
+// withTitles, one more for their names.
+QList<ProgramWindow> programWindows(qint64 pid, bool withTitles = false);
 
 }  // namespace dravik::testkit
 
