@@ -10,7 +10,6 @@ namespace dravik {
 namespace {
 
 // Shifts smaller than this are copied: resampling them would only blur the rows.
-const double kMinShift = double(0.05f);
 
 void resampleStrip(const uchar* src, int srcRows, double shift, int n, size_t rowBytes, uchar* dst)
 {
@@ -65,7 +64,7 @@ int composeStrips(const uchar* const* pixels, const int* destRow, const int* row
     if (n < 1) continue;
     const double shift = resample && subRow ? subRow[i] : 0.0;
     uchar* dst = out + size_t(dy) * rowBytes;
-    if (std::fabs(shift) < kMinShift)
+    if (std::fabs(shift) < kMinSubRowShift)
       std::memcpy(dst, pixels[i], size_t(n) * rowBytes);
     else
       resampleStrip(pixels[i], rows[i], shift, n, rowBytes, dst);

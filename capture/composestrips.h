@@ -6,6 +6,9 @@
 
 namespace dravik {
 
+// Strips shifted by less than this are laid at whole rows.
+constexpr double kMinSubRowShift = double(0.05f);
+
 // Lays colour strips (rows of B, G, R, A bytes, packed) into an output of height x width
 // pixels whose row y shows canvas row top + y. Strips come in acceptance order and a later
 // strip overwrites an earlier one; strips with a fractional shift are resampled (Catmull-Rom)

@@ -1,10 +1,11 @@
 #include "capture/offsetsearch.h"
 
+#include "capture/composestrips.h"
 #include "capture/phasecorrelation.h"
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace dravik {
@@ -540,17 +541,17 @@ OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const Sti
       // the canvas holds resampled rows or the page sits between two rows; they may differ by
       // up to half of that change.
       const size_t r = size_t(first) + i;
-      const uint64_t change =
-          std::max(frame.rowActivity[r], frame.rowActivity[std::min(r + 1, size_t(frame.rows - 1))]);
-      const uint64_t tolerance =
-          (q == 0 ? kRowAgreeLevels : kShiftedAgreeLevels) * kErrorScale +
-          change * kErrorScale / 2 / uint64_t(width);
+      const uint64_t change = std::max(frame.rowActivity[r],
+                                       frame.rowActivity[std::min(r + 1, size_t(frame.rows - 1))]);
+      const uint64_t tolerance = (q == 0 ? kRowAgreeLevels : kShiftedAgreeLevels) * kErrorScale +
+                                 change * kErrorScale / 2 / uint64_t(width);
       const bool agrees = rowErrors[i] <= tolerance;
       const bool blank = rowSpread[i] < kFlatSpread && rowErrors[i] <= kErrorScale;
       if (blank) continue;
       ++v.informative;
       if (agrees) ++v.agreeing;
-      if (rowErrors[i] <= kRowAgreeLevels * kErrorScale + change * kErrorScale / 2 / uint64_t(width))
+      if (rowErrors[i] <=
+          kRowAgreeLevels * kErrorScale + change * kErrorScale / 2 / uint64_t(width))
         ++tight;
       if (rowErrors[i] > kErrorScale) ++strict;
     }
@@ -608,7 +609,8 @@ std::vector<int> OffsetSearch::exactRowVotes(const FrameSignature& frame,
   }
   std::sort(counted.begin(), counted.end());
   std::vector<int> out;
-  for (size_t i = 0; i < counted.size() && i < kVoteCandidates; ++i) out.push_back(counted[i].second);
+  for (size_t i = 0; i < counted.size() && i < kVoteCandidates; ++i)
+    out.push_back(counted[i].second);
   return out;
 }
 
@@ -656,10 +658,10 @@ OverlapVerdict OffsetSearch::scanWindow(const FrameSignature& frame, const Stitc
     // Equal fits: one that holds at whole rows beats one read between rows, then the one
     // nearer the motion.
     const bool exact = v.fitsExactly(), bestExact = best.fitsExactly();
-    const bool better = best.rows == 0 || v.closeMisfits < best.closeMisfits ||
-                        (v.closeMisfits == best.closeMisfits &&
-                         (exact != bestExact ? exact
-                                             : std::abs(d - motion) < std::abs(*offset - motion)));
+    const bool better =
+        best.rows == 0 || v.closeMisfits < best.closeMisfits ||
+        (v.closeMisfits == best.closeMisfits &&
+         (exact != bestExact ? exact : std::abs(d - motion) < std::abs(*offset - motion)));
     if (better) {
       best = v;
       *offset = d;
@@ -767,9 +769,10 @@ int OffsetSearch::farScanLimit(int frameRows) const
   return hasStep ? std::max(3 * std::max(std::abs(lastStep), 32), 96) : frameRows;
 }
 
-void OffsetSearch::noteStep(const OffsetEstimate& estimate, int predicted)
+void OffsetSearch::noteStep(const OffsetEstimate& estimate, int predicted, bool acrossRefused)
 {
-  lastFineStep = (estimate.offset - estimate.subRow) - (predicted - lastSubRow);
+  if (!acrossRefused || !hasStep)
+    lastFineStep = (estimate.offset - estimate.subRow) - (predicted - lastSubRow);
   lastSubRow = estimate.subRow;
 }
 
@@ -822,7 +825,8 @@ void OffsetSearch::refineByOverlap(const FrameSignature& frame, const StitchCanv
       rowErrorsShifted(frame, canvas, d, first, last, q);
       kept.clear();
       for (size_t i = 0; i < rowErrors.size(); ++i)
-        if (rowErrors[i] != kUnknownRow && rowSpread[i] >= kFlatSpread) kept.push_back(rowErrors[i]);
+        if (rowErrors[i] != kUnknownRow && rowSpread[i] >= kFlatSpread)
+          kept.push_back(rowErrors[i]);
       if (kept.size() < 32) continue;
       // The best three quarters: a part that moves on its own does not pull the estimate.
       const size_t k = kept.size() * 3 / 4;
@@ -844,8 +848,7 @@ void OffsetSearch::refineByOverlap(const FrameSignature& frame, const StitchCanv
 }
 
 // A placement decided on the whole overlap rather than on slices: every slice follows it.
-void OffsetSearch::placeAt(const FrameSignature& frame, OffsetEstimate& estimate,
-                           int offset) const
+void OffsetSearch::placeAt(const FrameSignature& frame, OffsetEstimate& estimate, int offset) const
 {
   estimate.offset = offset;
   estimate.agreeingSlices = estimate.flatSlices = estimate.movingSlices =
@@ -962,7 +965,8 @@ void OffsetSearch::measureSubRow(const FrameSignature& frame, const StitchCanvas
   const int runEnd = std::min(runTop + runLen, canvas.end() - estimate.offset);
   runTop = std::max(runTop, canvas.top - estimate.offset);
   runLen = runEnd - runTop;
-  while (runLen >= 32 && !canvas.allKnown(runTop + estimate.offset, runTop + estimate.offset + runLen))
+  while (runLen >= 32 &&
+         !canvas.allKnown(runTop + estimate.offset, runTop + estimate.offset + runLen))
     runLen /= 2;
   if (runLen < 32) return;
   const int n = std::min(runLen, kMaxSubRowSamples);
@@ -993,7 +997,9 @@ void OffsetSearch::measureSubRow(const FrameSignature& frame, const StitchCanvas
   std::vector<float> deviations(k);
   for (size_t i = 0; i < k; ++i) deviations[i] = std::fabs(shifts[i] - m);
   std::sort(deviations.begin(), deviations.end());
-  if (deviations[k / 2] <= 0.6f) estimate.subRow = m;
+  // A shift the composition would not resample by is a whole-row placement; measured on rows
+  // that changed since (a menu over the rows the last frame brought in), it is noise.
+  if (deviations[k / 2] <= 0.6f && std::fabs(double(m)) >= kMinSubRowShift) estimate.subRow = m;
 }
 
 OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const StitchCanvas& canvas,
@@ -1091,9 +1097,10 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
     if (!atMotion.fitsExactly()) preferWholeRowNeighbour(frame, canvas, estimate, &atMotion);
     estimate.firmAboveEnd = settleAboveEnd(frame, canvas, window, predicted, estimate, &atMotion);
     measureSubRow(frame, canvas, estimate);
-    if (estimate.subRow == 0.0 && !atMotion.fitsExactly()) refineByOverlap(frame, canvas, estimate);
+    if (estimate.subRow == 0.0 && !atMotion.fitsExactly())
+      refineByOverlap(frame, canvas, estimate);
     if (estimate.subRow == 0.0 && atMotion.informative == 0) followFineMotion(estimate, predicted);
-    noteStep(estimate, predicted);
+    noteStep(estimate, predicted, failures > 0);
     estimate.found = true;
     return estimate;
   }
@@ -1258,9 +1265,11 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
     }
   }
   // Only a believed step feeds the motion model: a refused one would let the next wrong
-  // estimate, just as far off, pass as plausible.
+  // estimate, just as far off, pass as plausible. A step taken over refused frames (a menu
+  // open over the view) spans several frames' motion, or none if the user paused: it says
+  // nothing of the speed, and over repeated rows the next frame would be put that far on.
   const int step = estimate.offset - predicted;
-  if (step != 0 && estimate.plausible) {
+  if (step != 0 && estimate.plausible && (failures == 0 || !hasStep)) {
     lastStep = step;
     hasStep = true;
   }
@@ -1274,7 +1283,7 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
     if (whole.strictMisfits * 2 > whole.informative) refineByOverlap(frame, canvas, estimate);
   }
   if (estimate.subRow == 0.0 && blankOverlap) followFineMotion(estimate, predicted);
-  if (estimate.plausible) noteStep(estimate, predicted);
+  if (estimate.plausible) noteStep(estimate, predicted, failures > 0);
   estimate.found = true;
   return estimate;
 }
@@ -1306,7 +1315,7 @@ OffsetEstimate OffsetSearch::placeConfirmed(const FrameSignature& frame,
     lastStep = estimate.offset - predicted;
     hasStep = true;
   }
-  noteStep(estimate, predicted);
+  noteStep(estimate, predicted, false);
   estimate.score = 0.0;
   estimate.found = true;
   return estimate;

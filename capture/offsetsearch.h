@@ -109,6 +109,23 @@ struct OffsetSearch {
   // Mean error over all rows of the last fineScore call, for breaking ties between scores.
   double lastFullError = 0.0;
 
+  // What the search learnt of the scroll so far, to be put back when a trial placement is
+  // not taken.
+  struct Motion {
+    int lastStep = 0;
+    bool hasStep = false;
+    double lastFineStep = 0.0;
+    double lastSubRow = 0.0;
+  };
+  Motion motion() const { return {lastStep, hasStep, lastFineStep, lastSubRow}; }
+  void setMotion(const Motion& m)
+  {
+    lastStep = m.lastStep;
+    hasStep = m.hasStep;
+    lastFineStep = m.lastFineStep;
+    lastSubRow = m.lastSubRow;
+  }
+
   struct Window {
     int lo = 0;
     int hi = 0;
@@ -160,7 +177,8 @@ struct OffsetSearch {
   void rowErrorsShifted(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                         int first, int last, int quarterShift);
   void placeAt(const FrameSignature& frame, OffsetEstimate& estimate, int offset) const;
-  void noteStep(const OffsetEstimate& estimate, int predicted);
+  // A step taken over refused frames keeps the fine step so far: it is no frame's motion.
+  void noteStep(const OffsetEstimate& estimate, int predicted, bool acrossRefused);
   // The best placement in the window by the whole overlap: column-group projections of the
   // overlap rank every offset, the best few are judged row by row. Placements further than
   // farLimit from the motion must fit exactly. Returns a verdict with no rows when none agrees.

@@ -110,6 +110,21 @@ void StitchCanvas::truncate(int end)
   prefixDirty = true;
 }
 
+std::vector<uint8_t> StitchCanvas::setAside(int row)
+{
+  if (row < top || row >= top + rows) return {};
+  std::vector<uint8_t> flags(known.begin() + (row - top), known.end());
+  truncate(row);
+  return flags;
+}
+
+void StitchCanvas::putBack(const std::vector<uint8_t>& flags)
+{
+  known.insert(known.end(), flags.begin(), flags.end());
+  rows += int(flags.size());
+  prefixDirty = true;
+}
+
 void StitchCanvas::writeRows(const uchar* src, int srcLo, int srcHi, int destRow)
 {
   if (!src || srcHi <= srcLo || stride <= 0 || destRow < top ||

@@ -28,6 +28,10 @@ struct StitchCanvas {
   bool isKnown(int row) const;
   bool allKnown(int lo, int hi) const;
   void truncate(int end);
+  // Sets the rows from row on aside: the canvas ends there until they are put back, with the
+  // cells and flags they had. Nothing may be written in between.
+  std::vector<uint8_t> setAside(int row);
+  void putBack(const std::vector<uint8_t>& flags);
   void writeRows(const uchar* src, int srcLo, int srcHi, int destRow);
 
   const uint8_t* rowCells(int row) const

@@ -1,5 +1,7 @@
 #include "capture/stitchmatcher.h"
 
+#include "capture/composestrips.h"
+
 #include <QSysInfo>
 
 #include <algorithm>
@@ -13,8 +15,8 @@ namespace {
 // the content.
 constexpr size_t kMaxRuns = 64;
 constexpr int kTrimRearmRows = 8;
-// Same threshold as the colour composition: smaller shifts are taken as whole rows.
-const double kMinShift = double(0.05f);
+// A cell this many grey levels off is no resampling difference nor noise.
+constexpr int kSharpChange = 48;
 
 // Catmull-Rom resampling of the signature's rows at row + shift, ends repeated.
 void resampleRows(const FrameSignature& sig, double shift, std::vector<uint8_t>& out)
@@ -160,6 +162,7 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   const bool refused = !estimate.found || !estimate.plausible;
   if (refused && placeHeld(out))
     estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);
+  if (!estimate.found || !estimate.plausible) retryWithoutFreshRows(estimate);
   const int heldRows = addedRows;
   out.score = estimate.score;
   out.distinctness = estimate.distinctness;
@@ -225,7 +228,7 @@ std::vector<RowRun> StitchMatcher::place(const OffsetEstimate& estimate)
     // measured, every later frame would inherit this frame's fractional error and the
     // offsets would drift by up to a row per frame.
     const uint8_t* luma = signature.luma.data();
-    if (std::fabs(estimate.subRow) >= kMinShift) {
+    if (std::fabs(estimate.subRow) >= kMinSubRowShift) {
       resampleRows(signature, estimate.subRow, resampled);
       luma = resampled.data();
     }
@@ -265,6 +268,28 @@ bool StitchMatcher::placeHeld(FrameMatch& out)
   return placed.found;
 }
 
+// The rows the last frame brought in are seen once only. A menu that dropped open over the
+// lower part of that view showed there and was taken for the page: every later frame, showing
+// the page again, disagrees with them and would be refused for good. When a frame is refused,
+// it is looked for again on the canvas without those rows; a firm fit on the rows seen before
+// places it, and the unconfirmed rows are taken again from it (see refreshFreshRows).
+void StitchMatcher::retryWithoutFreshRows(OffsetEstimate& estimate)
+{
+  // Only rows added at the end, by a frame that scrolled down, and only with enough before them.
+  if (freshLo >= freshHi || freshHi != canvas.end() || freshLo - canvas.top < signature.rows / 4)
+    return;
+  const OffsetSearch::Motion before = search.motion();
+  const std::vector<uint8_t> flags = canvas.setAside(freshLo);
+  OffsetEstimate retry = search.findOffset(signature, canvas, predictedOffset, failureCount);
+  const bool firm =
+      retry.found && retry.plausible && search.fitsFirmly(signature, canvas, retry.offset);
+  canvas.putBack(flags);
+  if (firm)
+    estimate = std::move(retry);
+  else
+    search.setMotion(before);
+}
+
 // Pictures on a page often load after they scrolled into view: the frame that brought a row
 // in may show a placeholder that the next frame shows filled. Rows the previous frame added
 // and this placed frame shows differently are taken again from it, so that the image shows
@@ -277,7 +302,7 @@ void StitchMatcher::refreshFreshRows(const OffsetEstimate& estimate, int rowEnd,
   const int first = std::max(canvas.top, estimate.offset);
   const int last = std::min(canvas.end(), estimate.offset + rowEnd);
   if (last <= first) return;
-  const bool shifted = std::fabs(estimate.subRow) >= kMinShift;
+  const bool shifted = std::fabs(estimate.subRow) >= kMinSubRowShift;
   if (shifted && runs.empty()) resampleRows(signature, estimate.subRow, resampled);
   const uint8_t* luma = shifted ? resampled.data() : signature.luma.data();
   const int cols = signature.cols;
@@ -292,9 +317,16 @@ void StitchMatcher::refreshFreshRows(const OffsetEstimate& estimate, int rowEnd,
     if (canvas.isKnown(c)) {
       if (!mayRefresh || c < freshLo || c >= freshHi) continue;
       const uint8_t* a = canvas.rowCells(c);
+      // A row differs by a grey level on average, or sharply in a few cells: the edge of a
+      // pale panel over a page of the same shade differs in nothing else.
       int sum = 0;
-      for (int x = 0; x < cols; ++x) sum += std::abs(int(f[x]) - int(a[x]));
-      if (sum <= cols) continue;
+      int sharp = 0;
+      for (int x = 0; x < cols; ++x) {
+        const int d = std::abs(int(f[x]) - int(a[x]));
+        sum += d;
+        sharp = std::max(sharp, d);
+      }
+      if (sum <= cols && sharp < kSharpChange) continue;
       refreshedKnown = true;
     }
     canvas.writeRows(luma, y, y + 1, c);

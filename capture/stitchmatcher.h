@@ -93,6 +93,7 @@ struct StitchMatcher {
   // Scratch for the grey rows of a frame resampled by its sub-row shift.
   std::vector<uint8_t> resampled;
   void applyScrollBackTrim(FrameMatch& out, int offset, bool firm);
+  void retryWithoutFreshRows(OffsetEstimate& estimate);
   void refreshFreshRows(const OffsetEstimate& estimate, int rowEnd, std::vector<RowRun>& runs);
   void noteFreshRows(const std::vector<RowRun>& runs);
 };

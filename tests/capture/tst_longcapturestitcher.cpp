@@ -32,6 +32,7 @@ struct Scenario {
   // down.
   QList<int> covered;
   int menuTop = 0;
+  int menuGrey = 236;
 };
 
 QImage frameAt(const QImage& page, const Scenario& s, int index)
@@ -42,7 +43,7 @@ QImage frameAt(const QImage& page, const Scenario& s, int index)
     // found far above.
     QPainter p(&frame);
     const QRect panel(0, s.menuTop, frame.width(), frame.height() - s.menuTop);
-    p.fillRect(panel, QColor(236, 236, 236));
+    p.fillRect(panel, QColor(s.menuGrey, s.menuGrey, s.menuGrey));
     p.setPen(QColor(150, 150, 150));
     p.drawRect(panel.adjusted(0, 0, -1, -1));
     for (int k = 0; k < 12 && s.menuTop + 12 + 38 * k < frame.height(); ++k)
@@ -307,11 +308,11 @@ void TestLongCaptureStitcher::scrolling_data()
   QTest::newRow("blinking caret in the content")
       << caret << 0 << 1920 + 480 << QList<int>() << caret.layout.cursorOnPage;
 
-  // Slow steps, then a flick: the caret blinks inside the 90 rows that the far frame shares with
-  // the image, so that frame does not fit exactly and is refused. The frames after it overlap
-  // only the refused one; its rows stay at hand until they confirm where it was.
+  // Slow steps, then a flick: a wide caret blinks inside the 90 rows that the far frame shares
+  // with the image, so that frame does not fit exactly and is refused. The frames after it
+  // overlap only the refused one; its rows stay at hand until they confirm where it was.
   Scenario flick = caret;
-  flick.layout.cursorOnPage = QRect(300, 540, 3, 18);
+  flick.layout.cursorOnPage = QRect(300, 500, 12, 40);
   flick.scrolls = steps(0, 100, 10);
   flick.scrolls << 490 << 790 << 1090;
   QTest::newRow("a refused flick confirmed by the frame after it")
@@ -323,7 +324,7 @@ void TestLongCaptureStitcher::scrolling_data()
   QTest::newRow("a refused flick, then a step back onto it")
       << flick << 0 << 1200 + 480 << QList<int>{11} << flick.layout.cursorOnPage;
   // Upwards, from the page's end.
-  flick.layout.cursorOnPage = QRect(300, 2930, 3, 18);
+  flick.layout.cursorOnPage = QRect(300, 2930, 12, 18);
   flick.scrolls = steps(3000, 2900, -10);
   flick.scrolls << 2510 << 2210 << 1910;
   QTest::newRow("a refused flick upwards confirmed by the frame after it")
@@ -822,6 +823,8 @@ void TestLongCaptureStitcher::hardPages_data()
   QTest::addColumn<QList<int>>("covered");
   // The frame row where the menu's panel starts; the rows above it show the page.
   QTest::addColumn<int>("menuTop");
+  // The grey of the menu's panel.
+  QTest::addColumn<int>("menuGrey");
   // Steps of 20 to 400 rows, drawn once: a user turning the wheel unevenly.
   QList<double> uneven = {0};
   quint32 x = 12345;
@@ -843,43 +846,43 @@ void TestLongCaptureStitcher::hardPages_data()
     slow << slow.last() + 5 + (x >> 8) % 60;
   }
   QTest::newRow("document with blank stretches, steady")
-      << Kind::Sparse << steps(0, 3000, 110) << QList<int>() << 0;
+      << Kind::Sparse << steps(0, 3000, 110) << QList<int>() << 0 << 236;
   QTest::newRow("document with blank stretches, fast")
-      << Kind::Sparse << steps(0, 3000, 250) << QList<int>() << 0;
+      << Kind::Sparse << steps(0, 3000, 250) << QList<int>() << 0 << 236;
   QTest::newRow("identical table rows, steady")
-      << Kind::Table << steps(0, 3000, 110) << QList<int>() << 0;
+      << Kind::Table << steps(0, 3000, 110) << QList<int>() << 0 << 236;
   QTest::newRow("identical table rows, fast")
-      << Kind::Table << steps(0, 3000, 250) << QList<int>() << 0;
-  QTest::newRow("settings list, steady") << Kind::Settings << steps(0, 3000, 110) << QList<int>() << 0;
-  QTest::newRow("settings list, uneven") << Kind::Settings << uneven << QList<int>() << 0;
-  QTest::newRow("chat log, uneven, up to 393 rows") << Kind::Chat << uneven << QList<int>() << 0;
-  QTest::newRow("settings list, slow and uneven") << Kind::Settings << slow << QList<int>() << 0;
+      << Kind::Table << steps(0, 3000, 250) << QList<int>() << 0 << 236;
+  QTest::newRow("settings list, steady") << Kind::Settings << steps(0, 3000, 110) << QList<int>() << 0 << 236;
+  QTest::newRow("settings list, uneven") << Kind::Settings << uneven << QList<int>() << 0 << 236;
+  QTest::newRow("chat log, uneven, up to 393 rows") << Kind::Chat << uneven << QList<int>() << 0 << 236;
+  QTest::newRow("settings list, slow and uneven") << Kind::Settings << slow << QList<int>() << 0 << 236;
   QTest::newRow("settings list, uneven, another hand")
-      << Kind::Settings << otherHand << QList<int>() << 0;
+      << Kind::Settings << otherHand << QList<int>() << 0 << 236;
   // A touchpad's steps: 40, 40, 41, ... Placed by the motion, each frame fits a row short when
   // read between two rows, as closely as it fits at whole rows where it is.
   QList<double> touchpad = {0};
   for (int i = 0; touchpad.last() < 1500; ++i)
     touchpad << touchpad.last() + (i % 3 == 2 ? 41 : 40);
   QTest::newRow("settings list, steps that change by a row")
-      << Kind::Settings << touchpad << QList<int>() << 0;
+      << Kind::Settings << touchpad << QList<int>() << 0 << 236;
   QTest::newRow("identical table rows, steps that change by a row")
-      << Kind::Table << touchpad << QList<int>() << 0;
+      << Kind::Table << touchpad << QList<int>() << 0 << 236;
   QTest::newRow("document with blank stretches, steps that change by a row")
-      << Kind::Sparse << touchpad << QList<int>() << 0;
-  QTest::newRow("chat log, slow and uneven") << Kind::Chat << slow << QList<int>() << 0;
+      << Kind::Sparse << touchpad << QList<int>() << 0 << 236;
+  QTest::newRow("chat log, slow and uneven") << Kind::Chat << slow << QList<int>() << 0 << 236;
   QTest::newRow("document with blank stretches, slow and uneven")
-      << Kind::Sparse << slow << QList<int>() << 0;
+      << Kind::Sparse << slow << QList<int>() << 0 << 236;
   // More new rows than overlapping ones, each frame between two page rows.
-  QTest::newRow("chat log, steps of 300.5") << Kind::Chat << steps(0, 3000, 300.5) << QList<int>() << 0;
-  QTest::newRow("table, steps of 300.5") << Kind::Table << steps(0, 3000, 300.5) << QList<int>() << 0;
+  QTest::newRow("chat log, steps of 300.5") << Kind::Chat << steps(0, 3000, 300.5) << QList<int>() << 0 << 236;
+  QTest::newRow("table, steps of 300.5") << Kind::Table << steps(0, 3000, 300.5) << QList<int>() << 0 << 236;
   // Into the table 10 rows at a time, then 30: placed one table row back, a frame would fit
   // as well 6 rows above the image's end, which is no reason to think that the page went back
   // up and to cut the rows below.
   QList<double> slowThenFaster = steps(0, 330, 110);
   slowThenFaster << steps(340, 570, 10) << steps(600, 1500, 30);
   QTest::newRow("identical table rows, 10 rows a step, then 30")
-      << Kind::Table << slowThenFaster << QList<int>() << 0;
+      << Kind::Table << slowThenFaster << QList<int>() << 0 << 236;
   // A menu stays open over five frames. Refused frames widen the search; far from the motion,
   // only an exact fit may be taken there, or the menu's items, lines of the first view, land
   // far above. Table rows cannot tell how far the page went meanwhile: there the user stops
@@ -888,25 +891,41 @@ void TestLongCaptureStitcher::hardPages_data()
   QList<double> pausing = steps(0, 420, 60);
   pausing << 420 << 420 << 420 << 420 << 420 << steps(480, 2000, 60);
   QTest::newRow("identical table rows, a menu open for five frames")
-      << Kind::Table << pausing << menu << 0;
+      << Kind::Table << pausing << menu << 0 << 236;
   QTest::newRow("settings list, a menu open for five frames")
-      << Kind::Settings << steps(0, 2000, 60) << menu << 0;
+      << Kind::Settings << steps(0, 2000, 60) << menu << 0 << 236;
   QTest::newRow("chat log, a menu open for five frames")
-      << Kind::Chat << steps(0, 2000, 60) << menu << 0;
+      << Kind::Chat << steps(0, 2000, 60) << menu << 0 << 236;
   QTest::newRow("document with blank stretches, a menu open for five frames")
-      << Kind::Sparse << steps(0, 2000, 60) << menu << 0;
+      << Kind::Sparse << steps(0, 2000, 60) << menu << 0 << 236;
   // A menu drops open over the lower part of one view. Its upper rows still fit where the
   // page is, but below them the frame shows the menu, which must not join the page, nor keep
   // the next frame, which shows the page again, from fitting.
   const QList<int> lowerMenu = {5};
   QTest::newRow("text page, a menu over the lower part of a frame")
-      << Kind::Text << steps(0, 2000, 100) << lowerMenu << 150;
+      << Kind::Text << steps(0, 2000, 100) << lowerMenu << 150 << 236;
   QTest::newRow("text page, a menu over the lowest half of a frame")
-      << Kind::Text << steps(0, 2000, 100) << lowerMenu << 250;
+      << Kind::Text << steps(0, 2000, 100) << lowerMenu << 250 << 236;
   QTest::newRow("settings list, a menu over the lowest half of a frame")
-      << Kind::Settings << steps(0, 2000, 100) << lowerMenu << 250;
+      << Kind::Settings << steps(0, 2000, 100) << lowerMenu << 250 << 236;
   QTest::newRow("chat log, a menu over the lowest half of a frame")
-      << Kind::Chat << steps(0, 2000, 100) << lowerMenu << 250;
+      << Kind::Chat << steps(0, 2000, 100) << lowerMenu << 250 << 236;
+  // The menu starts inside the rows the frame before brought in, where a picture that loaded
+  // would show as well: taken in, it must not keep the frames after it, which show the page
+  // there, from fitting.
+  QTest::newRow("text page, a menu over the rows a frame brings in")
+      << Kind::Text << steps(0, 2000, 150) << QList<int>{4} << 250 << 236;
+  QTest::newRow("chat log, a menu over the rows a frame brings in")
+      << Kind::Chat << steps(0, 2000, 150) << QList<int>{4} << 250 << 236;
+  // A panel of the page's own shade shows only by its border and items.
+  QTest::newRow("text page, a pale menu over the lower part of a frame")
+      << Kind::Text << steps(0, 2000, 100) << QList<int>{4} << 150 << 252;
+  QTest::newRow("chat log, a pale menu over the lower part of a frame")
+      << Kind::Chat << steps(0, 2000, 100) << QList<int>{4} << 100 << 252;
+  // A frame refused under a menu while the page scrolls on: the step over it is two frames'
+  // motion, and over table rows the next frames would be put that far on.
+  QTest::newRow("identical table rows, a menu over most of one frame")
+      << Kind::Table << steps(0, 2000, 100) << QList<int>{4} << 100 << 236;
 }
 
 // Ordinary pages that fool a matcher looking at bands: long blank stretches, rows that repeat
@@ -918,10 +937,12 @@ void TestLongCaptureStitcher::hardPages()
   QFETCH(QList<double>, scrolls);
   QFETCH(QList<int>, covered);
   QFETCH(int, menuTop);
+  QFETCH(int, menuGrey);
   Scenario s;
   s.scrolls = scrolls;
   s.covered = covered;
   s.menuTop = menuTop;
+  s.menuGrey = menuGrey;
   const QImage page = hardPage(kind, 640, 4200, 3);
   const bool whole = std::all_of(scrolls.begin(), scrolls.end(),
                                  [](double y) { return y == std::floor(y); });
