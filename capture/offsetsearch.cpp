@@ -50,6 +50,7 @@ constexpr size_t kVoteCandidates = 4;
 constexpr int kMinVotingRows = 16;
 constexpr long kMaxRowRepeats = 8;
 constexpr int kExactMisfitShare = 32;
+constexpr int kLooseMisfitShare = 8;
 // A row of the overlap agrees when its cells differ from the canvas by at most this many grey
 // levels on average (a sub-row shift read between two canvas rows leaves some difference at
 // hard edges); a row whose cells span fewer levels than kFlatSpread is blank.
@@ -106,6 +107,7 @@ void OffsetSearch::reset()
   lastStep = 0;
   hasStep = false;
   lastFineStep = lastSubRow = 0.0;
+  unconfirmedLo = unconfirmedHi = 0;
   groupWidth = 1;
   canvasProjection.clear();
   coarseScores.clear();
@@ -655,6 +657,13 @@ OverlapVerdict OffsetSearch::scanWindow(const FrameSignature& frame, const Stitc
   for (const int d : candidates) {
     const OverlapVerdict v = judgeOverlap(frame, canvas, d);
     if (!v.agrees() || (std::abs(d - motion) > farLimit && !v.fitsExactly())) continue;
+    // An overlap that carries nothing fits anywhere: only the motion may place the frame there.
+    // Away from the motion, look-alike rows (list entries but for their labels) agree on most
+    // rows; the rows that say where the frame is must not be the ones that disagree.
+    if (std::abs(d - motion) > 1 &&
+        (v.informative < kMinVotingRows ||
+         (!v.fitsExactly() && v.closeMisfits * kLooseMisfitShare > v.informative)))
+      continue;
     // Equal fits: one that holds at whole rows beats one read between rows, then the one
     // nearer the motion.
     const bool exact = v.fitsExactly(), bestExact = best.fitsExactly();
@@ -1226,6 +1235,31 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
         blankOverlap = atMotion.informative == 0;
       }
     }
+    // Something opened over the lower part of the view (a menu): where the motion puts the
+    // frame, the rows above it fit firmly and the rest does not. A placement elsewhere that
+    // the menu's rows do not contradict, because they fall beyond the canvas, is no rival.
+    // Only the slices above the band are the page's.
+    // Away from the motion, an exact fit over repeated rows (a table) is as good as any other
+    // placement that fits: the motion's rows above the band, as many and as exact, win.
+    const bool doubtful = hasStep && (!accepted || std::abs(estimate.offset - motion) > 1);
+    // A frame refused everywhere else whose band starts among the rows seen once may show the
+    // page where those rows show a menu: that is for the caller to try first.
+    int upperRows = doubtful ? rowsAboveMisfitTail(frame, canvas, motion, !accepted) : -1;
+    if (upperRows > 0 && accepted && exactFit &&
+        judgeOverlap(frame, canvas, estimate.offset, true).informative > upperInformative)
+      upperRows = -1;
+    if (upperRows > 0) {
+      placeAt(frame, estimate, motion);
+      for (SliceCheck& slice : estimate.slices) {
+        if (slice.sliceTop + slice.sliceRows <= upperRows) continue;
+        --(slice.sliceClass == SliceFlat ? estimate.flatSlices : estimate.agreeingSlices);
+        slice.sliceClass = SliceMoving;
+        ++estimate.movingSlices;
+      }
+      estimate.pageRowEnd = upperRows;
+      estimate.plausible = accepted = exactFit = true;
+      blankOverlap = false;
+    }
     // Neither the bands nor the motion found a placement that the overlap confirms (bands
     // fooled by look-alike rows): rank the whole window by the overlap itself.
     if (!accepted || !exactFit) {
@@ -1291,6 +1325,26 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
 bool OffsetSearch::fitsFirmly(const FrameSignature& frame, const StitchCanvas& canvas, int offset)
 {
   return overlapFitsExactly(frame, canvas, offset);
+}
+
+int OffsetSearch::rowsAboveMisfitTail(const FrameSignature& frame, const StitchCanvas& canvas,
+                                      int offset, bool confirmedBand)
+{
+  const int tail = misfitTail(frame, canvas, offset);
+  if (tail >= frame.rows || tail < kMinExactRows) return -1;
+  if (confirmedBand && offset + tail >= unconfirmedLo && offset + tail < unconfirmedHi) return -1;
+  upper.cols = frame.cols;
+  upper.rows = tail;
+  upper.cellWidth = frame.cellWidth;
+  upper.luma.assign(frame.luma.begin(), frame.luma.begin() + ptrdiff_t(tail) * frame.cols);
+  upper.rowActivity.assign(frame.rowActivity.begin(), frame.rowActivity.begin() + tail);
+  upper.activityPrefix.assign(frame.activityPrefix.begin(),
+                              frame.activityPrefix.begin() + tail + 1);
+  // Where the motion puts the frame, rows that carry something and all fit say enough; a
+  // list's entries are mostly flat, too little for the texture a placement elsewhere needs.
+  const OverlapVerdict v = judgeOverlap(upper, canvas, offset, true);
+  upperInformative = v.informative;
+  return v.rows >= kMinExactRows && v.informative >= kMinVotingRows && v.fitsExactly() ? tail : -1;
 }
 
 OffsetEstimate OffsetSearch::placeConfirmed(const FrameSignature& frame,

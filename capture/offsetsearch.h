@@ -3,6 +3,7 @@
 #include "capture/framesignature.h"
 #include "capture/stitchcanvas.h"
 
+#include <climits>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -79,6 +80,9 @@ struct OffsetEstimate {
   // overlap fits closely on rows that carry something, and no placement reaching the end fits
   // as well.
   bool firmAboveEnd = false;
+  // The frame's rows from this one on were found not to show the page (a menu opened over
+  // them); none of them may join the canvas.
+  int pageRowEnd = INT_MAX;
   std::vector<SliceCheck> slices;
 };
 
@@ -106,6 +110,14 @@ struct OffsetSearch {
   std::vector<uint16_t> rowSpread;
   std::vector<std::pair<uint64_t, int>> rowHashes;
   std::vector<int> votes;
+  // Canvas rows seen in one frame only, set by the caller: a misfit band that starts among
+  // them may be the canvas's fault (a menu taken in with them) as well as the frame's.
+  int unconfirmedLo = 0;
+  int unconfirmedHi = 0;
+  // Scratch for the upper rows of a frame, and how many of them carried something when they
+  // were last found to fit.
+  FrameSignature upper;
+  int upperInformative = 0;
   // Mean error over all rows of the last fineScore call, for breaking ties between scores.
   double lastFullError = 0.0;
 
@@ -149,6 +161,11 @@ struct OffsetSearch {
   // the overlap's end fits. Something opened over the lower part of the view (a menu) shows
   // there; what the frame shows below it is no more the page than the band is.
   int misfitTail(const FrameSignature& frame, const StitchCanvas& canvas, int offset) const;
+  // The frame's rows above a misfit band at the end of its overlap (see misfitTail) when they
+  // fit at offset at whole rows, else -1. Meant for the offset the motion so far predicts.
+  // With confirmedBand, a band that starts among the unconfirmed rows does not count.
+  int rowsAboveMisfitTail(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                          bool confirmedBand);
   // Places a frame refused earlier whose place a later frame confirmed: near offset, where most
   // of its overlap agrees, on rows that carry something. Its step then becomes the motion's.
   // The estimate is not found when the overlap does not bear the placement out.

@@ -158,6 +158,8 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   buildFrameSignature(rgba, frameWidth, regionX, regionY, regionWidth, regionHeight, signature);
   if (signature.cols != canvas.stride || signature.rows < 1) return canvasState();
 
+  search.unconfirmedLo = freshLo;
+  search.unconfirmedHi = freshHi;
   OffsetEstimate estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);
   const bool refused = !estimate.found || !estimate.plausible;
   if (refused && placeHeld(out))
@@ -215,6 +217,7 @@ std::vector<RowRun> StitchMatcher::place(const OffsetEstimate& estimate)
   int rowEnd = search.misfitTail(signature, canvas, estimate.offset);
   if (rowEnd < signature.rows && freshLo < freshHi && estimate.offset + rowEnd >= freshLo)
     rowEnd = signature.rows;
+  rowEnd = std::min(rowEnd, estimate.pageRowEnd);
   std::vector<RowRun> runs = collectRuns(estimate, rowEnd);
   if (!runs.empty()) {
     int lo = runs.front().destRow, hi = runs.front().destRow + runs.front().rows;

@@ -926,6 +926,13 @@ void TestLongCaptureStitcher::hardPages_data()
   // motion, and over table rows the next frames would be put that far on.
   QTest::newRow("identical table rows, a menu over most of one frame")
       << Kind::Table << steps(0, 2000, 100) << QList<int>{4} << 100 << 236;
+  // Where the motion puts a frame with a menu over most of it, its rows above the menu fit;
+  // a placement further on, where the menu's rows fall beyond the image, fits as well (table
+  // rows) or but for the entries' labels (a list), and is no reason to leave the motion.
+  QTest::newRow("identical table rows, a menu over most of one frame, long steps")
+      << Kind::Table << steps(0, 2000, 150) << QList<int>{4} << 100 << 236;
+  QTest::newRow("settings list, a menu over most of one frame, long steps")
+      << Kind::Settings << steps(0, 2000, 150) << QList<int>{5} << 100 << 236;
 }
 
 // Ordinary pages that fool a matcher looking at bands: long blank stretches, rows that repeat
