@@ -1340,11 +1340,15 @@ int OffsetSearch::rowsAboveMisfitTail(const FrameSignature& frame, const StitchC
   upper.rowActivity.assign(frame.rowActivity.begin(), frame.rowActivity.begin() + tail);
   upper.activityPrefix.assign(frame.activityPrefix.begin(),
                               frame.activityPrefix.begin() + tail + 1);
-  // Where the motion puts the frame, rows that carry something and all fit say enough; a
-  // list's entries are mostly flat, too little for the texture a placement elsewhere needs.
-  const OverlapVerdict v = judgeOverlap(upper, canvas, offset, true);
-  upperInformative = v.informative;
-  return v.rows >= kMinExactRows && v.informative >= kMinVotingRows && v.fitsExactly() ? tail : -1;
+  return fitsAtWholeRows(upper, canvas, offset, &upperInformative) ? tail : -1;
+}
+
+bool OffsetSearch::fitsAtWholeRows(const FrameSignature& frame, const StitchCanvas& canvas,
+                                   int offset, int* informative)
+{
+  const OverlapVerdict v = judgeOverlap(frame, canvas, offset, true);
+  if (informative) *informative = v.informative;
+  return v.rows >= kMinExactRows && v.informative >= kMinVotingRows && v.fitsExactly();
 }
 
 OffsetEstimate OffsetSearch::placeConfirmed(const FrameSignature& frame,

@@ -161,6 +161,12 @@ struct OffsetSearch {
   // the overlap's end fits. Something opened over the lower part of the view (a menu) shows
   // there; what the frame shows below it is no more the page than the band is.
   int misfitTail(const FrameSignature& frame, const StitchCanvas& canvas, int offset) const;
+  // Whether the frame fits at offset at whole rows over enough of its overlap, with enough rows
+  // that carry something: evidence where the motion so far puts the frame, though too little
+  // texture for fitsFirmly (list entries are mostly flat). *informative receives how many rows
+  // carried something.
+  bool fitsAtWholeRows(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                       int* informative = nullptr);
   // The frame's rows above a misfit band at the end of its overlap (see misfitTail) when they
   // fit at offset at whole rows, else -1. Meant for the offset the motion so far predicts.
   // With confirmedBand, a band that starts among the unconfirmed rows does not count.

@@ -284,8 +284,12 @@ void StitchMatcher::retryWithoutFreshRows(OffsetEstimate& estimate)
   const OffsetSearch::Motion before = search.motion();
   const std::vector<uint8_t> flags = canvas.setAside(freshLo);
   OffsetEstimate retry = search.findOffset(signature, canvas, predictedOffset, failureCount);
-  const bool firm =
-      retry.found && retry.plausible && search.fitsFirmly(signature, canvas, retry.offset);
+  // Where the motion so far puts the frame, a fit at whole rows will do.
+  const int motion = predictedOffset + (before.hasStep ? before.lastStep : 0);
+  const bool firm = retry.found && retry.plausible &&
+                    (search.fitsFirmly(signature, canvas, retry.offset) ||
+                     (before.hasStep && std::abs(retry.offset - motion) <= 1 &&
+                      search.fitsAtWholeRows(signature, canvas, retry.offset)));
   canvas.putBack(flags);
   if (firm)
     estimate = std::move(retry);

@@ -917,6 +917,8 @@ void TestLongCaptureStitcher::hardPages_data()
       << Kind::Text << steps(0, 2000, 150) << QList<int>{4} << 250 << 236;
   QTest::newRow("chat log, a menu over the rows a frame brings in")
       << Kind::Chat << steps(0, 2000, 150) << QList<int>{4} << 250 << 236;
+  QTest::newRow("settings list, a menu over the rows a frame brings in")
+      << Kind::Settings << steps(0, 2000, 150) << QList<int>{5} << 200 << 236;
   // A panel of the page's own shade shows only by its border and items.
   QTest::newRow("text page, a pale menu over the lower part of a frame")
       << Kind::Text << steps(0, 2000, 100) << QList<int>{4} << 150 << 252;
