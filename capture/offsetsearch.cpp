@@ -1238,18 +1238,20 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
     // Something opened over the lower part of the view (a menu): where the motion puts the
     // frame, the rows above it fit firmly and the rest does not. A placement elsewhere that
     // the menu's rows do not contradict, because they fall beyond the canvas, is no rival.
-    // Only the slices above the band are the page's.
     // Away from the motion, an exact fit over repeated rows (a table) is as good as any other
-    // placement that fits: the motion's rows above the band, as many and as exact, win.
-    const bool doubtful = hasStep && (!accepted || std::abs(estimate.offset - motion) > 1);
-    // A frame refused everywhere else whose band starts among the rows seen once may show the
+    // placement that fits: the motion's rows above the band, as many and as exact, win. A
+    // frame refused everywhere else whose band starts among the rows seen once may show the
     // page where those rows show a menu: that is for the caller to try first.
-    int upperRows = doubtful ? rowsAboveMisfitTail(frame, canvas, motion, !accepted) : -1;
+    const bool doubtful = hasStep && (!accepted || std::abs(estimate.offset - motion) > 1);
+    int upperInformative = 0;
+    int upperRows =
+        doubtful ? rowsAboveMisfitTail(frame, canvas, motion, !accepted, &upperInformative) : -1;
     if (upperRows > 0 && accepted && exactFit &&
         judgeOverlap(frame, canvas, estimate.offset, true).informative > upperInformative)
       upperRows = -1;
     if (upperRows > 0) {
       placeAt(frame, estimate, motion);
+      // Only the slices above the band are the page's.
       for (SliceCheck& slice : estimate.slices) {
         if (slice.sliceTop + slice.sliceRows <= upperRows) continue;
         --(slice.sliceClass == SliceFlat ? estimate.flatSlices : estimate.agreeingSlices);
@@ -1328,7 +1330,7 @@ bool OffsetSearch::fitsFirmly(const FrameSignature& frame, const StitchCanvas& c
 }
 
 int OffsetSearch::rowsAboveMisfitTail(const FrameSignature& frame, const StitchCanvas& canvas,
-                                      int offset, bool confirmedBand)
+                                      int offset, bool confirmedBand, int* informative)
 {
   const int tail = misfitTail(frame, canvas, offset);
   if (tail >= frame.rows || tail < kMinExactRows) return -1;
@@ -1340,7 +1342,7 @@ int OffsetSearch::rowsAboveMisfitTail(const FrameSignature& frame, const StitchC
   upper.rowActivity.assign(frame.rowActivity.begin(), frame.rowActivity.begin() + tail);
   upper.activityPrefix.assign(frame.activityPrefix.begin(),
                               frame.activityPrefix.begin() + tail + 1);
-  return fitsAtWholeRows(upper, canvas, offset, &upperInformative) ? tail : -1;
+  return fitsAtWholeRows(upper, canvas, offset, informative) ? tail : -1;
 }
 
 bool OffsetSearch::fitsAtWholeRows(const FrameSignature& frame, const StitchCanvas& canvas,

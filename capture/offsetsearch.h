@@ -114,10 +114,8 @@ struct OffsetSearch {
   // them may be the canvas's fault (a menu taken in with them) as well as the frame's.
   int unconfirmedLo = 0;
   int unconfirmedHi = 0;
-  // Scratch for the upper rows of a frame, and how many of them carried something when they
-  // were last found to fit.
+  // Scratch for the upper rows of a frame.
   FrameSignature upper;
-  int upperInformative = 0;
   // Mean error over all rows of the last fineScore call, for breaking ties between scores.
   double lastFullError = 0.0;
 
@@ -170,8 +168,9 @@ struct OffsetSearch {
   // The frame's rows above a misfit band at the end of its overlap (see misfitTail) when they
   // fit at offset at whole rows, else -1. Meant for the offset the motion so far predicts.
   // With confirmedBand, a band that starts among the unconfirmed rows does not count.
+  // *informative receives how many of the upper rows carried something.
   int rowsAboveMisfitTail(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
-                          bool confirmedBand);
+                          bool confirmedBand, int* informative);
   // Places a frame refused earlier whose place a later frame confirmed: near offset, where most
   // of its overlap agrees, on rows that carry something. Its step then becomes the motion's.
   // The estimate is not found when the overlap does not bear the placement out.
