@@ -12,6 +12,7 @@
 #include "core/languageinfo.h"
 #include "core/settingsstore.h"
 #include "core/translationmanager.h"
+#include "platform/displaycheck.h"
 #include "platform/processmemory.h"
 #include "platform/virtualkeys.h"
 #include "toolbars/colorboardhost.h"
@@ -126,6 +127,10 @@ int main(int argc, char* argv[])
   // A start that only asks the running instance for something is done before the GUI
   // application connects to the display and loads its plugins and fonts.
   if (SingleInstance::handOverEarly(argc, argv)) return 0;
+  if (const QString problem = platform::displayProblem(argc, argv); !problem.isEmpty()) {
+    QTextStream(stderr) << problem << '\n';
+    return 2;
+  }
   platform::prepareWindowMemory();
   QApplication app(argc, argv);
   setApplicationNames();

@@ -43,6 +43,33 @@ class TstCommandLine : public QObject {
     QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(expected));
   }
 
+  // Any other start needs a display; without one (or with one that does not answer) it says so
+  // and fails, instead of Qt's abort with a core dump and a hint to reinstall.
+  void startWithoutDisplayExplains_data()
+  {
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no DISPLAY") << QString() << QStringLiteral("DISPLAY is not set");
+    QTest::newRow("display that does not answer")
+        << QStringLiteral(":4711") << QStringLiteral("can't connect to the X11 display :4711");
+  }
+  void startWithoutDisplayExplains()
+  {
+    QFETCH(QString, display);
+    QFETCH(QString, expected);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    if (!display.isEmpty()) env.insert("DISPLAY", display);
+    env.insert("DRAVIK_ALLOW_MULTI", "1");
+    p.setProcessEnvironment(env);
+    p.start(DRAVIK_EXE, {"--quit-after-ms", "100"});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(expected));
+  }
+
   void helpListsTheOptionsInOrder()
   {
     int code = -1;
