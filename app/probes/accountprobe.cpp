@@ -51,6 +51,25 @@ class MemSecure : public platform::ISecureStore {
   QHash<QString, QByteArray> m_values;
 };
 
+// Signing out reports success at once and tells the service on the side; the probe's check of
+// the revoked token must wait until that request has been answered, or on a slow machine it
+// races the sign-out's own request.
+class LogoutWatch : public net::AccountClient {
+ public:
+  using net::AccountClient::AccountClient;
+  void logout(const QByteArray& refreshToken, Callback done) override
+  {
+    net::AccountClient::logout(refreshToken, [this, done](const net::AccountReply& reply) {
+      m_answered = true;
+      if (done) done(reply);
+    });
+  }
+  bool answered() const { return m_answered; }
+
+ private:
+  bool m_answered = false;
+};
+
 void pumpUntil(const std::function<bool()>& done, int ms)
 {
   QElapsedTimer clock;
@@ -98,7 +117,7 @@ int accountE2eProbe(const QStringList& args)
   QSettings settings(temp.filePath(QStringLiteral("acct.ini")), QSettings::IniFormat);
   net::ApiClient client;
   client.setBaseUrl(QUrl(api));
-  net::AccountClient accountClient(&client);
+  LogoutWatch accountClient(&client);
   AccountConfig config;
   config.deviceName = QStringLiteral("E2E probe");
   config.startupDelayMs = 1000000;
@@ -154,6 +173,8 @@ int accountE2eProbe(const QStringList& args)
   answered = waitFor(account::AccountOutcome::SignOut, [&] { service.signOut(); });
   check(answered && !service.isSignedIn() && secure.isEmpty(), QStringLiteral("退出登录"));
   check(service.email().isEmpty(), QStringLiteral("退出后本机状态已清空"));
+  pumpUntil([&] { return accountClient.answered(); }, 20000);
+  check(accountClient.answered(), QStringLiteral("服务端答复了退出登录"));
   {
     net::ApiClient second;
     second.setBaseUrl(QUrl(api));

@@ -268,7 +268,7 @@ class TstProbeProcesses : public QObject {
     service.waitForFinished();
     QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
     QVERIFY2(r.out.endsWith(QStringLiteral("ALL PASS\n")), qPrintable(r.out));
-    QCOMPARE(r.out.count(QStringLiteral("  PASS  ")), 12);
+    QCOMPARE(r.out.count(QStringLiteral("  PASS  ")), 13);
   }
 
   void accountProbeCatchesAServiceThatTakesAnyCode()
