@@ -567,55 +567,41 @@ class TestStepExport : public QObject {
                    &code);
     QVERIFY2(code == 0, lint.constData());
 
-    QCOMPARE(lmsCalls(dir, "not attempted", "incomplete,completed"),
-             QStringLiteral("incomplete,completed"));
-    QCOMPARE(lmsCalls(dir, "passed", ""), QString());
+    requireTool("chromium-headless-shell");
+    requireTool("python3");
+    QCOMPARE(lmsCalls(dir, "not attempted"), QStringLiteral("incomplete,completed"));
+    QCOMPARE(lmsCalls(dir, "passed"), QString());
   }
 
   // Opens the package's page in a frame of a page that plays the LMS and answers the lesson
-  // status; returns the statuses the page set, in order. On a loaded machine headless Chromium
-  // may spend its virtual-time budget before it lays out a frame (the scroll-into-view then never
-  // happens), so a run that did not reach the wanted log is repeated a few times.
-  QString lmsCalls(const QString& dir, const QString& status, const QString& wanted)
+  // status; returns the statuses the page set, in order. The host scrolls the frame to its end
+  // every 300 ms and counts the ticks that found it there; the wait ends when a completion is
+  // logged or the end has been shown for three ticks (after which a completion would have come).
+  QString lmsCalls(const QString& dir, const QString& status)
   {
-    QString got;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      got = lmsCallsOnce(dir, status);
-      if (got == wanted || got == QLatin1String("skipped")) break;
-    }
-    return got;
-  }
-
-  QString lmsCallsOnce(const QString& dir, const QString& status)
-  {
-    if (findProgram("chromium-headless-shell").isEmpty()) return QStringLiteral("skipped");
     const QString host = dir + "/lms.html";
     QFile f(host);
     if (!f.open(QIODevice::WriteOnly)) return {};
     f.write(QStringLiteral(
                 "<!DOCTYPE html><html><body><pre id=\"log\"></pre><script>"
-                "var log=[];window.API={LMSInitialize:function(){return 'true';},"
+                "var log=[],ends=0;function show(){document.getElementById('log').textContent="
+                "'calls='+log.join(',')+';ends='+ends+';';}"
+                "window.API={LMSInitialize:function(){return 'true';},"
                 "LMSGetValue:function(){return '%1';},"
-                "LMSSetValue:function(k,v){log.push(v);"
-                "document.getElementById('log').textContent='calls='+log.join(',')+';';"
-                "return 'true';},LMSCommit:function(){return 'true';},"
-                "LMSFinish:function(){return 'true';}};"
-                "document.getElementById('log').textContent='calls=;';"
+                "LMSSetValue:function(k,v){log.push(v);show();return 'true';},"
+                "LMSCommit:function(){return 'true';},"
+                "LMSFinish:function(){return 'true';}};show();"
                 "</script><iframe id=\"f\" src=\"index.html\" style=\"width:900px;height:600px\" "
-                "onload=\"setInterval(function(){var w=document.getElementById('f')."
-                "contentWindow;w.scrollTo(0,w.document.body.scrollHeight);},300)\">"
+                "onload=\"setInterval(function(){var w=document.getElementById('f').contentWindow;"
+                "var h=w.document.body.scrollHeight;w.scrollTo(0,h);"
+                "if(h>0&&w.scrollY+w.innerHeight>=h-8){ends++;show();}},300)\">"
                 "</iframe></body></html>")
                 .arg(status)
                 .toUtf8());
     f.close();
-    int code = -1;
-    const QString dom = QString::fromUtf8(
-        runProgram("chromium-headless-shell",
-                   {"--no-sandbox", "--disable-gpu", "--allow-file-access-from-files",
-                    "--run-all-compositor-stages-before-draw",
-                    "--virtual-time-budget=10000", "--dump-dom", "file://" + host},
-                   &code, 120000));
-    const QRegularExpressionMatch m = QRegularExpression("calls=([^;]*);").match(dom);
+    const QString text =
+        testkit::waitForPageText("file://" + host, "log", "completed|ends=([3-9]|\\d\\d)");
+    const QRegularExpressionMatch m = QRegularExpression("calls=([^;]*);").match(text);
     return m.hasMatch() ? m.captured(1) : QStringLiteral("no log");
   }
 };

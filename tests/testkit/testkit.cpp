@@ -100,6 +100,16 @@ QByteArray runProgram(const QString& program, const QStringList& args, int* exit
   return out;
 }
 
+QString waitForPageText(const QString& url, const QString& elementId, const QString& pattern,
+                        int deadlineSeconds)
+{
+  const QString script = QStringLiteral(DRAVIK_TESTKIT_DIR "/pagewait.py");
+  const QByteArray out =
+      runProgram("python3", {script, url, elementId, pattern, QString::number(deadlineSeconds)},
+                 nullptr, (deadlineSeconds + 60) * 1000);
+  return QString::fromUtf8(out).trimmed();
+}
+
 QList<ProgramWindow> programWindows(qint64 pid, bool withTitles)
 {
   const QStringList search{"search", "--all", "--onlyvisible", "--pid", QString::number(pid),

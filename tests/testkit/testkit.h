@@ -35,6 +35,12 @@ QString findProgram(const QString& name);
 QByteArray runProgram(const QString& program, const QStringList& args, int* exitCode = nullptr,
                       int timeoutMs = 60000);
 
+// Opens URL in headless Chromium and waits until the text of the element with id ELEMENTID
+// matches PATTERN, or DEADLINESECONDS of real time pass; returns the text seen last (empty when
+// the browser could not run).
+QString waitForPageText(const QString& url, const QString& elementId, const QString& pattern,
+                        int deadlineSeconds = 120);
+
 // A visible top-level window of a process as the window system lists it.
 struct ProgramWindow {
   QString id;
