@@ -293,6 +293,38 @@ class TestPackageSave : public QObject {
     }
   }
 
+  // More entries than the classic end record can count: the writer must add the ZIP64 end
+  // records, and unzip and Python's zipfile must see every entry. (The package reader refuses
+  // directories this large: no package of ours has them.)
+  void zip64WriterPastEntryCount()
+  {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("many.zip");
+    constexpr int kEntries = 65536 + 17;
+    {
+      ZipWriter writer(path);
+      for (int i = 0; i < kEntries; ++i)
+        QVERIFY(writer.addData(QStringLiteral("e/%1.txt").arg(i), QByteArray::number(i)));
+      QVERIFY2(writer.finish(), qPrintable(writer.errorString()));
+    }
+    int code = -1;
+    if (!testkit::findProgram("unzip").isEmpty()) {
+      const QByteArray out = testkit::runProgram("unzip", {"-tqq", path}, &code, 120000);
+      QVERIFY2(code == 0, out.constData());
+    }
+    const QByteArray out = testkit::runProgram(
+        "python3",
+        {"-c",
+         "import sys, zipfile\n"
+         "z = zipfile.ZipFile(sys.argv[1])\n"
+         "names = z.namelist()\n"
+         "print(len(names), z.testzip(), z.read(names[-1]).decode())",
+         path},
+        &code, 120000);
+    QCOMPARE(code, 0);
+    QCOMPARE(out.trimmed(), QStringLiteral("%1 None %2").arg(kEntries).arg(kEntries - 1).toUtf8());
+  }
+
   // The writer past 4 GiB: really writes 4 GiB, so it runs only when asked for
   // (DRAVIK_LONG_TESTS=1).
   void zip64WriterPastFourGiB()
