@@ -22,13 +22,15 @@ function(dravik_add_test name)
   if(TARGET dravik_media)
     add_dependencies(${name} dravik_media)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
   if(ARG_X11)
+    # Tests on a real display grab keys, move the pointer and read the screen: each gets a
+    # display, bus, sound server and temporary folder of its own, so two can run at once.
+    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-env.sh --own-display
+                                  $<TARGET_FILE:${name}>)
     set(env "QT_QPA_PLATFORM=xcb")
     list(APPEND ARG_LABELS x11)
-    # Tests on the shared display grab keys, move the pointer and read the screen: one at a time.
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x11display)
   else()
+    add_test(NAME ${name} COMMAND ${name})
     set(env "QT_QPA_PLATFORM=offscreen")
   endif()
   if(NOT ARG_TIMEOUT)

@@ -3,8 +3,17 @@
 # monitors and openbox without key bindings; a D-Bus session with the accessibility bus; and a
 # PulseAudio server with a null sink and a virtual microphone. Everything it starts it stops.
 #   scripts/test-env.sh ctest --test-dir build -R tst_foo
+# With --own-display first, it starts all of these even inside another such environment, and
+# points TMPDIR at its own folder (the single-instance lock and socket live there): tests run
+# this way share nothing and may run side by side.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+own=0
+if [ "${1:-}" = "--own-display" ]; then
+  own=1
+  shift
+  unset DISPLAY PULSE_SERVER DRAVIK_QA_DISPLAY
+fi
 
 rt=$(mktemp -d)
 chmod 700 "$rt"
@@ -23,6 +32,7 @@ cleanup() {
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$rt
+[ "$own" = 1 ] && export TMPDIR=$rt
 
 if [ -z "${DISPLAY:-}" ]; then
   exec 3>"$rt/dnum"

@@ -19,11 +19,14 @@ build=${DRAVIK_BUILD_DIR:-$root/build}
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 
-# Tests on the real X server drive input, audio and timing; they run after the others, one at a
-# time, on an otherwise idle machine.
+# Tests on a real X server drive input, audio and timing; they run after the others, each on a
+# display of its own, two at a time (half the cores on larger machines), so that the machine
+# stays responsive for them.
+x11jobs=$(( $(nproc) / 2 ))
+[ "$x11jobs" -ge 2 ] || x11jobs=2
 exec "$root/scripts/test-env.sh" bash -c '
   rc=0
   ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 600 -LE x11 || rc=$?
-  ctest --test-dir "$1" --output-on-failure --timeout 600 -L x11 || rc=$?
+  ctest --test-dir "$1" --output-on-failure -j "$2" --timeout 600 -L x11 || rc=$?
   exit $rc
-' _ "$build"
+' _ "$build" "$x11jobs"

@@ -40,7 +40,7 @@ log=$sandbox/flow.log
 
 # Inside the test environment: a compositor (translucent windows), a tray host, the program.
 set +e
-"$root/scripts/test-env.sh" bash -c '
+"$root/scripts/test-env.sh" --own-display bash -c '
   helpers=()
   if command -v xcompmgr >/dev/null; then xcompmgr >/dev/null 2>&1 & helpers+=($!); fi
   if command -v trayer >/dev/null; then
