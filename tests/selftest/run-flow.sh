@@ -102,6 +102,8 @@ fail() { echo "run-flow: $*" >&2; failed=1; }
 [ "$rc" -eq 0 ] || fail "exit status $rc"
 if [ "$closing" != "-" ] && ! grep -qxF "$closing" "$log"; then fail "no closing line \"$closing\""; fi
 if grep -q '^FAIL ' "$log"; then fail "a check failed"; fi
+# Flows whose facilities the test display has must not skip themselves.
+if [ -n "${DRAVIK_FLOW_NO_SKIP:-}" ] && grep -q '^SKIP ' "$log"; then fail "the flow skipped"; fi
 if [ "$failed" -ne 0 ]; then
   echo "---- stderr" >&2
   tail -n 40 "$log.err" >&2
