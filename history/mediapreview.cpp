@@ -5,6 +5,7 @@
 #include "platform/factories.h"
 #include "platform/iaudioplayer.h"
 #include "platform/ivideoreader.h"
+#include "steps/composestepimage.h"
 #include "steps/guidestore.h"
 #include "ui/kit/actionbutton.h"
 #include "ui/kit/modernslider.h"
@@ -420,6 +421,8 @@ void MediaPreview::showSteps(const QString& guideDir)
       m_pendingFiles << step.image;
       m_pendingSlots << int(m_stepSlots.size());
       slot.label = picture;
+      slot.annotations = step.ann;
+      slot.counters = step.seq;
     }
     m_stepSlots << slot;
     m_stepLayout->addWidget(row);
@@ -437,9 +440,10 @@ void MediaPreview::loadNextStepImage()
   const int index = m_pendingSlots.takeFirst();
   QImage image = steps::loadImage(m_guideDir, name);
   if (!image.isNull() && index >= 0 && index < m_stepSlots.size()) {
-    // The step's marks are drawn by the guide composer once it is part of the program; the
-    // picture is shown as recorded until then.
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Marked before the cap, so markers, arrows and numbers keep their place and thickness.
+    const StepSlot& slot = m_stepSlots[index];
+    image = steps::composeStepImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                                    slot.annotations, slot.counters);
     if (image.width() > 1400) image = image.scaledToWidth(1400, Qt::SmoothTransformation);
     m_stepSlots[index].image = image;
   }

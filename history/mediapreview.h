@@ -61,6 +61,11 @@ class MediaPreview : public QWidget {
   QString stepsText() const;
   int visibleSteps() const { return int(m_stepSlots.size()); }
   int pendingStepImages() const { return int(m_pendingFiles.size()); }
+  // The picture of the n-th visible step as shown before fitting to the pane; null until read.
+  QImage stepImage(int n) const
+  {
+    return n >= 0 && n < m_stepSlots.size() ? m_stepSlots[n].image : QImage();
+  }
   static QString formatTime(double ms);
 
  signals:
@@ -97,6 +102,9 @@ class MediaPreview : public QWidget {
   struct StepSlot {
     QLabel* label = nullptr;
     QImage image;
+    // The step's shapes and badge counters, painted over the picture once it is read.
+    QString annotations;
+    QString counters;
   };
   QList<StepSlot> m_stepSlots;
   QStringList m_pendingFiles;

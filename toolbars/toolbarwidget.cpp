@@ -1,5 +1,6 @@
 #include "toolbars/toolbarwidget.h"
 
+#include "annotation/toolnames.h"
 #include "toolbars/expandbutton.h"
 #include "toolbars/panelbutton.h"
 #include "toolbars/panelstyle.h"
@@ -17,7 +18,6 @@
 namespace dravik::ui {
 
 namespace {
-
 
 int iconPixelsFor(ToolType tool)
 {
@@ -149,6 +149,7 @@ void ToolbarWidget::addButton(ToolType tool, const QString& title, bool isAction
   setButtonTitle(button, title);
   button->setCheckable(!isAction);
   button->setProperty("dravikTool", static_cast<int>(tool));
+  button->setObjectName(QStringLiteral("tool_") + toolTypeName(tool));
   m_buttons.append({tool, button, isAction, group});
   button->installEventFilter(this);
   connect(button, &QToolButton::clicked, this, [this, tool, isAction] {

@@ -52,8 +52,9 @@ QImage editDemoPicture()
     p.setBrush(QColor::fromHsv(210 + 40 * i, 120, 235));
     p.drawRoundedRect(QRectF(40 + 280 * i, 90, 250, 170), 14, 14);
     p.setPen(QColor(40, 44, 60));
-    p.drawText(QRect(60 + 280 * i, 110, 210, 130), Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("卡片 %1\n用于检查编辑页的渲染：背景、圆角、阴影和标注。").arg(i + 1));
+    p.drawText(
+        QRect(60 + 280 * i, 110, 210, 130), Qt::AlignTop | Qt::TextWordWrap,
+        QStringLiteral("卡片 %1\n用于检查编辑页的渲染：背景、圆角、阴影和标注。").arg(i + 1));
   }
   for (int i = 0; i < 6; ++i)
     p.fillRect(QRect(40, 300 + 36 * i, 500 + 80 * (i % 3), 14), QColor(200, 205, 220));
@@ -140,6 +141,14 @@ int renderEditPreview(const QStringList& args)
   window->setSection(ui::EditWindow::Edit);
   window->setSection(ui::EditWindow::Background);
   shot(QStringLiteral("edit-3-background.png"));
+  // The picture choices: the image itself, the desktop's wallpaper and an own photo.
+  background.type = edit::BackgroundType::Blurred;
+  canvas->refreshLayout(true);
+  window->setSection(ui::EditWindow::Edit);
+  window->setSection(ui::EditWindow::Background);
+  shot(QStringLiteral("edit-3b-background-pictures.png"));
+  background.type = edit::BackgroundType::Generated;
+  canvas->refreshLayout(true);
 
   window->setSection(ui::EditWindow::Stitch);
   window->addStitchImage(stitchPicture());
@@ -181,7 +190,11 @@ QString rectLine(const QRect& r)
 
 QString marginsLine(const QMargins& m)
 {
-  return QStringLiteral("(l%1 t%2 r%3 b%4)").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+  return QStringLiteral("(l%1 t%2 r%3 b%4)")
+      .arg(m.left())
+      .arg(m.top())
+      .arg(m.right())
+      .arg(m.bottom());
 }
 
 }  // namespace
@@ -193,7 +206,8 @@ int windowChromeProbe(const QStringList&)
   {
     ui::EditWindow window(SettingsConfig::defaults());
     window.winId();
-    controller->prepareWindow(window.windowHandle(), platform::IWindowController::FramelessMainStyle);
+    controller->prepareWindow(window.windowHandle(),
+                              platform::IWindowController::FramelessMainStyle);
     QImage white(400, 300, QImage::Format_ARGB32_Premultiplied);
     white.fill(Qt::white);
     window.openImage(white);
@@ -212,8 +226,8 @@ int windowChromeProbe(const QStringList&)
           << ((int(handle->flags()) & expandedFlag) ? 1 : 0) << '\n';
     if (auto* bar = window.findChild<QWidget*>(QStringLiteral("windowDragBar"))) {
       const QPoint global = bar->mapToGlobal(QPoint(0, 0));
-      out << "topbar geometry=" << rectLine(bar->geometry()) << " mapToGlobal=("
-          << global.x() << ',' << global.y() << ")\n";
+      out << "topbar geometry=" << rectLine(bar->geometry()) << " mapToGlobal=(" << global.x()
+          << ',' << global.y() << ")\n";
     }
     out << "layout geometry=" << rectLine(window.layout() ? window.layout()->geometry() : QRect())
         << '\n';

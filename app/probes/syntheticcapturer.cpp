@@ -45,13 +45,20 @@ QImage paintSyntheticPage(const QSize& screenSize, qreal ratio, int screens, con
   for (int x = 0; x < w; x += 100) p.drawLine(x, 0, x, h);
   for (int y = 0; y < h; y += 100) p.drawLine(0, y, w, y);
 
+  // A blank panel on the first screen around the point where the flows hover (0.35, 0.5):
+  // region detection finds a region only where empty space is bounded by content, and the rest
+  // of the page is text throughout.
+  const int sh = screenSize.height();
+  const QRect blank(int(0.25 * w), int(0.42 * sh), int(0.2 * w), int(0.16 * sh));
+
   QFont font = p.font();
   font.setPixelSize(14);
   p.setFont(font);
   p.setPen(Qt::black);
   for (int y = 0; y < h; y += 200)
     for (int x = 0; x < w; x += 200)
-      p.drawText(QPoint(x + 4, y + 16), QStringLiteral("%1,%2").arg(x).arg(y));
+      if (!blank.intersects(QRect(x, y, 80, 20)))
+        p.drawText(QPoint(x + 4, y + 16), QStringLiteral("%1,%2").arg(x).arg(y));
 
   // Pseudo-text: a fixed generator, so that every run paints the same page.
   p.setPen(Qt::NoPen);
@@ -62,7 +69,8 @@ QImage paintSyntheticPage(const QSize& screenSize, qreal ratio, int screens, con
     for (int x = 0; x < w - 40; x += 22) {
       const int bw = int((t + 7u * quint32(x)) % 13u) + 9;
       const int g = int((t + 13u * quint32(x)) % 96u) + 32;
-      p.fillRect(QRect(x + 16, y + 5, bw, 14), QColor(g, g, g));
+      const QRect word(x + 16, y + 5, bw, 14);
+      if (!blank.intersects(word)) p.fillRect(word, QColor(g, g, g));
     }
   }
 

@@ -93,7 +93,8 @@ struct Run {
 
 QString rectText(const QRectF& r)
 {
-  return QStringLiteral("%1,%2 %3x%4").arg(num(r.x()), num(r.y()), num(r.width()), num(r.height()));
+  return QStringLiteral("%1,%2 %3x%4")
+      .arg(num(r.x()), num(r.y()), num(r.width()), num(r.height()));
 }
 
 QString rectText(const QRect& r)
@@ -166,7 +167,10 @@ void selectionAndLayout(Run& run)
   QWidget* toolbar = overlay->toolbar();
   log.check(QStringLiteral("选区建立后工具条可见"), toolbar && toolbar->isVisible(),
             toolbar ? QStringLiteral("toolbar=%1,%2 %3x%4")
-                          .arg(toolbar->x()).arg(toolbar->y()).arg(toolbar->width()).arg(toolbar->height())
+                          .arg(toolbar->x())
+                          .arg(toolbar->y())
+                          .arg(toolbar->width())
+                          .arg(toolbar->height())
                     : QString());
   run.grab(QStringLiteral("01-after-selection.png"));
 
@@ -197,7 +201,8 @@ void selectionAndLayout(Run& run)
   run.grab(QStringLiteral("02-after-tool-click.png"));
   const bool grabbed = overlay->grab(QRect(QPoint(0, 0), QSize(-1, -1)))
                            .save(QDir(run.ctx.dir).filePath(QStringLiteral("03-widget-grab.png")));
-  log.trace(QStringLiteral("overlay_grab=") + (grabbed ? QStringLiteral("saved") : QStringLiteral("FAILED")));
+  log.trace(QStringLiteral("overlay_grab=") +
+            (grabbed ? QStringLiteral("saved") : QStringLiteral("FAILED")));
 
   struct Scenario {
     QString name;
@@ -212,9 +217,9 @@ void selectionAndLayout(Run& run)
       {QStringLiteral("很小"), QRectF(0.4 * W, 0.4 * H, 60, 40)},
       {QStringLiteral("贴顶"), QRectF(0.1 * W, 0, 0.5 * W, 120)},
   };
-  const int tools[] = {ToolRect, ToolArrow, ToolPen, ToolMarker, ToolEraser, ToolMosaic,
-                       ToolSmartErase, ToolSpotlight, ToolMagnifier, ToolWatermark, ToolText,
-                       ToolSequence};
+  const int tools[] = {ToolRect,      ToolArrow,     ToolPen,        ToolMarker,
+                       ToolEraser,    ToolMosaic,    ToolSmartErase, ToolSpotlight,
+                       ToolMagnifier, ToolWatermark, ToolText,       ToolSequence};
   if (overlay->toolbar()) overlay->toolbar()->setExpanded(true);
   for (const Scenario& scenario : scenarios) {
     overlay->setTool(ToolNone);
@@ -270,12 +275,14 @@ void wholeScreenGrab(Run& run)
   capturer->grab(options);
   waitUntil([&done] { return done; }, 5000);
   for (const platform::CapturedDisplay& display : result.displays) {
-    const QString path = QDir(run.ctx.dir).filePath(QStringLiteral("screen-%1-with-overlay.png").arg(display.id));
+    const QString path =
+        QDir(run.ctx.dir).filePath(QStringLiteral("screen-%1-with-overlay.png").arg(display.id));
     const bool saved = display.image.save(path);
-    run.log.trace(QStringLiteral("screen id=%1 saved=%2").arg(display.id).arg(saved ? path : QStringLiteral("FAILED")));
+    run.log.trace(QStringLiteral("screen id=%1 saved=%2")
+                      .arg(display.id)
+                      .arg(saved ? path : QStringLiteral("FAILED")));
   }
 }
-
 
 void detection(Run& run)
 {
@@ -289,7 +296,11 @@ void detection(Run& run)
   const QRectF r = overlay->snapTarget();
   const QList<QRectF> chain = overlay->snapCandidates();
   log.trace(QStringLiteral("自动识别：层级 %1 悬停框 %2").arg(chain.size()).arg(rectText(r)));
-  if (r.isNull()) {
+  if (r.isNull() && run.ctx.fakeCapture) {
+    // The synthetic screen has a bounded blank panel under this point: a miss is a fault.
+    log.check(QStringLiteral("悬停识别出区域"), false,
+              QStringLiteral("合成画面下光标处没有候选框（层级 %1）").arg(chain.size()));
+  } else if (r.isNull()) {
     log.note(QStringLiteral("光标位置没有可识别的边界（纯色区域），跳过悬停框断言"));
   } else {
     log.check(QStringLiteral("悬停识别出区域"), r.width() > 0 && r.height() > 0);
@@ -299,8 +310,9 @@ void detection(Run& run)
     log.check(QStringLiteral("最外层是整屏"),
               !chain.isEmpty() && std::abs(outer.width() - run.W()) <= 1.0 &&
                   std::abs(outer.height() - run.H()) <= 1.0,
-              chain.isEmpty() ? QStringLiteral("没有候选框")
-                              : QStringLiteral("%1x%2").arg(num(outer.width()), num(outer.height())));
+              chain.isEmpty()
+                  ? QStringLiteral("没有候选框")
+                  : QStringLiteral("%1x%2").arg(num(outer.width()), num(outer.height())));
     run.grab(QStringLiteral("08-auto-detect-hover.png"));
     run.press(p);
     waitMs(40);
@@ -331,7 +343,8 @@ void smartErase(Run& run)
   log.check(QStringLiteral("找到「智能擦除」按钮"), button != nullptr);
   if (!button) return;
   run.clickCentre(button, 30, 150);
-  log.check(QStringLiteral("点「智能擦除」后工具已切换"), overlay->editor().tool() == ToolSmartErase,
+  log.check(QStringLiteral("点「智能擦除」后工具已切换"),
+            overlay->editor().tool() == ToolSmartErase,
             QStringLiteral("tool=%1").arg(int(overlay->editor().tool())));
   const QRectF s = overlay->selection();
   const QImage before = overlay->outputImage();
@@ -362,14 +375,16 @@ void smartErase(Run& run)
       int count = 0, worst = 0;
       for (double y = r.top() + 6; y <= r.bottom() - 7; y += 2) {
         for (double x = r.left() + 6; x <= r.right() - 7; x += 2) {
-          const int d = colorDistance(pixelAt(after, s, x, y), truthColorAt(x, y, run.W(), run.H()));
+          const int d =
+              colorDistance(pixelAt(after, s, x, y), truthColorAt(x, y, run.W(), run.H()));
           sum += d;
           ++count;
           worst = std::max(worst, d);
         }
       }
       const long average = count ? sum / count : -1;
-      log.check(QStringLiteral("补出来的背景接近真值（平均 ≤ 20 灰阶）"), average >= 0 && average <= 20,
+      log.check(QStringLiteral("补出来的背景接近真值（平均 ≤ 20 灰阶）"),
+                average >= 0 && average <= 20,
                 QStringLiteral("平均 %1 最大 %2").arg(average).arg(worst));
     } else {
       log.note(QStringLiteral("真实屏幕：框内相邻跳变 %1 → %2（合成画面下才有硬断言）")
@@ -384,11 +399,16 @@ void smartErase(Run& run)
         dev = std::max(dev, colorDistance(pixelAt(after, s, x, y), pixelAt(before, s, x, y)));
       }
     }
-    log.check(QStringLiteral("擦除框外逐像素未变"), dev == 0, QStringLiteral("最大偏差 %1").arg(dev));
-    const QString beforePath = QDir(run.ctx.dir).filePath(QStringLiteral("05-smart-erase-before.png"));
-    const QString afterPath = QDir(run.ctx.dir).filePath(QStringLiteral("06-smart-erase-after.png"));
-    log.trace(QStringLiteral("smarterase_before=") + (before.save(beforePath) ? beforePath : QStringLiteral("FAILED")));
-    log.trace(QStringLiteral("smarterase_after=") + (after.save(afterPath) ? afterPath : QStringLiteral("FAILED")));
+    log.check(QStringLiteral("擦除框外逐像素未变"), dev == 0,
+              QStringLiteral("最大偏差 %1").arg(dev));
+    const QString beforePath =
+        QDir(run.ctx.dir).filePath(QStringLiteral("05-smart-erase-before.png"));
+    const QString afterPath =
+        QDir(run.ctx.dir).filePath(QStringLiteral("06-smart-erase-after.png"));
+    log.trace(QStringLiteral("smarterase_before=") +
+              (before.save(beforePath) ? beforePath : QStringLiteral("FAILED")));
+    log.trace(QStringLiteral("smarterase_after=") +
+              (after.save(afterPath) ? afterPath : QStringLiteral("FAILED")));
   }
   run.grab(QStringLiteral("07-smart-erase-overlay.png"));
 }
@@ -427,7 +447,8 @@ void effectsAndHover(Run& run)
   if (rect && rect->boundingRect()) {
     const QRectF b = *rect->boundingRect();
     run.hoverAt(QPointF(b.left(), b.top() + b.height() / 2), 200);
-    log.check(QStringLiteral("悬停到矩形框线上：画出光晕（抓图 12-hover-rect.png 目视：框线两侧都应有蓝光）"),
+    log.check(QStringLiteral(
+                  "悬停到矩形框线上：画出光晕（抓图 12-hover-rect.png 目视：框线两侧都应有蓝光）"),
               editor.hoveredShape() == rect);
     run.grab(QStringLiteral("12-hover-rect.png"));
     testinput::setCursorPos(cursor);
@@ -451,7 +472,8 @@ void exportDragAndEscape(Run& run)
   log.check(QStringLiteral("导出含三种标注（非空）"), !out.isNull());
   if (!out.isNull()) {
     const QString path = QDir(run.ctx.dir).filePath(QStringLiteral("10-extra-shapes-export.png"));
-    log.trace(QStringLiteral("extra_export=") + (out.save(path) ? path : QStringLiteral("FAILED")));
+    log.trace(QStringLiteral("extra_export=") +
+              (out.save(path) ? path : QStringLiteral("FAILED")));
   }
 
   overlay->setTool(ToolNone);

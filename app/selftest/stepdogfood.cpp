@@ -10,11 +10,13 @@
 #include "editor/editwindow.h"
 #include "platform/testinput.h"
 #include "record/steprecordbar.h"
-#include "steps/guidestore.h"
+#include "settings/settingswindow.h"
 #include "steps/editor/stepeditorwindow.h"
+#include "steps/guidestore.h"
 #include "steps/steprecordcontroller.h"
 #include "ui/kit/chip.h"
 #include "ui/kit/clipboard.h"
+#include "ui/kit/sidebarbutton.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -98,7 +100,8 @@ struct Dogfood {
   static QWidget* findTopWindow(const char* className)
   {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String(className)))
+      if (w->isVisible() &&
+          QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String(className)))
         return w;
     return nullptr;
   }
@@ -107,7 +110,8 @@ struct Dogfood {
   {
     if (!root) return nullptr;
     for (QToolButton* b : root->findChildren<QToolButton*>())
-      if (b->isVisible() && b->text() == text && (!toolOnly || b->property("dravikTool").isValid()))
+      if (b->isVisible() && b->text() == text &&
+          (!toolOnly || b->property("dravikTool").isValid()))
         return b;
     return nullptr;
   }
@@ -117,7 +121,8 @@ struct Dogfood {
     const quint32 wanted = target ? testinput::windowNumber(target->window()->winId()) : 0;
     const quint32 found = testinput::windowNumberAt(global);
     if (wanted != 0 && wanted == found) return true;
-    log(QStringLiteral("ABORT：点 (%1,%2) 处最上层窗口 %3 不是目标窗口 %4，为避免点到别的应用而中止")
+    log(QStringLiteral(
+            "ABORT：点 (%1,%2) 处最上层窗口 %3 不是目标窗口 %4，为避免点到别的应用而中止")
             .arg(num(global.x()), num(global.y()))
             .arg(found)
             .arg(wanted));
@@ -146,7 +151,8 @@ struct Dogfood {
     }
     const QPointF centre = QPointF(widget->mapToGlobal(widget->rect().center()));
     const bool ok = click(centre, widget->window(), 800);
-    log(QStringLiteral("click %1 %2").arg(label, ok ? QStringLiteral("ok") : QStringLiteral("FAILED")));
+    log(QStringLiteral("click %1 %2")
+            .arg(label, ok ? QStringLiteral("ok") : QStringLiteral("FAILED")));
     return ok;
   }
 
@@ -280,7 +286,8 @@ int runStepDogfood(const FlowContext& ctx)
     run.clickWidget(Dogfood::findButton(editor, s.tool, true), s.tool);
     run.drag(at(s.from.x(), s.from.y()), at(s.to.x(), s.to.y()), canvasWindow);
   }
-  run.clickWidget(Dogfood::findButton(editor, QStringLiteral("序号"), true), QStringLiteral("序号"));
+  run.clickWidget(Dogfood::findButton(editor, QStringLiteral("序号"), true),
+                  QStringLiteral("序号"));
   run.click(at(100, 300), canvasWindow, 800);
   run.log(QStringLiteral("click 画布放序号 ok"));
 
@@ -292,7 +299,8 @@ int runStepDogfood(const FlowContext& ctx)
                   QStringLiteral("裁剪（竖栏）"));
   run.clickWidget(lastButton(editor, QStringLiteral("16:9"), [](QToolButton*) { return true; }),
                   QStringLiteral("16:9"));
-  run.clickWidget(Dogfood::findButton(editor, QStringLiteral("确认"), false), QStringLiteral("确认"));
+  run.clickWidget(Dogfood::findButton(editor, QStringLiteral("确认"), false),
+                  QStringLiteral("确认"));
 
   run.clickWidget(lastButton(editor, QStringLiteral("背景"),
                              [](QToolButton* b) { return b->property("section").isValid(); }),
@@ -307,8 +315,22 @@ int runStepDogfood(const FlowContext& ctx)
         }
     if (style) run.clickWidget(style, QStringLiteral("背景风格"));
   }
-  run.clickWidget(Dogfood::findButton(editor, QStringLiteral("复制"), false), QStringLiteral("复制"));
+  run.clickWidget(Dogfood::findButton(editor, QStringLiteral("复制"), false),
+                  QStringLiteral("复制"));
   waitMs(600);
+
+  // Another framed window of the program: the settings window's page button for capture (the
+  // second of its sidebar).
+  app->showSettings();
+  waitMs(900);
+  if (QWidget* settings = app->settingsWindow()) {
+    settings->move(avail.topLeft() + QPoint(80, 60));
+    settings->raise();
+    settings->activateWindow();
+    waitMs(700);
+    const QList<ui::SidebarButton*> pages = settings->findChildren<ui::SidebarButton*>();
+    run.clickWidget(pages.size() > 1 ? pages[1] : nullptr, QStringLiteral("设置窗口的截图页按钮"));
+  }
 
   if (auto* bar = qobject_cast<ui::StepRecordBar*>(Dogfood::findTopWindow("StepRecordBar"))) {
     const QRect finish = bar->buttonRect(ui::StepRecordBar::FinishButton);
@@ -332,14 +354,44 @@ int runStepDogfood(const FlowContext& ctx)
   for (int i = 0; i < doc.steps.size(); ++i) {
     const steps::StepItem& step = doc.steps.at(i);
     const QImage image = steps::loadImage(guide->documentPath(), step.image);
-    run.log(QStringLiteral("  #%1 [%2] \"%3\"  app=%4 window=%5 role=%6 element=%7  img=%8x%9 "
-                           "click=(%10,%11)")
-                .arg(i + 1)
-                .arg(kindName(step.kind), step.title, step.app, step.window, step.role, step.element)
-                .arg(image.width())
-                .arg(image.height())
-                .arg(num(step.click.x()), num(step.click.y())));
+    run.log(
+        QStringLiteral("  #%1 [%2] \"%3\"  app=%4 window=%5 role=%6 element=%7  img=%8x%9 "
+                       "click=(%10,%11)")
+            .arg(i + 1)
+            .arg(kindName(step.kind), step.title, step.app, step.window, step.role, step.element)
+            .arg(image.width())
+            .arg(image.height())
+            .arg(num(step.click.x()), num(step.click.y())));
   }
+  // Clicks on named buttons of the program's own framed windows are titled after the button,
+  // not after the window's border that covers them: the editor's four tool buttons (clicks 2 to
+  // 5) and the settings window's capture page (the last click). The lookup of one click may run
+  // out of its time on a loaded machine and leave that step unnamed; a border that hides the
+  // buttons leaves them all unnamed.
+  struct Expected {
+    qsizetype index;
+    QString title;
+    QString role;
+  };
+  const QList<Expected> expected{{1, QStringLiteral("点击「形状」"), QStringLiteral("CheckBox")},
+                                 {2, QStringLiteral("点击「线条」"), QStringLiteral("CheckBox")},
+                                 {3, QStringLiteral("点击「马赛克」"), QStringLiteral("CheckBox")},
+                                 {4, QStringLiteral("点击「序号」"), QStringLiteral("CheckBox")},
+                                 {doc.steps.size() - 1, QStringLiteral("点击「截图」单选按钮"),
+                                  QStringLiteral("RadioButton")}};
+  int named = 0;
+  for (const Expected& e : expected) {
+    if (e.index < 0 || e.index >= doc.steps.size()) continue;
+    const steps::StepItem& step = doc.steps.at(e.index);
+    const bool right = step.title == e.title && step.role == e.role;
+    named += right ? 1 : 0;
+    run.log(QStringLiteral("%1 #%2 记录的标题 \"%3\"（role=%4），应为 \"%5\"（role=%6）")
+                .arg(right ? QStringLiteral("OK  ") : QStringLiteral("NOTE"))
+                .arg(e.index + 1)
+                .arg(step.title, step.role, e.title, e.role));
+  }
+  const bool titlesRight = named > 0;
+  if (!titlesRight) run.log(QStringLiteral("FAIL 框架窗口里按钮上的点击都没有记下按钮的名字"));
   if (!ctx.stepTexts.isEmpty()) applyTexts(run, guide, ctx.stepTexts);
 
   guide->setOpenAfterExport(false);
@@ -347,19 +399,23 @@ int runStepDogfood(const FlowContext& ctx)
   waitMs(600);
   guide->grab().save(QDir(ctx.dir).filePath(QStringLiteral("editor.png")));
   QString error;
-  const bool html = guide->exportTo(0, QDir(ctx.dir).filePath(QStringLiteral("guide.html")), &error);
-  run.log(QStringLiteral("export html: %1 %2").arg(html ? QStringLiteral("ok") : QStringLiteral("FAILED"), error));
+  const bool html =
+      guide->exportTo(0, QDir(ctx.dir).filePath(QStringLiteral("guide.html")), &error);
+  run.log(QStringLiteral("export html: %1 %2")
+              .arg(html ? QStringLiteral("ok") : QStringLiteral("FAILED"), error));
   error.clear();
   const bool pdf = guide->exportTo(1, QDir(ctx.dir).filePath(QStringLiteral("guide.pdf")), &error);
-  run.log(QStringLiteral("export pdf: %1 %2").arg(pdf ? QStringLiteral("ok") : QStringLiteral("FAILED"), error));
+  run.log(QStringLiteral("export pdf: %1 %2")
+              .arg(pdf ? QStringLiteral("ok") : QStringLiteral("FAILED"), error));
   guide->saveNow();
 
   if (run.aborted) {
     run.log(QStringLiteral("RESULT: ABORTED"));
     return 1;
   }
-  run.log(html && pdf ? QStringLiteral("RESULT: OK") : QStringLiteral("RESULT: FAILED"));
-  return html && pdf ? 0 : 1;
+  const bool ok = html && pdf && titlesRight;
+  run.log(ok ? QStringLiteral("RESULT: OK") : QStringLiteral("RESULT: FAILED"));
+  return ok ? 0 : 1;
 }
 
 }  // namespace dravik::selftest

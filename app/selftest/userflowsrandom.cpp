@@ -32,6 +32,22 @@ QPointF randomPoint(UserFlowRun& run)
   return QPointF(x, y);
 }
 
+// Buttons that end the session or hand the capture to other work by design (upload, copy, save,
+// pin, cancel, text recognition, recording, scrolling capture): a random press on one of them
+// would end the walk, not find a fault.
+bool endsSession(UserFlowRun& run, const QPointF& p)
+{
+  static const QStringList names{
+      QStringLiteral("tool_cloud"),  QStringLiteral("tool_copy"),
+      QStringLiteral("tool_save"),   QStringLiteral("tool_pin"),
+      QStringLiteral("tool_cancel"), QStringLiteral("tool_ocr"),
+      QStringLiteral("tool_record"), QStringLiteral("tool_long_screenshot")};
+  for (QWidget* w = run.overlay->childAt(p.toPoint()); w && w != run.overlay;
+       w = w->parentWidget())
+    if (names.contains(w->objectName())) return true;
+  return false;
+}
+
 void randomOperation(UserFlowRun& run, int op)
 {
   switch (op) {
@@ -41,12 +57,15 @@ void randomOperation(UserFlowRun& run, int op)
       const int moves = run.randomInt(5) + 1;
       const QPointF p = randomPoint(run);
       const QPointF q = randomPoint(run);
-      run.drag(q, p, moves);
+      // Pressed and released on one button, a drag clicks it.
+      if (!endsSession(run, q)) run.drag(q, p, moves);
       break;
     }
-    case 3:
-      run.click(randomPoint(run));
+    case 3: {
+      const QPointF p = randomPoint(run);
+      if (!endsSession(run, p)) run.click(p);
       break;
+    }
     case 4:
     case 5: {
       QList<QToolButton*> buttons;
@@ -86,8 +105,10 @@ void randomOperation(UserFlowRun& run, int op)
 void userFlowsRandom(UserFlowRun& run, int iterations)
 {
   CheckLog& log = run.log;
-  log.section(QStringLiteral("18. 随机乱操作：拖 / 点 / 切工具 / 撤销 / 删除 / 滚轮，每步后查不变式"));
-  if (iterations != 220) log.note(QStringLiteral("每个 seed %1 步（完整一轮 220 步）").arg(iterations));
+  log.section(
+      QStringLiteral("18. 随机乱操作：拖 / 点 / 切工具 / 撤销 / 删除 / 滚轮，每步后查不变式"));
+  if (iterations != 220)
+    log.note(QStringLiteral("每个 seed %1 步（完整一轮 220 步）").arg(iterations));
   for (const std::uint32_t seed : {7u, 20261017u, 424242u}) {
     if (!run.startSession()) break;
     run.engine.seed(seed);
@@ -114,11 +135,13 @@ void userFlowsRandom(UserFlowRun& run, int iterations)
     if (!alive) continue;
     run.checkLayout(QStringLiteral("乱操作 seed=%1 之后").arg(seed));
     if (run.hasSelection())
-      log.check(QStringLiteral("乱操作 seed=%1 之后仍能导出").arg(seed), !run.renderOutput().isNull());
+      log.check(QStringLiteral("乱操作 seed=%1 之后仍能导出").arg(seed),
+                !run.renderOutput().isNull());
     // Up to 80 clicks each way; once the history's end is reached a further click changes
     // nothing, so the walk stops there.
     for (int i = 0; i < 80 && run.editor().canUndo(); ++i) run.clickToolItem(ToolUndo);
-    log.check(QStringLiteral("撤销到底 = 0 个标注"), run.count() == 0, QString::number(run.count()));
+    log.check(QStringLiteral("撤销到底 = 0 个标注"), run.count() == 0,
+              QString::number(run.count()));
     for (int i = 0; i < 80 && run.editor().canRedo(); ++i) run.clickToolItem(ToolRedo);
     log.check(QStringLiteral("重做到底后窗口正常"), run.overlay->isVisible());
     run.pressKey(Qt::Key_Escape);
@@ -148,7 +171,8 @@ void rotationBadgesMosaic(UserFlowRun& run)
   run.click(s.topLeft() + QPointF(120, 120));
   if (run.editingText()) {
     if (QWidget* focus = QApplication::focusWidget()) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("Hello"), false, 1);
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("Hello"), false,
+                      1);
       QCoreApplication::sendEvent(focus, &press);
     }
     waitMs(100);
@@ -189,7 +213,8 @@ void rotationBadgesMosaic(UserFlowRun& run)
     for (const auto& shape : run.editor().shapes())
       if (auto* b = dynamic_cast<SequenceShape*>(shape.get())) max = std::max(max, b->seqNumber);
     const int next = run.editor().nextSequenceNumber(NumberType(0));
-    log.check(QStringLiteral("改号后序号仍是正整数、下一个号 > 最大号"), max >= old + 5 && next == max + 1,
+    log.check(QStringLiteral("改号后序号仍是正整数、下一个号 > 最大号"),
+              max >= old + 5 && next == max + 1,
               QStringLiteral("old=%1 max=%2 next=%3").arg(old).arg(max).arg(next));
   } else {
     log.note(QStringLiteral("没有选中的序号，跳过改号"));
@@ -259,8 +284,9 @@ void wheelDirection(UserFlowRun& run)
       pins->closeAll();
     }
     const bool ok = dT != 0 && (dZ != 0 || std::isnan(dZ)) && ((dT > 0) == (dZ > 0));
-    log.check(QStringLiteral("真实滚轮 reversed=%1：截图页粗细与贴图缩放同向").arg(reversed ? 1 : 0), ok,
-              QStringLiteral("粗细 %1 / 贴图 %2").arg(num(dT), num(dZ)));
+    log.check(
+        QStringLiteral("真实滚轮 reversed=%1：截图页粗细与贴图缩放同向").arg(reversed ? 1 : 0), ok,
+        QStringLiteral("粗细 %1 / 贴图 %2").arg(num(dT), num(dZ)));
     log.note(QStringLiteral("reversed=%1 同一个滚轮：粗细 %2，贴图 %3")
                  .arg(reversed ? 1 : 0)
                  .arg(dT > 0 ? QStringLiteral("变大") : QStringLiteral("变小"),

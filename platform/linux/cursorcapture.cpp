@@ -1,8 +1,11 @@
+#include "platform/linux/desktopwallpaper.h"
 #include "platform/linux/xcbsupport.h"
 #include "platform/screenutils.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <xcb/xfixes.h>
 
@@ -64,7 +67,10 @@ void drawCursorInto(QImage& image, const QPointF& displayTopLeft, double pixelRa
 
 QImage wallpaperImage(const QString& displayKey, int maxSide)
 {
-  Q_UNUSED(displayKey);
+  // Desktops that keep the picture as a file are asked first; the root pixmap is what plain
+  // window managers with a setter (feh, nitrogen) leave.
+  const QImage desktop = wallpaper::desktopWallpaper(displayKey, maxSide);
+  if (!desktop.isNull()) return desktop;
   QImage image;
   {
     std::unique_lock<std::mutex> lock;
@@ -100,6 +106,14 @@ QImage wallpaperImage(const QString& displayKey, int maxSide)
       image = QImage(xcb_get_image_data(reply), w, h, w * 4, QImage::Format_RGB32).copy();
     }
     free(reply);
+  }
+  // The root pixmap spans every monitor; a screen's wallpaper is its part of it.
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (displayKey.isEmpty() || screen->name() != displayKey) continue;
+    const QRect part(logicalToPhysical(screen->geometry().topLeft()),
+                     screen->geometry().size() * screen->devicePixelRatio());
+    if (image.rect().contains(part) && part != image.rect()) image = image.copy(part);
+    break;
   }
   if (!image.isNull() && maxSide >= 1 && qMax(image.width(), image.height()) > maxSide)
     image = image.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);

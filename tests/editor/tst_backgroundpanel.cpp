@@ -7,6 +7,7 @@
 #include "ui/kit/chip.h"
 #include "ui/kit/segmentedcontrol.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
@@ -88,6 +89,13 @@ class TestBackgroundPanel : public QObject {
   {
     qputenv("DRAVIK_NO_GPU_BG", "1");
     dravik::testkit::isolateUserFolders();
+    // The machine's desktop is never asked for its wallpaper: its settings tools are out of
+    // reach, and a test that wants one puts a fake tool into this folder.
+    QVERIFY(m_desktop.isValid());
+    qputenv("PATH", m_desktop.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_desktop.filePath("config").toLocal8Bit());
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    qunsetenv("DISPLAY");
   }
   void simpleDefaultsAndColour();
   void simpleStyleChipKeepsSeed();
@@ -97,6 +105,10 @@ class TestBackgroundPanel : public QObject {
   void gradientSwatchEnds();
   void sectionUndoAndMergedSlider();
   void generatedPictureSize();
+  void wallpaperChipFromDesktopSettings();
+
+ private:
+  QTemporaryDir m_desktop;
 };
 
 void TestBackgroundPanel::simpleDefaultsAndColour()
@@ -136,10 +148,18 @@ void TestBackgroundPanel::customRatio_data()
   QTest::addColumn<QString>("w");
   QTest::addColumn<QString>("h");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("comma decimal") << "1,5" << "1" << "1.5:1";
-  QTest::newRow("listed ratio") << "16" << "9" << "16:9";
-  QTest::newRow("too small is ignored") << "0.05" << "1" << "auto";
-  QTest::newRow("too large is ignored") << "150" << "1" << "auto";
+  QTest::newRow("comma decimal") << "1,5"
+                                 << "1"
+                                 << "1.5:1";
+  QTest::newRow("listed ratio") << "16"
+                                << "9"
+                                << "16:9";
+  QTest::newRow("too small is ignored") << "0.05"
+                                        << "1"
+                                        << "auto";
+  QTest::newRow("too large is ignored") << "150"
+                                        << "1"
+                                        << "auto";
 }
 
 void TestBackgroundPanel::customRatio()
@@ -239,6 +259,55 @@ void TestBackgroundPanel::generatedPictureSize()
   w.canvas()->refreshLayout(true);
   emit w.canvas()->backgroundChanged();
   QCOMPARE(w.canvas()->generatedBackground().size(), QSize(640, 427));
+}
+
+// The "系统壁纸" chip shows the wallpaper the desktop names (here GNOME's, through a fake
+// gsettings); a named picture that cannot be read leaves the chip out.
+void TestBackgroundPanel::wallpaperChipFromDesktopSettings()
+{
+  const QTemporaryDir& dir = m_desktop;
+  QVERIFY(filled(1920, 1080, QColor(40, 90, 200)).save(dir.filePath("wall.png")));
+  QFile broken(dir.filePath("broken.png"));
+  QVERIFY(broken.open(QIODevice::WriteOnly));
+  broken.write("no picture");
+  broken.close();
+  const auto fakeDesktop = [&dir](const QString& picture) {
+    QFile script(dir.filePath("gsettings"));
+    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write(QStringLiteral("#!/bin/sh\n[ \"$3\" = picture-uri ] && echo \"'file://%1'\"\n"
+                                "exit 0\n")
+                     .arg(dir.filePath(picture))
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  };
+
+  Host h(true);
+  const auto pictureTab = [&h] {
+    auto tabs = widgetsOf<dravik::ui::SegmentedControl>(&h.panel);
+    QCOMPARE(tabs.size(), 1);
+    tabs[0]->onChanged(2);
+    settle();
+  };
+  fakeDesktop("broken.png");
+  pictureTab();
+  QVERIFY(h.panel.findChild<dravik::ui::Chip*>("bgPhoto"));
+  QVERIFY(!h.panel.findChild<dravik::ui::Chip*>("bgWallpaper"));
+
+  fakeDesktop("wall.png");
+  h.rebuildNow();
+  auto* wall = h.panel.findChild<dravik::ui::Chip*>("bgWallpaper");
+  QVERIFY(wall);
+  QVERIFY(!wall->isChecked());
+  wall->click();
+  settle();
+  QCOMPARE(h.settings.type, BackgroundType::Image);
+  QCOMPARE(h.photo.size(), QSize(1920, 1080));
+  QCOMPARE(h.photo.pixelColor(10, 10).rgb(), QColor(40, 90, 200).rgb());
+  wall = h.panel.findChild<dravik::ui::Chip*>("bgWallpaper");
+  QVERIFY(wall && wall->isChecked());
+  auto* photo = h.panel.findChild<dravik::ui::Chip*>("bgPhoto");
+  QVERIFY(photo && photo->text() == "上传照片");
 }
 
 QTEST_MAIN(TestBackgroundPanel)

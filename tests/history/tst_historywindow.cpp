@@ -3,29 +3,32 @@
 #include "history/capturehistory.h"
 #include "history/historyfiles.h"
 #include "history/historygrid.h"
-#include "history/historywidgets.h"
 #include "history/historymodel.h"
+#include "history/historywidgets.h"
 #include "history/historywindow.h"
-#include "ui/kit/menupanel.h"
 #include "history/mediapreview.h"
 #include "history/zoomview.h"
 #include "historytestutil.h"
 #include "ocr/ocrengine.h"
 #include "ocr/ocrservice.h"
+#include "steps/composestepimage.h"
 #include "steps/guidestore.h"
+#include "steps/stepframes.h"
+#include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/kit/menupanel.h"
 #include "ui/kit/modernslider.h"
 
+#include <QDBusConnection>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
-#include <QVBoxLayout>
-#include "ui/kit/actionbutton.h"
-#include <QDBusConnection>
 #include <QListView>
 #include <QProcess>
 #include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
+#include "ui/kit/actionbutton.h"
 
 using dravik::CaptureHistory;
 using dravik::HistoryRecord;
@@ -64,7 +67,8 @@ class HistoryWindowTest : public QObject {
       HistoryRecord r;
       r.uuid = HistoryRecord::newUuid();
       r.rect = QRectF(0, 0, 40 + i, 30);
-      const QImage image = historytest::solidImage(40 + i, 30, QColor::fromHsv(i * 30 % 360, 200, 200));
+      const QImage image =
+          historytest::solidImage(40 + i, 30, QColor::fromHsv(i * 30 % 360, 200, 200));
       HistoryRecord stored = history.addCapture(r, image, image);
       const QDateTime when = start.addSecs(60 * i);
       history.update(stored.id, [when](HistoryRecord& rec) { rec.createdAt = when; });
@@ -111,7 +115,8 @@ class HistoryWindowTest : public QObject {
       QCOMPARE(w.countLabel->text(), QStringLiteral("0 张"));
       QTRY_COMPARE(w.usageLabel->text(), QStringLiteral("占用 不到 1 MB"));
       w.setTextIndexEnabled(true);
-      QTRY_COMPARE(w.usageLabel->text(), QStringLiteral("占用 不到 1 MB"));  // no records: no index line
+      QTRY_COMPARE(w.usageLabel->text(),
+                   QStringLiteral("占用 不到 1 MB"));  // no records: no index line
     }
     const QList<HistoryRecord> added = addImages(10);
     CaptureHistory history(lib());
@@ -244,7 +249,8 @@ class HistoryWindowTest : public QObject {
     w.removeTagAsk(QStringLiteral("b"));
     dialogs::DialogCard* confirm = card(&w);
     QVERIFY(confirm);
-    QCOMPARE(confirm->text(), QStringLiteral("从所有截图上移除标签「b」吗？\n\n截图本身不会被删除。"));
+    QCOMPARE(confirm->text(),
+             QStringLiteral("从所有截图上移除标签「b」吗？\n\n截图本身不会被删除。"));
     confirm->finish(1);
     QTRY_COMPARE(w.scope, 0);
     QCOMPARE(w.scopeTitle->text(), QStringLiteral("全部"));
@@ -271,7 +277,9 @@ class HistoryWindowTest : public QObject {
     w.deleteIds({added.at(3).id, added.at(4).id});
     dialogs::DialogCard* confirm = card(&w);
     QVERIFY(confirm);
-    QCOMPARE(confirm->text(), QStringLiteral("确定删除选中的 2 条截图历史吗？\n\n原图和缩略图会一并删除，无法恢复。"));
+    QCOMPARE(
+        confirm->text(),
+        QStringLiteral("确定删除选中的 2 条截图历史吗？\n\n原图和缩略图会一并删除，无法恢复。"));
     confirm->finish(0);
     QCOMPARE(w.recordCount(), 3);
   }
@@ -304,7 +312,7 @@ class HistoryWindowTest : public QObject {
     oldFile.close();
 
     const QStringList paths = w.dragPaths({added.at(0).id, guide.id, added.at(1).id});
-    QCOMPARE(paths.size(), 2);  // the guide has no file to give
+    QCOMPARE(paths.size(), 2);            // the guide has no file to give
     QVERIFY(paths.at(0) != paths.at(1));  // equal creation times, distinct files
     for (const QString& path : paths) QVERIFY(!QImage(path).isNull());
     QVERIFY(!QFile::exists(old));
@@ -357,10 +365,10 @@ class HistoryWindowTest : public QObject {
       opened << url.toString();
       return true;
     });
-    for (const QString& text : {QStringLiteral("file:///etc/passwd"),
-                                QStringLiteral("javascript:alert(1)"),
-                                QStringLiteral("dravik://open?x=1"), QStringLiteral("/etc/passwd"),
-                                QStringLiteral("https://"), QStringLiteral("ftp://example.org/")})
+    for (const QString& text :
+         {QStringLiteral("file:///etc/passwd"), QStringLiteral("javascript:alert(1)"),
+          QStringLiteral("dravik://open?x=1"), QStringLiteral("/etc/passwd"),
+          QStringLiteral("https://"), QStringLiteral("ftp://example.org/")})
       QVERIFY2(!openSourceUrl(text), qPrintable(text));
     QVERIFY(opened.isEmpty());
     QVERIFY(openSourceUrl(QStringLiteral(" https://example.org/a b ")));
@@ -449,7 +457,8 @@ class HistoryWindowTest : public QObject {
   void narrowWindowKeepsTextsWhole_data()
   {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"zh", "en", "de", "ru", "fr"}) QTest::newRow(language) << language;
+    for (const char* language : {"zh", "en", "de", "ru", "fr"})
+      QTest::newRow(language) << language;
   }
   void narrowWindowKeepsTextsWhole()
   {
@@ -489,8 +498,7 @@ class HistoryWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     HistoryModel* model = modelOf(w);
     const QModelIndex index = model->index(model->rowOf(added.at(0).id), 0);
-    QTRY_VERIFY(!model->isThumbnailPending(added.at(0).id) &&
-                model->cachedThumbnailCount() == 1);
+    QTRY_VERIFY(!model->isThumbnailPending(added.at(0).id) && model->cachedThumbnailCount() == 1);
     const auto card = [&] {
       QApplication::processEvents();
       return w.grid->viewport()->grab(w.grid->visualRect(index)).toImage();
@@ -595,10 +603,26 @@ class HistoryWindowTest : public QObject {
     QTemporaryDir dir;
     const QString mp4 = dir.path() + "/clip.mp4";
     const QString gif = dir.path() + "/anim.gif";
-    QCOMPARE(QProcess::execute("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                                          "testsrc=size=160x120:rate=25", "-f", "lavfi", "-i",
-                                          "sine=frequency=440", "-t", "2", "-c:v", "libx264",
-                                          "-pix_fmt", "yuv420p", "-c:a", "aac", mp4}),
+    QCOMPARE(QProcess::execute("ffmpeg", {"-loglevel",
+                                          "error",
+                                          "-y",
+                                          "-f",
+                                          "lavfi",
+                                          "-i",
+                                          "testsrc=size=160x120:rate=25",
+                                          "-f",
+                                          "lavfi",
+                                          "-i",
+                                          "sine=frequency=440",
+                                          "-t",
+                                          "2",
+                                          "-c:v",
+                                          "libx264",
+                                          "-pix_fmt",
+                                          "yuv420p",
+                                          "-c:a",
+                                          "aac",
+                                          mp4}),
              0);
     QCOMPARE(QProcess::execute("convert", {"-size", "16x12", "xc:red", "xc:lime", "xc:blue",
                                            "-loop", "0", "-set", "delay", "20", gif}),
@@ -663,6 +687,48 @@ class HistoryWindowTest : public QObject {
     QTRY_COMPARE(preview.pendingStepImages(), 0);
     preview.clear();
     QCOMPARE(preview.mode(), MediaPreview::Mode::None);
+  }
+
+  // A step's click marker and number badge show in the viewer as in the step editor: composed
+  // on the recorded picture before the 1400-px cap, so wide pictures keep them in place.
+  void stepPicturesShowTheirMarks_data()
+  {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPointF>("click");
+    QTest::newRow("wider than the cap") << QSize(2800, 900) << QPointF(1400, 450);
+    QTest::newRow("narrow") << QSize(731, 501) << QPointF(300, 250);
+    QTest::newRow("marker at the corner") << QSize(1500, 400) << QPointF(1480, 390);
+  }
+
+  void stepPicturesShowTheirMarks()
+  {
+    QFETCH(QSize, size);
+    QFETCH(QPointF, click);
+    QTemporaryDir dir;
+    const QImage shot = historytest::solidImage(size.width(), size.height(), QColor(20, 160, 40));
+    steps::StepItem step;
+    step.id = QStringLiteral("1");
+    step.title = QStringLiteral("Click");
+    step.image = QStringLiteral("step-1.png");
+    step.ann = steps::clickMarkerAnnotation(click, 30, &step.seq);
+    QVERIFY(steps::writeImage(dir.path(), step.image, shot));
+    steps::StepDoc doc;
+    doc.steps << step;
+    QVERIFY(steps::saveGuide(doc, dir.path()));
+
+    MediaPreview preview(lightTheme());
+    preview.resize(500, 400);
+    preview.showSteps(dir.path());
+    QTRY_COMPARE(preview.pendingStepImages(), 0);
+    const QImage shown = preview.stepImage(0);
+    QImage expected = steps::composeStepImage(shot, step.ann, step.seq);
+    if (expected.width() > 1400) expected = expected.scaledToWidth(1400, Qt::SmoothTransformation);
+    QCOMPARE(shown.size(), expected.size());
+    QCOMPARE(testkit::maxChannelDifference(shown, expected), 0);
+    // And the marks are there: the composed picture is not the plain one.
+    QImage plain = shot.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (plain.width() > 1400) plain = plain.scaledToWidth(1400, Qt::SmoothTransformation);
+    QVERIFY(testkit::maxChannelDifference(shown, plain) > 100);
   }
 };
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -220,17 +221,34 @@ void TestScreenGrabX11::heldGrabsKeepTheirPixels()
 void TestScreenGrabX11::wallpaperFromRootPixmap()
 {
   DRAVIK_REQUIRE_X11();
-  // What desktop setters do: a pixmap with the picture, published on the root window.
+  // No desktop settings to ask: the root pixmap is the only source.
+  QTemporaryDir empty;
+  const QByteArray path = qgetenv("PATH");
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  qputenv("PATH", empty.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", empty.path().toLocal8Bit());
+  const auto restore = qScopeGuard([&] {
+    qputenv("PATH", path);
+    qputenv("XDG_CONFIG_HOME", config);
+  });
+  // What desktop setters do: a pixmap with the picture, published on the root window. It spans
+  // the whole desktop, a colour per monitor half.
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   QVERIFY(!xcb_connection_has_error(c));
   xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const int w = screen->width_in_pixels;
+  const int h = screen->height_in_pixels;
   const xcb_pixmap_t pixmap = xcb_generate_id(c);
-  xcb_create_pixmap(c, screen->root_depth, pixmap, screen->root, 1920, 1080);
+  xcb_create_pixmap(c, screen->root_depth, pixmap, screen->root, uint16_t(w), uint16_t(h));
   const xcb_gcontext_t gc = xcb_generate_id(c);
-  const uint32_t colour = 0x00336699;
+  uint32_t colour = 0x00336699;
   xcb_create_gc(c, gc, pixmap, XCB_GC_FOREGROUND, &colour);
-  const xcb_rectangle_t all{0, 0, 1920, 1080};
+  const xcb_rectangle_t all{0, 0, uint16_t(w), uint16_t(h)};
   xcb_poly_fill_rectangle(c, pixmap, gc, 1, &all);
+  colour = 0x00993366;
+  xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &colour);
+  const xcb_rectangle_t right{int16_t(w / 2), 0, uint16_t(w - w / 2), uint16_t(h)};
+  xcb_poly_fill_rectangle(c, pixmap, gc, 1, &right);
   const char name[] = "_XROOTPMAP_ID";
   xcb_intern_atom_reply_t* atom =
       xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
@@ -241,13 +259,20 @@ void TestScreenGrabX11::wallpaperFromRootPixmap()
 
   const QImage thumb = wallpaperImage(QString(), 480);
   const QImage full = wallpaperImage(QStringLiteral("any screen"), 0);
+  // A monitor's wallpaper is its part of the pixmap.
+  const QScreen* last = QGuiApplication::screens().last();
+  const QImage own = wallpaperImage(last->name(), 0);
   xcb_delete_property(c, screen->root, atom->atom);
   free(atom);
+  xcb_free_gc(c, gc);
   xcb_free_pixmap(c, pixmap);
   xcb_disconnect(c);
-  QCOMPARE(thumb.size(), QSize(480, 270));
-  QCOMPARE(thumb.pixel(100, 100) & 0xffffff, QRgb(0x336699));
-  QCOMPARE(full.size(), QSize(1920, 1080));
+  QCOMPARE(thumb.size(), QSize(480, 480 * h / w));
+  QCOMPARE(thumb.pixel(10, 10) & 0xffffff, QRgb(0x336699));
+  QCOMPARE(full.size(), QSize(w, h));
+  QCOMPARE(own.size(), last->geometry().size() * last->devicePixelRatio());
+  if (QGuiApplication::screens().size() >= 2 && last->geometry().left() >= w / 2)
+    QCOMPARE(own.pixel(10, 10) & 0xffffff, QRgb(0x993366));
 }
 
 DRAVIK_X11_TEST_MAIN(TestScreenGrabX11)

@@ -3,7 +3,8 @@
 # it: exit status 0, the flow's closing PASS line (unless "-"), no FAIL line; then the flow's
 # output files are checked with independent tools.
 #   run-flow.sh <dravik> <option> <closing-line|-> [more program arguments...]
-# The flow's output folder is $DRAVIK_FLOW_OUT (default: a folder in the sandbox, removed after).
+# The flow's output folder is $DRAVIK_FLOW_OUT (default: a folder in the sandbox, removed after);
+# the program gets $DRAVIK_FLOW_TIMEOUT seconds (default 300).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -85,7 +86,7 @@ set +e
   [ "$option" = qa-windows ] && args=("--$option")
   [ -n "$value" ] && args+=("$value")
   start=$(date +%s%N)
-  timeout --kill-after=10 300 "$exe" "${args[@]}" "$@" >"$log" 2>"$log.err"
+  timeout --kill-after=10 "${DRAVIK_FLOW_TIMEOUT:-300}" "$exe" "${args[@]}" "$@" >"$log" 2>"$log.err"
   rc=$?
   end=$(date +%s%N)
   for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -101,6 +102,8 @@ fail() { echo "run-flow: $*" >&2; failed=1; }
 [ "$rc" -eq 0 ] || fail "exit status $rc"
 if [ "$closing" != "-" ] && ! grep -qxF "$closing" "$log"; then fail "no closing line \"$closing\""; fi
 if grep -q '^FAIL ' "$log"; then fail "a check failed"; fi
+# Flows whose facilities the test display has must not skip themselves.
+if [ -n "${DRAVIK_FLOW_NO_SKIP:-}" ] && grep -q '^SKIP ' "$log"; then fail "the flow skipped"; fi
 if [ "$failed" -ne 0 ]; then
   echo "---- stderr" >&2
   tail -n 40 "$log.err" >&2

@@ -10,6 +10,8 @@
 #include "steps/guidestore.h"
 #include "steps/steprecordcontroller.h"
 #include "testkit/testkit.h"
+#include "ui/kit/theme.h"
+#include "ui/kit/windowchrome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,9 +95,18 @@ class TestStepRecorderX11 : public QObject {
   }
 
   // A guide may show this program itself: its own named button gives the title, and the
-  // program is named as it names itself.
+  // program is named as it names itself. Its windows are frameless with a drawn border over
+  // the whole window that must not stand in for the button.
+  void clickOnOwnNamedButton_data()
+  {
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("plain window") << false;
+    QTest::newRow("framed window") << true;
+  }
+
   void clickOnOwnNamedButton()
   {
+    QFETCH(bool, framed);
     DRAVIK_REQUIRE_X11();
     std::unique_ptr<platform::IElementDetector> detector = platform::createElementDetector();
     if (!detector || !detector->isAvailable())
@@ -103,8 +114,13 @@ class TestStepRecorderX11 : public QObject {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Dravik own window"));
     auto* button = new QPushButton(QStringLiteral("导出 PDF"), &window);
+    button->setObjectName(QStringLiteral("exportPdf"));
     button->setGeometry(40, 40, 200, 60);
     window.setGeometry(500, 300, 300, 160);
+    if (framed) {
+      window.setWindowFlag(Qt::FramelessWindowHint);
+      ui::WindowChrome::install(&window, ui::lightTheme(), 40);
+    }
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPoint overButton = button->mapToGlobal(button->rect().center());

@@ -5,6 +5,8 @@
 #include "ui/kit/windowbuttons.h"
 #include "ui/kit/windowresizegrip.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -61,12 +63,46 @@ class CornerCut : public QWidget {
   QColor m_border;
 };
 
+// The border, the corner cuts and the resize edges sit above the window's content and the
+// border covers all of it. Accessibility tools that ask what lies under a point take the topmost
+// child that contains it, so they would name the border instead of the button beneath; with no
+// extent of their own the chrome's parts are passed over.
+class ChromePartAccessible : public QAccessibleWidget {
+ public:
+  explicit ChromePartAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::NoRole)
+  {
+  }
+  QRect rect() const override { return {}; }
+  QAccessible::State state() const override
+  {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.invisible = true;
+    s.focusable = false;
+    return s;
+  }
+};
+
+QAccessibleInterface* chromePartAccessible(const QString&, QObject* object)
+{
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return nullptr;
+  if (dynamic_cast<WindowBorder*>(widget) || dynamic_cast<WindowResizeGrip*>(widget) ||
+      dynamic_cast<CornerCut*>(widget))
+    return new ChromePartAccessible(widget);
+  return nullptr;
+}
+
 }  // namespace
 
 WindowChrome::WindowChrome(QWidget* window, const Theme& theme, int titleBarHeight,
                            bool withButtons)
     : QObject(window), m_window(window), m_titleBarHeight(titleBarHeight)
 {
+  static const bool accessibleInstalled = [] {
+    QAccessible::installFactory(chromePartAccessible);
+    return true;
+  }();
+  Q_UNUSED(accessibleInstalled);
   // Translucency has to be asked for before the native window exists, and only pays off while
   // a compositor blends the window; without one the shape alone cuts the corners.
   if (!window->testAttribute(Qt::WA_WState_Created) && windowsAreComposited(window)) {
