@@ -125,10 +125,10 @@ void TestService::signInCodesAndLimits()
   QCOMPARE(s.json("POST", "/v1/auth/verify", {{"email", "bob@example.com"}, {"code", wrong}})
                .json.value("error").toString(),
            QStringLiteral("too_many_attempts"));
-  // The code is gone after five tries, even the right one.
+  // The caller who made five wrong tries is refused, even with the right code.
   QCOMPARE(s.json("POST", "/v1/auth/verify", {{"email", "bob@example.com"}, {"code", code}})
                .json.value("error").toString(),
-           QStringLiteral("invalid_code"));
+           QStringLiteral("too_many_attempts"));
 }
 
 void TestService::refreshRotationAndReuse()
