@@ -15,6 +15,8 @@ namespace dravik::server {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr auto kLinger = std::chrono::milliseconds(500);
+constexpr size_t kMaxLingerBytes = 8 << 20;
 
 // Set while a reply that ends its connection is written; read by the connection's loop on the
 // same worker thread.
@@ -50,9 +52,7 @@ void addressOf(const sockaddr_storage& addr, std::string& ip, int& port)
 // a deadline, a size and a line count.
 class GuardedStream : public httplib::Stream {
  public:
-  GuardedStream(socket_t sock, const ConnectionLimits& limits) : m_sock(sock), m_limits(limits)
-  {
-  }
+  GuardedStream(socket_t sock, const ConnectionLimits& limits) : m_sock(sock), m_limits(limits) {}
 
   void startRequest()
   {
@@ -213,7 +213,20 @@ bool GuardedServer::process_and_close_socket(socket_t sock)
     ok = process_request(stream, n + 1 == m_limits.maxRequestsPerConnection, closed, nullptr);
     if (!ok || closed || t_closeAfterReply || stream.broken()) break;
   }
-  ::shutdown(sock, SHUT_RDWR);
+  // Closing with unread bytes (a refused body) makes the kernel reset the connection, which
+  // can destroy the reply on its way to the client: what still arrives is read for a moment
+  // and dropped before the socket closes.
+  ::shutdown(sock, SHUT_WR);
+  const auto lingerEnd = Clock::now() + kLinger;
+  char sink[16384];
+  for (size_t dropped = 0; dropped < kMaxLingerBytes;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(lingerEnd - Clock::now());
+    if (!waitFor(sock, POLLIN, left)) break;
+    const ssize_t n = ::recv(sock, sink, sizeof sink, 0);
+    if (n <= 0) break;
+    dropped += size_t(n);
+  }
   ::close(sock);
   return ok;
 }
