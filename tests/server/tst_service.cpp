@@ -102,6 +102,8 @@ class TestService : public QObject {
   void pagesShowWholeOnAPhone();
   void aMistypedCodeIsTypedAgain();
   void smtpDeliversTheCode();
+  void removedSharesLeaveNoTrace();
+  void signOutNeedsTheFormToken();
 };
 
 void TestService::signInCodesAndLimits()
@@ -644,6 +646,68 @@ void TestService::smtpDeliversTheCode()
   smtp.waitForFinished(3000);
   QVERIFY(mail.contains("To: <smtp@example.com>"));
   QVERIFY(QRegularExpression("\\b\\d{6}\\b").match(mail).hasMatch());
+}
+
+
+void TestService::removedSharesLeaveNoTrace()
+{
+  ServiceFixture s;
+  const QByteArray at = token(s.signIn("trace@example.com"), "access_token");
+  const QString id = upload(s, at, "image/png", pattern(64));
+  const QString share =
+      s.json("POST", "/v1/objects/" + id + "/share", {{"password", "open sesame"}}, at)
+          .json.value("id")
+          .toString();
+  QVERIFY(!share.isEmpty());
+  QCOMPARE(s.request("GET", "/s/" + share).status, 401);
+  QByteArray csrf;
+  for (const QNetworkCookie& c : s.network().cookieJar()->cookiesForUrl(QUrl(s.base() + "/s/")))
+    if (c.name() == "csrf") csrf = c.value();
+  QVERIFY(!csrf.isEmpty());
+  const auto wrong = s.request("POST", "/s/" + share, "csrf=" + csrf + "&password=nope", {},
+                               {{"Content-Type", "application/x-www-form-urlencoded"}});
+  QCOMPARE(wrong.status, 401);
+  QVERIFY(wrong.body.contains("Wrong password"));
+  QCOMPARE(s.json("DELETE", "/v1/objects/" + id, QJsonObject{}, at).status, 200);
+  auto holds = [&](const QByteArray& needle) {
+    for (QDirIterator it(s.dataDir(), QStringList{"service.db*"}, QDir::Files); it.hasNext();) {
+      QFile f(it.next());
+      if (f.open(QIODevice::ReadOnly) && f.readAll().contains(needle)) return true;
+    }
+    return false;
+  };
+  // Neither the records, their journal, the limits' records nor the request log keep the
+  // link of a removed share.
+  QVERIFY(holds(id.toLatin1()) == false);
+  QVERIFY(!holds(share.toLatin1()));
+  QVERIFY(s.requestLog().contains("GET /s/* 401"));
+  QVERIFY(!s.requestLog().contains(share.toLatin1()));
+}
+
+void TestService::signOutNeedsTheFormToken()
+{
+  ServiceFixture s;
+  QCOMPARE(s.request("GET", "/account/").status, 200);
+  QString csrf;
+  for (const QNetworkCookie& c : s.network().cookieJar()->cookiesForUrl(QUrl(s.base() + "/account/")))
+    if (c.name() == "csrf") csrf = QString::fromLatin1(c.value());
+  const QList<QPair<QByteArray, QByteArray>> formType = {
+      {"Content-Type", "application/x-www-form-urlencoded"}};
+  s.request("POST", "/account/email", ("csrf=" + csrf + "&email=o%40example.com").toUtf8(), {},
+            formType);
+  QCOMPARE(s.request("POST", "/account/code",
+                     ("csrf=" + csrf + "&email=o%40example.com&code=" + s.lastCode("o@example.com"))
+                         .toUtf8(),
+                     {}, formType)
+               .status,
+           303);
+  QVERIFY(s.request("GET", "/account/").body.contains("o@example.com"));
+  // A sign-out posted from elsewhere (no form token) changes nothing, and says so.
+  QCOMPARE(s.request("POST", "/account/signout", "", {}, formType).status, 403);
+  QVERIFY(s.request("GET", "/account/").body.contains("o@example.com"));
+  QCOMPARE(s.request("POST", "/account/signout", ("csrf=" + csrf).toUtf8(), {}, formType).status,
+           303);
+  QVERIFY(!s.request("GET", "/account/").body.contains("o@example.com"));
 }
 
 QTEST_GUILESS_MAIN(TestService)
