@@ -90,6 +90,7 @@ service_pid=$!
 stop() {
   kill "$service_pid" "$nginx_pid" 2>/dev/null || true
   wait "$service_pid" "$nginx_pid" 2>/dev/null || true
+  rm -rf "$data"
 }
 trap 'stop; exit 0' INT TERM
 trap stop EXIT

@@ -188,14 +188,27 @@ GuardedServer::GuardedServer(const ConnectionLimits& limits) : m_limits(limits)
   });
 }
 
+namespace {
+
+int bindWide(httplib::Server& server, const std::string& host, int port)
+{
+  if (port == 0) return server.bind_to_any_port(host);
+  return server.bind_to_port(host, port) ? port : -1;
+}
+
+}  // namespace
+
 int GuardedServer::bind(const std::string& host, int port)
 {
-  int bound = port;
-  if (port == 0)
-    bound = bind_to_any_port(host);
-  else if (!bind_to_port(host, port))
-    bound = -1;
+  const int bound = bindWide(*this, host, port);
   if (bound > 0) widenBacklog(svr_sock_, m_limits.backlog);
+  return bound;
+}
+
+int TlsServer::bind(const std::string& host, int port)
+{
+  const int bound = bindWide(*this, host, port);
+  if (bound > 0) widenBacklog(svr_sock_, m_backlog);
   return bound;
 }
 

@@ -38,6 +38,20 @@ class GuardedServer : public httplib::Server {
   ConnectionLimits m_limits;
 };
 
+// The TLS server of the service (without a proxy in front), bound with a wide backlog; its
+// connections run in the library's own loop with short timeouts.
+class TlsServer : public httplib::SSLServer {
+ public:
+  TlsServer(const char* cert, const char* key, int backlog)
+      : httplib::SSLServer(cert, key), m_backlog(backlog)
+  {
+  }
+  int bind(const std::string& host, int port);
+
+ private:
+  int m_backlog;
+};
+
 // Widens the backlog of a listening socket (the library listens with a backlog of 5).
 void widenBacklog(socket_t listening, int backlog);
 

@@ -23,6 +23,7 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <malloc.h>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -162,8 +163,8 @@ int main(int argc, char** argv)
   std::unique_ptr<httplib::Server> server;
   const bool tls = !cert.isEmpty() && !key.isEmpty();
   if (tls) {
-    server = std::make_unique<httplib::SSLServer>(cert.toLocal8Bit().constData(),
-                                                  key.toLocal8Bit().constData());
+    server = std::make_unique<TlsServer>(cert.toLocal8Bit().constData(),
+                                         key.toLocal8Bit().constData(), limits.backlog);
     const size_t workers = size_t(limits.workers);
     server->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
   } else {
@@ -191,13 +192,11 @@ int main(int argc, char** argv)
   });
 
   const std::string host = listen.isEmpty() ? "127.0.0.1" : listen.toStdString();
-  int bound = port;
+  int bound = -1;
   if (auto* guarded = dynamic_cast<GuardedServer*>(server.get()))
     bound = guarded->bind(host, port);
-  else if (port == 0)
-    bound = server->bind_to_any_port(host);
-  else if (!server->bind_to_port(host, port))
-    bound = -1;
+  else
+    bound = static_cast<TlsServer*>(server.get())->bind(host, port);
   if (bound <= 0) {
     std::fprintf(stderr, "cannot listen on %s:%d\n", host.c_str(), port);
     return 1;
@@ -230,6 +229,8 @@ int main(int argc, char** argv)
       upkeepWake.wait_for(lock, std::chrono::seconds(3));
       service.flushViews();
       service.removeStaleUploads();
+      // Bursts of large requests leave freed memory in the allocator's per-thread arenas.
+      if (round % 10 == 0) malloc_trim(0);
     }
   });
   server->listen_after_bind();
