@@ -87,6 +87,7 @@ echo "DRAVIK_MAILBOX=$data/mailbox.txt"
 if [ $proxy = 0 ]; then exec "$service" "${args[@]}" "$@"; fi
 "$service" "${args[@]}" "$@" &
 service_pid=$!
+echo "DRAVIK_SERVICE_PID=$service_pid"
 stop() {
   kill "$service_pid" "$nginx_pid" 2>/dev/null || true
   wait "$service_pid" "$nginx_pid" 2>/dev/null || true

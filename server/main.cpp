@@ -4,6 +4,7 @@
 //                   --smtp-password-file F]] [--tls-cert F --tls-key F]
 //                  [--device-interval S] [--part-size BYTES] [--single-limit BYTES]
 //                  [--quota BYTES] [--unfinished-lifetime S] [--behind-proxy]
+//                  [--codes-per-ip-hour N]
 //                  [--workers N] [--read-timeout MS] [--head-timeout MS] [--idle-timeout MS]
 //   dravik-service --data DIR block OBJECT-ID [--review] CATEGORY...
 #include "server/crypto.h"
@@ -133,6 +134,8 @@ int main(int argc, char** argv)
     config.singleLimit = std::clamp<qint64>(v.toLongLong(), 1 << 20, 100LL << 20);
   if (const QString v = take(QStringLiteral("--quota")); !v.isEmpty())
     config.quota = v.toLongLong();
+  if (const QString v = take(QStringLiteral("--codes-per-ip-hour")); !v.isEmpty())
+    config.codesPerIpHour = std::max(1, v.toInt());
   if (const QString v = take(QStringLiteral("--unfinished-lifetime")); !v.isEmpty())
     config.unfinishedLifetime = std::max<qint64>(1, v.toLongLong());
   config.trustProxyHeader = args.removeAll(QStringLiteral("--behind-proxy")) > 0;

@@ -107,6 +107,8 @@ void TestProxy::initTestCase()
   env.insert(QStringLiteral("DRAVIK_NGINX_ANON_RATE"), QStringLiteral("2"));
   m_run.setProcessEnvironment(env);
   m_run.setProcessChannelMode(QProcess::SeparateChannels);
+  // The request log is not read here; a full pipe would stall the service.
+  m_run.setStandardErrorFile(QProcess::nullDevice());
   m_run.start(QStringLiteral("bash"),
               {QStringLiteral(DRAVIK_SOURCE_DIR "/scripts/run-service.sh"), "--nginx",
                "--head-timeout", "1500", "--idle-timeout", "1000"});
