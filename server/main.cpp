@@ -22,13 +22,13 @@
 #include <httplib.h>
 #include <sodium.h>
 
+#include <malloc.h>
+#include <pthread.h>
 #include <condition_variable>
 #include <csignal>
-#include <malloc.h>
 #include <cstdio>
 #include <memory>
 #include <mutex>
-#include <pthread.h>
 #include <thread>
 
 using namespace dravik::server;

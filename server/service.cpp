@@ -448,35 +448,35 @@ void Service::install(httplib::Server& server)
           QByteArray::fromStdString(req.get_header_value("Content-Length")).toLongLong(&number);
       if (!number || length < 0) return refuse(400, "bad_request");
       if (length > bodyLimit(req, m_config))
-        return refuse(413, req.path.rfind("/v1/", 0) == 0 && bodyLimit(req, m_config) >
-                                                                 kMaxJsonBody
-                               ? "file_too_large"
-                               : "request_too_large");
+        return refuse(413,
+                      req.path.rfind("/v1/", 0) == 0 && bodyLimit(req, m_config) > kMaxJsonBody
+                          ? "file_too_large"
+                          : "request_too_large");
     }
     // The library would build the answer to several ranges in memory, one copy of the body per
     // range; several ranges get the whole body instead, as if none had been asked for.
     if (req.ranges.size() > 1) const_cast<httplib::Request&>(req).ranges.clear();
     return httplib::Server::HandlerResponse::Unhandled;
   });
-  server.set_exception_handler([](const httplib::Request& req, httplib::Response& res,
-                                  std::exception_ptr error) {
-    std::string what = "unknown failure";
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-      what = e.what();
-    } catch (...) {
-    }
-    std::fprintf(stderr, "error: %s %s: %s\n", req.method.c_str(),
-                 qPrintable(logPath(req.path)), what.c_str());
-    res.headers.clear();
-    res.set_header("Connection", "close");
-    if (req.path.rfind("/v1/", 0) == 0) return fail(res, 503, "service_unavailable", 30);
-    res.status = 503;
-    res.set_header("Retry-After", "30");
-    res.set_content("The service cannot save anything right now. Try again in a minute.",
-                    "text/plain; charset=utf-8");
-  });
+  server.set_exception_handler(
+      [](const httplib::Request& req, httplib::Response& res, std::exception_ptr error) {
+        std::string what = "unknown failure";
+        try {
+          std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+          what = e.what();
+        } catch (...) {
+        }
+        std::fprintf(stderr, "error: %s %s: %s\n", req.method.c_str(),
+                     qPrintable(logPath(req.path)), what.c_str());
+        res.headers.clear();
+        res.set_header("Connection", "close");
+        if (req.path.rfind("/v1/", 0) == 0) return fail(res, 503, "service_unavailable", 30);
+        res.status = 503;
+        res.set_header("Retry-After", "30");
+        res.set_content("The service cannot save anything right now. Try again in a minute.",
+                        "text/plain; charset=utf-8");
+      });
   server.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
     // A body here would be cut to a requested byte range by the library.
     if (!res.body.empty() || !req.ranges.empty()) return;
@@ -675,7 +675,8 @@ void Service::installObjects(httplib::Server& server)
                if (o.complete || o.mode != QLatin1String("single"))
                  return fail(res, 409, "invalid_state");
                QString etag;
-               const Received got = receiveBody(m_objects, contentKey(o.id), o.size, reader, &etag);
+               const Received got =
+                   receiveBody(m_objects, contentKey(o.id), o.size, reader, &etag);
                if (got != Received::Ok) return refuseBody(res, got, contentKey(o.id));
                m_store->setObjectComplete(o.id);
                res.headers.erase("Connection");
@@ -695,7 +696,8 @@ void Service::installObjects(httplib::Server& server)
                if (n < 1 || n > count) return fail(res, 400, "invalid_part");
                const qint64 expected = std::min(o.partSize, o.size - (n - 1) * o.partSize);
                QString etag;
-               const Received got = receiveBody(m_objects, partKey(o.id, n), expected, reader, &etag);
+               const Received got =
+                   receiveBody(m_objects, partKey(o.id, n), expected, reader, &etag);
                if (got != Received::Ok) return refuseBody(res, got, partKey(o.id, n));
                m_store->putPart(o.id, n, etag, expected);
                res.headers.erase("Connection");
@@ -748,7 +750,8 @@ void Service::installObjects(httplib::Server& server)
                  if (!over) m_store->putFrame(o.id, n, length);
                });
                if (over) return fail(res, 413, "quota_exceeded");
-               const Received got = receiveBody(m_objects, frameKey(o.id, n), length, reader, nullptr);
+               const Received got =
+                   receiveBody(m_objects, frameKey(o.id, n), length, reader, nullptr);
                if (got != Received::Ok) {
                  m_store->removeFrame(o.id, n);
                  m_objects->remove(frameKey(o.id, n));
@@ -820,14 +823,13 @@ void Service::installObjects(httplib::Server& server)
     for (const StoredObject& o : m_store->objects(userId, limit)) {
       QJsonArray shares;
       for (const Share& s : m_store->shares(o.id))
-        shares.append(QJsonObject{
-            {"id", s.id},
-            {"url", shareUrl(s.id)},
-            {"expires_at",
-             s.expiresAt > 0 ? QJsonValue(double(s.expiresAt)) : QJsonValue(QJsonValue::Null)},
-            {"has_password", !s.passwordHash.isEmpty()},
-            {"views", views(s)},
-            {"disabled", s.disabled}});
+        shares.append(QJsonObject{{"id", s.id},
+                                  {"url", shareUrl(s.id)},
+                                  {"expires_at", s.expiresAt > 0 ? QJsonValue(double(s.expiresAt))
+                                                                 : QJsonValue(QJsonValue::Null)},
+                                  {"has_password", !s.passwordHash.isEmpty()},
+                                  {"views", views(s)},
+                                  {"disabled", s.disabled}});
       QJsonObject entry{{"id", o.id},           {"name", o.name},
                         {"content_type", o.contentType}, {"size", double(o.size)},
                         {"created_at", double(o.createdAt)}, {"shares", shares}};
@@ -979,9 +981,8 @@ void Service::installFeedback(httplib::Server& server)
       const std::optional<Feedback> current = m_store->feedback(f->id);
       full = !current || current->files >= kMaxFeedbackFiles;
       if (!full)
-        m_store->addFeedbackFile(f->id, kind,
-                                 QString::fromStdString(req.get_param_value("name")).left(200),
-                                 key);
+        m_store->addFeedbackFile(
+            f->id, kind, QString::fromStdString(req.get_param_value("name")).left(200), key);
     });
     if (full) return fail(res, 429, "too_many_files");
     const Received got = receiveBody(m_objects, key, length, reader, nullptr);

@@ -10,8 +10,8 @@
 #include <QString>
 
 #include <functional>
-#include <string>
 #include <mutex>
+#include <string>
 
 namespace httplib {
 class Server;

@@ -267,14 +267,14 @@ void SqliteStore::deleteUser(const QString& id)
 {
   LOCK;
   atomically([&] {
-  for (const char* sql :
-       {"DELETE FROM users WHERE id=?", "DELETE FROM access_tokens WHERE user_id=?",
-        "DELETE FROM refresh_tokens WHERE user_id=?", "DELETE FROM shares WHERE user_id=?",
-        "DELETE FROM notices WHERE user_id=?", "DELETE FROM web_sessions WHERE user_id=?",
-        "DELETE FROM parts WHERE object_id IN (SELECT id FROM objects WHERE user_id=?)",
-        "DELETE FROM frames WHERE object_id IN (SELECT id FROM objects WHERE user_id=?)",
-        "DELETE FROM objects WHERE user_id=?"})
-    Stmt(m_db, sql, {id}).run();
+    for (const char* sql :
+         {"DELETE FROM users WHERE id=?", "DELETE FROM access_tokens WHERE user_id=?",
+          "DELETE FROM refresh_tokens WHERE user_id=?", "DELETE FROM shares WHERE user_id=?",
+          "DELETE FROM notices WHERE user_id=?", "DELETE FROM web_sessions WHERE user_id=?",
+          "DELETE FROM parts WHERE object_id IN (SELECT id FROM objects WHERE user_id=?)",
+          "DELETE FROM frames WHERE object_id IN (SELECT id FROM objects WHERE user_id=?)",
+          "DELETE FROM objects WHERE user_id=?"})
+      Stmt(m_db, sql, {id}).run();
   });
 }
 
@@ -524,10 +524,10 @@ void SqliteStore::deleteObject(const QString& id)
 {
   LOCK;
   atomically([&] {
-  for (const char* sql : {"DELETE FROM objects WHERE id=?", "DELETE FROM parts WHERE object_id=?",
-                          "DELETE FROM frames WHERE object_id=?",
-                          "DELETE FROM shares WHERE object_id=?"})
-    Stmt(m_db, sql, {id}).run();
+    for (const char* sql :
+         {"DELETE FROM objects WHERE id=?", "DELETE FROM parts WHERE object_id=?",
+          "DELETE FROM frames WHERE object_id=?", "DELETE FROM shares WHERE object_id=?"})
+      Stmt(m_db, sql, {id}).run();
   });
 }
 

@@ -398,9 +398,9 @@ void installWebPages(Service& service, httplib::Server& server)
     if (!s || s->passwordHash.isEmpty() || !pages->csrfOk(req))
       return sharePage(req, res, id, QString());
     // The key names the share by a keyed hash: the limits' records hold no link.
-    const QString key =
-        QStringLiteral("sharepw:%1:%2")
-            .arg(keyedHash(service.config().codeKey, id.toUtf8()).left(32), service.clientAddress(req));
+    const QString key = QStringLiteral("sharepw:%1:%2")
+                            .arg(keyedHash(service.config().codeKey, id.toUtf8()).left(32),
+                                 service.clientAddress(req));
     // A try is counted before the slow check, so that tries side by side cannot pass the limit;
     // a right password takes its count back.
     if (!service.takeEvent(key, 900, kSharePasswordTries)) {
@@ -604,19 +604,19 @@ void installWebPages(Service& service, httplib::Server& server)
     res.set_header("Location", "/account/");
   });
 
-  server.Post("/account/signout", [pages, store](const httplib::Request& req,
-                                                 httplib::Response& res) {
-    // Without the form's token nothing changes: clearing only the cookie would leave the
-    // session alive while the page said it had ended.
-    if (!pages->csrfOk(req))
-      return pages->page(res, 403, QStringLiteral("Expired form"),
-                         QStringLiteral("<p>You are still signed in. <a href=\"/account/\">Go "
-                                        "back to your account</a> and sign out again.</p>"));
-    store->deleteWebSession(tokenHash(cookie(req, QStringLiteral("sid")).toLatin1()));
-    pages->setCookie(res, QStringLiteral("sid"), QString(), QStringLiteral("/"), 0);
-    res.status = 303;
-    res.set_header("Location", "/account/");
-  });
+  server.Post(
+      "/account/signout", [pages, store](const httplib::Request& req, httplib::Response& res) {
+        // Without the form's token nothing changes: clearing only the cookie would leave the
+        // session alive while the page said it had ended.
+        if (!pages->csrfOk(req))
+          return pages->page(res, 403, QStringLiteral("Expired form"),
+                             QStringLiteral("<p>You are still signed in. <a href=\"/account/\">Go "
+                                            "back to your account</a> and sign out again.</p>"));
+        store->deleteWebSession(tokenHash(cookie(req, QStringLiteral("sid")).toLatin1()));
+        pages->setCookie(res, QStringLiteral("sid"), QString(), QStringLiteral("/"), 0);
+        res.status = 303;
+        res.set_header("Location", "/account/");
+      });
 }
 
 }  // namespace dravik::server

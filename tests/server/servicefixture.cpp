@@ -16,8 +16,8 @@ QByteArray ServiceFixture::Reply::header(const QByteArray& name) const
 
 ServiceFixture::ServiceFixture(const QStringList& extraArgs, const QStringList& wrapper)
 {
-  QStringList args = QStringList{"--data", dataDir(), "--port", "0", "--mailbox", mailbox(),
-                                 "--device-interval", "1"} +
+  QStringList args = QStringList{"--data",  dataDir(),           "--port", "0", "--mailbox",
+                                 mailbox(), "--device-interval", "1"} +
                      extraArgs;
   if (wrapper.isEmpty()) {
     m_process.setProgram(QStringLiteral(DRAVIK_SERVICE_PATH));

@@ -129,7 +129,8 @@ void TestService::signInCodesAndLimits()
            QStringLiteral("too_many_attempts"));
   // The caller who made five wrong tries is refused, even with the right code.
   QCOMPARE(s.json("POST", "/v1/auth/verify", {{"email", "bob@example.com"}, {"code", code}})
-               .json.value("error").toString(),
+               .json.value("error")
+               .toString(),
            QStringLiteral("too_many_attempts"));
 }
 
@@ -648,7 +649,6 @@ void TestService::smtpDeliversTheCode()
   QVERIFY(QRegularExpression("\\b\\d{6}\\b").match(mail).hasMatch());
 }
 
-
 void TestService::removedSharesLeaveNoTrace()
 {
   ServiceFixture s;
@@ -689,18 +689,20 @@ void TestService::signOutNeedsTheFormToken()
   ServiceFixture s;
   QCOMPARE(s.request("GET", "/account/").status, 200);
   QString csrf;
-  for (const QNetworkCookie& c : s.network().cookieJar()->cookiesForUrl(QUrl(s.base() + "/account/")))
+  for (const QNetworkCookie& c :
+       s.network().cookieJar()->cookiesForUrl(QUrl(s.base() + "/account/")))
     if (c.name() == "csrf") csrf = QString::fromLatin1(c.value());
   const QList<QPair<QByteArray, QByteArray>> formType = {
       {"Content-Type", "application/x-www-form-urlencoded"}};
   s.request("POST", "/account/email", ("csrf=" + csrf + "&email=o%40example.com").toUtf8(), {},
             formType);
-  QCOMPARE(s.request("POST", "/account/code",
-                     ("csrf=" + csrf + "&email=o%40example.com&code=" + s.lastCode("o@example.com"))
-                         .toUtf8(),
-                     {}, formType)
-               .status,
-           303);
+  QCOMPARE(
+      s.request("POST", "/account/code",
+                ("csrf=" + csrf + "&email=o%40example.com&code=" + s.lastCode("o@example.com"))
+                    .toUtf8(),
+                {}, formType)
+          .status,
+      303);
   QVERIFY(s.request("GET", "/account/").body.contains("o@example.com"));
   // A sign-out posted from elsewhere (no form token) changes nothing, and says so.
   QCOMPARE(s.request("POST", "/account/signout", "", {}, formType).status, 403);
