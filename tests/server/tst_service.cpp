@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -104,6 +105,7 @@ class TestService : public QObject {
   void smtpDeliversTheCode();
   void removedSharesLeaveNoTrace();
   void signOutNeedsTheFormToken();
+  void sharePasswordCookieCarriesItsExpiry();
 };
 
 void TestService::signInCodesAndLimits()
@@ -710,6 +712,41 @@ void TestService::signOutNeedsTheFormToken()
   QCOMPARE(s.request("POST", "/account/signout", ("csrf=" + csrf).toUtf8(), {}, formType).status,
            303);
   QVERIFY(!s.request("GET", "/account/").body.contains("o@example.com"));
+}
+
+void TestService::sharePasswordCookieCarriesItsExpiry()
+{
+  ServiceFixture s;
+  const QByteArray at = token(s.signIn("pass@example.com"), "access_token");
+  const QString id = upload(s, at, "image/png", pattern(32));
+  const QString share =
+      s.json("POST", "/v1/objects/" + id + "/share", {{"password", "letmein"}}, at)
+          .json.value("id")
+          .toString();
+  QCOMPARE(s.request("GET", "/s/" + share).status, 401);
+  QByteArray csrf;
+  for (const QNetworkCookie& c : s.network().cookieJar()->cookiesForUrl(QUrl(s.base() + "/s/")))
+    if (c.name() == "csrf") csrf = c.value();
+  const auto opened = s.request("POST", "/s/" + share, "csrf=" + csrf + "&password=letmein", {},
+                                {{"Content-Type", "application/x-www-form-urlencoded"}});
+  QCOMPARE(opened.status, 303);
+  const QUrl page(s.base() + "/s/" + share);
+  QByteArray pass;
+  for (const QNetworkCookie& c : s.network().cookieJar()->cookiesForUrl(page))
+    if (c.name() == "sp_" + share.toLatin1()) pass = c.value();
+  // The cookie names its own end, a day ahead, and that end is sealed by the service's key.
+  const qint64 end = pass.split('.').value(0).toLongLong();
+  QVERIFY(qAbs(end - (QDateTime::currentSecsSinceEpoch() + 86400)) < 120);
+  QCOMPARE(s.request("GET", "/s/" + share).status, 200);
+  auto setPass = [&](const QByteArray& value) {
+    QNetworkCookie cookie("sp_" + share.toLatin1(), value);
+    cookie.setPath("/s/" + share);
+    s.network().cookieJar()->setCookiesFromUrl({cookie}, page);
+  };
+  setPass(QByteArray::number(end + 86400 * 365) + pass.mid(pass.indexOf('.')));
+  QCOMPARE(s.request("GET", "/s/" + share).status, 401);
+  setPass(pass);
+  QCOMPARE(s.request("GET", "/s/" + share).status, 200);
 }
 
 QTEST_GUILESS_MAIN(TestService)
