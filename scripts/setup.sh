@@ -33,6 +33,8 @@ packages=(
   python3-docx zip pandoc
   # the online service and its tests; the browser opener
   libcpp-httplib-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev openssl python3-aiosmtpd
+  # the reverse proxy in front of the service (TLS, slow clients, rate limits)
+  nginx
   xdg-utils
   # self-test flows: the shape extension of the window queries, a tray host on the test display
   libxcb-shape0-dev trayer

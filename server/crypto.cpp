@@ -2,7 +2,10 @@
 
 #include <sodium.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 namespace dravik::server {
 
@@ -74,6 +77,33 @@ bool passwordMatches(const QString& hash, const QString& password)
   const QByteArray utf8 = password.toUtf8();
   return !h.isEmpty() && crypto_pwhash_str_verify(h.constData(), utf8.constData(),
                                                   static_cast<unsigned long long>(utf8.size())) == 0;
+}
+
+namespace {
+
+constexpr int kPasswordSlots = 2;
+constexpr auto kPasswordWait = std::chrono::seconds(3);
+std::mutex g_slotMutex;
+std::condition_variable g_slotFreed;
+int g_slotsInUse = 0;
+
+}  // namespace
+
+PasswordSlot::PasswordSlot()
+{
+  std::unique_lock<std::mutex> lock(g_slotMutex);
+  m_held = g_slotFreed.wait_for(lock, kPasswordWait, [] { return g_slotsInUse < kPasswordSlots; });
+  if (m_held) ++g_slotsInUse;
+}
+
+PasswordSlot::~PasswordSlot()
+{
+  if (!m_held) return;
+  {
+    std::lock_guard<std::mutex> lock(g_slotMutex);
+    --g_slotsInUse;
+  }
+  g_slotFreed.notify_one();
 }
 
 bool sameBytes(const QByteArray& a, const QByteArray& b)

@@ -21,6 +21,20 @@ QString keyedHash(const QByteArray& key, const QByteArray& value);
 // Argon2id password hash in its self-describing text form, and its check.
 QString passwordHash(const QString& password);
 bool passwordMatches(const QString& hash, const QString& password);
+// Leave to run one Argon2id hash or check. Each takes 64 MiB and a core for a while, so only
+// a few run at once; a caller that gets no slot within a few seconds answers "busy" instead
+// of piling up workers and memory.
+class PasswordSlot {
+ public:
+  PasswordSlot();
+  ~PasswordSlot();
+  PasswordSlot(const PasswordSlot&) = delete;
+  PasswordSlot& operator=(const PasswordSlot&) = delete;
+  explicit operator bool() const { return m_held; }
+
+ private:
+  bool m_held = false;
+};
 // Constant-time equality of two byte strings.
 bool sameBytes(const QByteArray& a, const QByteArray& b);
 // Hex SHA-256 of a whole stream's bytes, updated in pieces.

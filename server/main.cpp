@@ -3,9 +3,12 @@
 //                  [--mailbox FILE | --smtp URL --smtp-from ADDR [--smtp-user U
 //                   --smtp-password-file F]] [--tls-cert F --tls-key F]
 //                  [--device-interval S] [--part-size BYTES] [--single-limit BYTES]
-//                  [--quota BYTES]
+//                  [--quota BYTES] [--unfinished-lifetime S] [--behind-proxy]
+//                  [--codes-per-ip-hour N]
+//                  [--workers N] [--read-timeout MS] [--head-timeout MS] [--idle-timeout MS]
 //   dravik-service --data DIR block OBJECT-ID [--review] CATEGORY...
 #include "server/crypto.h"
+#include "server/guardedserver.h"
 #include "server/mailsender.h"
 #include "server/objectstore.h"
 #include "server/service.h"
@@ -19,11 +22,14 @@
 #include <httplib.h>
 #include <sodium.h>
 
-#include <csignal>
+#include <malloc.h>
 #include <pthread.h>
-#include <thread>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 using namespace dravik::server;
 
@@ -97,9 +103,14 @@ int main(int argc, char** argv)
     const QString id = args.takeFirst();
     const bool review = args.removeAll(QStringLiteral("--review")) > 0;
     Service service(&store, &objects, nullptr, config);
-    if (!service.blockObject(id, review ? QStringLiteral("review") : QStringLiteral("removed"),
-                             args)) {
-      std::fprintf(stderr, "no such object\n");
+    try {
+      if (!service.blockObject(id, review ? QStringLiteral("review") : QStringLiteral("removed"),
+                               args)) {
+        std::fprintf(stderr, "no such object\n");
+        return 1;
+      }
+    } catch (const StorageError& e) {
+      std::fprintf(stderr, "cannot block the object: %s\n", e.what());
       return 1;
     }
     return 0;
@@ -123,6 +134,21 @@ int main(int argc, char** argv)
     config.singleLimit = std::clamp<qint64>(v.toLongLong(), 1 << 20, 100LL << 20);
   if (const QString v = take(QStringLiteral("--quota")); !v.isEmpty())
     config.quota = v.toLongLong();
+  if (const QString v = take(QStringLiteral("--codes-per-ip-hour")); !v.isEmpty())
+    config.codesPerIpHour = std::max(1, v.toInt());
+  if (const QString v = take(QStringLiteral("--unfinished-lifetime")); !v.isEmpty())
+    config.unfinishedLifetime = std::max<qint64>(1, v.toLongLong());
+  config.trustProxyHeader = args.removeAll(QStringLiteral("--behind-proxy")) > 0;
+  ConnectionLimits limits;
+  if (const QString v = take(QStringLiteral("--workers")); !v.isEmpty())
+    limits.workers = std::clamp(v.toInt(), 1, 1024);
+  auto millis = [&take](const char* name, std::chrono::milliseconds* out) {
+    if (const QString v = take(QLatin1String(name)); !v.isEmpty())
+      *out = std::chrono::milliseconds(std::clamp(v.toInt(), 100, 600000));
+  };
+  millis("--read-timeout", &limits.readTimeout);
+  millis("--head-timeout", &limits.headTimeout);
+  millis("--idle-timeout", &limits.idleTimeout);
   if (!args.isEmpty()) return usage();
 
   std::unique_ptr<MailSender> mail;
@@ -139,33 +165,41 @@ int main(int argc, char** argv)
 
   std::unique_ptr<httplib::Server> server;
   const bool tls = !cert.isEmpty() && !key.isEmpty();
-  if (tls)
-    server = std::make_unique<httplib::SSLServer>(cert.toLocal8Bit().constData(),
-                                                  key.toLocal8Bit().constData());
-  else
-    server = std::make_unique<httplib::Server>();
+  if (tls) {
+    server = std::make_unique<TlsServer>(cert.toLocal8Bit().constData(),
+                                         key.toLocal8Bit().constData(), limits.backlog);
+    const size_t workers = size_t(limits.workers);
+    server->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+  } else {
+    server = std::make_unique<GuardedServer>(limits);
+  }
   if (!server->is_valid()) {
     std::fprintf(stderr, "cannot set up the server (TLS files?)\n");
     return 1;
   }
   config.secureCookies = tls;
-  server->set_read_timeout(60, 0);
-  server->set_write_timeout(60, 0);
-  server->set_keep_alive_max_count(100);
+  // Under TLS the library's own connection loop runs: short waits keep slow clients from
+  // holding workers for long (the plain server holds every connection to `limits`).
+  server->set_read_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits.readTimeout));
+  server->set_write_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits.readTimeout));
+  server->set_keep_alive_timeout(2);
+  server->set_keep_alive_max_count(size_t(limits.maxRequestsPerConnection));
   // Headers and body go out in separate writes; without this every small reply waits for the
   // client's delayed acknowledgement (about 40 ms).
   server->set_tcp_nodelay(true);
-  // One line per request; no query strings, bodies or headers, so no secret reaches the log.
+  // One line per request; no query strings, bodies, headers or share ids, so no secret
+  // reaches the log.
   server->set_logger([](const httplib::Request& req, const httplib::Response& res) {
-    std::fprintf(stderr, "%s %s %d\n", req.method.c_str(), req.path.c_str(), res.status);
+    std::fprintf(stderr, "%s %s %d\n", req.method.c_str(), qPrintable(Service::logPath(req.path)),
+                 res.status);
   });
 
   const std::string host = listen.isEmpty() ? "127.0.0.1" : listen.toStdString();
-  int bound = port;
-  if (port == 0)
-    bound = server->bind_to_any_port(host);
-  else if (!server->bind_to_port(host, port))
-    bound = -1;
+  int bound = -1;
+  if (auto* guarded = dynamic_cast<GuardedServer*>(server.get()))
+    bound = guarded->bind(host, port);
+  else
+    bound = static_cast<TlsServer*>(server.get())->bind(host, port);
   if (bound <= 0) {
     std::fprintf(stderr, "cannot listen on %s:%d\n", host.c_str(), port);
     return 1;
@@ -187,6 +221,28 @@ int main(int argc, char** argv)
     running->stop();
   });
   stopper.detach();
+  // Upkeep every few seconds: view counts reach the records, unfinished uploads past their
+  // lifetime go.
+  std::mutex upkeepMutex;
+  std::condition_variable upkeepWake;
+  bool stopping = false;
+  std::thread upkeep([&] {
+    std::unique_lock<std::mutex> lock(upkeepMutex);
+    for (int round = 0; !stopping; ++round) {
+      upkeepWake.wait_for(lock, std::chrono::seconds(3));
+      service.flushViews();
+      service.removeStaleUploads();
+      // Bursts of large requests leave freed memory in the allocator's per-thread arenas.
+      if (round % 10 == 0) malloc_trim(0);
+    }
+  });
   server->listen_after_bind();
+  {
+    std::lock_guard<std::mutex> lock(upkeepMutex);
+    stopping = true;
+  }
+  upkeepWake.notify_all();
+  upkeep.join();
+  service.flushViews();
   return 0;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace dravik::server {
 
@@ -82,12 +85,25 @@ struct Feedback {
   int files = 0;
 };
 
+// A record could not be read or written (disk full, database damaged or busy). Thrown by the
+// store, so that no request carries on as if a write had been saved; the service answers it
+// with 503 and logs the reason.
+struct StorageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // Where the service keeps its records. One implementation on SQLite for a single machine;
 // a larger deployment puts the same operations on a shared database (see DESIGN.md). Every
-// method is safe to call from several request threads.
+// method is safe to call from several request threads and throws StorageError when it fails.
 class MetadataStore {
  public:
   virtual ~MetadataStore() = default;
+
+  // Runs `work` as one transaction: no other request sees or changes the records between its
+  // reads and writes (a limit's check and its count), and its writes are kept all or none.
+  virtual void atomically(const std::function<void()>& work) = 0;
+  // Writes the journal back into the database file, so that removed records leave no copy.
+  virtual void checkpoint() = 0;
 
   virtual std::optional<User> userByEmail(const QString& email) = 0;
   virtual std::optional<User> user(const QString& id) = 0;
@@ -105,6 +121,8 @@ class MetadataStore {
   virtual void addEvent(const QString& key, qint64 at) = 0;
   virtual int countEvents(const QString& key, qint64 since) = 0;
   virtual qint64 lastEvent(const QString& key) = 0;
+  // Takes back the newest event under a key.
+  virtual void removeEvent(const QString& key) = 0;
 
   virtual void putAccessToken(const QString& hash, const QString& userId, qint64 expiresAt,
                               const QString& family) = 0;
@@ -126,7 +144,11 @@ class MetadataStore {
   virtual void createObject(const StoredObject& object) = 0;
   virtual std::optional<StoredObject> object(const QString& id) = 0;
   virtual QList<StoredObject> objects(const QString& userId, int limit) = 0;
-  virtual qint64 usage(const QString& userId) = 0;
+  // Bytes held by a user: finished objects, unfinished ones made since `unfinishedSince`,
+  // and their frames.
+  virtual qint64 usage(const QString& userId, qint64 unfinishedSince) = 0;
+  // Unfinished objects made before a time, oldest first.
+  virtual QList<StoredObject> unfinishedBefore(qint64 createdBefore, int limit) = 0;
   virtual void setObjectComplete(const QString& id) = 0;
   virtual void renameObject(const QString& id, const QString& name) = 0;
   virtual void deleteObject(const QString& id) = 0;
@@ -135,14 +157,15 @@ class MetadataStore {
   virtual void putPart(const QString& objectId, int number, const QString& etag,
                        qint64 size) = 0;
   virtual QList<QPair<int, QString>> parts(const QString& objectId) = 0;
-  virtual void putFrame(const QString& objectId, int index) = 0;
+  virtual void putFrame(const QString& objectId, int index, qint64 size) = 0;
+  virtual void removeFrame(const QString& objectId, int index) = 0;
   virtual int frameCount(const QString& objectId) = 0;
 
   virtual void createShare(const Share& share) = 0;
   virtual std::optional<Share> share(const QString& id) = 0;
   virtual QList<Share> shares(const QString& objectId) = 0;
   virtual void updateShare(const Share& share) = 0;
-  virtual void addView(const QString& id) = 0;
+  virtual void addViews(const QHash<QString, int>& views) = 0;
 
   virtual void addNotice(const QString& userId, const Notice& notice) = 0;
   virtual QList<Notice> notices(const QString& userId) = 0;
@@ -153,6 +176,7 @@ class MetadataStore {
   virtual std::optional<Feedback> feedback(const QString& id) = 0;
   virtual void addFeedbackFile(const QString& id, const QString& kind, const QString& name,
                                const QString& path) = 0;
+  virtual void removeFeedbackFile(const QString& id, const QString& path) = 0;
 
   virtual void putWebSession(const QString& hash, const QString& userId, qint64 expiresAt) = 0;
   virtual QString webSessionUser(const QString& hash, qint64 now) = 0;

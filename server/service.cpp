@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace dravik::server {
 
@@ -18,13 +19,14 @@ namespace {
 
 constexpr qint64 kMaxJsonBody = 64 * 1024;
 constexpr int kCodeLifetime = 600;
-constexpr int kCodeTries = 5;
 constexpr int kCodeInterval = 60;
 constexpr int kMaxFrames = 16;
 constexpr qint64 kMaxFrameBytes = 2 << 20;
 constexpr int kMaxFeedbackFiles = 5;
 constexpr qint64 kMaxFeedbackFileBytes = 10 << 20;
 constexpr qint64 kTenYears = 3650LL * 86400;
+constexpr qint64 kMaxAvatarForm = (2 << 20) + 64 * 1024;
+constexpr int kWrongCodeWindow = 3600;
 
 void sendJson(httplib::Response& res, int status, const QJsonObject& body)
 {
@@ -109,29 +111,57 @@ QString contentKey(const QString& objectId)
   return QStringLiteral("objects/%1").arg(objectId);
 }
 
-// Streams a request body into a new stored body; false when it was not exactly `expected`
-// bytes or could not be written.
-bool receiveBody(ObjectStore* objects, const QString& key, qint64 expected,
-                 const httplib::ContentReader& reader, QString* etag)
+enum class Received { Ok, SizeMismatch, WriteFailed };
+
+// Streams a request body into a new stored body of exactly `expected` bytes.
+Received receiveBody(ObjectStore* objects, const QString& key, qint64 expected,
+                     const httplib::ContentReader& reader, QString* etag)
 {
   auto writer = objects->create(key);
-  if (!writer) return false;
+  if (!writer) return Received::WriteFailed;
   qint64 received = 0;
-  bool ok = true;
+  bool tooLong = false;
+  bool written = true;
   Sha256 hash;
   reader([&](const char* data, size_t length) {
     received += qint64(length);
     if (received > expected) {
-      ok = false;
+      tooLong = true;
       return false;
     }
     hash.add(data, length);
-    ok = ok && writer->write(data, length);
-    return ok;
+    written = writer->write(data, length);
+    return written;
   });
-  if (!ok || received != expected || !writer->commit()) return false;
+  if (!written) return Received::WriteFailed;
+  if (tooLong || received != expected) return Received::SizeMismatch;
+  if (!writer->commit()) return Received::WriteFailed;
   if (etag) *etag = hash.hex().left(32);
-  return true;
+  return Received::Ok;
+}
+
+// Answers a body that could not be taken: the wrong length is the client's fault, a failed
+// write (disk full) the service's, and is logged.
+void refuseBody(httplib::Response& res, Received result, const QString& key)
+{
+  if (result == Received::SizeMismatch) return fail(res, 400, "size_mismatch");
+  std::fprintf(stderr, "error: cannot write %s\n", qPrintable(key));
+  fail(res, 503, "service_unavailable", 30);
+}
+
+// The most a request to this route may carry; checked before any of it is read.
+qint64 bodyLimit(const httplib::Request& req, const ServiceConfig& config)
+{
+  const std::string& path = req.path;
+  if (req.method == "PUT" && path.rfind("/v1/objects/", 0) == 0)
+    return path.find("/frames/") != std::string::npos
+               ? kMaxFrameBytes
+               : std::max(config.singleLimit, config.partSize);
+  if (req.method == "POST" && path.rfind("/v1/feedback/", 0) == 0 && path.size() > 6 &&
+      path.compare(path.size() - 6, 6, "/files") == 0)
+    return kMaxFeedbackFileBytes;
+  if (req.method == "POST" && path == "/account/avatar") return kMaxAvatarForm;
+  return kMaxJsonBody;
 }
 
 }  // namespace
@@ -164,9 +194,80 @@ bool Service::isValidEmail(const QString& email)
   return email.size() <= 254 && pattern.match(email).hasMatch();
 }
 
+QString Service::logPath(const std::string& path)
+{
+  // Share ids are bearer links: whoever reads the log must not be able to open them.
+  static const QRegularExpression share(QStringLiteral("^(/s/|/v1/shares/)[^/]+"));
+  return QString::fromStdString(path).replace(share, QStringLiteral("\\1*"));
+}
+
+QString Service::clientAddress(const httplib::Request& req) const
+{
+  if (m_config.trustProxyHeader && req.has_header("X-Real-IP") &&
+      (req.remote_addr == "127.0.0.1" || req.remote_addr == "::1"))
+    return QString::fromStdString(req.get_header_value("X-Real-IP")).left(64);
+  return QString::fromStdString(req.remote_addr);
+}
+
+void Service::countView(const QString& shareId)
+{
+  std::lock_guard<std::mutex> lock(m_viewsMutex);
+  ++m_views[shareId];
+}
+
+int Service::views(const Share& share)
+{
+  std::lock_guard<std::mutex> lock(m_viewsMutex);
+  return share.views + m_views.value(share.id);
+}
+
+void Service::flushViews()
+{
+  QHash<QString, int> pending;
+  {
+    std::lock_guard<std::mutex> lock(m_viewsMutex);
+    pending.swap(m_views);
+  }
+  if (pending.isEmpty()) return;
+  try {
+    m_store->addViews(pending);
+  } catch (const StorageError& e) {
+    std::fprintf(stderr, "error: cannot save view counts: %s\n", e.what());
+    std::lock_guard<std::mutex> lock(m_viewsMutex);
+    for (auto it = pending.begin(); it != pending.end(); ++it) m_views[it.key()] += it.value();
+  }
+}
+
+void Service::removeStaleUploads()
+{
+  try {
+    for (const StoredObject& o :
+         m_store->unfinishedBefore(now() - m_config.unfinishedLifetime, 100))
+      deleteObjectFully(o);
+  } catch (const StorageError& e) {
+    std::fprintf(stderr, "error: cannot remove unfinished uploads: %s\n", e.what());
+  }
+}
+
 QString Service::shareUrl(const QString& shareId) const
 {
   return m_config.publicUrl + QStringLiteral("/s/") + shareId;
+}
+
+qint64 Service::unfinishedSince() const
+{
+  return now() - m_config.unfinishedLifetime;
+}
+
+bool Service::takeEvent(const QString& key, int window, int limit)
+{
+  bool taken = false;
+  m_store->atomically([&] {
+    const qint64 t = now();
+    taken = m_store->countEvents(key, t - window) < limit;
+    if (taken) m_store->addEvent(key, t);
+  });
+  return taken;
 }
 
 QString Service::authUser(const httplib::Request& req) const
@@ -182,18 +283,22 @@ QString Service::sendCode(const QString& email, const QString& ip, int* retryAft
   const qint64 t = now();
   const QString addressKey = QStringLiteral("code:") + email;
   const QString ipKey = QStringLiteral("code-ip:") + ip;
-  const qint64 last = m_store->lastEvent(addressKey);
-  if (last > 0 && t - last < kCodeInterval) {
-    *retryAfter = int(kCodeInterval - (t - last));
-    return QStringLiteral("rate_limited");
-  }
-  if (m_store->countEvents(addressKey, t - 3600) >= m_config.codesPerAddressHour ||
-      m_store->countEvents(ipKey, t - 3600) >= m_config.codesPerIpHour) {
-    *retryAfter = 3600;
-    return QStringLiteral("rate_limited");
-  }
-  m_store->addEvent(addressKey, t);
-  m_store->addEvent(ipKey, t);
+  bool limited = false;
+  m_store->atomically([&] {
+    const qint64 last = m_store->lastEvent(addressKey);
+    if (last > 0 && t - last < kCodeInterval) {
+      *retryAfter = int(kCodeInterval - (t - last));
+      limited = true;
+    } else if (m_store->countEvents(addressKey, t - 3600) >= m_config.codesPerAddressHour ||
+               m_store->countEvents(ipKey, t - 3600) >= m_config.codesPerIpHour) {
+      *retryAfter = 3600;
+      limited = true;
+    } else {
+      m_store->addEvent(addressKey, t);
+      m_store->addEvent(ipKey, t);
+    }
+  });
+  if (limited) return QStringLiteral("rate_limited");
   const QString code = randomDigits(6);
   m_store->putCode(email, LoginCode{keyedHash(m_config.codeKey, code.toLatin1()),
                                     t + kCodeLifetime, 0});
@@ -209,25 +314,43 @@ QString Service::sendCode(const QString& email, const QString& ip, int* retryAft
   return QString();
 }
 
-QString Service::checkCode(const QString& email, const QString& code)
+QString Service::checkCode(const QString& email, const QString& code, const QString& ip)
 {
-  const std::optional<LoginCode> stored = m_store->code(email);
-  if (!stored || stored->expiresAt <= now()) return QStringLiteral("invalid_code");
-  if (stored->tries >= kCodeTries) {
-    m_store->deleteCode(email);
-    return QStringLiteral("too_many_attempts");
-  }
+  const qint64 t = now();
   const QString hash = keyedHash(m_config.codeKey, code.toLatin1());
-  if (!sameBytes(hash.toLatin1(), stored->hash.toLatin1())) {
-    m_store->addCodeTry(email);
-    if (stored->tries + 1 >= kCodeTries) {
-      m_store->deleteCode(email);
-      return QStringLiteral("too_many_attempts");
+  QString result;
+  m_store->atomically([&] {
+    const std::optional<LoginCode> stored = m_store->code(email);
+    if (!stored || stored->expiresAt <= t) {
+      result = QStringLiteral("invalid_code");
+      return;
     }
-    return QStringLiteral("invalid_code");
-  }
-  m_store->deleteCode(email);
-  return QString();
+    // Wrong tries lock the caller who made them, for this code and for an hour in all; a
+    // stranger guessing cannot use up the owner's code. The code itself only dies after many
+    // wrong tries from all callers together, which keeps guessing it hopeless.
+    const QString callerKey =
+        QStringLiteral("verify:%1:%2:%3").arg(email).arg(stored->expiresAt).arg(ip);
+    const QString ipKey = QStringLiteral("verify-ip:") + ip;
+    const int callerTries = m_store->countEvents(callerKey, t - kCodeLifetime);
+    if (callerTries >= m_config.codeTriesPerCaller ||
+        m_store->countEvents(ipKey, t - kWrongCodeWindow) >= m_config.wrongCodesPerIpHour) {
+      result = QStringLiteral("too_many_attempts");
+      return;
+    }
+    if (sameBytes(hash.toLatin1(), stored->hash.toLatin1())) {
+      m_store->deleteCode(email);
+      return;
+    }
+    m_store->addEvent(callerKey, t);
+    m_store->addEvent(ipKey, t);
+    m_store->addCodeTry(email);
+    if (stored->tries + 1 >= m_config.codeTriesInAll) m_store->deleteCode(email);
+    result = callerTries + 1 >= m_config.codeTriesPerCaller ||
+                     stored->tries + 1 >= m_config.codeTriesInAll
+                 ? QStringLiteral("too_many_attempts")
+                 : QStringLiteral("invalid_code");
+  });
+  return result;
 }
 
 User Service::userFor(const QString& email)
@@ -271,10 +394,14 @@ bool Service::shareIsLive(const Share& share, StoredObject* object)
 
 void Service::deleteObjectFully(const StoredObject& object)
 {
-  m_objects->remove(contentKey(object.id));
-  for (const auto& part : m_store->parts(object.id)) m_objects->remove(partKey(object.id, part.first));
-  for (int i = 0; i < kMaxFrames; ++i) m_objects->remove(frameKey(object.id, i));
+  // The record goes first: a stop in between leaves files nobody lists, never a listed object
+  // without its file.
+  const auto parts = m_store->parts(object.id);
   m_store->deleteObject(object.id);
+  m_store->checkpoint();
+  m_objects->remove(contentKey(object.id));
+  for (const auto& part : parts) m_objects->remove(partKey(object.id, part.first));
+  for (int i = 0; i < kMaxFrames; ++i) m_objects->remove(frameKey(object.id, i));
 }
 
 bool Service::blockObject(const QString& objectId, const QString& state,
@@ -295,6 +422,61 @@ void Service::install(httplib::Server& server)
 {
   server.set_payload_max_length(size_t(std::max(m_config.singleLimit, m_config.partSize)) +
                                 (1 << 20));
+  server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    // Refused before any of the body is read; the connection closes so that the unread body
+    // is never taken for the next request.
+    auto refuse = [&](int status, const char* word) {
+      res.set_header("Connection", "close");
+      if (req.path.rfind("/v1/", 0) == 0) {
+        fail(res, status, word);
+      } else {
+        res.status = status;
+        res.set_content("Request refused", "text/plain; charset=utf-8");
+      }
+      return httplib::Server::HandlerResponse::Handled;
+    };
+    // Two lengths, or a length beside a transfer coding, may be read one way here and another
+    // way by a proxy in front: such a request is refused, never guessed at.
+    const size_t lengths = req.get_header_value_count("Content-Length");
+    const bool coded = req.has_header("Transfer-Encoding");
+    if (lengths > 1 || (lengths == 1 && coded)) return refuse(400, "bad_request");
+    // Every route reads a body of known length; an open-ended one would be read into memory.
+    if (coded) return refuse(411, "length_required");
+    if (lengths == 1) {
+      bool number = false;
+      const qint64 length =
+          QByteArray::fromStdString(req.get_header_value("Content-Length")).toLongLong(&number);
+      if (!number || length < 0) return refuse(400, "bad_request");
+      if (length > bodyLimit(req, m_config))
+        return refuse(413,
+                      req.path.rfind("/v1/", 0) == 0 && bodyLimit(req, m_config) > kMaxJsonBody
+                          ? "file_too_large"
+                          : "request_too_large");
+    }
+    // The library would build the answer to several ranges in memory, one copy of the body per
+    // range; several ranges get the whole body instead, as if none had been asked for.
+    if (req.ranges.size() > 1) const_cast<httplib::Request&>(req).ranges.clear();
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  server.set_exception_handler(
+      [](const httplib::Request& req, httplib::Response& res, std::exception_ptr error) {
+        std::string what = "unknown failure";
+        try {
+          std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+          what = e.what();
+        } catch (...) {
+        }
+        std::fprintf(stderr, "error: %s %s: %s\n", req.method.c_str(),
+                     qPrintable(logPath(req.path)), what.c_str());
+        res.headers.clear();
+        res.set_header("Connection", "close");
+        if (req.path.rfind("/v1/", 0) == 0) return fail(res, 503, "service_unavailable", 30);
+        res.status = 503;
+        res.set_header("Retry-After", "30");
+        res.set_content("The service cannot save anything right now. Try again in a minute.",
+                        "text/plain; charset=utf-8");
+      });
   server.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
     // A body here would be cut to a requested byte range by the library.
     if (!res.body.empty() || !req.ranges.empty()) return;
@@ -318,7 +500,7 @@ void Service::installAuth(httplib::Server& server)
     const QString email = normalizeEmail(body ? body->value("email").toString() : QString());
     if (!isValidEmail(email)) return fail(res, 400, "invalid_email");
     int retryAfter = 0;
-    const QString error = sendCode(email, QString::fromStdString(req.remote_addr), &retryAfter);
+    const QString error = sendCode(email, clientAddress(req), &retryAfter);
     if (error == QLatin1String("rate_limited")) return fail(res, 429, "rate_limited", retryAfter);
     if (!error.isEmpty()) return fail(res, 502, "mail_failed");
     sendJson(res, 200, {{"sent", true}, {"retry_after", kCodeInterval}});
@@ -329,7 +511,8 @@ void Service::installAuth(httplib::Server& server)
     if (!body) return fail(res, 400, "invalid_request");
     const QString email = normalizeEmail(body->value("email").toString());
     if (!isValidEmail(email)) return fail(res, 400, "invalid_email");
-    const QString error = checkCode(email, body->value("code").toString().trimmed());
+    const QString error =
+        checkCode(email, body->value("code").toString().trimmed(), clientAddress(req));
     if (!error.isEmpty()) return fail(res, error == QLatin1String("too_many_attempts") ? 429 : 400,
                                       error.toLatin1().constData());
     sendJson(res, 200, issueTokens(userFor(email).id));
@@ -386,9 +569,8 @@ void Service::installAuth(httplib::Server& server)
                                               httplib::Response& res) {
     const auto body = jsonBody(req);
     if (!body) return fail(res, 400, "invalid_request");
-    const QString ipKey = QStringLiteral("device-ip:") + QString::fromStdString(req.remote_addr);
-    if (m_store->countEvents(ipKey, now() - 3600) >= 30) return fail(res, 429, "rate_limited", 600);
-    m_store->addEvent(ipKey, now());
+    const QString ipKey = QStringLiteral("device-ip:") + clientAddress(req);
+    if (!takeEvent(ipKey, 3600, 30)) return fail(res, 429, "rate_limited", 600);
     const QByteArray deviceCode = randomId(32).toLatin1();
     DeviceLogin login;
     login.deviceHash = tokenHash(deviceCode);
@@ -455,13 +637,15 @@ void Service::installObjects(httplib::Server& server)
     if (!body) return fail(res, 400, "invalid_request");
     const QString name = body->value("name").toString();
     const QString type = body->value("content_type").toString();
-    const double sizeValue = body->value("size").toDouble(-1);
+    const QJsonValue sizeField = body->value("size");
+    const double sizeValue = sizeField.toDouble(-1);
     if (!validName(name)) return fail(res, 400, "invalid_name");
     if (!kAllowedTypes.contains(type)) return fail(res, 400, "unsupported_type");
-    if (sizeValue < 1 || sizeValue != std::floor(sizeValue)) return fail(res, 400, "invalid_size");
+    if (!sizeField.isDouble() || !(sizeValue >= 1) || sizeValue != std::floor(sizeValue))
+      return fail(res, 400, "invalid_size");
+    // Compared while still a double: a huge value does not survive the conversion.
+    if (sizeValue > double(m_config.maxFileSize)) return fail(res, 413, "file_too_large");
     const qint64 size = qint64(sizeValue);
-    if (size > m_config.maxFileSize) return fail(res, 413, "file_too_large");
-    if (m_store->usage(userId) + size > m_config.quota) return fail(res, 413, "quota_exceeded");
     StoredObject o;
     o.id = randomId(12);
     o.userId = userId;
@@ -471,7 +655,12 @@ void Service::installObjects(httplib::Server& server)
     o.mode = size > m_config.singleLimit ? QStringLiteral("multipart") : QStringLiteral("single");
     o.partSize = m_config.partSize;
     o.createdAt = now();
-    m_store->createObject(o);
+    bool over = false;
+    m_store->atomically([&] {
+      over = m_store->usage(userId, unfinishedSince()) + size > m_config.quota;
+      if (!over) m_store->createObject(o);
+    });
+    if (over) return fail(res, 413, "quota_exceeded");
     QJsonObject reply{{"id", o.id}, {"mode", o.mode}};
     if (o.mode == QLatin1String("multipart")) reply.insert("part_size", double(o.partSize));
     sendJson(res, 201, reply);
@@ -486,8 +675,9 @@ void Service::installObjects(httplib::Server& server)
                if (o.complete || o.mode != QLatin1String("single"))
                  return fail(res, 409, "invalid_state");
                QString etag;
-               if (!receiveBody(m_objects, contentKey(o.id), o.size, reader, &etag))
-                 return fail(res, 400, "size_mismatch");
+               const Received got =
+                   receiveBody(m_objects, contentKey(o.id), o.size, reader, &etag);
+               if (got != Received::Ok) return refuseBody(res, got, contentKey(o.id));
                m_store->setObjectComplete(o.id);
                res.headers.erase("Connection");
                sendJson(res, 200, {{"id", o.id}, {"etag", etag}});
@@ -506,8 +696,9 @@ void Service::installObjects(httplib::Server& server)
                if (n < 1 || n > count) return fail(res, 400, "invalid_part");
                const qint64 expected = std::min(o.partSize, o.size - (n - 1) * o.partSize);
                QString etag;
-               if (!receiveBody(m_objects, partKey(o.id, n), expected, reader, &etag))
-                 return fail(res, 400, "size_mismatch");
+               const Received got =
+                   receiveBody(m_objects, partKey(o.id, n), expected, reader, &etag);
+               if (got != Received::Ok) return refuseBody(res, got, partKey(o.id, n));
                m_store->putPart(o.id, n, etag, expected);
                res.headers.erase("Connection");
                sendJson(res, 200, {{"etag", etag}, {"part_number", n}});
@@ -551,18 +742,31 @@ void Service::installObjects(httplib::Server& server)
                    QByteArray::fromStdString(req.get_header_value("Content-Length")).toLongLong();
                if (n >= kMaxFrames) return fail(res, 400, "invalid_frame");
                if (length < 4 || length > kMaxFrameBytes) return fail(res, 413, "file_too_large");
-               if (!receiveBody(m_objects, frameKey(o.id, n), length, reader, nullptr))
-                 return fail(res, 400, "size_mismatch");
+               // Frames count toward the quota; the frame is counted before it is written so
+               // that uploads side by side cannot pass it together.
+               bool over = false;
+               m_store->atomically([&] {
+                 over = m_store->usage(o.userId, unfinishedSince()) + length > m_config.quota;
+                 if (!over) m_store->putFrame(o.id, n, length);
+               });
+               if (over) return fail(res, 413, "quota_exceeded");
+               const Received got =
+                   receiveBody(m_objects, frameKey(o.id, n), length, reader, nullptr);
+               if (got != Received::Ok) {
+                 m_store->removeFrame(o.id, n);
+                 m_objects->remove(frameKey(o.id, n));
+                 return refuseBody(res, got, frameKey(o.id, n));
+               }
                QByteArray head;
                m_objects->read(frameKey(o.id, n), 0, 3, [&](const char* d, size_t l) {
                  head.append(d, qsizetype(l));
                  return true;
                });
                if (head != QByteArray("\xFF\xD8\xFF", 3)) {
+                 m_store->removeFrame(o.id, n);
                  m_objects->remove(frameKey(o.id, n));
                  return fail(res, 400, "unsupported_type");
                }
-               m_store->putFrame(o.id, n);
                res.headers.erase("Connection");
                sendJson(res, 200, {{"index", n}});
              });
@@ -593,6 +797,8 @@ void Service::installObjects(httplib::Server& server)
     }
     if (body->contains("password")) {
       if (!validPassword(body->value("password"))) return fail(res, 400, "invalid_password");
+      const PasswordSlot slot;
+      if (!slot) return fail(res, 503, "busy", 5);
       share.passwordHash = passwordHash(body->value("password").toString());
     }
     share.id = randomId(12);
@@ -617,14 +823,13 @@ void Service::installObjects(httplib::Server& server)
     for (const StoredObject& o : m_store->objects(userId, limit)) {
       QJsonArray shares;
       for (const Share& s : m_store->shares(o.id))
-        shares.append(QJsonObject{
-            {"id", s.id},
-            {"url", shareUrl(s.id)},
-            {"expires_at",
-             s.expiresAt > 0 ? QJsonValue(double(s.expiresAt)) : QJsonValue(QJsonValue::Null)},
-            {"has_password", !s.passwordHash.isEmpty()},
-            {"views", s.views},
-            {"disabled", s.disabled}});
+        shares.append(QJsonObject{{"id", s.id},
+                                  {"url", shareUrl(s.id)},
+                                  {"expires_at", s.expiresAt > 0 ? QJsonValue(double(s.expiresAt))
+                                                                 : QJsonValue(QJsonValue::Null)},
+                                  {"has_password", !s.passwordHash.isEmpty()},
+                                  {"views", views(s)},
+                                  {"disabled", s.disabled}});
       QJsonObject entry{{"id", o.id},           {"name", o.name},
                         {"content_type", o.contentType}, {"size", double(o.size)},
                         {"created_at", double(o.createdAt)}, {"shares", shares}};
@@ -706,6 +911,8 @@ void Service::installObjects(httplib::Server& server)
         s.passwordHash.clear();
       } else {
         if (!validPassword(v)) return fail(res, 400, "invalid_password");
+        const PasswordSlot slot;
+        if (!slot) return fail(res, 503, "busy", 5);
         s.passwordHash = passwordHash(v.toString());
       }
     }
@@ -741,9 +948,8 @@ void Service::installFeedback(httplib::Server& server)
     QString category = body->value("category").toString();
     if (category != QLatin1String("bug") && category != QLatin1String("idea"))
       category = QStringLiteral("question");
-    const QString ipKey = QStringLiteral("feedback-ip:") + QString::fromStdString(req.remote_addr);
-    if (m_store->countEvents(ipKey, now() - 3600) >= 20) return fail(res, 429, "rate_limited", 3600);
-    m_store->addEvent(ipKey, now());
+    const QString ipKey = QStringLiteral("feedback-ip:") + clientAddress(req);
+    if (!takeEvent(ipKey, 3600, 20)) return fail(res, 429, "rate_limited", 3600);
     const QByteArray uploadToken = randomId(24).toLatin1();
     Feedback f{randomId(12), QStringLiteral("FB-") + randomUserCode(), tokenHash(uploadToken), 0};
     const QByteArray diag =
@@ -761,17 +967,30 @@ void Service::installFeedback(httplib::Server& server)
     if (!f || token.isEmpty() ||
         !sameBytes(tokenHash(token).toLatin1(), f->uploadTokenHash.toLatin1()))
       return fail(res, 404, "not_found");
-    if (f->files >= kMaxFeedbackFiles) return fail(res, 429, "too_many_files");
     const QString kind = QString::fromStdString(req.get_param_value("kind"));
     if (kind != QLatin1String("log") && kind != QLatin1String("image"))
       return fail(res, 400, "unsupported_type");
     const qint64 length =
         QByteArray::fromStdString(req.get_header_value("Content-Length")).toLongLong();
     if (length < 1 || length > kMaxFeedbackFileBytes) return fail(res, 413, "file_too_large");
-    const QString key = QStringLiteral("feedback/%1/%2").arg(f->id).arg(f->files);
-    if (!receiveBody(m_objects, key, length, reader, nullptr)) return fail(res, 400, "size_mismatch");
-    m_store->addFeedbackFile(f->id, kind,
-                             QString::fromStdString(req.get_param_value("name")).left(200), key);
+    // A name of its own for every file, and its record made (and counted) before it is
+    // written, so that uploads side by side neither pass the limit nor overwrite each other.
+    const QString key = QStringLiteral("feedback/%1/%2").arg(f->id, randomId(12));
+    bool full = false;
+    m_store->atomically([&] {
+      const std::optional<Feedback> current = m_store->feedback(f->id);
+      full = !current || current->files >= kMaxFeedbackFiles;
+      if (!full)
+        m_store->addFeedbackFile(
+            f->id, kind, QString::fromStdString(req.get_param_value("name")).left(200), key);
+    });
+    if (full) return fail(res, 429, "too_many_files");
+    const Received got = receiveBody(m_objects, key, length, reader, nullptr);
+    if (got != Received::Ok) {
+      m_store->removeFeedbackFile(f->id, key);
+      m_objects->remove(key);
+      return refuseBody(res, got, key);
+    }
     res.headers.erase("Connection");
     sendJson(res, 201, {});
   });

@@ -5,10 +5,13 @@
 #include "server/objectstore.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 
 #include <functional>
+#include <mutex>
+#include <string>
 
 namespace httplib {
 class Server;
@@ -35,6 +38,16 @@ struct ServiceConfig {
   // Per-address and per-IP sign-in code caps per hour.
   int codesPerAddressHour = 5;
   int codesPerIpHour = 20;
+  // Wrong sign-in codes a caller may try per address, and in all per hour, before that caller
+  // (not the address's owner) is refused; a code dies only after many wrong tries from all
+  // callers together.
+  int codeTriesPerCaller = 5;
+  int wrongCodesPerIpHour = 20;
+  int codeTriesInAll = 50;
+  // Unfinished uploads (and their parts and frames) are removed after this many seconds.
+  qint64 unfinishedLifetime = 86400;
+  // Behind a reverse proxy on this machine the caller's address comes from X-Real-IP.
+  bool trustProxyHeader = false;
 };
 
 // The online service: the REST interface under /v1/ and the web pages (device sign-in, share
@@ -60,7 +73,7 @@ class Service {
   // *retryAfter.
   QString sendCode(const QString& email, const QString& ip, int* retryAfter);
   // Checks a code; empty on success, else the error word.
-  QString checkCode(const QString& email, const QString& code);
+  QString checkCode(const QString& email, const QString& code, const QString& ip);
   // The user with that address, made on the first sign-in.
   User userFor(const QString& email);
   QJsonObject issueTokens(const QString& userId, const QString& family = QString());
@@ -68,17 +81,34 @@ class Service {
   // A live share of a visible object, or nothing.
   bool shareIsLive(const Share& share, StoredObject* object);
   void deleteObjectFully(const StoredObject& object);
+  // The address of the caller, for limits.
+  QString clientAddress(const httplib::Request& req) const;
+  // A share page was viewed; views reach the records in batches (flushViews).
+  void countView(const QString& shareId);
+  int views(const Share& share);
+  // Counts one event under a key unless `limit` were counted in the last `window` seconds;
+  // the check and the count are one step.
+  bool takeEvent(const QString& key, int window, int limit);
+  // A request path as the log shows it: without share ids.
+  static QString logPath(const std::string& path);
+  // Periodic upkeep from a thread of its own: writes the counted views and removes unfinished
+  // uploads past their lifetime.
+  void flushViews();
+  void removeStaleUploads();
 
  private:
   void installAuth(httplib::Server& server);
   void installObjects(httplib::Server& server);
   void installFeedback(httplib::Server& server);
   QString authUser(const httplib::Request& req) const;
+  qint64 unfinishedSince() const;
 
   MetadataStore* m_store;
   ObjectStore* m_objects;
   MailSender* m_mail;
   ServiceConfig m_config;
+  std::mutex m_viewsMutex;
+  QHash<QString, int> m_views;
 };
 
 // Installs the HTML pages (device sign-in, share pages, account page).

@@ -13,6 +13,7 @@ namespace {
 const char kSchema[] = R"sql(
 PRAGMA journal_mode=WAL;
 PRAGMA foreign_keys=ON;
+PRAGMA secure_delete=ON;
 CREATE TABLE IF NOT EXISTS users(id TEXT PRIMARY KEY, email TEXT UNIQUE NOT NULL, name TEXT,
   avatar BLOB, avatar_version INTEGER DEFAULT 0, created_at INTEGER);
 CREATE TABLE IF NOT EXISTS codes(email TEXT PRIMARY KEY, hash TEXT, expires_at INTEGER,
@@ -30,9 +31,11 @@ CREATE TABLE IF NOT EXISTS objects(id TEXT PRIMARY KEY, user_id TEXT, name TEXT,
   created_at INTEGER, block_state TEXT DEFAULT '', block_categories TEXT DEFAULT '',
   blocked_at INTEGER DEFAULT 0);
 CREATE INDEX IF NOT EXISTS objects_user ON objects(user_id, created_at);
+CREATE INDEX IF NOT EXISTS objects_unfinished ON objects(complete, created_at);
 CREATE TABLE IF NOT EXISTS parts(object_id TEXT, number INTEGER, etag TEXT, size INTEGER,
   PRIMARY KEY(object_id, number));
-CREATE TABLE IF NOT EXISTS frames(object_id TEXT, idx INTEGER, PRIMARY KEY(object_id, idx));
+CREATE TABLE IF NOT EXISTS frames(object_id TEXT, idx INTEGER, size INTEGER DEFAULT 0,
+  PRIMARY KEY(object_id, idx));
 CREATE TABLE IF NOT EXISTS shares(id TEXT PRIMARY KEY, object_id TEXT, user_id TEXT,
   password_hash TEXT, expires_at INTEGER, disabled INTEGER DEFAULT 0, views INTEGER DEFAULT 0,
   created_at INTEGER);
@@ -44,15 +47,21 @@ CREATE TABLE IF NOT EXISTS feedback_files(feedback_id TEXT, kind TEXT, name TEXT
 CREATE TABLE IF NOT EXISTS web_sessions(hash TEXT PRIMARY KEY, user_id TEXT, expires_at INTEGER);
 )sql";
 
-// One prepared statement with its values bound in order.
+[[noreturn]] void storageFailed(sqlite3* db, const char* sql)
+{
+  throw StorageError(std::string(sqlite3_errmsg(db)) + " (" + std::string(sql).substr(0, 60) +
+                     ")");
+}
+
+// One prepared statement with its values bound in order. Every step that fails throws, so
+// that a failed write is never taken for a saved one.
 class Stmt {
  public:
-  Stmt(sqlite3* db, const char* sql, std::initializer_list<QVariant> values)
+  Stmt(sqlite3* db, const char* sql, std::initializer_list<QVariant> values) : m_db(db), m_sql(sql)
   {
     if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
-      std::fprintf(stderr, "sql: %s: %s\n", sql, sqlite3_errmsg(db));
       m_stmt = nullptr;
-      return;
+      storageFailed(db, sql);
     }
     int i = 1;
     for (const QVariant& v : values) {
@@ -79,7 +88,13 @@ class Stmt {
   {
     if (m_stmt) sqlite3_finalize(m_stmt);
   }
-  bool next() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_ROW; }
+  bool next()
+  {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) storageFailed(m_db, m_sql);
+    return false;
+  }
   void run() { next(); }
   QString text(int c) const
   {
@@ -93,8 +108,15 @@ class Stmt {
   }
 
  private:
+  sqlite3* m_db;
+  const char* m_sql;
   sqlite3_stmt* m_stmt = nullptr;
 };
+
+void exec(sqlite3* db, const char* sql)
+{
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) storageFailed(db, sql);
+}
 
 QString joined(const QStringList& list)
 {
@@ -170,6 +192,8 @@ SqliteStore::SqliteStore(const QString& path)
   // Data folders made before access tokens carried their family gain the column; the
   // statement fails harmlessly where it exists or the table is new.
   sqlite3_exec(m_db, "ALTER TABLE access_tokens ADD COLUMN family TEXT", nullptr, nullptr, nullptr);
+  sqlite3_exec(m_db, "ALTER TABLE frames ADD COLUMN size INTEGER DEFAULT 0", nullptr, nullptr,
+               nullptr);
   char* error = nullptr;
   if (sqlite3_exec(m_db, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
     std::fprintf(stderr, "schema: %s\n", error ? error : "?");
@@ -182,6 +206,29 @@ SqliteStore::SqliteStore(const QString& path)
 SqliteStore::~SqliteStore()
 {
   if (m_db) sqlite3_close(m_db);
+}
+
+void SqliteStore::atomically(const std::function<void()>& work)
+{
+  LOCK;
+  if (m_transactionDepth > 0) return work();
+  exec(m_db, "BEGIN IMMEDIATE");
+  ++m_transactionDepth;
+  try {
+    work();
+    --m_transactionDepth;
+    exec(m_db, "COMMIT");
+  } catch (...) {
+    if (m_transactionDepth > 0) --m_transactionDepth;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void SqliteStore::checkpoint()
+{
+  LOCK;
+  exec(m_db, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 std::optional<User> SqliteStore::userByEmail(const QString& email)
@@ -219,14 +266,16 @@ void SqliteStore::createUser(const User& u)
 void SqliteStore::deleteUser(const QString& id)
 {
   LOCK;
-  for (const char* sql :
-       {"DELETE FROM users WHERE id=?", "DELETE FROM access_tokens WHERE user_id=?",
-        "DELETE FROM refresh_tokens WHERE user_id=?", "DELETE FROM shares WHERE user_id=?",
-        "DELETE FROM notices WHERE user_id=?", "DELETE FROM web_sessions WHERE user_id=?",
-        "DELETE FROM parts WHERE object_id IN (SELECT id FROM objects WHERE user_id=?)",
-        "DELETE FROM frames WHERE object_id IN (SELECT id FROM objects WHERE user_id=?)",
-        "DELETE FROM objects WHERE user_id=?"})
-    Stmt(m_db, sql, {id}).run();
+  atomically([&] {
+    for (const char* sql :
+         {"DELETE FROM users WHERE id=?", "DELETE FROM access_tokens WHERE user_id=?",
+          "DELETE FROM refresh_tokens WHERE user_id=?", "DELETE FROM shares WHERE user_id=?",
+          "DELETE FROM notices WHERE user_id=?", "DELETE FROM web_sessions WHERE user_id=?",
+          "DELETE FROM parts WHERE object_id IN (SELECT id FROM objects WHERE user_id=?)",
+          "DELETE FROM frames WHERE object_id IN (SELECT id FROM objects WHERE user_id=?)",
+          "DELETE FROM objects WHERE user_id=?"})
+      Stmt(m_db, sql, {id}).run();
+  });
 }
 
 void SqliteStore::setUserName(const QString& id, const QString& name)
@@ -292,6 +341,16 @@ qint64 SqliteStore::lastEvent(const QString& key)
   return s.next() ? s.num(0) : 0;
 }
 
+void SqliteStore::removeEvent(const QString& key)
+{
+  LOCK;
+  Stmt(m_db,
+       "DELETE FROM events WHERE rowid=(SELECT rowid FROM events WHERE key=? ORDER BY at DESC, "
+       "rowid DESC LIMIT 1)",
+       {key})
+      .run();
+}
+
 void SqliteStore::putAccessToken(const QString& hash, const QString& userId, qint64 expiresAt,
                                  const QString& family)
 {
@@ -339,8 +398,10 @@ bool SqliteStore::useRefreshToken(const QString& hash)
 void SqliteStore::revokeFamily(const QString& family)
 {
   LOCK;
-  Stmt(m_db, "UPDATE refresh_tokens SET revoked=1 WHERE family=?", {family}).run();
-  Stmt(m_db, "DELETE FROM access_tokens WHERE family=?", {family}).run();
+  atomically([&] {
+    Stmt(m_db, "UPDATE refresh_tokens SET revoked=1 WHERE family=?", {family}).run();
+    Stmt(m_db, "DELETE FROM access_tokens WHERE family=?", {family}).run();
+  });
 }
 
 void SqliteStore::putDevice(const DeviceLogin& d)
@@ -421,18 +482,36 @@ QList<StoredObject> SqliteStore::objects(const QString& userId, int limit)
   return out;
 }
 
-qint64 SqliteStore::usage(const QString& userId)
+qint64 SqliteStore::usage(const QString& userId, qint64 unfinishedSince)
 {
   LOCK;
-  Stmt s(m_db, "SELECT COALESCE(SUM(size),0) FROM objects WHERE user_id=?", {userId});
+  Stmt s(m_db,
+         "SELECT COALESCE(SUM(size),0) + COALESCE((SELECT SUM(frames.size) FROM frames JOIN "
+         "objects o ON o.id=frames.object_id WHERE o.user_id=?1 AND (o.complete=1 OR "
+         "o.created_at>=?2)),0) FROM objects WHERE user_id=?1 AND (complete=1 OR created_at>=?2)",
+         {userId, unfinishedSince});
   return s.next() ? s.num(0) : 0;
+}
+
+QList<StoredObject> SqliteStore::unfinishedBefore(qint64 createdBefore, int limit)
+{
+  LOCK;
+  const QByteArray sql = QByteArray("SELECT ") + kObjectColumns +
+                         " FROM objects WHERE complete=0 AND created_at<? "
+                         "ORDER BY created_at LIMIT ?";
+  Stmt s(m_db, sql.constData(), {createdBefore, limit});
+  QList<StoredObject> out;
+  while (s.next()) out << readObject(s);
+  return out;
 }
 
 void SqliteStore::setObjectComplete(const QString& id)
 {
   LOCK;
-  Stmt(m_db, "UPDATE objects SET complete=1 WHERE id=?", {id}).run();
-  Stmt(m_db, "DELETE FROM parts WHERE object_id=?", {id}).run();
+  atomically([&] {
+    Stmt(m_db, "UPDATE objects SET complete=1 WHERE id=?", {id}).run();
+    Stmt(m_db, "DELETE FROM parts WHERE object_id=?", {id}).run();
+  });
 }
 
 void SqliteStore::renameObject(const QString& id, const QString& name)
@@ -444,10 +523,12 @@ void SqliteStore::renameObject(const QString& id, const QString& name)
 void SqliteStore::deleteObject(const QString& id)
 {
   LOCK;
-  for (const char* sql : {"DELETE FROM objects WHERE id=?", "DELETE FROM parts WHERE object_id=?",
-                          "DELETE FROM frames WHERE object_id=?",
-                          "DELETE FROM shares WHERE object_id=?"})
-    Stmt(m_db, sql, {id}).run();
+  atomically([&] {
+    for (const char* sql :
+         {"DELETE FROM objects WHERE id=?", "DELETE FROM parts WHERE object_id=?",
+          "DELETE FROM frames WHERE object_id=?", "DELETE FROM shares WHERE object_id=?"})
+      Stmt(m_db, sql, {id}).run();
+  });
 }
 
 void SqliteStore::blockObject(const QString& id, const QString& state,
@@ -476,10 +557,18 @@ QList<QPair<int, QString>> SqliteStore::parts(const QString& objectId)
   return out;
 }
 
-void SqliteStore::putFrame(const QString& objectId, int index)
+void SqliteStore::putFrame(const QString& objectId, int index, qint64 size)
 {
   LOCK;
-  Stmt(m_db, "INSERT OR REPLACE INTO frames(object_id, idx) VALUES(?,?)", {objectId, index}).run();
+  Stmt(m_db, "INSERT OR REPLACE INTO frames(object_id, idx, size) VALUES(?,?,?)",
+       {objectId, index, size})
+      .run();
+}
+
+void SqliteStore::removeFrame(const QString& objectId, int index)
+{
+  LOCK;
+  Stmt(m_db, "DELETE FROM frames WHERE object_id=? AND idx=?", {objectId, index}).run();
 }
 
 int SqliteStore::frameCount(const QString& objectId)
@@ -530,10 +619,12 @@ void SqliteStore::updateShare(const Share& sh)
       .run();
 }
 
-void SqliteStore::addView(const QString& id)
+void SqliteStore::addViews(const QHash<QString, int>& views)
 {
-  LOCK;
-  Stmt(m_db, "UPDATE shares SET views=views+1 WHERE id=?", {id}).run();
+  atomically([&] {
+    for (auto it = views.begin(); it != views.end(); ++it)
+      Stmt(m_db, "UPDATE shares SET views=views+? WHERE id=?", {it.value(), it.key()}).run();
+  });
 }
 
 void SqliteStore::addNotice(const QString& userId, const Notice& n)
@@ -585,6 +676,12 @@ void SqliteStore::addFeedbackFile(const QString& id, const QString& kind, const 
   Stmt(m_db, "INSERT INTO feedback_files(feedback_id, kind, name, path) VALUES(?,?,?,?)",
        {id, kind, name, path})
       .run();
+}
+
+void SqliteStore::removeFeedbackFile(const QString& id, const QString& path)
+{
+  LOCK;
+  Stmt(m_db, "DELETE FROM feedback_files WHERE feedback_id=? AND path=?", {id, path}).run();
 }
 
 void SqliteStore::putWebSession(const QString& hash, const QString& userId, qint64 expiresAt)

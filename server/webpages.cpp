@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kSessionLifetime = 7 * 86400;
 constexpr int kSharePasswordTries = 5;
+constexpr int kSharePassLifetime = 86400;
 constexpr char kStyleSheetPath[] = "/static/site.css";
 
 // Pictures and videos shrink to the card so that a phone-wide window shows them whole. Long file
@@ -51,6 +52,22 @@ QString cookie(const httplib::Request& req, const QString& name)
     if (item.startsWith(name + QLatin1Char('='))) return item.mid(name.size() + 1);
   }
   return QString();
+}
+
+// The proof that this browser gave a share's password: its expiry and a keyed hash over the
+// share, its password hash and that expiry. It stops working at the expiry whatever the
+// browser keeps, and as soon as the owner changes the password.
+QString sharePass(const QByteArray& key, const Share& share, qint64 expiresAt)
+{
+  return QStringLiteral("%1.%2").arg(expiresAt).arg(
+      keyedHash(key, (share.id + share.passwordHash + QString::number(expiresAt)).toUtf8()));
+}
+
+bool sharePassValid(const QByteArray& key, const Share& share, const QString& pass)
+{
+  const qint64 expiresAt = pass.section(QLatin1Char('.'), 0, 0).toLongLong();
+  if (expiresAt <= Service::now()) return false;
+  return sameBytes(pass.toLatin1(), sharePass(key, share, expiresAt).toLatin1());
 }
 
 QString form(const httplib::Request& req, const char* name)
@@ -268,8 +285,7 @@ void installWebPages(Service& service, httplib::Server& server)
     const QString email = Service::normalizeEmail(form(req, "email"));
     int retryAfter = 0;
     const QString error = Service::isValidEmail(email)
-                              ? service.sendCode(email, QString::fromStdString(req.remote_addr),
-                                                 &retryAfter)
+                              ? service.sendCode(email, service.clientAddress(req), &retryAfter)
                               : QStringLiteral("invalid_email");
     if (!error.isEmpty()) return devicePage(req, res, userCode, pages->errorLine(error, retryAfter));
     pages->page(
@@ -283,7 +299,8 @@ void installWebPages(Service& service, httplib::Server& server)
     const QString userCode = form(req, "user_code");
     if (!pages->csrfOk(req)) return devicePage(req, res, userCode, QString());
     const QString email = Service::normalizeEmail(form(req, "email"));
-    const QString error = service.checkCode(email, form(req, "code").trimmed());
+    const QString error =
+        service.checkCode(email, form(req, "code").trimmed(), service.clientAddress(req));
     // A mistyped code is typed again; asking for a new one would wait out the resend limit.
     if (error == QLatin1String("invalid_code"))
       return pages->page(res, 400, QStringLiteral("Sign in a device"),
@@ -319,13 +336,14 @@ void installWebPages(Service& service, httplib::Server& server)
     if (!s || !service.shareIsLive(*s, object)) return 404;
     *share = *s;
     if (s->passwordHash.isEmpty()) return 200;
-    const QString pass = cookie(req, QStringLiteral("sp_") + id);
-    const QString expected = keyedHash(service.config().codeKey, (id + s->passwordHash).toUtf8());
-    return sameBytes(pass.toLatin1(), expected.toLatin1()) ? 200 : 401;
+    return sharePassValid(service.config().codeKey, *s, cookie(req, QStringLiteral("sp_") + id))
+               ? 200
+               : 401;
   };
 
-  auto sharePage = [pages, store, shareGate](const httplib::Request& req, httplib::Response& res,
-                                             const QString& id, const QString& notice) {
+  auto sharePage = [pages, &service, store, shareGate](const httplib::Request& req,
+                                                       httplib::Response& res, const QString& id,
+                                                       const QString& notice) {
     Share share;
     StoredObject object;
     const int gate = shareGate(req, id, &share, &object);
@@ -347,7 +365,7 @@ void installWebPages(Service& service, httplib::Server& server)
                              "name=\"password\" type=\"password\" autocomplete=\"off\" "
                              "required autofocus> <button>Open</button></p></form>")
                   .arg(esc(id), pages->hidden("csrf", csrf)));
-    store->addView(id);
+    service.countView(id);
     const QString raw = QStringLiteral("/s/%1/raw").arg(esc(id));
     QString media;
     if (object.contentType.startsWith(QLatin1String("image/")))
@@ -365,7 +383,7 @@ void installWebPages(Service& service, httplib::Server& server)
                 media + QStringLiteral("<p><a href=\"%1?download=1\">Download</a> (%2)</p>"
                                        "<p class=\"hint\">%3 Views: %4</p>")
                             .arg(raw, esc(fileSize(object.size)), esc(expiry))
-                            .arg(share.views + 1));
+                            .arg(service.views(share)));
   };
 
   server.Get(R"(/s/([A-Za-z0-9_-]+))", [sharePage](const httplib::Request& req,
@@ -379,19 +397,36 @@ void installWebPages(Service& service, httplib::Server& server)
     const std::optional<Share> s = store->share(id);
     if (!s || s->passwordHash.isEmpty() || !pages->csrfOk(req))
       return sharePage(req, res, id, QString());
-    const QString key = QStringLiteral("sharepw:%1:%2").arg(id, QString::fromStdString(req.remote_addr));
-    if (store->countEvents(key, Service::now() - 900) >= kSharePasswordTries) {
+    // The key names the share by a keyed hash: the limits' records hold no link.
+    const QString key = QStringLiteral("sharepw:%1:%2")
+                            .arg(keyedHash(service.config().codeKey, id.toUtf8()).left(32),
+                                 service.clientAddress(req));
+    // A try is counted before the slow check, so that tries side by side cannot pass the limit;
+    // a right password takes its count back.
+    if (!service.takeEvent(key, 900, kSharePasswordTries)) {
       res.set_header("Retry-After", "900");
       return pages->page(res, 429, QStringLiteral("Password required"),
                          QStringLiteral("<p>Too many wrong passwords. Try again in 15 "
                                         "minutes.</p>"));
     }
-    if (!passwordMatches(s->passwordHash, form(req, "password"))) {
-      store->addEvent(key, Service::now());
-      return sharePage(req, res, id, QStringLiteral("<p class=\"error\">Wrong password.</p>"));
+    bool matches = false;
+    {
+      const PasswordSlot slot;
+      if (!slot) {
+        store->removeEvent(key);
+        res.set_header("Retry-After", "5");
+        return pages->page(res, 503, QStringLiteral("Password required"),
+                           QStringLiteral("<p>The service is busy. Try again in a few "
+                                          "seconds.</p>"));
+      }
+      matches = passwordMatches(s->passwordHash, form(req, "password"));
     }
-    const QString pass = keyedHash(service.config().codeKey, (id + s->passwordHash).toUtf8());
-    pages->setCookie(res, QStringLiteral("sp_") + id, pass, QStringLiteral("/s/") + id, 86400);
+    if (!matches)
+      return sharePage(req, res, id, QStringLiteral("<p class=\"error\">Wrong password.</p>"));
+    store->removeEvent(key);
+    pages->setCookie(res, QStringLiteral("sp_") + id,
+                     sharePass(service.config().codeKey, *s, Service::now() + kSharePassLifetime),
+                     QStringLiteral("/s/") + id, kSharePassLifetime);
     res.status = 303;
     res.set_header("Location", ("/s/" + id).toStdString());
   });
@@ -512,8 +547,7 @@ void installWebPages(Service& service, httplib::Server& server)
     const QString email = Service::normalizeEmail(form(req, "email"));
     int retryAfter = 0;
     const QString error = Service::isValidEmail(email)
-                              ? service.sendCode(email, QString::fromStdString(req.remote_addr),
-                                                 &retryAfter)
+                              ? service.sendCode(email, service.clientAddress(req), &retryAfter)
                               : QStringLiteral("invalid_email");
     const QString csrf = pages->csrf(req, res);
     if (!error.isEmpty())
@@ -528,8 +562,10 @@ void installWebPages(Service& service, httplib::Server& server)
   server.Post("/account/code", [pages, &service](const httplib::Request& req,
                                                  httplib::Response& res) {
     const QString email = Service::normalizeEmail(form(req, "email"));
-    const QString error = pages->csrfOk(req) ? service.checkCode(email, form(req, "code").trimmed())
-                                             : QStringLiteral("invalid_code");
+    const QString error =
+        pages->csrfOk(req)
+            ? service.checkCode(email, form(req, "code").trimmed(), service.clientAddress(req))
+            : QStringLiteral("invalid_code");
     if (error == QLatin1String("invalid_code") && pages->csrfOk(req))
       return pages->page(
           res, 400, QStringLiteral("Your Dravik account"),
@@ -568,14 +604,19 @@ void installWebPages(Service& service, httplib::Server& server)
     res.set_header("Location", "/account/");
   });
 
-  server.Post("/account/signout", [pages, store](const httplib::Request& req,
-                                                 httplib::Response& res) {
-    if (pages->csrfOk(req))
-      store->deleteWebSession(tokenHash(cookie(req, QStringLiteral("sid")).toLatin1()));
-    pages->setCookie(res, QStringLiteral("sid"), QString(), QStringLiteral("/"), 0);
-    res.status = 303;
-    res.set_header("Location", "/account/");
-  });
+  server.Post(
+      "/account/signout", [pages, store](const httplib::Request& req, httplib::Response& res) {
+        // Without the form's token nothing changes: clearing only the cookie would leave the
+        // session alive while the page said it had ended.
+        if (!pages->csrfOk(req))
+          return pages->page(res, 403, QStringLiteral("Expired form"),
+                             QStringLiteral("<p>You are still signed in. <a href=\"/account/\">Go "
+                                            "back to your account</a> and sign out again.</p>"));
+        store->deleteWebSession(tokenHash(cookie(req, QStringLiteral("sid")).toLatin1()));
+        pages->setCookie(res, QStringLiteral("sid"), QString(), QStringLiteral("/"), 0);
+        res.status = 303;
+        res.set_header("Location", "/account/");
+      });
 }
 
 }  // namespace dravik::server

@@ -14,12 +14,18 @@ QByteArray ServiceFixture::Reply::header(const QByteArray& name) const
   return {};
 }
 
-ServiceFixture::ServiceFixture(const QStringList& extraArgs)
+ServiceFixture::ServiceFixture(const QStringList& extraArgs, const QStringList& wrapper)
 {
-  m_process.setProgram(QStringLiteral(DRAVIK_SERVICE_PATH));
-  m_process.setArguments(QStringList{"--data", m_dir.path(), "--port", "0", "--mailbox",
-                                     mailbox(), "--device-interval", "1"} +
-                         extraArgs);
+  QStringList args = QStringList{"--data",  dataDir(),           "--port", "0", "--mailbox",
+                                 mailbox(), "--device-interval", "1"} +
+                     extraArgs;
+  if (wrapper.isEmpty()) {
+    m_process.setProgram(QStringLiteral(DRAVIK_SERVICE_PATH));
+  } else {
+    m_process.setProgram(wrapper.first());
+    args = wrapper.mid(1) + QStringList{QStringLiteral(DRAVIK_SERVICE_PATH)} + args;
+  }
+  m_process.setArguments(args);
   m_process.setProcessChannelMode(QProcess::SeparateChannels);
   m_process.start();
   if (!m_process.waitForStarted(5000)) return;
@@ -59,7 +65,7 @@ QByteArray ServiceFixture::requestLog()
 int ServiceFixture::admin(const QStringList& args) const
 {
   return QProcess::execute(QStringLiteral(DRAVIK_SERVICE_PATH),
-                           QStringList{"--data", m_dir.path()} + args);
+                           QStringList{"--data", dataDir()} + args);
 }
 
 ServiceFixture::Reply ServiceFixture::request(const QByteArray& method, const QString& path,

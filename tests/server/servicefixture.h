@@ -22,11 +22,15 @@ class ServiceFixture {
     QByteArray header(const QByteArray& name) const;
   };
 
-  explicit ServiceFixture(const QStringList& extraArgs = {});
+  // `wrapper` runs the service through another program (its arguments first, then the
+  // service's path and arguments).
+  explicit ServiceFixture(const QStringList& extraArgs = {}, const QStringList& wrapper = {});
   ~ServiceFixture();
   bool isRunning() const { return m_port > 0; }
   QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
-  QString dataDir() const { return m_dir.path(); }
+  int port() const { return m_port; }
+  qint64 pid() const { return m_process.processId(); }
+  QString dataDir() const { return m_dir.filePath(QStringLiteral("data")); }
   QString mailbox() const { return m_dir.filePath(QStringLiteral("mailbox.txt")); }
   // The newest code mailed to an address.
   QString lastCode(const QString& email) const;

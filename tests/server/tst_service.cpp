@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -102,6 +103,9 @@ class TestService : public QObject {
   void pagesShowWholeOnAPhone();
   void aMistypedCodeIsTypedAgain();
   void smtpDeliversTheCode();
+  void removedSharesLeaveNoTrace();
+  void signOutNeedsTheFormToken();
+  void sharePasswordCookieCarriesItsExpiry();
 };
 
 void TestService::signInCodesAndLimits()
@@ -125,10 +129,11 @@ void TestService::signInCodesAndLimits()
   QCOMPARE(s.json("POST", "/v1/auth/verify", {{"email", "bob@example.com"}, {"code", wrong}})
                .json.value("error").toString(),
            QStringLiteral("too_many_attempts"));
-  // The code is gone after five tries, even the right one.
+  // The caller who made five wrong tries is refused, even with the right code.
   QCOMPARE(s.json("POST", "/v1/auth/verify", {{"email", "bob@example.com"}, {"code", code}})
-               .json.value("error").toString(),
-           QStringLiteral("invalid_code"));
+               .json.value("error")
+               .toString(),
+           QStringLiteral("too_many_attempts"));
 }
 
 void TestService::refreshRotationAndReuse()
@@ -644,6 +649,104 @@ void TestService::smtpDeliversTheCode()
   smtp.waitForFinished(3000);
   QVERIFY(mail.contains("To: <smtp@example.com>"));
   QVERIFY(QRegularExpression("\\b\\d{6}\\b").match(mail).hasMatch());
+}
+
+void TestService::removedSharesLeaveNoTrace()
+{
+  ServiceFixture s;
+  const QByteArray at = token(s.signIn("trace@example.com"), "access_token");
+  const QString id = upload(s, at, "image/png", pattern(64));
+  const QString share =
+      s.json("POST", "/v1/objects/" + id + "/share", {{"password", "open sesame"}}, at)
+          .json.value("id")
+          .toString();
+  QVERIFY(!share.isEmpty());
+  QCOMPARE(s.request("GET", "/s/" + share).status, 401);
+  QByteArray csrf;
+  for (const QNetworkCookie& c : s.network().cookieJar()->cookiesForUrl(QUrl(s.base() + "/s/")))
+    if (c.name() == "csrf") csrf = c.value();
+  QVERIFY(!csrf.isEmpty());
+  const auto wrong = s.request("POST", "/s/" + share, "csrf=" + csrf + "&password=nope", {},
+                               {{"Content-Type", "application/x-www-form-urlencoded"}});
+  QCOMPARE(wrong.status, 401);
+  QVERIFY(wrong.body.contains("Wrong password"));
+  QCOMPARE(s.json("DELETE", "/v1/objects/" + id, QJsonObject{}, at).status, 200);
+  auto holds = [&](const QByteArray& needle) {
+    for (QDirIterator it(s.dataDir(), QStringList{"service.db*"}, QDir::Files); it.hasNext();) {
+      QFile f(it.next());
+      if (f.open(QIODevice::ReadOnly) && f.readAll().contains(needle)) return true;
+    }
+    return false;
+  };
+  // Neither the records, their journal, the limits' records nor the request log keep the
+  // link of a removed share.
+  QVERIFY(holds(id.toLatin1()) == false);
+  QVERIFY(!holds(share.toLatin1()));
+  QVERIFY(s.requestLog().contains("GET /s/* 401"));
+  QVERIFY(!s.requestLog().contains(share.toLatin1()));
+}
+
+void TestService::signOutNeedsTheFormToken()
+{
+  ServiceFixture s;
+  QCOMPARE(s.request("GET", "/account/").status, 200);
+  QString csrf;
+  for (const QNetworkCookie& c :
+       s.network().cookieJar()->cookiesForUrl(QUrl(s.base() + "/account/")))
+    if (c.name() == "csrf") csrf = QString::fromLatin1(c.value());
+  const QList<QPair<QByteArray, QByteArray>> formType = {
+      {"Content-Type", "application/x-www-form-urlencoded"}};
+  s.request("POST", "/account/email", ("csrf=" + csrf + "&email=o%40example.com").toUtf8(), {},
+            formType);
+  QCOMPARE(
+      s.request("POST", "/account/code",
+                ("csrf=" + csrf + "&email=o%40example.com&code=" + s.lastCode("o@example.com"))
+                    .toUtf8(),
+                {}, formType)
+          .status,
+      303);
+  QVERIFY(s.request("GET", "/account/").body.contains("o@example.com"));
+  // A sign-out posted from elsewhere (no form token) changes nothing, and says so.
+  QCOMPARE(s.request("POST", "/account/signout", "", {}, formType).status, 403);
+  QVERIFY(s.request("GET", "/account/").body.contains("o@example.com"));
+  QCOMPARE(s.request("POST", "/account/signout", ("csrf=" + csrf).toUtf8(), {}, formType).status,
+           303);
+  QVERIFY(!s.request("GET", "/account/").body.contains("o@example.com"));
+}
+
+void TestService::sharePasswordCookieCarriesItsExpiry()
+{
+  ServiceFixture s;
+  const QByteArray at = token(s.signIn("pass@example.com"), "access_token");
+  const QString id = upload(s, at, "image/png", pattern(32));
+  const QString share =
+      s.json("POST", "/v1/objects/" + id + "/share", {{"password", "letmein"}}, at)
+          .json.value("id")
+          .toString();
+  QCOMPARE(s.request("GET", "/s/" + share).status, 401);
+  QByteArray csrf;
+  for (const QNetworkCookie& c : s.network().cookieJar()->cookiesForUrl(QUrl(s.base() + "/s/")))
+    if (c.name() == "csrf") csrf = c.value();
+  const auto opened = s.request("POST", "/s/" + share, "csrf=" + csrf + "&password=letmein", {},
+                                {{"Content-Type", "application/x-www-form-urlencoded"}});
+  QCOMPARE(opened.status, 303);
+  const QUrl page(s.base() + "/s/" + share);
+  QByteArray pass;
+  for (const QNetworkCookie& c : s.network().cookieJar()->cookiesForUrl(page))
+    if (c.name() == "sp_" + share.toLatin1()) pass = c.value();
+  // The cookie names its own end, a day ahead, and that end is sealed by the service's key.
+  const qint64 end = pass.split('.').value(0).toLongLong();
+  QVERIFY(qAbs(end - (QDateTime::currentSecsSinceEpoch() + 86400)) < 120);
+  QCOMPARE(s.request("GET", "/s/" + share).status, 200);
+  auto setPass = [&](const QByteArray& value) {
+    QNetworkCookie cookie("sp_" + share.toLatin1(), value);
+    cookie.setPath("/s/" + share);
+    s.network().cookieJar()->setCookiesFromUrl({cookie}, page);
+  };
+  setPass(QByteArray::number(end + 86400 * 365) + pass.mid(pass.indexOf('.')));
+  QCOMPARE(s.request("GET", "/s/" + share).status, 401);
+  setPass(pass);
+  QCOMPARE(s.request("GET", "/s/" + share).status, 200);
 }
 
 QTEST_GUILESS_MAIN(TestService)
