@@ -1,7 +1,6 @@
 #include "record/unfinishedfiles.h"
 
-#include "record/recordlog.h"
-
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +61,7 @@ UnfinishedFiles::UnfinishedFiles(const QString& target, const QStringList& tempo
       f.write(QJsonDocument(o).toJson(QJsonDocument::Compact)) >= 0 && f.commit())
     m_note = note;
   else
-    qCWarning(lcRecord).noquote() << "cannot note the temporaries of" << target;
+    qWarning().noquote() << "cannot note the temporaries of" << target;
 }
 
 UnfinishedFiles::~UnfinishedFiles()

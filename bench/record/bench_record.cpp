@@ -327,14 +327,15 @@ int main(int argc, char** argv) {
   dir.setAutoRemove(qEnvironmentVariableIsEmpty("BENCH_KEEP"));
   if (!dir.autoRemove())
     std::printf("files in %s\n", qPrintable(dir.path()));
-  // BENCH_GIF_ONLY=1 or BENCH_EXPORT_ONLY=1 runs only that part.
+  // BENCH_GIF_ONLY=1, BENCH_RECORD_ONLY=1 or BENCH_EXPORT_ONLY=1 runs only that part.
   const bool gifOnly = !qEnvironmentVariableIsEmpty("BENCH_GIF_ONLY");
+  const bool recordOnly = !qEnvironmentVariableIsEmpty("BENCH_RECORD_ONLY");
   const bool exportOnly = !qEnvironmentVariableIsEmpty("BENCH_EXPORT_ONLY");
-  if (!exportOnly) benchGif(dir.path());
+  if (!exportOnly && !recordOnly) benchGif(dir.path());
   if (!gifOnly && !exportOnly) {
     benchRecording(dir.path(), false);
     benchRecording(dir.path(), true);
   }
-  if (!gifOnly) benchExport(dir.path());
+  if (!gifOnly && !recordOnly) benchExport(dir.path());
   return 0;
 }

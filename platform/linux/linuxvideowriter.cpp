@@ -108,8 +108,9 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   av_opt_set(m_video->priv_data, "profile", "main", 0);
   av_opt_set(m_video->priv_data, "preset", "veryfast", 0);
   // A recording that must survive a kill cannot have the encoder hold back a second of frames
-  // (look-ahead, B-frames, frame threads): what was recorded reaches the file at once.
-  if (m_fragmented) av_opt_set(m_video->priv_data, "tune", "zerolatency", 0);
+  // for its look-ahead: what was recorded reaches the file soon.
+  if (m_fragmented)
+    av_opt_set(m_video->priv_data, "x264-params", "rc-lookahead=0:sync-lookahead=0", 0);
   rc = avcodec_open2(m_video, h264, nullptr);
   if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "添加视频流"), rc));
   m_videoStream = avformat_new_stream(m_format, nullptr);

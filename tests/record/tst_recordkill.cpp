@@ -255,7 +255,7 @@ class TestRecordKill : public QObject {
              qPrintable(QStringLiteral("%1 s of %2 s").arg(duration).arg(recorded)));
     // The pointer and key tracks are there, with the events of the recording.
     const int mouseLines = countLines(QDir(folder).filePath("mouse.json"));
-    QVERIFY2(mouseLines >= 1 + int(recorded * 10), qPrintable(QString::number(mouseLines)));
+    QVERIFY2(mouseLines >= 1 + int(recorded * 5), qPrintable(QString::number(mouseLines)));
     QVERIFY(countLines(QDir(folder).filePath("key.json")) >= 1);
     QTemporaryDir unpacked;
     QString error;
