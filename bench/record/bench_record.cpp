@@ -248,12 +248,15 @@ void benchRecording(const QString& dir, bool composited) {
               "%.2f s, %d dropped (%.1f %%)\n",
               display.geometry.width(), display.geometry.height(), composited ? "with" : "without",
               n, d, std::max(0, expected - n), expected > 0 ? 100.0 * std::max(0, expected - n) / expected : 0.0);
-  // Frames against the wall clock between the first frame and the stop, as the recorder counts
-  // them: a tick that never came or grabbed nothing is a drop too.
+  // Frames against the wall clock between the first frame and the stop: the frames the file
+  // holds and those the recorder counted as dropped (queue full, no tick, no grab) should add
+  // up to what the clock asked for.
   const int wallExpected = int(recordedSeconds * 30 + 0.5);
-  std::printf("  recorder: %d frames expected in %.2f s, %d captured, %d dropped (%.1f %%)\n",
-              wallExpected, recordedSeconds, taken, dropped,
-              wallExpected > 0 ? 100.0 * dropped / wallExpected : 0.0);
+  std::printf(
+      "  %d frames expected in %.2f s: %d captured into the file, %d counted as dropped "
+      "by the recorder (%.1f %%; %d ticks grabbed)\n",
+      wallExpected, recordedSeconds, n, dropped,
+      wallExpected > 0 ? 100.0 * dropped / wallExpected : 0.0, taken);
 }
 
 // An edited recording written as MP4 (every frame decoded, composed and encoded again) against

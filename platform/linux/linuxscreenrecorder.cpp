@@ -205,7 +205,7 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   m_pauses.clear();
   m_framesTaken = 0;
   m_framesDropped = 0;
-  m_lastSlot = -1;
+  m_framesMissed = 0;
   m_fps = fps;
 
   m_writerThread = std::thread([this] { writerLoop(); });
@@ -225,11 +225,7 @@ void LinuxScreenRecorder::onFrameTick()
   }
   const double now = hostTimeMs();
   QImage image = grab(m_rect);
-  if (image.isNull()) {
-    // A tick without a frame is a frame the recording lacks, like one the queue turns away.
-    if (m_firstFrameSeen) ++m_framesDropped;
-    return;
-  }
+  if (image.isNull()) return;
   // Screen grabs are opaque, so 32-bit ARGB pixels already are RGB32 ones: relabel them
   // instead of copying eight megabytes per 1080p frame on the GUI thread.
   const bool opaque32 = image.format() == QImage::Format_ARGB32_Premultiplied ||
@@ -249,11 +245,11 @@ void LinuxScreenRecorder::onFrameTick()
   const double seconds = std::max(0.0, (now - m_firstFrameHost - m_pausedTotal) / 1000.0);
   m_lastFrameSeconds = seconds;
   ++m_framesTaken;
-  // A busy GUI thread delays ticks and Qt never delivers the ones it missed: each frame slot
-  // passed over since the last frame is a dropped frame too.
-  const qint64 slot = qint64(std::floor(seconds * m_fps + 0.5));
-  if (m_lastSlot >= 0 && slot > m_lastSlot + 1) m_framesDropped += int(slot - m_lastSlot - 1);
-  m_lastSlot = std::max(m_lastSlot, slot);
+  // A busy GUI thread delays ticks and Qt never delivers the ones it missed, and a grab can
+  // fail: the frames the clock asked for so far that no tick took are dropped frames too. The
+  // largest shortfall counts, so a late tick followed by an early one is no drop.
+  const qint64 asked = qint64(std::floor(seconds * m_fps + 0.5)) + 1;
+  m_framesMissed = std::max(m_framesMissed, int(std::max<qint64>(0, asked - m_framesTaken)));
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (int(m_queue.size()) < kMaxQueuedFrames)

@@ -59,7 +59,7 @@ class LinuxScreenRecorder : public IScreenRecorder {
   // Frames taken by the timer; frames the recording lacks: those dropped because the queue was
   // full, ticks whose grab failed and frame slots no tick came for.
   int framesTaken() const { return m_framesTaken; }
-  int framesDropped() const { return m_framesDropped; }
+  int framesDropped() const { return m_framesDropped + m_framesMissed; }
   int timerIntervalMs() const { return m_frameTimer.interval(); }
 
  private slots:
@@ -118,7 +118,7 @@ class LinuxScreenRecorder : public IScreenRecorder {
   std::unique_ptr<X11Grabber> m_grabber;
   int m_framesTaken = 0;
   int m_framesDropped = 0;
-  qint64 m_lastSlot = -1;
+  int m_framesMissed = 0;
   int m_fps = 30;
 };
 
