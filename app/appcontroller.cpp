@@ -220,12 +220,15 @@ void AppController::start()
     startHistoryIndexing();
     QTimer::singleShot(6000, this, [this] { syncAllStepsHistory(); });
   }
-  // A kill between writing a capture's image and its record leaves the image behind.
-  // Libraries made by older versions kept the folder mode of their time.
+  // A kill while the index was written loses records whose files are in place; one between
+  // writing a capture's image and its record leaves the image behind. Libraries made by older
+  // versions kept the folder mode of their time.
   queueHistoryJob([](CaptureHistory& history) {
+    history.recoverInterruptedWrites();
     history.makePrivate();
     history.collectOrphans();
   });
+  recoverInterruptedWork();
   registerHotkeys();
   detectMediaDevicesLater();
   if (m_trayEnabled) QTimer::singleShot(1500, this, &AppController::prepareSpareOverlays);

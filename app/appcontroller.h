@@ -120,6 +120,8 @@ class AppController : public QObject {
   Q_INVOKABLE dravik::StepRecordController* stepRecordSession() const { return m_stepSession; }
   void syncStepsHistory(const QString& dir, bool onlyIfNew);
   void syncAllStepsHistory();
+  // The folder that holds one folder per recording.
+  QString recordsRoot() const;
   // The preferences and welcome windows while they are open, else null.
   ui::SettingsWindow* settingsWindow() const;
   ui::WelcomeWindow* welcomeWindow() const;
@@ -229,6 +231,9 @@ class AppController : public QObject {
   // Queues one write of the capture history; jobs run one at a time, in order, under the
   // history mutex.
   void queueHistoryJob(std::function<void(CaptureHistory&)> job);
+  // At start: finishes what a crash or kill interrupted (recordings, exports, history writes)
+  // and tells the user once what was kept and where (appcontroller_record.cpp).
+  void recoverInterruptedWork();
   // announce: tell the user of failures in a tray notice (not when only resuming the grabs).
   void registerHotkeys(bool announce = true);
   // A hotkey field records: the global grabs are released meanwhile and come back after.

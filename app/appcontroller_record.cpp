@@ -3,9 +3,9 @@
 
 #include "app/appcontroller.h"
 
-#include "core/settingsstore.h"
 #include "capture/captureoverlay.h"
 #include "cloud/busycard.h"
+#include "core/settingsstore.h"
 #include "history/capturehistory.h"
 #include "platform/factories.h"
 #include "platform/icamerarecorder.h"
@@ -17,13 +17,17 @@
 #include "record/camerabubble.h"
 #include "record/progresscard.h"
 #include "record/recordcontroller.h"
+#include "record/recordingrecovery.h"
+#include "record/unfinishedfiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QScreen>
 #include <QUuid>
 
@@ -267,6 +271,74 @@ QString AppController::addMediaToHistory(HistoryRecord record, bool force)
     CaptureHistory(dir).addMedia(record, thumbnail);
   });
   return record.uuid;
+}
+
+void AppController::recoverInterruptedWork()
+{
+  const QString records = recordsRoot();
+  const QString historyDir = m_historyDir;
+  const bool keepHistory = settings().saveHistory;
+  const QDateTime startedAt = QDateTime::currentDateTime();
+  QPointer<AppController> self(this);
+  // On the history pool: the history's own recovery runs first, and the scan of the records
+  // folder queued later finds these recordings already entered.
+  historyWritePool()->start([self, records, historyDir, keepHistory, startedAt] {
+    const record::InterruptedWork exports = record::removeUnfinishedFiles();
+    const record::RecoveryReport report = record::recoverRecordings(records, startedAt);
+    if (!report.removedFolders.isEmpty()) {
+      // Earlier versions listed such folders as empty videos.
+      QMutexLocker lock(historyWriteMutex());
+      CaptureHistory history(historyDir);
+      QList<qint64> gone;
+      for (const HistoryRecord& r : history.records()) {
+        for (const QString& folder : report.removedFolders) {
+          if (r.isMedia() && r.mediaPath.startsWith(folder + QLatin1Char('/'))) gone.append(r.id);
+        }
+      }
+      if (!gone.isEmpty()) history.removeMany(gone);
+    }
+    for (const record::RecoveredRecording& recovered : report.recovered) {
+      if (!keepHistory) break;
+      HistoryRecord record;
+      record.kind = QStringLiteral("video");
+      record.mediaPath = recovered.video;
+      record.projectPath = recovered.package;
+      record.ownedDir = recovered.folder;
+      record.action = QStringLiteral("record");
+      record.sourceTitle = QFileInfo(recovered.folder).fileName();
+      const MediaPoster poster = readVideoPoster(recovered.video);
+      record.sourceSize = poster.size;
+      record.outSize = poster.size;
+      record.durationMs = poster.durationMs;
+      QMutexLocker lock(historyWriteMutex());
+      CaptureHistory history(historyDir);
+      if (!history.hasMediaPath(record.mediaPath)) history.addMedia(record, poster.image);
+    }
+    if (exports.targets.isEmpty() && report.isEmpty()) return;
+    QMetaObject::invokeMethod(qApp, [self, exports, report, keepHistory] {
+      if (!self) return;
+      QStringList lines;
+      if (!report.recovered.isEmpty()) {
+        const QString where = QFileInfo(report.recovered.first().folder).absolutePath();
+        lines << (keepHistory ? tr("上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），"
+                                   "可在截图历史中打开；文件在 %1",
+                                   nullptr, int(report.recovered.size()))
+                              : tr("上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），"
+                                   "文件在 %1",
+                                   nullptr, int(report.recovered.size())))
+                     .arg(where);
+      }
+      if (!report.removedFolders.isEmpty())
+        lines << tr("%n 段中断的录屏没有可用的画面，已删除。", nullptr,
+                    int(report.removedFolders.size()));
+      if (!exports.targets.isEmpty())
+        lines << tr("上次导出没有完成，未保存：%1。未完成的临时文件已删除，请重新导出。")
+                     .arg(exports.targets.join(QStringLiteral("、")));
+      const QString text = lines.join(QLatin1Char('\n'));
+      qCInfo(lcApp).noquote() << QStringLiteral("中断恢复：") + text;
+      self->showTrayNotice(tr("已恢复上次中断的工作"), text, !exports.targets.isEmpty(), 12000);
+    });
+  });
 }
 
 }  // namespace dravik

@@ -5,14 +5,15 @@
 #include "app/appcontroller.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
-#include "platform/ielementdetector.h"
 #include "platform/hostclock.h"
+#include "platform/ielementdetector.h"
 #include "platform/iframesource.h"
 #include "platform/iinputmonitor.h"
 #include "platform/iwindowcontroller.h"
 #include "record/recordcontroller.h"
-#include "steps/guidejson.h"
+#include "record/recordingrecovery.h"
 #include "steps/editor/stepeditorwindow.h"
+#include "steps/guidejson.h"
 #include "steps/guidestore.h"
 
 #include <QAction>
@@ -224,11 +225,7 @@ void AppController::syncAllStepsHistory()
   for (const QString& dir : steps::listSessions(stepsRoot(), 200)) {
     if (dir != running) syncStepsHistory(dir, true);
   }
-  const QString records =
-      m_recordsDir.isEmpty()
-          ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/records"
-          : m_recordsDir;
-  const QDir root(records);
+  const QDir root(recordsRoot());
   const QString historyDir = m_historyDir;
   // A recording still running (or waiting for its save answer) writes into its folder; it
   // enters the history when it is saved, and this scan must not add its unfinished file.
@@ -238,6 +235,8 @@ void AppController::syncAllStepsHistory()
   for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
     const QDir folder(root.filePath(name));
     if (!recording.isEmpty() && folder.absolutePath() == recording) continue;
+    // An interrupted recording enters the history once the start-up recovery has finished it.
+    if (record::isSessionUnfinished(folder.absolutePath())) continue;
     const QString video = folder.filePath(QStringLiteral("video.mp4"));
     if (!QFileInfo::exists(video)) continue;
     const QFileInfo info(folder.absolutePath());
@@ -253,9 +252,18 @@ void AppController::syncAllStepsHistory()
     historyWritePool()->start([historyDir, record] {
       QMutexLocker lock(historyWriteMutex());
       CaptureHistory history(historyDir);
-      if (!history.hasMediaPath(record.mediaPath)) history.addMedia(record, QImage());
+      // The recovery may have removed the folder since it was listed.
+      if (QFileInfo::exists(record.mediaPath) && !history.hasMediaPath(record.mediaPath))
+        history.addMedia(record, QImage());
     });
   }
+}
+
+QString AppController::recordsRoot() const
+{
+  return m_recordsDir.isEmpty()
+             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/records"
+             : m_recordsDir;
 }
 
 void AppController::rebuildGuideMenus()

@@ -335,6 +335,88 @@ bool CaptureHistory::save(const QList<HistoryRecord>& records) const
   return writeIndexLocked(root, root + QStringLiteral("/index.json"), records, nullptr);
 }
 
+namespace {
+
+// Notes of records being added: "pending-<uuid>.json" in the library's root.
+const QString kPendingPrefix = QStringLiteral("pending-");
+
+QString pendingNotePath(const QString& root, const HistoryRecord& record)
+{
+  return root + QLatin1Char('/') + kPendingPrefix + record.uuid + QStringLiteral(".json");
+}
+
+}  // namespace
+
+bool CaptureHistory::saveAdded(const QList<HistoryRecord>& list, const HistoryRecord& added) const
+{
+  // A kill while the index is written loses the whole new index, and with it this record whose
+  // files are already in place: the note lets the next start add it.
+  const QString root = historypaths::libraryRoot(m_folder);
+  const QString note = pendingNotePath(root, added);
+  const bool noted =
+      historyfiles::writeFile(note, QJsonDocument(added.toJson()).toJson(QJsonDocument::Compact));
+  const bool ok = save(list);
+  if (noted) QFile::remove(note);
+  return ok;
+}
+
+int CaptureHistory::recoverInterruptedWrites()
+{
+  const QString root = historypaths::libraryRoot(m_folder);
+  // historyfiles::writeFile's temporaries: "." + the file's name + "." + six characters.
+  static const QRegularExpression temporary(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}$"));
+  int stale = 0;
+  for (const QString& sub : {QString(), QStringLiteral("/thumbs"), QStringLiteral("/appicons")}) {
+    const QDir dir(root + sub);
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+      if (temporary.match(info.fileName()).hasMatch() && QFile::remove(info.filePath())) ++stale;
+    }
+  }
+  if (stale > 0) qCInfo(lcHistory) << "removed" << stale << "temporaries of interrupted writes";
+
+  const QFileInfoList notes =
+      QDir(root).entryInfoList({kPendingPrefix + QStringLiteral("*.json")}, QDir::Files);
+  if (notes.isEmpty()) return 0;
+  QList<HistoryRecord> list = load();
+  {
+    QMutexLocker cacheLock(&indexCacheMutex());
+    // Notes stay until an index that can be read and written takes their records.
+    const IndexCacheEntry& entry = indexCache()[root];
+    if (entry.unreadable || entry.damagedInPlace) return 0;
+  }
+  QSet<QString> known;
+  QSet<qint64> ids;
+  for (const HistoryRecord& r : list) {
+    known.insert(r.uuid);
+    ids.insert(r.id);
+  }
+  int added = 0;
+  for (const QFileInfo& info : notes) {
+    QFile f(info.filePath());
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    if (!doc.isObject()) continue;
+    HistoryRecord record = HistoryRecord::fromJson(doc.object());
+    if (record.uuid.isEmpty() || known.contains(record.uuid)) continue;
+    // Only a record whose file made it: a media record's own file, a capture's image.
+    const bool present =
+        record.isImage()
+            ? !record.imageFile.isEmpty() &&
+                  QFileInfo::exists(historypaths::libraryFile(m_folder, record.imageFile))
+            : !record.mediaPath.isEmpty() && QFileInfo::exists(record.mediaPath);
+    if (!present) continue;
+    if (record.id <= 0 || ids.contains(record.id)) record.id = nextId(list);
+    ids.insert(record.id);
+    known.insert(record.uuid);
+    list.append(record);
+    ++added;
+  }
+  if (added > 0 && !save(list)) return 0;
+  for (const QFileInfo& info : notes) QFile::remove(info.filePath());
+  if (added > 0) qCInfo(lcHistory) << "added" << added << "records an interrupted write had lost";
+  return added;
+}
+
 QList<HistoryRecord> CaptureHistory::records() const
 {
   const QList<HistoryRecord> list = load();
@@ -401,7 +483,7 @@ HistoryRecord CaptureHistory::addCapture(HistoryRecord record, const QImage& sou
   if (!output.isNull()) writeThumbnail(record, makeThumbnail(output));
 
   list.append(record);
-  if (!save(list)) {
+  if (!saveAdded(list, record)) {
     HistoryFileRemover remover(m_folder);
     remover.removeFile(imageFilePath);
     remover.removeFile(thumbPath(record));
@@ -430,7 +512,7 @@ HistoryRecord CaptureHistory::addMedia(HistoryRecord record, const QImage& poste
   if (!poster.isNull()) writeThumbnail(record, makeThumbnail(poster));
 
   list.append(record);
-  if (!save(list)) {
+  if (!saveAdded(list, record)) {
     HistoryFileRemover(m_folder).removeFile(thumbPath(record));
     record.id = 0;
   }

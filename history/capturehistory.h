@@ -77,12 +77,18 @@ class CaptureHistory {
   // Removes images and thumbnails that no record names and that are older than minAgeMs: what a
   // crash between writing a capture's image and its record leaves behind. Returns the count.
   int collectOrphans(qint64 minAgeMs = 60000);
+  // Finishes what a crash or kill cut short: adds the records whose add never reached the index
+  // (their files still there) and removes the temporaries of interrupted writes. Run it at start,
+  // before collectOrphans, while nothing else writes the library. Returns the records added.
+  int recoverInterruptedWrites();
   // Makes an existing library private to its user (see historyfiles::makePrivate).
   int makePrivate();
 
  private:
   QList<HistoryRecord> load() const;
   bool save(const QList<HistoryRecord>& records) const;
+  // Saves list, holding a note of the record added last until the index has it.
+  bool saveAdded(const QList<HistoryRecord>& list, const HistoryRecord& added) const;
 
   QString renderedPath(const HistoryRecord& record) const;
   qint64 recordBytes(const HistoryRecord& record) const;

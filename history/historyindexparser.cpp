@@ -610,8 +610,12 @@ class IndexParser {
     if (m_atEnd) return false;
     const qsizetype keep = m_end - keepFrom;
     if (keep > 0) std::memmove(m_buffer.data(), keepFrom, std::size_t(keep));
-    // Room for at least a chunk after what is kept: a record longer than the buffer grows it.
-    if (m_buffer.size() - keep < m_chunkSize) m_buffer.resize(keep + m_chunkSize);
+    // Room for at least a chunk after what is kept, and for as much again as is kept: a record
+    // longer than the buffer is read again from its start after each refill, so the buffer
+    // doubles, and the bytes read again over all refills stay within the record's own size
+    // (one chunk more at a time made a 40 MB record cost minutes).
+    const qsizetype room = std::max(m_chunkSize, keep);
+    if (m_buffer.size() - keep < room) m_buffer.resize(keep + room);
     const qint64 got = m_device->read(m_buffer.data() + keep, m_buffer.size() - keep);
     // Only a read that gives nothing ends the text: atEnd() of some devices says so too early.
     if (got < 0) m_readFailed = true;

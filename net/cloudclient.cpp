@@ -35,9 +35,10 @@ QStringList stringList(const QJsonValue& value)
   return out;
 }
 
-QDateTime fromSecs(qint64 secs)
+// A server time in seconds; absent or out of the calendar's range gives an invalid time.
+QDateTime epochTime(const QJsonObject& o, const char* key)
 {
-  return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC);
+  return QDateTime::fromMSecsSinceEpoch(jsonEpochMs(o, key), Qt::UTC);
 }
 
 cloud::ShareItem parseItem(const QJsonObject& o, qint64 nowSecs)
@@ -47,25 +48,24 @@ cloud::ShareItem parseItem(const QJsonObject& o, qint64 nowSecs)
   item.name = jsonString(o, "name");
   item.contentType = jsonString(o, "content_type");
   item.size = jsonTruncated(o, "size");
-  item.createdAt = fromSecs(jsonTruncated(o, "created_at"));
+  item.createdAt = epochTime(o, "created_at");
   const QJsonObject blocked = o.value(QLatin1String("blocked")).toObject();
   if (!blocked.isEmpty()) {
     item.blockState = jsonString(blocked, "state");
     item.blockCategories = stringList(blocked.value(QLatin1String("categories")));
-    if (blocked.value(QLatin1String("at")).isDouble())
-      item.blockedAt = fromSecs(jsonTruncated(blocked, "at"));
+    if (blocked.value(QLatin1String("at")).isDouble()) item.blockedAt = epochTime(blocked, "at");
   }
   for (const QJsonValue& value : o.value(QLatin1String("shares")).toArray()) {
     const QJsonObject share = value.toObject();
     if (jsonBool(share, "disabled")) continue;
     const bool hasExpiry = share.value(QLatin1String("expires_at")).isDouble();
-    const qint64 expiry = jsonTruncated(share, "expires_at");
+    const qint64 expiry = jsonEpochMs(share, "expires_at") / 1000;
     if (hasExpiry && expiry <= nowSecs) continue;
     item.shareId = jsonString(share, "id");
     item.shareUrl = jsonString(share, "url");
-    if (hasExpiry) item.shareExpiresAt = fromSecs(expiry);
+    if (hasExpiry) item.shareExpiresAt = epochTime(share, "expires_at");
     item.hasPassword = jsonBool(share, "has_password");
-    item.views = static_cast<int>(jsonTruncated(share, "views"));
+    item.views = jsonCount(share, "views");
     break;
   }
   return item;
@@ -84,10 +84,10 @@ CloudReply parseCloudReply(const ApiResponse& response, qint64 nowSecs)
   reply.mode = jsonString(o, "mode");
   reply.partSize = jsonTruncated(o, "part_size");
   reply.etag = jsonString(o, "etag");
-  reply.partNumber = static_cast<int>(jsonTruncated(o, "part_number"));
+  reply.partNumber = jsonCount(o, "part_number");
   reply.url = jsonString(o, "url");
   if (o.value(QLatin1String("expires_at")).isDouble())
-    reply.expiresAt = jsonTruncated(o, "expires_at") * 1000;
+    reply.expiresAt = jsonEpochMs(o, "expires_at");
   reply.hasPassword = jsonBool(o, "has_password");
   if (!reply.url.isEmpty()) reply.shareId = reply.id;
   for (const QJsonValue& value : o.value(QLatin1String("notices")).toArray()) {
@@ -97,7 +97,7 @@ CloudReply parseCloudReply(const ApiResponse& response, qint64 nowSecs)
     if (notice.objectId.isEmpty()) continue;
     notice.name = jsonString(n, "name");
     notice.categories = stringList(n.value(QLatin1String("categories")));
-    notice.at = jsonTruncated(n, "at") * 1000;
+    notice.at = jsonEpochMs(n, "at");
     reply.notices << notice;
   }
   for (const QJsonValue& value : o.value(QLatin1String("objects")).toArray())

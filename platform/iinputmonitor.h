@@ -25,6 +25,9 @@ class IInputMonitor : public QObject {
   virtual bool start(QString* error = nullptr) = 0;
   // Ends monitoring and hands back the kept events, emptying the list.
   virtual QList<InputEventRecord> stop() = 0;
+  // Hands back the events kept so far, emptying the list, while monitoring goes on: a recording
+  // writes its tracks as it goes, so that a crash keeps them.
+  virtual QList<InputEventRecord> takeKept() { return {}; }
   virtual bool isRunning() const = 0;
 
  signals:

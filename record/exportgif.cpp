@@ -3,6 +3,7 @@
 #include "platform/factories.h"
 #include "platform/ivideoreader.h"
 #include "record/gifencoder.h"
+#include "record/unfinishedfiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -53,6 +54,7 @@ bool exportGif(const GifExportOptions& o, const ExportProgress& progress, QStrin
   const int delay = std::max(1, int(std::llround(100.0 / fps)));
 
   const QString tmp = o.output + QStringLiteral(".tmp");
+  const record::UnfinishedFiles unfinished(o.output, {tmp});
   std::string encoderError;
   GifEncoder::Stream* stream =
       GifEncoder::open(width, height, delay, QFile::encodeName(tmp).toStdString(), &encoderError);

@@ -6,6 +6,7 @@
 #include "platform/ivideowriter.h"
 #include "platform/videotranscode.h"
 #include "record/gifencoder.h"
+#include "record/unfinishedfiles.h"
 #include "video/model/audioplan.h"
 #include "video/model/framelayout.h"
 #include "video/model/keptsegments.h"
@@ -236,6 +237,8 @@ bool exportVideo(const VideoExportOptions& o, const ExportProgress& progress, QS
   const QList<int> selected = edit::selectAudioStreams(streams, sys.on, mic.on, &noneSelected);
 
   const QString tmp = o.output + QStringLiteral(".tmp");
+  // The writer's own partial file is "<tmp>.part": both go at the next start after a crash.
+  const record::UnfinishedFiles unfinished(o.output, {tmp, tmp + QStringLiteral(".part")});
   if (!o.gif && o.quality == 2 && !needsReencode(o, durationMs)) {
     QFile::remove(tmp);
     QList<int> list = selected;

@@ -1,6 +1,7 @@
 #include "record/packagesave.h"
 
 #include "record/dravikpackage.h"
+#include "record/unfinishedfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,7 @@ bool saveRecordingPackage(const PackageSource& s, const QString& target, QString
   }
   const QString partPath = part.fileName();
   part.close();
+  const UnfinishedFiles unfinished(target, {partPath});
   if (!writeDravikPackage(s.video, haveMouse ? mouse.fileName() : QString(),
                           haveKey ? key.fileName() : QString(), s.camera, partPath, error))
     return false;

@@ -2,6 +2,7 @@
 
 #include "core/settingsstore.h"
 #include "platform/factories.h"
+#include "platform/hostclock.h"
 #include "platform/icamerarecorder.h"
 #include "platform/iinputmonitor.h"
 #include "platform/iscreenrecorder.h"
@@ -9,6 +10,7 @@
 #include "record/camerabubble.h"
 #include "record/liveeffectsoverlay.h"
 #include "record/progresscard.h"
+#include "record/recordingrecovery.h"
 #include "record/recordlog.h"
 #include "record/recordtoolbar.h"
 #include "record/regionmarker.h"
@@ -101,6 +103,18 @@ void RecordController::start(const record::RecordRequest& request,
   connect(m_toolbar, &ui::RecordToolbar::startRequested, this, [this] { beginCapture(false); });
   connect(m_toolbar, &ui::RecordToolbar::pauseToggled, this, &RecordController::togglePause);
   connect(m_toolbar, &ui::RecordToolbar::stopConfirmed, this, &RecordController::stop);
+  // Nothing is recorded while the user is asked whether to stop: the recording ends where Stop
+  // was clicked, not where the answer came.
+  connect(m_toolbar, &ui::RecordToolbar::stopQuestionOpened, this, [this] {
+    if (m_state != Recording) return;
+    togglePause();
+    m_pausedForQuestion = true;
+  });
+  connect(m_toolbar, &ui::RecordToolbar::stopQuestionDismissed, this, [this] {
+    const bool resume = m_pausedForQuestion && m_state == Paused;
+    m_pausedForQuestion = false;
+    if (resume) togglePause();
+  });
   connect(m_toolbar, &ui::RecordToolbar::deleteConfirmed, this, &RecordController::discard);
   connect(m_toolbar, &ui::RecordToolbar::restartConfirmed, this, &RecordController::restart);
   connect(m_toolbar, &ui::RecordToolbar::closeRequested, this, &RecordController::close);
@@ -192,6 +206,8 @@ void RecordController::beginCapture(bool resume) {
       folder = recordsRoot() + QLatin1Char('/') + stamp + QStringLiteral("_%1").arg(n);
     m_sessionFolder = folder;
     QDir().mkpath(m_sessionFolder);
+    // Until the recording is finished, the next start knows this folder as one to recover.
+    record::markSessionUnfinished(m_sessionFolder, savesDirectly());
     m_segmentFile = m_sessionFolder + QStringLiteral("/video.mp4");
     m_earlierSegments.clear();
   }
@@ -246,6 +262,8 @@ void RecordController::beginCapture(bool resume) {
   if (!resume)
     m_accumulatedMs = 0;
   m_events.clear();
+  m_trackStartMs = -1.0;
+  m_trackPauses.clear();
   setChromeVisible(true);
 
   m_monitorRunning = false;
@@ -265,6 +283,49 @@ void RecordController::beginCapture(bool resume) {
                              "请允许 Dravik 读取键盘和鼠标事件后重新录制。"));
     }
   }
+  if (!savesDirectly() && !resume) openTrackJournal();
+}
+
+record::TrackSource RecordController::trackSource() const
+{
+  record::TrackSource source;
+  source.prefs = m_request.prefs;
+  source.displayGeometry = m_display.geometry;
+  source.displayRelativeRegion = m_relativeRegion;
+  source.displayPixelRatio = m_display.devicePixelRatio;
+  return source;
+}
+
+void RecordController::openTrackJournal()
+{
+  platform::RecordResult estimate;
+  const double scale = m_display.devicePixelRatio > 0 ? m_display.devicePixelRatio : 1.0;
+  // The recorder's frame size: the region in device pixels, rounded down to even numbers.
+  estimate.size = QSize(int(m_relativeRegion.width() * scale) & ~1,
+                        int(m_relativeRegion.height() * scale) & ~1);
+  estimate.devicePixelRatio = scale;
+  estimate.systemAudio = m_options.systemAudio;
+  estimate.microphone = m_options.microphone;
+  const QString folder = m_sessionFolder + QLatin1Char('/');
+  if (!m_journal.open(folder + QStringLiteral("mouse.json"), folder + QStringLiteral("key.json"),
+                      record::trackHeader(trackSource(), estimate)))
+    qCWarning(lcRecord) << "input tracks cannot be written as the recording goes in"
+                        << m_sessionFolder;
+}
+
+void RecordController::drainTrackJournal(const QList<platform::InputEventRecord>& events)
+{
+  if (!m_journal.isOpen() || m_trackStartMs < 0) return;
+  const record::TrackSource source = trackSource();
+  platform::RecordResult timeline;
+  timeline.startTime = m_trackStartMs;
+  timeline.pauses = m_trackPauses;
+  timeline.devicePixelRatio = m_display.devicePixelRatio;
+  for (const platform::InputEventRecord& e : events) {
+    record::InputTrackEvent out;
+    if (record::trackEvent(source, e, timeline, &out) != 0) m_journal.append(out);
+  }
+  m_journal.flush();
 }
 
 void RecordController::onRecorderStarted() {
@@ -272,6 +333,8 @@ void RecordController::onRecorderStarted() {
     return;
   m_state = Recording;
   m_elapsed.start();
+  // The recorder reports its first frame as it takes it.
+  m_trackStartMs = platform::hostTimeMs();
   if (m_toolbar)
     m_toolbar->setState(2);
   m_ticker.start();
@@ -280,13 +343,21 @@ void RecordController::onRecorderStarted() {
 void RecordController::onTick() {
   if (m_toolbar)
     m_toolbar->setElapsedMs(elapsedMs());
+  // Events of a running pause wait for its end, when its span is known.
+  if (m_monitorRunning && m_journal.isOpen() && m_state == Recording) {
+    const QList<platform::InputEventRecord> events = m_monitor->takeKept();
+    m_events.append(events);
+    drainTrackJournal(events);
+  }
 }
 
 void RecordController::togglePause() {
   switch (m_state) {
     case Recording:
+      m_pausedForQuestion = false;
       m_accumulatedMs += m_elapsed.elapsed();
       m_state = Paused;
+      m_trackPauseStartMs = platform::hostTimeMs();
       m_recorder->pause();
       if (m_cameraRecording)
         m_camera->pause();
@@ -296,8 +367,10 @@ void RecordController::togglePause() {
       }
       break;
     case Paused:
+      m_pausedForQuestion = false;
       m_state = Recording;
       m_elapsed.start();
+      m_trackPauses.append({m_trackPauseStartMs, platform::hostTimeMs()});
       m_recorder->resume();
       if (m_cameraRecording)
         m_camera->resume();
@@ -327,10 +400,13 @@ void RecordController::stopCapture(bool keepEvents) {
   m_state = Stopping;
   if (m_monitorRunning) {
     const QList<platform::InputEventRecord> events = m_monitor->stop();
-    if (keepEvents)
+    if (keepEvents) {
       m_events.append(events);
+      drainTrackJournal(events);
+    }
     m_monitorRunning = false;
   }
+  m_journal.close();
   if (m_cameraRecording) {
     m_cameraRecording = false;
     m_camera->stopRecording();
@@ -577,6 +653,7 @@ void RecordController::finishSession() {
     m_monitorRunning = false;
   }
   m_state = Finished;
+  m_journal.close();
   if (m_camera)
     m_camera->stopPreview();
   for (QWidget* w : {static_cast<QWidget*>(m_bubble.data()), static_cast<QWidget*>(m_toolbar.data()),

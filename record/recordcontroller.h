@@ -122,6 +122,10 @@ class RecordController : public QObject {
   void finishSession();
   void removeSessionFiles(const QString& path);
   void stopCapture(bool keepEvents);
+  // The tracks written while a record-and-edit recording runs, so that a crash keeps them.
+  void openTrackJournal();
+  void drainTrackJournal(const QList<platform::InputEventRecord>& events);
+  record::TrackSource trackSource() const;
   void prepare(QWidget* widget);
 
   // Finishing (recordcontroller_finish.cpp).
@@ -175,8 +179,16 @@ class RecordController : public QObject {
   bool m_micOn = false;
   bool m_micMuted = false;
   bool m_monitorRunning = false;
+  // Paused by the stop question, to go on when the question is dismissed.
+  bool m_pausedForQuestion = false;
 
   QList<platform::InputEventRecord> m_events;
+  record::TrackJournal m_journal;
+  // The first frame and the pauses as this side saw them: the journal's time line. The finished
+  // recording's tracks use the recorder's own.
+  double m_trackStartMs = -1.0;
+  double m_trackPauseStartMs = 0.0;
+  QList<QPair<double, double>> m_trackPauses;
   platform::RecordResult m_lastResult;
   QString m_finishedFile;
   QString m_finishedExtension;

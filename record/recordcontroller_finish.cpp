@@ -10,6 +10,7 @@
 #include "record/dravikpackage.h"
 #include "record/exportgif.h"
 #include "record/progresscard.h"
+#include "record/recordingrecovery.h"
 #include "record/recordlog.h"
 #include "record/recordtoolbar.h"
 #include "ui/dialogs/dialogs.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QThreadPool>
 #include <QWindow>
 
@@ -26,10 +28,10 @@
 namespace dravik {
 namespace {
 
-
+// Replaces the tracks written while recording only once the whole new file is in.
 bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+  QSaveFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
 }
 
 bool renameOver(const QString& from, const QString& to) {
@@ -94,6 +96,7 @@ void RecordController::packSession(const platform::RecordResult& result) {
     qCWarning(lcRecord).noquote() << QStringLiteral("打包 .dravik 失败（继续进编辑页）：") + error;
     payload.packagePath.clear();
   }
+  record::markSessionFinished(m_sessionFolder);
   payload.videoSize = result.size;
   payload.duration = result.duration;
   finishSession();

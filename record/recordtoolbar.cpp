@@ -102,13 +102,21 @@ void RecordToolbar::askConfirm(const QString& key) {
     cancelConfirm();
     return;
   }
+  const bool wasStop = m_confirmKey == QLatin1String("stop");
   m_confirmKey = key;
   relayout();
+  if (key == QLatin1String("stop"))
+    emit stopQuestionOpened();
+  else if (wasStop)
+    emit stopQuestionDismissed();
 }
 
-void RecordToolbar::cancelConfirm() {
+void RecordToolbar::cancelConfirm(bool confirmed)
+{
+  const bool wasStop = m_confirmKey == QLatin1String("stop");
   m_confirmKey.clear();
   relayout();
+  if (wasStop && !confirmed) emit stopQuestionDismissed();
 }
 
 QString RecordToolbar::elapsedText() const {
@@ -191,7 +199,7 @@ void RecordToolbar::activate(int id) {
     case ExpandButton: setCollapsed(false); break;
     case ConfirmButton: {
       const QString key = m_confirmKey;
-      cancelConfirm();
+      cancelConfirm(true);
       if (key == QLatin1String("stop"))
         emit stopConfirmed();
       else if (key == QLatin1String("restart"))

@@ -55,6 +55,10 @@ class RecordToolbar : public FloatingBar {
  signals:
   void startRequested();
   void stopConfirmed();
+  // The question before a stop opened, or went away without a stop (cancelled, or another
+  // button pressed): the recording holds still while it is asked.
+  void stopQuestionOpened();
+  void stopQuestionDismissed();
   void pauseToggled();
   void restartConfirmed();
   void deleteConfirmed();
@@ -74,7 +78,7 @@ class RecordToolbar : public FloatingBar {
   bool isDimmed() const { return m_state == 1 || m_state == 3; }
   QSize contentSize() const;
   void relayout();
-  void cancelConfirm();
+  void cancelConfirm(bool confirmed = false);
   void paintConfirmation(QPainter& p, const QRectF& r);
   void paintCollapsed(QPainter& p, const QRectF& r);
   void paintActive(QPainter& p, const QRectF& r);

@@ -3,7 +3,22 @@
 #include <QJsonArray>
 #include <QUuid>
 
+#include <cmath>
+
 namespace dravik::steps {
+
+namespace {
+
+// A step's time in milliseconds since the recording began. A guide file is outside input: a time
+// that is no number of milliseconds a recording can reach (negative, 1e300, NaN) reads as 0.
+qint64 stepTime(const QJsonValue& value)
+{
+  constexpr double kMaxMs = 1.0e15;  // some 31,000 years
+  const double ms = std::trunc(value.toDouble());
+  return ms >= 0.0 && ms <= kMaxMs ? static_cast<qint64>(ms) : 0;
+}
+
+}  // namespace
 
 QString newId()
 {
@@ -152,7 +167,7 @@ StepItem stepFromJson(const QJsonObject& o)
   step.window = o.value(QStringLiteral("window")).toString();
   step.role = o.value(QStringLiteral("role")).toString();
   step.element = o.value(QStringLiteral("element")).toString();
-  step.t = qint64(o.value(QStringLiteral("t")).toDouble());
+  step.t = stepTime(o.value(QStringLiteral("t")));
   step.ann = o.value(QStringLiteral("ann")).toString();
   step.seq = o.value(QStringLiteral("seq")).toString();
   step.annIndex = o.value(QStringLiteral("annIndex")).toInt();

@@ -90,7 +90,9 @@ ActionButton* makeTransportButton(const QString& text, const QString& shortcut, 
 
 QString formatEditTime(double ms)
 {
-  const qint64 t = qint64(std::max(0.0, ms));
+  // Times come from files (a project, a broken video's duration): NaN and the absurd stay
+  // within what an integer holds.
+  const qint64 t = ms > 0.0 ? qint64(std::min(ms, 1.0e15)) : 0;
   return QStringLiteral("%1:%2.%3")
       .arg(t / 60000)
       .arg((t / 1000) % 60, 2, 10, QLatin1Char('0'))

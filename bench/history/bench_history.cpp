@@ -1,8 +1,10 @@
 // Times the history store on a library of 10,000 records: cold and cached loads, sorted reads,
-// adding, updating, tag counting, size summing and pruning by age and by size.
+// adding, updating, tag counting, size summing and pruning by age and by size; then the index
+// reader on one 40 MB record (annotations with their undo snapshots) against QJsonDocument.
 // Usage: bench_history [record count]
 
 #include "history/capturehistory.h"
+#include "history/historyindexparser.h"
 #include "history/historymutex.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 using dravik::CaptureHistory;
@@ -67,6 +70,63 @@ bool buildLibrary(const QString& folder, int count)
   const QByteArray json = QJsonDocument(array).toJson(QJsonDocument::Compact);
   std::printf("index.json: %d records, %.1f MiB\n", count, json.size() / 1048576.0);
   return index.write(json) == json.size();
+}
+
+// One record far longer than the reader's buffer, between two ordinary ones: the reader must
+// stay linear in the size of the file however the record falls across its buffers.
+bool benchLargeRecord(const QString& folder)
+{
+  constexpr qsizetype kRecordBytes = 40 * 1024 * 1024;
+  QJsonArray array;
+  for (int i = 0; i < 3; ++i) {
+    HistoryRecord r;
+    r.id = 1000 + i;
+    r.uuid = HistoryRecord::newUuid();
+    r.imageFile = QStringLiteral("%1.png").arg(r.id);
+    r.createdAt = QDateTime::fromMSecsSinceEpoch(1700000000000LL + i);
+    if (i == 1) {
+      const QString shape =
+          QStringLiteral("{\"type\":\"pen\",\"points\":[[10.5,20.25],[11.5,21.25]]},");
+      QString text = QStringLiteral("[");
+      text.reserve(kRecordBytes + shape.size());
+      while (text.size() < kRecordBytes) text += shape;
+      text.chop(1);
+      text += QLatin1Char(']');
+      r.annotations = text;
+    }
+    array.append(r.toJson());
+  }
+  const QByteArray json = QJsonDocument(array).toJson(QJsonDocument::Compact);
+  const QString path = QDir(folder).filePath("large.json");
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size()) return false;
+  out.close();
+  std::printf("large record: %.1f MiB in one record of an index of 3\n", json.size() / 1048576.0);
+
+  QElapsedTimer t;
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  t.start();
+  QList<HistoryRecord> records;
+  const auto result = dravik::historyjson::readIndexRecords(&in, &records);
+  const double single = msSince(t);
+  if (result != dravik::historyjson::IndexParse::Read || records.size() != 3 ||
+      records.at(1).annotations.size() < kRecordBytes) {
+    std::fprintf(stderr, "the index reader did not read the large record\n");
+    return false;
+  }
+  report("large record, single-pass reader (from file)", single);
+
+  in.seek(0);
+  t.restart();
+  const QByteArray bytes = in.readAll();
+  QList<HistoryRecord> general;
+  for (const QJsonValue& v : QJsonDocument::fromJson(bytes).array())
+    general.append(HistoryRecord::fromJson(v.toObject()));
+  const double document = msSince(t);
+  report("large record, QJsonDocument and fromJson", document);
+  std::printf("  ratio single-pass / QJsonDocument: %.2f\n", single / std::max(document, 0.001));
+  return general.size() == 3;
 }
 
 }  // namespace
@@ -175,5 +235,5 @@ int main(int argc, char** argv)
   report("prune by size (half the library)", msSince(t));
   std::printf("  removed %d records, %d left, %d tags, %lld bytes before pruning\n", n,
               history.count(), int(tags.size()), static_cast<long long>(bytes));
-  return 0;
+  return benchLargeRecord(tmp.path()) ? 0 : 1;
 }

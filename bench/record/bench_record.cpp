@@ -1,6 +1,7 @@
-// Prints: frames dropped by a 30 fps recording of a whole 1080p display with live effects and
-// synthetic input (with and without a compositor); our GIF against ffmpeg's two-pass palette at
-// equal width and rate (PSNR against the source frames, size, time).
+// Prints: frames captured against frames expected and the drops of a 30 fps recording of a whole
+// 1080p display with live effects and synthetic input (with and without a compositor); our GIF
+// against ffmpeg's two-pass palette at equal width and rate (PSNR against the source frames, size,
+// time).
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include "core/settingsstore.h"
+#include "platform/linux/linuxscreenrecorder.h"
 #include "record/exportgif.h"
 #include "record/exportvideo.h"
 #include "record/gifencoder.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 using namespace dravik;
@@ -189,6 +192,13 @@ void benchRecording(const QString& dir, bool composited) {
   SettingsStore store(dir + "/settings.ini");
   RecordController::Services services;
   services.recordsRoot = dir + "/records";
+  // Kept to read its counts: every frame slot of the recording is a frame taken or a drop.
+  auto recorder = std::make_unique<platform::LinuxScreenRecorder>();
+  platform::LinuxScreenRecorder* counts = recorder.get();
+  QElapsedTimer recording;
+  QObject::connect(counts, &platform::IScreenRecorder::started,
+                   [&recording] { recording.start(); });
+  services.screenRecorder = std::move(recorder);
   const QString target = dir + QStringLiteral("/rec%1.mp4").arg(composited);
   services.savePath = [target](const QString&, const QString&) { return target; };
   RecordController controller(&store, nullptr, std::move(services));
@@ -210,7 +220,15 @@ void benchRecording(const QString& dir, bool composited) {
            << "click" << "1" << "key" << "ctrl+s" << "sleep" << "0.2";
     input.start("xdotool", args);
   });
-  QTimer::singleShot(1000 + seconds * 1000, [&] { controller.stop(); });
+  double recordedSeconds = 0.0;
+  int taken = 0;
+  int dropped = 0;
+  QTimer::singleShot(1000 + seconds * 1000, [&] {
+    recordedSeconds = recording.isValid() ? recording.nsecsElapsed() / 1e9 : 0.0;
+    taken = counts->framesTaken();
+    dropped = counts->framesDropped();
+    controller.stop();
+  });
   loop.exec();
   input.waitForFinished(5000);
   if (composited) {
@@ -230,6 +248,15 @@ void benchRecording(const QString& dir, bool composited) {
               "%.2f s, %d dropped (%.1f %%)\n",
               display.geometry.width(), display.geometry.height(), composited ? "with" : "without",
               n, d, std::max(0, expected - n), expected > 0 ? 100.0 * std::max(0, expected - n) / expected : 0.0);
+  // Frames against the wall clock between the first frame and the stop: the frames the file
+  // holds and those the recorder counted as dropped (queue full, no tick, no grab) should add
+  // up to what the clock asked for.
+  const int wallExpected = int(recordedSeconds * 30 + 0.5);
+  std::printf(
+      "  %d frames expected in %.2f s: %d captured into the file, %d counted as dropped "
+      "by the recorder (%.1f %%; %d ticks grabbed)\n",
+      wallExpected, recordedSeconds, n, dropped,
+      wallExpected > 0 ? 100.0 * dropped / wallExpected : 0.0, taken);
 }
 
 // An edited recording written as MP4 (every frame decoded, composed and encoded again) against
@@ -303,14 +330,15 @@ int main(int argc, char** argv) {
   dir.setAutoRemove(qEnvironmentVariableIsEmpty("BENCH_KEEP"));
   if (!dir.autoRemove())
     std::printf("files in %s\n", qPrintable(dir.path()));
-  // BENCH_GIF_ONLY=1 or BENCH_EXPORT_ONLY=1 runs only that part.
+  // BENCH_GIF_ONLY=1, BENCH_RECORD_ONLY=1 or BENCH_EXPORT_ONLY=1 runs only that part.
   const bool gifOnly = !qEnvironmentVariableIsEmpty("BENCH_GIF_ONLY");
+  const bool recordOnly = !qEnvironmentVariableIsEmpty("BENCH_RECORD_ONLY");
   const bool exportOnly = !qEnvironmentVariableIsEmpty("BENCH_EXPORT_ONLY");
-  if (!exportOnly) benchGif(dir.path());
+  if (!exportOnly && !recordOnly) benchGif(dir.path());
   if (!gifOnly && !exportOnly) {
     benchRecording(dir.path(), false);
     benchRecording(dir.path(), true);
   }
-  if (!gifOnly) benchExport(dir.path());
+  if (!gifOnly && !recordOnly) benchExport(dir.path());
   return 0;
 }

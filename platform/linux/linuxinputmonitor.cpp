@@ -277,4 +277,13 @@ QList<InputEventRecord> LinuxInputMonitor::stop()
   return result;
 }
 
+QList<InputEventRecord> LinuxInputMonitor::takeKept()
+{
+  InputHookState& s = *m_state;
+  std::lock_guard<std::mutex> lock(s.mutex);
+  QList<InputEventRecord> result;
+  result.swap(s.kept);
+  return result;
+}
+
 }  // namespace dravik::platform

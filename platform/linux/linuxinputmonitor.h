@@ -23,6 +23,7 @@ class LinuxInputMonitor : public IInputMonitor {
   void setKeysWithClicks(bool on) override;
   bool start(QString* error = nullptr) override;
   QList<InputEventRecord> stop() override;
+  QList<InputEventRecord> takeKept() override;
   bool isRunning() const override { return m_running; }
 
   // Runs one record through the filtering and keeping rules, as the monitor thread does for

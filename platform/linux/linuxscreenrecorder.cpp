@@ -205,6 +205,8 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   m_pauses.clear();
   m_framesTaken = 0;
   m_framesDropped = 0;
+  m_framesMissed = 0;
+  m_fps = fps;
 
   m_writerThread = std::thread([this] { writerLoop(); });
   m_recording = true;
@@ -243,6 +245,11 @@ void LinuxScreenRecorder::onFrameTick()
   const double seconds = std::max(0.0, (now - m_firstFrameHost - m_pausedTotal) / 1000.0);
   m_lastFrameSeconds = seconds;
   ++m_framesTaken;
+  // A busy GUI thread delays ticks and Qt never delivers the ones it missed, and a grab can
+  // fail: the frames the clock asked for so far that no tick took are dropped frames too. The
+  // largest shortfall counts, so a late tick followed by an early one is no drop.
+  const qint64 asked = qint64(std::floor(seconds * m_fps + 0.5)) + 1;
+  m_framesMissed = std::max(m_framesMissed, int(std::max<qint64>(0, asked - m_framesTaken)));
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (int(m_queue.size()) < kMaxQueuedFrames)

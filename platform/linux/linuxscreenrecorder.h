@@ -56,9 +56,10 @@ class LinuxScreenRecorder : public IScreenRecorder {
   void requestMicrophoneAccess(std::function<void(bool)> callback) override;
 
   void setGrabFunction(GrabFunction grab) { m_grab = std::move(grab); }
-  // Frames taken by the timer, and of those the ones dropped because the queue was full.
+  // Frames taken by the timer; frames the recording lacks: those dropped because the queue was
+  // full, ticks whose grab failed and frame slots no tick came for.
   int framesTaken() const { return m_framesTaken; }
-  int framesDropped() const { return m_framesDropped; }
+  int framesDropped() const { return m_framesDropped + m_framesMissed; }
   int timerIntervalMs() const { return m_frameTimer.interval(); }
 
  private slots:
@@ -117,6 +118,8 @@ class LinuxScreenRecorder : public IScreenRecorder {
   std::unique_ptr<X11Grabber> m_grabber;
   int m_framesTaken = 0;
   int m_framesDropped = 0;
+  int m_framesMissed = 0;
+  int m_fps = 30;
 };
 
 }  // namespace dravik::platform

@@ -107,6 +107,10 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   if (m_format->oformat->flags & AVFMT_GLOBALHEADER) m_video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   av_opt_set(m_video->priv_data, "profile", "main", 0);
   av_opt_set(m_video->priv_data, "preset", "veryfast", 0);
+  // A recording that must survive a kill cannot have the encoder hold back a second of frames
+  // for its look-ahead: what was recorded reaches the file soon.
+  if (m_fragmented)
+    av_opt_set(m_video->priv_data, "x264-params", "rc-lookahead=0:sync-lookahead=0", 0);
   rc = avcodec_open2(m_video, h264, nullptr);
   if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "添加视频流"), rc));
   m_videoStream = avformat_new_stream(m_format, nullptr);
@@ -184,6 +188,9 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   AVDictionary* muxOptions = nullptr;
   if (m_fragmented) {
     av_dict_set(&muxOptions, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+    // A fragment at least every second, not only at key frames two seconds apart: a killed
+    // recording then loses no more than its last second.
+    av_dict_set(&muxOptions, "frag_duration", "1000000", 0);
     // Each fragment reaches the disk as soon as it is complete, not when a buffer fills.
     av_dict_set(&muxOptions, "flush_packets", "1", 0);
   }

@@ -283,6 +283,67 @@ class TstAppSteps : public QObject {
     QCOMPARE(kinds, QStringList({"steps", "video"}));
   }
 
+  // At start an interrupted recording is finished into the history once, a folder with nothing
+  // playable goes together with its old record, and the user is told once.
+  void startUpRecoversInterruptedRecordingsOnce()
+  {
+    DRAVIK_REQUIRE_PROGRAM("ffmpeg");
+    const QString interrupted = m_dir.filePath("records/20260102_100000");
+    const QString broken = m_dir.filePath("records/20260102_090000");
+    QDir().mkpath(interrupted);
+    QDir().mkpath(broken);
+    int code = -1;
+    testkit::runProgram(
+        "ffmpeg",
+        {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=30:duration=2", "-pix_fmt",
+         "yuv420p", "-movflags", "frag_keyframe+empty_moov", "-y", interrupted + "/video.mp4"},
+        &code);
+    QCOMPARE(code, 0);
+    QFile mark(interrupted + "/.unfinished");
+    QVERIFY(mark.open(QIODevice::WriteOnly));
+    mark.write(R"({"mode":"edit"})");
+    mark.close();
+    QFile header(broken + "/video.mp4");
+    QVERIFY(header.open(QIODevice::WriteOnly));
+    header.write(QByteArray(1270, '\0'));
+    header.close();
+    {
+      // What an earlier version listed: the empty folder as a video.
+      HistoryRecord old;
+      old.kind = QStringLiteral("video");
+      old.mediaPath = broken + "/video.mp4";
+      old.ownedDir = broken;
+      CaptureHistory(m_dir.filePath("history")).addMedia(old, QImage());
+    }
+    QStringList notices;
+    static QStringList* sink = nullptr;
+    sink = &notices;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+          if (sink && text.contains(QStringLiteral("中断恢复"))) sink->append(text);
+        });
+    for (int run = 0; run < 2; ++run) {
+      auto controller = makeController(false);
+      controller->start();
+      const QList<HistoryRecord> records = historyRecords();
+      if (run == 0)
+        QTRY_COMPARE(notices.size(), 1);
+      else
+        QTest::qWait(200);  // the notice would be posted right after the pool's work
+      QCOMPARE(records.size(), 1);
+      QCOMPARE(records[0].mediaPath, interrupted + "/video.mp4");
+      QCOMPARE(records[0].projectPath, interrupted + "/recording.dravik");
+      QVERIFY(records[0].durationMs >= 1900);
+      controller->syncAllStepsHistory();
+      QCOMPARE(historyRecords().size(), 1);
+    }
+    qInstallMessageHandler(previous);
+    sink = nullptr;
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(!QFileInfo::exists(broken));
+    QVERIFY(!QFileInfo::exists(interrupted + "/.unfinished"));
+  }
+
   // A finished recording opens in the guide editor when the setting asks for it, the tray's
   // recent guides open through the same window, and what the editor changed reaches the
   // history record when the editor closes.

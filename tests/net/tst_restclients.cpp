@@ -65,6 +65,8 @@ class TestRestClients : public QObject {
   void accountRequestsTrimAndAvatarLimit();
   void cloudPathsAndBodies();
   void cloudReplyParsing();
+  void hostileTimesAndCounts_data();
+  void hostileTimesAndCounts();
 };
 
 void TestRestClients::baseAddressAndRefusals_data()
@@ -388,6 +390,53 @@ void TestRestClients::cloudReplyParsing()
   QCOMPARE(r.items[2].createdAt.toSecsSinceEpoch(), qint64(0));
   QCOMPARE(r.notices.size(), 1);
   QCOMPARE(r.notices[0].at, qint64(1000));
+}
+
+void TestRestClients::hostileTimesAndCounts_data()
+{
+  QTest::addColumn<QByteArray>("value");
+  QTest::addColumn<qint64>("ms");  // what expires_at and notices[].at read as
+  QTest::addColumn<int>("count");  // what views and part_number read as
+  QTest::newRow("ordinary") << QByteArray("1700000000") << qint64(1700000000000) << 1700000000;
+  QTest::newRow("fraction") << QByteArray("12.9") << qint64(12000) << 12;
+  QTest::newRow("year 9999") << QByteArray("253402300799") << qint64(253402300799000) << 0;
+  QTest::newRow("past year 9999") << QByteArray("253402300800") << qint64(0) << 0;
+  QTest::newRow("times 1000 overflows") << QByteArray("9.2e15") << qint64(0) << 0;
+  QTest::newRow("near the 64-bit limit") << QByteArray("9.2e18") << qint64(0) << 0;
+  QTest::newRow("1e300") << QByteArray("1e300") << qint64(0) << 0;
+  QTest::newRow("-1e300") << QByteArray("-1e300") << qint64(0) << 0;
+  QTest::newRow("before year 1") << QByteArray("-62135596801") << qint64(0) << 0;
+  QTest::newRow("int limit + 1") << QByteArray("2147483648") << qint64(2147483648000) << 0;
+  QTest::newRow("negative") << QByteArray("-3") << qint64(-3000) << 0;
+}
+
+void TestRestClients::hostileTimesAndCounts()
+{
+  QFETCH(QByteArray, value);
+  QFETCH(qint64, ms);
+  QFETCH(int, count);
+  const QByteArray reply = R"({"id":"s","url":"u","expires_at":)" + value + R"(,"part_number":)" +
+                           value + R"(,"notices":[{"object_id":"o","at":)" + value +
+                           R"(}],"objects":[{"id":"o","created_at":)" + value +
+                           R"(,"blocked":{"state":"removed","at":)" + value +
+                           R"(},"shares":[{"id":"x","views":)" + value + R"(,"expires_at":)" +
+                           value + "}]}]}";
+  const qint64 now = 0;
+  const CloudReply r = parseCloudReply(jsonResponse(200, reply), now);
+  QCOMPARE(r.expiresAt, ms);
+  QCOMPARE(r.partNumber, count);
+  QCOMPARE(r.notices.size(), 1);
+  QCOMPARE(r.notices[0].at, ms);
+  QCOMPARE(r.items.size(), 1);
+  QCOMPARE(r.items[0].createdAt.toMSecsSinceEpoch(), ms);
+  QCOMPARE(r.items[0].blockedAt.toMSecsSinceEpoch(), ms);
+  // A share is shown only while it has not expired.
+  if (ms / 1000 > now) {
+    QCOMPARE(r.items[0].views, count);
+    QCOMPARE(r.items[0].shareExpiresAt.toMSecsSinceEpoch(), ms);
+  } else {
+    QVERIFY(r.items[0].shareId.isEmpty());
+  }
 }
 
 QTEST_GUILESS_MAIN(TestRestClients)

@@ -264,6 +264,30 @@ class TestRecordBase : public QObject {
     QVERIFY(t.hasInput);
   }
 
+  // Lines with times or places no recording has are skipped, not rounded into integers that
+  // cannot hold them when the tracks are written again.
+  void hostileTrackValuesAreSkipped_data()
+  {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("ordinary") << QByteArray(R"({"e":"m","t":10,"x":1,"y":2})") << true;
+    QTest::newRow("t 1e300") << QByteArray(R"({"e":"m","t":1e300,"x":1,"y":2})") << false;
+    QTest::newRow("t 9.3e18") << QByteArray(R"({"e":"cd","t":9.3e18,"x":1,"y":2})") << false;
+    QTest::newRow("x 1e300") << QByteArray(R"({"e":"m","t":1,"x":1e300,"y":2})") << false;
+    QTest::newRow("y -1e300") << QByteArray(R"({"e":"m","t":1,"x":1,"y":-1e300})") << false;
+    QTest::newRow("x far off screen") << QByteArray(R"({"e":"m","t":1,"x":2e6,"y":2})") << false;
+    QTest::newRow("negative place") << QByteArray(R"({"e":"m","t":1,"x":-40,"y":-3})") << true;
+  }
+  void hostileTrackValuesAreSkipped()
+  {
+    QFETCH(QByteArray, line);
+    QFETCH(bool, kept);
+    const record::InputTracks t = record::readInputTracks("{\"h\":1}\n" + line + "\n", {});
+    QCOMPARE(t.mouse.size(), kept ? 1 : 0);
+    // What is kept writes back unchanged.
+    if (kept) QVERIFY(record::writeMouseTrack(t).contains(record::eventLine(t.mouse.first())));
+  }
+
   // ---- package
   void packageRoundTrips() {
     DRAVIK_REQUIRE_PROGRAM("unzip");

@@ -33,6 +33,7 @@ class FakeRecorder : public platform::IScreenRecorder {
   bool failFinish = false;
   int starts = 0;
   int stops = 0;
+  QStringList log;  // pause, resume and stop calls in order
   platform::RecordOptions options;
 
   bool start(const platform::RecordOptions& o, QString* error) override {
@@ -55,6 +56,7 @@ class FakeRecorder : public platform::IScreenRecorder {
   }
   void stop() override {
     ++stops;
+    log.append(QStringLiteral("stop"));
     m_recording = false;
     QTimer::singleShot(0, this, [this] {
       platform::RecordResult r;
@@ -69,9 +71,17 @@ class FakeRecorder : public platform::IScreenRecorder {
     });
   }
   bool isRecording() const override { return m_recording; }
-  void pause() override {}
-  void resume() override {}
-  bool isPaused() const override { return false; }
+  void pause() override
+  {
+    m_paused = true;
+    log.append(QStringLiteral("pause"));
+  }
+  void resume() override
+  {
+    m_paused = false;
+    log.append(QStringLiteral("resume"));
+  }
+  bool isPaused() const override { return m_paused; }
   bool hasMicrophone() override { return true; }
   void requestMicrophoneAccess(std::function<void(bool)> cb) override { cb(true); }
   void emitStarted() { emit started(); }
@@ -79,6 +89,7 @@ class FakeRecorder : public platform::IScreenRecorder {
 
  private:
   bool m_recording = false;
+  bool m_paused = false;
 };
 
 class FakeMonitor : public platform::IInputMonitor {
@@ -253,6 +264,57 @@ class TestRecordController : public QObject {
     s->recorder->emitFinished(late);
     QCOMPARE(failed.size(), 0);
     QCOMPARE(finished.size(), 1);
+  }
+
+  // The question before a stop holds the recording still: a cancel (or another button) goes
+  // on recording, a confirm stops where Stop was clicked; a pause the user chose stays.
+  void stopQuestionPausesTheRecording_data()
+  {
+    QTest::addColumn<bool>("pausedBefore");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<int>("stateAfter");
+    QTest::newRow("cancel") << false << "cancel" << QStringList{"pause", "resume"}
+                            << int(State::Recording);
+    QTest::newRow("confirm") << false << "confirm" << QStringList{"pause", "stop"}
+                             << int(State::Stopping);
+    QTest::newRow("other question")
+        << false << "restart" << QStringList{"pause", "resume"} << int(State::Recording);
+    QTest::newRow("paused, cancel")
+        << true << "cancel" << QStringList{"pause"} << int(State::Paused);
+    QTest::newRow("paused, confirm")
+        << true << "confirm" << QStringList{"pause", "stop"} << int(State::Stopping);
+  }
+  void stopQuestionPausesTheRecording()
+  {
+    QFETCH(bool, pausedBefore);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, calls);
+    QFETCH(int, stateAfter);
+    auto s = make(record::RecordKind::Video, record::RecordMode::RecordAndEdit);
+    record(*s);
+    ui::RecordToolbar* bar = s->controller->toolbar();
+    bar->show();
+    if (pausedBefore) s->controller->togglePause();
+    const auto press = [bar](int id) {
+      const QPoint at = bar->buttonRect(id).center();
+      QTest::mousePress(bar, Qt::LeftButton, {}, at);
+      QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+    };
+    press(ui::RecordToolbar::StopButton);
+    QCOMPARE(bar->pendingConfirm(), QStringLiteral("stop"));
+    QCOMPARE(s->controller->state(), State::Paused);
+    const qint64 frozen = s->controller->elapsedMs();
+    QTest::qWait(120);
+    QCOMPARE(s->controller->elapsedMs(), frozen);
+    if (answer == "cancel")
+      press(ui::RecordToolbar::CancelButton);
+    else if (answer == "confirm")
+      press(ui::RecordToolbar::ConfirmButton);
+    else
+      bar->askConfirm(answer);  // another question in its place
+    QCOMPARE(s->recorder->log, calls);
+    QCOMPARE(int(s->controller->state()), stateAfter);
   }
 
   void saveReplacesOnlyWhenTheNewFileIsInPlace() {

@@ -110,6 +110,11 @@ class TestGuideModel : public QObject {
                                  << qint64(1234) << 0;
     QTest::newRow("fractional annIndex")
         << QByteArray(R"({"annIndex":2.5})") << 0 << qint64(0) << 0;
+    // Times no recording has: nothing converts them to an integer they do not fit.
+    for (const char* t : {"1e300", "-1e300", "9.3e18", "-5", "1e16"})
+      QTest::addRow("t %s", t) << QByteArray(R"({"t":)") + t + "}" << 0 << qint64(0) << 0;
+    QTest::newRow("t at the limit")
+        << QByteArray(R"({"t":1e15})") << 0 << qint64(1000000000000000) << 0;
     QTest::newRow("wrong types") << QByteArray(
                                         R"({"kind":3,"t":"9","title":5,"annHistory":[1,"a"]})")
                                  << 0 << qint64(0) << 0;

@@ -17,11 +17,13 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
 #include <atomic>
+#include <cstdlib>
 
 using namespace dravik::platform;
 using namespace dravik::mediatest;
@@ -341,6 +343,43 @@ class TestScreenRecorder : public QObject {
     QVERIFY(!QFile::exists(options.path));
     QVERIFY(!hasMic);
     QVERIFY(!answered);
+  }
+
+  // Every frame the clock asked for and no tick delivered is counted: grabs that fail, and a
+  // GUI thread too busy to tick.
+  void ticksWithoutAFrameAreDrops()
+  {
+    LinuxScreenRecorder recorder;
+    QSignalSpy started(&recorder, &IScreenRecorder::started);
+    QSignalSpy finished(&recorder, &IScreenRecorder::finished);
+    int calls = 0;
+    recorder.setGrabFunction([&calls](QScreen*, const QRect& rect) {
+      // The probe and the first frame succeed; then every other grab fails.
+      if (++calls > 2 && calls % 2 == 0) return QImage();
+      QImage image(rect.size(), QImage::Format_RGB32);
+      image.fill(Qt::darkCyan);
+      return image;
+    });
+    RecordOptions options;
+    options.region = QRect(0, 0, 128, 96);
+    options.fps = 20;
+    options.path = m_dir.filePath("drops.mp4");
+    QVERIFY(recorder.start(options, nullptr));
+    QVERIFY(waitForFirstFrame(started));
+    QTest::qWait(1000);
+    QThread::msleep(500);  // the GUI thread stalls: about ten ticks never come
+    QTest::qWait(300);
+    recorder.stop();
+    const int taken = recorder.framesTaken();
+    const int dropped = recorder.framesDropped();
+    const RecordResult result = waitForResult(recorder, finished);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    const int asked = int(result.duration * 20 + 0.5);
+    QVERIFY2(
+        std::abs(taken + dropped - asked) <= 3,
+        qPrintable(
+            QStringLiteral("%1 taken + %2 dropped, %3 asked").arg(taken).arg(dropped).arg(asked)));
+    QVERIFY2(dropped >= taken / 2 + 8, qPrintable(QStringLiteral("%1 dropped").arg(dropped)));
   }
 
   void removedDisplayEndsTheRecording()

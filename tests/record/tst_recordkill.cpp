@@ -1,0 +1,352 @@
+// Recordings and exports killed with SIGKILL at different moments, then the start-up recovery:
+// what was recorded plays, the tracks are kept, nothing is finished twice and no temporary is
+// left in the user's folders. The killed work runs in a child process of this executable.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "core/settingsstore.h"
+#include "platform/hostclock.h"
+#include "platform/iinputmonitor.h"
+#include "platform/linux/linuxscreenrecorder.h"
+#include "record/dravikpackage.h"
+#include "record/exportvideo.h"
+#include "record/inputtracks.h"
+#include "record/recordcontroller.h"
+#include "record/recordingrecovery.h"
+#include "record/unfinishedfiles.h"
+#include "testkit/testkit.h"
+
+#include <csignal>
+#include <cstdio>
+
+using namespace dravik;
+
+namespace {
+
+// Moves the pointer across the region every 40 ms and presses a key every half second.
+class ScriptedMonitor : public platform::IInputMonitor {
+ public:
+  ScriptedMonitor()
+  {
+    m_timer.setInterval(40);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+      platform::InputEventRecord e;
+      e.time = platform::hostTimeMs();
+      e.x = 20 + (m_count * 7) % 300;
+      e.y = 20 + (m_count * 3) % 200;
+      e.kind = platform::InputEventRecord::MouseMove;
+      m_kept.append(e);
+      if (m_count % 12 == 0) {
+        e.kind = platform::InputEventRecord::KeyDown;
+        e.virtualKey = 0x41;
+        e.keyName = QStringLiteral("A");
+        m_kept.append(e);
+        e.kind = platform::InputEventRecord::KeyUp;
+        m_kept.append(e);
+      }
+      ++m_count;
+    });
+  }
+  bool hasPermission() override { return true; }
+  void requestPermission() override {}
+  bool start(QString*) override
+  {
+    m_timer.start();
+    return true;
+  }
+  QList<platform::InputEventRecord> stop() override
+  {
+    m_timer.stop();
+    return takeKept();
+  }
+  QList<platform::InputEventRecord> takeKept() override
+  {
+    QList<platform::InputEventRecord> out;
+    out.swap(m_kept);
+    return out;
+  }
+  bool isRunning() const override { return m_timer.isActive(); }
+
+ private:
+  QTimer m_timer;
+  QList<platform::InputEventRecord> m_kept;
+  int m_count = 0;
+};
+
+void say(const char* line)
+{
+  std::printf("%s\n", line);
+  std::fflush(stdout);
+}
+
+// Child: a record-and-edit recording of a moving synthetic picture into recordsRoot, stopped
+// after stopMs when that is positive; it runs until it is killed.
+int childRecord(const QString& recordsRoot, int stopMs)
+{
+  SettingsStore store(recordsRoot + QStringLiteral("/../settings.ini"));
+  RecordController::Services services;
+  auto recorder = std::make_unique<platform::LinuxScreenRecorder>();
+  recorder->setGrabFunction([](QScreen*, const QRect& rect) {
+    QImage image(rect.size(), QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QPainter p(&image);
+    const int x = int(platform::hostTimeMs() / 10) % std::max(1, rect.width());
+    p.fillRect(QRect(x, 10, 40, 40), Qt::yellow);
+    return image;
+  });
+  QObject::connect(recorder.get(), &platform::IScreenRecorder::started,
+                   [] { say("first-frame"); });
+  services.screenRecorder = std::move(recorder);
+  services.inputMonitor = std::make_unique<ScriptedMonitor>();
+  services.recordsRoot = recordsRoot;
+  RecordController controller(&store, nullptr, std::move(services));
+  record::RecordRequest request;
+  request.kind = record::RecordKind::Video;
+  request.mode = record::RecordMode::RecordAndEdit;
+  request.prefs.clickEffect = true;
+  request.prefs.keyEffect = true;
+  request.prefs.systemAudio = false;
+  request.region = QRect(0, 0, 320, 240);
+  platform::DisplayInfo display;
+  display.id = 1;
+  display.geometry = QGuiApplication::primaryScreen()->geometry();
+  display.devicePixelRatio = 1.0;
+  QObject::connect(&controller, &RecordController::editRequested, [] { say("packed"); });
+  controller.start(request, display, true);
+  if (stopMs > 0)
+    QTimer::singleShot(stopMs, &controller, [&controller] {
+      controller.stop();
+      say("stopping");
+    });
+  return QApplication::exec();
+}
+
+// Child: exports source to target again and again until it is killed.
+int childExport(const QString& source, const QString& target, const QString& notes)
+{
+  record::UnfinishedFiles::setNotesFolder(notes);
+  VideoExportOptions o;
+  o.source = source;
+  o.output = target;
+  o.project.segments = {{0, 8000}};
+  say("exporting");
+  for (;;) {
+    QString error;
+    if (!exportVideo(o, {}, &error)) {
+      std::fprintf(stderr, "export failed: %s\n", qPrintable(error));
+      return 1;
+    }
+  }
+}
+
+double probeDuration(const QString& path)
+{
+  int code = -1;
+  const QByteArray out = testkit::runProgram(
+      "ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path},
+      &code);
+  return code == 0 ? out.trimmed().toDouble() : -1.0;
+}
+
+int countLines(const QString& path)
+{
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  return int(f.readAll().count('\n'));
+}
+
+}  // namespace
+
+class TestRecordKill : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_dir;
+
+  // Starts this executable as a child with the arguments; waits for a line of its output.
+  bool startChild(QProcess& child, const QStringList& args, const QByteArray& waitFor,
+                  int timeoutMs)
+  {
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(), args);
+    if (!child.waitForStarted(10000)) return false;
+    QElapsedTimer t;
+    t.start();
+    QByteArray seen;
+    while (t.elapsed() < timeoutMs) {
+      child.waitForReadyRead(50);
+      seen += child.readAllStandardOutput();
+      if (seen.contains(waitFor)) return true;
+      if (child.state() == QProcess::NotRunning) return false;
+    }
+    return false;
+  }
+
+  static void killNow(QProcess& child)
+  {
+    ::kill(pid_t(child.processId()), SIGKILL);
+    child.waitForFinished(10000);
+  }
+
+ private slots:
+  void initTestCase()
+  {
+    testkit::isolateUserFolders();
+    DRAVIK_REQUIRE_PROGRAM("ffprobe");
+  }
+
+  // Ten kills at different moments of a record-and-edit recording, the last ones while it is
+  // being stopped and packed.
+  void killedRecordingIsFinishedOnce_data()
+  {
+    QTest::addColumn<int>("stopMs");
+    QTest::addColumn<int>("killMs");  // after the first frame
+    for (int ms : {150, 500, 900, 1300, 1700, 2200, 2800, 3400})
+      QTest::addRow("recording %d ms", ms) << 0 << ms;
+    QTest::addRow("stopping") << 2000 << 1900;
+    QTest::addRow("packing") << 1500 << 1600;
+  }
+  void killedRecordingIsFinishedOnce()
+  {
+    QFETCH(int, stopMs);
+    QFETCH(int, killMs);
+    const QString root = m_dir.filePath(QStringLiteral("records-%1-%2").arg(stopMs).arg(killMs));
+    QDir().mkpath(root);
+    QProcess child;
+    QVERIFY(startChild(child, {"--child-record", root, QString::number(stopMs)}, "first-frame",
+                       20000));
+    QTest::qWait(killMs);
+    killNow(child);
+
+    const QStringList folders = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(folders.size(), 1);
+    const QString folder = QDir(root).filePath(folders.first());
+    const bool packedBefore = record::isSessionUnfinished(folder) == false;
+    const record::RecoveryReport report =
+        record::recoverRecordings(root, QDateTime::currentDateTime().addSecs(1));
+    if (packedBefore) {
+      // The recording was complete before the kill: nothing to finish, nothing removed.
+      QVERIFY(report.isEmpty());
+    } else if (report.recovered.isEmpty()) {
+      // Killed before anything reached the disk: the folder goes, nothing is listed.
+      QCOMPARE(report.removedFolders, QStringList{QDir(folder).absolutePath()});
+      QVERIFY(!QFileInfo::exists(folder));
+      QVERIFY2(killMs < 1500, "a recording of more than a second and a half must be kept");
+      return;
+    } else {
+      QCOMPARE(report.recovered.size(), 1);
+      QCOMPARE(report.recovered.first().video, QDir(folder).absoluteFilePath("video.mp4"));
+    }
+    const QString video = QDir(folder).filePath("video.mp4");
+    const double duration = probeDuration(video);
+    // All but about its last second (the encoder's look-ahead and the fragment being filled).
+    const double recorded = (stopMs > 0 ? std::min(stopMs, killMs) : killMs) / 1000.0;
+    qInfo("kept %.2f s of %.2f s", duration, recorded);
+    QVERIFY2(duration > 0 && duration >= recorded - 1.6,
+             qPrintable(QStringLiteral("%1 s of %2 s").arg(duration).arg(recorded)));
+    // The pointer and key tracks are there, with the events of the recording.
+    const int mouseLines = countLines(QDir(folder).filePath("mouse.json"));
+    QVERIFY2(mouseLines >= 1 + int(recorded * 5), qPrintable(QString::number(mouseLines)));
+    QVERIFY(countLines(QDir(folder).filePath("key.json")) >= 1);
+    QTemporaryDir unpacked;
+    QString error;
+    const record::PackageFiles files = record::readDravikPackage(
+        QDir(folder).filePath("recording.dravik"), unpacked.path(), &error);
+    QVERIFY2(!files.video.isEmpty() && !files.mouse.isEmpty(), qPrintable(error));
+    // Only the finished recording's files stay.
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    QCOMPARE(names, QStringList({"key.json", "mouse.json", "recording.dravik", "video.mp4"}));
+    // Once: the next start finds nothing to do.
+    QVERIFY(record::recoverRecordings(root, QDateTime::currentDateTime().addSecs(1)).isEmpty());
+  }
+
+  // What earlier versions left: a header with no video, and folders without anything.
+  void foldersWithNothingPlayableGo()
+  {
+    const QString root = m_dir.filePath("legacy");
+    const QString header = root + "/20260101_120000";
+    const QString empty = root + "/20260101_120001";
+    const QString packaged = root + "/20260101_120002";
+    for (const QString& f : {header, empty, packaged}) QDir().mkpath(f);
+    QFile h(header + "/video.mp4");
+    QVERIFY(h.open(QIODevice::WriteOnly));
+    h.write(QByteArray(1270, '\0'));
+    h.close();
+    QFile p(packaged + "/recording.dravik");
+    QVERIFY(p.open(QIODevice::WriteOnly));
+    p.write("PK");
+    p.close();
+    const record::RecoveryReport report =
+        record::recoverRecordings(root, QDateTime::currentDateTime().addSecs(1));
+    QCOMPARE(report.recovered.size(), 0);
+    QCOMPARE(report.removedFolders.size(), 2);
+    QVERIFY(!QFileInfo::exists(header));
+    QVERIFY(!QFileInfo::exists(empty));
+    QVERIFY(QFileInfo::exists(packaged));
+    // A recording started after this run began is left to its own session.
+    const QString running = root + "/20260101_120003";
+    QDir().mkpath(running);
+    record::markSessionUnfinished(running, false);
+    QVERIFY(record::recoverRecordings(root, QDateTime::currentDateTime().addSecs(-60)).isEmpty());
+    QVERIFY(QFileInfo::exists(running));
+  }
+
+  // Exports killed at different moments leave no temporary beside the target once the next
+  // start has run; a finished export stays whole.
+  void killedExportLeavesNoTemporaries()
+  {
+    const QString source = m_dir.filePath("export-source.mp4");
+    int code = -1;
+    testkit::runProgram(
+        "ffmpeg",
+        {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30:duration=8",
+         "-pix_fmt", "yuv420p", "-y", source},
+        &code);
+    if (code != 0) QSKIP("needs ffmpeg to make the source");
+    const QString notes = m_dir.filePath("export-notes");
+    record::UnfinishedFiles::setNotesFolder(notes);
+    for (int killMs : {50, 200, 400, 700, 1000, 1400, 1800, 2300, 2900, 3600}) {
+      const QString out = m_dir.filePath(QStringLiteral("user-folder-%1").arg(killMs));
+      QDir().mkpath(out);
+      const QString target = out + "/clip.mp4";
+      QProcess child;
+      QVERIFY(startChild(child, {"--child-export", source, target, notes}, "exporting", 20000));
+      QTest::qWait(killMs);
+      killNow(child);
+      const record::InterruptedWork work = record::removeUnfinishedFiles();
+      QStringList names = QDir(out).entryList(QDir::Files | QDir::Hidden);
+      QVERIFY2(names.isEmpty() || names == QStringList{"clip.mp4"}, qPrintable(names.join(',')));
+      if (!names.isEmpty()) {
+        // An export finished before the kill (the child goes on with the next one).
+        QVERIFY(probeDuration(target) > 7.5);
+      }
+      QVERIFY(work.targets.size() <= 1);
+      QVERIFY(QDir(notes).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+    record::UnfinishedFiles::setNotesFolder({});
+  }
+};
+
+int main(int argc, char** argv)
+{
+  QApplication app(argc, argv);
+  if (argc >= 4 && QByteArray(argv[1]) == "--child-record")
+    return childRecord(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+  if (argc >= 5 && QByteArray(argv[1]) == "--child-export")
+    return childExport(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                       QString::fromLocal8Bit(argv[4]));
+  TestRecordKill test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_recordkill.moc"
