@@ -1353,6 +1353,16 @@ bool OffsetSearch::fitsAtWholeRows(const FrameSignature& frame, const StitchCanv
   return v.rows >= kMinExactRows && v.informative >= kMinVotingRows && v.fitsExactly();
 }
 
+void OffsetSearch::notePlacement(const OffsetEstimate& estimate, int predicted, bool acrossRefused)
+{
+  const int step = estimate.offset - predicted;
+  if (step != 0 && (!acrossRefused || !hasStep)) {
+    lastStep = step;
+    hasStep = true;
+  }
+  noteStep(estimate, predicted, acrossRefused);
+}
+
 OffsetEstimate OffsetSearch::placeConfirmed(const FrameSignature& frame,
                                             const StitchCanvas& canvas, int offset, int predicted)
 {

@@ -309,26 +309,26 @@ void TestLongCaptureStitcher::scrolling_data()
       << caret << 0 << 1920 + 480 << QList<int>() << caret.layout.cursorOnPage;
 
   // Slow steps, then a flick: a wide caret blinks inside the 90 rows that the far frame shares
-  // with the image, so that frame does not fit exactly and is refused. The frames after it
-  // overlap only the refused one; its rows stay at hand until they confirm where it was.
+  // with the image, so that frame does not fit exactly at whole rows. Read on the whole overlap
+  // (the caret's rows set aside as a part that changed) it fits where it is, and is placed
+  // there; were it refused, the frames after it, overlapping only it, would have to confirm it.
   Scenario flick = caret;
   flick.layout.cursorOnPage = QRect(300, 500, 12, 40);
   flick.scrolls = steps(0, 100, 10);
   flick.scrolls << 490 << 790 << 1090;
-  QTest::newRow("a refused flick confirmed by the frame after it")
-      << flick << 0 << 1090 + 480 << QList<int>{11} << flick.layout.cursorOnPage;
-  // The same with the frame after it stepping back by a little: it still overlaps only the
-  // refused frame.
+  QTest::newRow("a flick with a caret in its overlap, then steps on")
+      << flick << 0 << 1090 + 480 << QList<int>() << flick.layout.cursorOnPage;
+  // The same with the frame after it stepping back by a little: it overlaps only the flick.
   flick.scrolls = steps(0, 100, 10);
   flick.scrolls << 490 << 900 << 860 << 1200;
-  QTest::newRow("a refused flick, then a step back onto it")
-      << flick << 0 << 1200 + 480 << QList<int>{11} << flick.layout.cursorOnPage;
+  QTest::newRow("a flick with a caret in its overlap, then a step back onto it")
+      << flick << 0 << 1200 + 480 << QList<int>() << flick.layout.cursorOnPage;
   // Upwards, from the page's end.
   flick.layout.cursorOnPage = QRect(300, 2930, 12, 18);
   flick.scrolls = steps(3000, 2900, -10);
   flick.scrolls << 2510 << 2210 << 1910;
-  QTest::newRow("a refused flick upwards confirmed by the frame after it")
-      << flick << 1910 << 3000 + 480 - 1910 << QList<int>{11} << flick.layout.cursorOnPage;
+  QTest::newRow("a flick upwards with a caret in its overlap")
+      << flick << 1910 << 3000 + 480 - 1910 << QList<int>() << flick.layout.cursorOnPage;
 
   // Steps that leave 100 to 140 rows of overlap: the most textured rows of each frame (a photo)
   // are new, so a band picked for texture alone has nothing on the image to match.
