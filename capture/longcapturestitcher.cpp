@@ -711,7 +711,7 @@ bool LongCaptureStitcher::incomplete() const
 QString LongCaptureStitcher::incompleteText() const
 {
   if (!incomplete()) return QString();
-  return QCoreApplication::translate("LongCaptureStitcher", "部分内容未能拼接，长截图可能不完整");
+  return QCoreApplication::translate("LongCaptureStitcher", "部分内容未能拼入，长截图可能不完整");
 }
 
 }  // namespace dravik
