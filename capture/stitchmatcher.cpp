@@ -200,10 +200,9 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
     out.addedRows = heldRows;
     return canvasState();
   }
-  // A placement read between rows by the search gets its fraction from the whole overlap; one
-  // that fits at whole rows is exact already.
-  if (!estimate.betweenRows && estimate.pageRowEnd == INT_MAX &&
-      (estimate.subRow != 0.0 || !search.fitsAtWholeRows(signature, canvas, estimate.offset))) {
+  // A placement the search read between rows gets its fraction from the whole overlap; one at
+  // whole rows costs nothing more.
+  if (!estimate.betweenRows && estimate.pageRowEnd == INT_MAX && estimate.subRow != 0.0) {
     const double fraction = estimate.subRow;
     const int whole = estimate.offset;
     subRowFit.refineFraction(signature, canvas, estimate);

@@ -17,7 +17,7 @@ constexpr int kResampleMargin = 2;
 constexpr int kMaxSampledCols = 160;
 constexpr int kMinInformativeRows = 32;
 constexpr int kFlatSpread = 6;
-constexpr size_t kCoarseCandidates = 4;
+constexpr size_t kCoarseCandidates = 3;
 constexpr int kCandidateSpacing = 3;
 constexpr int kSliceRows = 48;
 // A fit must beat the same reading a row either way by this factor, and a rival placement
@@ -56,43 +56,23 @@ int span(const uint8_t* cells, int n)
 }
 }  // namespace
 
-void SubRowFit::resampleSampled(const FrameSignature& frame, double shift, int first, int last)
+double SubRowFit::residualAt(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                             double shift, int rowStep)
 {
+  const int first = std::max(canvas.top - offset, 0) + kResampleMargin;
+  const int last = std::min(canvas.end() - offset, frame.rows) - kResampleMargin;
+  if (last - first < kMinOverlapRows) return -1.0;
   const int n = int(sampledCols.size());
-  resampled.resize(size_t(std::max(last - first, 0)) * size_t(n));
-  resampledFirst = first;
   const int whole = int(std::floor(shift));
   double w[4];
   catmullRom(shift - whole, w);
   // Fixed-point weights: the same for every row, as every row moves by the same shift.
   int wi[4];
   for (int k = 0; k < 4; ++k) wi[k] = int(std::lround(w[k] * 1024.0));
-  for (int r = first; r < last; ++r) {
-    const uint8_t* line[4];
-    for (int k = 0; k < 4; ++k)
-      line[k] = frame.luma.data() +
-                size_t(std::clamp(r + whole - 1 + k, 0, frame.rows - 1)) * size_t(frame.cols);
-    uint8_t* out = resampled.data() + size_t(r - first) * size_t(n);
-    for (int j = 0; j < n; ++j) {
-      const int c = sampledCols[size_t(j)];
-      const int v =
-          wi[0] * line[0][c] + wi[1] * line[1][c] + wi[2] * line[2][c] + wi[3] * line[3][c] + 512;
-      out[j] = uint8_t(std::clamp(v >> 10, 0, 255));
-    }
-  }
-}
-
-double SubRowFit::residualAt(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
-                             double shift, bool allRows)
-{
-  const int first = std::max(canvas.top - offset, 0) + kResampleMargin;
-  const int last = std::min(canvas.end() - offset, frame.rows) - kResampleMargin;
-  if (last - first < kMinOverlapRows) return -1.0;
-  resampleSampled(frame, shift, first, last);
-  const int n = int(sampledCols.size());
   errors.clear();
   canvasCells.resize(size_t(n));
-  for (int r = first; r < last; r += allRows ? 1 : 2) {
+  resampled.resize(size_t(n));
+  for (int r = first; r < last; r += rowStep) {
     const int c = offset + r;
     if (!canvas.isKnown(c)) continue;
     const uint8_t* a = canvas.rowCells(c);
@@ -100,14 +80,21 @@ double SubRowFit::residualAt(const FrameSignature& frame, const StitchCanvas& ca
     // Blank in both: says nothing. Blank on one side only is as much a misfit as any.
     if (frameSpread[size_t(r)] < kFlatSpread && span(canvasCells.data(), n) < kFlatSpread)
       continue;
-    const uint8_t* f = resampled.data() + size_t(r - first) * size_t(n);
+    const uint8_t* line[4];
+    for (int k = 0; k < 4; ++k)
+      line[k] = frame.luma.data() +
+                size_t(std::clamp(r + whole - 1 + k, 0, frame.rows - 1)) * size_t(frame.cols);
     uint32_t sum = 0;
-    for (int j = 0; j < n; ++j) sum += uint32_t(std::abs(int(f[j]) - int(canvasCells[size_t(j)])));
+    for (int j = 0; j < n; ++j) {
+      const int x = sampledCols[size_t(j)];
+      const int v =
+          wi[0] * line[0][x] + wi[1] * line[1][x] + wi[2] * line[2][x] + wi[3] * line[3][x] + 512;
+      sum += uint32_t(std::abs(std::clamp(v >> 10, 0, 255) - int(canvasCells[size_t(j)])));
+    }
     // In 1/16 grey levels.
     errors.push_back(sum * 16 / uint32_t(n));
   }
-  const int needed = allRows ? kMinInformativeRows : kMinInformativeRows / 2;
-  if (int(errors.size()) < needed) return -1.0;
+  if (int(errors.size()) * rowStep < kMinInformativeRows) return -1.0;
   // The best seven eighths: a caret or a badge that changed does not spoil the fit.
   const size_t k = std::max<size_t>(errors.size() * 7 / 8, 1);
   std::nth_element(errors.begin(), errors.begin() + ptrdiff_t(k - 1), errors.end());
@@ -203,8 +190,10 @@ SubRowFit::Candidate SubRowFit::refine(const FrameSignature& frame, const Stitch
   Candidate best;
   best.offset = offset;
   best.residual = -1.0;
+  // Every fourth row tells the eighths apart; every second the finer steps.
+  int rowStep = 4;
   auto consider = [&](double s) {
-    const double e = residualAt(frame, canvas, offset, s, false);
+    const double e = residualAt(frame, canvas, offset, s, rowStep);
     if (e >= 0.0 && (best.residual < 0.0 || e < best.residual)) {
       best.residual = e;
       best.shift = s;
@@ -212,10 +201,12 @@ SubRowFit::Candidate SubRowFit::refine(const FrameSignature& frame, const Stitch
   };
   for (int q = -eighths; q <= eighths; ++q) consider(center + q / 8.0);
   if (best.residual < 0.0) return best;
+  rowStep = 2;
+  best.residual = residualAt(frame, canvas, offset, best.shift, rowStep);
   for (double step : {1.0 / 16, 1.0 / 32}) {
-    const double center = best.shift;
-    consider(center - step);
-    consider(center + step);
+    const double around = best.shift;
+    consider(around - step);
+    consider(around + step);
   }
   return best;
 }
@@ -241,7 +232,7 @@ void SubRowFit::refineFraction(const FrameSignature& frame, const StitchCanvas& 
                       std::max(canvas.top - estimate.offset, 0);
   if (overlap * 2 < frame.rows) return;
   prepare(frame);
-  const double before = residualAt(frame, canvas, estimate.offset, estimate.subRow, false);
+  const double before = residualAt(frame, canvas, estimate.offset, estimate.subRow, 2);
   if (before < 0.0 || errors.size() * 4 < size_t(overlap)) return;
 
   const Candidate c = refine(frame, canvas, estimate.offset, estimate.subRow, 3);
@@ -297,7 +288,7 @@ OffsetEstimate SubRowFit::fit(const FrameSignature& frame, const StitchCanvas& c
   const int last = std::min(canvas.end() - best.offset, H) - kResampleMargin;
   const double noise = frameNoise(frame, first, last);
   tolerance = kBaseTolerance + kNoiseFactor * noise;
-  residual = residualAt(frame, canvas, best.offset, best.shift, true);
+  residual = residualAt(frame, canvas, best.offset, best.shift, 1);
   if (residual < 0.0 || residual > tolerance) return estimate;
   // The whole errors list of the last reading: rows far off are a part that does not fit.
   const auto misfits = std::count_if(errors.begin(), errors.end(), [this](uint32_t e) {
@@ -306,7 +297,7 @@ OffsetEstimate SubRowFit::fit(const FrameSignature& frame, const StitchCanvas& c
   if (misfits * kMisfitShare > int64_t(errors.size())) return estimate;
   const size_t informative = errors.size();
   for (int d : {best.offset - 1, best.offset + 1}) {
-    const double e = residualAt(frame, canvas, d, best.shift, true);
+    const double e = residualAt(frame, canvas, d, best.shift, 1);
     if (e >= 0.0 && e < residual * kNeighbourMargin) return estimate;
   }
   if (informative < size_t(kMinInformativeRows)) return estimate;

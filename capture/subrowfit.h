@@ -39,12 +39,10 @@ struct SubRowFit {
     double shift = 0.0;
     double residual = 0.0;
   };
-  // Grey of the frame's cell (row + shift, col) resampled like the composition does it.
-  void resampleSampled(const FrameSignature& frame, double shift, int first, int last);
-  // Trimmed mean difference of the frame read at shift against the canvas at offset over the
-  // sampled rows; -1 when too few rows say anything.
+  // Trimmed mean difference of the frame read at shift against the canvas at offset over every
+  // rowStep-th row of the overlap; -1 when too few rows say anything.
   double residualAt(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
-                    double shift, bool allRows);
+                    double shift, int rowStep);
   void prepare(const FrameSignature& frame);
   double frameNoise(const FrameSignature& frame, int first, int last) const;
   void projectRows(const FrameSignature& frame, const StitchCanvas& canvas, int lo, int hi);
@@ -63,7 +61,6 @@ struct SubRowFit {
   std::vector<uint32_t> errors;
   int groupBase = 0;
   int groupRows = 0;
-  int resampledFirst = 0;
 };
 
 }  // namespace dravik
