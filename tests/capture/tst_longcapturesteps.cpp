@@ -86,17 +86,26 @@ QImage sparsePage(int height, int textRows, quint32 seed)
   o.photos = false;
   o.flatBands = false;
   const QImage text = makePage(o);
+  // The paragraphs come from another page, so that none repeats the text above them.
+  o.seed = seed + 1000;
+  const QImage paragraphs = makePage(o);
   QImage page(kWidth, height, QImage::Format_ARGB32);
   page.fill(Qt::white);
   QPainter p(&page);
   QRandomGenerator rng(seed);
   p.drawImage(QPoint(0, 0), text, QRect(0, 0, kWidth, textRows));
+  int source = 0;
   for (int y = textRows + 300 + int(rng.bounded(301)); y < height;) {
     const int block = 40 + int(rng.bounded(81));
-    const int from = int(rng.bounded(height - block));
-    p.drawImage(QPoint(0, y), text, QRect(0, from, kWidth, std::min(block, height - y)));
+    // Each paragraph from further down the other page: none repeats another either.
+    const int from = source % (height - block);
+    source += block;
+    p.drawImage(QPoint(0, y), paragraphs, QRect(0, from, kWidth, std::min(block, height - y)));
     y += block + 300 + int(rng.bounded(301));
   }
+  // The page ends in a paragraph: two views of blank rows only, one after the other, are all
+  // alike, and nothing tells a view that moved on from one that held still.
+  p.drawImage(QPoint(0, height - 120), text, QRect(0, textRows, kWidth, 120));
   return page;
 }
 
@@ -174,6 +183,18 @@ void TestLongCaptureSteps::blankStretchesAtASteadySpeed_data()
   QList<int> paused = {0, 60, 140, 140, 140, 330, 630};
   while (paused.last() < 5200) paused << paused.last() + 300;
   QTest::newRow("a pause, then 300 a frame") << 14u << paused;
+  QList<int> longPage = start;
+  while (longPage.last() < 8500) longPage << longPage.last() + 300;
+  // Faster: a step that leaves as little as 64 rows of overlap, learnt on the text.
+  for (int step : {350, 400, 416}) {
+    QList<int> faster = start;
+    while (faster.last() < 8500) faster << faster.last() + step;
+    QTest::newRow(qPrintable(QStringLiteral("varied steps, then %1 a frame").arg(step)))
+        << 19u << faster;
+  }
+  for (quint32 seed : {15u, 16u, 17u, 18u})
+    QTest::newRow(qPrintable(QStringLiteral("a 9000-row page, seed %1").arg(seed)))
+        << seed << longPage;
 }
 
 // Short paragraphs far apart, scrolled at a steady 300 rows a frame: many pairs of frames
