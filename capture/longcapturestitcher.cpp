@@ -136,7 +136,10 @@ struct LongCaptureStitcher::State {
   // (empty where it found no place). Their content is in the image only if the image covers
   // those rows by the end.
   std::vector<std::pair<int, int>> droppedSpans;
-  bool droppedUnlocated = false;
+  // Frames with content refused since the last placed one that the search could put nowhere.
+  // Frames refused in between (a menu over the view) leave no gap: every placed frame joins
+  // the image where it ends or inside it. Those at the end do: the image stopped growing.
+  int unplacedSinceLastPlaced = 0;
 };
 
 LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
@@ -262,6 +265,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     for (const DroppedFrame& dropped : match.dropped)
       noteDropped(dropped.reason == Refusal::Unconfirmed ? -1 : int(s.frameEntries.size()) + 1,
                   dropped);
+    if (match.status >= 0) s.unplacedSinceLastPlaced = 0;
     FrameLogEntry entry;
     entry.frameMatched = match.status >= 0;
     entry.subRowMs = match.subRowMs;
@@ -692,7 +696,7 @@ void LongCaptureStitcher::noteDropped(int frameIndex, const DroppedFrame& frame)
   if (frame.located)
     s.droppedSpans.emplace_back(frame.offset, frame.offset + frame.rows);
   else
-    s.droppedUnlocated = true;
+    ++s.unplacedSinceLastPlaced;
 }
 
 bool LongCaptureStitcher::incomplete() const
@@ -700,7 +704,7 @@ bool LongCaptureStitcher::incomplete() const
   const State& s = *m_state;
   if (!s.started) return false;
   const StitchMatcher& m = s.stitchMatcher;
-  if (s.droppedUnlocated) return true;
+  if (s.unplacedSinceLastPlaced > 0) return true;
   auto covered = [&](int lo, int hi) { return lo >= m.canvas.top && hi <= m.canvas.end(); };
   if (m.holding && !m.heldBlank && !covered(m.heldOffset, m.heldOffset + m.held.rows)) return true;
   return std::any_of(

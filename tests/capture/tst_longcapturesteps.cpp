@@ -223,7 +223,8 @@ void TestLongCaptureSteps::blankStretchesAtASteadySpeed()
 
 // A jump that leaves nothing in common with what was stitched cannot be joined: the image stays
 // what came before it, and the capture says that rows are missing instead of passing for the
-// whole page. A frame refused for a moment whose rows later frames bring is no loss.
+// whole page. A view that comes back onto the image after a frame that fitted nowhere (a menu
+// over all of it, a glance elsewhere) goes on from there: no row of the scroll is missing.
 void TestLongCaptureSteps::framesNotJoinedAreSaid()
 {
   PageOptions o;
@@ -252,10 +253,11 @@ void TestLongCaptureSteps::framesNotJoinedAreSaid()
     QCOMPARE(refused, 3);
   }
   {
-    // Refused at first, then the view comes back over the rows it was on.
     LongCaptureStitcher stitcher;
-    stitchFrames(stitcher, framesAt({0, 150, 300, 2500, 450, 600}));
-    QVERIFY(stitcher.incomplete());
+    const QImage image = stitchFrames(stitcher, framesAt({0, 150, 300, 2500, 450, 600}));
+    QCOMPARE(image.height(), 600 + kView);
+    QVERIFY(!stitcher.frameLog().at(2).frameMatched);
+    QVERIFY(!stitcher.incomplete());
   }
 }
 

@@ -975,6 +975,8 @@ void TestLongCaptureStitcher::hardPages()
   LongCaptureStitcher stitcher;
   const QImage image = stitch(stitcher, page, s);
   QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::None);
+  // A menu over the view hides nothing that the frames before and after it do not show.
+  QVERIFY(!stitcher.incomplete());
   const double end = scrolls.last() + 480;
   QVERIFY2(image.height() >= std::floor(end) && image.height() <= std::ceil(end),
            qPrintable(QString::number(image.height())));
