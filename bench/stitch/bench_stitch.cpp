@@ -63,6 +63,8 @@ struct Run {
   double composeMs = 0;
   double previewMs = 0;
   QSize stitched;
+  // The height the scroll went over: the last view's end.
+  double scrolledRows = 0;
   qint64 collectedMb = 0;
   qint64 peakGrowthMb = -1;
 };
@@ -133,6 +135,7 @@ Run run(int width, int height, const std::vector<double>& scrolls,
   const QImage image = stitcher.compose();
   r.composeMs = timer.nsecsElapsed() / 1e6;
   r.stitched = image.size();
+  r.scrolledRows = scrolls.back() + height;
   r.collectedMb = stitcher.collectedBytes() >> 20;
   const qint64 peak = statusKb("VmHWM:");
   if (peak > 0 && rssBefore > 0) r.peakGrowthMb = (peak - rssBefore) >> 10;
@@ -158,11 +161,11 @@ void print(const char* name, const Run& r)
       "%s: %d frames, %d of %d later frames matched; per frame mean %.1f ms, median %.1f ms, "
       "worst %.1f "
       "ms -> %.1f frames/s; thread CPU per frame mean %.1f ms, median %.1f ms -> %.1f frames/s; "
-      "result %dx%d; compose %.0f ms, preview (264 px wide) "
+      "result %dx%d (scrolled over %.2f rows); compose %.0f ms, preview (264 px wide) "
       "%.1f ms; collected pixels %lld MiB, peak memory growth %lld MiB\n",
       name, r.frames, r.matched, r.frames - 1, r.meanMs, r.medianMs, r.worstMs, 1000.0 / r.meanMs,
       r.cpuMeanMs, r.cpuMedianMs, 1000.0 / r.cpuMeanMs, r.stitched.width(), r.stitched.height(),
-      r.composeMs, r.previewMs, static_cast<long long>(r.collectedMb),
+      r.scrolledRows, r.composeMs, r.previewMs, static_cast<long long>(r.collectedMb),
       static_cast<long long>(r.peakGrowthMb));
   if (r.subRowFrames > 0)
     std::printf("  read between rows: %d frames, %.1f ms each on average\n", r.subRowFrames,
