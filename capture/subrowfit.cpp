@@ -91,8 +91,8 @@ double SubRowFit::residualAt(const FrameSignature& frame, const StitchCanvas& ca
           wi[0] * line[0][x] + wi[1] * line[1][x] + wi[2] * line[2][x] + wi[3] * line[3][x] + 512;
       sum += uint32_t(std::abs(std::clamp(v >> 10, 0, 255) - int(canvasCells[size_t(j)])));
     }
-    // In 1/16 grey levels.
-    errors.push_back(sum * 16 / uint32_t(n));
+    // In 1/256 grey levels: smooth pictures change by less than a level per eighth of a row.
+    errors.push_back(sum * 256 / uint32_t(n));
   }
   if (int(errors.size()) * rowStep < kMinInformativeRows) return -1.0;
   // The best seven eighths: a caret or a badge that changed does not spoil the fit.
@@ -100,7 +100,7 @@ double SubRowFit::residualAt(const FrameSignature& frame, const StitchCanvas& ca
   std::nth_element(errors.begin(), errors.begin() + ptrdiff_t(k - 1), errors.end());
   uint64_t total = 0;
   for (size_t i = 0; i < k; ++i) total += errors[i];
-  return double(total) / double(k) / 16.0;
+  return double(total) / double(k) / 256.0;
 }
 
 // How far the frame's rows are from the mean of their two neighbours: what reading the page
@@ -292,7 +292,7 @@ OffsetEstimate SubRowFit::fit(const FrameSignature& frame, const StitchCanvas& c
   if (residual < 0.0 || residual > tolerance) return estimate;
   // The whole errors list of the last reading: rows far off are a part that does not fit.
   const auto misfits = std::count_if(errors.begin(), errors.end(), [this](uint32_t e) {
-    return e > uint32_t(kMisfitFactor * tolerance * 16.0);
+    return e > uint32_t(kMisfitFactor * tolerance * 256.0);
   });
   if (misfits * kMisfitShare > int64_t(errors.size())) return estimate;
   const size_t informative = errors.size();
