@@ -678,10 +678,9 @@ QString LongCaptureStitcher::problemText() const
 void LongCaptureStitcher::noteDropped(int frameIndex, const DroppedFrame& frame)
 {
   State& s = *m_state;
-  const char* why = frame.reason == Refusal::NoOverlap ? "nothing stitched matches it"
-                    : frame.reason == Refusal::Misfit
-                        ? "its overlap does not agree with the image where it would go"
-                        : "it was refused, and no later frame confirmed where it was";
+  const char* why = frame.reason == Refusal::NoOverlap
+                        ? "nothing stitched matches it"
+                        : "no placement agreed with its overlap, and no later frame confirmed one";
   QString where;
   if (frame.located)
     where = QStringLiteral(" (it would cover rows %1-%2)")

@@ -57,7 +57,7 @@ int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y,
   regionWidth = w;
   regionHeight = h;
   predictedOffset = failureCount = pendingBottom = addedRows = freshLo = freshHi = 0;
-  trimPending = trimMode = refreshedStill = holding = false;
+  trimPending = trimMode = refreshedStill = holding = heldBlank = false;
   held.clear();
   if (!rgba || width < 1 || height < 1 || w < 1 || h < 1) return 0;
   buildFrameSignature(rgba, frameWidth, x, y, w, h, signature);

@@ -24,9 +24,8 @@ enum class Refusal {
   None,
   // Nothing stitched looks like it: the view jumped away, or shows no page.
   NoOverlap,
-  // The search put it somewhere, but its overlap does not bear that out.
-  Misfit,
-  // Held after it was refused; no later frame confirmed where it was.
+  // The search put it somewhere its overlap did not bear out; held, no later frame confirmed
+  // that it was there.
   Unconfirmed,
 };
 
@@ -102,7 +101,6 @@ struct StitchMatcher {
   int heldOffset = 0;
   FrameSignature held;
   bool heldBlank = false;
-  Refusal heldReason = Refusal::None;
   SubRowFit subRowFit;
 
   int begin(const uchar* rgba, int frameWidth, int frameHeight, int regionX, int regionY,
