@@ -1083,6 +1083,10 @@ void CaptureOverlay::finishLongCapture(bool keep)
       // must not pass for the whole page.
       if (m_stitcher.problem() == LongCaptureStitcher::Problem::OutOfMemory)
         showToast(m_stitcher.problemText());
+      // Rows the view showed that no frame could join: a shorter page must not pass for the
+      // whole one.
+      else if (m_stitcher.incomplete())
+        showToast(m_stitcher.incompleteText());
     }
   } else {
     m_stitchedImage = QImage();

@@ -5,8 +5,8 @@
 #include "capture/stitchmatcher.h"
 
 #include <QCoreApplication>
-#include <QSysInfo>
 #include <QRgb>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -132,6 +132,14 @@ struct LongCaptureStitcher::State {
   // The pixels of the frame the matcher holds after refusing it (a copy: the conversion
   // buffer is reused), for the rows it adds once a later frame confirms it.
   QImage heldRgba;
+  // Frames refused for good that carried something: the canvas rows the search put each at
+  // (empty where it found no place). Their content is in the image only if the image covers
+  // those rows by the end.
+  std::vector<std::pair<int, int>> droppedSpans;
+  // Frames with content refused since the last placed one that the search could put nowhere.
+  // Frames refused in between (a menu over the view) leave no gap: every placed frame joins
+  // the image where it ends or inside it. Those at the end do: the image stopped growing.
+  int unplacedSinceLastPlaced = 0;
 };
 
 LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
@@ -253,8 +261,14 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     if (!s.firstRgba.isNull()) excludeStaticFooter(rgba);
     FrameMatch match;
     s.stitchMatcher.matchFrame(match, rgba.constBits());
+    // Frames count from 1 after the first; a held frame's number is not kept.
+    for (const DroppedFrame& dropped : match.dropped)
+      noteDropped(dropped.reason == Refusal::Unconfirmed ? -1 : int(s.frameEntries.size()) + 1,
+                  dropped);
+    if (match.status >= 0) s.unplacedSinceLastPlaced = 0;
     FrameLogEntry entry;
     entry.frameMatched = match.status >= 0;
+    entry.subRowMs = match.subRowMs;
     entry.addedRows = match.addedRows;
     entry.trimmedRows = match.trimmedRows;
     entry.matchScore = match.score;
@@ -281,8 +295,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
       return;
     }
     for (const RowRun& run : match.runs) {
-      if (!collectStrip(strips, rgba.constBits(), run.srcRow, run.rows, run.destRow,
-                        run.subRow)) {
+      if (!collectStrip(strips, rgba.constBits(), run.srcRow, run.rows, run.destRow, run.subRow)) {
         setProblem(Problem::OutOfMemory);
         return;
       }
@@ -500,7 +513,8 @@ QImage LongCaptureStitcher::composePreview(const QSize& maxSize) const
       if (n >= 1) spans.push_back({dy, dy + n});
     }
     if (spans.empty()) return QImage();
-    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
+    std::sort(spans.begin(), spans.end(),
+              [](const Span& a, const Span& b) { return a.lo < b.lo; });
     size_t merged = 0;
     for (size_t i = 1; i < spans.size(); ++i) {
       if (spans[i].lo <= spans[merged].hi)
@@ -642,20 +656,65 @@ QString LongCaptureStitcher::problemText() const
   switch (m_state->problem) {
     case Problem::SizeLimit:
       if (!m_state->limitedByHeight)
-        return QCoreApplication::translate(
-            "LongCaptureStitcher", "长截图占用的内存已达到上限，之后滚动的内容没有拼入");
+        return QCoreApplication::translate("LongCaptureStitcher",
+                                           "长截图占用的内存已达到上限，之后滚动的内容没有拼入");
       return QCoreApplication::translate("LongCaptureStitcher",
                                          "长截图已达到 %1 像素高的上限，之后滚动的内容没有拼入")
           .arg(stitchedHeight());
     case Problem::OutOfMemory:
       return QCoreApplication::translate("LongCaptureStitcher", "内存不足，长截图无法完成拼接");
     case Problem::ResolutionChanged:
-      return QCoreApplication::translate(
-          "LongCaptureStitcher", "屏幕分辨率已改变，之后滚动的内容没有拼入");
+      return QCoreApplication::translate("LongCaptureStitcher",
+                                         "屏幕分辨率已改变，之后滚动的内容没有拼入");
     case Problem::None:
       break;
   }
   return QString();
+}
+
+// A frame refused for good is told in the log with why; whether its rows are lost is known
+// only at the end, when the image may cover them after all (a menu dropped open over one view
+// hides nothing that the views before and after did not show).
+void LongCaptureStitcher::noteDropped(int frameIndex, const DroppedFrame& frame)
+{
+  State& s = *m_state;
+  const char* why = frame.reason == Refusal::NoOverlap
+                        ? "nothing stitched matches it"
+                        : "no placement agreed with its overlap, and no later frame confirmed one";
+  QString where;
+  if (frame.located)
+    where = QStringLiteral(" (it would cover rows %1-%2)")
+                .arg(frame.offset)
+                .arg(frame.offset + frame.rows);
+  qCInfo(lcStitch).noquote().nospace()
+      << "long capture: "
+      << (frameIndex < 0 ? QStringLiteral("a frame held from before")
+                         : QStringLiteral("frame %1").arg(frameIndex))
+      << " left out: " << why << where << (frame.blank ? "; it was blank" : "");
+  if (frame.blank) return;
+  if (frame.located)
+    s.droppedSpans.emplace_back(frame.offset, frame.offset + frame.rows);
+  else
+    ++s.unplacedSinceLastPlaced;
+}
+
+bool LongCaptureStitcher::incomplete() const
+{
+  const State& s = *m_state;
+  if (!s.started) return false;
+  const StitchMatcher& m = s.stitchMatcher;
+  if (s.unplacedSinceLastPlaced > 0) return true;
+  auto covered = [&](int lo, int hi) { return lo >= m.canvas.top && hi <= m.canvas.end(); };
+  if (m.holding && !m.heldBlank && !covered(m.heldOffset, m.heldOffset + m.held.rows)) return true;
+  return std::any_of(
+      s.droppedSpans.begin(), s.droppedSpans.end(),
+      [&](const std::pair<int, int>& span) { return !covered(span.first, span.second); });
+}
+
+QString LongCaptureStitcher::incompleteText() const
+{
+  if (!incomplete()) return QString();
+  return QCoreApplication::translate("LongCaptureStitcher", "部分内容未能拼入，长截图可能不完整");
 }
 
 }  // namespace dravik

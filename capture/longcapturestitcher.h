@@ -11,6 +11,8 @@
 
 namespace dravik {
 
+struct DroppedFrame;
+
 // Turns the frames of a scrolling capture into one tall image. The matcher decides where each
 // frame fits and which of its rows are new; the stitcher keeps the colour pixels of those rows
 // as strips and composes them on request. Memory is bounded by a limit on the collected pixels
@@ -31,6 +33,8 @@ class LongCaptureStitcher {
     int trimmedRows = 0;
     double matchScore = -1.0;
     int heightAfter = 0;
+    // Time spent reading the frame between rows (0 when it fitted at whole rows).
+    double subRowMs = 0.0;
   };
 
   enum class Problem {
@@ -85,17 +89,23 @@ class LongCaptureStitcher {
   Problem problem() const;
   // A user-facing sentence for problem(), empty when there is none.
   QString problemText() const;
+  // Whether rows the view showed were left out of the image: a frame was refused for good and
+  // what it showed is not in the image. The capture may then be shorter than the page.
+  bool incomplete() const;
+  // A user-facing sentence for incomplete(), empty when nothing was left out.
+  QString incompleteText() const;
 
  private:
   struct State;
-  bool collectStrip(std::vector<Strip>& into, const uchar* rgba, int srcRow, int rows,
-                    int destRow, double subRow);
+  bool collectStrip(std::vector<Strip>& into, const uchar* rgba, int srcRow, int rows, int destRow,
+                    double subRow);
   void excludeStaticFooter(const QImage& rgba);
   void releaseRowsFrom(int end);
   // Whether one more frame fits; when not, *byHeight tells whether the stitched height is
   // what ran out rather than the collected pixels.
   bool withinLimit(bool* byHeight) const;
   void setProblem(Problem problem);
+  void noteDropped(int frameIndex, const DroppedFrame& frame);
   QImage composeImage(bool release);
 
   std::unique_ptr<State> m_state;

@@ -1109,6 +1109,14 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
     if (estimate.subRow == 0.0 && !atMotion.fitsExactly())
       refineByOverlap(frame, canvas, estimate);
     if (estimate.subRow == 0.0 && atMotion.informative == 0) followFineMotion(estimate, predicted);
+    // A step the window scan found on the overlap is the scroll's as much as one the bands
+    // found: kept at the old pace, the next frames (blank overlaps at a new steady speed) would
+    // be looked for where the page no longer is.
+    const int step = estimate.offset - predicted;
+    if (step != 0 && atMotion.informative > 0 && (failures == 0 || !hasStep)) {
+      lastStep = step;
+      hasStep = true;
+    }
     noteStep(estimate, predicted, failures > 0);
     estimate.found = true;
     return estimate;
@@ -1351,6 +1359,16 @@ bool OffsetSearch::fitsAtWholeRows(const FrameSignature& frame, const StitchCanv
   const OverlapVerdict v = judgeOverlap(frame, canvas, offset, true);
   if (informative) *informative = v.informative;
   return v.rows >= kMinExactRows && v.informative >= kMinVotingRows && v.fitsExactly();
+}
+
+void OffsetSearch::notePlacement(const OffsetEstimate& estimate, int predicted, bool acrossRefused)
+{
+  const int step = estimate.offset - predicted;
+  if (step != 0 && (!acrossRefused || !hasStep)) {
+    lastStep = step;
+    hasStep = true;
+  }
+  noteStep(estimate, predicted, acrossRefused);
 }
 
 OffsetEstimate OffsetSearch::placeConfirmed(const FrameSignature& frame,

@@ -83,6 +83,9 @@ struct OffsetEstimate {
   // The frame's rows from this one on were found not to show the page (a menu opened over
   // them); none of them may join the canvas.
   int pageRowEnd = INT_MAX;
+  // Placed by reading the frame between rows where no whole-row reading fit: the whole-row
+  // tests for bands that do not fit say nothing about it.
+  bool betweenRows = false;
   std::vector<SliceCheck> slices;
 };
 
@@ -174,6 +177,9 @@ struct OffsetSearch {
   // Places a frame refused earlier whose place a later frame confirmed: near offset, where most
   // of its overlap agrees, on rows that carry something. Its step then becomes the motion's.
   // The estimate is not found when the overlap does not bear the placement out.
+  // A placement found outside findOffset (read between rows) becomes the motion's step, as one
+  // findOffset placed would.
+  void notePlacement(const OffsetEstimate& estimate, int predicted, bool acrossRefused);
   OffsetEstimate placeConfirmed(const FrameSignature& frame, const StitchCanvas& canvas,
                                 int offset, int predicted);
 

@@ -5,6 +5,8 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -55,7 +57,7 @@ int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y,
   regionWidth = w;
   regionHeight = h;
   predictedOffset = failureCount = pendingBottom = addedRows = freshLo = freshHi = 0;
-  trimPending = trimMode = refreshedStill = holding = false;
+  trimPending = trimMode = refreshedStill = holding = heldBlank = false;
   held.clear();
   if (!rgba || width < 1 || height < 1 || w < 1 || h < 1) return 0;
   buildFrameSignature(rgba, frameWidth, x, y, w, h, signature);
@@ -160,11 +162,16 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
 
   search.unconfirmedLo = freshLo;
   search.unconfirmedHi = freshHi;
+  const bool wasHolding = holding;
+  const DroppedFrame heldFrame{Refusal::Unconfirmed, true, heldOffset, held.rows, heldBlank};
+  const OffsetSearch::Motion motionBefore = search.motion();
   OffsetEstimate estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);
   const bool refused = !estimate.found || !estimate.plausible;
-  if (refused && placeHeld(out))
-    estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);
+  const bool heldPlaced = refused && placeHeld(out);
+  if (heldPlaced) estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);
   if (!estimate.found || !estimate.plausible) retryWithoutFreshRows(estimate);
+  if (!estimate.found || !estimate.plausible) tryBetweenRows(estimate, out);
+  if (wasHolding && !heldPlaced) out.dropped.push_back(heldFrame);
   const int heldRows = addedRows;
   out.score = estimate.score;
   out.distinctness = estimate.distinctness;
@@ -185,10 +192,25 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
     if (holding) {
       held = signature;
       heldOffset = estimate.offset;
+      heldBlank = signatureBlank();
+    } else {
+      out.dropped.push_back({Refusal::NoOverlap, false, 0, signature.rows, signatureBlank()});
     }
     out.held = holding;
     out.addedRows = heldRows;
     return canvasState();
+  }
+  // A placement the search read between rows gets its fraction from the whole overlap; one at
+  // whole rows costs nothing more.
+  if (!estimate.betweenRows && estimate.pageRowEnd == INT_MAX && estimate.subRow != 0.0) {
+    const double fraction = estimate.subRow;
+    const int whole = estimate.offset;
+    subRowFit.refineFraction(signature, canvas, estimate);
+    if (estimate.offset != whole || estimate.subRow != fraction) {
+      // The motion learnt from the search's reading follows the measured one.
+      search.setMotion(motionBefore);
+      search.notePlacement(estimate, predictedOffset, failureCount > 0);
+    }
   }
   holding = false;
   predictedOffset = estimate.offset;
@@ -214,7 +236,10 @@ std::vector<RowRun> StitchMatcher::place(const OffsetEstimate& estimate)
   // Rows below a band where the overlap stops fitting are not the page's. The rows the last
   // frame brought in are an exception: a picture there may have loaded since, and is taken
   // again below.
-  int rowEnd = search.misfitTail(signature, canvas, estimate.offset);
+  // A reading between rows was judged on all of its overlap, resampled; the whole-row test for
+  // a band that does not fit would find one in any such frame.
+  int rowEnd = estimate.betweenRows ? signature.rows
+                                    : search.misfitTail(signature, canvas, estimate.offset);
   if (rowEnd < signature.rows && freshLo < freshHi && estimate.offset + rowEnd >= freshLo)
     rowEnd = signature.rows;
   rowEnd = std::min(rowEnd, estimate.pageRowEnd);
@@ -295,6 +320,32 @@ void StitchMatcher::retryWithoutFreshRows(OffsetEstimate& estimate)
     estimate = std::move(retry);
   else
     search.setMotion(before);
+}
+
+void StitchMatcher::tryBetweenRows(OffsetEstimate& estimate, FrameMatch& out)
+{
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<int> hints;
+  if (estimate.found) hints.push_back(estimate.offset);
+  const int motion = predictedOffset + (search.hasStep ? search.lastStep : 0);
+  if (std::find(hints.begin(), hints.end(), motion) == hints.end()) hints.push_back(motion);
+  OffsetEstimate fit = subRowFit.fit(signature, canvas, predictedOffset, hints);
+  out.subRowMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+          .count();
+  if (!fit.found) return;
+  search.notePlacement(fit, predictedOffset, failureCount > 0);
+  estimate = std::move(fit);
+}
+
+bool StitchMatcher::signatureBlank() const
+{
+  for (int r = 0; r < signature.rows; ++r) {
+    const uint8_t* cells = signature.luma.data() + size_t(r) * size_t(signature.cols);
+    const auto [lo, hi] = std::minmax_element(cells, cells + signature.cols);
+    if (*hi - *lo >= 6) return false;
+  }
+  return true;
 }
 
 // Pictures on a page often load after they scrolled into view: the frame that brought a row

@@ -3,6 +3,7 @@
 #include "capture/framesignature.h"
 #include "capture/offsetsearch.h"
 #include "capture/stitchcanvas.h"
+#include "capture/subrowfit.h"
 
 #include <QtGlobal>
 
@@ -16,6 +17,26 @@ struct RowRun {
   int rows = 0;
   int destRow = 0;
   double subRow = 0.0;
+};
+
+// Why a frame was left out for good.
+enum class Refusal {
+  None,
+  // Nothing stitched looks like it: the view jumped away, or shows no page.
+  NoOverlap,
+  // The search put it somewhere its overlap did not bear out; held, no later frame confirmed
+  // that it was there.
+  Unconfirmed,
+};
+
+// A frame refused for good, with the canvas rows it would have covered where the search put it.
+struct DroppedFrame {
+  Refusal reason = Refusal::None;
+  bool located = false;
+  int offset = 0;
+  int rows = 0;
+  // It carried nothing (blank rows only): leaving it out loses no content.
+  bool blank = false;
 };
 
 // The outcome of matching one frame. status: -1 rejected, 0 placed without new rows,
@@ -43,6 +64,10 @@ struct FrameMatch {
   std::vector<RowRun> heldRuns;
   // This frame was refused and is held in its turn.
   bool held = false;
+  // Frames left out for good with this one: this frame, or the one held before it.
+  std::vector<DroppedFrame> dropped;
+  // Time spent reading the frame between rows, in milliseconds (0 when not tried).
+  double subRowMs = 0.0;
 };
 
 // Keeps the grey canvas of a scrolling capture, places each new frame on it, decides which of
@@ -75,6 +100,8 @@ struct StitchMatcher {
   bool holding = false;
   int heldOffset = 0;
   FrameSignature held;
+  bool heldBlank = false;
+  SubRowFit subRowFit;
 
   int begin(const uchar* rgba, int frameWidth, int frameHeight, int regionX, int regionY,
             int regionWidth, int regionHeight);
@@ -94,6 +121,9 @@ struct StitchMatcher {
   std::vector<uint8_t> resampled;
   void applyScrollBackTrim(FrameMatch& out, int offset, bool firm);
   void retryWithoutFreshRows(OffsetEstimate& estimate);
+  // Where no whole-row reading fits, a reading between rows may (see SubRowFit).
+  void tryBetweenRows(OffsetEstimate& estimate, FrameMatch& out);
+  bool signatureBlank() const;
   void refreshFreshRows(const OffsetEstimate& estimate, int rowEnd, std::vector<RowRun>& runs);
   void noteFreshRows(const std::vector<RowRun>& runs);
 };

@@ -371,6 +371,10 @@
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
         <translation>Die Bildschirmauflösung hat sich geändert; danach gescrollte Inhalte fehlen</translation>
     </message>
+    <message>
+        <source>部分内容未能拼入，长截图可能不完整</source>
+        <translation>Einige Zeilen ließen sich nicht anfügen; die Scroll-Aufnahme ist möglicherweise unvollständig</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>

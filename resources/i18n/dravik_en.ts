@@ -371,6 +371,10 @@
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
         <translation>The screen resolution changed; content scrolled after that wasn’t added</translation>
     </message>
+    <message>
+        <source>部分内容未能拼入，长截图可能不完整</source>
+        <translation>Some rows could not be joined; the capture may be incomplete</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>

@@ -371,6 +371,10 @@
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
         <translation>La resolución de la pantalla cambió; lo desplazado después no se añadió</translation>
     </message>
+    <message>
+        <source>部分内容未能拼入，长截图可能不完整</source>
+        <translation>Algunas filas no se pudieron unir; la captura con desplazamiento puede estar incompleta</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>

@@ -371,6 +371,10 @@
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
         <translation>La résolution de l’écran a changé ; le contenu défilé ensuite n’a pas été ajouté</translation>
     </message>
+    <message>
+        <source>部分内容未能拼入，长截图可能不完整</source>
+        <translation>Certaines lignes n’ont pas pu être raccordées ; la capture défilante est peut-être incomplète</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>

@@ -371,6 +371,10 @@
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
         <translation>La risoluzione dello schermo è cambiata; il contenuto scorso dopo non è stato aggiunto</translation>
     </message>
+    <message>
+        <source>部分内容未能拼入，长截图可能不完整</source>
+        <translation>Non è stato possibile unire alcune righe; la cattura a scorrimento potrebbe essere incompleta</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>

@@ -371,6 +371,10 @@
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
         <translation>画面の解像度が変わりました。以降にスクロールした内容は含まれていません</translation>
     </message>
+    <message>
+        <source>部分内容未能拼入，长截图可能不完整</source>
+        <translation>一部の内容をつなげられませんでした。スクロールキャプチャは不完全な可能性があります</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>

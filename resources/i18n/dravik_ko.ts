@@ -371,6 +371,10 @@
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
         <translation>화면 해상도가 바뀌었습니다. 이후 스크롤한 내용은 포함되지 않았습니다</translation>
     </message>
+    <message>
+        <source>部分内容未能拼入，长截图可能不完整</source>
+        <translation>일부 내용을 이어 붙이지 못했습니다. 스크롤 캡처가 불완전할 수 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>

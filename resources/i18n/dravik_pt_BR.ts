@@ -371,6 +371,10 @@
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
         <translation>A resolução da tela mudou; o conteúdo rolado depois não foi incluído</translation>
     </message>
+    <message>
+        <source>部分内容未能拼入，长截图可能不完整</source>
+        <translation>Algumas linhas não puderam ser unidas; a captura com rolagem pode estar incompleta</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>

@@ -371,6 +371,10 @@
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
         <translation>Разрешение экрана изменилось; прокрученное дальше не добавлено</translation>
     </message>
+    <message>
+        <source>部分内容未能拼入，长截图可能不完整</source>
+        <translation>Некоторые строки не удалось присоединить; снимок с прокруткой может быть неполным</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>

@@ -371,6 +371,10 @@
         <source>屏幕分辨率已改变，之后滚动的内容没有拼入</source>
         <translation>螢幕解析度已改變，之後滾動的內容沒有拼入</translation>
     </message>
+    <message>
+        <source>部分内容未能拼入，长截图可能不完整</source>
+        <translation>部分內容未能拼入，長截圖可能不完整</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>

@@ -1,5 +1,6 @@
 #include "syntheticpage.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -132,6 +133,87 @@ QImage makeFrame(const QImage& page, const FrameLayout& layout, double scrollY, 
   drawBar(0, layout.headerHeight, QColor(40, 70, 160));
   drawBar(layout.viewportHeight - layout.footerHeight, layout.footerHeight, QColor(60, 60, 60));
   return frame;
+}
+
+// A page drawn at four times the height, as a renderer draws before filtering down: lines of
+// glyph strokes that start and end between rows (x-height, ascenders, descenders), smooth
+// pictures and flat bands.
+QImage makeFinePage(int width, int fineRows, quint32 seed)
+{
+  QImage page(width, fineRows, QImage::Format_ARGB32);
+  page.fill(Qt::white);
+  QRandomGenerator rng(seed);
+  QPainter p(&page);
+  for (int y = 0, block = 0; y < fineRows; ++block) {
+    const int kind = block % 3;
+    if (kind == 0) {
+      const int h = 4 * (160 + int(rng.bounded(240)));
+      for (int base = y + 4 * 16 + int(rng.bounded(4)); base < std::min(y + h, fineRows);
+           base += 4 * 22 + int(rng.bounded(3))) {
+        int x = 16;
+        const int lineEnd = width - 16 - int(rng.bounded(width / 3));
+        while (x < lineEnd) {
+          const int end = std::min(x + 12 + int(rng.bounded(60)), lineEnd);
+          for (int gx = x; gx < end; ++gx) {
+            if (rng.bounded(100) >= 40) continue;
+            const int roll = int(rng.bounded(10));
+            const int top = base - (roll < 2 ? 4 * 12 : 4 * 8) - int(rng.bounded(3));
+            const int bottom = base + (roll == 9 ? 4 * 3 : 0) + int(rng.bounded(3));
+            const int ink = 20 + int(rng.bounded(60));
+            p.fillRect(QRect(gx, top, 1, bottom - top), QColor(ink, ink, ink + 10));
+          }
+          x = end + 6 + int(rng.bounded(6));
+        }
+      }
+      y += h;
+    } else if (kind == 1) {
+      const int h = 4 * (100 + int(rng.bounded(160)));
+      const double fx = 0.01 + rng.generateDouble() * 0.05;
+      const double fy = (0.01 + rng.generateDouble() * 0.05) / 4;
+      const double phase = rng.generateDouble() * 6.28;
+      for (int r = y; r < std::min(y + h, fineRows); ++r) {
+        QRgb* line = reinterpret_cast<QRgb*>(page.scanLine(r));
+        for (int x = 24; x < width - 24; ++x) {
+          const double v = std::sin(x * fx + phase) * std::cos(r * fy - phase);
+          line[x] = qRgb(int(128 + 90 * v), int(110 + 70 * std::sin(r * fy * 1.7 + x * 0.02)),
+                         int(140 - 80 * v));
+        }
+      }
+      y += h;
+    } else {
+      const int h = 4 * (40 + int(rng.bounded(100)));
+      p.fillRect(QRect(0, y + int(rng.bounded(4)), width, h),
+                 QColor::fromHsv(int(rng.bounded(360)), 40, 235));
+      y += h + 4 * 12;
+    }
+  }
+  return page;
+}
+
+// Each row of a view is the mean of four rows of a page drawn at four times the height, from
+// the view's quarter-row phase on: what a renderer that draws finer and filters down shows
+// between two rows. Phase 0 gives the page's own rows.
+QImage boxFilteredView(const QImage& fine, double scroll, int rows)
+{
+  const int first = int(std::lround(scroll * 4));
+  QImage out(fine.width(), rows, QImage::Format_ARGB32);
+  for (int r = 0; r < rows; ++r) {
+    const QRgb* line[4];
+    for (int k = 0; k < 4; ++k)
+      line[k] = reinterpret_cast<const QRgb*>(
+          fine.constScanLine(std::min(first + 4 * r + k, fine.height() - 1)));
+    QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(r));
+    for (int x = 0; x < fine.width(); ++x) {
+      int sum[3] = {0, 0, 0};
+      for (const QRgb* l : line) {
+        sum[0] += qRed(l[x]);
+        sum[1] += qGreen(l[x]);
+        sum[2] += qBlue(l[x]);
+      }
+      o[x] = qRgb((sum[0] + 2) / 4, (sum[1] + 2) / 4, (sum[2] + 2) / 4);
+    }
+  }
+  return out;
 }
 
 QImage pageRows(const QImage& page, int firstRow, int rowCount)

@@ -35,6 +35,14 @@ struct FrameLayout {
 // smooth-scrolling browser shows it between two rows). frameIndex decides the cursor phase.
 QImage makeFrame(const QImage& page, const FrameLayout& layout, double scrollY, int frameIndex);
 
+// A page drawn at four times the height, as a renderer draws before filtering down: lines of
+// glyph strokes that start and end between rows, smooth pictures and flat bands.
+QImage makeFinePage(int width, int fineRows, quint32 seed);
+
+// The view of a fine page scrolled to scroll (in quarter rows): each row the mean of four fine
+// rows from the view's phase on. Phase 0 gives the page's own rows.
+QImage boxFilteredView(const QImage& fine, double scroll, int rows);
+
 // The page's rows that the content area shows at an integer scrollY (for comparison).
 QImage pageRows(const QImage& page, int firstRow, int rowCount);
 

@@ -147,7 +147,6 @@ qint64 addressSpaceInUse()
   return statm.readAll().split(' ').value(0).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
-
 // Pages a matcher finds hard, each built from the text page so that its rows are known.
 enum class Kind { Text, Sparse, Table, Settings, Chat };
 
@@ -204,8 +203,10 @@ QImage hardPage(Kind kind, int width, int height, quint32 seed)
         const bool left = k % 2 == 0;
         const int x = left ? 56 : width / 3;
         p.fillRect(QRect(left ? 12 : width - 44, y, 32, 32), QColor(180, 100, 60));
-        p.fillRect(QRect(x, y, width / 2, h), left ? QColor(235, 235, 240) : QColor(200, 235, 200));
-        p.drawImage(QPoint(x + 8, y + 8), text, QRect(16, (k * 53) % (height - 800), width / 2 - 16, h - 16));
+        p.fillRect(QRect(x, y, width / 2, h),
+                   left ? QColor(235, 235, 240) : QColor(200, 235, 200));
+        p.drawImage(QPoint(x + 8, y + 8), text,
+                    QRect(16, (k * 53) % (height - 800), width / 2 - 16, h - 16));
         y += h + 18 + (k * 7) % 20;
       }
       break;
@@ -263,8 +264,8 @@ void TestLongCaptureStitcher::scrolling_data()
   // A step far larger than the one before is taken when the frame fits exactly; the frame
   // after it overlaps only that one.
   s.scrolls = {0, 40, 260, 400, 560};
-  QTest::newRow("a sudden speed-up that fits exactly") << s << 0 << 560 + 480 << QList<int>()
-                                                       << QRect();
+  QTest::newRow("a sudden speed-up that fits exactly")
+      << s << 0 << 560 + 480 << QList<int>() << QRect();
   s.scrolls = {0, 10, 330, 650, 970, 980, 1300};
   QTest::newRow("large steps after small ones") << s << 0 << 1300 + 480 << QList<int>() << QRect();
 
@@ -309,26 +310,26 @@ void TestLongCaptureStitcher::scrolling_data()
       << caret << 0 << 1920 + 480 << QList<int>() << caret.layout.cursorOnPage;
 
   // Slow steps, then a flick: a wide caret blinks inside the 90 rows that the far frame shares
-  // with the image, so that frame does not fit exactly and is refused. The frames after it
-  // overlap only the refused one; its rows stay at hand until they confirm where it was.
+  // with the image, so that frame does not fit exactly at whole rows. Read on the whole overlap
+  // (the caret's rows set aside as a part that changed) it fits where it is, and is placed
+  // there; were it refused, the frames after it, overlapping only it, would have to confirm it.
   Scenario flick = caret;
   flick.layout.cursorOnPage = QRect(300, 500, 12, 40);
   flick.scrolls = steps(0, 100, 10);
   flick.scrolls << 490 << 790 << 1090;
-  QTest::newRow("a refused flick confirmed by the frame after it")
-      << flick << 0 << 1090 + 480 << QList<int>{11} << flick.layout.cursorOnPage;
-  // The same with the frame after it stepping back by a little: it still overlaps only the
-  // refused frame.
+  QTest::newRow("a flick with a caret in its overlap, then steps on")
+      << flick << 0 << 1090 + 480 << QList<int>() << flick.layout.cursorOnPage;
+  // The same with the frame after it stepping back by a little: it overlaps only the flick.
   flick.scrolls = steps(0, 100, 10);
   flick.scrolls << 490 << 900 << 860 << 1200;
-  QTest::newRow("a refused flick, then a step back onto it")
-      << flick << 0 << 1200 + 480 << QList<int>{11} << flick.layout.cursorOnPage;
+  QTest::newRow("a flick with a caret in its overlap, then a step back onto it")
+      << flick << 0 << 1200 + 480 << QList<int>() << flick.layout.cursorOnPage;
   // Upwards, from the page's end.
   flick.layout.cursorOnPage = QRect(300, 2930, 12, 18);
   flick.scrolls = steps(3000, 2900, -10);
   flick.scrolls << 2510 << 2210 << 1910;
-  QTest::newRow("a refused flick upwards confirmed by the frame after it")
-      << flick << 1910 << 3000 + 480 - 1910 << QList<int>{11} << flick.layout.cursorOnPage;
+  QTest::newRow("a flick upwards with a caret in its overlap")
+      << flick << 1910 << 3000 + 480 - 1910 << QList<int>() << flick.layout.cursorOnPage;
 
   // Steps that leave 100 to 140 rows of overlap: the most textured rows of each frame (a photo)
   // are new, so a band picked for texture alone has nothing on the image to match.
@@ -568,7 +569,8 @@ void TestLongCaptureStitcher::refusedFrameLeavesTheMotionAlone()
     FrameMatch m;
     matcher.matchFrame(m, f.constBits());
     statuses << m.status;
-    if (i == 3) QCOMPARE(matcher.search.lastStep, 20);
+    if (i == 3)
+      QCOMPARE(matcher.search.lastStep, 20);
     else
       QCOMPARE(m.offset, int(s.scrolls[i]));
   }
@@ -663,7 +665,8 @@ void TestLongCaptureStitcher::collectedPixelsLimitIsNotCalledAHeight()
   QCOMPARE(stitcher.stitchedHeight(), 210 + 480);
   // The rows kept past a cut for resampling count as collected, not as height.
   const qint64 collected = stitcher.collectedBytes();
-  QVERIFY2(collected > rowBytes * stitcher.stitchedHeight(), qPrintable(QString::number(collected)));
+  QVERIFY2(collected > rowBytes * stitcher.stitchedHeight(),
+           qPrintable(QString::number(collected)));
   stitcher.setMemoryLimit(rowBytes * (stitcher.stitchedHeight() + 480));
   stitcher.addFrame(frameAt(page, s, s.scrolls.size() - 1));
 
@@ -679,8 +682,9 @@ void TestLongCaptureStitcher::collectedPixelsLimitIsNotCalledAHeight()
 void TestLongCaptureStitcher::allocationFailureIsReported()
 {
 #if defined(__SANITIZE_ADDRESS__)
-  QSKIP("AddressSanitizer reserves terabytes of shadow memory: an address-space limit cannot "
-        "be set just above what the process uses");
+  QSKIP(
+      "AddressSanitizer reserves terabytes of shadow memory: an address-space limit cannot "
+      "be set just above what the process uses");
 #endif
   // Free heap left by the tests before this one can hold the picture without new address
   // space, so the limit would prove nothing: the check runs in a fresh process of this program.
@@ -696,8 +700,7 @@ void TestLongCaptureStitcher::allocationFailureIsReported()
     const QByteArray out = child.readAll();
     if (out.contains("SKIP   : TestLongCaptureStitcher::allocationFailureIsReported"))
       QSKIP(out.constData());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             out.constData());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
     return;
   }
   Scenario s;
@@ -760,16 +763,16 @@ void TestLongCaptureStitcher::previewOfATallNarrowCaptureSamplesTheImage_data()
   QTest::addColumn<QRect>("region");
   QTest::addColumn<QList<double>>("scrolls");
   QTest::addColumn<QSize>("maxSize");
-  QTest::newRow("48 px wide, 5800 rows") << QRect(16, 0, 48, 480) << steps(0, 5300, 150)
-                                        << QSize(264, 800);
+  QTest::newRow("48 px wide, 5800 rows")
+      << QRect(16, 0, 48, 480) << steps(0, 5300, 150) << QSize(264, 800);
   QList<double> back = steps(0, 3000, 150);
   back << steps(2870, 1700, -130) << steps(1850, 5000, 150);
   QTest::newRow("back up and down again: the later strips show")
       << QRect(40, 0, 64, 480) << back << QSize(264, 800);
   QTest::newRow("16 px wide, preview rows far apart")
       << QRect(20, 0, 16, 480) << steps(0, 5300, 150) << QSize(100, 333);
-  QTest::newRow("not shrunk sideways") << QRect(16, 0, 48, 480) << steps(0, 2000, 150)
-                                       << QSize(600, 1200);
+  QTest::newRow("not shrunk sideways")
+      << QRect(16, 0, 48, 480) << steps(0, 2000, 150) << QSize(600, 1200);
 }
 
 // The preview reads only the rows it shows, yet must show exactly what shrinking the full
@@ -853,10 +856,13 @@ void TestLongCaptureStitcher::hardPages_data()
       << Kind::Table << steps(0, 3000, 110) << QList<int>() << 0 << 236;
   QTest::newRow("identical table rows, fast")
       << Kind::Table << steps(0, 3000, 250) << QList<int>() << 0 << 236;
-  QTest::newRow("settings list, steady") << Kind::Settings << steps(0, 3000, 110) << QList<int>() << 0 << 236;
+  QTest::newRow("settings list, steady")
+      << Kind::Settings << steps(0, 3000, 110) << QList<int>() << 0 << 236;
   QTest::newRow("settings list, uneven") << Kind::Settings << uneven << QList<int>() << 0 << 236;
-  QTest::newRow("chat log, uneven, up to 393 rows") << Kind::Chat << uneven << QList<int>() << 0 << 236;
-  QTest::newRow("settings list, slow and uneven") << Kind::Settings << slow << QList<int>() << 0 << 236;
+  QTest::newRow("chat log, uneven, up to 393 rows")
+      << Kind::Chat << uneven << QList<int>() << 0 << 236;
+  QTest::newRow("settings list, slow and uneven")
+      << Kind::Settings << slow << QList<int>() << 0 << 236;
   QTest::newRow("settings list, uneven, another hand")
       << Kind::Settings << otherHand << QList<int>() << 0 << 236;
   // A touchpad's steps: 40, 40, 41, ... Placed by the motion, each frame fits a row short when
@@ -874,8 +880,10 @@ void TestLongCaptureStitcher::hardPages_data()
   QTest::newRow("document with blank stretches, slow and uneven")
       << Kind::Sparse << slow << QList<int>() << 0 << 236;
   // More new rows than overlapping ones, each frame between two page rows.
-  QTest::newRow("chat log, steps of 300.5") << Kind::Chat << steps(0, 3000, 300.5) << QList<int>() << 0 << 236;
-  QTest::newRow("table, steps of 300.5") << Kind::Table << steps(0, 3000, 300.5) << QList<int>() << 0 << 236;
+  QTest::newRow("chat log, steps of 300.5")
+      << Kind::Chat << steps(0, 3000, 300.5) << QList<int>() << 0 << 236;
+  QTest::newRow("table, steps of 300.5")
+      << Kind::Table << steps(0, 3000, 300.5) << QList<int>() << 0 << 236;
   // Into the table 10 rows at a time, then 30: placed one table row back, a frame would fit
   // as well 6 rows above the image's end, which is no reason to think that the page went back
   // up and to cut the rows below.
@@ -953,8 +961,8 @@ void TestLongCaptureStitcher::hardPages()
   s.menuTop = menuTop;
   s.menuGrey = menuGrey;
   const QImage page = hardPage(kind, 640, 4200, 3);
-  const bool whole = std::all_of(scrolls.begin(), scrolls.end(),
-                                 [](double y) { return y == std::floor(y); });
+  const bool whole =
+      std::all_of(scrolls.begin(), scrolls.end(), [](double y) { return y == std::floor(y); });
   const QList<Placement> found = placements(page, s);
   for (int i = 1; i < scrolls.size(); ++i) {
     const Placement& p = found[i - 1];
@@ -975,6 +983,8 @@ void TestLongCaptureStitcher::hardPages()
   LongCaptureStitcher stitcher;
   const QImage image = stitch(stitcher, page, s);
   QCOMPARE(stitcher.problem(), LongCaptureStitcher::Problem::None);
+  // A menu over the view hides nothing that the frames before and after it do not show.
+  QVERIFY(!stitcher.incomplete());
   const double end = scrolls.last() + 480;
   QVERIFY2(image.height() >= std::floor(end) && image.height() <= std::ceil(end),
            qPrintable(QString::number(image.height())));

@@ -6,6 +6,7 @@
 #include "capture/offsetsearch.h"
 #include "capture/stitchcanvas.h"
 #include "capture/stitchmatcher.h"
+#include "capture/subrowfit.h"
 #include "syntheticpage.h"
 
 #include <QRandomGenerator>
@@ -58,6 +59,8 @@ class TestStitchMatcher : public QObject {
   void canvasGrowsWithoutMovingRows();
   void matcherRunsAndTrim();
   void rejectedFramesWidenTheSearch();
+  void readingBetweenRows_data();
+  void readingBetweenRows();
   void copyRegionRowsSwapsRedAndBlue();
   void composeCopiesResamplesAndFills();
 };
@@ -345,6 +348,45 @@ void TestStitchMatcher::composeCopiesResamplesAndFills()
   QCOMPARE(filled, 0);
   QCOMPARE(int(out[0]), 0);
   QCOMPARE(composeStrips(pixels, dest, rows, nullptr, 1, 0, 10, 0, out.data(), false, &filled), 0);
+}
+
+void TestStitchMatcher::readingBetweenRows_data()
+{
+  QTest::addColumn<double>("scroll");
+  QTest::addColumn<bool>("samePage");
+  QTest::newRow("37.5 rows on") << 37.5 << true;
+  QTest::newRow("118.75 rows on") << 118.75 << true;
+  QTest::newRow("a quarter row back") << -0.25 << true;
+  QTest::newRow("whole rows") << 160.0 << true;
+  QTest::newRow("another page") << 60.25 << false;
+}
+
+// A view filtered down at another phase of the page than the canvas: placed to within a third
+// of a row where it is (resampling a filtered view cannot restore the filter's phase exactly,
+// and the least residual lies up to a quarter row off), and a view of another page nowhere.
+void TestStitchMatcher::readingBetweenRows()
+{
+  QFETCH(double, scroll);
+  QFETCH(bool, samePage);
+  const QImage fine = makeFinePage(640, 4 * 1200, 21);
+  const QImage other = makeFinePage(640, 4 * 1200, 22);
+  FrameSignature first, frame;
+  const QImage canvasView = rgba(boxFilteredView(fine, 0, 480));
+  buildFrameSignature(canvasView.constBits(), 640, 0, 0, 640, 480, first);
+  StitchCanvas canvas;
+  canvas.assign(first.luma.data(), first.cols, first.rows);
+  const QImage view = rgba(boxFilteredView(samePage ? fine : other, 20 + scroll, 480));
+  buildFrameSignature(view.constBits(), 640, 0, 0, 640, 480, frame);
+  SubRowFit fit;
+  const OffsetEstimate e = fit.fit(frame, canvas, 0, {});
+  if (!samePage) {
+    QVERIFY2(!e.found, qPrintable(QString::number(e.offset - e.subRow)));
+    return;
+  }
+  QVERIFY2(e.found,
+           qPrintable(QStringLiteral("residual %1 over %2").arg(fit.residual).arg(fit.tolerance)));
+  QVERIFY2(std::fabs(e.offset - e.subRow - (20 + scroll)) <= 0.3,
+           qPrintable(QString::number(e.offset - e.subRow)));
 }
 
 QTEST_GUILESS_MAIN(TestStitchMatcher)
