@@ -3,17 +3,18 @@
 #include "history/capturehistory.h"
 #include "history/historyfiles.h"
 #include "history/historygrid.h"
-#include "history/historywidgets.h"
 #include "history/historymodel.h"
+#include "history/historywidgets.h"
 #include "history/historywindow.h"
-#include "ui/kit/menupanel.h"
 #include "history/mediapreview.h"
 #include "history/zoomview.h"
 #include "historytestutil.h"
 #include "ocr/ocrengine.h"
 #include "ocr/ocrservice.h"
 #include "steps/guidestore.h"
+#include "testkit/ocrstandins.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/kit/menupanel.h"
 #include "ui/kit/modernslider.h"
 
 #include <QLabel>
@@ -348,6 +349,31 @@ class HistoryWindowTest : public QObject {
     w.setIndexingRecord(0);
     QVERIFY(w.ocrHint->text().isEmpty());
     ocr::OcrService::instance().setModelDirFinder(&ocr::OcrEngine::findModelDir);
+  }
+
+  // Stepping on in the viewer replaces the recognition of the picture left, if it still waits:
+  // only the picture shown is read, and the one left stays for the background indexing.
+  void viewerStepReplacesTheWaitingRecognition()
+  {
+    testkit::StandInOcrModels models;
+    const QList<HistoryRecord> added = addImages(2);
+    HistoryWindow w(lib(), lightTheme());
+    w.show();
+    testkit::OcrGate gate;
+    w.openViewer(added.first().id);
+    QTRY_COMPARE(w.ocrRequestedId, added.first().id);
+    w.openViewer(added.last().id);
+    QTRY_COMPARE(w.ocrRequestedId, added.last().id);
+    gate.open();
+    QTRY_COMPARE(w.ocrRequestedId, 0);
+    QCOMPARE(gate.read(), (QList<QSize>{testkit::OcrGate::kHolder, QSize(41, 30)}));
+    const auto ocrStateOf = [this](qint64 id) {
+      for (const HistoryRecord& r : CaptureHistory(lib()).records())
+        if (r.id == id) return r.ocrState;
+      return QStringLiteral("gone");
+    };
+    QTRY_COMPARE(ocrStateOf(added.last().id), QStringLiteral("done"));
+    QCOMPARE(ocrStateOf(added.first().id), QString());
   }
 
   void onlyWebAddressesAreOpened()
