@@ -150,7 +150,8 @@ void TextShape::paint(QPainter& painter, const ShapePaintContext&) const
   }
 
   if (selected) {
-    const double d = 1.0;
+    // Like every other shape's marks: the image editor shrinks them by its zoom.
+    const double d = handleScale;
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(120, 186, 255, 235), 1.2 * d));
     painter.drawRoundedRect(QRectF(-w / 2, -h / 2, w, h), 6 * d, 6 * d);

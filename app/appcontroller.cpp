@@ -211,6 +211,7 @@ void AppController::start()
     m_windowStateTimer->setInterval(400);
     connect(m_windowStateTimer, &QTimer::timeout, this, &AppController::refreshAppWindowState);
     m_windowStateTimer->start();
+    startCloudRefresh();
 
     m_historyPruneTimer = new QTimer(this);
     m_historyPruneTimer->setInterval(24 * 60 * 60 * 1000);

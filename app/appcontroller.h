@@ -426,11 +426,15 @@ class AppController : public QObject {
 
  private:
   void createOnlineServices(AppServices& services);
+  // The cloud item list's refresh 8 s after start and every 5 min.
+  void startCloudRefresh();
   void startFileUpload(const QString& path, const QString& name);
   void onUploadStarted(const QString& name);
   void setTrayUploadProgress(double progress, bool done);
   void showUploadDone(const QStringList& links);
   void showFloatingCard(QWidget* card);
+  // A notice on the status card, unless a running upload owns the card: false then.
+  bool showCardNotice(const QString& title, const QString& detail);
   // Hands out the record's live link for this content again, or reports its permanent
   // refusal; false when a new upload is needed.
   // With linkOut the live link is handed back instead of reported; a refusal clears the batch.

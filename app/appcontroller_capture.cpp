@@ -120,6 +120,8 @@ void AppController::startStitchCapture()
 
 void AppController::startLongCapture()
 {
+  // An overlay opened now would end up in the video being recorded.
+  if (m_recordSession) return;
   if (m_captureRequested || !m_overlays.isEmpty()) {
     for (ui::CaptureOverlay* o : captureOverlays()) o->setAutoLongCapture(true);
     return;
@@ -130,6 +132,7 @@ void AppController::startLongCapture()
 
 void AppController::startOcrCapture()
 {
+  if (m_recordSession) return;
   if (m_captureRequested || !m_overlays.isEmpty()) {
     for (ui::CaptureOverlay* o : captureOverlays()) o->setAutoOcr(true);
     return;

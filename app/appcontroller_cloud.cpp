@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHostInfo>
+#include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QScreen>
@@ -42,6 +43,8 @@
 
 #include <cmath>
 #include <optional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 namespace dravik {
 
@@ -115,14 +118,20 @@ void AppController::createOnlineServices(AppServices& services)
     if (m_uploadCard && m_uploadCard->isVisible()) m_uploadCard->setProgress(fraction);
     if (m_trayUploadProgress >= 0 && !m_trayUploadDone) setTrayUploadProgress(fraction, false);
   });
-  // The stored items are reloaded now and then while signed in, so links taken down or
-  // changed elsewhere reach the history.
+}
+
+void AppController::startCloudRefresh()
+{
+  // The stored items are reloaded soon after start and then now and then, so links taken down
+  // or changed elsewhere reach the history.
+  const auto refresh = [this] {
+    if (m_cloudService) m_cloudService->refreshItems();
+  };
   m_cloudRefreshTimer = new QTimer(this);
   m_cloudRefreshTimer->setInterval(5 * 60 * 1000);
-  connect(m_cloudRefreshTimer, &QTimer::timeout, this, [this] {
-    if (m_accountService->isSignedIn()) m_cloudService->refreshItems();
-  });
+  connect(m_cloudRefreshTimer, &QTimer::timeout, this, refresh);
   m_cloudRefreshTimer->start();
+  QTimer::singleShot(8000, this, refresh);
 }
 
 ui::BusyCard* AppController::ensureUploadCard()
@@ -264,6 +273,18 @@ void AppController::showFloatingCard(QWidget* card)
     busy->placeTopRight(screen->availableGeometry(), 16);
   card->show();
   card->raise();
+}
+
+bool AppController::showCardNotice(const QString& title, const QString& detail)
+{
+  // A running upload owns the card: its progress and cancel stay.
+  if (m_cloudService && m_cloudService->isBusy()) return false;
+  ui::BusyCard* card = ensureUploadCard();
+  card->setCancelable(false);
+  card->setLinkActions(false);
+  card->showNotice(title, detail);
+  showFloatingCard(card);
+  return true;
 }
 
 void AppController::setTrayUploadProgress(double progress, bool done)
@@ -525,11 +546,18 @@ void AppController::onCloudFinished(const cloud::UploadResult& result)
     return;
   }
   if (result.error == QLatin1String("cancelled")) return;
-  ui::BusyCard* card = ensureUploadCard();
-  card->setCancelable(false);
-  card->setLinkActions(false);
-  card->showError(tr("上传失败"), cloud::shareErrorText(result.error, 0));
-  showFloatingCard(card);
+  const QString message = cloud::shareErrorText(result.error, 0);
+  if (busy) {
+    // The card belongs to the running upload, with its progress and cancel.
+    showTrayNotice(tr("分享失败"), message, true, 5000);
+  } else {
+    ui::BusyCard* card = ensureUploadCard();
+    card->setCancelable(false);
+    card->setLinkActions(false);
+    card->showError(tr("上传失败"), message);
+    showFloatingCard(card);
+  }
+  qCWarning(lcApp).noquote() << QStringLiteral("云分享失败：") + result.error;
   if (result.error == QLatin1String("not_signed_in") ||
       result.error == QLatin1String("session_expired")) {
     showSettings();

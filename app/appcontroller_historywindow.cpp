@@ -178,8 +178,9 @@ void AppController::indexHistoryNow()
 
 void AppController::indexNextHistory()
 {
+  // Recognition would compete with the recorder for the whole recording.
   if (m_historyIndexId != 0 || !settings().historyOcrIndex || !ocr::OcrEngine::isAvailable() ||
-      captureBusy())
+      captureBusy() || m_recordSession)
     return;
   HistoryRecord candidate;
   for (const HistoryRecord& r : CaptureHistory(m_historyDir).records()) {

@@ -245,7 +245,8 @@ void AppController::saveFailed(const QImage& image, const FilenameContext& conte
 void AppController::notifySaved(const QString& path)
 {
   showTrayNotice(tr("已保存"), path, false, 3000);
-  m_lastSavedPath = path;
+  // Without a tray host the card is the only word the user gets that the file is written.
+  if (showCardNotice(tr("已保存"), QDir::toNativeSeparators(path))) m_lastSavedPath = path;
 }
 
 }  // namespace dravik

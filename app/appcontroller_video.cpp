@@ -3,8 +3,6 @@
 
 #include "app/appcontroller.h"
 
-#include "cloud/busycard.h"
-#include "cloud/icloudservice.h"
 #include "history/capturehistory.h"
 #include "platform/iwindowcontroller.h"
 #include "ui/dialogs/dialogs.h"
@@ -78,15 +76,7 @@ ui::VideoEditWindow* AppController::prepareVideoWindow()
   });
   connect(window, &ui::VideoEditWindow::exported, this, [this](const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    if (m_cloudService && m_cloudService->isBusy()) {
-      showTrayNotice(tr("导出完成"), name, false, 3000);
-      return;
-    }
-    ui::BusyCard* card = ensureUploadCard();
-    card->setCancelable(false);
-    card->setLinkActions(false);
-    card->showNotice(tr("导出完成"), name);
-    showFloatingCard(card);
+    if (!showCardNotice(tr("导出完成"), name)) showTrayNotice(tr("导出完成"), name, false, 3000);
   });
   m_videoWindow = window;
   return window;

@@ -408,6 +408,7 @@ class CaptureOverlay : public QWidget {
   QMap<int, QPair<int, int>> m_ocrBaseSelection;
   QPair<int, int> m_ocrAnchor{-1, 0};
   quint64 m_ocrGeneration = 0;
+  QRectF m_ocrRect;  // the region of the newest recognition request
   int m_ocrHoverLine = -1;
   bool m_ocrSelectionFromPanel = false;
   OcrPanel* m_ocrPanel = nullptr;
@@ -417,6 +418,8 @@ class CaptureOverlay : public QWidget {
   QRectF m_snapLinesRect;
   QList<QRectF> m_snapLines;
   bool m_snapLinesBusy = false;
+  QRectF m_snapLinesPendingRect;
+  quint64 m_snapLinesRequest = 0;
   quint64 m_imageGeneration = 0;
 
   bool m_toolbarCompact = false;

@@ -640,8 +640,11 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
   }
   if (k == Qt::Key_C && noModifier && m_pointerInside && m_editor.tool() == ToolNone) {
     const QString text = colorText(colorAt(m_lastPointer));
-    copyTextToClipboard(text);
-    emit colorCopied(text);
+    // The session ends on a copied colour; a failed copy keeps it so the user can try again.
+    if (copyTextToClipboard(text))
+      emit colorCopied(text);
+    else
+      showToast(tr("无法写入剪贴板，请再试一次"));
     return;
   }
   // Arrow keys nudge the selection by one logical pixel (ten with Shift); with Ctrl they move

@@ -39,7 +39,8 @@ OcrAnswer toAnswer(const ocr::OcrResult& r)
 
 void CaptureOverlay::runOcr()
 {
-  if (m_ocrBusy) return;
+  // The same region is being read already; another region takes the place of the one waiting.
+  if (m_ocrBusy && m_selection == m_ocrRect) return;
   if (!(m_selection.width() > 10 && m_selection.height() > 10)) {
     showToast(tr("请先拖拽选定识别区域"));
     return;
@@ -59,14 +60,19 @@ void CaptureOverlay::runOcr()
   const QImage crop = renderAnnotatedCrop(m_screenImage, rect, nullptr);
   const double scale = rect.width() > 0 && !crop.isNull() ? crop.width() / rect.width() : 1.0;
   m_ocrBusy = true;
+  m_ocrRect = rect;
   const quint64 generation = ++m_ocrGeneration;
-  ocr::OcrService::instance().recognize(crop, this,
-                                        [this, rect, scale, generation](const ocr::OcrResult& r) {
-                                          // An answer about a screenshot that was replaced
-                                          // meanwhile describes text that is no longer shown.
-                                          if (generation != m_ocrGeneration) return;
-                                          applyOcrResult(rect, scale, toAnswer(r));
-                                        });
+  ocr::OcrService::Options options;
+  options.replaces = QStringLiteral("text");
+  ocr::OcrService::instance().recognize(
+      crop, this,
+      [this, rect, scale, generation](const ocr::OcrResult& r) {
+        // An answer about another region, or a screenshot replaced meanwhile, describes text
+        // that is no longer asked for; the busy state waits for the newest request's answer.
+        if (generation != m_ocrGeneration) return;
+        applyOcrResult(rect, scale, toAnswer(r));
+      },
+      options);
 }
 
 void CaptureOverlay::applyOcrResult(const QRectF& rect, double scale, const OcrAnswer& answer)
@@ -135,7 +141,10 @@ void CaptureOverlay::copyOcrText()
             m_ocrLines[it.key()].text.mid(it.value().first, it.value().second - it.value().first));
     }
   }
-  copyTextToClipboard(parts.join(QLatin1Char('\n')));
+  if (!copyTextToClipboard(parts.join(QLatin1Char('\n')))) {
+    showToast(tr("无法写入剪贴板，请再试一次"));
+    return;
+  }
   showToast(m_ocrSelection.isEmpty() ? tr("已复制全部文字") : tr("已复制所选文字"));
 }
 
@@ -333,7 +342,7 @@ void CaptureOverlay::ensureSnapLines()
 {
   if (m_editor.tool() != ToolMarker || m_editor.markerMode() != MarkerFreehand ||
       !m_editor.smartMarker() || !hasSelection() || m_selection.width() <= 10 ||
-      m_selection.height() <= 10 || m_snapLinesBusy)
+      m_selection.height() <= 10 || (m_snapLinesBusy && m_snapLinesPendingRect == m_selection))
     return;
   if (!m_snapLinesRect.isNull() && m_snapLinesRect == m_selection) return;
   if (!ocr::OcrEngine::isAvailable()) {
@@ -345,12 +354,19 @@ void CaptureOverlay::ensureSnapLines()
   if (crop.isNull() || rect.width() <= 0) return;
   const double scale = crop.width() / rect.width();
   m_snapLinesBusy = true;
+  m_snapLinesPendingRect = rect;
   const quint64 generation = m_imageGeneration;
-  ocr::OcrService::instance().recognize(crop, this,
-                                        [this, rect, scale, generation](const ocr::OcrResult& r) {
-                                          if (generation != m_imageGeneration) return;
-                                          applySnapLineResult(rect, scale, toAnswer(r));
-                                        });
+  const quint64 request = ++m_snapLinesRequest;
+  ocr::OcrService::Options options;
+  options.replaces = QStringLiteral("snap lines");
+  ocr::OcrService::instance().recognize(
+      crop, this,
+      [this, rect, scale, generation, request](const ocr::OcrResult& r) {
+        // Lines of a region or screenshot left meanwhile: a newer request is on its way.
+        if (generation != m_imageGeneration || request != m_snapLinesRequest) return;
+        applySnapLineResult(rect, scale, toAnswer(r));
+      },
+      options);
 }
 
 void CaptureOverlay::applySnapLineResult(const QRectF& rect, double scale, const OcrAnswer& answer)

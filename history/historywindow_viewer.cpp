@@ -311,25 +311,32 @@ void HistoryWindow::runViewerOcr(const HistoryRecord& record)
 {
   const qint64 id = record.id;
   updateOcrHint(record);
-  ocr::OcrService::instance().recognize(viewerImage, this, [this, id](const ocr::OcrResult& res) {
-    if (ocrRequestedId == id) ocrRequestedId = 0;
-    if (!recognitionRan(res)) {
-      // Nothing was recognised, so nothing is stored; this window does not ask again.
-      ocrSkippedIds.insert(id);
-      if (viewerId == id) updateOcrHint(currentRecord());
-      return;
-    }
-    const QString text = res.ok ? res.fullText() : QString();
-    const QString state = res.ok ? QStringLiteral("done") : QStringLiteral("failed");
-    {
-      QMutexLocker lock(&historyMutex());
-      CaptureHistory(root).update(id, [text, state](HistoryRecord& r) {
-        r.ocrText = text;
-        r.ocrState = state;
-      });
-    }
-    reload();
-  });
+  // The picture shown next replaces one still waiting: nobody looks at that one any more, and
+  // the background indexing reads it later.
+  ocr::OcrService::Options options;
+  options.replaces = QStringLiteral("viewer");
+  ocr::OcrService::instance().recognize(
+      viewerImage, this,
+      [this, id](const ocr::OcrResult& res) {
+        if (ocrRequestedId == id) ocrRequestedId = 0;
+        if (!recognitionRan(res)) {
+          // Nothing was recognised, so nothing is stored; this window does not ask again.
+          ocrSkippedIds.insert(id);
+          if (viewerId == id) updateOcrHint(currentRecord());
+          return;
+        }
+        const QString text = res.ok ? res.fullText() : QString();
+        const QString state = res.ok ? QStringLiteral("done") : QStringLiteral("failed");
+        {
+          QMutexLocker lock(&historyMutex());
+          CaptureHistory(root).update(id, [text, state](HistoryRecord& r) {
+            r.ocrText = text;
+            r.ocrState = state;
+          });
+        }
+        reload();
+      },
+      options);
 }
 
 }  // namespace dravik::ui

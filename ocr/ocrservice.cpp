@@ -68,11 +68,19 @@ void OcrService::recognize(const QImage& image, QObject* context,
   });
 }
 
+void OcrService::setReaderForTests(std::function<OcrResult(const QImage&)> reader)
+{
+  std::lock_guard<std::mutex> lock(m_queueMutex);
+  m_reader = std::move(reader);
+}
+
 void OcrService::runNext()
 {
   Request request;
+  std::function<OcrResult(const QImage&)> reader;
   {
     std::lock_guard<std::mutex> lock(m_queueMutex);
+    reader = m_reader;
     std::deque<Request>& queue = m_userQueue.empty() ? m_backgroundQueue : m_userQueue;
     if (queue.empty())
       return;
@@ -89,7 +97,7 @@ void OcrService::runNext()
   // is only tested here; the object itself lives on the GUI thread.
   if (!request.context)
     return;
-  OcrResult result = recognizeSync(request.image);
+  OcrResult result = reader ? reader(request.image) : recognizeSync(request.image);
   QMetaObject::invokeMethod(
       this,
       [guard = request.context, callback = std::move(request.callback),

@@ -48,9 +48,12 @@ class OcrService : public QObject {
 
   // Test seam: where the models are looked for (OcrEngine::findModelDir by default).
   void setModelDirFinder(std::function<QString()> finder) { m_finder = std::move(finder); }
+  // Test seam: what reads each queued request in place of the engine (empty: the engine).
+  void setReaderForTests(std::function<OcrResult(const QImage&)> reader);
 
  private:
   std::function<QString()> m_finder = &OcrEngine::findModelDir;
+  std::function<OcrResult(const QImage&)> m_reader;  // guarded by m_queueMutex
   OcrEngine m_engine;
   QString m_lastError;
   bool m_loadAttempted = false;

@@ -1378,6 +1378,10 @@
         <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
         <translation>Dravik-Aufnahmen / Videos (*.dravik *.mp4 *.mov)</translation>
     </message>
+    <message>
+        <source>分享失败</source>
+        <translation>Teilen fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -2274,6 +2278,10 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
     <message>
         <source>已复制所选文字</source>
         <translation>Ausgewählter Text kopiert</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Zwischenablage nicht beschreibbar – bitte erneut versuchen</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,10 @@
         <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
         <translation>Dravik recordings / videos (*.dravik *.mp4 *.mov)</translation>
     </message>
+    <message>
+        <source>分享失败</source>
+        <translation>Sharing failed</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -2274,6 +2278,10 @@ Quit Dravik, then install it with your system’s package tool.</translation>
     <message>
         <source>已复制所选文字</source>
         <translation>Selected text copied</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Couldn’t write to the clipboard. Please try again</translation>
     </message>
 </context>
 <context>

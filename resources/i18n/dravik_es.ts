@@ -1378,6 +1378,10 @@
         <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
         <translation>Grabaciones de Dravik / vídeos (*.dravik *.mp4 *.mov)</translation>
     </message>
+    <message>
+        <source>分享失败</source>
+        <translation>Error al compartir</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -2274,6 +2278,10 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
     <message>
         <source>已复制所选文字</source>
         <translation>Texto seleccionado copiado</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>No se pudo escribir en el portapapeles. Inténtalo de nuevo</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,10 @@
         <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
         <translation>Enregistrements Dravik / vidéos (*.dravik *.mp4 *.mov)</translation>
     </message>
+    <message>
+        <source>分享失败</source>
+        <translation>Échec du partage</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -2274,6 +2278,10 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
     <message>
         <source>已复制所选文字</source>
         <translation>Texte sélectionné copié</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Impossible d’écrire dans le presse-papiers. Réessayez</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,10 @@
         <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
         <translation>Registrazioni Dravik / video (*.dravik *.mp4 *.mov)</translation>
     </message>
+    <message>
+        <source>分享失败</source>
+        <translation>Condivisione non riuscita</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -2274,6 +2278,10 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
     <message>
         <source>已复制所选文字</source>
         <translation>Testo selezionato copiato</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Impossibile scrivere negli appunti. Riprova</translation>
     </message>
 </context>
 <context>

@@ -1372,6 +1372,10 @@
         <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
         <translation>Dravik 録画 / 動画 (*.dravik *.mp4 *.mov)</translation>
     </message>
+    <message>
+        <source>分享失败</source>
+        <translation>共有に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -2268,6 +2272,10 @@ Dravik を終了してから、システムのパッケージツールでイン�
     <message>
         <source>已复制所选文字</source>
         <translation>選択した文字をコピーしました</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>クリップボードに書き込めませんでした。もう一度お試しください</translation>
     </message>
 </context>
 <context>

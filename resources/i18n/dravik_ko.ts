@@ -1372,6 +1372,10 @@
         <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
         <translation>Dravik 녹화 / 동영상 (*.dravik *.mp4 *.mov)</translation>
     </message>
+    <message>
+        <source>分享失败</source>
+        <translation>공유 실패</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -2268,6 +2272,10 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     <message>
         <source>已复制所选文字</source>
         <translation>선택한 텍스트를 복사했습니다</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>클립보드에 쓸 수 없습니다. 다시 시도하세요</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,10 @@
         <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
         <translation>Gravações do Dravik / vídeos (*.dravik *.mp4 *.mov)</translation>
     </message>
+    <message>
+        <source>分享失败</source>
+        <translation>Falha ao compartilhar</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -2274,6 +2278,10 @@ Saia do Dravik e instale-a com o gerenciador de pacotes do seu sistema.</transla
     <message>
         <source>已复制所选文字</source>
         <translation>Texto selecionado copiado</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Não foi possível gravar na área de transferência. Tente de novo</translation>
     </message>
 </context>
 <context>

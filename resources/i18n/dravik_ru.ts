@@ -1384,6 +1384,10 @@
         <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
         <translation>Записи Dravik / видео (*.dravik *.mp4 *.mov)</translation>
     </message>
+    <message>
+        <source>分享失败</source>
+        <translation>Не удалось поделиться</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -2280,6 +2284,10 @@
     <message>
         <source>已复制所选文字</source>
         <translation>Выделенный текст скопирован</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Не удалось записать в буфер обмена. Попробуйте ещё раз</translation>
     </message>
 </context>
 <context>

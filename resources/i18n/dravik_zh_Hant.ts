@@ -1372,6 +1372,10 @@
         <source>Dravik 录制 / 视频 (*.dravik *.mp4 *.mov)</source>
         <translation>Dravik 錄製 / 影片 (*.dravik *.mp4 *.mov)</translation>
     </message>
+    <message>
+        <source>分享失败</source>
+        <translation>分享失敗</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -2268,6 +2272,10 @@
     <message>
         <source>已复制所选文字</source>
         <translation>已複製所選文字</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>無法寫入剪貼簿，請再試一次</translation>
     </message>
 </context>
 <context>

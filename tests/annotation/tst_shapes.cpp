@@ -435,6 +435,43 @@ class TstShapes : public QObject {
     QVERIFY(qFuzzyCompare(t.w, t.contentWidth()));
   }
 
+  // The image editor draws at 1 / zoom: every selected shape's frame and handles shrink with
+  // it, so that they keep their size on screen. probe: a point the marks reach at full size only.
+  void selectionMarksFollowTheEditorsZoom_data()
+  {
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<QPoint>("probe");
+    QTest::newRow("rectangle, corner bracket") << false << QPoint(151, 56);
+    QTest::newRow("text, corner handle") << true << QPoint(166, 120);
+    QTest::newRow("text, edge handle") << true << QPoint(166, 90);
+  }
+  void selectionMarksFollowTheEditorsZoom()
+  {
+    QFETCH(bool, text);
+    QFETCH(QPoint, probe);
+    RectShape rect;
+    rect.setDragPoints(60, 60, 160, 120);
+    TextShape label;
+    label.x = 60;
+    label.y = 60;
+    label.w = 100;
+    label.h = 60;
+    BaseShape& shape = text ? static_cast<BaseShape&>(label) : static_cast<BaseShape&>(rect);
+    shape.selected = true;
+    const auto alphaAt = [&](double scale) {
+      QImage image = canvas(260, 200, Qt::transparent);
+      handleScale = scale;
+      {
+        QPainter p(&image);
+        shape.paint(p, ShapePaintContext());
+      }
+      handleScale = 1.0;
+      return image.pixelColor(probe).alpha();
+    };
+    QVERIFY(alphaAt(1.0) > 0);
+    QCOMPARE(alphaAt(0.5), 0);
+  }
+
   void textHandles()
   {
     TextShape t;

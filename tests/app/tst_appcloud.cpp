@@ -2,38 +2,41 @@
 // that leave the running upload alone, and temporary files.
 #include "account/accountmanager.h"
 #include "account/iaccountservice.h"
+#include "app/appcontroller.h"
+#include "app/controllerutils.h"
+#include "cloud/busycard.h"
 #include "cloud/cloudservice.h"
+#include "cloud/errortexts.h"
+#include "cloud/feedbackdialog.h"
+#include "cloud/icloudservice.h"
+#include "core/appversion.h"
+#include "core/settingsstore.h"
+#include "history/capturehistory.h"
 #include "net/accountclient.h"
 #include "net/apiclient.h"
 #include "net/cloudclient.h"
+#include "platform/iglobalhotkey.h"
+#include "platform/iscreencapturer.h"
 #include "platform/isecurestore.h"
 #include "servicefixture.h"
 #include "steps/guidestore.h"
-#include "app/appcontroller.h"
-#include "cloud/busycard.h"
-#include "cloud/feedbackdialog.h"
-#include "cloud/errortexts.h"
-#include "cloud/icloudservice.h"
-#include "app/controllerutils.h"
-#include "core/settingsstore.h"
-#include "history/capturehistory.h"
-#include "platform/iglobalhotkey.h"
-#include "platform/iscreencapturer.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "video/videoeditwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -202,12 +205,12 @@ class TestAppCloud : public QObject {
   std::unique_ptr<SettingsStore> m_store;
   ManualCloud* m_cloud = nullptr;
 
-  std::unique_ptr<AppController> make()
+  std::unique_ptr<AppController> make(bool tray = false)
   {
     AppServices services;
     services.capturer = std::make_unique<NoCapturer>();
     services.hotkeys = std::make_unique<NoHotkeys>();
-    services.trayEnabled = false;
+    services.trayEnabled = tray;
     services.historyDir = m_dir.filePath("history");
     services.accountService = std::make_unique<SignedIn>();
     auto cloud = std::make_unique<ManualCloud>();
@@ -285,23 +288,124 @@ class TestAppCloud : public QObject {
     QCOMPARE(controller->trayUploadProgress(), -1.0);
   }
 
+  // A request refused because an upload runs is told in the tray and the log; the running
+  // upload keeps its card, progress and cancel, and its files.
+  void refusalLeavesTheRunningUploadAlone_data()
+  {
+    QTest::addColumn<QString>("road");
+    QTest::newRow("file") << "file";
+    QTest::newRow("history records") << "records";
+    QTest::newRow("image") << "image";
+  }
   void refusalLeavesTheRunningUploadAlone()
   {
+    QFETCH(QString, road);
     auto controller = make();
     const QString first = makeFile("first.pdf");
     const QString second = makeFile("second.pdf");
     controller->shareFile(first, true);
     QVERIFY(m_cloud->running);
-    controller->shareFile(second, true);
-    QVERIFY(!QFile::exists(second));  // the refused temporary file goes
-    QVERIFY(QFile::exists(first));    // the running one stays until its upload ends
     ui::BusyCard* card = controller->ensureUploadCard();
-    QCOMPARE(card->look(), ui::BusyCard::Look::Error);
-    QCOMPARE(card->detail(), cloud::shareErrorText(QStringLiteral("busy"), 0));
+    emit m_cloud->progress(0.25);
+    QTest::ignoreMessage(QtWarningMsg, "云分享失败：busy");
+    if (road == "file") {
+      controller->shareFile(second, true);
+      QVERIFY(!QFile::exists(second));  // the refused temporary file goes
+    } else if (road == "records") {
+      controller->shareHistoryRecords({addImage(Qt::red)});
+    } else {
+      QImage image(6, 6, QImage::Format_RGB32);
+      image.fill(Qt::blue);
+      controller->shareImage(image);
+    }
+    QVERIFY(card->isVisible());
+    QCOMPARE(card->look(), ui::BusyCard::Look::Busy);
+    QVERIFY(card->isCancelable());
+    QCOMPARE(card->progress(), 0.25);
+    QVERIFY(QFile::exists(first));  // the running one stays until its upload ends
     m_cloud->finish(false, QStringLiteral("network"));
     QVERIFY(!QFile::exists(first));
+    QCOMPARE(card->look(), ui::BusyCard::Look::Error);
     QCOMPARE(card->detail(), cloud::shareErrorText(QStringLiteral("network"), 0));
     QCOMPARE(controller->trayUploadProgress(), -1.0);
+  }
+
+  // A save says so on the status card with the file's path, unless an upload owns the card.
+  void savedFileIsShownOnTheCard_data()
+  {
+    QTest::addColumn<bool>("uploading");
+    QTest::newRow("idle") << false;
+    QTest::newRow("upload running") << true;
+  }
+  void savedFileIsShownOnTheCard()
+  {
+    QFETCH(bool, uploading);
+    SettingsConfig c = m_store->config();
+    c.saveToSpecifiedPath = true;
+    c.savePath = m_dir.filePath(QStringLiteral("saved ") + QTest::currentDataTag());
+    c.imageFormat = QStringLiteral("png");
+    m_store->update(c);
+    auto restore = qScopeGuard([this] {
+      SettingsConfig back = m_store->config();
+      back.saveToSpecifiedPath = false;
+      m_store->update(back);
+    });
+    auto controller = make();
+    ui::BusyCard* card = controller->ensureUploadCard();
+    if (uploading) {
+      controller->shareFile(makeFile("running.pdf"));
+      emit m_cloud->progress(0.5);
+    }
+    QImage image(17, 9, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    controller->saveImage(image, {}, false, nullptr);
+    const QStringList written = QDir(c.savePath).entryList(QDir::Files);
+    QCOMPARE(written.size(), 1);
+    const QString path = QDir(c.savePath).filePath(written.first());
+    QVERIFY(card->isVisible());
+    if (uploading) {
+      QCOMPARE(card->look(), ui::BusyCard::Look::Busy);
+      QVERIFY(card->isCancelable());
+      QCOMPARE(card->progress(), 0.5);
+      QVERIFY(controller->lastSavedPath().isEmpty());
+      return;
+    }
+    QCOMPARE(card->look(), ui::BusyCard::Look::Notice);
+    QCOMPARE(card->title(), QStringLiteral("已保存"));
+    QCOMPARE(card->detail(), QDir::toNativeSeparators(path));
+    QVERIFY(!card->isCancelable());
+    QVERIFY(!card->hasLinkActions());
+    QCOMPARE(controller->lastSavedPath(), path);
+    const QString shots = qEnvironmentVariable("DRAVIK_SHELL_SHOTS");
+    if (!shots.isEmpty()) card->grab().save(shots + "/saved-card.png");
+  }
+
+  // With the tray the cloud list is read 8 s after start and then every five minutes; without
+  // it (a command-line run) the list is never read on a timer.
+  void cloudListIsReadSoonAfterStart()
+  {
+    SettingsConfig c = m_store->config();
+    c.welcomeShownVersion = appVersion();
+    m_store->update(c);
+    auto quiet = make();
+    ManualCloud* quietCloud = m_cloud;
+    auto tray = make(true);
+    QElapsedTimer clock;
+    clock.start();
+    quiet->start();
+    tray->start();
+    QCOMPARE(m_cloud->refreshes, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_cloud->refreshes, 1, 15000);
+    QVERIFY(clock.elapsed() >= 7900);
+    QCOMPARE(quietCloud->refreshes, 0);
+    const auto periodic = [](QObject* controller) {
+      for (QTimer* timer :
+           controller->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        if (timer->isActive() && timer->interval() == 5 * 60 * 1000) return true;
+      return false;
+    };
+    QVERIFY(periodic(tray.get()));
+    QVERIFY(!periodic(quiet.get()));
   }
 
   void liveLinkOfTheSameContentIsHandedOutAgain()

@@ -5,13 +5,14 @@
 #include "core/settingsstore.h"
 #include "editor/editwindow.h"
 #include "history/capturehistory.h"
+#include "history/historywindow.h"
 #include "pin/pinmanager.h"
 #include "pin/pinwindow.h"
 #include "platform/iglobalhotkey.h"
-#include "history/capturehistory.h"
 #include "platform/iscreencapturer.h"
 #include "platform/iscreenrecorder.h"
 #include "record/recordpanel.h"
+#include "testkit/ocrstandins.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/ifiledialogprovider.h"
@@ -225,50 +226,74 @@ class TstAppController : public QObject {
     QVERIFY(controller->captureOverlays().isEmpty());
   }
 
-  void quickRecordingFromTheOverlayEntersTheHistory()
+  // A one-second clip that the fake recorder hands back as the recording; empty when it could
+  // not be made.
+  QString recordingClip()
   {
-    DRAVIK_REQUIRE_PROGRAM("ffmpeg");
     const QString clip = m_dir.filePath("rec-clip.mp4");
+    if (QFileInfo::exists(clip)) return clip;
     int code = -1;
     testkit::runProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
                                    "testsrc=size=320x240:rate=30:duration=1", "-pix_fmt",
                                    "yuv420p", "-y", clip},
                         &code);
-    QCOMPARE(code, 0);
-    SettingsConfig c = m_store->config();
-    c.recordStopHotkey = {true, ctrl(Qt::Key_F10)};
-    m_store->update(c);
+    return code == 0 ? clip : QString();
+  }
 
+  // A controller whose screen recordings are the test clip, saved as savedPath.
+  std::unique_ptr<AppController> makeRecordingController(const QString& historyDir,
+                                                         const QString& savedPath)
+  {
     AppServices services;
     auto capturer = std::make_unique<FakeCapturer>();
     auto hotkeys = std::make_unique<FakeHotkeys>();
     auto recorder = std::make_unique<FakeScreenRecorder>();
-    recorder->clip = clip;
+    recorder->clip = recordingClip();
     m_capturer = capturer.get();
     m_hotkeys = hotkeys.get();
     services.capturer = std::move(capturer);
     services.hotkeys = std::move(hotkeys);
     services.trayEnabled = false;
-    services.historyDir = m_dir.filePath("history-rec");
+    services.historyDir = historyDir;
     services.recordScreenRecorder = std::move(recorder);
     services.recordsDir = m_dir.filePath("records");
-    const QString target = m_dir.filePath("saved/rec.mp4");
-    services.recordSavePathProvider = [target](const QString&, const QString&) { return target; };
+    services.recordSavePathProvider = [savedPath](const QString&, const QString&) {
+      return savedPath;
+    };
     auto controller = std::make_unique<AppController>(m_store.get(), std::move(services));
     controller->start();
+    return controller;
+  }
 
+  // Starts a recording of the whole display from the overlay's quick tile.
+  QPointer<RecordController> startQuickRecording(AppController* controller)
+  {
     controller->startRecordCapture();
     m_capturer->answer(oneDisplay());
     ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
-    QVERIFY(overlay);
+    if (!overlay || !overlay->recordPanel()) return nullptr;
     ui::RecordPanel* panel = overlay->recordPanel();
-    QVERIFY(panel);
     QTest::mouseClick(panel, Qt::LeftButton, {},
                       panel->buttonRect(ui::RecordPanel::QuickTile).center());
-    QVERIFY(controller->captureOverlays().isEmpty());
     QPointer<RecordController> session = controller->recordSession();
+    if (!session ||
+        !QTest::qWaitFor([&] { return session->state() == RecordController::Recording; }))
+      return nullptr;
+    return session;
+  }
+
+  void quickRecordingFromTheOverlayEntersTheHistory()
+  {
+    DRAVIK_REQUIRE_PROGRAM("ffmpeg");
+    QVERIFY(!recordingClip().isEmpty());
+    SettingsConfig c = m_store->config();
+    c.recordStopHotkey = {true, ctrl(Qt::Key_F10)};
+    m_store->update(c);
+    const QString target = m_dir.filePath("saved/rec.mp4");
+    auto controller = makeRecordingController(m_dir.filePath("history-rec"), target);
+    QPointer<RecordController> session = startQuickRecording(controller.get());
     QVERIFY(session);
-    QTRY_COMPARE(session->state(), RecordController::Recording);
+    QVERIFY(controller->captureOverlays().isEmpty());
     // The scan for recordings left in the records folder (run a few seconds after start-up)
     // passes over the one being written.
     const QString live = QDir(session->sessionFolder()).filePath("video.mp4");
@@ -293,6 +318,64 @@ class TstAppController : public QObject {
     const MediaPoster poster = AppController::readVideoPoster(target);
     QCOMPARE(poster.size, QSize(320, 240));
     QVERIFY(!poster.image.isNull());
+  }
+
+  // While a screen recording runs, nothing opens an overlay that would end up in the video,
+  // and the history's text indexing leaves the processor to the recorder.
+  void recordingHoldsCapturesAndTextIndexing_data()
+  {
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("recording");
+    for (const char* request : {"long capture", "text capture", "history text"}) {
+      QTest::addRow("%s", request) << QString::fromLatin1(request) << false;
+      QTest::addRow("%s while recording", request) << QString::fromLatin1(request) << true;
+    }
+  }
+  void recordingHoldsCapturesAndTextIndexing()
+  {
+    QFETCH(QString, request);
+    QFETCH(bool, recording);
+    if (recording) DRAVIK_REQUIRE_PROGRAM("ffmpeg");
+    // Model files only need to be there for indexing to start.
+    testkit::StandInOcrModels models;
+    QVERIFY(ocr::OcrEngine::isAvailable());
+    SettingsConfig c = m_store->config();
+    c.historyOcrIndex = true;
+    m_store->update(c);
+    const QString historyDir =
+        m_dir.filePath(QStringLiteral("history ") + QTest::currentDataTag());
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const HistoryRecord record =
+        CaptureHistory(historyDir).addCapture(HistoryRecord(), image, image);
+    QVERIFY(record.id != 0);
+    auto controller = makeRecordingController(
+        historyDir, m_dir.filePath(QStringLiteral("saved/%1.mp4").arg(QTest::currentDataTag())));
+    QPointer<RecordController> session;
+    if (recording) {
+      session = startQuickRecording(controller.get());
+      QVERIFY(session);
+    }
+    controller->showHistory();
+    QPointer<ui::HistoryWindow> window = controller->historyWindow();
+    QVERIFY(window);
+    const int grabs = m_capturer->grabs;
+    if (request == QLatin1String("history text")) {
+      controller->indexHistoryNow();
+      QCOMPARE(window->indexingRecord(), recording ? 0 : record.id);
+      QTRY_COMPARE(window->indexingRecord(), 0);
+    } else {
+      if (request == QLatin1String("long capture"))
+        controller->startLongCapture();
+      else
+        controller->startOcrCapture();
+      QCOMPARE(m_capturer->grabs, grabs + (recording ? 0 : 1));
+    }
+    window->close();
+    if (session) {
+      controller->dispatchHotkey(3);
+      QTRY_VERIFY(!session);
+    }
   }
 
   void failedGrabDropsTheRequestsOfThatCapture()

@@ -1,19 +1,20 @@
 #include <QtTest>
 
 #include "app/appcontroller.h"
+#include "core/appversion.h"
+#include "core/settingsstore.h"
 #include "editor/editwindow.h"
 #include "history/capturehistory.h"
 #include "history/historywindow.h"
+#include "idlecapturer.h"
 #include "ocr/ocrengine.h"
-#include "platform/iwindowcontroller.h"
-#include "ui/dialogs/dialogs.h"
-#include "core/appversion.h"
-#include "core/settingsstore.h"
 #include "platform/iglobalhotkey.h"
 #include "platform/iscreencapturer.h"
+#include "platform/iwindowcontroller.h"
 #include "settings/settingswindow.h"
+#include "testkit/ocrstandins.h"
 #include "testkit/testkit.h"
-#include "idlecapturer.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/kit/hotkeyedit.h"
 #include "welcome/welcomewindow.h"
 
@@ -221,14 +222,7 @@ class TstAppWindows : public QObject {
   void historyWindowIsReusedAndIndexingWaitsForCaptures()
   {
     // Model files only need to be there for indexing to start.
-    QTemporaryDir models;
-    for (const char* part : {ocr::OcrEngine::kDetectionFolder, ocr::OcrEngine::kRecognitionFolder}) {
-      const QString folder = models.filePath(QLatin1String(part));
-      QDir().mkpath(folder);
-      QFile model(folder + QStringLiteral("/inference.onnx"));
-      QVERIFY(model.open(QIODevice::WriteOnly));
-    }
-    ocr::OcrEngine::setModelDirForTests(models.path());
+    testkit::StandInOcrModels models;
     QVERIFY(ocr::OcrEngine::isAvailable());
     SettingsConfig c = m_store->config();
     c.historyOcrIndex = true;
@@ -261,7 +255,6 @@ class TstAppWindows : public QObject {
     QCOMPARE(first->indexingRecord(), record.id);
     QTRY_COMPARE(first->indexingRecord(), 0);  // the run ends, whatever it found
     first->close();
-    ocr::OcrEngine::setModelDirForTests(QString());
   }
 
   void filesOpenByTheirKind()

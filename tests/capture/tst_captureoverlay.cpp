@@ -10,6 +10,7 @@
 #include "platform/ielementdetector.h"
 #include "record/recordpanel.h"
 #include "syntheticpage.h"
+#include "testkit/ocrstandins.h"
 #include "testkit/testkit.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/panelbutton.h"
@@ -89,6 +90,24 @@ class OneElementDetector : public platform::IElementDetector {
 
  private:
   QRectF m_element;
+};
+
+// Another program that takes the clipboard back whenever something else writes to it.
+class ClipboardKeeper {
+ public:
+  ClipboardKeeper()
+  {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    m_connection = QObject::connect(clipboard, &QClipboard::dataChanged, [clipboard] {
+      if (clipboard->text() != QLatin1String("kept")) clipboard->setText(QStringLiteral("kept"));
+    });
+  }
+  ~ClipboardKeeper() { QObject::disconnect(m_connection); }
+  ClipboardKeeper(const ClipboardKeeper&) = delete;
+  ClipboardKeeper& operator=(const ClipboardKeeper&) = delete;
+
+ private:
+  QMetaObject::Connection m_connection;
 };
 
 void saveShot(QWidget* w, const QString& name)
@@ -1345,6 +1364,81 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(testkit::maxChannelDifference(copied.first().at(0).value<QImage>(),
                                            syntheticScreen().copy(100, 100, 500, 400)),
              0);
+  }
+
+  // A copy the clipboard did not take says so and keeps the capture open for another try.
+  void failedCopiesSaySoAndKeepTheCapture_data()
+  {
+    QTest::addColumn<bool>("colour");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("colour") << true << false;
+    QTest::newRow("colour, clipboard held") << true << true;
+    QTest::newRow("text") << false << false;
+    QTest::newRow("text, clipboard held") << false << true;
+  }
+  void failedCopiesSaySoAndKeepTheCapture()
+  {
+    QFETCH(bool, colour);
+    QFETCH(bool, held);
+    auto o = make();
+    QVERIFY(o);
+    QSignalSpy copied(o.get(), &CaptureOverlay::colorCopied);
+    std::unique_ptr<ClipboardKeeper> keeper;
+    if (held) keeper = std::make_unique<ClipboardKeeper>();
+    if (colour) {
+      QTest::mouseMove(o.get(), QPoint(240, 220));  // the pointer enters the new overlay
+      QTest::mouseMove(o.get(), QPoint(250, 230));
+      QTest::keyClick(o.get(), Qt::Key_C);
+      QCOMPARE(copied.size(), held ? 0 : 1);
+    } else {
+      recogniseHelloInThePanel(o.get());
+      o->copyOcrText();
+      QVERIFY(o->ocrMode());
+    }
+    const QString failure = QStringLiteral("无法写入剪贴板，请再试一次");
+    QVERIFY2((o->toast() == failure) == held, qPrintable(o->toast()));
+    QCOMPARE(QGuiApplication::clipboard()->text() == QLatin1String("kept"), held);
+  }
+
+  // A request for another region takes the place of one still waiting for the recogniser; only
+  // the newest is read, and its answer ends the wait.
+  void newerRecognitionReplacesTheWaitingOne_data()
+  {
+    QTest::addColumn<bool>("snapLines");
+    QTest::newRow("text of the selection") << false;
+    QTest::newRow("marker's text lines") << true;
+  }
+  void newerRecognitionReplacesTheWaitingOne()
+  {
+    QFETCH(bool, snapLines);
+    testkit::StandInOcrModels models;
+    QVERIFY(ocr::OcrEngine::isAvailable());
+    SettingsConfig settings = SettingsConfig::defaults();
+    settings.markerSnapText = true;
+    auto o = make(settings);
+    QVERIFY(o);
+    testkit::OcrGate gate;
+    o->selectRegion(QRectF(100, 100, 200, 150));
+    QSize newest;
+    if (snapLines) {
+      o->editor().setMarkerMode(MarkerFreehand);
+      emit o->toolbar()->toolSelected(ToolMarker);
+      QTest::keyClick(o.get(), Qt::Key_Right, Qt::ControlModifier);  // one pixel wider
+      newest = QSize(201, 150);
+    } else {
+      o->runOcr();
+      o->selectRegion(QRectF(300, 300, 240, 120));
+      o->runOcr();
+      newest = QSize(240, 120);
+    }
+    QVERIFY(o->ocrBusy() || snapLines);
+    gate.open();
+    const auto answered = [&] {
+      return snapLines ? !o->editor().textRectsProvider().isEmpty() : o->ocrMode();
+    };
+    QTRY_VERIFY(answered());
+    QVERIFY(!o->ocrBusy());
+    QCOMPARE(gate.read(), (QList<QSize>{testkit::OcrGate::kHolder, newest}));
   }
 };
 

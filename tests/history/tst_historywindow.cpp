@@ -14,6 +14,7 @@
 #include "steps/composestepimage.h"
 #include "steps/guidestore.h"
 #include "steps/stepframes.h"
+#include "testkit/ocrstandins.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/menupanel.h"
@@ -356,6 +357,31 @@ class HistoryWindowTest : public QObject {
     w.setIndexingRecord(0);
     QVERIFY(w.ocrHint->text().isEmpty());
     ocr::OcrService::instance().setModelDirFinder(&ocr::OcrEngine::findModelDir);
+  }
+
+  // Stepping on in the viewer replaces the recognition of the picture left, if it still waits:
+  // only the picture shown is read, and the one left stays for the background indexing.
+  void viewerStepReplacesTheWaitingRecognition()
+  {
+    testkit::StandInOcrModels models;
+    const QList<HistoryRecord> added = addImages(2);
+    HistoryWindow w(lib(), lightTheme());
+    w.show();
+    testkit::OcrGate gate;
+    w.openViewer(added.first().id);
+    QTRY_COMPARE(w.ocrRequestedId, added.first().id);
+    w.openViewer(added.last().id);
+    QTRY_COMPARE(w.ocrRequestedId, added.last().id);
+    gate.open();
+    QTRY_COMPARE(w.ocrRequestedId, 0);
+    QCOMPARE(gate.read(), (QList<QSize>{testkit::OcrGate::kHolder, QSize(41, 30)}));
+    const auto ocrStateOf = [this](qint64 id) {
+      for (const HistoryRecord& r : CaptureHistory(lib()).records())
+        if (r.id == id) return r.ocrState;
+      return QStringLiteral("gone");
+    };
+    QTRY_COMPARE(ocrStateOf(added.last().id), QStringLiteral("done"));
+    QCOMPARE(ocrStateOf(added.first().id), QString());
   }
 
   void onlyWebAddressesAreOpened()
