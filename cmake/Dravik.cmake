@@ -47,3 +47,20 @@ function(dravik_keep_modules target)
     target_link_options(${target} PRIVATE "LINKER:--export-dynamic-symbol=dlclose")
   endif()
 endfunction()
+
+# dravik_check_heap(<test>...): runs the tests under glibc's heap checker, which aborts when the
+# bounds of a freed block were overwritten. It catches writes past a buffer made inside libraries
+# that are not instrumented (FFmpeg's vector code), which AddressSanitizer cannot see. Not in
+# sanitizer builds: their allocator must be the first library loaded.
+find_file(DRAVIK_MALLOC_DEBUG libc_malloc_debug.so.0
+          PATHS /lib/${CMAKE_LIBRARY_ARCHITECTURE} /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}
+          NO_DEFAULT_PATH)
+function(dravik_check_heap)
+  if(CMAKE_BUILD_TYPE STREQUAL "Sanitize" OR NOT DRAVIK_MALLOC_DEBUG)
+    return()
+  endif()
+  foreach(test IN LISTS ARGN)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+                 "LD_PRELOAD=${DRAVIK_MALLOC_DEBUG}" "MALLOC_CHECK_=3")
+  endforeach()
+endfunction()

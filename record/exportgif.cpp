@@ -68,7 +68,7 @@ bool exportGif(const GifExportOptions& o, const ExportProgress& progress, QStrin
   // The reader scales each picture straight to the GIF's size while converting it, so frames
   // the rate steps over are never converted and none is filtered twice.
   const bool readOk = reader->readFramesScaled(
-      start, end, fps, outSize,
+      start, end - kRangeEndExclusive, fps, outSize,
       [&](const QImage& frame, double t) {
         QImage img = frame.size() == outSize
                          ? frame

@@ -19,6 +19,10 @@ struct GifExportOptions {
 
 using ExportProgress = std::function<bool(double)>;
 
+// How far before a range's end (seconds) reading stops: the reader's range includes its end to
+// a microsecond, an exported range [start, end) does not, so the frame at the end is left out.
+constexpr double kRangeEndExclusive = 2e-6;
+
 // Writes the GIF to output + ".tmp" and renames it over output only when everything succeeded;
 // progress (may be empty) gets the fraction done after each frame and cancels with false.
 // Blocking; run it off the GUI thread.

@@ -335,8 +335,9 @@ bool exportVideo(const VideoExportOptions& o, const ExportProgress& progress, QS
   for (int i = 0; i < spans.size(); ++i) {
     const Span& span = spans.at(i);
     const bool last = i == spans.size() - 1;
-    // The frame on a span's end belongs to the next span's start: only the last span writes it.
-    const double readEnd = last ? span.end : span.end - 500.0 / fps;
+    // A frame within half a frame of a span's end goes with the next span's start. The last
+    // span ends the file: a frame on its end would show beyond the range (and the sound).
+    const double readEnd = last ? span.end - kRangeEndExclusive * 1000 : span.end - 500.0 / fps;
     const auto onFrame = [&](const QImage& frame, double t) {
       const double tMs = t * 1000;
       QImage cameraFrame;

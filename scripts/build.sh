@@ -14,4 +14,5 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
 fi
-ninja -C "$build" "$@"
+# DRAVIK_JOBS limits parallel jobs (ninja's default is every processor and then some).
+ninja -C "$build" ${DRAVIK_JOBS:+-j "$DRAVIK_JOBS"} "$@"

@@ -1,11 +1,13 @@
 // Prints media figures of this machine: encode frames per second of the video writer against the
-// ffmpeg command line with the same settings on the same frames, the latency of exact frameAt
+// ffmpeg command line with the same settings on the same frames (fed through a pipe, turn about,
+// medians of several rounds), the latency of exact frameAt
 // seeks, and how many frames the screen recorder drops at 30 and 60 fps.
 
 #include "platform/factories.h"
 #include "platform/iscreenrecorder.h"
 #include "platform/ivideoreader.h"
 #include "platform/ivideowriter.h"
+#include "platform/linux/ffmpegsupport.h"
 #include "platform/linux/linuxscreenrecorder.h"
 #include "platform/linux/linuxvideowriter.h"
 
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 using namespace dravik::platform;
@@ -54,16 +57,18 @@ double elapsedSeconds(const QElapsedTimer& t)
   return double(t.nsecsElapsed()) / 1e9;
 }
 
-void benchEncode(const QSize& size, int frames, const QString& dir)
+double median(std::vector<double> values)
 {
-  std::vector<QImage> images;
-  images.reserve(size_t(frames));
-  for (int i = 0; i < frames; ++i) images.push_back(syntheticFrame(size, i));
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0.0 : values[values.size() / 2];
+}
 
-  const QString ours = dir + "/ours.mp4";
+// Seconds our writer takes for the frames, from opening the file to finishing it.
+double encodeOurs(const std::vector<QImage>& images, const QSize& size, const QString& path)
+{
   auto writer = createVideoWriter();
   VideoWriterOptions options;
-  options.path = ours;
+  options.path = path;
   options.size = size;
   options.fps = 30;
   QElapsedTimer timer;
@@ -71,60 +76,81 @@ void benchEncode(const QSize& size, int frames, const QString& dir)
   QString error;
   if (!writer->open(options, &error)) {
     std::printf("  writer failed: %s\n", qPrintable(error));
-    return;
+    return -1;
   }
-  for (int i = 0; i < frames; ++i) writer->writeFrame(images[size_t(i)], i / 30.0);
+  for (size_t i = 0; i < images.size(); ++i) writer->writeFrame(images[i], double(i) / 30.0);
   writer->finish(&error);
-  const double oursSeconds = elapsedSeconds(timer);
+  return elapsedSeconds(timer);
+}
 
-  // The same frames as raw BGRA for the command line, outside the timed part.
-  const QString raw = dir + "/frames.bgra";
-  QFile file(raw);
-  file.open(QIODevice::WriteOnly);
-  for (const QImage& image : images)
-    file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-  file.close();
+// Seconds the ffmpeg command line takes with the same settings, fed the same frames from this
+// process's memory through a pipe, as it reads them: no file of raw frames in between.
+double encodeCli(const std::vector<QImage>& images, const QSize& size, const QString& path)
+{
   const int bitrate = LinuxVideoWriter::automaticBitrate(size, 30);
-  const QStringList args{"-v",
-                         "error",
-                         "-y",
-                         "-f",
-                         "rawvideo",
-                         "-pix_fmt",
-                         "bgra",
-                         "-s",
-                         QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
-                         "-r",
-                         "30",
-                         "-i",
-                         raw,
-                         "-c:v",
-                         "libx264",
-                         "-preset",
-                         "veryfast",
-                         "-profile:v",
-                         "main",
-                         "-pix_fmt",
-                         "yuv420p",
-                         "-b:v",
-                         QString::number(bitrate),
-                         "-g",
-                         "60",
-                         dir + "/cli.mp4"};
-  QProcess cli;
-  timer.restart();
-  cli.start("ffmpeg", args);
-  cli.waitForFinished(-1);
-  const double cliSeconds = elapsedSeconds(timer);
-  QFile::remove(raw);
+  const QByteArray command =
+      QStringLiteral(
+          "ffmpeg -v error -y -f rawvideo -pix_fmt bgra -s %1x%2 -r 30 -i pipe:0 -c:v libx264 "
+          "-preset veryfast -profile:v main -pix_fmt yuv420p -b:v %3 -g 60 '%4'")
+          .arg(size.width())
+          .arg(size.height())
+          .arg(bitrate)
+          .arg(path)
+          .toLocal8Bit();
+  QElapsedTimer timer;
+  timer.start();
+  FILE* pipe = popen(command.constData(), "w");
+  if (!pipe) return -1;
+  bool ok = true;
+  for (const QImage& image : images)
+    for (int y = 0; y < image.height() && ok; ++y)
+      ok = std::fwrite(image.constScanLine(y), size_t(size.width()) * 4, 1, pipe) == 1;
+  const int rc = pclose(pipe);
+  return ok && rc == 0 ? elapsedSeconds(timer) : -1;
+}
 
-  const double oursFps = frames / oursSeconds;
-  const double cliFps = frames / cliSeconds;
+// Our writer against the command line, taking turns for a few rounds (BENCH_MEDIA_ROUNDS,
+// default 5) so that a busy moment of the machine hits both; the medians are compared. The
+// writer runs twice a round: on packed pictures (most callers'; the writer copies them into a
+// buffer FFmpeg may read past the rows of) and on pictures the reader makes (no copy).
+void benchEncode(const QSize& size, int frames, const QString& dir)
+{
+  // At most 256 MB of distinct pictures, shown in turn: the frames differ, the memory stays small.
+  const int distinct =
+      std::clamp(int((256LL << 20) / (qint64(size.width()) * size.height() * 4)), 1, frames);
+  std::vector<QImage> images;
+  std::vector<QImage> ready;
+  for (int i = 0; i < frames; ++i) {
+    if (i < distinct) {
+      images.push_back(syntheticFrame(size, i));
+      QImage padded = ffmpegImage(size, QImage::Format_RGB32);
+      for (int y = 0; y < size.height(); ++y)
+        std::memcpy(padded.scanLine(y), images.back().constScanLine(y), size_t(size.width()) * 4);
+      ready.push_back(padded);
+    } else {
+      images.push_back(images[size_t(i % distinct)]);
+      ready.push_back(ready[size_t(i % distinct)]);
+    }
+  }
+  const int n = qEnvironmentVariableIsSet("BENCH_MEDIA_ROUNDS")
+                    ? std::max(1, qEnvironmentVariableIntValue("BENCH_MEDIA_ROUNDS"))
+                    : 5;
+  std::vector<double> ours, oursReady, cli;
+  for (int round = 0; round < n; ++round) {
+    ours.push_back(encodeOurs(images, size, dir + "/ours.mp4"));
+    cli.push_back(encodeCli(images, size, dir + "/cli.mp4"));
+    oursReady.push_back(encodeOurs(ready, size, dir + "/ready.mp4"));
+    std::printf("  round %d: writer %.2f s (ready pictures %.2f s), ffmpeg CLI %.2f s\n",
+                round + 1, ours.back(), oursReady.back(), cli.back());
+  }
+  const double oursFps = frames / median(ours);
+  const double readyFps = frames / median(oursReady);
+  const double cliFps = frames / median(cli);
   std::printf(
-      "  %dx%d, %d frames: writer %.1f fps, ffmpeg CLI %.1f fps, ratio %.2f "
-      "(sizes %lld vs %lld bytes)\n",
-      size.width(), size.height(), frames, oursFps, cliFps, oursFps / cliFps, QFile(ours).size(),
-      QFile(dir + "/cli.mp4").size());
+      "  %dx%d, %d frames, median of %d: writer %.1f fps (ready pictures %.1f fps), ffmpeg CLI "
+      "from a pipe %.1f fps, ratio %.2f (sizes %lld vs %lld bytes)\n",
+      size.width(), size.height(), frames, n, oursFps, readyFps, cliFps, oursFps / cliFps,
+      QFile(dir + "/ours.mp4").size(), QFile(dir + "/cli.mp4").size());
 }
 
 void benchFrameAt(const QString& dir)

@@ -224,7 +224,8 @@ QImage LinuxVideoReader::convert(const AVFrame* frame, const QSize& size)
                                target.width(), target.height(), AV_PIX_FMT_BGRA, flags, nullptr,
                                nullptr, nullptr);
   if (!m_sws) return {};
-  // The decoder writes straight into the image through its own stride, so no row can overrun.
+  // The converter writes straight into the image. Its vector code stores whole vectors and so
+  // runs past the end of a row (and of the last one), which only a padded image absorbs.
   QImage* slot = nullptr;
   for (QImage& candidate : m_recycled) {
     if (candidate.isNull() || candidate.isDetached()) {
@@ -234,7 +235,8 @@ QImage LinuxVideoReader::convert(const AVFrame* frame, const QSize& size)
   }
   QImage fresh;
   QImage& image = slot ? *slot : fresh;
-  if (image.size() != target) image = QImage(target, QImage::Format_ARGB32_Premultiplied);
+  if (image.size() != target || !isFfmpegReady(image))
+    image = ffmpegImage(target, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return {};
   uint8_t* planes[1] = {image.bits()};
   const int strides[1] = {int(image.bytesPerLine())};

@@ -18,6 +18,7 @@ extern "C" {
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <algorithm>
 #include <cmath>
@@ -307,6 +308,17 @@ bool LinuxVideoWriter::sendConverted(const QImage& image, int64_t pts)
   if (source.bytesPerLine() < m_size.width() * 4 ||
       source.sizeInBytes() < qsizetype(source.bytesPerLine()) * m_size.height())
     return false;
+  // The converter's vector code reads past the end of each row, the last one included: a
+  // picture without room there (most are packed tightly) is copied into one that has it.
+  if (!isFfmpegReady(source)) {
+    if (m_padded.size() != m_size) m_padded = ffmpegImage(m_size, QImage::Format_RGB32);
+    if (m_padded.isNull()) return false;
+    uchar* to = m_padded.bits();
+    for (int y = 0; y < m_size.height(); ++y)
+      std::memcpy(to + y * m_padded.bytesPerLine(), source.constScanLine(y),
+                  size_t(m_size.width()) * 4);
+    source = m_padded;
+  }
   if (av_frame_make_writable(m_videoFrame) < 0) return false;
   // The image is lent to the converter by reference: a frame without a buffer of its own would
   // be copied whole first.
@@ -444,6 +456,7 @@ void LinuxVideoWriter::release()
   m_sws = nullptr;
   av_frame_free(&m_sourceFrame);
   av_frame_free(&m_videoFrame);
+  m_padded = QImage();
   av_frame_free(&m_audioFrame);
   av_packet_free(&m_packet);
   m_mixer.reset();

@@ -3,6 +3,7 @@
 #include "platform/audiosegment.h"
 #include "platform/ivideowriter.h"
 
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -70,6 +71,8 @@ class LinuxVideoWriter : public IVideoWriter {
   AVStream* m_audioStream = nullptr;
   SwsContext* m_sws = nullptr;
   AVFrame* m_sourceFrame = nullptr;
+  // Pictures without room for the converter past their rows are copied here first.
+  QImage m_padded;
   AVFrame* m_videoFrame = nullptr;
   AVFrame* m_audioFrame = nullptr;
   AVPacket* m_packet = nullptr;

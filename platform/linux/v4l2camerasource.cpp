@@ -103,8 +103,10 @@ CameraFrameSource::ReadResult V4l2CameraSource::read(Frame* frame)
     av_frame_unref(m_frame);
     return NoFrame;
   }
-  frame->stride = w * 4;
-  frame->bytes.resize(qsizetype(w) * 4 * h);
+  // The converter's vector code writes past the end of a row, the last one too: rows get
+  // FFmpeg's alignment and the buffer its padding after the last row.
+  frame->stride = ffmpegStride(w);
+  frame->bytes.resize(qsizetype(frame->stride) * h);
   uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(frame->bytes.data())};
   const int strides[1] = {frame->stride};
   sws_scale(m_sws, m_frame->data, m_frame->linesize, 0, h, planes, strides);

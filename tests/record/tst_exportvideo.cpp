@@ -267,10 +267,11 @@ class TestExportVideo : public QObject {
                             &code);
     QCOMPARE(code, 0);
     const qsizetype frameBytes = qsizetype(size.width()) * size.height() * 3;
-    // 30 frames of the first span (its end belongs to the second), 31 of the last.
+    // 30 frames of each span: the first span's end belongs to the second, the last one's end
+    // lies outside the range.
     QList<double> times;
     for (int i = 0; i < 30; ++i) times << i * 1000.0 / 30;
-    for (int i = 0; i <= 30; ++i) times << 2000 + i * 1000.0 / 30;
+    for (int i = 0; i < 30; ++i) times << 2000 + i * 1000.0 / 30;
     QCOMPARE(raw.size(), frameBytes * times.size());
     auto reader = platform::openVideoReader(source, nullptr);
     QVERIFY(reader);
@@ -285,9 +286,7 @@ class TestExportVideo : public QObject {
                        size.width(), size.height(), size.width() * 3, QImage::Format_RGB888);
       const double right = testkit::meanChannelDifference(got, composed(times.at(i)));
       // The picture a frame step away must be clearly worse, or the check would not tell.
-      // (The last time, 3 s, shows the source's last frame, the one at 2966.7 ms.)
-      const double back = i == times.size() - 1 ? 2000.0 / 30 : 1000.0 / 30;
-      const double step = i == 0 ? 1000.0 / 30 : times.at(i) - back;
+      const double step = i == 0 ? 1000.0 / 30 : times.at(i) - 1000.0 / 30;
       const double neighbour = testkit::meanChannelDifference(got, composed(step));
       QVERIFY2(
           right >= 0 && right < 3 && neighbour > 2 * right,
@@ -348,13 +347,13 @@ class TestExportVideo : public QObject {
         testkit::runProgram(QStringLiteral("gifsicle"), {"--info", o.output}, &code));
     QCOMPARE(code, 0);
     QVERIFY2(info.contains(QStringLiteral("logical screen 200x150")), qPrintable(info));
-    // 1 s at the automatic 15 fps: a delay of 7 hundredths, 15 or 16 frames.
+    // 1 s at the automatic 15 fps: a delay of 7 hundredths, 15 frames.
     QVERIFY2(info.contains(QStringLiteral("delay 0.07s")), qPrintable(info));
     const int images = info.section(QStringLiteral("images"), 0, 0)
                            .section(QLatin1Char(' '), -2)
                            .trimmed()
                            .toInt();
-    QVERIFY2(images >= 15 && images <= 16, qPrintable(info));
+    QVERIFY2(images == 15, qPrintable(info));
   }
 
   void plainGif_data()
@@ -367,11 +366,11 @@ class TestExportVideo : public QObject {
     QTest::addColumn<int>("delay");
     QTest::addColumn<int>("frames");
     QTest::newRow("narrower than the source")
-        << 400 << 0.5 << 1.5 << 10.0 << QSize(400, 225) << 10 << 11;
-    QTest::newRow("never below 320 wide") << 100 << 0.0 << 1.0 << 6.0 << QSize(320, 180) << 17 << 7;
+        << 400 << 0.5 << 1.5 << 10.0 << QSize(400, 225) << 10 << 10;
+    QTest::newRow("never below 320 wide") << 100 << 0.0 << 1.0 << 6.0 << QSize(320, 180) << 17 << 6;
     QTest::newRow("height rounded, end past the video")
-        << 350 << 1.5 << 9.0 << 12.0 << QSize(350, 197) << 8 << 7;
-    QTest::newRow("never enlarged") << 4000 << 0.0 << 0.5 << 10.0 << QSize(640, 360) << 10 << 6;
+        << 350 << 1.5 << 9.0 << 12.0 << QSize(350, 197) << 8 << 6;
+    QTest::newRow("never enlarged") << 4000 << 0.0 << 0.5 << 10.0 << QSize(640, 360) << 10 << 5;
   }
   void plainGif()
   {

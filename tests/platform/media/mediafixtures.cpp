@@ -4,7 +4,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dravik::mediatest {
@@ -49,6 +51,80 @@ bool makeNumberedVideo(const QString& path, const QSize& size, int fps, double s
   int code = -1;
   runProgram("ffmpeg", args, &code, 120000);
   return code == 0;
+}
+
+bool makeSizedClip(const QString& path, const QSize& size, int fps, double seconds)
+{
+  const bool odd = size.width() % 2 || size.height() % 2;
+  const QString source = QStringLiteral("testsrc2=size=%1x%2:rate=%3")
+                             .arg(std::max(2, size.width() & ~1))
+                             .arg(std::max(2, size.height() & ~1))
+                             .arg(fps);
+  int code = -1;
+  runProgram("ffmpeg",
+             {"-v",
+              "error",
+              "-y",
+              "-f",
+              "lavfi",
+              "-i",
+              source,
+              "-f",
+              "lavfi",
+              "-i",
+              "sine=frequency=440:sample_rate=48000",
+              "-t",
+              QString::number(seconds),
+              "-vf",
+              QStringLiteral("scale=%1:%2").arg(size.width()).arg(size.height()),
+              "-c:v",
+              "libx264",
+              "-preset",
+              "ultrafast",
+              "-pix_fmt",
+              odd ? "yuv444p" : "yuv420p",
+              "-g",
+              QString::number(fps),
+              "-c:a",
+              "aac",
+              path},
+             &code, 120000);
+  return code == 0;
+}
+
+void addSizeRows()
+{
+  QTest::addColumn<QSize>("size");
+  for (const QSize& size : {QSize(1, 1), QSize(2, 2), QSize(17, 9), QSize(730, 500),
+                            QSize(731, 501), QSize(1366, 768), QSize(1921, 1081)})
+    QTest::addRow("%dx%d", size.width(), size.height()) << size;
+}
+
+int countedFrames(const QString& path)
+{
+  int code = -1;
+  const QByteArray out =
+      runProgram("ffprobe",
+                 {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                  "stream=nb_read_frames", "-of", "default=nw=1:nk=1", path},
+                 &code);
+  bool ok = false;
+  const int frames = out.trimmed().toInt(&ok);
+  return code == 0 && ok ? frames : -1;
+}
+
+QImage ffmpegFrame(const QString& path, int n, const QSize& size)
+{
+  int code = -1;
+  const QByteArray raw = runProgram(
+      "ffmpeg",
+      {"-nostdin", "-v", "error", "-i", path, "-vf", QStringLiteral("select=eq(n\\,%1)").arg(n),
+       "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "bgra", "-"},
+      &code);
+  if (code != 0 || raw.size() != qsizetype(size.width()) * size.height() * 4) return {};
+  return QImage(reinterpret_cast<const uchar*>(raw.constData()), size.width(), size.height(),
+                size.width() * 4, QImage::Format_ARGB32)
+      .copy();
 }
 
 int frameNumberOf(const QImage& image)

@@ -16,6 +16,20 @@ namespace dravik::mediatest {
 bool makeNumberedVideo(const QString& path, const QSize& size, int fps, double seconds,
                        const QList<int>& toneHz = {});
 
+// ffmpeg's moving test pattern scaled to exactly size, with a 440 Hz tone: H.264 in yuv420p, or
+// in yuv444p when a side is odd (4:2:0 needs even sides), a key frame every second.
+bool makeSizedClip(const QString& path, const QSize& size, int fps, double seconds);
+
+// The frame sizes users pick that the media code must survive: tiny ones, odd ones and widths
+// that are no multiple of 8, 16 or 32, as a _data() table with one QSize column "size".
+void addSizeRows();
+
+// The video frames in a file as ffprobe counts them by decoding; -1 on failure.
+int countedFrames(const QString& path);
+
+// Frame n of a file as ffmpeg decodes it, in 32-bit BGRA at the file's size.
+QImage ffmpegFrame(const QString& path, int n, const QSize& size);
+
 // The frame number written by makeNumberedVideo, read back from an image of that size.
 int frameNumberOf(const QImage& image);
 

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -105,7 +106,8 @@ class TestCameraRecorder : public QObject {
   {
     for (int i = 0; i < count; ++i)
       m_feed->push(numbered(m_feed->size, first + i), startSeconds + i / 30.0);
-    QTRY_VERIFY(m_feed->drained());
+    // Each frame is encoded before the next is taken: on a loaded machine that takes a while.
+    QTRY_VERIFY_WITH_TIMEOUT(m_feed->drained(), 60000);
   }
 
  private slots:
@@ -148,7 +150,8 @@ class TestCameraRecorder : public QObject {
       m_feed->push(numbered(m_feed->size, i), i / 30.0);
       QTest::qWait(10);
     }
-    QTRY_VERIFY(m_feed->drained());
+    // Each frame is encoded before the next is taken: on a loaded machine that takes a while.
+    QTRY_VERIFY_WITH_TIMEOUT(m_feed->drained(), 60000);
     QTRY_VERIFY(preview.count() >= 1);
     // The throttle follows the wall clock; on a loaded machine the feed takes longer than 0.3 s.
     const qint64 allowed = clock.elapsed() * 15 / 1000 + 2;
@@ -176,7 +179,7 @@ class TestCameraRecorder : public QObject {
     QVERIFY2(camera->isPreviewing(), "stopPreview while recording changes nothing");
     camera->stopRecording();
     QVERIFY(!camera->isRecording());
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(60000));
     const QList<QVariant> args = finished.first();
     QVERIFY2(args.at(0).toBool(), qPrintable(args.at(3).toString()));
     QCOMPARE(args.at(1).toString(), path);
@@ -207,6 +210,36 @@ class TestCameraRecorder : public QObject {
     const double secondDuration =
         probe(second).value("format").toObject().value("duration").toString().toDouble();
     QVERIFY2(std::abs(secondDuration - 0.5) < 0.1, qPrintable(QString::number(secondDuration)));
+  }
+
+  // Cameras of any size: a picture with an odd side is cropped to the even size 4:2:0 needs;
+  // one with a side of 1 leaves nothing to encode, and recording is refused with its reason.
+  void recordsEverySize_data() { addSizeRows(); }
+  void recordsEverySize()
+  {
+    QFETCH(QSize, size);
+    auto camera = makeRecorder(size);
+    QSignalSpy finished(camera.get(), &ICameraRecorder::recordingFinished);
+    QVERIFY(camera->startPreview(nullptr));
+    const QString path =
+        m_dir.filePath(QStringLiteral("size-%1x%2.mp4").arg(size.width()).arg(size.height()));
+    const QSize even(size.width() & ~1, size.height() & ~1);
+    QString error;
+    if (even.isEmpty()) {
+      QVERIFY(!camera->startRecording(path, &error));
+      QVERIFY(!error.isEmpty());
+      QVERIFY(!QFile::exists(path));
+      return;
+    }
+    QVERIFY2(camera->startRecording(path, &error), qPrintable(error));
+    feedFrames(0, 6, 10.0);
+    camera->stopRecording();
+    QVERIFY(finished.wait(20000));
+    QVERIFY2(finished.first().at(0).toBool(), qPrintable(finished.first().at(3).toString()));
+    const QJsonObject video = videoStream(probe(path));
+    QCOMPARE(video.value("width").toInt(), even.width());
+    QCOMPARE(video.value("height").toInt(), even.height());
+    QCOMPARE(countedFrames(path), 6);
   }
 
   void stoppingBeforeAnyFrameFails()
