@@ -220,6 +220,11 @@ class AppController : public QObject {
   ui::VideoEditWindow* prepareVideoWindow();
   void openHistoryRecording(const HistoryRecord& record);
   static QString editStatePathFor(const HistoryRecord& record, const QString& historyDir);
+  // Where the edits of a package opened as a file live: beside it, or in the history folder
+  // when its folder cannot be written.
+  static QString packageStatePathFor(const QString& packagePath, const QString& historyDir);
+  // The history record whose package or media file is `path`, if any.
+  std::optional<HistoryRecord> historyRecordFor(const QString& path) const;
   QString addMediaToHistory(HistoryRecord record, bool force);
   static MediaPoster readVideoPoster(const QString& path);
   static MediaPoster readGifPoster(const QString& path);

@@ -8,6 +8,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "video/videoeditwindow.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -129,9 +130,21 @@ void AppController::openRecording(const QString& path, const QString& historyUui
         this);
     return;
   }
+  // A package chosen as a file keeps its edits as a history recording does: the history's own
+  // state when the history knows it, else a state file beside it.
+  QString uuid = historyUuid;
+  QString state = statePath;
+  if (uuid.isEmpty() && state.isEmpty()) {
+    if (const std::optional<HistoryRecord> known = historyRecordFor(path)) {
+      uuid = known->uuid;
+      state = editStatePathFor(*known, m_historyDir);
+    } else if (path.endsWith(QLatin1String(".dravik"), Qt::CaseInsensitive)) {
+      state = packageStatePathFor(path, m_historyDir);
+    }
+  }
   ui::VideoEditWindow* window = prepareVideoWindow();
-  window->setStatePath(statePath);
-  window->setProperty("historyUuid", historyUuid);
+  window->setStatePath(state);
+  window->setProperty("historyUuid", uuid);
   QString error;
   const bool ok = path.endsWith(QLatin1String(".dravik"), Qt::CaseInsensitive)
                       ? window->openDravik(path, &error)
@@ -146,6 +159,32 @@ void AppController::openRecording(const QString& path, const QString& historyUui
     if (m_videoWindow == window) m_videoWindow = nullptr;
     window->deleteLater();
   }
+}
+
+QString AppController::packageStatePathFor(const QString& packagePath, const QString& historyDir)
+{
+  const QFileInfo package(packagePath);
+  if (QFileInfo(package.absolutePath()).isWritable())
+    return package.absoluteDir().filePath(package.completeBaseName() +
+                                          QStringLiteral(".edit.json"));
+  // A package on a read-only medium keeps its edits in the history folder, one file per path.
+  const QByteArray key =
+      QCryptographicHash::hash(package.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
+          .toHex();
+  return QDir(historyDir).filePath(QStringLiteral("edits/file-%1.json").arg(QLatin1String(key)));
+}
+
+std::optional<HistoryRecord> AppController::historyRecordFor(const QString& path) const
+{
+  const QString wanted = QFileInfo(path).absoluteFilePath();
+  const auto same = [&wanted](const QString& other) {
+    return !other.isEmpty() && QFileInfo(other).absoluteFilePath() == wanted;
+  };
+  QMutexLocker lock(historyWriteMutex());
+  for (const HistoryRecord& record : CaptureHistory(m_historyDir).records())
+    if (!record.uuid.isEmpty() && (same(record.projectPath) || same(record.mediaPath)))
+      return record;
+  return std::nullopt;
 }
 
 void AppController::openHistoryRecording(const HistoryRecord& record)

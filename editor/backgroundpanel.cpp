@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -322,14 +323,14 @@ void BackgroundPanel::addAppearanceRows(QWidget* cardWidget, bool simple,
   for (const Row& row : rows) {
     const QString key = row.key;
     const auto field = row.field;
-    card->addRow(makeSliderRow(row.label, 0, row.max, int(std::lround(row.value)), QString(),
-                               m_theme, card,
-                               [this, key, field](int v, bool) {
-                                 applyChange(key, [field, v](BackgroundSettings& b) {
-                                   b.*field = v;
-                                 }, true);
-                               }),
-                 false);
+    QWidget* slider =
+        makeSliderRow(row.label, 0, row.max, int(std::lround(row.value)), QString(), m_theme, card,
+                      [this, key, field](int v, bool) {
+                        applyChange(
+                            key, [field, v](BackgroundSettings& b) { b.*field = v; }, true);
+                      });
+    if (auto* control = slider->findChild<QSlider*>()) control->setObjectName(key);
+    card->addRow(slider, false);
   }
 }
 

@@ -281,22 +281,29 @@ void AttributeBar::startEyedropper()
 {
   QWidget* top = window();
   if (!top || top == this || !m_colorBoard || m_eyedropperLayer || m_startingEyedropper) return;
-  ScreenSampler sampler = m_screenSampler;
-  if (!sampler) {
+  if (m_screenSampler) {
     m_colorBoard->hide();
-    // Events run here (so the board leaves the screen before the grab); a second request
-    // among them must not start a second layer.
-    m_startingEyedropper = true;
-    QCoreApplication::processEvents();
+    openEyedropper(top, m_screenSampler);
+    return;
+  }
+  m_colorBoard->hide();
+  // The board has to leave the screen before the grab, so the grab waits for the next turn of
+  // the event loop; a second request meanwhile must not start a second layer.
+  m_startingEyedropper = true;
+  QTimer::singleShot(0, this, [this] {
     m_startingEyedropper = false;
-    if (!m_colorBoard) return;
+    QWidget* top = window();
+    if (!m_colorBoard || !top || top == this || m_eyedropperLayer) return;
     // What the user sees is the screen: grab it where the display allows, else the window.
     QImage still = grabScreensUnder(top);
     if (still.isNull()) still = top->grab(top->rect()).toImage();
     const EyedropperLayer::PatchSource source = EyedropperLayer::imageSource(still);
-    sampler = [source](const QPointF& point, int size) { return source(point, size); };
-  }
-  m_colorBoard->hide();
+    openEyedropper(top, [source](const QPointF& point, int size) { return source(point, size); });
+  });
+}
+
+void AttributeBar::openEyedropper(QWidget* top, const ScreenSampler& sampler)
+{
   auto* layer = new EyedropperLayer(top, sampler, m_theme);
   layer->onColorPicked = [this](const QColor& color) { finishEyedropper(color, true); };
   layer->onCancelled = [this] { finishEyedropper(QColor(), false); };

@@ -82,6 +82,7 @@ class AttributeBar : public QFrame {
   void closePopups();
   void positionColorBoard();
   void startEyedropper();
+  void openEyedropper(QWidget* top, const ScreenSampler& sampler);
   void finishEyedropper(const QColor& color, bool picked);
   bool handleWatermarkBackspace(QLineEdit* edit);
 

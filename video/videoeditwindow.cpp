@@ -124,18 +124,8 @@ VideoEditWindow::VideoEditWindow(const SettingsConfig& config, QWidget* parent)
   setMinimumSize(900, 600);
   m_clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
 
-  QSettings settings;
-  const QJsonDocument saved =
-      QJsonDocument::fromJson(settings.value("videoEffects").toByteArray());
-  if (saved.isObject()) {
-    m_project = edit::effectDefaultsFromJson(saved.object());
-    // Defaults saved before captions were filled and the idle cursor hidden follow once.
-    if (!settings.value("videoEffectsDefaultsV2").toBool()) {
-      m_project.keys.style = QStringLiteral("fill");
-      m_project.cursor.idleHide = true;
-    }
-  }
-  settings.setValue("videoEffectsDefaultsV2", true);
+  m_project = savedEffectDefaults();
+  QSettings().setValue("videoEffectsDefaultsV2", true);
 
   buildUi();
   applyTheme();
@@ -645,8 +635,15 @@ void VideoEditWindow::refreshTransport()
   m_playButton->setToolTip((m_playing ? tr("暂停") : tr("播放")) + QStringLiteral("  Space"));
   m_undoButton->setIcon(IconRef("ed_undo"));
   m_undoButton->setEnabled(canUndo());
+  // The buttons name the step they act on: style settings are no undo steps.
+  const QString undoName = nextUndoName();
+  m_undoButton->setToolTip((undoName.isEmpty() ? tr("撤销") : tr("撤销：%1").arg(undoName)) +
+                           QStringLiteral("  Ctrl+Z"));
   m_redoButton->setIcon(IconRef("ed_redo"));
   m_redoButton->setEnabled(canRedo());
+  const QString redoName = nextRedoName();
+  m_redoButton->setToolTip((redoName.isEmpty() ? tr("重做") : tr("重做：%1").arg(redoName)) +
+                           QStringLiteral("  Ctrl+Shift+Z"));
   m_splitButton->setIcon(IconRef("ed_split"));
   m_splitButton->setEnabled(segments::indexAt(m_kept, m_playhead) >= 0);
   QString splitTip = tr("分割") + QStringLiteral("  Ctrl+B");

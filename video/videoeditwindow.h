@@ -72,6 +72,8 @@ class VideoEditWindow : public QWidget {
     QList<edit::CameraSegment> cameraSegments;
     edit::AudioTrack sysAudio;
     edit::AudioTrack micAudio;
+    // The edit that recorded the step, to name it in the undo and redo buttons.
+    QString key;
   };
   enum Section { Background = 0, Cursor = 1, Keys = 2, Zoom = 3, Camera = 4, Sound = 5 };
   static constexpr int kUndoDepth = 30;
@@ -123,6 +125,10 @@ class VideoEditWindow : public QWidget {
   Snapshot snapshot() const;
   void restoreSnapshot(const Snapshot& snapshot);
   int undoDepth() const { return int(m_undo.size()); }
+  // What undo and redo would take back or bring again, in the user's words; empty for none.
+  QString nextUndoName() const;
+  QString nextRedoName() const;
+  static QString undoStepName(const QString& key);
 
   // Layout.
   void showSection(int section);
@@ -135,6 +141,9 @@ class VideoEditWindow : public QWidget {
   // Persistence.
   void persistState(bool emitThumbnail);
   void saveEffectDefaults();
+  // The style a recording without its own state starts from: the saved defaults, else the
+  // project's own.
+  static edit::VideoProject savedEffectDefaults();
   void saveDravik();
   void writeDravikTo(const QString& path);
 
@@ -179,6 +188,8 @@ class VideoEditWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Moves the newest step of `from` back into the editor and the state it replaces onto `to`.
+  void takeStep(QList<Snapshot>& from, QList<Snapshot>& to, const QString& done);
   // Building and styling (videoeditwindow.cpp).
   void buildUi();
   QWidget* buildHeader();

@@ -192,25 +192,75 @@ void VideoEditWindow::pushUndo(const QString& key)
   }
   m_lastUndoKey = key;
   m_lastUndoMs = now;
-  m_undo.append(snapshot());
+  Snapshot before = snapshot();
+  before.key = key;
+  m_undo.append(before);
   while (m_undo.size() > kUndoDepth) m_undo.removeFirst();
   m_redo.clear();
   refreshTransport();
 }
 
+QString VideoEditWindow::undoStepName(const QString& key)
+{
+  // Longest prefixes first: "zoom-range-3" is a range, "split-sys" a split on a lane.
+  static const std::pair<const char*, const char*> kNames[] = {
+      {"trim-seg-", QT_TR_NOOP("片段边界")},
+      {"zoom-range-", QT_TR_NOOP("缩放范围")},
+      {"zoom-add", QT_TR_NOOP("添加缩放")},
+      {"track-boundary-", QT_TR_NOOP("轨道分界")},
+      {"camera-drag", QT_TR_NOOP("移动摄像头")},
+      {"zoom-focus", QT_TR_NOOP("缩放焦点")},
+      {"camera-edit", QT_TR_NOOP("摄像头设置")},
+      {"camera-master", QT_TR_NOOP("摄像头开关")},
+      {"camera-apply-all", QT_TR_NOOP("应用到全部")},
+      {"camera-seg-toggle", QT_TR_NOOP("摄像头片段")},
+      {"audio-seg-toggle", QT_TR_NOOP("声音片段")},
+      {"audio-master", QT_TR_NOOP("声音开关")},
+      {"zoom-toggle", QT_TR_NOOP("智能缩放开关")},
+      {"zoom-strength", QT_TR_NOOP("缩放强度")},
+      {"zoom-level", QT_TR_NOOP("缩放倍数")},
+      {"zoom-clear", QT_TR_NOOP("清除缩放")},
+      {"zoom-analyze", QT_TR_NOOP("自动缩放")},
+      {"zoom-del", QT_TR_NOOP("删除缩放")},
+      {"split", QT_TR_NOOP("分割")},
+      {"merge-", QT_TR_NOOP("合并")},
+      {"del-seg", QT_TR_NOOP("删除片段")}};
+  for (const auto& [prefix, name] : kNames)
+    if (key.startsWith(QLatin1String(prefix))) return tr(name);
+  return QString();
+}
+
+QString VideoEditWindow::nextUndoName() const
+{
+  return m_undo.isEmpty() ? QString() : undoStepName(m_undo.last().key);
+}
+
+QString VideoEditWindow::nextRedoName() const
+{
+  return m_redo.isEmpty() ? QString() : undoStepName(m_redo.last().key);
+}
+
 void VideoEditWindow::undo()
 {
-  if (m_undo.isEmpty()) return;
-  m_redo.append(snapshot());
-  restoreSnapshot(m_undo.takeLast());
-  refreshTransport();
+  takeStep(m_undo, m_redo, tr("已撤销：%1"));
 }
 
 void VideoEditWindow::redo()
 {
-  if (m_redo.isEmpty()) return;
-  m_undo.append(snapshot());
-  restoreSnapshot(m_redo.takeLast());
+  takeStep(m_redo, m_undo, tr("已重做：%1"));
+}
+
+void VideoEditWindow::takeStep(QList<Snapshot>& from, QList<Snapshot>& to, const QString& done)
+{
+  if (from.isEmpty()) return;
+  const Snapshot target = from.takeLast();
+  Snapshot now = snapshot();
+  now.key = target.key;
+  to.append(now);
+  restoreSnapshot(target);
+  // Style settings are not undo steps; naming what went back keeps Ctrl+Z from looking as if
+  // it had missed the last background or cursor change.
+  if (const QString name = undoStepName(target.key); !name.isEmpty()) setHint(done.arg(name));
   refreshTransport();
 }
 

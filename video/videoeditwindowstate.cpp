@@ -84,9 +84,13 @@ bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTra
   m_audio = platform::createAudioPlayer();
   if (m_audio) m_audio->open(videoPath);
 
-  m_project.cameraSegments.clear();
-  m_project.sysAudio = edit::AudioTrack();
-  m_project.micAudio = edit::AudioTrack();
+  // Nothing of the recording open before carries over: every style value comes from this
+  // recording's state file below, or else from the saved defaults, as in a fresh window.
+  m_project = savedEffectDefaults();
+  m_backgroundImage = QImage();
+  m_blurImage = QImage();
+  if (m_project.bg.type == edit::BackgroundType::Image)
+    m_project.bg.type = edit::BackgroundType::Color;
   m_selectedLane = edit::laneVideo();
   m_selectedBlocks.clear();
   m_seenCamera = m_seenSys = m_seenMic = -2;
@@ -149,7 +153,7 @@ bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTra
     m_redo.clear();
   }
 
-  for (int section = Cursor; section <= Sound; ++section) rebuildPanel(section);
+  for (int section = Background; section <= Sound; ++section) rebuildPanel(section);
   onEditsChanged(true);
   rebuildTrackLanes();
   updateAudioRouting(true);
@@ -267,6 +271,21 @@ bool VideoEditWindow::restoreState()
   }
   syncTrimToProject();
   return true;
+}
+
+edit::VideoProject VideoEditWindow::savedEffectDefaults()
+{
+  const QSettings settings;
+  const QJsonDocument saved =
+      QJsonDocument::fromJson(settings.value("videoEffects").toByteArray());
+  if (!saved.isObject()) return edit::VideoProject();
+  edit::VideoProject project = edit::effectDefaultsFromJson(saved.object());
+  // Defaults saved before captions were filled and the idle cursor hidden follow once.
+  if (!settings.value("videoEffectsDefaultsV2").toBool()) {
+    project.keys.style = QStringLiteral("fill");
+    project.cursor.idleHide = true;
+  }
+  return project;
 }
 
 void VideoEditWindow::saveEffectDefaults()

@@ -3,6 +3,7 @@
 #include "account/accountoutcome.h"
 #include "app/probes/probeconsole.h"
 #include "app/probes/probeentries.h"
+#include "app/probes/probesupport.h"
 #include "net/accountclient.h"
 #include "net/accountreply.h"
 #include "net/apiclient.h"
@@ -72,9 +73,7 @@ class LogoutWatch : public net::AccountClient {
 
 void pumpUntil(const std::function<bool()>& done, int ms)
 {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 30);
+  waitFor(done, ms);
 }
 
 }  // namespace
@@ -155,8 +154,7 @@ int accountE2eProbe(const QStringList& args)
       code = codeFromMailLog(QString::fromUtf8(file.readAll()), email);
       if (!code.isEmpty()) break;
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThread::msleep(100);
+    waitMs(150);
   }
   check(code.size() == 6, QStringLiteral("从服务端日志里取到验证码"));
 

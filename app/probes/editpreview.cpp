@@ -1,6 +1,7 @@
 #include "annotation/annotationeditor.h"
 #include "app/probes/probeconsole.h"
 #include "app/probes/probeentries.h"
+#include "app/probes/probesupport.h"
 #include "core/settingsconfig.h"
 #include "core/translationmanager.h"
 #include "editor/editcanvas.h"
@@ -24,13 +25,6 @@
 #include <QWindow>
 
 namespace dravik::probes {
-
-void processEventsFor(int ms)
-{
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 namespace {
 
@@ -108,9 +102,9 @@ int renderEditPreview(const QStringList& args)
   auto window = std::make_unique<ui::EditWindow>(settings);
   window->resize(1180, 760);
   window->openImage(editDemoPicture());
-  processEventsFor(100);
+  waitMs(100);
   const auto shot = [&](const QString& name) {
-    processEventsFor(150);
+    waitMs(150);
     const QString path = dir.filePath(name);
     printSaved(window->grab().save(path), path);
   };
@@ -159,7 +153,7 @@ int renderEditPreview(const QStringList& args)
     shot(QStringLiteral("edit-6-collapsed.png"));
     if (auto* toggle = window->findChild<QToolButton*>(QStringLiteral("editPanelToggle"))) {
       toggle->click();
-      processEventsFor(100);
+      waitMs(100);
     }
   }
 
@@ -168,7 +162,7 @@ int renderEditPreview(const QStringList& args)
     ui::EditHomeWindow home(library.path(), ui::themeFromSetting(settings.theme));
     home.resize(820, 640);
     home.show();
-    processEventsFor(150);
+    waitMs(150);
     const QString path = dir.filePath(QStringLiteral("edit-0-home.png"));
     printSaved(home.grab().save(path), path);
   }
@@ -211,7 +205,7 @@ int windowChromeProbe(const QStringList&)
     QImage white(400, 300, QImage::Format_ARGB32_Premultiplied);
     white.fill(Qt::white);
     window.openImage(white);
-    processEventsFor(500);
+    waitMs(500);
     // Qt 6.4 has no public way to read a window's safe-area margins, so that value stays
     // unknown; the flag 0x00400000 is Qt::ExpandedClientAreaHint only in later Qt versions.
     const int expandedFlag = 0x00400000;

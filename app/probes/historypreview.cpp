@@ -1,5 +1,6 @@
 #include "app/probes/probeconsole.h"
 #include "app/probes/probeentries.h"
+#include "app/probes/probesupport.h"
 #include "core/stepdoc.h"
 #include "core/translationmanager.h"
 #include "core/videowriteroptions.h"
@@ -44,8 +45,7 @@ namespace {
 void settle(int times, int processMs, int sleepMs)
 {
   for (int i = 0; i < times; ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, processMs);
-    QThread::msleep(sleepMs);
+    waitMs(processMs + sleepMs);
   }
 }
 
@@ -196,7 +196,7 @@ int renderHistoryPreview(const QStringList& args)
     ui::HistoryWindow window(library.path(), ui::themeFromSetting(theme));
     window.resize(1120, 700);
     window.show();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 300);
+    waitMs(300);
     const auto lastOf = [&](const std::function<bool(const HistoryRecord&)>& match) {
       qint64 id = 0;
       for (const HistoryRecord& r : history.records())

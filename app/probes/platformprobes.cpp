@@ -1,5 +1,6 @@
 #include "app/probes/probeconsole.h"
 #include "app/probes/probeentries.h"
+#include "app/probes/probesupport.h"
 #include "core/settingsstore.h"
 #include "platform/factories.h"
 #include "platform/iautostart.h"
@@ -72,7 +73,7 @@ int settingsChildren()
   {
     ui::SettingsWindow window(&store, autoStart.get());
     window.show();
-    QCoreApplication::processEvents();
+    waitMs(50);
     for (QObject* child : window.children()) {
       auto* widget = qobject_cast<QWidget*>(child);
       if (!widget) continue;

@@ -47,9 +47,6 @@ int renderWelcomeArt(const QStringList& args);
 // The demo recording's frame f of n (640 x 400): a blue dot crossing a white card.
 void paintDemoFrame(QImage& frame, int f, int n);
 
-// Lets Qt process events for `ms` milliseconds in slices of at most 10 ms.
-void processEventsFor(int ms);
-
 // Shared by the probes' line formats (exposed for their tests).
 QString rectText(const QRectF& rect);
 QColor detectMarkColor(int candidates, int alpha);

@@ -1,5 +1,6 @@
 #include "app/probes/probeconsole.h"
 #include "app/probes/probeentries.h"
+#include "app/probes/probesupport.h"
 #include "core/inputeventrecord.h"
 #include "core/recordoptions.h"
 #include "core/recordresult.h"
@@ -17,14 +18,10 @@ namespace dravik::probes {
 
 namespace {
 
-// Processes events in 20 ms slices until the condition holds or the time is up.
+// Waits until the condition holds or the time is up.
 bool pumpUntil(const std::function<bool()>& condition, qint64 timeoutMs)
 {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition() && clock.elapsed() < timeoutMs)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return condition();
+  return waitFor(condition, int(timeoutMs));
 }
 
 }  // namespace

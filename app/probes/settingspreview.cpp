@@ -1,6 +1,7 @@
 #include "account/iaccountservice.h"
 #include "app/probes/probeconsole.h"
 #include "app/probes/probeentries.h"
+#include "app/probes/probesupport.h"
 #include "cloud/icloudservice.h"
 #include "core/settingsstore.h"
 #include "core/translationmanager.h"
@@ -121,7 +122,7 @@ int renderSettingsPreview(const QStringList& args)
     window->show();
     for (int page = 0; page < 9; ++page) {
       window->setCurrentPage(page);
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      waitMs(50);
       const QString path =
           QDir(folder).filePath(QStringLiteral("settings_%1_%2.png").arg(theme).arg(page));
       if (!printSaved(window->grab().save(path), path)) ++failures;

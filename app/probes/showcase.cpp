@@ -1,4 +1,5 @@
 #include "app/probes/showcase.h"
+#include "app/probes/probesupport.h"
 
 #include "annotation/annotationeditor.h"
 #include "annotation/tooltype.h"
@@ -41,12 +42,7 @@ QTextStream& demoOut()
 
 void pumpEvents(int ms)
 {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
+  waitMs(ms);
 }
 
 Clip::Clip(const QString& outDir, const QString& name)

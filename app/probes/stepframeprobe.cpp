@@ -1,5 +1,6 @@
 #include "app/probes/probeconsole.h"
 #include "app/probes/probeentries.h"
+#include "app/probes/probesupport.h"
 #include "core/displayinfo.h"
 #include "platform/factories.h"
 #include "platform/hostclock.h"
@@ -50,9 +51,7 @@ int stepFrameProbe(const QStringList&)
                      s.last = stamp;
                      s.lagAtLast = platform::hostTimeMs() - stamp;
                    });
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  waitMs(3000);
   source->stop();
   out << "displays=" << stats.size() << '\n';
   bool ok = !stats.isEmpty();

@@ -28,9 +28,7 @@ constexpr int kVkF12 = 0x7B;
 
 void pump(int ms)
 {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  waitMs(ms);
 }
 
 QString num(double v)

@@ -1,5 +1,6 @@
 #include "app/probes/probeconsole.h"
 #include "app/probes/probeentries.h"
+#include "app/probes/probesupport.h"
 #include "core/guidecover.h"
 #include "core/settingsconfig.h"
 #include "core/stepdoc.h"
@@ -16,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QListWidget>
 #include <QPainter>
@@ -131,13 +133,13 @@ int renderStepsPreview(const QStringList& args)
     return 1;
   }
   const auto shot = [&](QWidget* widget, const QString& name) {
-    processEventsFor(150);
+    waitMs(150);
     const QString path = dir.filePath(name);
     printSaved(widget->grab().save(path), path);
   };
   editor->selectStep(1);
   editor->show();
-  processEventsFor(500);
+  waitMs(500);
   shot(editor.get(), QStringLiteral("steps-1-editor.png"));
   editor->setTextPanelShown(false);
   shot(editor.get(), QStringLiteral("steps-1b-editor-collapsed.png"));
@@ -169,7 +171,16 @@ int renderStepsPreview(const QStringList& args)
                                      std::pair{1, "guide.pdf"}, std::pair{3, "guide.docx"}}) {
     const QString path = QDir(exportDir).filePath(QLatin1String(file));
     QString why;
-    if (!editor->exportTo(format, path, &why)) out << "export failed: " << path << ' ' << why << '\n';
+    bool ok = false;
+    QEventLoop loop;
+    QObject::connect(editor.get(), &ui::StepEditorWindow::exportFinished, &loop,
+                     [&](const QString&, bool done, const QString& error) {
+                       ok = done;
+                       why = error;
+                       loop.quit();
+                     });
+    if (editor->startExport(format, path, &why)) loop.exec();
+    if (!ok) out << "export failed: " << path << ' ' << why << '\n';
   }
   out << "exported=" << exportDir << '\n';
   out.flush();
@@ -178,7 +189,7 @@ int renderStepsPreview(const QStringList& args)
     bar.setScopeText(QStringLiteral("Dravik"));
     bar.setStepCount(7);
     bar.show();
-    processEventsFor(300);
+    waitMs(300);
     shot(&bar, QStringLiteral("steps-3-bar.png"));
     bar.setPaused(true);
     shot(&bar, QStringLiteral("steps-4-bar-paused.png"));
@@ -188,10 +199,10 @@ int renderStepsPreview(const QStringList& args)
   editor->showCover();
   shot(editor.get(), QStringLiteral("steps-6-cover.png"));
   if (QWidget* preview = editor->openPreview()) {
-    processEventsFor(600);
+    waitMs(600);
     shot(preview, QStringLiteral("steps-11-preview.png"));
     preview->close();
-    processEventsFor(100);
+    waitMs(100);
   }
   // A second guide, an hour older, so that the import dialog has something to list.
   const QDateTime earlier = now.addSecs(-3600);
@@ -206,7 +217,7 @@ int renderStepsPreview(const QStringList& args)
   {
     ui::StepImportDialog dialog(ui::themeFromSetting(settings.theme), temp.path(), guideDir);
     dialog.show();
-    processEventsFor(300);
+    waitMs(300);
     shot(&dialog, QStringLiteral("steps-7-import-dialog.png"));
     dialog.close();
   }

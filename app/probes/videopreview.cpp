@@ -1,5 +1,6 @@
 #include "app/probes/probeconsole.h"
 #include "app/probes/probeentries.h"
+#include "app/probes/probesupport.h"
 #include "core/settingsconfig.h"
 #include "core/translationmanager.h"
 #include "core/videowriteroptions.h"
@@ -113,12 +114,12 @@ int renderVideoPreview(const QStringList& args)
   }
   const QDir dir(folder);
   const auto shot = [&](const QString& name) {
-    processEventsFor(250);
+    waitMs(250);
     const QString path = dir.filePath(name);
     printSaved(window.grab().save(path), path);
   };
   window.show();
-  processEventsFor(400);
+  waitMs(400);
   window.seekTo(2600);
   edit::BackgroundSettings& bg = window.project().bg;
   bg.type = edit::BackgroundType::Color;
@@ -143,7 +144,7 @@ int renderVideoPreview(const QStringList& args)
     shot(QStringLiteral("video-5-collapsed.png"));
     if (auto* toggle = window.findChild<QToolButton*>(QStringLiteral("videoPanelToggle"))) {
       toggle->click();
-      processEventsFor(150);
+      waitMs(150);
     }
   }
   out.flush();

@@ -4,10 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace dravik::selftest {
@@ -15,23 +16,30 @@ namespace dravik::selftest {
 void waitMs(int ms)
 {
   if (ms <= 0) return;
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) {
-    const int left = int(ms - clock.elapsed());
-    QCoreApplication::processEvents(QEventLoop::AllEvents, std::max(1, std::min(10, left)));
-  }
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 bool waitUntil(const std::function<bool()>& predicate, int timeoutMs)
 {
-  QElapsedTimer clock;
-  clock.start();
-  for (;;) {
-    if (predicate()) return true;
-    if (clock.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
+  if (predicate()) return true;
+  // The flows are written step by step, so the wait runs a local loop; it ends as soon as the
+  // predicate holds, asked after every 20 ms, or at the time-out.
+  QEventLoop loop;
+  bool held = false;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (predicate()) {
+      held = true;
+      loop.quit();
+    }
+  });
+  QTimer::singleShot(std::max(0, timeoutMs), &loop, &QEventLoop::quit);
+  poll.start();
+  loop.exec();
+  return held || predicate();
 }
 
 bool CheckLog::check(const QString& label, bool ok, const QString& detail)

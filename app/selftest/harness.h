@@ -10,10 +10,10 @@ class QWidget;
 namespace dravik::selftest {
 
 // Waits that keep the GUI event loop running, so the code under test goes on meanwhile.
-// Processes events in slices of at most 10 ms until `ms` have passed; 0 or less returns at once.
+// Runs a local event loop until `ms` have passed; 0 or less returns at once.
 void waitMs(int ms);
 // True as soon as the predicate holds (asked at least once), false once the time-out has passed;
-// events are processed in slices of at most 20 ms in between.
+// a local event loop runs in between and asks again every 20 ms.
 bool waitUntil(const std::function<bool()>& predicate, int timeoutMs);
 
 // The result lines of one flow and its failure count. Every check line is flushed at once, so a

@@ -218,6 +218,23 @@ void applyTexts(Dogfood& run, ui::StepEditorWindow* editor, const QString& path)
   }
 }
 
+// Starts an export and waits for its end; the reason of a failure lands in `error`.
+bool exportAndWait(ui::StepEditorWindow* guide, int format, const QString& path, QString* error)
+{
+  bool ok = false;
+  bool ended = false;
+  QObject scope;
+  QObject::connect(guide, &ui::StepEditorWindow::exportFinished, &scope,
+                   [&](const QString&, bool done, const QString& why) {
+                     ok = done;
+                     ended = true;
+                     *error = why;
+                   });
+  if (!guide->startExport(format, path, error)) return false;
+  waitUntil([&] { return ended; }, 120000);
+  return ok;
+}
+
 }  // namespace
 
 int runStepDogfood(const FlowContext& ctx)
@@ -400,11 +417,12 @@ int runStepDogfood(const FlowContext& ctx)
   guide->grab().save(QDir(ctx.dir).filePath(QStringLiteral("editor.png")));
   QString error;
   const bool html =
-      guide->exportTo(0, QDir(ctx.dir).filePath(QStringLiteral("guide.html")), &error);
+      exportAndWait(guide, 0, QDir(ctx.dir).filePath(QStringLiteral("guide.html")), &error);
   run.log(QStringLiteral("export html: %1 %2")
               .arg(html ? QStringLiteral("ok") : QStringLiteral("FAILED"), error));
   error.clear();
-  const bool pdf = guide->exportTo(1, QDir(ctx.dir).filePath(QStringLiteral("guide.pdf")), &error);
+  const bool pdf =
+      exportAndWait(guide, 1, QDir(ctx.dir).filePath(QStringLiteral("guide.pdf")), &error);
   run.log(QStringLiteral("export pdf: %1 %2")
               .arg(pdf ? QStringLiteral("ok") : QStringLiteral("FAILED"), error));
   guide->saveNow();

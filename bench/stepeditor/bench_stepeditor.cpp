@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
@@ -122,7 +123,16 @@ int main(int argc, char** argv)
     resetPeak();
     t.restart();
     QString error;
-    const bool ok = editor.exportTo(format, root.filePath(QStringLiteral("out.") + name), &error);
+    bool ok = false;
+    QEventLoop loop;
+    QObject::connect(&editor, &ui::StepEditorWindow::exportFinished, &loop,
+                     [&](const QString&, bool done, const QString& why) {
+                       ok = done;
+                       error = why;
+                       loop.quit();
+                     });
+    if (editor.startExport(format, root.filePath(QStringLiteral("out.") + name), &error))
+      loop.exec();
     std::printf("export %s: %s in %.1f ms, peak RSS %ld MiB\n", name, ok ? "ok" : qPrintable(error),
                 t.nsecsElapsed() / 1e6, statusKiB("VmHWM") / 1024);
   }

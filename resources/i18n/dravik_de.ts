@@ -5764,6 +5764,98 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
         <source>片段 %1 / %2 · %3 – %4</source>
         <translation>Clip %1 / %2 · %3 – %4</translation>
     </message>
+    <message>
+        <source>撤销：%1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>重做：%1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>片段边界</source>
+        <translation>Clip-Grenzen</translation>
+    </message>
+    <message>
+        <source>缩放范围</source>
+        <translation>Zoombereich</translation>
+    </message>
+    <message>
+        <source>添加缩放</source>
+        <translation>Zoom hinzufügen</translation>
+    </message>
+    <message>
+        <source>轨道分界</source>
+        <translation>Spurgrenze</translation>
+    </message>
+    <message>
+        <source>移动摄像头</source>
+        <translation>Kamera verschieben</translation>
+    </message>
+    <message>
+        <source>缩放焦点</source>
+        <translation>Zoomfokus</translation>
+    </message>
+    <message>
+        <source>摄像头设置</source>
+        <translation>Kameraeinstellungen</translation>
+    </message>
+    <message>
+        <source>摄像头开关</source>
+        <translation>Kamera ein/aus</translation>
+    </message>
+    <message>
+        <source>应用到全部</source>
+        <translation>Auf alle anwenden</translation>
+    </message>
+    <message>
+        <source>摄像头片段</source>
+        <translation>Kamerasegment</translation>
+    </message>
+    <message>
+        <source>声音片段</source>
+        <translation>Tonsegment</translation>
+    </message>
+    <message>
+        <source>声音开关</source>
+        <translation>Ton ein/aus</translation>
+    </message>
+    <message>
+        <source>智能缩放开关</source>
+        <translation>Smart-Zoom ein/aus</translation>
+    </message>
+    <message>
+        <source>缩放强度</source>
+        <translation>Zoomstärke</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoomfaktor</translation>
+    </message>
+    <message>
+        <source>清除缩放</source>
+        <translation>Zooms entfernen</translation>
+    </message>
+    <message>
+        <source>自动缩放</source>
+        <translation>Automatischer Zoom</translation>
+    </message>
+    <message>
+        <source>删除缩放</source>
+        <translation>Zoom löschen</translation>
+    </message>
+    <message>
+        <source>合并</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>Wiederholt: %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>

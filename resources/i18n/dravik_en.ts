@@ -5764,6 +5764,98 @@ The captures themselves are kept.</translation>
         <source>片段 %1 / %2 · %3 – %4</source>
         <translation>Clip %1 / %2 · %3 – %4</translation>
     </message>
+    <message>
+        <source>撤销：%1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>重做：%1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>片段边界</source>
+        <translation>Clip edges</translation>
+    </message>
+    <message>
+        <source>缩放范围</source>
+        <translation>Zoom range</translation>
+    </message>
+    <message>
+        <source>添加缩放</source>
+        <translation>Add zoom</translation>
+    </message>
+    <message>
+        <source>轨道分界</source>
+        <translation>Track boundary</translation>
+    </message>
+    <message>
+        <source>移动摄像头</source>
+        <translation>Move camera</translation>
+    </message>
+    <message>
+        <source>缩放焦点</source>
+        <translation>Zoom focus</translation>
+    </message>
+    <message>
+        <source>摄像头设置</source>
+        <translation>Camera settings</translation>
+    </message>
+    <message>
+        <source>摄像头开关</source>
+        <translation>Camera on/off</translation>
+    </message>
+    <message>
+        <source>应用到全部</source>
+        <translation>Apply to all</translation>
+    </message>
+    <message>
+        <source>摄像头片段</source>
+        <translation>Camera segment</translation>
+    </message>
+    <message>
+        <source>声音片段</source>
+        <translation>Sound segment</translation>
+    </message>
+    <message>
+        <source>声音开关</source>
+        <translation>Sound on/off</translation>
+    </message>
+    <message>
+        <source>智能缩放开关</source>
+        <translation>Smart zoom on/off</translation>
+    </message>
+    <message>
+        <source>缩放强度</source>
+        <translation>Zoom strength</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom factor</translation>
+    </message>
+    <message>
+        <source>清除缩放</source>
+        <translation>Clear zooms</translation>
+    </message>
+    <message>
+        <source>自动缩放</source>
+        <translation>Automatic zoom</translation>
+    </message>
+    <message>
+        <source>删除缩放</source>
+        <translation>Delete zoom</translation>
+    </message>
+    <message>
+        <source>合并</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>Redone: %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>

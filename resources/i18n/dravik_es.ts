@@ -5764,6 +5764,98 @@ Las capturas se conservan.</translation>
         <source>片段 %1 / %2 · %3 – %4</source>
         <translation>Clip %1 / %2 · %3 – %4</translation>
     </message>
+    <message>
+        <source>撤销：%1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>重做：%1</source>
+        <translation>Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>片段边界</source>
+        <translation>Bordes del clip</translation>
+    </message>
+    <message>
+        <source>缩放范围</source>
+        <translation>Rango de zoom</translation>
+    </message>
+    <message>
+        <source>添加缩放</source>
+        <translation>Añadir zoom</translation>
+    </message>
+    <message>
+        <source>轨道分界</source>
+        <translation>Límite de pista</translation>
+    </message>
+    <message>
+        <source>移动摄像头</source>
+        <translation>Mover cámara</translation>
+    </message>
+    <message>
+        <source>缩放焦点</source>
+        <translation>Foco del zoom</translation>
+    </message>
+    <message>
+        <source>摄像头设置</source>
+        <translation>Ajustes de cámara</translation>
+    </message>
+    <message>
+        <source>摄像头开关</source>
+        <translation>Cámara activada/desactivada</translation>
+    </message>
+    <message>
+        <source>应用到全部</source>
+        <translation>Aplicar a todo</translation>
+    </message>
+    <message>
+        <source>摄像头片段</source>
+        <translation>Segmento de cámara</translation>
+    </message>
+    <message>
+        <source>声音片段</source>
+        <translation>Segmento de sonido</translation>
+    </message>
+    <message>
+        <source>声音开关</source>
+        <translation>Sonido activado/desactivado</translation>
+    </message>
+    <message>
+        <source>智能缩放开关</source>
+        <translation>Zoom inteligente activado/desactivado</translation>
+    </message>
+    <message>
+        <source>缩放强度</source>
+        <translation>Intensidad del zoom</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Factor de zoom</translation>
+    </message>
+    <message>
+        <source>清除缩放</source>
+        <translation>Borrar zooms</translation>
+    </message>
+    <message>
+        <source>自动缩放</source>
+        <translation>Zoom automático</translation>
+    </message>
+    <message>
+        <source>删除缩放</source>
+        <translation>Eliminar zoom</translation>
+    </message>
+    <message>
+        <source>合并</source>
+        <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>Deshecho: %1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>Rehecho: %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>

@@ -5764,6 +5764,98 @@ Les captures elles-mêmes sont conservées.</translation>
         <source>片段 %1 / %2 · %3 – %4</source>
         <translation>Extrait %1 / %2 · %3 – %4</translation>
     </message>
+    <message>
+        <source>撤销：%1</source>
+        <translation>Annuler : %1</translation>
+    </message>
+    <message>
+        <source>重做：%1</source>
+        <translation>Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>片段边界</source>
+        <translation>Bords du clip</translation>
+    </message>
+    <message>
+        <source>缩放范围</source>
+        <translation>Plage de zoom</translation>
+    </message>
+    <message>
+        <source>添加缩放</source>
+        <translation>Ajout d&apos;un zoom</translation>
+    </message>
+    <message>
+        <source>轨道分界</source>
+        <translation>Limite de piste</translation>
+    </message>
+    <message>
+        <source>移动摄像头</source>
+        <translation>Déplacement de la caméra</translation>
+    </message>
+    <message>
+        <source>缩放焦点</source>
+        <translation>Point de zoom</translation>
+    </message>
+    <message>
+        <source>摄像头设置</source>
+        <translation>Réglages de la caméra</translation>
+    </message>
+    <message>
+        <source>摄像头开关</source>
+        <translation>Caméra activée/désactivée</translation>
+    </message>
+    <message>
+        <source>应用到全部</source>
+        <translation>Appliquer à tout</translation>
+    </message>
+    <message>
+        <source>摄像头片段</source>
+        <translation>Segment de caméra</translation>
+    </message>
+    <message>
+        <source>声音片段</source>
+        <translation>Segment audio</translation>
+    </message>
+    <message>
+        <source>声音开关</source>
+        <translation>Son activé/désactivé</translation>
+    </message>
+    <message>
+        <source>智能缩放开关</source>
+        <translation>Zoom intelligent activé/désactivé</translation>
+    </message>
+    <message>
+        <source>缩放强度</source>
+        <translation>Intensité du zoom</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Facteur de zoom</translation>
+    </message>
+    <message>
+        <source>清除缩放</source>
+        <translation>Effacement des zooms</translation>
+    </message>
+    <message>
+        <source>自动缩放</source>
+        <translation>Zoom automatique</translation>
+    </message>
+    <message>
+        <source>删除缩放</source>
+        <translation>Suppression du zoom</translation>
+    </message>
+    <message>
+        <source>合并</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>Rétabli : %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>

@@ -5764,6 +5764,98 @@ Le catture restano.</translation>
         <source>片段 %1 / %2 · %3 – %4</source>
         <translation>Clip %1 / %2 · %3 – %4</translation>
     </message>
+    <message>
+        <source>撤销：%1</source>
+        <translation>Annulla: %1</translation>
+    </message>
+    <message>
+        <source>重做：%1</source>
+        <translation>Ripeti: %1</translation>
+    </message>
+    <message>
+        <source>片段边界</source>
+        <translation>Bordi della clip</translation>
+    </message>
+    <message>
+        <source>缩放范围</source>
+        <translation>Intervallo dello zoom</translation>
+    </message>
+    <message>
+        <source>添加缩放</source>
+        <translation>Aggiunta zoom</translation>
+    </message>
+    <message>
+        <source>轨道分界</source>
+        <translation>Confine della traccia</translation>
+    </message>
+    <message>
+        <source>移动摄像头</source>
+        <translation>Spostamento camera</translation>
+    </message>
+    <message>
+        <source>缩放焦点</source>
+        <translation>Fuoco dello zoom</translation>
+    </message>
+    <message>
+        <source>摄像头设置</source>
+        <translation>Impostazioni camera</translation>
+    </message>
+    <message>
+        <source>摄像头开关</source>
+        <translation>Camera on/off</translation>
+    </message>
+    <message>
+        <source>应用到全部</source>
+        <translation>Applica a tutti</translation>
+    </message>
+    <message>
+        <source>摄像头片段</source>
+        <translation>Segmento camera</translation>
+    </message>
+    <message>
+        <source>声音片段</source>
+        <translation>Segmento audio</translation>
+    </message>
+    <message>
+        <source>声音开关</source>
+        <translation>Audio on/off</translation>
+    </message>
+    <message>
+        <source>智能缩放开关</source>
+        <translation>Zoom intelligente on/off</translation>
+    </message>
+    <message>
+        <source>缩放强度</source>
+        <translation>Intensità dello zoom</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Fattore di zoom</translation>
+    </message>
+    <message>
+        <source>清除缩放</source>
+        <translation>Rimozione zoom</translation>
+    </message>
+    <message>
+        <source>自动缩放</source>
+        <translation>Zoom automatico</translation>
+    </message>
+    <message>
+        <source>删除缩放</source>
+        <translation>Eliminazione zoom</translation>
+    </message>
+    <message>
+        <source>合并</source>
+        <translation>Unione</translation>
+    </message>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>Annullato: %1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>Ripetuto: %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>

@@ -5739,6 +5739,98 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
         <source>片段 %1 / %2 · %3 – %4</source>
         <translation>클립 %1 / %2 · %3 – %4</translation>
     </message>
+    <message>
+        <source>撤销：%1</source>
+        <translation>실행 취소: %1</translation>
+    </message>
+    <message>
+        <source>重做：%1</source>
+        <translation>다시 실행: %1</translation>
+    </message>
+    <message>
+        <source>片段边界</source>
+        <translation>클립 경계</translation>
+    </message>
+    <message>
+        <source>缩放范围</source>
+        <translation>확대 범위</translation>
+    </message>
+    <message>
+        <source>添加缩放</source>
+        <translation>확대 추가</translation>
+    </message>
+    <message>
+        <source>轨道分界</source>
+        <translation>트랙 경계</translation>
+    </message>
+    <message>
+        <source>移动摄像头</source>
+        <translation>카메라 이동</translation>
+    </message>
+    <message>
+        <source>缩放焦点</source>
+        <translation>확대 초점</translation>
+    </message>
+    <message>
+        <source>摄像头设置</source>
+        <translation>카메라 설정</translation>
+    </message>
+    <message>
+        <source>摄像头开关</source>
+        <translation>카메라 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>应用到全部</source>
+        <translation>모두에 적용</translation>
+    </message>
+    <message>
+        <source>摄像头片段</source>
+        <translation>카메라 구간</translation>
+    </message>
+    <message>
+        <source>声音片段</source>
+        <translation>소리 구간</translation>
+    </message>
+    <message>
+        <source>声音开关</source>
+        <translation>소리 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>智能缩放开关</source>
+        <translation>스마트 확대 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>缩放强度</source>
+        <translation>확대 강도</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>확대 배율</translation>
+    </message>
+    <message>
+        <source>清除缩放</source>
+        <translation>확대 지우기</translation>
+    </message>
+    <message>
+        <source>自动缩放</source>
+        <translation>자동 확대</translation>
+    </message>
+    <message>
+        <source>删除缩放</source>
+        <translation>확대 삭제</translation>
+    </message>
+    <message>
+        <source>合并</source>
+        <translation>병합</translation>
+    </message>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>실행 취소됨: %1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>다시 실행됨: %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>

@@ -5764,6 +5764,98 @@ As capturas são mantidas.</translation>
         <source>片段 %1 / %2 · %3 – %4</source>
         <translation>Trecho %1 / %2 · %3 – %4</translation>
     </message>
+    <message>
+        <source>撤销：%1</source>
+        <translation>Desfazer: %1</translation>
+    </message>
+    <message>
+        <source>重做：%1</source>
+        <translation>Refazer: %1</translation>
+    </message>
+    <message>
+        <source>片段边界</source>
+        <translation>Bordas do clipe</translation>
+    </message>
+    <message>
+        <source>缩放范围</source>
+        <translation>Intervalo de zoom</translation>
+    </message>
+    <message>
+        <source>添加缩放</source>
+        <translation>Adicionar zoom</translation>
+    </message>
+    <message>
+        <source>轨道分界</source>
+        <translation>Limite da faixa</translation>
+    </message>
+    <message>
+        <source>移动摄像头</source>
+        <translation>Mover câmera</translation>
+    </message>
+    <message>
+        <source>缩放焦点</source>
+        <translation>Foco do zoom</translation>
+    </message>
+    <message>
+        <source>摄像头设置</source>
+        <translation>Configurações da câmera</translation>
+    </message>
+    <message>
+        <source>摄像头开关</source>
+        <translation>Câmera ligada/desligada</translation>
+    </message>
+    <message>
+        <source>应用到全部</source>
+        <translation>Aplicar a todos</translation>
+    </message>
+    <message>
+        <source>摄像头片段</source>
+        <translation>Segmento da câmera</translation>
+    </message>
+    <message>
+        <source>声音片段</source>
+        <translation>Segmento de som</translation>
+    </message>
+    <message>
+        <source>声音开关</source>
+        <translation>Som ligado/desligado</translation>
+    </message>
+    <message>
+        <source>智能缩放开关</source>
+        <translation>Zoom inteligente ligado/desligado</translation>
+    </message>
+    <message>
+        <source>缩放强度</source>
+        <translation>Intensidade do zoom</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Fator de zoom</translation>
+    </message>
+    <message>
+        <source>清除缩放</source>
+        <translation>Limpar zooms</translation>
+    </message>
+    <message>
+        <source>自动缩放</source>
+        <translation>Zoom automático</translation>
+    </message>
+    <message>
+        <source>删除缩放</source>
+        <translation>Excluir zoom</translation>
+    </message>
+    <message>
+        <source>合并</source>
+        <translation>Mesclar</translation>
+    </message>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>Desfeito: %1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>Refeito: %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>

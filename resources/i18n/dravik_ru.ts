@@ -5789,6 +5789,98 @@
         <source>片段 %1 / %2 · %3 – %4</source>
         <translation>Фрагмент %1 / %2 · %3 – %4</translation>
     </message>
+    <message>
+        <source>撤销：%1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>重做：%1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>片段边界</source>
+        <translation>Границы фрагмента</translation>
+    </message>
+    <message>
+        <source>缩放范围</source>
+        <translation>Диапазон масштаба</translation>
+    </message>
+    <message>
+        <source>添加缩放</source>
+        <translation>Добавление масштаба</translation>
+    </message>
+    <message>
+        <source>轨道分界</source>
+        <translation>Граница дорожки</translation>
+    </message>
+    <message>
+        <source>移动摄像头</source>
+        <translation>Перемещение камеры</translation>
+    </message>
+    <message>
+        <source>缩放焦点</source>
+        <translation>Фокус масштаба</translation>
+    </message>
+    <message>
+        <source>摄像头设置</source>
+        <translation>Настройки камеры</translation>
+    </message>
+    <message>
+        <source>摄像头开关</source>
+        <translation>Вкл./выкл. камеры</translation>
+    </message>
+    <message>
+        <source>应用到全部</source>
+        <translation>Применить ко всем</translation>
+    </message>
+    <message>
+        <source>摄像头片段</source>
+        <translation>Фрагмент камеры</translation>
+    </message>
+    <message>
+        <source>声音片段</source>
+        <translation>Фрагмент звука</translation>
+    </message>
+    <message>
+        <source>声音开关</source>
+        <translation>Вкл./выкл. звука</translation>
+    </message>
+    <message>
+        <source>智能缩放开关</source>
+        <translation>Вкл./выкл. умного масштаба</translation>
+    </message>
+    <message>
+        <source>缩放强度</source>
+        <translation>Сила масштаба</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Кратность масштаба</translation>
+    </message>
+    <message>
+        <source>清除缩放</source>
+        <translation>Удаление масштабов</translation>
+    </message>
+    <message>
+        <source>自动缩放</source>
+        <translation>Автомасштаб</translation>
+    </message>
+    <message>
+        <source>删除缩放</source>
+        <translation>Удаление масштаба</translation>
+    </message>
+    <message>
+        <source>合并</source>
+        <translation>Объединение</translation>
+    </message>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>Отменено: %1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>Повторено: %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>

@@ -62,6 +62,7 @@ StepEditorWindow::~StepEditorWindow()
   // The focus moves while the widget part is torn down, after this destructor: nothing of this
   // window may answer it then.
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+  abandonExport();
   saveNow();
 }
 
@@ -99,8 +100,7 @@ void StepEditorWindow::applySettings(const SettingsConfig& settings)
 bool StepEditorWindow::openDocument(const QString& folder, QString* error)
 {
   if (m_exporting) {
-    // The export holds a snapshot of this guide and runs below us on the stack: the switch
-    // happens as soon as it ends.
+    // The export writes a snapshot of this guide: the switch happens as soon as it ends.
     m_openAfterExportFolder = folder;
     return true;
   }
@@ -793,7 +793,7 @@ void StepEditorWindow::setStepListVisible(bool visible)
 void StepEditorWindow::closeEvent(QCloseEvent* event)
 {
   if (m_exporting) {
-    // The export loop runs below this event; the window closes once it has finished.
+    // The window closes once the export has finished.
     m_closeAfterExport = true;
     event->ignore();
     return;

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -24,6 +25,7 @@ class QLineEdit;
 class QStackedWidget;
 class QTextCharFormat;
 class QTextEdit;
+class QThread;
 class QTimer;
 class QVBoxLayout;
 class QGridLayout;
@@ -115,12 +117,17 @@ class StepEditorWindow : public QWidget {
 
   // Export, preview, import.
   void promptExport(int format, QWidget* anchor = nullptr);
-  bool exportTo(int format, const QString& path, QString* error = nullptr,
-                QWidget* anchor = nullptr);
+  // Starts writing the guide on a worker thread behind the busy card. False, with the reason
+  // in `error` (empty while another export runs), when it cannot start; otherwise the outcome
+  // arrives through exportFinished (and a success through exported as well).
+  bool startExport(int format, const QString& path, QString* error = nullptr,
+                   QWidget* anchor = nullptr);
   void setOpenAfterExport(bool open) { m_openAfterExport = open; }
   bool isExporting() const { return m_exporting; }
   BusyCard* exportCard() const { return m_exportCard; }
-  void cancelExport() { m_exportCancelled = true; }
+  void cancelExport();
+  // The share of the pictures composed so far, 0 to below 1.
+  double exportProgress() const;
   StepPreviewWindow* openPreview();
   void promptImport();
   // The visible steps as exported; `lazy` leaves each picture to be composed when asked for.
@@ -166,6 +173,8 @@ class StepEditorWindow : public QWidget {
 
  signals:
   void exported(QString path);
+  // Every started export ends here once: cancelled exports with ok false and an empty error.
+  void exportFinished(QString path, bool ok, QString error);
   void documentClosed(QString path);
 
  protected:
@@ -231,6 +240,8 @@ class StepEditorWindow : public QWidget {
   steps::ExportItem exportItemFor(const steps::StepItem& step, int number, int subNumber,
                                   bool lazy);
   void finishExport();
+  // Cancels a running export and waits for its thread; for the window's end.
+  void abandonExport();
 
   SettingsConfig m_settings;
   Theme m_theme;
@@ -256,12 +267,15 @@ class StepEditorWindow : public QWidget {
   QPointF m_cropOffset;
   bool m_cropping = false;
   bool m_exporting = false;
-  bool m_exportCancelled = false;
   bool m_openAfterExport = true;
   bool m_closeAfterExport = false;
   QString m_openAfterExportFolder;
   bool m_saveFailed = false;
   QPointer<BusyCard> m_exportCard;
+  struct ExportJob;
+  std::shared_ptr<ExportJob> m_exportJob;
+  QThread* m_exportThread = nullptr;
+  QObject* m_exportGuard = nullptr;
   std::function<qint64()> m_clock;
 
   // Widgets.

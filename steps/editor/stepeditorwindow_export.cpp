@@ -33,12 +33,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -114,7 +116,7 @@ class ExportInputGuard : public QObject {
     if (onCard || !widget || !belongsToEditor(widget)) return false;
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-      m_editor->m_exportCancelled = true;
+      m_editor->cancelExport();
     return true;
   }
 
@@ -190,14 +192,86 @@ void StepEditorWindow::promptExport(int format, QWidget* anchor)
       [this, format, guardedParent](const QString& path) {
         if (path.isEmpty()) return;
         QWidget* over = guardedParent ? guardedParent.data() : this;
+        auto report = [this, guardedParent](const QString& error) {
+          if (error.isEmpty()) return;
+          QWidget* where = guardedParent ? guardedParent.data() : this;
+          dialogs::message(where, m_theme, dialogs::Icon::Warning, tr("导出失败"), error);
+        };
         QString error;
-        if (!exportTo(format, path, &error, over) && !error.isEmpty())
-          dialogs::message(over, m_theme, dialogs::Icon::Warning, tr("导出失败"), error);
+        if (!startExport(format, path, &error, over)) {
+          report(error);
+          return;
+        }
+        auto* once = new QObject(this);
+        connect(this, &StepEditorWindow::exportFinished, once,
+                [once, report](const QString&, bool ok, const QString& why) {
+                  once->deleteLater();
+                  if (!ok) report(why);
+                });
       },
       this);
 }
 
-bool StepEditorWindow::exportTo(int format, const QString& path, QString* error, QWidget* anchor)
+// What the export thread and the window share. The thread reads only its own copies and these
+// atomics; everything else stays on the GUI thread.
+struct StepEditorWindow::ExportJob {
+  std::atomic<bool> cancelled{false};
+  std::atomic<int> composed{0};
+  int pictures = 0;
+  int format = 0;
+  QString path;
+  QString title;
+  QList<steps::ExportItem> items;
+  steps::ExportOptions options;
+  bool ok = false;
+  QString error;
+
+  void run()
+  {
+    const steps::exportfiles::CancelScope cancelScope([this] { return cancelled.load(); });
+    using X = steps::StepDocExporter;
+    switch (format >= 1 && format <= 6 ? format : 0) {
+      case Pdf:
+        ok = X::exportPdf(path, title, items, &error, options);
+        break;
+      case Markdown:
+        ok = X::exportMarkdown(path, title, items, &error, options);
+        break;
+      case Docx:
+        ok = X::writeDocx(path, title, items, &error, options);
+        break;
+      case Pptx:
+        ok = X::writePptx(path, title, items, &error, options);
+        break;
+      case Scorm:
+        ok = X::writeScorm(path, title, items, &error, options);
+        break;
+      case Json:
+        ok = X::exportJson(path, title, items, &error, options);
+        break;
+      default:
+        ok = steps::exportfiles::writeAtomically(
+            path, X::toHtml(title, items, 1600, options).toUtf8(), &error);
+        break;
+    }
+    // The pictures are the bulk of the memory; they go on this thread, not the GUI's.
+    items.clear();
+  }
+};
+
+void StepEditorWindow::cancelExport()
+{
+  if (m_exportJob) m_exportJob->cancelled = true;
+}
+
+double StepEditorWindow::exportProgress() const
+{
+  if (!m_exportJob) return 0;
+  return double(m_exportJob->composed.load()) / (m_exportJob->pictures + 1);
+}
+
+bool StepEditorWindow::startExport(int format, const QString& path, QString* error,
+                                   QWidget* anchor)
 {
   auto fail = [error](const QString& text) {
     if (error) *error = text;
@@ -205,17 +279,36 @@ bool StepEditorWindow::exportTo(int format, const QString& path, QString* error,
   };
   if (m_exporting) return fail(QString());
   saveNow();
-  // The loop below lets events through; it works on this copy, never on the live guide.
+  // The writer works on this copy on its own thread, never on the live guide.
   const steps::StepDoc doc = m_doc;
-  const QString title = m_docTitle->text().isEmpty() ? doc.title : m_docTitle->text();
   const QList<steps::StepNumber> numbers = steps::numberSteps(doc.steps);
-  QList<int> visible;
+  auto job = std::make_shared<ExportJob>();
+  job->format = format;
+  job->path = path;
+  job->title = m_docTitle->text().isEmpty() ? doc.title : m_docTitle->text();
   for (int i = 0; i < doc.steps.size(); ++i)
-    if (!doc.steps.at(i).hidden) visible.append(i);
-  if (visible.isEmpty()) return fail(tr("没有可导出的步骤（全部被隐藏了）"));
+    if (!doc.steps.at(i).hidden)
+      job->items.append(
+          exportItemFor(doc.steps.at(i), numbers.at(i).number, numbers.at(i).sub, true));
+  if (job->items.isEmpty()) return fail(tr("没有可导出的步骤（全部被隐藏了）"));
+  job->options = buildExportOptions(doc, m_docDir);
+  job->pictures = int(std::count_if(job->items.cbegin(), job->items.cend(),
+                                    [](const steps::ExportItem& i) { return i.hasImage(); }));
+  // The writer composes the pictures one by one as it needs them. Once cancelled, the rest come
+  // back empty so it ends soon, and the cancel scope keeps it from replacing the target.
+  ExportJob* raw = job.get();
+  for (steps::ExportItem& item : job->items) {
+    if (!item.imageLoader) continue;
+    item.imageLoader = [load = item.imageLoader, raw] {
+      if (raw->cancelled) return QImage();
+      QImage image = load();
+      ++raw->composed;
+      return image;
+    };
+  }
 
   m_exporting = true;
-  m_exportCancelled = false;
+  m_exportJob = job;
   updateActions();
   auto* card = new BusyCard(nullptr);
   m_exportCard = card;
@@ -223,84 +316,68 @@ bool StepEditorWindow::exportTo(int format, const QString& path, QString* error,
   card->setText(tr("正在导出…"));
   card->setProgress(0);
   card->setCancelable(true);
-  connect(card, &BusyCard::cancelRequested, this, [this] { m_exportCancelled = true; });
+  connect(card, &BusyCard::cancelRequested, this, &StepEditorWindow::cancelExport);
   card->showBusy();
   card->centerOn(anchor ? anchor->frameGeometry() : frameGeometry());
   card->show();
-
-  QList<steps::ExportItem> items;
   // Input reaches only the busy card until the file is written, so Escape or its cancel button
-  // work all along; a cancel while the writer runs stops it before it replaces the target.
-  std::optional<ExportInputGuard> guard;
-  guard.emplace(this);
-  {
-    const int n = int(visible.size());
-    for (int k = 0; k < n && !m_exportCancelled; ++k) {
-      const int i = visible.at(k);
-      items.append(exportItemFor(doc.steps.at(i), numbers.at(i).number, numbers.at(i).sub, true));
-      card->setProgress(0.5 * (k + 1) / (n + 1));
-      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                  QEventLoop::ExcludeSocketNotifiers);
-      QApplication::processEvents();
-    }
-  }
-  // The writer composes the pictures one by one; between them the card moves and takes a
-  // cancel. Once cancelled, the rest come back empty so the writer ends soon, and the cancel
-  // scope keeps it from replacing the target.
-  auto composed = std::make_shared<int>(0);
-  const int pictures = int(std::count_if(items.cbegin(), items.cend(),
-                                         [](const steps::ExportItem& i) { return i.hasImage(); }));
-  const QPointer<StepEditorWindow> self(this);
-  for (steps::ExportItem& item : items) {
-    if (!item.imageLoader) continue;
-    item.imageLoader = [load = item.imageLoader, composed, pictures, self,
-                        card = QPointer<BusyCard>(card)] {
-      if (!self || self->m_exportCancelled) return QImage();
-      const QImage image = load();
-      if (card) card->setProgress(0.5 + 0.5 * ++*composed / (pictures + 1));
-      QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
-      return image;
-    };
-  }
+  // work all along.
+  m_exportGuard = new ExportInputGuard(this);
+
   // A Markdown or JSON export writes its pictures into a folder beside the target; one that
   // a cancelled export made goes with it.
   const QString imagesDir = QFileInfo(path).absoluteDir().filePath(
       QFileInfo(path).completeBaseName() + QStringLiteral("_images"));
   const bool imagesDirExisted = QFileInfo::exists(imagesDir);
-  bool ok = false;
-  QString writerError;
-  if (!m_exportCancelled) {
-    const steps::exportfiles::CancelScope cancelScope(
-        [self] { return !self || self->m_exportCancelled; });
-    const steps::ExportOptions options = buildExportOptions(doc, m_docDir);
-    using X = steps::StepDocExporter;
-    switch (format >= 1 && format <= 6 ? format : 0) {
-      case Pdf: ok = X::exportPdf(path, title, items, &writerError, options); break;
-      case Markdown: ok = X::exportMarkdown(path, title, items, &writerError, options); break;
-      case Docx: ok = X::writeDocx(path, title, items, &writerError, options); break;
-      case Pptx: ok = X::writePptx(path, title, items, &writerError, options); break;
-      case Scorm: ok = X::writeScorm(path, title, items, &writerError, options); break;
-      case Json: ok = X::exportJson(path, title, items, &writerError, options); break;
-      default:
-        ok = steps::exportfiles::writeAtomically(path, X::toHtml(title, items, 1600, options).toUtf8(),
-                                                 &writerError);
-        break;
+
+  auto* progress = new QTimer(card);
+  progress->setInterval(50);
+  connect(progress, &QTimer::timeout, card, [this, card] { card->setProgress(exportProgress()); });
+  progress->start();
+
+  QThread* thread = QThread::create([job] { job->run(); });
+  m_exportThread = thread;
+  connect(thread, &QThread::finished, this, [this, thread, job, imagesDir, imagesDirExisted] {
+    thread->deleteLater();
+    m_exportThread = nullptr;
+    delete m_exportGuard;
+    m_exportGuard = nullptr;
+    if (m_exportCard) {
+      m_exportCard->hide();
+      m_exportCard->deleteLater();
     }
-  }
-  items.clear();
-  guard.reset();
-  card->hide();
-  card->deleteLater();
-  // A cancel that came after the target was replaced is too late: the export stands.
-  const bool cancelled = m_exportCancelled && !ok;
-  if (cancelled && !imagesDirExisted) QDir(imagesDir).removeRecursively();
-  finishExport();
-  if (cancelled) return fail(QString());
-  if (!ok) return fail(writerError);
-  showToast(tr("已导出：%1").arg(QFileInfo(path).fileName()));
-  emit exported(path);
-  if (m_openAfterExport) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    m_exportJob.reset();
+    // A cancel that came after the target was replaced is too late: the export stands.
+    const bool cancelled = job->cancelled && !job->ok;
+    if (cancelled && !imagesDirExisted) QDir(imagesDir).removeRecursively();
+    finishExport();
+    if (cancelled) {
+      emit exportFinished(job->path, false, QString());
+      return;
+    }
+    if (!job->ok) {
+      emit exportFinished(job->path, false, job->error);
+      return;
+    }
+    showToast(tr("已导出：%1").arg(QFileInfo(job->path).fileName()));
+    emit exported(job->path);
+    emit exportFinished(job->path, true, QString());
+    if (m_openAfterExport) QDesktopServices::openUrl(QUrl::fromLocalFile(job->path));
+  });
+  thread->start(QThread::LowPriority);
   return true;
+}
+
+void StepEditorWindow::abandonExport()
+{
+  if (!m_exportThread) return;
+  cancelExport();
+  m_exportThread->wait();
+  delete m_exportThread;
+  m_exportThread = nullptr;
+  delete m_exportGuard;
+  m_exportGuard = nullptr;
+  delete m_exportCard;
 }
 
 void StepEditorWindow::finishExport()

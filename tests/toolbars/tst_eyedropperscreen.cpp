@@ -55,9 +55,11 @@ private slots:
     ColorBoard* board = bar->colorBoard();
     QVERIFY(board);
     emit board->eyedropperRequested();
-    EyedropperLayer* layer = bar->eyedropperLayer();
-    QVERIFY(layer);
+    // The board leaves the screen first; the grab follows on the next turn of the event loop.
     QVERIFY(!board->isVisible());
+    QVERIFY(!bar->eyedropperLayer());
+    QTRY_VERIFY(bar->eyedropperLayer());
+    EyedropperLayer* layer = bar->eyedropperLayer();
 
     layer->setPointerPos(QPointF(600, 100));
     QVERIFY(layer->hasSample());

@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +60,8 @@ class TestVideoEditWindow : public QObject {
   void splitsDeletesAndExplainsRefusals();
   void undoMergesRepeatsAndKeepsThirtySteps();
   void undoRestoresStructureNotStyle();
+  void undoNamesItsStepAndLeavesStyleAlone();
+  void styleBelongsToTheOpenRecording();
   void generatedBackgroundFollowsItsStyle();
   void oneStateWriteAfterABurstOfEdits();
   void stateRestoresOnlyForTheSameRecording_data();
@@ -205,6 +208,105 @@ void TestVideoEditWindow::undoRestoresStructureNotStyle()
   QCOMPARE(w.keptSegments().size(), 1);
   QCOMPARE(w.project().cursor.size, 40.0);
   QVERIFY(!w.canUndo());
+}
+
+namespace {
+
+// A slider of the background page, as the user moves it.
+QSlider* backgroundSlider(VideoEditWindow& w, const char* name)
+{
+  // Pages rebuilt by a load go later; only the live one counts.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return w.findChild<QSlider*>(QLatin1String(name));
+}
+
+QString undoTip(VideoEditWindow& w)
+{
+  auto* button = w.findChild<QAbstractButton*>("videoUndo");
+  return button ? button->toolTip() : QStringLiteral("no undo button");
+}
+
+}  // namespace
+
+// Style settings are no undo steps: Ctrl+Z takes back the zoom edits only, the buttons and the
+// header say which edit goes back, and the margin and corner stay as set.
+void TestVideoEditWindow::undoNamesItsStepAndLeavesStyleAlone()
+{
+  Loaded l(m_video);
+  VideoEditWindow& w = l.window;
+  w.addZoomSegment(1500);
+  QCOMPARE(w.project().zoom.segments.size(), 1);
+  const double width = w.project().zoom.segments.first().w;
+  l.now += 2000;
+  w.pushUndo(QStringLiteral("zoom-level"));
+  w.project().zoom.segments[0].w = width / 2;
+  QSlider* margin = backgroundSlider(w, "bg-padding");
+  QSlider* corner = backgroundSlider(w, "bg-corner");
+  QVERIFY(margin && corner);
+  margin->setValue(70);
+  corner->setValue(5);
+  QCOMPARE(w.project().bg.padding, 70.0);
+  QVERIFY2(undoTip(w).contains(QStringLiteral("缩放倍数")), qPrintable(undoTip(w)));
+
+  QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(w.project().zoom.segments.size(), 1);
+  QCOMPARE(w.project().zoom.segments.first().w, width);
+  QVERIFY2(w.hintText().contains(QStringLiteral("缩放倍数")), qPrintable(w.hintText()));
+  QVERIFY2(undoTip(w).contains(QStringLiteral("添加缩放")), qPrintable(undoTip(w)));
+  QCOMPARE(w.nextRedoName(), QStringLiteral("缩放倍数"));
+
+  QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(w.project().zoom.segments.size(), 0);
+  QVERIFY(!w.canUndo());
+  QCOMPARE(undoTip(w), QStringLiteral("撤销  Ctrl+Z"));
+  QCOMPARE(w.project().bg.padding, 70.0);
+  QCOMPARE(w.project().bg.cornerRadius, 5.0);
+
+  // Redo brings the steps back in order and names them too.
+  QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(w.project().zoom.segments.size(), 1);
+  QCOMPARE(w.nextRedoName(), QStringLiteral("缩放倍数"));
+  QCOMPARE(w.nextUndoName(), QStringLiteral("添加缩放"));
+}
+
+// Two recordings in one window: every style value is the open recording's own, and nothing of
+// the one before carries over.
+void TestVideoEditWindow::styleBelongsToTheOpenRecording()
+{
+  const QString stateA = m_dir.filePath("style/a.json");
+  const QString stateB = m_dir.filePath("style/b.json");
+  {
+    Loaded b(m_video, stateB);
+    b.window.project().bg.shadowSize = 15;
+    b.window.project().bg.padding = 12;
+    b.window.persistState(false);
+  }
+  Loaded l(m_video, stateA);
+  VideoEditWindow& w = l.window;
+  QSlider* shadow = backgroundSlider(w, "bg-shadow");
+  QVERIFY(shadow);
+  shadow->setValue(33);
+  QCOMPARE(w.project().bg.shadowSize, 33.0);
+
+  w.setStatePath(stateB);
+  QVERIFY(w.loadVideo(m_video, dravik::record::InputTracks(), QString(), QString()));
+  QCOMPARE(w.project().bg.shadowSize, 15.0);
+  QCOMPARE(w.project().bg.padding, 12.0);
+  shadow = backgroundSlider(w, "bg-shadow");
+  QVERIFY(shadow);
+  QCOMPARE(shadow->value(), 15);
+
+  // A recording without its own state starts where a fresh window would.
+  const double fresh = VideoEditWindow(dravik::SettingsConfig()).project().bg.shadowSize;
+  w.setStatePath(m_dir.filePath("style/c.json"));
+  QVERIFY(w.loadVideo(m_video, dravik::record::InputTracks(), QString(), QString()));
+  QCOMPARE(w.project().bg.shadowSize, fresh);
+
+  // And the first recording kept its own value.
+  w.setStatePath(stateA);
+  QVERIFY(w.loadVideo(m_video, dravik::record::InputTracks(), QString(), QString()));
+  QCOMPARE(w.project().bg.shadowSize, 33.0);
+  QCOMPARE(backgroundSlider(w, "bg-shadow")->value(), 33);
 }
 
 void TestVideoEditWindow::generatedBackgroundFollowsItsStyle()

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +27,7 @@ class TestVideoShell : public QObject {
   void statePaths();
   void packageOpensWithItsTracksAndCamera();
   void historyRecordOpensItsPackageAndState();
+  void packageOpenedAsAFileKeepsItsEdits();
   void unreadableFileSaysSoAndLeavesNoWindow();
   void handedOverVideosOpenInTheEditor();
 
@@ -153,6 +155,58 @@ void TestVideoShell::historyRecordOpensItsPackageAndState()
   QTRY_VERIFY(controller->videoWindow());
   QCOMPARE(controller->videoWindow()->keptSegments().size(), 2);
   controller->videoWindow()->close();
+}
+
+// "Open recording…" on a package: its edits survive the close like a history recording's, and
+// a recording's own package shows the edits its history record shows.
+void TestVideoShell::packageOpenedAsAFileKeepsItsEdits()
+{
+  auto controller = makeController();
+  const auto splitAndClose = [&controller] {
+    ui::VideoEditWindow* window = controller->videoWindow();
+    QVERIFY(window && window->isVisible());
+    window->seekTo(1500);
+    QCOMPARE(window->splitAtPlayhead(), QString());
+    window->close();
+    QTRY_COMPARE(controller->videoWindowCountForTest(), 0);
+  };
+  const auto openedSegments = [&controller](const std::function<void()>& open) {
+    open();
+    ui::VideoEditWindow* window = controller->videoWindow();
+    const int count = window && window->isVisible() ? int(window->keptSegments().size()) : -1;
+    if (window) window->close();
+    return count;
+  };
+
+  // A package anywhere: its edits go beside it.
+  const QString loose = m_dir.filePath("loose/clip.dravik");
+  QVERIFY(QDir().mkpath(QFileInfo(loose).absolutePath()));
+  QVERIFY(QFile::copy(m_package, loose));
+  controller->openRecording(loose);
+  splitAndClose();
+  QVERIFY(QFile::exists(m_dir.filePath("loose/clip.edit.json")));
+  QCOMPARE(openedSegments([&] { controller->openRecording(loose); }), 2);
+  QTRY_COMPARE(controller->videoWindowCountForTest(), 0);
+
+  // A recording's folder, known to the history: the package and the record share one edit.
+  const QString folder = m_dir.filePath("records/r1");
+  QVERIFY(QDir().mkpath(folder));
+  const QString package = QDir(folder).filePath("recording.dravik");
+  QVERIFY(QFile::copy(m_package, package));
+  HistoryRecord record;
+  record.kind = QStringLiteral("video");
+  record.uuid = QStringLiteral("rec-own");
+  record.mediaPath = QDir(folder).filePath("video.mp4");
+  record.projectPath = package;
+  record.ownedDir = folder;
+  CaptureHistory(m_dir.filePath("history")).addMedia(record, QImage());
+  controller->openRecording(package);
+  QCOMPARE(controller->videoWindow()->property("historyUuid").toString(), record.uuid);
+  splitAndClose();
+  QVERIFY(QFile::exists(QDir(folder).filePath("edit.json")));
+  QCOMPARE(openedSegments([&] { controller->openHistoryRecording(record); }), 2);
+  QTRY_COMPARE(controller->videoWindowCountForTest(), 0);
+  QCOMPARE(openedSegments([&] { controller->openRecording(package); }), 2);
 }
 
 void TestVideoShell::unreadableFileSaysSoAndLeavesNoWindow()

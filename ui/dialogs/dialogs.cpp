@@ -201,6 +201,12 @@ void chooseFiles(QWidget* parent, const platform::FileDialogRequest& request,
   auto send = [deliver](const QList<QString>& paths) {
     if (deliver->live()) deliver->fn(paths);
   };
+  // A dialog's answer waits until the dialog has finished closing: the caller may start long
+  // work or open another dialog, and must not do that inside the dialog's own `done()`.
+  auto sendLater = [send](const QList<QString>& paths) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [send, paths] { send(paths); }, Qt::QueuedConnection);
+  };
   Services& s = services();
   if (s.hook) {
     if (std::optional<QList<QString>> answer = s.hook(request)) {
@@ -210,7 +216,7 @@ void chooseFiles(QWidget* parent, const platform::FileDialogRequest& request,
   }
   QWidget* window = parent ? parent->window() : nullptr;
   if (s.provider) {
-    s.provider->open(window ? window->windowHandle() : nullptr, request, send);
+    s.provider->open(window ? window->windowHandle() : nullptr, request, sendLater);
     return;
   }
   auto* dialog = new QFileDialog(window, request.title, request.directory, request.filter);
@@ -250,27 +256,27 @@ void chooseFiles(QWidget* parent, const platform::FileDialogRequest& request,
     --services().openQtFileDialogs;
   };
   ++s.openQtFileDialogs;
-  QObject::connect(dialog, &QFileDialog::finished, dialog,
-                   [dialog, send, pending, release](int result) {
+  QObject::connect(
+      dialog, &QFileDialog::finished, dialog, [dialog, sendLater, pending, release](int result) {
+        release();
+        if (pending->answered) return;
+        pending->answered = true;
+        sendLater(result == QDialog::Accepted ? dialog->selectedFiles() : QList<QString>());
+      });
+  QObject::connect(dialog, &QObject::destroyed,
+                   [deliver, sendLater, pending, release](QObject* gone) {
                      release();
                      if (pending->answered) return;
                      pending->answered = true;
-                     send(result == QDialog::Accepted ? dialog->selectedFiles()
-                                                      : QList<QString>());
+                     if (!deliver->live()) return;
+                     // Not to a context that is the dying window itself (or another ancestor): it
+                     // is already half destroyed.
+                     if (deliver->hadContext) {
+                       for (QObject* o = gone->parent(); o; o = o->parent())
+                         if (o == deliver->context) return;
+                     }
+                     sendLater({});
                    });
-  QObject::connect(dialog, &QObject::destroyed, [deliver, pending, release](QObject* gone) {
-    release();
-    if (pending->answered) return;
-    pending->answered = true;
-    if (!deliver->live()) return;
-    // Not to a context that is the dying window itself (or another ancestor): it is already
-    // half destroyed.
-    if (deliver->hadContext) {
-      for (QObject* o = gone->parent(); o; o = o->parent())
-        if (o == deliver->context) return;
-    }
-    deliver->fn({});
-  });
   if (!window && request.anchor.isValid()) placeOnAnchorScreen(dialog, request.anchor);
   dialog->open();
 }

@@ -1,7 +1,6 @@
 #include "ui/kit/clipboard.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QThread>
@@ -13,10 +12,8 @@ bool writeClipboardVerified(const std::function<void()>& write, const std::funct
   for (int attempt = 0; attempt < 20; ++attempt) {
     write();
     if (check()) return true;
-    // Let the clipboard owner hand-over run (X11 answers through the event loop), but hold
-    // the user's input back until the write is settled.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                    QEventLoop::ExcludeSocketNotifiers);
+    // Taking the selection and reading it back are round trips of their own on X11; a clipboard
+    // manager that grabs it meanwhile only needs a moment before the next try.
     QThread::msleep(25);
   }
   return false;

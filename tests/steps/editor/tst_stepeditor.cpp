@@ -17,14 +17,17 @@
 #include "ui/dialogs/dialogs.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +68,19 @@ QString makeGuide(const QString& root, const QString& name, int count, QSize siz
   }
   steps::saveGuide(doc, dir);
   return dir;
+}
+
+// Runs one export to its end: its outcome, and the reason of a failure in `error`.
+bool exportAndWait(StepEditorWindow* e, int format, const QString& path, QString* error)
+{
+  QSignalSpy finished(e, &StepEditorWindow::exportFinished);
+  if (!e->startExport(format, path, error)) return false;
+  if (!finished.wait(120000)) {
+    *error = QStringLiteral("the export never ended");
+    return false;
+  }
+  *error = finished.first().at(2).toString();
+  return finished.first().at(1).toBool();
 }
 
 steps::StepDoc readGuide(const QString& dir)
@@ -470,7 +486,7 @@ class TestStepEditor : public QObject {
 
     QString error;
     const QString html = out.filePath("guide.html");
-    QVERIFY2(e->exportTo(StepEditorWindow::Html, html, &error), qPrintable(error));
+    QVERIFY2(exportAndWait(e.get(), StepEditorWindow::Html, html, &error), qPrintable(error));
     QFile htmlFile(html);
     QVERIFY(htmlFile.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(htmlFile.readAll());
@@ -480,7 +496,7 @@ class TestStepEditor : public QObject {
     QCOMPARE(e->toastText(), QStringLiteral("已导出：guide.html"));
 
     const QString pdf = out.filePath("guide.pdf");
-    QVERIFY2(e->exportTo(StepEditorWindow::Pdf, pdf, &error), qPrintable(error));
+    QVERIFY2(exportAndWait(e.get(), StepEditorWindow::Pdf, pdf, &error), qPrintable(error));
     DRAVIK_REQUIRE_PROGRAM("pdfinfo");
     int code = -1;
     const QByteArray info = testkit::runProgram("pdfinfo", {pdf}, &code);
@@ -492,7 +508,7 @@ class TestStepEditor : public QObject {
     }
 
     const QString docx = out.filePath("guide.docx");
-    QVERIFY2(e->exportTo(StepEditorWindow::Docx, docx, &error), qPrintable(error));
+    QVERIFY2(exportAndWait(e.get(), StepEditorWindow::Docx, docx, &error), qPrintable(error));
     DRAVIK_REQUIRE_PROGRAM("unzip");
     testkit::runProgram("unzip", {"-t", docx}, &code);
     QCOMPARE(code, 0);
@@ -502,7 +518,7 @@ class TestStepEditor : public QObject {
 
     // Every step hidden: nothing to export, and the preview says so too.
     for (const auto& s : e->document().steps) e->setStepHidden(s.id, true);
-    QVERIFY(!e->exportTo(StepEditorWindow::Html, out.filePath("none.html"), &error));
+    QVERIFY(!e->startExport(StepEditorWindow::Html, out.filePath("none.html"), &error));
     QCOMPARE(error, QStringLiteral("没有可导出的步骤（全部被隐藏了）"));
     QVERIFY(!e->openPreview());
     QCOMPARE(e->toastText(), QStringLiteral("没有可预览的步骤（全部被隐藏了）"));
@@ -567,36 +583,107 @@ class TestStepEditor : public QObject {
     ui::dialogs::closeFloating();
   }
 
+  // The save dialog answers after it has closed; the export then runs behind the busy card.
+  // Each format, through Enter in the file-name field and through the Save button, again and
+  // again: the dialog is gone by the time the writer starts.
+  void exportThroughTheSaveDialog_data()
+  {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("enter");
+    const QList<std::pair<int, const char*>> formats = {
+        {StepEditorWindow::Html, "html"},   {StepEditorWindow::Pdf, "pdf"},
+        {StepEditorWindow::Markdown, "md"}, {StepEditorWindow::Docx, "docx"},
+        {StepEditorWindow::Pptx, "pptx"},   {StepEditorWindow::Scorm, "zip"},
+        {StepEditorWindow::Json, "json"}};
+    for (const auto& [format, extension] : formats) {
+      QTest::addRow("%s enter", extension) << format << QString(extension) << true;
+      QTest::addRow("%s save", extension) << format << QString(extension) << false;
+    }
+  }
+  void exportThroughTheSaveDialog()
+  {
+    QFETCH(int, format);
+    QFETCH(QString, extension);
+    QFETCH(bool, enter);
+    const QString dir = makeGuide(m_root.path(), "dialog-" + extension + (enter ? "-e" : "-s"), 3);
+    auto e = newEditor(dir);
+    e->show();
+    QTemporaryDir out;
+    QSignalSpy finished(e.get(), &StepEditorWindow::exportFinished);
+    for (int round = 0; round < 4; ++round) {
+      e->promptExport(format);
+      QFileDialog* dialog = nullptr;
+      QTRY_VERIFY((dialog = e->findChild<QFileDialog*>()) && dialog->isVisible());
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+      QVERIFY(name && buttons);
+      const QString target = out.filePath(QStringLiteral("round%1.%2").arg(round).arg(extension));
+      name->setText(target);
+      if (enter) {
+        QTest::keyClick(name, Qt::Key_Return);
+      } else {
+        QPushButton* save = buttons->button(QDialogButtonBox::Save);
+        QVERIFY(save && save->isEnabled());
+        QTest::mouseClick(save, Qt::LeftButton);
+      }
+      QTRY_COMPARE_WITH_TIMEOUT(finished.count(), round + 1, 120000);
+      QVERIFY2(finished.last().at(1).toBool(), qPrintable(finished.last().at(2).toString()));
+      QCOMPARE(finished.last().at(0).toString(), target);
+      QVERIFY(QFileInfo(target).size() > 0);
+      QTRY_VERIFY(!e->findChild<QFileDialog*>());
+      QTRY_VERIFY(!e->exportCard());
+    }
+  }
+
   void exportGuardCancelAndClose()
   {
     const QString dir = makeGuide(m_root.path(), "guard", 4);
     auto e = newEditor(dir);
     e->show();
     QTemporaryDir out;
-    bool secondRefused = false;
-    QString secondError = "unset";
-    QTimer::singleShot(0, e.get(), [&] {
-      QVERIFY(e->isExporting());
-      secondRefused = !e->exportTo(StepEditorWindow::Html, out.filePath("b.html"), &secondError);
-      e->close();  // waits for the export
-      QVERIFY(e->isVisible());
-    });
+    QSignalSpy finished(e.get(), &StepEditorWindow::exportFinished);
     QString error;
-    QVERIFY(e->exportTo(StepEditorWindow::Html, out.filePath("a.html"), &error));
-    QVERIFY(secondRefused);
+    QVERIFY(e->startExport(StepEditorWindow::Html, out.filePath("a.html"), &error));
+    QVERIFY(e->isExporting());
+    QString secondError = "unset";
+    QVERIFY(!e->startExport(StepEditorWindow::Html, out.filePath("b.html"), &secondError));
     QVERIFY(secondError.isEmpty());
+    e->close();  // waits for the export
+    QVERIFY(e->isVisible());
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(finished.at(0).at(1).toBool());
     QTRY_VERIFY(!e->isVisible());
+    QVERIFY(QFileInfo::exists(out.filePath("a.html")));
 
     e->show();
-    QTimer::singleShot(0, e.get(), [&] { e->exportCard()->cancelRequested(); });
-    QVERIFY(!e->exportTo(StepEditorWindow::Pdf, out.filePath("c.pdf"), &error));
-    QVERIFY(error.isEmpty());
+    QVERIFY(e->startExport(StepEditorWindow::Pdf, out.filePath("c.pdf"), &error));
+    emit e->exportCard()->cancelRequested();
+    QTRY_COMPARE(finished.count(), 2);
+    QVERIFY(!finished.at(1).at(1).toBool());
+    QVERIFY(finished.at(1).at(2).toString().isEmpty());
     QVERIFY(!QFileInfo::exists(out.filePath("c.pdf")));
+    QVERIFY(!e->isExporting());
+    QTRY_VERIFY(!e->exportCard());
+  }
+
+  // The editor may go while its export still writes: the writer stops and nothing is left.
+  void closingDuringAnExportStopsIt()
+  {
+    const QString dir = makeGuide(m_root.path(), "gone", 8, {1600, 1000});
+    auto e = newEditor(dir);
+    QTemporaryDir out;
+    QVERIFY(e->startExport(StepEditorWindow::Pdf, out.filePath("gone.pdf")));
+    QPointer<ui::BusyCard> card = e->exportCard();
+    QVERIFY(card);
+    e.reset();
+    QVERIFY(!card);
+    QVERIFY(!QFileInfo::exists(out.filePath("gone.pdf")));
   }
 
   void cancelWhileWritingKeepsTheTarget()
   {
-    const QString dir = makeGuide(m_root.path(), "cancelwrite", 6);
+    const QString dir = makeGuide(m_root.path(), "cancelwrite", 12, {1600, 1000});
     auto e = newEditor(dir);
     e->show();
     for (const auto& [format, name] :
@@ -614,14 +701,14 @@ class TestStepEditor : public QObject {
       QTimer watch;
       connect(&watch, &QTimer::timeout, e.get(), [&] {
         ui::BusyCard* card = e->exportCard();
-        if (!cancelledWhileWriting && card && card->progress() > 0.5) {
+        if (!cancelledWhileWriting && card && e->exportProgress() > 0) {
           cancelledWhileWriting = true;
           emit card->cancelRequested();
         }
       });
       watch.start(0);
       QString error = "unset";
-      QVERIFY2(!e->exportTo(format, target, &error), name);
+      QVERIFY2(!exportAndWait(e.get(), format, target, &error), name);
       watch.stop();
       QVERIFY2(cancelledWhileWriting, name);
       QVERIFY(error.isEmpty());

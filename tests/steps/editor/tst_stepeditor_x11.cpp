@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -194,13 +195,20 @@ class TestStepEditorX11 : public QObject {
     QVERIFY(dialog);
     shot(&editor, "8-import");
     dialog->reject();
-    QTimer::singleShot(0, &editor, [&] {
-      if (ui::BusyCard* card = editor.exportCard()) {
-        QTest::qWait(200);
-        card->grab().save(QDir(out).filePath(theme + "-9-busy.png"));
-      }
-    });
-    QVERIFY(editor.exportTo(StepEditorWindow::Pdf, m_root.filePath("shot-" + theme + ".pdf")));
+    // The busy card over the editor while the export runs, and the editor with its result after:
+    // both from the screen itself.
+    const auto screen = [&](const QString& name) {
+      testkit::runProgram("import", {"-window", "root", QDir(out).filePath(theme + "-" + name)});
+    };
+    QSignalSpy finished(&editor, &StepEditorWindow::exportFinished);
+    QVERIFY(editor.startExport(StepEditorWindow::Pdf, m_root.filePath("shot-" + theme + ".pdf")));
+    QPointer<ui::BusyCard> card = editor.exportCard();
+    if (card && QTest::qWaitForWindowExposed(card) && card && card->isVisible())
+      screen("9-busy.png");
+    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.first().at(1).toBool());
+    QTest::qWait(300);
+    screen("10-exported.png");
   }
 };
 

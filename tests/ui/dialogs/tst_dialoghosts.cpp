@@ -503,7 +503,9 @@ class TstDialogHosts : public QObject {
     QVERIFY(dialog);
     dialog->reject();
     QCOMPARE(openFileDialogCount(), 0);
-    QCOMPARE(saved, QString());
+    // The answer comes once the dialog has finished closing, never from inside its done().
+    QCOMPARE(saved, QStringLiteral("unset"));
+    QTRY_COMPARE(saved, QString());
   }
 };
 
