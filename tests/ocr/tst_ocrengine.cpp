@@ -43,8 +43,7 @@ TextPage makeTextPage()
     QFont f(QStringLiteral("WenQuanYi Micro Hei"));
     f.setPixelSize(px);
     p.setFont(f);
-    const QRect r =
-        p.fontMetrics().boundingRect(text).translated(40, y + p.fontMetrics().ascent());
+    const QRect r = p.fontMetrics().boundingRect(text).translated(40, y + p.fontMetrics().ascent());
     p.drawText(40, y + p.fontMetrics().ascent(), text);
     page.texts << text;
     page.rects << r;
@@ -153,8 +152,8 @@ int editsToFindIn(const QString& text, const QString& pattern)
     int diagonal = row[0];
     for (int j = 1; j <= pattern.size(); ++j) {
       const int above = row[size_t(j)];
-      row[size_t(j)] = std::min(
-          {above + 1, row[size_t(j) - 1] + 1, diagonal + (c == pattern.at(j - 1) ? 0 : 1)});
+      row[size_t(j)] = std::min({above + 1, row[size_t(j) - 1] + 1,
+                                 diagonal + (c == pattern.at(j - 1) ? 0 : 1)});
       diagonal = above;
     }
     best = std::min(best, row.back());
@@ -223,7 +222,8 @@ class TstOcrEngine : public QObject {
     dravik::testkit::isolateUserFolders();
     qunsetenv("DRAVIK_OCR_MODELS");
     m_models = OcrEngine::findModelDir();
-    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    if (m_models.isEmpty())
+      QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
   }
 
   void environmentVariableWinsOnlyWithModels()
@@ -286,7 +286,7 @@ class TstOcrEngine : public QObject {
     QVERIFY2(engine.load(dir.path(), &error), qPrintable(error));
     for (const bool batch : {false, true}) {
       engine.setLineReading(batch ? OcrEngine::LineReading::Batched
-                                  : OcrEngine::LineReading::Concurrent);
+                                   : OcrEngine::LineReading::Concurrent);
       const OcrResult r = engine.recognize(makeTextPage().image);
       QVERIFY(!r.ok);
       QCOMPARE(r.error, expected);
@@ -346,11 +346,9 @@ class TstOcrEngine : public QObject {
       QCOMPARE(squeeze(r.lines[i].text), squeeze(page.texts[i]));
       // The box spans the drawn line (its height is checked against the ink elsewhere).
       const QRect& drawn = page.rects[i];
-      QVERIFY2(
-          r.lines[i]
-              .box.adjusted(-2, -2, 2, 2)
-              .contains(QRect(drawn.left() + 2, drawn.center().y() - 2, drawn.width() - 4, 4)),
-          qPrintable(QStringLiteral("line %1").arg(i)));
+      QVERIFY2(r.lines[i].box.adjusted(-2, -2, 2, 2).contains(
+                   QRect(drawn.left() + 2, drawn.center().y() - 2, drawn.width() - 4, 4)),
+               qPrintable(QStringLiteral("line %1").arg(i)));
       QVERIFY(r.lines[i].score > 0.8f);
     }
     QVERIFY(!r.fullImageFallback);
@@ -405,10 +403,10 @@ class TstOcrEngine : public QObject {
     OcrEngine engine;
     engine.setLineReading(mode);
     QVERIFY(engine.load(m_models, nullptr));
-    const QStringList words{QStringLiteral("一月"),     QStringLiteral("复制"),
-                            QStringLiteral("音频"),     QStringLiteral("粘贴"),
+    const QStringList words{QStringLiteral("一月"), QStringLiteral("复制"),
+                            QStringLiteral("音频"), QStringLiteral("粘贴"),
                             QStringLiteral("新建文件"), QStringLiteral("保存图片"),
-                            QStringLiteral("撤销"),     QStringLiteral("打开历史")};
+                            QStringLiteral("撤销"), QStringLiteral("打开历史")};
     QStringList wrong;
     for (const int px : {14, 18, 24, 32}) {
       QFont f(QStringLiteral("WenQuanYi Micro Hei"));
@@ -425,8 +423,10 @@ class TstOcrEngine : public QObject {
         const OcrResult r = engine.recognize(image);
         QVERIFY2(r.ok, qPrintable(r.error));
         QString read;
-        for (const OcrLine& line : r.lines) read += squeeze(line.text);
-        if (read != word) wrong << QStringLiteral("%1px %2 → %3").arg(px).arg(word, read);
+        for (const OcrLine& line : r.lines)
+          read += squeeze(line.text);
+        if (read != word)
+          wrong << QStringLiteral("%1px %2 → %3").arg(px).arg(word, read);
       }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
@@ -480,7 +480,8 @@ class TstOcrEngine : public QObject {
     for (const QRect& ink : std::as_const(drawn)) {
       const OcrLine* line = nullptr;
       for (const OcrLine& l : r.lines)
-        if (l.box.intersects(ink) && (!line || l.box.width() > line->box.width())) line = &l;
+        if (l.box.intersects(ink) && (!line || l.box.width() > line->box.width()))
+          line = &l;
       const int tolerance = std::max(3, ink.height() / 4);
       if (!line || std::abs(line->box.top() - ink.top()) > tolerance ||
           std::abs(line->box.bottom() - ink.bottom()) > tolerance)
@@ -500,10 +501,10 @@ class TstOcrEngine : public QObject {
     OcrEngine engine;
     QVERIFY(engine.load(m_models, nullptr));
     const QStringList words{
-        QStringLiteral("week"),     QStringLiteral("commit"),  QStringLiteral("5,449"),
-        QStringLiteral("Mini"),     QStringLiteral("PM"),      QStringLiteral("Ctrl+Z"),
-        QStringLiteral("Settings"), QStringLiteral("iPhone"),  QStringLiteral("GitHub"),
-        QStringLiteral("Apply"),    QStringLiteral("balloon"), QStringLiteral("Shift+Tab")};
+        QStringLiteral("week"),   QStringLiteral("commit"),  QStringLiteral("5,449"),
+        QStringLiteral("Mini"),   QStringLiteral("PM"),      QStringLiteral("Ctrl+Z"),
+        QStringLiteral("Settings"), QStringLiteral("iPhone"), QStringLiteral("GitHub"),
+        QStringLiteral("Apply"),  QStringLiteral("balloon"), QStringLiteral("Shift+Tab")};
     const QList<QPair<QColor, QColor>> themes{{Qt::white, QColor(20, 20, 20)},
                                               {QColor(32, 33, 36), QColor(230, 230, 230)}};
     QStringList wrong;
@@ -531,7 +532,8 @@ class TstOcrEngine : public QObject {
         for (int i = 0; i < words.size(); ++i) {
           QString read;
           for (const OcrLine& line : r.lines)
-            if (line.box.intersects(rects[i])) read += squeeze(line.text);
+            if (line.box.intersects(rects[i]))
+              read += squeeze(line.text);
           if (read != words[i])
             wrong << QStringLiteral("%1px %2 → %3").arg(px).arg(words[i], read);
         }
@@ -553,10 +555,9 @@ class TstOcrEngine : public QObject {
     QStringList texts;
     for (int column = 0; column < 6; ++column) {
       for (int row = 0; row < 30; ++row) {
-        const QString text = QStringLiteral("Line %1 of column %2 reads 文字 %3")
-                                 .arg(row + 1)
-                                 .arg(column + 1)
-                                 .arg((row * 37 + column * 11) % 1000);
+        const QString text =
+            QStringLiteral("Line %1 of column %2 reads 文字 %3").arg(row + 1).arg(column + 1).arg(
+                (row * 37 + column * 11) % 1000);
         p.drawText(column * 960 + 40, 40 + row * 34, text);
         texts << squeeze(text);
       }
@@ -567,10 +568,12 @@ class TstOcrEngine : public QObject {
     const OcrResult r = engine.recognize(image);
     QVERIFY2(r.ok, qPrintable(r.error));
     QStringList read;
-    for (const OcrLine& line : r.lines) read << squeeze(line.text);
+    for (const OcrLine& line : r.lines)
+      read << squeeze(line.text);
     QStringList missing;
     for (const QString& text : std::as_const(texts))
-      if (!read.contains(text)) missing << text;
+      if (!read.contains(text))
+        missing << text;
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 of %2 lines missing: %3")
                                                .arg(missing.size())
                                                .arg(texts.size())
@@ -588,7 +591,8 @@ class TstOcrEngine : public QObject {
     p.setFont(f);
     const QStringList texts{QStringLiteral("Spring sale"), QStringLiteral("everything 30% off"),
                             QStringLiteral("春季促销"), QStringLiteral("free shipping")};
-    for (int i = 0; i < 8; ++i) p.drawText(300 + i * 2400, 70, texts[i % texts.size()]);
+    for (int i = 0; i < 8; ++i)
+      p.drawText(300 + i * 2400, 70, texts[i % texts.size()]);
     p.end();
     OcrEngine engine;
     QVERIFY(engine.load(m_models, nullptr));
@@ -596,9 +600,11 @@ class TstOcrEngine : public QObject {
     QVERIFY2(r.ok, qPrintable(r.error));
     QVERIFY(!r.fullImageFallback);
     QStringList read;
-    for (const OcrLine& line : r.lines) read << squeeze(line.text);
+    for (const OcrLine& line : r.lines)
+      read << squeeze(line.text);
     QStringList expected;
-    for (int i = 0; i < 8; ++i) expected << squeeze(texts[i % texts.size()]);
+    for (int i = 0; i < 8; ++i)
+      expected << squeeze(texts[i % texts.size()]);
     QCOMPARE(read, expected);
   }
 
@@ -687,7 +693,8 @@ class TstOcrEngine : public QObject {
     const OcrResult r = engine.recognize(image);
     QVERIFY2(r.ok, qPrintable(r.error));
     int found = 0;
-    for (const OcrLine& line : r.lines) found += cells.contains(squeeze(line.text)) ? 1 : 0;
+    for (const OcrLine& line : r.lines)
+      found += cells.contains(squeeze(line.text)) ? 1 : 0;
     QVERIFY2(found >= cells.size() * 9 / 10, qPrintable(QString::number(found)));
   }
 
@@ -707,7 +714,8 @@ class TstOcrEngine : public QObject {
     const OcrResult r = engine.recognize(page.image);
     QVERIFY2(r.ok, qPrintable(r.error));
     QStringList read;
-    for (const OcrLine& line : r.lines) read << squeeze(line.text);
+    for (const OcrLine& line : r.lines)
+      read << squeeze(line.text);
     // Each line is read once, in order from the top.
     int found = 0;
     int from = 0;
@@ -769,22 +777,18 @@ class TstOcrEngine : public QObject {
     auto* closed = new QObject;
     service.recognize(page.image, &context, [&](const OcrResult&) { order << "busy"; });
     const OcrService::Options background{OcrService::Priority::Background, QString()};
-    service.recognize(
-        page.image, &context, [&](const OcrResult&) { order << "index 1"; }, background);
-    service.recognize(
-        page.image, &context, [&](const OcrResult&) { order << "index 2"; }, background);
+    service.recognize(page.image, &context, [&](const OcrResult&) { order << "index 1"; },
+                      background);
+    service.recognize(page.image, &context, [&](const OcrResult&) { order << "index 2"; },
+                      background);
     const OcrService::Options panel{OcrService::Priority::User, QStringLiteral("panel")};
-    service.recognize(
-        page.image, &context, [&](const OcrResult&) { order << "panel old"; }, panel);
+    service.recognize(page.image, &context, [&](const OcrResult&) { order << "panel old"; }, panel);
     service.recognize(page.image, &context, [&](const OcrResult&) { order << "snap"; },
                       {OcrService::Priority::User, QStringLiteral("snap")});
-    service.recognize(
-        page.image, &context,
-        [&](const OcrResult& r) {
-          QVERIFY(r.ok);
-          order << "panel new";
-        },
-        panel);
+    service.recognize(page.image, &context, [&](const OcrResult& r) {
+      QVERIFY(r.ok);
+      order << "panel new";
+    }, panel);
     service.recognize(page.image, closed, [&](const OcrResult&) { order << "closed"; });
     delete closed;
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 5, 60000);

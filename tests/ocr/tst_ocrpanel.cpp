@@ -123,8 +123,7 @@ class TestOcrPanel : public QObject {
     panel.setLines(sampleLines(3));
     QSignalSpy changed(&panel, &OcrPanel::selectionChanged);
     QWidget* viewport = panel.textView()->viewport();
-    const QPoint p(blockRect(panel, 2).left() + 20,
-                   blockRect(panel, 2).bottom() + offsetBelowText);
+    const QPoint p(blockRect(panel, 2).left() + 20, blockRect(panel, 2).bottom() + offsetBelowText);
     QVERIFY(viewport->rect().contains(p));
     mouse(viewport, QEvent::MouseButtonPress, p, Qt::LeftButton);
     mouse(viewport, QEvent::MouseButtonRelease, p, Qt::NoButton);
