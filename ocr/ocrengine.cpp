@@ -2,6 +2,7 @@
 
 #include "ocr/linetext.h"
 #include "ocr/ocrdictionary.h"
+#include "platform/processmemory.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -51,9 +52,10 @@ QString fromOrt(const Ort::Exception& e)
 
 // One run of the recognition model over `batch` planar crops, each 48 rows by tensorWidth
 // columns. On success *out holds the output value, whose data is batch × steps × classes floats.
-bool runRecognizer(Ort::Session& session, const std::string& input, const std::string& output,
-                   std::vector<float>& tensor, int batch, int tensorWidth,
-                   std::vector<Ort::Value>* out, int64_t* steps, int64_t* classes, QString* error)
+bool runRecognizer(Ort::Session& session, const Ort::RunOptions& run, const std::string& input,
+                   const std::string& output, std::vector<float>& tensor, int batch,
+                   int tensorWidth, std::vector<Ort::Value>* out, int64_t* steps, int64_t* classes,
+                   QString* error)
 {
   std::vector<int64_t> dims;
   size_t elements = 0;
@@ -65,7 +67,7 @@ bool runRecognizer(Ort::Session& session, const std::string& input, const std::s
         Ort::Value::CreateTensor<float>(memory, tensor.data(), tensor.size(), shape, 4);
     const char* inNames[] = {input.c_str()};
     const char* outNames[] = {output.c_str()};
-    *out = session.Run(Ort::RunOptions{nullptr}, inNames, &value, 1, outNames, 1);
+    *out = session.Run(run, inNames, &value, 1, outNames, 1);
     if (out->empty() || !out->front().IsTensor()) {
       *error = QStringLiteral("rec 没有输出");
       return false;
@@ -189,6 +191,9 @@ struct OcrEngine::Private {
   DetectionSettings detection;
   // Threads that read lines at once; the recognition session then runs each line on one.
   int lineWorkers = 1;
+  Ort::RunOptions runOptions;
+  // A run with these options hands the session's unused arena memory back as it ends.
+  Ort::RunOptions releaseOptions;
 
   bool ready() const { return det && rec && !dictionary.isEmpty(); }
 };
@@ -320,6 +325,7 @@ bool OcrEngine::load(const QString& folder, QString* error)
   d->dictionary.append(QStringLiteral(" "));
   d->detection = detection;
   d->lineWorkers = lineWorkers;
+  d->releaseOptions.AddConfigEntry("memory.enable_memory_arena_shrinkage", "cpu:0");
   return true;
 }
 
@@ -350,8 +356,8 @@ bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height
     const char* outNames[] = {d->detOutput.c_str()};
     QElapsedTimer timer;
     timer.start();
-    std::vector<Ort::Value> out =
-        d->det->Run(Ort::RunOptions{nullptr}, inNames, &value, 1, outNames, 1);
+    std::vector<Ort::Value> out = d->det->Run(
+        m_returnRunMemory ? d->releaseOptions : d->runOptions, inNames, &value, 1, outNames, 1);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     if (out.empty() || !out.front().IsTensor()) {
       *error = QStringLiteral("det 没有输出");
@@ -395,8 +401,8 @@ bool OcrEngine::recognizeCrop(const uint32_t* pixels, int stride, int x, int y, 
   std::vector<Ort::Value> out;
   int64_t steps = 0;
   int64_t classes = 0;
-  if (!runRecognizer(*d->rec, d->recInput, d->recOutput, tensor, 1, g.tensorWidth, &out, &steps,
-                     &classes, error))
+  if (!runRecognizer(*d->rec, d->runOptions, d->recInput, d->recOutput, tensor, 1, g.tensorWidth,
+                     &out, &steps, &classes, error))
     return false;
   *tokens = ctcGreedyDecode(out.front().GetTensorData<float>(), int(steps), int(classes),
                             g.tensorWidth, int(d->dictionary.size()));
@@ -470,8 +476,8 @@ bool OcrEngine::recognizeBatched(const uint32_t* pixels, int stride, const QList
     std::vector<Ort::Value> out;
     int64_t steps = 0;
     int64_t classes = 0;
-    if (!runRecognizer(*d->rec, d->recInput, d->recOutput, tensor, batch, tensorWidth, &out,
-                       &steps, &classes, error))
+    if (!runRecognizer(*d->rec, d->runOptions, d->recInput, d->recOutput, tensor, batch,
+                       tensorWidth, &out, &steps, &classes, error))
       return false;
     const float* data = out.front().GetTensorData<float>();
     for (int k = 0; k < batch; ++k) {
@@ -526,8 +532,39 @@ int OcrEngine::readLines(const uint32_t* pixels, int stride, const QList<TextBox
 
 OcrResult OcrEngine::recognize(const QImage& image)
 {
-  OcrResult result;
   std::lock_guard<std::mutex> lock(d->mutex);
+  OcrResult result = readImage(image);
+  if (d->ready() && m_returnRunMemory) returnRunMemory();
+  return result;
+}
+
+void OcrEngine::returnRunMemory()
+{
+  // The runtime's arena keeps what the largest input of a run needed (hundreds of megabytes
+  // for a full screen) until told to shrink, which a run does at its end. Detection runs so at
+  // every image; the recogniser's many concurrent runs would pay for it each time, so one
+  // small run shrinks its arena once all of them are done.
+  try {
+    constexpr int kWidth = 320;
+    std::vector<float> tensor(size_t(3) * kRecHeight * kWidth, kRecPadding);
+    const Ort::MemoryInfo memory =
+        Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
+    const int64_t shape[4] = {1, 3, kRecHeight, kWidth};
+    Ort::Value value =
+        Ort::Value::CreateTensor<float>(memory, tensor.data(), tensor.size(), shape, 4);
+    const char* inNames[] = {d->recInput.c_str()};
+    const char* outNames[] = {d->recOutput.c_str()};
+    d->rec->Run(d->releaseOptions, inNames, &value, 1, outNames, 1);
+  } catch (const Ort::Exception& e) {
+    qWarning("OCR: could not give back the recogniser's memory: %s", e.what());
+  }
+  // The line threads' and the runtime's freed blocks stay with the allocator otherwise.
+  platform::releaseFreedMemory();
+}
+
+OcrResult OcrEngine::readImage(const QImage& image)
+{
+  OcrResult result;
   if (!d->ready()) {
     result.error = QCoreApplication::translate("OcrEngine", "引擎未就绪");
     return result;

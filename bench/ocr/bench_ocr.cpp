@@ -7,6 +7,8 @@
 #include "ocr/ocrengine.h"
 #include "textsamples.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -335,22 +337,82 @@ bool useCores(const cpu_set_t& allowed, int count)
   return taken == count && sched_setaffinity(0, sizeof(set), &set) == 0;
 }
 
+// Medians over the runs: the model times and the whole call, which includes cropping, decoding
+// and giving the run's memory back.
 struct Timing {
   double det = 0;
   double rec = 0;
+  double wall = 0;
   int lines = 0;
 };
+
+double median(std::vector<double> v)
+{
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
 
 Timing timeRuns(OcrEngine& engine, const QImage& image, int runs)
 {
   Timing t;
+  std::vector<double> det, rec, wall;
   for (int i = 0; i < runs; ++i) {
+    QElapsedTimer timer;
+    timer.start();
     const OcrResult r = engine.recognize(image);
-    t.det += r.detMs / runs;
-    t.rec += r.recMs / runs;
+    wall.push_back(double(timer.nsecsElapsed()) / 1e6);
+    det.push_back(r.detMs);
+    rec.push_back(r.recMs);
     t.lines = int(r.lines.size());
   }
+  t.det = median(det);
+  t.rec = median(rec);
+  t.wall = median(wall);
   return t;
+}
+
+// A field of /proc/self/status in MB ("VmRSS", "VmHWM").
+double statusMb(const char* field)
+{
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray key = QByteArray(field) + ':';
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith(key))
+      return line.mid(key.size()).trimmed().split(' ').front().toDouble() / 1024.0;
+  }
+  return 0;
+}
+
+// What a fresh process holds after loading the models, at its peak while reading a 1920x1080
+// screen, and after that run and a second one: what a run needs goes back when it ends.
+void printRunMemory(const QString& models, const QImage& screen, bool giveBack)
+{
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    const double start = statusMb("VmRSS");
+    OcrEngine engine;
+    engine.setReturnRunMemory(giveBack);
+    if (!engine.load(models, nullptr)) _exit(1);
+    const double loaded = statusMb("VmRSS");
+    engine.recognize(screen);
+    const double peak = statusMb("VmHWM");
+    const double afterRun = statusMb("VmRSS");
+    engine.recognize(screen);
+    const double afterSecond = statusMb("VmRSS");
+    std::printf(
+        "memory (RSS), %s: %.0f MB before loading, %.0f MB with the models loaded (they "
+        "hold %.0f MB), peak %.0f MB while reading a 1920x1080 screen, %.0f MB after "
+        "the run (+%.0f MB), %.0f MB after a second run (+%.0f MB)\n",
+        giveBack ? "run memory given back" : "run memory kept (as before)", start, loaded,
+        loaded - start, peak, afterRun, afterRun - loaded, afterSecond, afterSecond - loaded);
+    std::fflush(stdout);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
 }
 
 // Peak memory of a fresh process that loads the models and reads one screen.
@@ -380,12 +442,23 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "no OCR models found (run scripts/fetch_ocr_models.sh)\n");
     return 1;
   }
+  if (app.arguments().contains(QStringLiteral("--memory"))) {
+    printRunMemory(models, accuracyPages().front().image, false);
+    printRunMemory(models, accuracyPages().front().image, true);
+    return 0;
+  }
   // "--written-text" prints only the written-text figures, for quick rounds while tuning.
   if (app.arguments().contains(QStringLiteral("--written-text"))) {
     OcrEngine engine;
     if (!engine.load(models, nullptr)) return 1;
     printWrittenText(engine);
     return 0;
+  }
+  // The machine may be shared: the figures below are only as good as it is quiet.
+  {
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+      std::printf("load average at start: %s\n", load.readAll().trimmed().constData());
   }
   const QList<Page> pages = accuracyPages();
   const QImage& screen = pages.front().image;
@@ -405,12 +478,17 @@ int main(int argc, char** argv)
     }
     engine.recognize(screen);  // warm-up
     std::printf("== %d core(s), %d model threads\n", cores, OcrEngine::intraOpThreads());
-    const Timing t = timeRuns(engine, screen, 3);
+    const Timing t = timeRuns(engine, screen, 7);
     std::printf(
-        "1920x1080 screen: %d of %d lines; detection %.0f ms + recognition %.0f ms = "
-        "%.0f ms (target <= %.0f ms: %s)\n",
-        t.lines, int(pages.front().texts.size()), t.det, t.rec, t.det + t.rec, target,
-        t.det + t.rec <= target ? "met" : "MISSED");
+        "1920x1080 screen, median of 7: %d of %d lines; detection %.0f ms + recognition %.0f ms, "
+        "whole call %.0f ms (target <= %.0f ms: %s)\n",
+        t.lines, int(pages.front().texts.size()), t.det, t.rec, t.wall, target,
+        t.wall <= target ? "met" : "MISSED");
+    engine.setReturnRunMemory(false);
+    const Timing kept = timeRuns(engine, screen, 7);
+    engine.setReturnRunMemory(true);
+    std::printf("  the same keeping each run's memory (as before): whole call %.0f ms\n",
+                kept.wall);
     if (cores == 1) continue;
     Errors all;
     for (const Page& page : pages) {
@@ -439,5 +517,7 @@ int main(int argc, char** argv)
   sched_setaffinity(0, sizeof(allowed), &allowed);
   std::printf("peak memory, one 1920x1080 screen in a fresh process: %.0f MB\n",
               peakMemoryMb(models, screen));
+  printRunMemory(models, screen, false);
+  printRunMemory(models, screen, true);
   return 0;
 }
