@@ -23,6 +23,7 @@ constexpr int kLeastContrast = 40;
 constexpr double kGroupsApart = 0.12;
 constexpr double kLeastWordGap = 0.18;
 constexpr double kPlainWordGap = 0.5;
+constexpr int kFewGaps = 8;
 
 char32_t codePoint(const QString& s)
 {
@@ -197,7 +198,7 @@ QList<int> inkGaps(const QList<PlacedChar>& chars, const LineInk& ink)
   return gaps;
 }
 
-double wordGapThreshold(const QList<int>& gaps, int inkHeight)
+double wordGapThreshold(const QList<int>& gaps, int inkHeight, ScriptChange beside)
 {
   const double plain = kPlainWordGap * inkHeight;
   QList<int> sorted;
@@ -228,8 +229,13 @@ double wordGapThreshold(const QList<int>& gaps, int inkHeight)
   const int typicalLetterGap = sorted.at(std::min(letters - 1, letters * 9 / 10));
   const int narrowestWordGap = sorted.at(last + 1);
   const double split = (sorted.at(last) + narrowestWordGap) / 2.0;
+  // A Latin line of a few letters (a label, one word) offers too few gaps to tell a group apart
+  // by a pixel or two: its word gaps must be twice its letter gaps. Where Latin text meets CJK
+  // text, a space is usual.
   const bool apart =
-      narrowestWordGap >= typicalLetterGap + std::max(1.0, kGroupsApart * inkHeight);
+      narrowestWordGap >= typicalLetterGap + std::max(1.0, kGroupsApart * inkHeight) &&
+      (n >= kFewGaps || beside == ScriptChange::Present ||
+       narrowestWordGap >= 2 * typicalLetterGap);
   return apart && split >= kLeastWordGap * inkHeight ? split : plain;
 }
 
@@ -256,10 +262,13 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
     return !(isCjkLetter(a) && isCjkLetter(b));
   };
   QList<int> candidates;
+  ScriptChange change = ScriptChange::Absent;
   for (int k = 0; k + 1 < marks.size(); ++k) {
-    if (spaced(k)) candidates.append(gaps.at(k));
+    if (!spaced(k)) continue;
+    candidates.append(gaps.at(k));
+    if (isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text)) change = ScriptChange::Present;
   }
-  const double threshold = wordGapThreshold(candidates, ink.height);
+  const double threshold = wordGapThreshold(candidates, ink.height, change);
   QString text;
   for (int k = 0; k < marks.size(); ++k) {
     text += marks.at(k).text;

@@ -37,9 +37,13 @@ void punctuationAsWritten(QList<PlacedChar>* chars);
 // neighbour's gap.
 QList<int> inkGaps(const QList<PlacedChar>& chars, const LineInk& ink);
 
+// Whether a line has a place where Latin text meets CJK text.
+enum class ScriptChange { Absent, Present };
+
 // The width from which an empty run between two characters is a word space, from the line's
 // own ink height and the spread of its gaps.
-double wordGapThreshold(const QList<int>& gaps, int inkHeight);
+double wordGapThreshold(const QList<int>& gaps, int inkHeight,
+                        ScriptChange beside = ScriptChange::Absent);
 
 // The line's text as written: the characters in their chosen form, with one space wherever two
 // characters that are not both CJK stand further apart than the line's word-gap threshold. A

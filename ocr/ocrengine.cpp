@@ -608,7 +608,10 @@ OcrResult OcrEngine::readImage(const QImage& image)
   QList<TextBox> boxes = strips.size() == 1
                              ? stripBoxes.front()
                              : mergeStripBoxes(stripBoxes, strips.front().width < w);
-  for (TextBox& box : boxes) fitBoxToInk(pixels, stride, &box);
+  for (TextBox& box : boxes) {
+    fitBoxToInk(pixels, stride, &box);
+    reachLineEnds(pixels, stride, w, &box);
+  }
   if (boxes.isEmpty()) {
     result.fullImageFallback = true;
     boxes.append(TextBox{0, 0, w, h, 0.0f, w * h});

@@ -264,6 +264,40 @@ bool punctuationRight(const QString& drawn, const QString& read)
   return true;
 }
 
+// How many of the scattered words come back, and how many lines were read on icons.
+void printSmallWords(OcrEngine& engine)
+{
+  const dravik::ocrtest::ScatteredWords s = dravik::ocrtest::scatteredWords();
+  const OcrResult r = engine.recognize(s.image);
+  int found = 0;
+  for (int i = 0; i < s.words.size(); ++i) {
+    QString read;
+    for (const OcrLine& line : r.lines) {
+      if (line.box.intersects(s.rects.at(i))) read += squeeze(line.text);
+    }
+    if (read == s.words.at(i))
+      ++found;
+    else if (qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD"))
+      std::printf("  %s at (%d, %d) read as \"%s\"\n", qPrintable(s.words.at(i)),
+                  s.rects.at(i).x(), s.rects.at(i).y(), qPrintable(read));
+  }
+  int onIcons = 0;
+  for (const OcrLine& line : r.lines) {
+    for (const QRect& icon : s.icons) {
+      if (line.box.intersects(icon)) {
+        ++onIcons;
+        if (qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD"))
+          std::printf("  read on an icon: %s\n", qPrintable(line.text));
+        break;
+      }
+    }
+  }
+  std::printf(
+      "isolated 14-px words on a 1920x1080 screen: %d of %d read exactly; %d lines read "
+      "on %d text-free icons\n",
+      found, int(s.words.size()), onIcons, int(s.icons.size()));
+}
+
 // Reads every generated line alone and prints how much of it came back as written.
 void printWrittenText(OcrEngine& engine)
 {
@@ -447,11 +481,18 @@ int main(int argc, char** argv)
     printRunMemory(models, accuracyPages().front().image, true);
     return 0;
   }
+  if (app.arguments().contains(QStringLiteral("--small-words"))) {
+    OcrEngine engine;
+    if (!engine.load(models, nullptr)) return 1;
+    printSmallWords(engine);
+    return 0;
+  }
   // "--written-text" prints only the written-text figures, for quick rounds while tuning.
   if (app.arguments().contains(QStringLiteral("--written-text"))) {
     OcrEngine engine;
     if (!engine.load(models, nullptr)) return 1;
     printWrittenText(engine);
+    printSmallWords(engine);
     return 0;
   }
   // The machine may be shared: the figures below are only as good as it is quiet.

@@ -88,6 +88,47 @@ QImage renderSample(const TextSample& sample)
   return image;
 }
 
+ScatteredWords scatteredWords()
+{
+  ScatteredWords s;
+  s.image = QImage(1920, 1080, QImage::Format_RGB32);
+  s.image.fill(QColor(245, 246, 248));
+  QPainter p(&s.image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QStringList words{
+      QStringLiteral("File"),     QStringLiteral("Edit"),    QStringLiteral("View"),
+      QStringLiteral("Help"),     QStringLiteral("Cancel"),  QStringLiteral("Apply"),
+      QStringLiteral("Trash"),    QStringLiteral("Music"),   QStringLiteral("Photos"),
+      QStringLiteral("Settings"), QStringLiteral("Network"), QStringLiteral("Search"),
+      QStringLiteral("设置"),     QStringLiteral("打开")};
+  const QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif"),
+                             QStringLiteral("DejaVu Sans Mono")};
+  for (int i = 0; i < 42; ++i) {
+    const QString word = words.at(i % words.size());
+    QFont f(families.at(i % families.size()));
+    f.setPixelSize(14);
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    const int col = i % 7;
+    const int row = i / 7;
+    const QPoint at(90 + col * 260 + (row % 2) * 60, 120 + row * 160);
+    // An icon above each label, as on a desktop or in a toolbar.
+    const QRect icon(at.x() + 4, at.y() - 70, 40, 40);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromHsv((i * 47) % 360, 160, 200));
+    if (i % 3 == 0)
+      p.drawEllipse(icon);
+    else
+      p.drawRoundedRect(icon, 8, 8);
+    s.icons << icon;
+    p.setPen(QColor(40, 40, 40));
+    p.drawText(at, word);
+    s.words << word;
+    s.rects << QRect(at.x(), at.y() - fm.ascent(), fm.horizontalAdvance(word), fm.height());
+  }
+  return s;
+}
+
 bool isLatinLine(const QString& text)
 {
   for (const QChar c : text) {

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 // Lines of screen text as users copy them out (English sentences, code, paths, URLs, numbers with
 // units, Chinese with English), drawn with fonts Debian ships, each with the exact text expected
@@ -32,6 +34,16 @@ QList<TextSample> textSamples(int sizesPerLine, int themes);
 
 // The line alone on a small screen-like picture with a margin around it.
 QImage renderSample(const TextSample& sample);
+
+// A 1920x1080 desktop with isolated 14-pixel words (labels, buttons) in the three families
+// scattered over it and a text-free icon above each; the words drawn and where.
+struct ScatteredWords {
+  QImage image;
+  QStringList words;
+  QList<QRect> rects;
+  QList<QRect> icons;
+};
+ScatteredWords scatteredWords();
 
 // Whether a line is written in Latin script only (no CJK character).
 bool isLatinLine(const QString& text);

@@ -159,6 +159,37 @@ class TstOcrWrittenText : public QObject {
     QCOMPARE(inkGaps(line.chars, line.ink), (QList<int>{8, 2}));
   }
 
+  // Labels 14 pixels high alone on a full screen, which detection sees at half size, are
+  // found and read; the icons beside them give no text.
+  void smallWordsOnAFullScreenAreRead()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const dravik::ocrtest::ScatteredWords screen = dravik::ocrtest::scatteredWords();
+    const OcrResult r = m_engine.recognize(screen.image);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    // The recogniser may still misread a letter of a word this small; a word without any line
+    // on it is lost to detection. Nearly all must be found, and read as drawn.
+    QStringList missed;
+    int found = 0;
+    for (int i = 0; i < screen.words.size(); ++i) {
+      QString read;
+      for (const OcrLine& line : r.lines) {
+        if (line.box.intersects(screen.rects.at(i))) read += line.text;
+      }
+      found += read.isEmpty() ? 0 : 1;
+      if (read != screen.words.at(i))
+        missed << QStringLiteral("%1 → %2").arg(screen.words.at(i), read);
+    }
+    QVERIFY2(found >= 0.9 * screen.words.size() && missed.size() <= 0.2 * screen.words.size(),
+             qPrintable(missed.join(QStringLiteral(", "))));
+    for (const OcrLine& line : r.lines) {
+      for (const QRect& icon : screen.icons)
+        QVERIFY2(!line.box.intersects(icon), qPrintable(line.text));
+    }
+  }
+
   void linesComeBackAsWritten_data()
   {
     QTest::addColumn<TextSample>("sample");
