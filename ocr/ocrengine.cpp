@@ -544,20 +544,16 @@ void OcrEngine::returnRunMemory()
   // for a full screen) until told to shrink, which a run does at its end. Detection runs so at
   // every image; the recogniser's many concurrent runs would pay for it each time, so one
   // small run shrinks its arena once all of them are done.
-  try {
-    constexpr int kWidth = 320;
-    std::vector<float> tensor(size_t(3) * kRecHeight * kWidth, kRecPadding);
-    const Ort::MemoryInfo memory =
-        Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
-    const int64_t shape[4] = {1, 3, kRecHeight, kWidth};
-    Ort::Value value =
-        Ort::Value::CreateTensor<float>(memory, tensor.data(), tensor.size(), shape, 4);
-    const char* inNames[] = {d->recInput.c_str()};
-    const char* outNames[] = {d->recOutput.c_str()};
-    d->rec->Run(d->releaseOptions, inNames, &value, 1, outNames, 1);
-  } catch (const Ort::Exception& e) {
-    qWarning("OCR: could not give back the recogniser's memory: %s", e.what());
-  }
+  // A model whose output the engine cannot read has already failed the recognition with that
+  // reason; the run shrinks the arena all the same.
+  constexpr int kWidth = 320;
+  std::vector<float> tensor(size_t(3) * kRecHeight * kWidth, kRecPadding);
+  std::vector<Ort::Value> out;
+  int64_t steps = 0;
+  int64_t classes = 0;
+  QString error;
+  runRecognizer(*d->rec, d->releaseOptions, d->recInput, d->recOutput, tensor, 1, kWidth, &out,
+                &steps, &classes, &error);
   // The line threads' and the runtime's freed blocks stay with the allocator otherwise.
   platform::releaseFreedMemory();
 }
