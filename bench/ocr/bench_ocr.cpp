@@ -387,23 +387,30 @@ double median(std::vector<double> v)
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-Timing timeRuns(OcrEngine& engine, const QImage& image, int runs)
+// Times `runs` recognitions that give their memory back and as many that keep it, taking
+// turns, so that a machine whose load drifts weighs on both alike.
+std::pair<Timing, Timing> timeRuns(OcrEngine& engine, const QImage& image, int runs)
 {
-  Timing t;
-  std::vector<double> det, rec, wall;
-  for (int i = 0; i < runs; ++i) {
+  Timing t[2];
+  std::vector<double> det[2], rec[2], wall[2];
+  for (int i = 0; i < 2 * runs; ++i) {
+    const int keep = i % 2;
+    engine.setReturnRunMemory(keep == 0);
     QElapsedTimer timer;
     timer.start();
     const OcrResult r = engine.recognize(image);
-    wall.push_back(double(timer.nsecsElapsed()) / 1e6);
-    det.push_back(r.detMs);
-    rec.push_back(r.recMs);
-    t.lines = int(r.lines.size());
+    wall[keep].push_back(double(timer.nsecsElapsed()) / 1e6);
+    det[keep].push_back(r.detMs);
+    rec[keep].push_back(r.recMs);
+    t[keep].lines = int(r.lines.size());
   }
-  t.det = median(det);
-  t.rec = median(rec);
-  t.wall = median(wall);
-  return t;
+  engine.setReturnRunMemory(true);
+  for (int k = 0; k < 2; ++k) {
+    t[k].det = median(det[k]);
+    t[k].rec = median(rec[k]);
+    t[k].wall = median(wall[k]);
+  }
+  return {t[0], t[1]};
 }
 
 // A field of /proc/self/status in MB ("VmRSS", "VmHWM").
@@ -519,17 +526,17 @@ int main(int argc, char** argv)
     }
     engine.recognize(screen);  // warm-up
     std::printf("== %d core(s), %d model threads\n", cores, OcrEngine::intraOpThreads());
-    const Timing t = timeRuns(engine, screen, 7);
+    const auto [t, kept] = timeRuns(engine, screen, 7);
     std::printf(
         "1920x1080 screen, median of 7: %d of %d lines; detection %.0f ms + recognition %.0f ms, "
         "whole call %.0f ms (target <= %.0f ms: %s)\n",
         t.lines, int(pages.front().texts.size()), t.det, t.rec, t.wall, target,
         t.wall <= target ? "met" : "MISSED");
-    engine.setReturnRunMemory(false);
-    const Timing kept = timeRuns(engine, screen, 7);
-    engine.setReturnRunMemory(true);
-    std::printf("  the same keeping each run's memory (as before): whole call %.0f ms\n",
-                kept.wall);
+    std::printf(
+        "  the same keeping each run's memory (as before), runs taken in turns: whole "
+        "call %.0f ms\n",
+        kept.wall);
+    if (app.arguments().contains(QStringLiteral("--speed"))) continue;
     if (cores == 1) continue;
     Errors all;
     for (const Page& page : pages) {
@@ -550,7 +557,7 @@ int main(int argc, char** argv)
                                                   blank.fill(Qt::white);
                                                   return blank;
                                                 }()}}) {
-      const Timing w = timeRuns(engine, image, 1);
+      const Timing w = timeRuns(engine, image, 1).first;
       std::printf("%s: %d lines; detection %.0f ms, recognition %.0f ms\n", name, w.lines, w.det,
                   w.rec);
     }
