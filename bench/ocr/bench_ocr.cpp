@@ -510,6 +510,9 @@ int main(int argc, char** argv)
   }
   const QList<Page> pages = accuracyPages();
   const QImage& screen = pages.front().image;
+  // First, while this process has loaded nothing that its forks would share.
+  printRunMemory(models, screen, false);
+  printRunMemory(models, screen, true);
   const cpu_set_t allowed = allowedCores();
 
   for (const auto& [cores, target] : {std::pair{1, 1700.0}, std::pair{4, 500.0}}) {
@@ -565,7 +568,5 @@ int main(int argc, char** argv)
   sched_setaffinity(0, sizeof(allowed), &allowed);
   std::printf("peak memory, one 1920x1080 screen in a fresh process: %.0f MB\n",
               peakMemoryMb(models, screen));
-  printRunMemory(models, screen, false);
-  printRunMemory(models, screen, true);
   return 0;
 }
