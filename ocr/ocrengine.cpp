@@ -1,6 +1,8 @@
 #include "ocr/ocrengine.h"
 
+#include "ocr/linetext.h"
 #include "ocr/ocrdictionary.h"
+#include "platform/processmemory.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -50,9 +52,9 @@ QString fromOrt(const Ort::Exception& e)
 
 // One run of the recognition model over `batch` planar crops, each 48 rows by tensorWidth
 // columns. On success *out holds the output value, whose data is batch × steps × classes floats.
-bool runRecognizer(Ort::Session& session, const std::string& input, const std::string& output,
-                   std::vector<float>& tensor, int batch, int tensorWidth,
-                   std::vector<Ort::Value>* out, int64_t* steps, int64_t* classes,
+bool runRecognizer(Ort::Session& session, const Ort::RunOptions& run, const std::string& input,
+                   const std::string& output, std::vector<float>& tensor, int batch,
+                   int tensorWidth, std::vector<Ort::Value>* out, int64_t* steps, int64_t* classes,
                    QString* error)
 {
   std::vector<int64_t> dims;
@@ -65,7 +67,7 @@ bool runRecognizer(Ort::Session& session, const std::string& input, const std::s
         Ort::Value::CreateTensor<float>(memory, tensor.data(), tensor.size(), shape, 4);
     const char* inNames[] = {input.c_str()};
     const char* outNames[] = {output.c_str()};
-    *out = session.Run(Ort::RunOptions{nullptr}, inNames, &value, 1, outNames, 1);
+    *out = session.Run(run, inNames, &value, 1, outNames, 1);
     if (out->empty() || !out->front().IsTensor()) {
       *error = QStringLiteral("rec 没有输出");
       return false;
@@ -104,27 +106,23 @@ bool runRecognizer(Ort::Session& session, const std::string& input, const std::s
 // pixels are mostly light (light text on a transparent background). Null when out of memory.
 QImage opaquePixels(const QImage& image)
 {
-  if (!image.hasAlphaChannel())
-    return image.convertToFormat(QImage::Format_RGB32);
+  if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
   const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-  if (argb.isNull())
-    return {};
+  if (argb.isNull()) return {};
   double weighted = 0;
   double alphaSum = 0;
   for (int y = 0; y < argb.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     for (int x = 0; x < argb.width(); ++x) {
       const int a = qAlpha(row[x]);
-      if (a == 0)
-        continue;
+      if (a == 0) continue;
       weighted += double(a) * qGray(row[x]);
       alphaSum += a;
     }
   }
   const bool lightContent = alphaSum > 0 && weighted / alphaSum > 140.0;
   QImage flat(argb.size(), QImage::Format_RGB32);
-  if (flat.isNull())
-    return {};
+  if (flat.isNull()) return {};
   flat.fill(lightContent ? Qt::black : Qt::white);
   QPainter painter(&flat);
   painter.drawImage(0, 0, argb);
@@ -132,17 +130,25 @@ QImage opaquePixels(const QImage& image)
   return flat;
 }
 
-// A line's text and confidence from its decoded characters.
-void fillLine(const QList<CtcToken>& tokens, const QStringList& dictionary, OcrLine* line)
+// The characters decoded for one line box, with where each was seen.
+struct TokenRun {
+  QList<CtcToken> tokens;
+  QList<float> x;  // each token's position in source pixels from the box's left edge
+};
+
+// A line's text and confidence from its decoded characters and the ink of its box.
+void fillLine(const TokenRun& run, const QStringList& dictionary, const uint32_t* pixels,
+              int stride, OcrLine* line)
 {
-  QString text;
+  QList<PlacedChar> chars;
+  chars.reserve(run.tokens.size());
   double sum = 0;
-  for (const CtcToken& t : tokens) {
-    text += dictionary.at(t.index);
-    sum += t.prob;
+  for (int i = 0; i < run.tokens.size(); ++i) {
+    chars.append({dictionary.at(run.tokens.at(i).index), run.x.at(i)});
+    sum += run.tokens.at(i).prob;
   }
-  line->text = text;
-  line->score = tokens.isEmpty() ? 0.0f : float(sum / tokens.size());
+  line->text = composeLineText(chars, lineInk(pixels, stride, line->box));
+  line->score = run.tokens.isEmpty() ? 0.0f : float(sum / run.tokens.size());
 }
 
 }  // namespace
@@ -185,6 +191,9 @@ struct OcrEngine::Private {
   DetectionSettings detection;
   // Threads that read lines at once; the recognition session then runs each line on one.
   int lineWorkers = 1;
+  Ort::RunOptions runOptions;
+  // A run with these options hands the session's unused arena memory back as it ends.
+  Ort::RunOptions releaseOptions;
 
   bool ready() const { return det && rec && !dictionary.isEmpty(); }
 };
@@ -230,38 +239,31 @@ QString OcrEngine::findModelDir()
   if (!modelDirOverride().isNull())
     return hasModels(modelDirOverride()) ? modelDirOverride() : QString();
   const QString fromEnv = qEnvironmentVariable("DRAVIK_OCR_MODELS");
-  if (!fromEnv.isEmpty() && hasModels(fromEnv))
-    return fromEnv;
+  if (!fromEnv.isEmpty() && hasModels(fromEnv)) return fromEnv;
 
   const QString appDir = QCoreApplication::applicationDirPath();
   const QString bundled = QDir(appDir).absoluteFilePath(QStringLiteral("../Resources/models/ocr"));
-  if (hasModels(bundled))
-    return QDir::cleanPath(bundled);
+  if (hasModels(bundled)) return QDir::cleanPath(bundled);
 
   QDir dir(appDir);
   for (int i = 0; i < 10; ++i) {
     const QString candidate = dir.absoluteFilePath(QStringLiteral("models/ocr"));
-    if (hasModels(candidate))
-      return QDir::cleanPath(candidate);
-    if (!dir.cdUp())
-      break;
+    if (hasModels(candidate)) return QDir::cleanPath(candidate);
+    if (!dir.cdUp()) break;
   }
 
   const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                        QStringLiteral("/models/ocr");
-  if (hasModels(data))
-    return data;
+  if (hasModels(data)) return data;
   return {};
 }
 
 bool OcrEngine::load(const QString& folder, QString* error)
 {
   std::lock_guard<std::mutex> lock(d->mutex);
-  if (d->ready())
-    return true;
+  if (d->ready()) return true;
   auto fail = [error](const QString& text) {
-    if (error)
-      *error = text;
+    if (error) *error = text;
     return false;
   };
 
@@ -301,10 +303,10 @@ bool OcrEngine::load(const QString& folder, QString* error)
     };
     const QByteArray detNative = QFile::encodeName(detPath);
     const QByteArray recNative = QFile::encodeName(recPath);
-    auto det = std::make_unique<Ort::Session>(d->env, detNative.constData(),
-                                              sessionOptions(threads));
-    auto rec = std::make_unique<Ort::Session>(
-        d->env, recNative.constData(), sessionOptions(lineWorkers > 1 ? 1 : threads));
+    auto det =
+        std::make_unique<Ort::Session>(d->env, detNative.constData(), sessionOptions(threads));
+    auto rec = std::make_unique<Ort::Session>(d->env, recNative.constData(),
+                                              sessionOptions(lineWorkers > 1 ? 1 : threads));
     Ort::AllocatorWithDefaultOptions allocator;
     d->detInput = det->GetInputNameAllocated(0, allocator).get();
     d->detOutput = det->GetOutputNameAllocated(0, allocator).get();
@@ -323,6 +325,7 @@ bool OcrEngine::load(const QString& folder, QString* error)
   d->dictionary.append(QStringLiteral(" "));
   d->detection = detection;
   d->lineWorkers = lineWorkers;
+  d->releaseOptions.AddConfigEntry("memory.enable_memory_arena_shrinkage", "cpu:0");
   return true;
 }
 
@@ -344,7 +347,8 @@ bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height
   resizeNormalize(pixels, stride, 0, 0, width, height, W, H, tensor.data(), W * H, W, mean, stdev);
 
   try {
-    const Ort::MemoryInfo memory = Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
+    const Ort::MemoryInfo memory =
+        Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
     const int64_t shape[4] = {1, 3, H, W};
     Ort::Value value =
         Ort::Value::CreateTensor<float>(memory, tensor.data(), tensor.size(), shape, 4);
@@ -352,8 +356,8 @@ bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height
     const char* outNames[] = {d->detOutput.c_str()};
     QElapsedTimer timer;
     timer.start();
-    std::vector<Ort::Value> out =
-        d->det->Run(Ort::RunOptions{nullptr}, inNames, &value, 1, outNames, 1);
+    std::vector<Ort::Value> out = d->det->Run(
+        m_returnRunMemory ? d->releaseOptions : d->runOptions, inNames, &value, 1, outNames, 1);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     if (out.empty() || !out.front().IsTensor()) {
       *error = QStringLiteral("det 没有输出");
@@ -397,8 +401,8 @@ bool OcrEngine::recognizeCrop(const uint32_t* pixels, int stride, int x, int y, 
   std::vector<Ort::Value> out;
   int64_t steps = 0;
   int64_t classes = 0;
-  if (!runRecognizer(*d->rec, d->recInput, d->recOutput, tensor, 1, g.tensorWidth, &out, &steps,
-                     &classes, error))
+  if (!runRecognizer(*d->rec, d->runOptions, d->recInput, d->recOutput, tensor, 1, g.tensorWidth,
+                     &out, &steps, &classes, error))
     return false;
   *tokens = ctcGreedyDecode(out.front().GetTensorData<float>(), int(steps), int(classes),
                             g.tensorWidth, int(d->dictionary.size()));
@@ -411,20 +415,22 @@ bool OcrEngine::recognizeLine(const uint32_t* pixels, int stride, const TextBox&
   const int width = box.right - box.left;
   const int height = box.bottom - box.top;
   line->box = QRect(box.left, box.top, width, height);
-  QList<CtcToken> kept;
-  const double toSource = double(height) / kRecHeight;
+  TokenRun kept;
   for (const LineWindow& w : lineWindows(width, height)) {
     QList<CtcToken> tokens;
     if (!recognizeCrop(pixels, stride, box.left + w.offset, box.top, w.width, height, &tokens,
                        error))
       return false;
+    const double toSource = double(w.width) / cropGeometry(w.width, height).resizedWidth;
     for (const CtcToken& t : std::as_const(tokens)) {
       const double pos = t.x * toSource;
-      if (pos >= w.keepFrom && pos < w.keepBefore)
-        kept.append(t);
+      if (pos >= w.keepFrom && pos < w.keepBefore) {
+        kept.tokens.append(t);
+        kept.x.append(float(w.offset + pos));
+      }
     }
   }
-  fillLine(kept, d->dictionary, line);
+  fillLine(kept, d->dictionary, pixels, stride, line);
   return true;
 }
 
@@ -438,8 +444,7 @@ bool OcrEngine::recognizeBatched(const uint32_t* pixels, int stride, const QList
     const TextBox& b = boxes.at(i);
     const int w = b.right - b.left;
     const int h = b.bottom - b.top;
-    if (w >= 1 && h >= 1 && lineWindows(w, h).size() == 1)
-      order.append(i);
+    if (w >= 1 && h >= 1 && lineWindows(w, h).size() == 1) order.append(i);
   }
   auto widthOf = [&](int i) {
     const TextBox& b = boxes.at(i);
@@ -471,8 +476,8 @@ bool OcrEngine::recognizeBatched(const uint32_t* pixels, int stride, const QList
     std::vector<Ort::Value> out;
     int64_t steps = 0;
     int64_t classes = 0;
-    if (!runRecognizer(*d->rec, d->recInput, d->recOutput, tensor, batch, tensorWidth, &out,
-                       &steps, &classes, error))
+    if (!runRecognizer(*d->rec, d->runOptions, d->recInput, d->recOutput, tensor, batch,
+                       tensorWidth, &out, &steps, &classes, error))
       return false;
     const float* data = out.front().GetTensorData<float>();
     for (int k = 0; k < batch; ++k) {
@@ -480,9 +485,13 @@ bool OcrEngine::recognizeBatched(const uint32_t* pixels, int stride, const QList
       const TextBox& b = boxes.at(index);
       OcrLine& line = (*lines)[index];
       line.box = QRect(b.left, b.top, b.right - b.left, b.bottom - b.top);
-      fillLine(ctcGreedyDecode(data + size_t(k) * size_t(steps) * size_t(classes), int(steps),
-                               int(classes), tensorWidth, int(d->dictionary.size())),
-               d->dictionary, &line);
+      TokenRun run;
+      run.tokens = ctcGreedyDecode(data + size_t(k) * size_t(steps) * size_t(classes), int(steps),
+                                   int(classes), tensorWidth, int(d->dictionary.size()));
+      const double toSource =
+          double(b.right - b.left) / cropGeometry(b.right - b.left, b.bottom - b.top).resizedWidth;
+      for (const CtcToken& t : std::as_const(run.tokens)) run.x.append(float(t.x * toSource));
+      fillLine(run, d->dictionary, pixels, stride, &line);
       (*done)[index] = true;
     }
     start = end;
@@ -501,11 +510,9 @@ int OcrEngine::readLines(const uint32_t* pixels, int stride, const QList<TextBox
     for (;;) {
       const int i = next.fetch_add(1);
       // Lines after a failure are not needed: the result ends at the failed line.
-      if (i >= count || i > firstFailure.load())
-        return;
+      if (i >= count || i > firstFailure.load()) return;
       const TextBox& box = boxes.at(i);
-      if (done.at(i) || box.right - box.left < 1 || box.bottom - box.top < 1)
-        continue;
+      if (done.at(i) || box.right - box.left < 1 || box.bottom - box.top < 1) continue;
       if (!recognizeLine(pixels, stride, box, &lines[i], &errors[size_t(i)])) {
         int seen = firstFailure.load();
         while (i < seen && !firstFailure.compare_exchange_weak(seen, i)) {
@@ -514,22 +521,46 @@ int OcrEngine::readLines(const uint32_t* pixels, int stride, const QList<TextBox
     }
   };
   std::vector<std::thread> helpers;
-  for (int k = 1; k < std::min(workers, count); ++k)
-    helpers.emplace_back(work);
+  for (int k = 1; k < std::min(workers, count); ++k) helpers.emplace_back(work);
   work();
-  for (std::thread& t : helpers)
-    t.join();
+  for (std::thread& t : helpers) t.join();
   const int failed = firstFailure.load();
-  if (failed == INT_MAX)
-    return -1;
+  if (failed == INT_MAX) return -1;
   *error = errors[size_t(failed)];
   return failed;
 }
 
 OcrResult OcrEngine::recognize(const QImage& image)
 {
-  OcrResult result;
   std::lock_guard<std::mutex> lock(d->mutex);
+  OcrResult result = readImage(image);
+  if (d->ready() && m_returnRunMemory) returnRunMemory();
+  return result;
+}
+
+void OcrEngine::returnRunMemory()
+{
+  // The runtime's arena keeps what the largest input of a run needed (hundreds of megabytes
+  // for a full screen) until told to shrink, which a run does at its end. Detection runs so at
+  // every image; the recogniser's many concurrent runs would pay for it each time, so one
+  // small run shrinks its arena once all of them are done.
+  // A model whose output the engine cannot read has already failed the recognition with that
+  // reason; the run shrinks the arena all the same.
+  constexpr int kWidth = 320;
+  std::vector<float> tensor(size_t(3) * kRecHeight * kWidth, kRecPadding);
+  std::vector<Ort::Value> out;
+  int64_t steps = 0;
+  int64_t classes = 0;
+  QString error;
+  runRecognizer(*d->rec, d->releaseOptions, d->recInput, d->recOutput, tensor, 1, kWidth, &out,
+                &steps, &classes, &error);
+  // The line threads' and the runtime's freed blocks stay with the allocator otherwise.
+  platform::releaseFreedMemory();
+}
+
+OcrResult OcrEngine::readImage(const QImage& image)
+{
+  OcrResult result;
   if (!d->ready()) {
     result.error = QCoreApplication::translate("OcrEngine", "引擎未就绪");
     return result;
@@ -573,8 +604,10 @@ OcrResult OcrEngine::recognize(const QImage& image)
   QList<TextBox> boxes = strips.size() == 1
                              ? stripBoxes.front()
                              : mergeStripBoxes(stripBoxes, strips.front().width < w);
-  for (TextBox& box : boxes)
+  for (TextBox& box : boxes) {
     fitBoxToInk(pixels, stride, &box);
+    reachLineEnds(pixels, stride, w, &box);
+  }
   if (boxes.isEmpty()) {
     result.fullImageFallback = true;
     boxes.append(TextBox{0, 0, w, h, 0.0f, w * h});
@@ -585,6 +618,16 @@ OcrResult OcrEngine::recognize(const QImage& image)
     boxes.resize(maxLines);
   }
 
+  // Detection's boxes end at the ink of the letters they saw and can miss a small mark at a
+  // line's end (a full stop, "。"); the recogniser reads a little beyond each end, where it finds
+  // background or that mark. The box shown stays the detected one.
+  const QList<TextBox> detected = boxes;
+  for (TextBox& box : boxes) {
+    const int reach = (box.bottom - box.top) / 4;
+    box.left = std::max(0, box.left - reach);
+    box.right = std::min(w, box.right + reach);
+  }
+
   QElapsedTimer timer;
   timer.start();
   QList<OcrLine> lines(boxes.size());
@@ -593,20 +636,22 @@ OcrResult OcrEngine::recognize(const QImage& image)
   if (batched && !recognizeBatched(pixels, stride, boxes, &lines, &done, &error)) {
     // Batches that finished before the failure are kept, as the line-by-line path keeps them.
     for (int i = 0; i < boxes.size(); ++i) {
-      if (done.at(i) && !lines.at(i).text.isEmpty())
-        result.lines.append(lines.at(i));
+      const TextBox& b = detected.at(i);
+      lines[i].box = QRect(b.left, b.top, b.right - b.left, b.bottom - b.top);
+      if (done.at(i) && !lines.at(i).text.isEmpty()) result.lines.append(lines.at(i));
     }
     result.error = error;
     return result;
   }
   const int failed = readLines(pixels, stride, boxes, lines.data(), done, d->lineWorkers, &error);
   for (int i = 0; i < boxes.size(); ++i) {
+    const TextBox& b = detected.at(i);
+    lines[i].box = QRect(b.left, b.top, b.right - b.left, b.bottom - b.top);
     if (i == failed) {
       result.error = error;
       return result;
     }
-    if (!lines.at(i).text.isEmpty())
-      result.lines.append(lines.at(i));
+    if (!lines.at(i).text.isEmpty()) result.lines.append(lines.at(i));
   }
   result.recMs = double(timer.nsecsElapsed()) / 1e6;
   result.ok = true;

@@ -54,11 +54,17 @@ class OcrEngine {
   enum class LineReading { Concurrent, OneByOne, Batched };
   void setLineReading(LineReading mode) { m_lineReading = mode; }
 
+  // Whether a recognition gives back, as it ends, the memory its runs needed beyond the loaded
+  // models (on by default). The benchmark turns it off to show what giving it back costs.
+  void setReturnRunMemory(bool on) { m_returnRunMemory = on; }
+
   // Folder names below the model folder.
   static const char* const kDetectionFolder;
   static const char* const kRecognitionFolder;
 
  private:
+  OcrResult readImage(const QImage& image);
+  void returnRunMemory();
   bool detect(const uint32_t* pixels, int stride, int width, int height, QList<TextBox>* boxes,
               double* modelMs, int* accepted, QString* error);
   bool recognizeLine(const uint32_t* pixels, int stride, const TextBox& box, OcrLine* line,
@@ -79,6 +85,7 @@ class OcrEngine {
   struct Private;
   std::unique_ptr<Private> d;
   LineReading m_lineReading = LineReading::Concurrent;
+  bool m_returnRunMemory = true;
 };
 
 }  // namespace dravik::ocr

@@ -21,6 +21,12 @@ constexpr double kBandAspect = 16.0 / 9.0;
 // A box from one strip that lies this much inside a box from another is the same text.
 constexpr double kCoveredShare = 0.6;
 
+// How sure the model must be of a text core one to three rows high, and how far such a core
+// grows on every side (in pixels of the model's input).
+constexpr float kThinCoreScore = 0.7f;
+constexpr float kThinCoreReach = 2.5f;
+constexpr int kMaxThinCores = 64;
+
 struct Run {
   int row;
   int start;
@@ -37,8 +43,7 @@ struct Region {
 int findRoot(std::vector<int>& parent, int i)
 {
   int root = i;
-  while (parent[root] != root)
-    root = parent[root];
+  while (parent[root] != root) root = parent[root];
   while (parent[i] != root) {
     const int next = parent[i];
     parent[i] = root;
@@ -51,8 +56,7 @@ void unite(std::vector<int>& parent, int a, int b)
 {
   a = findRoot(parent, a);
   b = findRoot(parent, b);
-  if (a == b)
-    return;
+  if (a == b) return;
   if (a < b)
     parent[b] = a;
   else
@@ -83,8 +87,7 @@ void resizeNormalize(const uint32_t* src, int srcStride, int x, int y, int width
                      int dstWidth, int dstHeight, float* dst, int planeStride, int rowStride,
                      const float mean[3], const float std[3])
 {
-  if (width <= 0 || height <= 0 || dstWidth <= 0 || dstHeight <= 0)
-    return;
+  if (width <= 0 || height <= 0 || dstWidth <= 0 || dstHeight <= 0) return;
   const std::vector<MapSample> cols = axisSamples(width, dstWidth, x);
   const std::vector<MapSample> rows = axisSamples(height, dstHeight, y);
   float scale[3];
@@ -100,7 +103,8 @@ void resizeNormalize(const uint32_t* src, int srcStride, int x, int y, int width
     for (int dx = 0; dx < dstWidth; ++dx) {
       const MapSample& s = cols[size_t(dx)];
       for (int c = 0; c < 3; ++c) {
-        const float top = float(row0[s.x0 * 4 + c]) * (1.0f - s.w) + float(row0[s.x1 * 4 + c]) * s.w;
+        const float top =
+            float(row0[s.x0 * 4 + c]) * (1.0f - s.w) + float(row0[s.x1 * 4 + c]) * s.w;
         const float bottom =
             float(row1[s.x0 * 4 + c]) * (1.0f - s.w) + float(row1[s.x1 * 4 + c]) * s.w;
         const float v = std::round(top * (1.0f - r.w) + bottom * r.w);
@@ -113,17 +117,15 @@ void resizeNormalize(const uint32_t* src, int srcStride, int x, int y, int width
 
 DetectionSettings parseDetectionSettings(const QString& configText)
 {
-  static const QRegularExpression entry(
-      QStringLiteral("^\\s*(thresh|box_thresh|unclip_ratio|limit_side_len)\\s*:\\s*([0-9.]+)\\s*(#.*)?$"));
+  static const QRegularExpression entry(QStringLiteral(
+      "^\\s*(thresh|box_thresh|unclip_ratio|limit_side_len)\\s*:\\s*([0-9.]+)\\s*(#.*)?$"));
   DetectionSettings s;
   for (const QString& line : configText.split(QLatin1Char('\n'))) {
     const QRegularExpressionMatch m = entry.match(line.trimmed());
-    if (!m.hasMatch())
-      continue;
+    if (!m.hasMatch()) continue;
     bool ok = false;
     const double v = m.captured(2).toDouble(&ok);
-    if (!ok)
-      continue;
+    if (!ok) continue;
     const QString key = m.captured(1);
     if (key == QLatin1String("thresh") && v > 0 && v < 1)
       s.threshold = float(v);
@@ -171,8 +173,7 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
         continue;
       }
       Run run{row, col, col, 0.0};
-      while (col < W && p[col] > threshold)
-        run.sum += double(p[col++]);
+      while (col < W && p[col] > threshold) run.sum += double(p[col++]);
       run.end = col;
       runs.push_back(run);
     }
@@ -223,6 +224,7 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
   }
 
   QList<TextBox> boxes;
+  QList<TextBox> thinBoxes;
   int accepted = 0;
   const float rx = float(imageSize.width()) / float(W);
   const float ry = float(imageSize.height()) / float(H);
@@ -230,15 +232,19 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
     return std::clamp(int(std::lround(v * ratio)), 0, limit);
   };
   for (const Region& g : regions) {
-    if (g.count < 4 || std::min(g.right - g.left, g.bottom - g.top) < 3)
-      continue;
+    const int regionWidth = g.right - g.left;
+    const int regionHeight = g.bottom - g.top;
+    // Text about 7 pixels high at the model's resolution (a 14-pixel label on a full screen,
+    // which detection sees at half size) leaves a core of one to three rows. Such a core is kept
+    // when it runs along a line and the model is sure of it; icons and rules give no such core.
+    const bool thinCore = regionHeight <= 3 && regionWidth >= 3;
+    if (g.count < 4 || (std::min(regionWidth, regionHeight) < 3 && !thinCore)) continue;
     // A region is scored by the map's mean over its own pixels, not over its bounding
     // rectangle: on a busy screen a line's region picks up a few stray pixels a row or two
     // above or below it, and the rectangle then holds as much background as text, so a
     // clearly marked title scored under the threshold and was lost.
     const float mean = float(g.sum / g.count);
-    if (mean < settings.boxThreshold)
-      continue;
+    if (mean < settings.boxThreshold || (thinCore && mean < kThinCoreScore)) continue;
     // The model was trained to mark a text's core, shrunk from its outline; the outline comes
     // back by growing the rectangle through the region's pixel centres by area * ratio /
     // perimeter on every side. Bounds taken from the pixels' edges and rounded outwards would
@@ -246,9 +252,11 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
     const float width = float(g.right - 1 - g.left);
     const float height = float(g.bottom - 1 - g.top);
     const float perimeter = 2.0f * (width + height);
-    const float d = perimeter > 0 ? width * height * settings.unclipRatio / perimeter : 0.0f;
-    if (std::min(width, height) + 2.0f * d < 5.0f)
-      continue;
+    float d = perimeter > 0 ? width * height * settings.unclipRatio / perimeter : 0.0f;
+    // Growing by area over perimeter assumes a core of many rows; a thin one grows to what
+    // the model shrank a small line's outline by.
+    if (thinCore) d = std::max(d, kThinCoreReach);
+    if (std::min(width, height) + 2.0f * d < 5.0f) continue;
     ++accepted;
     TextBox box;
     box.left = toImage(float(g.left) - d, rx, imageSize.width());
@@ -258,10 +266,15 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
     box.score = mean;
     box.pixels = g.count;
     if (box.right - box.left >= 3 && box.bottom - box.top >= 3)
-      boxes.append(box);
+      (thinCore ? thinBoxes : boxes).append(box);
   }
-  if (acceptedRegions)
-    *acceptedRegions = accepted;
+  // Hundreds of thin cores are a texture (a grid of small blocks), not small words, and would
+  // crowd the lines out of the boxes read.
+  if (thinBoxes.size() <= kMaxThinCores)
+    boxes.append(thinBoxes);
+  else
+    accepted -= int(thinBoxes.size());
+  if (acceptedRegions) *acceptedRegions = accepted;
   return readingOrder(mergeLinePieces(std::move(boxes)));
 }
 
@@ -277,11 +290,9 @@ QList<TextBox> mergeLinePieces(QList<TextBox> boxes)
       const int ha = a.bottom - a.top;
       const int hb = b.bottom - b.top;
       const int overlap = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-      if (overlap <= 0 || overlap < 0.5 * std::min(ha, hb))
-        continue;
+      if (overlap <= 0 || overlap < 0.5 * std::min(ha, hb)) continue;
       const int gap = std::max(a.left, b.left) - std::min(a.right, b.right);
-      if (gap > 0.8 * std::max(ha, hb))
-        continue;
+      if (gap > 0.8 * std::max(ha, hb)) continue;
       b.score = (a.score * float(a.pixels) + b.score * float(b.pixels)) /
                 float(std::max(1, a.pixels + b.pixels));
       b.pixels += a.pixels;
@@ -292,55 +303,94 @@ QList<TextBox> mergeLinePieces(QList<TextBox> boxes)
       merged = true;
       break;
     }
-    if (!merged)
-      kept.append(a);
+    if (!merged) kept.append(a);
   }
   return kept;
+}
+
+namespace {
+
+constexpr int kInkContrast = 56;
+
+int grayAt(const uint32_t* pixels, int stride, int x, int y)
+{
+  const uint32_t p = pixels[size_t(y) * size_t(stride) + size_t(x)];
+  return int(((p >> 16) & 0xff) * 11 + ((p >> 8) & 0xff) * 16 + (p & 0xff) * 5) / 32;
+}
+
+// The background grey of a box whose edge is mostly one colour (in bins of 16), or -1.
+int flatBackground(const uint32_t* pixels, int stride, const TextBox& box)
+{
+  auto gray = [&](int x, int y) { return grayAt(pixels, stride, x, y); };
+  int bins[16] = {};
+  int edge = 0;
+  for (int x = box.left; x < box.right; ++x) {
+    ++bins[gray(x, box.top) / 16];
+    ++bins[gray(x, box.bottom - 1) / 16];
+    edge += 2;
+  }
+  for (int y = box.top; y < box.bottom; ++y) {
+    ++bins[gray(box.left, y) / 16];
+    ++bins[gray(box.right - 1, y) / 16];
+    edge += 2;
+  }
+  const int bin = int(std::max_element(std::begin(bins), std::end(bins)) - std::begin(bins));
+  const int near = bins[bin] + (bin > 0 ? bins[bin - 1] : 0) + (bin < 15 ? bins[bin + 1] : 0);
+  return near < 0.8 * edge ? -1 : bin * 16 + 8;
+}
+
+}  // namespace
+
+void reachLineEnds(const uint32_t* pixels, int stride, int imageWidth, TextBox* box)
+{
+  const int h = box->bottom - box->top;
+  if (box->right - box->left < 3 || h < 6) return;
+  const int background = flatBackground(pixels, stride, *box);
+  if (background < 0) return;
+  auto inkAt = [&](int x) {
+    for (int y = box->top; y < box->bottom; ++y) {
+      if (std::abs(grayAt(pixels, stride, x, y) - background) > kInkContrast) return true;
+    }
+    return false;
+  };
+  // Gaps between the letters of a word, not between words; and never further than a few
+  // letters, so that a rule running through the line does not pull the box along.
+  const int maxGap = std::max(2, int(0.35 * h));
+  const int maxReach = 3 * h;
+  int last = box->right - 1;
+  for (int x = box->right; x < imageWidth && x - box->right < maxReach && x - last <= maxGap;
+       ++x) {
+    if (inkAt(x)) last = x;
+  }
+  box->right = last + 1;
+  int first = box->left;
+  for (int x = box->left - 1; x >= 0 && box->left - x < maxReach && first - x <= maxGap; --x) {
+    if (inkAt(x)) first = x;
+  }
+  box->left = first;
 }
 
 void fitBoxToInk(const uint32_t* pixels, int stride, TextBox* box)
 {
   const int w = box->right - box->left;
   const int h = box->bottom - box->top;
-  if (w < 3 || h < 6)
-    return;
-  auto gray = [&](int x, int y) {
-    const uint32_t p = pixels[size_t(y) * size_t(stride) + size_t(x)];
-    return int(((p >> 16) & 0xff) * 11 + ((p >> 8) & 0xff) * 16 + (p & 0xff) * 5) / 32;
-  };
-  // The background: the most common grey on the box's edge, in bins of 16.
-  int bins[16] = {};
-  int edge = 0;
-  for (int x = box->left; x < box->right; ++x) {
-    ++bins[gray(x, box->top) / 16];
-    ++bins[gray(x, box->bottom - 1) / 16];
-    edge += 2;
-  }
-  for (int y = box->top; y < box->bottom; ++y) {
-    ++bins[gray(box->left, y) / 16];
-    ++bins[gray(box->right - 1, y) / 16];
-    edge += 2;
-  }
-  const int bin = int(std::max_element(std::begin(bins), std::end(bins)) - std::begin(bins));
-  const int near = bins[bin] + (bin > 0 ? bins[bin - 1] : 0) + (bin < 15 ? bins[bin + 1] : 0);
-  if (near < 0.8 * edge)
-    return;
-  const int background = bin * 16 + 8;
-  constexpr int kInkContrast = 56;
+  if (w < 3 || h < 6) return;
+  auto gray = [&](int x, int y) { return grayAt(pixels, stride, x, y); };
+  // The background: the most common grey on the box's edge.
+  const int background = flatBackground(pixels, stride, *box);
+  if (background < 0) return;
   int first = -1;
   int last = -1;
   for (int y = box->top; y < box->bottom; ++y) {
     for (int x = box->left; x < box->right; ++x) {
       if (std::abs(gray(x, y) - background) > kInkContrast) {
-        if (first < 0)
-          first = y;
+        if (first < 0) first = y;
         last = y;
         break;
       }
     }
   }
-  if (first < 0)
-    return;
+  if (first < 0) return;
   const int ink = last - first + 1;
   const int margin = std::max(2, ink / 8);
   box->top = std::max(box->top, first - margin);
@@ -372,19 +422,16 @@ QList<TextBox> readingOrder(QList<TextBox> kept)
         break;
       }
     }
-    if (!placed)
-      groups.push_back({c});
+    if (!placed) groups.push_back({c});
   }
   auto groupTop = [](const QList<TextBox>& g) {
     int top = g.front().top;
-    for (const TextBox& b : g)
-      top = std::min(top, b.top);
+    for (const TextBox& b : g) top = std::min(top, b.top);
     return top;
   };
-  std::stable_sort(groups.begin(), groups.end(),
-                   [&](const QList<TextBox>& a, const QList<TextBox>& b) {
-                     return groupTop(a) < groupTop(b);
-                   });
+  std::stable_sort(
+      groups.begin(), groups.end(),
+      [&](const QList<TextBox>& a, const QList<TextBox>& b) { return groupTop(a) < groupTop(b); });
   QList<TextBox> ordered;
   for (QList<TextBox>& group : groups) {
     std::stable_sort(group.begin(), group.end(),
@@ -405,8 +452,7 @@ QList<std::pair<int, int>> bands(int total, int length)
   const int count = std::max(2, int(std::ceil(double(total - overlap) / step)));
   QList<std::pair<int, int>> out;
   const double spacing = double(total - length) / (count - 1);
-  for (int i = 0; i < count; ++i)
-    out.append({int(std::lround(i * spacing)), length});
+  for (int i = 0; i < count; ++i) out.append({int(std::lround(i * spacing)), length});
   return out;
 }
 
@@ -415,8 +461,7 @@ QList<std::pair<int, int>> bands(int total, int length)
 QList<DetectionStrip> detectionStrips(int width, int height, int side)
 {
   QList<DetectionStrip> strips;
-  if (width < 1 || height < 1)
-    return {DetectionStrip{0, height, 0, width}};
+  if (width < 1 || height < 1) return {DetectionStrip{0, height, 0, width}};
   const int stripHeight = std::max(side, int(std::lround(kStripAspect * width)));
   const int bandWidth = std::max(side, int(std::lround(kBandAspect * height)));
   if (height > 1.25 * stripHeight) {
@@ -437,8 +482,7 @@ QList<TextBox> mergeStripBoxes(const QList<QList<TextBox>>& strips, bool sideByS
     // Copies of a line that two bands both saw overlap, and so do the pieces of a line a band's
     // edge cut: joining pieces of one line joins them too.
     QList<TextBox> all;
-    for (const QList<TextBox>& strip : strips)
-      all.append(strip);
+    for (const QList<TextBox>& strip : strips) all.append(strip);
     return readingOrder(mergeLinePieces(std::move(all)));
   }
   struct Candidate {
@@ -459,8 +503,7 @@ QList<TextBox> mergeStripBoxes(const QList<QList<TextBox>>& strips, bool sideByS
   for (const Candidate& c : all) {
     bool covered = false;
     for (const Candidate* k : kept) {
-      if (k->strip == c.strip)
-        continue;
+      if (k->strip == c.strip) continue;
       const int w = std::min(c.box.right, k->box.right) - std::max(c.box.left, k->box.left);
       const int h = std::min(c.box.bottom, k->box.bottom) - std::max(c.box.top, k->box.top);
       if (w > 0 && h > 0 && qint64(w) * h >= kCoveredShare * double(c.area)) {
@@ -468,12 +511,10 @@ QList<TextBox> mergeStripBoxes(const QList<QList<TextBox>>& strips, bool sideByS
         break;
       }
     }
-    if (!covered)
-      kept.push_back(&c);
+    if (!covered) kept.push_back(&c);
   }
   QList<TextBox> boxes;
-  for (const Candidate* k : kept)
-    boxes.append(k->box);
+  for (const Candidate* k : kept) boxes.append(k->box);
   return readingOrder(boxes);
 }
 

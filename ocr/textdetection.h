@@ -62,6 +62,11 @@ QList<TextBox> mergeLinePieces(QList<TextBox> boxes);
 // ink, with a margin of an eighth of the ink's height; any other box is left as it is.
 void fitBoxToInk(const uint32_t* pixels, int stride, TextBox* box);
 
+// The model's core of a small word can cover only its middle letters. On a flat background a
+// box is widened to the ink that continues its line with gaps no wider than those between
+// letters, a few letters at most.
+void reachLineEnds(const uint32_t* pixels, int stride, int imageWidth, TextBox* box);
+
 // Boxes grouped into lines from the top and ordered left to right within each line.
 QList<TextBox> readingOrder(QList<TextBox> boxes);
 

@@ -28,6 +28,8 @@ packages=(
   imagemagick gifsicle poppler-utils unzip
   # fonts: CJK user interface texts
   fonts-wqy-microhei fonts-dejavu-core
+  # the fonts the text-recognition tests and benchmark draw Latin text with
+  fonts-liberation
   # independent readers of the step guide exports
   libreoffice-writer-nogui libreoffice-impress-nogui libxml2-utils chromium-headless-shell
   python3-docx zip pandoc

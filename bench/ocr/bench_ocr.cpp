@@ -5,7 +5,10 @@
 // does not offer is skipped.
 
 #include "ocr/ocrengine.h"
+#include "textsamples.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -78,11 +81,12 @@ const QStringList& uiLines()
 
 QList<Page> accuracyPages()
 {
-  return {drawPage("1080p light, 22 px", {1920, 1080}, {QColor(250, 250, 250), QColor(30, 30, 30)},
-                   22, uiLines(), 60, 29),
-          drawPage("1080p dark, 16 px", {1920, 1080}, {QColor(32, 33, 36), QColor(225, 225, 225)},
-                   16, uiLines(), 40, 26),
-          drawPage("small crop, 14 px", {640, 200}, {Qt::white, Qt::black}, 14, uiLines(), 10, 24)};
+  return {
+      drawPage("1080p light, 22 px", {1920, 1080}, {QColor(250, 250, 250), QColor(30, 30, 30)}, 22,
+               uiLines(), 60, 29),
+      drawPage("1080p dark, 16 px", {1920, 1080}, {QColor(32, 33, 36), QColor(225, 225, 225)}, 16,
+               uiLines(), 40, 26),
+      drawPage("small crop, 14 px", {640, 200}, {Qt::white, Qt::black}, 14, uiLines(), 10, 24)};
 }
 
 QString squeeze(QString s)
@@ -94,15 +98,14 @@ QString squeeze(QString s)
 int editDistance(const QString& a, const QString& b)
 {
   std::vector<int> row(size_t(b.size()) + 1);
-  for (int j = 0; j <= b.size(); ++j)
-    row[size_t(j)] = j;
+  for (int j = 0; j <= b.size(); ++j) row[size_t(j)] = j;
   for (int i = 1; i <= a.size(); ++i) {
     int diagonal = row[0];
     row[0] = i;
     for (int j = 1; j <= b.size(); ++j) {
       const int above = row[size_t(j)];
-      row[size_t(j)] = std::min({above + 1, row[size_t(j) - 1] + 1,
-                                 diagonal + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
+      row[size_t(j)] = std::min(
+          {above + 1, row[size_t(j) - 1] + 1, diagonal + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
       diagonal = above;
     }
   }
@@ -142,8 +145,7 @@ Errors countErrors(const Page& page, const OcrResult& r)
     std::sort(assigned[i].begin(), assigned[i].end(),
               [](const OcrLine& a, const OcrLine& b) { return a.box.left() < b.box.left(); });
     QString read;
-    for (const OcrLine& line : std::as_const(assigned[i]))
-      read += squeeze(line.text);
+    for (const OcrLine& line : std::as_const(assigned[i])) read += squeeze(line.text);
     const QString drawn = squeeze(page.texts.at(i));
     e.wrong += editDistance(drawn, read);
     e.total += int(drawn.size());
@@ -158,8 +160,8 @@ QImage wideScreen()
   img.fill(Qt::white);
   QPainter p(&img);
   for (int column = 0; column < 6; ++column) {
-    const QImage part = drawPage("", {940, 1080}, {Qt::white, Qt::black}, 16, uiLines(), 10, 30)
-                            .image;
+    const QImage part =
+        drawPage("", {940, 1080}, {Qt::white, Qt::black}, 16, uiLines(), 10, 30).image;
     p.drawImage(column * 960, 0, part);
   }
   return img;
@@ -182,6 +184,167 @@ QImage banner()
   for (int x = 100; x < img.width() - 1000; x += 2400)
     p.drawText(x, 70, QStringLiteral("Spring sale 2024: everything 30% off"));
   return img;
+}
+
+// An alignment of a read line with the drawn one: for each drawn character the read character
+// in its place (the same or misread), or -1 when it was dropped.
+QList<int> alignText(const QString& drawn, const QString& read)
+{
+  const int n = int(drawn.size());
+  const int m = int(read.size());
+  std::vector<int> cost(size_t(n + 1) * size_t(m + 1));
+  auto at = [&](int i, int j) -> int& { return cost[size_t(i) * size_t(m + 1) + size_t(j)]; };
+  for (int i = 0; i <= n; ++i) at(i, 0) = i;
+  for (int j = 0; j <= m; ++j) at(0, j) = j;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= m; ++j)
+      at(i, j) = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1,
+                           at(i - 1, j - 1) + (drawn.at(i - 1) == read.at(j - 1) ? 0 : 1)});
+  QList<int> match(n, -1);
+  for (int i = n, j = m; i > 0 && j > 0;) {
+    if (at(i, j) == at(i - 1, j - 1) + (drawn.at(i - 1) == read.at(j - 1) ? 0 : 1)) {
+      match[i - 1] = j - 1;
+      --i;
+      --j;
+    } else if (at(i, j) == at(i - 1, j) + 1) {
+      --i;
+    } else {
+      --j;
+    }
+  }
+  return match;
+}
+
+// Whether every word space of a line came back where it was drawn, and nowhere else.
+bool spacesRight(const QString& drawn, const QString& read)
+{
+  // Characters are matched without spaces; a space is then a mark before a character.
+  const QString a = squeeze(drawn);
+  const QString b = squeeze(read);
+  auto spaceBefore = [](const QString& s) {
+    QList<bool> marks;
+    bool pending = false;
+    for (const QChar c : s) {
+      if (c.isSpace()) {
+        pending = !marks.isEmpty();
+        continue;
+      }
+      marks.append(pending);
+      pending = false;
+    }
+    return marks;
+  };
+  const QList<bool> drawnMarks = spaceBefore(drawn);
+  const QList<bool> readMarks = spaceBefore(read);
+  const QList<int> match = alignText(a, b);
+  int readSpaces = 0;
+  for (bool m : readMarks) readSpaces += m ? 1 : 0;
+  int drawnSpaces = 0;
+  for (int i = 0; i < a.size(); ++i) {
+    if (!drawnMarks.at(i)) continue;
+    ++drawnSpaces;
+    if (match.at(i) < 0 || !readMarks.at(match.at(i))) return false;
+  }
+  return readSpaces == drawnSpaces;
+}
+
+// Whether every ASCII punctuation mark of a line came back in its ASCII form, and no full-width
+// form appeared.
+bool punctuationRight(const QString& drawn, const QString& read)
+{
+  for (const QChar c : read) {
+    if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E) return false;
+  }
+  const QString a = squeeze(drawn);
+  const QString b = squeeze(read);
+  const QList<int> match = alignText(a, b);
+  for (int i = 0; i < a.size(); ++i) {
+    if (a.at(i).isPunct() && (match.at(i) < 0 || b.at(match.at(i)) != a.at(i))) return false;
+  }
+  return true;
+}
+
+// How many of the scattered words come back, and how many lines were read on icons.
+void printSmallWords(OcrEngine& engine)
+{
+  const dravik::ocrtest::ScatteredWords s = dravik::ocrtest::scatteredWords();
+  const OcrResult r = engine.recognize(s.image);
+  int found = 0;
+  for (int i = 0; i < s.words.size(); ++i) {
+    QString read;
+    for (const OcrLine& line : r.lines) {
+      if (line.box.intersects(s.rects.at(i))) read += squeeze(line.text);
+    }
+    if (read == s.words.at(i))
+      ++found;
+    else if (qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD"))
+      std::printf("  %s at (%d, %d) read as \"%s\"\n", qPrintable(s.words.at(i)),
+                  s.rects.at(i).x(), s.rects.at(i).y(), qPrintable(read));
+  }
+  int onIcons = 0;
+  for (const OcrLine& line : r.lines) {
+    for (const QRect& icon : s.icons) {
+      if (line.box.intersects(icon)) {
+        ++onIcons;
+        if (qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD"))
+          std::printf("  read on an icon: %s\n", qPrintable(line.text));
+        break;
+      }
+    }
+  }
+  std::printf(
+      "isolated 14-px words on a 1920x1080 screen: %d of %d read exactly; %d lines read "
+      "on %d text-free icons\n",
+      found, int(s.words.size()), onIcons, int(s.icons.size()));
+}
+
+// Reads every generated line alone and prints how much of it came back as written.
+void printWrittenText(OcrEngine& engine)
+{
+  using dravik::ocrtest::TextSample;
+  const QList<TextSample> samples = dravik::ocrtest::textSamples(3, 2);
+  int latin = 0;
+  int latinSpaces = 0;
+  int latinPunctuation = 0;
+  Errors withSpaces;
+  Errors withoutSpaces;
+  QStringList wrong;
+  for (const TextSample& sample : samples) {
+    const OcrResult r = engine.recognize(dravik::ocrtest::renderSample(sample));
+    QString read = r.fullText();
+    read.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    withSpaces.wrong += editDistance(sample.text, read);
+    withSpaces.total += int(sample.text.size());
+    withoutSpaces.wrong += editDistance(squeeze(sample.text), squeeze(read));
+    withoutSpaces.total += int(squeeze(sample.text).size());
+    const bool latinLine = dravik::ocrtest::isLatinLine(sample.text);
+    const bool spaces = spacesRight(sample.text, read);
+    const bool punctuation = punctuationRight(sample.text, read);
+    if (read != sample.text)
+      wrong << QStringLiteral("  %1%2%3\n    read: %4")
+                   .arg(sample.describe(), spaces ? QString() : QStringLiteral(" [spaces]"),
+                        punctuation ? QString() : QStringLiteral(" [punctuation]"), read);
+    if (!latinLine) continue;
+    ++latin;
+    latinSpaces += spaces ? 1 : 0;
+    latinPunctuation += punctuation ? 1 : 0;
+  }
+  std::printf(
+      "written text, %d generated lines (%d Latin-script) in %d fonts, 12-28 px, light "
+      "and dark:\n",
+      int(samples.size()), latin, int(dravik::ocrtest::sampleFamilies().size()));
+  std::printf("  Latin lines with every word space right: %.1f %% (aim >= 95 %%: %s)\n",
+              100.0 * latinSpaces / std::max(1, latin),
+              latinSpaces >= 0.95 * latin ? "met" : "MISSED");
+  std::printf("  Latin lines with ASCII punctuation right: %.1f %% (aim >= 95 %%: %s)\n",
+              100.0 * latinPunctuation / std::max(1, latin),
+              latinPunctuation >= 0.95 * latin ? "met" : "MISSED");
+  std::printf("  character error rate: %.2f %% with spaces, %.2f %% without\n",
+              100.0 * withSpaces.wrong / std::max(1, withSpaces.total),
+              100.0 * withoutSpaces.wrong / std::max(1, withoutSpaces.total));
+  if (qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD")) {
+    for (const QString& line : std::as_const(wrong)) std::printf("%s\n", qPrintable(line));
+  }
 }
 
 // The cores this process may use, as a mask.
@@ -208,22 +371,89 @@ bool useCores(const cpu_set_t& allowed, int count)
   return taken == count && sched_setaffinity(0, sizeof(set), &set) == 0;
 }
 
+// Medians over the runs: the model times and the whole call, which includes cropping, decoding
+// and giving the run's memory back.
 struct Timing {
   double det = 0;
   double rec = 0;
+  double wall = 0;
   int lines = 0;
 };
 
-Timing timeRuns(OcrEngine& engine, const QImage& image, int runs)
+double median(std::vector<double> v)
 {
-  Timing t;
-  for (int i = 0; i < runs; ++i) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Times `runs` recognitions that give their memory back and as many that keep it, taking
+// turns, so that a machine whose load drifts weighs on both alike.
+std::pair<Timing, Timing> timeRuns(OcrEngine& engine, const QImage& image, int runs)
+{
+  Timing t[2];
+  std::vector<double> det[2], rec[2], wall[2];
+  for (int i = 0; i < 2 * runs; ++i) {
+    const int keep = i % 2;
+    engine.setReturnRunMemory(keep == 0);
+    QElapsedTimer timer;
+    timer.start();
     const OcrResult r = engine.recognize(image);
-    t.det += r.detMs / runs;
-    t.rec += r.recMs / runs;
-    t.lines = int(r.lines.size());
+    wall[keep].push_back(double(timer.nsecsElapsed()) / 1e6);
+    det[keep].push_back(r.detMs);
+    rec[keep].push_back(r.recMs);
+    t[keep].lines = int(r.lines.size());
   }
-  return t;
+  engine.setReturnRunMemory(true);
+  for (int k = 0; k < 2; ++k) {
+    t[k].det = median(det[k]);
+    t[k].rec = median(rec[k]);
+    t[k].wall = median(wall[k]);
+  }
+  return {t[0], t[1]};
+}
+
+// A field of /proc/self/status in MB ("VmRSS", "VmHWM").
+double statusMb(const char* field)
+{
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray key = QByteArray(field) + ':';
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith(key))
+      return line.mid(key.size()).trimmed().split(' ').front().toDouble() / 1024.0;
+  }
+  return 0;
+}
+
+// What a fresh process holds after loading the models, at its peak while reading a 1920x1080
+// screen, and after that run and a second one: what a run needs goes back when it ends.
+void printRunMemory(const QString& models, const QImage& screen, bool giveBack)
+{
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    const double start = statusMb("VmRSS");
+    OcrEngine engine;
+    engine.setReturnRunMemory(giveBack);
+    if (!engine.load(models, nullptr)) _exit(1);
+    const double loaded = statusMb("VmRSS");
+    engine.recognize(screen);
+    const double peak = statusMb("VmHWM");
+    const double afterRun = statusMb("VmRSS");
+    engine.recognize(screen);
+    const double afterSecond = statusMb("VmRSS");
+    std::printf(
+        "memory (RSS), %s: %.0f MB before loading, %.0f MB with the models loaded (they "
+        "hold %.0f MB), peak %.0f MB while reading a 1920x1080 screen, %.0f MB after "
+        "the run (+%.0f MB), %.0f MB after a second run (+%.0f MB)\n",
+        giveBack ? "run memory given back" : "run memory kept (as before)", start, loaded,
+        loaded - start, peak, afterRun, afterRun - loaded, afterSecond, afterSecond - loaded);
+    std::fflush(stdout);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
 }
 
 // Peak memory of a fresh process that loads the models and reads one screen.
@@ -233,8 +463,7 @@ double peakMemoryMb(const QString& models, const QImage& screen)
   const pid_t child = fork();
   if (child == 0) {
     OcrEngine engine;
-    if (engine.load(models, nullptr))
-      engine.recognize(screen);
+    if (engine.load(models, nullptr)) engine.recognize(screen);
     _exit(0);
   }
   int status = 0;
@@ -254,8 +483,36 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "no OCR models found (run scripts/fetch_ocr_models.sh)\n");
     return 1;
   }
+  if (app.arguments().contains(QStringLiteral("--memory"))) {
+    printRunMemory(models, accuracyPages().front().image, false);
+    printRunMemory(models, accuracyPages().front().image, true);
+    return 0;
+  }
+  if (app.arguments().contains(QStringLiteral("--small-words"))) {
+    OcrEngine engine;
+    if (!engine.load(models, nullptr)) return 1;
+    printSmallWords(engine);
+    return 0;
+  }
+  // "--written-text" prints only the written-text figures, for quick rounds while tuning.
+  if (app.arguments().contains(QStringLiteral("--written-text"))) {
+    OcrEngine engine;
+    if (!engine.load(models, nullptr)) return 1;
+    printWrittenText(engine);
+    printSmallWords(engine);
+    return 0;
+  }
+  // The machine may be shared: the figures below are only as good as it is quiet.
+  {
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+      std::printf("load average at start: %s\n", load.readAll().trimmed().constData());
+  }
   const QList<Page> pages = accuracyPages();
   const QImage& screen = pages.front().image;
+  // First, while this process has loaded nothing that its forks would share.
+  printRunMemory(models, screen, false);
+  printRunMemory(models, screen, true);
   const cpu_set_t allowed = allowedCores();
 
   for (const auto& [cores, target] : {std::pair{1, 1700.0}, std::pair{4, 500.0}}) {
@@ -272,13 +529,18 @@ int main(int argc, char** argv)
     }
     engine.recognize(screen);  // warm-up
     std::printf("== %d core(s), %d model threads\n", cores, OcrEngine::intraOpThreads());
-    const Timing t = timeRuns(engine, screen, 3);
-    std::printf("1920x1080 screen: %d of %d lines; detection %.0f ms + recognition %.0f ms = "
-                "%.0f ms (target <= %.0f ms: %s)\n",
-                t.lines, int(pages.front().texts.size()), t.det, t.rec, t.det + t.rec, target,
-                t.det + t.rec <= target ? "met" : "MISSED");
-    if (cores == 1)
-      continue;
+    const auto [t, kept] = timeRuns(engine, screen, 7);
+    std::printf(
+        "1920x1080 screen, median of 7: %d of %d lines; detection %.0f ms + recognition %.0f ms, "
+        "whole call %.0f ms (target <= %.0f ms: %s)\n",
+        t.lines, int(pages.front().texts.size()), t.det, t.rec, t.wall, target,
+        t.wall <= target ? "met" : "MISSED");
+    std::printf(
+        "  the same keeping each run's memory (as before), runs taken in turns: whole "
+        "call %.0f ms\n",
+        kept.wall);
+    if (app.arguments().contains(QStringLiteral("--speed"))) continue;
+    if (cores == 1) continue;
     Errors all;
     for (const Page& page : pages) {
       const Errors e = countErrors(page, engine.recognize(page.image));
@@ -289,15 +551,16 @@ int main(int argc, char** argv)
     }
     std::printf("  %-22s %5.2f characters wrong per hundred (%d of %d)\n", "all pages",
                 100.0 * all.wrong / std::max(1, all.total), all.wrong, all.total);
-    for (const auto& [name, image] :
-         {std::pair{"5760x1080 three screens", wideScreen()},
-          std::pair{"1200x5000 scrolling page", tallScreen()}, std::pair{"20000x100 banner", banner()},
-          std::pair{"100x20000 blank strip", [] {
-                      QImage blank(100, 20000, QImage::Format_RGB32);
-                      blank.fill(Qt::white);
-                      return blank;
-                    }()}}) {
-      const Timing w = timeRuns(engine, image, 1);
+    printWrittenText(engine);
+    for (const auto& [name, image] : {std::pair{"5760x1080 three screens", wideScreen()},
+                                      std::pair{"1200x5000 scrolling page", tallScreen()},
+                                      std::pair{"20000x100 banner", banner()},
+                                      std::pair{"100x20000 blank strip", [] {
+                                                  QImage blank(100, 20000, QImage::Format_RGB32);
+                                                  blank.fill(Qt::white);
+                                                  return blank;
+                                                }()}}) {
+      const Timing w = timeRuns(engine, image, 1).first;
       std::printf("%s: %d lines; detection %.0f ms, recognition %.0f ms\n", name, w.lines, w.det,
                   w.rec);
     }

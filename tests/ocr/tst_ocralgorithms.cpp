@@ -160,7 +160,10 @@ class TstOcrAlgorithms : public QObject {
     QTest::addColumn<float>("prob");
     QTest::addColumn<bool>("kept");
     QTest::newRow("three-pixels-dropped") << 3 << 1 << 0.9f << false;
-    QTest::newRow("two-rows-high-dropped") << 10 << 2 << 0.9f << false;
+    // The core of a small word at the model's resolution: kept when the model is sure of it.
+    QTest::newRow("two-rows-high-sure-kept") << 10 << 2 << 0.9f << true;
+    QTest::newRow("two-rows-high-unsure-dropped") << 10 << 2 << 0.65f << false;
+    QTest::newRow("two-columns-wide-dropped") << 2 << 10 << 0.9f << false;
     QTest::newRow("mean-0.59-dropped") << 10 << 4 << 0.59f << false;
     QTest::newRow("mean-0.6-kept") << 10 << 4 << 0.6f << true;
   }

@@ -1,0 +1,282 @@
+#include "ocr/linetext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace dravik::ocr {
+
+namespace {
+
+// A pixel is ink when it differs from the background by this share of the crop's strongest
+// contrast: the faint edges of anti-aliased letters then count as background, which keeps the
+// gaps between letters open at small sizes.
+constexpr double kInkShare = 0.45;
+// Below this contrast a crop holds no readable ink (a flat area, a gradient).
+constexpr int kLeastContrast = 40;
+
+// Word gaps, as shares of the line's ink height. A line splits its gaps into letter gaps and word
+// gaps where they fall into two groups: the narrowest word gap clears nine in ten letter gaps by
+// kGroupsApart of the height (at least a pixel), and the split is no lower than kLeastWordGap.
+// A line without two such groups (one word, a path, a URL) takes kPlainWordGap, which no letter
+// gap reaches in proportional or monospaced fonts, where a narrow letter stands in a wide cell.
+constexpr double kGroupsApart = 0.12;
+constexpr double kLeastWordGap = 0.18;
+constexpr double kPlainWordGap = 0.5;
+constexpr int kFewGaps = 8;
+
+char32_t codePoint(const QString& s)
+{
+  if (s.isEmpty()) return 0;
+  if (s.size() >= 2 && s.at(0).isHighSurrogate() && s.at(1).isLowSurrogate())
+    return QChar::surrogateToUcs4(s.at(0), s.at(1));
+  return s.at(0).unicode();
+}
+
+// The ASCII form of a full-width character, or 0 when it has none.
+char asciiForm(char32_t c)
+{
+  if (c >= 0xFF01 && c <= 0xFF5E) return char(c - 0xFEE0);
+  switch (c) {
+    case 0x3002:  // 。
+      return '.';
+    case 0x300C:  // 「
+    case 0x300D:  // 」
+      return '"';
+    default:
+      return 0;
+  }
+}
+
+bool isSpace(const QString& s)
+{
+  const char32_t c = codePoint(s);
+  return c == ' ' || c == 0x3000;
+}
+
+// Ideographs, kana and hangul: letters of CJK text, as opposed to its punctuation.
+bool isCjkLetter(char32_t c)
+{
+  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3100 && c <= 0x31FF) ||
+         (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+         (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Full-width punctuation carries its own space inside its glyph.
+bool isWidePunctuation(char32_t c)
+{
+  return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFE30 && c <= 0xFE4F) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x2E80 && c <= 0x2FDF);
+}
+
+}  // namespace
+
+bool isCjk(const QString& ch)
+{
+  const char32_t c = codePoint(ch);
+  return isCjkLetter(c) || isWidePunctuation(c) || (c >= 0x3200 && c <= 0x33FF);
+}
+
+LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box)
+{
+  LineInk ink;
+  const int w = box.width();
+  const int h = box.height();
+  if (w < 1 || h < 1) return ink;
+  std::vector<uint8_t> gray(size_t(w) * size_t(h));
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = pixels + size_t(box.top() + y) * size_t(stride) + size_t(box.left());
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = row[x];
+      gray[size_t(y) * size_t(w) + size_t(x)] =
+          uint8_t((((p >> 16) & 0xff) * 11 + ((p >> 8) & 0xff) * 16 + (p & 0xff) * 5) / 32);
+    }
+  }
+  auto at = [&](int x, int y) { return int(gray[size_t(y) * size_t(w) + size_t(x)]); };
+  int bins[256] = {};
+  for (int x = 0; x < w; ++x) {
+    ++bins[at(x, 0)];
+    ++bins[at(x, h - 1)];
+  }
+  for (int y = 0; y < h; ++y) {
+    ++bins[at(0, y)];
+    ++bins[at(w - 1, y)];
+  }
+  // The commonest grey in a window of 16 levels, so that a background with a little noise or
+  // a gentle gradient still has one value.
+  int background = 0;
+  int best = -1;
+  for (int g = 0; g < 256; ++g) {
+    int count = 0;
+    for (int k = std::max(0, g - 8); k < std::min(256, g + 8); ++k) count += bins[k];
+    if (count > best) {
+      best = count;
+      background = g;
+    }
+  }
+  int strongest = 0;
+  for (const uint8_t g : gray) strongest = std::max(strongest, std::abs(int(g) - background));
+  if (strongest < kLeastContrast) return ink;
+  const int threshold = std::max(kLeastContrast / 2, int(std::lround(kInkShare * strongest)));
+  ink.columns.assign(size_t(w), 0);
+  int first = -1;
+  int last = -1;
+  for (int y = 0; y < h; ++y) {
+    bool rowInk = false;
+    for (int x = 0; x < w; ++x) {
+      if (std::abs(at(x, y) - background) > threshold) {
+        ink.columns[size_t(x)] = 1;
+        rowInk = true;
+      }
+    }
+    if (rowInk) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  }
+  ink.height = first < 0 ? 0 : last - first + 1;
+  return ink;
+}
+
+void punctuationAsWritten(QList<PlacedChar>* chars)
+{
+  const int n = int(chars->size());
+  auto convertible = [&](int i) { return asciiForm(codePoint(chars->at(i).text)) != 0; };
+  int i = 0;
+  while (i < n) {
+    if (!convertible(i)) {
+      ++i;
+      continue;
+    }
+    // A run of convertible characters takes its form from the characters around the run.
+    int end = i;
+    while (end < n && convertible(end)) ++end;
+    int left = i - 1;
+    while (left >= 0 && isSpace(chars->at(left).text)) --left;
+    int right = end;
+    while (right < n && isSpace(chars->at(right).text)) ++right;
+    const bool hasLeft = left >= 0;
+    const bool hasRight = right < n;
+    // A full-width letter beyond the run is not Chinese text: it takes its own run's form.
+    auto chineseAt = [&](int k) {
+      return isCjk(chars->at(k).text) && asciiForm(codePoint(chars->at(k).text)) == 0;
+    };
+    const bool chinese = (hasLeft && chineseAt(left)) || (hasRight && chineseAt(right));
+    if (!chinese && (hasLeft || hasRight)) {
+      for (int k = i; k < end; ++k)
+        (*chars)[k].text = QString(QLatin1Char(asciiForm(codePoint(chars->at(k).text))));
+    }
+    i = end;
+  }
+}
+
+QList<int> inkGaps(const QList<PlacedChar>& chars, const LineInk& ink)
+{
+  QList<int> gaps(std::max<qsizetype>(0, chars.size() - 1), 0);
+  if (chars.size() < 2 || ink.height == 0) return gaps;
+  const int w = int(ink.columns.size());
+  int first = 0;
+  while (first < w && !ink.columns[size_t(first)]) ++first;
+  int x = first;
+  while (x < w) {
+    if (ink.columns[size_t(x)]) {
+      ++x;
+      continue;
+    }
+    const int start = x;
+    while (x < w && !ink.columns[size_t(x)]) ++x;
+    if (x >= w) break;  // the empty columns after the last ink are no gap
+    const double middle = (start + x) / 2.0;
+    // The pair whose characters stand on either side of the run's middle.
+    const auto after =
+        std::upper_bound(chars.begin(), chars.end(), middle,
+                         [](double m, const PlacedChar& c) { return m < double(c.x); });
+    const qsizetype k = (after - chars.begin()) - 1;
+    if (k >= 0 && k + 1 < chars.size()) gaps[k] = std::max(gaps.at(k), x - start);
+  }
+  return gaps;
+}
+
+double wordGapThreshold(const QList<int>& gaps, int inkHeight, ScriptChange beside)
+{
+  const double plain = kPlainWordGap * inkHeight;
+  QList<int> sorted;
+  for (int g : gaps) {
+    if (g > 0) sorted.append(g);
+  }
+  std::sort(sorted.begin(), sorted.end());
+  const int n = int(sorted.size());
+  double total = 0;
+  for (int g : sorted) total += g;
+  // The split with the largest spread between the means of the two groups (Otsu's measure).
+  double bestScore = -1;
+  int last = -1;  // the last gap of the narrow group
+  double below = 0;
+  for (int i = 0; i + 1 < n; ++i) {
+    below += sorted.at(i);
+    if (sorted.at(i) == sorted.at(i + 1)) continue;
+    const double m0 = below / (i + 1);
+    const double m1 = (total - below) / (n - i - 1);
+    const double score = double(i + 1) * (n - i - 1) * (m1 - m0) * (m1 - m0);
+    if (score > bestScore) {
+      bestScore = score;
+      last = i;
+    }
+  }
+  if (last < 0) return plain;
+  const int letters = last + 1;
+  const int typicalLetterGap = sorted.at(std::min(letters - 1, letters * 9 / 10));
+  const int narrowestWordGap = sorted.at(last + 1);
+  const double split = (sorted.at(last) + narrowestWordGap) / 2.0;
+  // A Latin line of a few letters (a label, one word) offers too few gaps to tell a group apart
+  // by a pixel or two: its word gaps must be twice its letter gaps. Where Latin text meets CJK
+  // text, a space is usual.
+  const bool apart =
+      narrowestWordGap >= typicalLetterGap + std::max(1.0, kGroupsApart * inkHeight) &&
+      (n >= kFewGaps || beside == ScriptChange::Present ||
+       narrowestWordGap >= 2 * typicalLetterGap);
+  return apart && split >= kLeastWordGap * inkHeight ? split : plain;
+}
+
+QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
+{
+  punctuationAsWritten(&chars);
+  // The recogniser's own spaces are set apart: gaps are measured between the characters.
+  QList<PlacedChar> marks;
+  QList<bool> spaceAfter;
+  for (const PlacedChar& c : std::as_const(chars)) {
+    if (isSpace(c.text)) {
+      if (!marks.isEmpty()) spaceAfter.back() = true;
+      continue;
+    }
+    marks.append(c);
+    spaceAfter.append(false);
+  }
+  if (marks.isEmpty()) return {};
+  const QList<int> gaps = inkGaps(marks, ink);
+  auto spaced = [&](int k) {
+    const char32_t a = codePoint(marks.at(k).text);
+    const char32_t b = codePoint(marks.at(k + 1).text);
+    if (isWidePunctuation(a) || isWidePunctuation(b)) return false;
+    return !(isCjkLetter(a) && isCjkLetter(b));
+  };
+  QList<int> candidates;
+  ScriptChange change = ScriptChange::Absent;
+  for (int k = 0; k + 1 < marks.size(); ++k) {
+    if (!spaced(k)) continue;
+    candidates.append(gaps.at(k));
+    if (isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text)) change = ScriptChange::Present;
+  }
+  const double threshold = wordGapThreshold(candidates, ink.height, change);
+  QString text;
+  for (int k = 0; k < marks.size(); ++k) {
+    text += marks.at(k).text;
+    if (k + 1 == marks.size()) break;
+    if (spaceAfter.at(k) || (ink.height > 0 && spaced(k) && gaps.at(k) > threshold))
+      text += QLatin1Char(' ');
+  }
+  return text;
+}
+
+}  // namespace dravik::ocr

@@ -1,0 +1,140 @@
+#include "textsamples.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace dravik::ocrtest {
+
+QString TextSample::describe() const
+{
+  return QStringLiteral("%1 %2px %3: %4")
+      .arg(family)
+      .arg(pixelSize)
+      .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), text);
+}
+
+const QStringList& sampleLines()
+{
+  static const QStringList lines{
+      // English sentences
+      QStringLiteral("The quick brown fox jumps over the lazy dog."),
+      QStringLiteral("Please save your work before you close the window!"),
+      QStringLiteral("Is this the right folder? Yes, it is (we checked)."),
+      // code
+      QStringLiteral("for (auto& item : items) {"),
+      QStringLiteral("if (size > limit) return limit;"),
+      QStringLiteral("git commit -m \"Fix the build\""),
+      // paths
+      QStringLiteral("/usr/share/fonts/truetype/dejavu"),
+      QStringLiteral("Both call scripts/setup.sh, which installs what it needs"),
+      QStringLiteral("Saved to ~/Pictures/Screenshots/shot_01.png"),
+      // URLs
+      QStringLiteral("https://example.org/docs/getting-started"),
+      QStringLiteral("Visit http://localhost:8080/api/v2 in a browser"),
+      // numbers with units
+      QStringLiteral("Download 24.5 MB at 3.2 MB/s, 8 s left"),
+      QStringLiteral("Screen: 1920 x 1080 px at 60 Hz"),
+      QStringLiteral("Battery 87% (2 h 15 min remaining)"),
+      // Chinese with English
+      QStringLiteral("打开 Settings 设置页面"),
+      QStringLiteral("版本 2.4.1 已发布，请尽快更新。"),
+      QStringLiteral("使用 Ctrl+C 复制文字"),
+      QStringLiteral("今天天气很好，温度25度。"),
+  };
+  return lines;
+}
+
+const QStringList& sampleFamilies()
+{
+  static const QStringList families{QStringLiteral("DejaVu Sans"),
+                                    QStringLiteral("DejaVu Sans Mono"),
+                                    QStringLiteral("Liberation Serif")};
+  return families;
+}
+
+QList<TextSample> textSamples(int sizesPerLine, int themes)
+{
+  static const int sizes[] = {12, 14, 16, 18, 20, 24, 28};
+  constexpr int sizeCount = int(sizeof sizes / sizeof sizes[0]);
+  QList<TextSample> samples;
+  int turn = 0;
+  for (const QString& line : sampleLines()) {
+    for (const QString& family : sampleFamilies()) {
+      for (int s = 0; s < sizesPerLine; ++s, ++turn) {
+        // Consecutive cases step through the sizes with a stride that visits all of them.
+        const int px = sizes[(turn * 3) % sizeCount];
+        for (int t = 0; t < themes; ++t)
+          samples.append({line, family, px, themes == 1 ? (turn % 2 == 1) : t == 1});
+      }
+    }
+  }
+  return samples;
+}
+
+QImage renderSample(const TextSample& sample)
+{
+  QFont font(sample.family);
+  font.setPixelSize(sample.pixelSize);
+  const QFontMetrics fm(font);
+  const int margin = 2 * sample.pixelSize;
+  const QSize size(fm.horizontalAdvance(sample.text) + 2 * margin, fm.height() + 2 * margin);
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(sample.dark ? QColor(30, 31, 34) : QColor(250, 250, 250));
+  QPainter p(&image);
+  p.setFont(font);
+  p.setPen(sample.dark ? QColor(220, 220, 220) : QColor(25, 25, 25));
+  p.drawText(margin, margin + fm.ascent(), sample.text);
+  return image;
+}
+
+ScatteredWords scatteredWords()
+{
+  ScatteredWords s;
+  s.image = QImage(1920, 1080, QImage::Format_RGB32);
+  s.image.fill(QColor(245, 246, 248));
+  QPainter p(&s.image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QStringList words{
+      QStringLiteral("File"),     QStringLiteral("Edit"),    QStringLiteral("View"),
+      QStringLiteral("Help"),     QStringLiteral("Cancel"),  QStringLiteral("Apply"),
+      QStringLiteral("Trash"),    QStringLiteral("Music"),   QStringLiteral("Photos"),
+      QStringLiteral("Settings"), QStringLiteral("Network"), QStringLiteral("Search"),
+      QStringLiteral("设置"),     QStringLiteral("打开")};
+  const QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif"),
+                             QStringLiteral("DejaVu Sans Mono")};
+  for (int i = 0; i < 42; ++i) {
+    const QString word = words.at(i % words.size());
+    QFont f(families.at(i % families.size()));
+    f.setPixelSize(14);
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    const int col = i % 7;
+    const int row = i / 7;
+    const QPoint at(90 + col * 260 + (row % 2) * 60, 120 + row * 160);
+    // An icon above each label, as on a desktop or in a toolbar.
+    const QRect icon(at.x() + 4, at.y() - 70, 40, 40);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromHsv((i * 47) % 360, 160, 200));
+    if (i % 3 == 0)
+      p.drawEllipse(icon);
+    else
+      p.drawRoundedRect(icon, 8, 8);
+    s.icons << icon;
+    p.setPen(QColor(40, 40, 40));
+    p.drawText(at, word);
+    s.words << word;
+    s.rects << QRect(at.x(), at.y() - fm.ascent(), fm.horizontalAdvance(word), fm.height());
+  }
+  return s;
+}
+
+bool isLatinLine(const QString& text)
+{
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x2E80) return false;
+  }
+  return true;
+}
+
+}  // namespace dravik::ocrtest

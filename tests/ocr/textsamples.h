@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+// Lines of screen text as users copy them out (English sentences, code, paths, URLs, numbers with
+// units, Chinese with English), drawn with fonts Debian ships, each with the exact text expected
+// back, spaces included.
+namespace dravik::ocrtest {
+
+struct TextSample {
+  QString text;
+  QString family;
+  int pixelSize = 16;
+  bool dark = false;
+
+  QString describe() const;
+};
+
+// The lines of the set, in their written form.
+const QStringList& sampleLines();
+
+// The font families the set is drawn in; CJK characters fall back to the system's CJK font.
+const QStringList& sampleFamilies();
+
+// Every line in every family, at `sizesPerLine` sizes between 12 and 28 pixels spread over the
+// set, each on a light and on a dark theme. With `sizesPerLine` 1 and `themes` 1 the set keeps
+// one case per line and family, light and dark taking turns.
+QList<TextSample> textSamples(int sizesPerLine, int themes);
+
+// The line alone on a small screen-like picture with a margin around it.
+QImage renderSample(const TextSample& sample);
+
+// A 1920x1080 desktop with isolated 14-pixel words (labels, buttons) in the three families
+// scattered over it and a text-free icon above each; the words drawn and where.
+struct ScatteredWords {
+  QImage image;
+  QStringList words;
+  QList<QRect> rects;
+  QList<QRect> icons;
+};
+ScatteredWords scatteredWords();
+
+// Whether a line is written in Latin script only (no CJK character).
+bool isLatinLine(const QString& text);
+
+}  // namespace dravik::ocrtest

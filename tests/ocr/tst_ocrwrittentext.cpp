@@ -1,0 +1,214 @@
+#include <QtTest>
+
+#include <QFontDatabase>
+
+#include "ocr/linetext.h"
+#include "ocr/ocrengine.h"
+#include "testkit/testkit.h"
+#include "textsamples.h"
+
+using namespace dravik::ocr;
+using dravik::ocrtest::TextSample;
+
+Q_DECLARE_METATYPE(dravik::ocrtest::TextSample)
+
+namespace {
+
+// Characters at the given centres over ink that covers each character's own columns: `spans`
+// gives each character's first and last inked column.
+struct Line {
+  QList<PlacedChar> chars;
+  LineInk ink;
+};
+
+Line drawnLine(const QStringList& texts, const QList<QPair<int, int>>& spans, int height)
+{
+  Line line;
+  line.ink.height = height;
+  line.ink.columns.assign(size_t(spans.back().second + 10), 0);
+  for (int i = 0; i < texts.size(); ++i) {
+    const auto [first, last] = spans.at(i);
+    for (int x = first; x <= last; ++x) line.ink.columns[size_t(x)] = 1;
+    line.chars.append({texts.at(i), float(first + last) / 2.0f});
+  }
+  return line;
+}
+
+// A line of characters each 6 columns wide, separated by the given gaps between the characters
+// that have ink; a space the recogniser read has none and stands in the middle of its gap.
+Line spacedLine(const QString& read, const QList<int>& gaps, int height)
+{
+  Line line;
+  line.ink.height = height;
+  line.ink.columns.assign(size_t(16 * read.size() + 20), 0);
+  int x = 2;
+  int inked = 0;
+  for (const QChar c : read) {
+    if (c == QLatin1Char(' ')) {
+      const int gap = inked > 0 && inked - 1 < gaps.size() ? gaps.at(inked - 1) : 0;
+      line.chars.append({QString(c), float(x) - gap / 2.0f});
+      continue;
+    }
+    for (int k = x; k < x + 6; ++k) line.ink.columns[size_t(k)] = 1;
+    line.chars.append({QString(c), float(x) + 2.5f});
+    x += 6 + (inked < gaps.size() ? gaps.at(inked) : 0);
+    ++inked;
+  }
+  return line;
+}
+
+QStringList letters(const QString& s)
+{
+  QStringList out;
+  for (const QChar c : s) out << QString(c);
+  return out;
+}
+
+}  // namespace
+
+// Recognised text as it was written: word spaces from the picture, punctuation in the width
+// its neighbours call for.
+class TstOcrWrittenText : public QObject {
+  Q_OBJECT
+
+  QString m_models;
+  OcrEngine m_engine;
+
+ private Q_SLOTS:
+  void initTestCase()
+  {
+    dravik::testkit::isolateUserFolders();
+    m_models = OcrEngine::findModelDir();
+  }
+
+  void punctuationFollowsItsNeighbours_data()
+  {
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("comma between Latin words") << "Hello，world"
+                                               << "Hello,world";
+    QTest::newRow("brackets and stop after Latin") << "（see above）。"
+                                                   << "(see above).";
+    QTest::newRow("colon before a path") << "Saved：~/a"
+                                         << "Saved:~/a";
+    QTest::newRow("full-width letters and digits in Latin") << "v１．２ ＯＫ"
+                                                            << "v1.2 OK";
+    QTest::newRow("question mark ends a Latin line") << "Ready？"
+                                                     << "Ready?";
+    QTest::newRow("Chinese sentence keeps its marks") << "今天很好，温度25度。"
+                                                      << "今天很好，温度25度。";
+    QTest::newRow("colon between Chinese and digits") << "价格：199元"
+                                                      << "价格：199元";
+    QTest::newRow("Latin word closing a Chinese clause") << "使用Ctrl，然后"
+                                                         << "使用Ctrl，然后";
+    QTest::newRow("decided per mark, not per line") << "打开Settings（设置），Hello，world"
+                                                    << "打开Settings（设置），Hello,world";
+    QTest::newRow("nothing around it") << "（）"
+                                       << "（）";
+  }
+  void punctuationFollowsItsNeighbours()
+  {
+    QFETCH(QString, read);
+    QFETCH(QString, written);
+    QList<PlacedChar> chars;
+    for (const QChar c : read) chars.append({QString(c), 0.0f});
+    punctuationAsWritten(&chars);
+    QString out;
+    for (const PlacedChar& c : chars) out += c.text;
+    QCOMPARE(out, written);
+  }
+
+  // Gaps in columns between 6-column letters on a line whose ink is 20 rows high.
+  void spacesFollowTheGaps_data()
+  {
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QList<int>>("gaps");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("word gaps well apart from letter gaps")
+        << "abcdef" << QList<int>{2, 1, 8, 2, 1} << "abc def";
+    QTest::newRow("even letter gaps are one word")
+        << "abcdef" << QList<int>{2, 3, 4, 3, 2} << "abcdef";
+    QTest::newRow("one wide gap on a line of even letters")
+        << "abcdef" << QList<int>{2, 2, 12, 2, 2} << "abc def";
+    QTest::newRow("no space between Chinese characters")
+        << "今天天气" << QList<int>{12, 12, 12} << "今天天气";
+    QTest::newRow("Chinese then a Latin word")
+        << "打开Set" << QList<int>{2, 9, 2, 2} << "打开 Set";
+    QTest::newRow("nothing beside full-width punctuation")
+        << "好，ab" << QList<int>{2, 14, 2} << "好，ab";
+    QTest::newRow("the recogniser's own space is kept once")
+        << "ab cd" << QList<int>{2, 9, 2} << "ab cd";
+    QTest::newRow("the recogniser's space in a narrow gap is kept")
+        << "ab cd" << QList<int>{2, 2, 2} << "ab cd";
+    QTest::newRow("the recogniser's spaces at the ends go") << " ab " << QList<int>{2} << "ab";
+  }
+  void spacesFollowTheGaps()
+  {
+    QFETCH(QString, read);
+    QFETCH(QList<int>, gaps);
+    QFETCH(QString, written);
+    const Line line = spacedLine(read, gaps, 20);
+    QCOMPARE(composeLineText(line.chars, line.ink), written);
+  }
+
+  // A character seen a little off its ink keeps the gap between the right neighbours.
+  void gapsBelongToTheCharactersAroundThem()
+  {
+    Line line = drawnLine(letters(QStringLiteral("a1b")), {{0, 5}, {14, 15}, {18, 23}}, 20);
+    line.chars[1].x = 11.0f;  // "1" seen in the gap before its ink, short of the gap's middle
+    QCOMPARE(inkGaps(line.chars, line.ink), (QList<int>{8, 2}));
+  }
+
+  // Labels 14 pixels high alone on a full screen, which detection sees at half size, are
+  // found and read; the icons beside them give no text.
+  void smallWordsOnAFullScreenAreRead()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const dravik::ocrtest::ScatteredWords screen = dravik::ocrtest::scatteredWords();
+    const OcrResult r = m_engine.recognize(screen.image);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    // The recogniser may still misread a letter of a word this small; a word without any line
+    // on it is lost to detection. Nearly all must be found, and read as drawn.
+    QStringList missed;
+    int found = 0;
+    for (int i = 0; i < screen.words.size(); ++i) {
+      QString read;
+      for (const OcrLine& line : r.lines) {
+        if (line.box.intersects(screen.rects.at(i))) read += line.text;
+      }
+      found += read.isEmpty() ? 0 : 1;
+      if (read != screen.words.at(i))
+        missed << QStringLiteral("%1 → %2").arg(screen.words.at(i), read);
+    }
+    QVERIFY2(found >= 0.9 * screen.words.size() && missed.size() <= 0.2 * screen.words.size(),
+             qPrintable(missed.join(QStringLiteral(", "))));
+    for (const OcrLine& line : r.lines) {
+      for (const QRect& icon : screen.icons)
+        QVERIFY2(!line.box.intersects(icon), qPrintable(line.text));
+    }
+  }
+
+  void linesComeBackAsWritten_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    for (const TextSample& s : dravik::ocrtest::textSamples(1, 1))
+      QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void linesComeBackAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(TextSample, sample);
+    if (!QFontDatabase::hasFamily(sample.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.fullText(), sample.text);
+  }
+};
+
+QTEST_MAIN(TstOcrWrittenText)
+#include "tst_ocrwrittentext.moc"
