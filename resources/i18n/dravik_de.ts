@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>Netzwerkverbindung fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>Es ist kein Onlinedienst eingerichtet. Setzen Sie DRAVIK_API_BASE auf die Adresse des Dienstes und starten Sie Dravik neu.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>Kein Onlinedienst eingerichtet</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -2701,6 +2709,10 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
             <numerusform>Sie können bis zu %n Aufnahme hinzufügen.</numerusform>
             <numerusform>Sie können bis zu %n Aufnahmen hinzufügen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>Es ist kein Onlinedienst eingerichtet, daher kann das Feedback nicht gesendet werden (Ihr Text bleibt erhalten). Setzen Sie DRAVIK_API_BASE auf die Adresse des Dienstes und starten Sie neu.</translation>
     </message>
 </context>
 <context>

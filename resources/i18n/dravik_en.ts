@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>Network connection failed</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>No online service is configured. Set DRAVIK_API_BASE to the service&apos;s address and restart Dravik.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>No online service is configured</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -2701,6 +2709,10 @@ Quit Dravik, then install it with your system’s package tool.</translation>
             <numerusform>You can add up to %n capture.</numerusform>
             <numerusform>You can add up to %n captures.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>No online service is configured, so feedback can&apos;t be sent (your text is kept). Set DRAVIK_API_BASE to the service&apos;s address and restart.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>Error de conexión de red</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>No hay ningún servicio en línea configurado. Define DRAVIK_API_BASE con la dirección del servicio y reinicia Dravik.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>No hay servicio en línea configurado</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -2701,6 +2709,10 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
             <numerusform>Puedes añadir hasta %n captura.</numerusform>
             <numerusform>Puedes añadir hasta %n capturas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>No hay ningún servicio en línea configurado, así que no se pueden enviar los comentarios (tu texto se conserva). Define DRAVIK_API_BASE con la dirección del servicio y reinicia.</translation>
     </message>
 </context>
 <context>

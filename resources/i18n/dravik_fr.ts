@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>Échec de la connexion réseau</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>Aucun service en ligne n&apos;est configuré. Définissez DRAVIK_API_BASE sur l&apos;adresse du service et redémarrez Dravik.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>Aucun service en ligne configuré</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -2701,6 +2709,10 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
             <numerusform>Vous pouvez ajouter jusqu’à %n capture.</numerusform>
             <numerusform>Vous pouvez ajouter jusqu’à %n captures.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>Aucun service en ligne n&apos;est configuré : le commentaire ne peut pas être envoyé (votre texte est conservé). Définissez DRAVIK_API_BASE sur l&apos;adresse du service et redémarrez.</translation>
     </message>
 </context>
 <context>

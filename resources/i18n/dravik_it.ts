@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>Connessione di rete non riuscita</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>Nessun servizio online è configurato. Imposta DRAVIK_API_BASE sull&apos;indirizzo del servizio e riavvia Dravik.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>Nessun servizio online configurato</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -2701,6 +2709,10 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
             <numerusform>Puoi aggiungere fino a %n cattura.</numerusform>
             <numerusform>Puoi aggiungere fino a %n catture.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>Nessun servizio online è configurato, quindi il feedback non può essere inviato (il testo resta). Imposta DRAVIK_API_BASE sull&apos;indirizzo del servizio e riavvia.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>ネットワークに接続できません</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>オンラインサービスが設定されていません。DRAVIK_API_BASE にサービスのアドレスを設定して、Dravik を再起動してください。</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>オンラインサービスが設定されていません</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -2691,6 +2699,10 @@ Dravik を終了してから、システムのパッケージツールでイン�
         <translation>
             <numerusform>キャプチャは %n 枚まで追加できます。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>オンラインサービスが設定されていないため、フィードバックを送信できません（内容は残っています）。DRAVIK_API_BASE にサービスのアドレスを設定して再起動してください。</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>네트워크 연결 실패</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>온라인 서비스가 구성되어 있지 않습니다. DRAVIK_API_BASE를 서비스 주소로 설정한 뒤 Dravik을 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>온라인 서비스가 구성되어 있지 않음</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -2691,6 +2699,10 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
         <translation>
             <numerusform>캡처는 최대 %n개까지 추가할 수 있습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>온라인 서비스가 구성되어 있지 않아 피드백을 보낼 수 없습니다(내용은 남아 있습니다). DRAVIK_API_BASE를 서비스 주소로 설정한 뒤 다시 시작하세요.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>Falha na conexão de rede</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>Nenhum serviço on-line está configurado. Defina DRAVIK_API_BASE com o endereço do serviço e reinicie o Dravik.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>Nenhum serviço on-line configurado</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -2701,6 +2709,10 @@ Saia do Dravik e instale-a com o gerenciador de pacotes do seu sistema.</transla
             <numerusform>Você pode adicionar até %n captura.</numerusform>
             <numerusform>Você pode adicionar até %n capturas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>Nenhum serviço on-line está configurado, então o feedback não pode ser enviado (seu texto foi mantido). Defina DRAVIK_API_BASE com o endereço do serviço e reinicie.</translation>
     </message>
 </context>
 <context>

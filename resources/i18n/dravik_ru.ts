@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>Ошибка сетевого подключения</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>Онлайн-сервис не настроен. Укажите адрес сервиса в DRAVIK_API_BASE и перезапустите Dravik.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>Онлайн-сервис не настроен</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -2711,6 +2719,10 @@
             <numerusform>Можно добавить не больше %n снимков.</numerusform>
             <numerusform>Можно добавить не больше %n снимков.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>Онлайн-сервис не настроен, поэтому отзыв не отправить (текст сохранён). Укажите адрес сервиса в DRAVIK_API_BASE и перезапустите программу.</translation>
     </message>
 </context>
 <context>

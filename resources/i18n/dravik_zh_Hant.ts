@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>網路連線失敗</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>沒有設定線上服務。請把 DRAVIK_API_BASE 設為服務位址，再重新啟動 Dravik。</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>沒有設定線上服務</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -2691,6 +2699,10 @@
         <translation>
             <numerusform>最多新增 %n 張截圖。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>沒有設定線上服務，意見回饋送不出去（內容還在）。請把 DRAVIK_API_BASE 設為服務位址後重新啟動。</translation>
     </message>
 </context>
 <context>
