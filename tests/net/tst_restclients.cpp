@@ -120,9 +120,8 @@ void TestRestClients::noAddressConfigured()
   device.setData("abc");
   device.open(QIODevice::ReadOnly);
   Waiter<ApiResponse> put;
-  const ApiClient::Canceller cancel =
-      client.putRaw(QStringLiteral("/u"), {}, &device, 3, QStringLiteral("image/png"), {},
-                    put.callback());
+  const ApiClient::Canceller cancel = client.putRaw(
+      QStringLiteral("/u"), {}, &device, 3, QStringLiteral("image/png"), {}, put.callback());
   QVERIFY(!cancel);
   QCOMPARE(put.wait().error, QStringLiteral("not_configured"));
 }
