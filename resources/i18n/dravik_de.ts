@@ -824,6 +824,28 @@
         <source>写入文件失败：%1</source>
         <translation>Datei konnte nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>Der Datenträger ist voll. Geben Sie Speicherplatz frei oder wählen Sie in den Einstellungen auf der Seite „Speichern“ einen anderen Speicherort.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Sie haben keine Schreibrechte für diesen Ordner. Wählen Sie in den Einstellungen auf der Seite „Speichern“ einen anderen Speicherort.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Dieser Ordner liegt auf einem schreibgeschützten Datenträger. Wählen Sie in den Einstellungen auf der Seite „Speichern“ einen anderen Speicherort.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>Die Datei ist größer, als das System erlaubt.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>Datei konnte nicht geschrieben werden: %1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ShareSettingsDialog</name>

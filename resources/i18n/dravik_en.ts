@@ -824,6 +824,28 @@
         <source>写入文件失败：%1</source>
         <translation>Failed to write file: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>The disk is full. Free some space, or choose another save location on the Save page of Settings.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>You don&apos;t have permission to write to this folder. Choose another save location on the Save page of Settings.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>This folder is on a read-only disk. Choose another save location on the Save page of Settings.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>The file is larger than the system allows.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>Failed to write file: %1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ShareSettingsDialog</name>

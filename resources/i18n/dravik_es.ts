@@ -824,6 +824,28 @@
         <source>写入文件失败：%1</source>
         <translation>No se pudo escribir el archivo: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>El disco está lleno. Libera espacio o elige otra ubicación en la página «Guardar» de la configuración.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>No tienes permiso para escribir en esta carpeta. Elige otra ubicación en la página «Guardar» de la configuración.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Esta carpeta está en un disco de solo lectura. Elige otra ubicación en la página «Guardar» de la configuración.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>El archivo supera el tamaño que permite el sistema.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>No se pudo escribir el archivo: %1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ShareSettingsDialog</name>

@@ -824,6 +824,28 @@
         <source>写入文件失败：%1</source>
         <translation>Impossible d’écrire le fichier : %1</translation>
     </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>Le disque est plein. Libérez de l’espace ou choisissez un autre emplacement dans la page « Enregistrer » des paramètres.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Vous n’avez pas le droit d’écrire dans ce dossier. Choisissez un autre emplacement dans la page « Enregistrer » des paramètres.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Ce dossier se trouve sur un disque en lecture seule. Choisissez un autre emplacement dans la page « Enregistrer » des paramètres.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>Le fichier dépasse la taille autorisée par le système.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>Impossible d’écrire le fichier : %1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ShareSettingsDialog</name>

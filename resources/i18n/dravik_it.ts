@@ -824,6 +824,28 @@
         <source>写入文件失败：%1</source>
         <translation>Impossibile scrivere il file: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>Il disco è pieno. Libera spazio o scegli un’altra posizione nella pagina «Salva» delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Non hai i permessi per scrivere in questa cartella. Scegli un’altra posizione nella pagina «Salva» delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Questa cartella si trova su un disco di sola lettura. Scegli un’altra posizione nella pagina «Salva» delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>Il file supera la dimensione consentita dal sistema.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>Impossibile scrivere il file: %1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ShareSettingsDialog</name>

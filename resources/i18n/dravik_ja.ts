@@ -823,6 +823,28 @@
         <source>写入文件失败：%1</source>
         <translation>ファイルの書き込みに失敗しました：%1</translation>
     </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>ディスクがいっぱいです。空き容量を増やすか、設定の「保存」ページで別の保存先を選んでください。</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>このフォルダーに書き込む権限がありません。設定の「保存」ページで別の保存先を選んでください。</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>このフォルダーは読み取り専用のディスク上にあります。設定の「保存」ページで別の保存先を選んでください。</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>ファイルがシステムで許可されたサイズを超えています。</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>ファイルの書き込みに失敗しました：%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ShareSettingsDialog</name>

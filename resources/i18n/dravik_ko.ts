@@ -823,6 +823,28 @@
         <source>写入文件失败：%1</source>
         <translation>파일을 쓰지 못했습니다: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>디스크가 가득 찼습니다. 공간을 확보하거나 설정의 &apos;저장&apos; 페이지에서 다른 저장 위치를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>이 폴더에 쓸 권한이 없습니다. 설정의 &apos;저장&apos; 페이지에서 다른 저장 위치를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>이 폴더는 읽기 전용 디스크에 있습니다. 설정의 &apos;저장&apos; 페이지에서 다른 저장 위치를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>파일이 시스템에서 허용하는 크기를 넘었습니다.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>파일을 쓰지 못했습니다: %1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ShareSettingsDialog</name>

@@ -824,6 +824,28 @@
         <source>写入文件失败：%1</source>
         <translation>Não foi possível gravar o arquivo: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>O disco está cheio. Libere espaço ou escolha outro local na página “Salvar” das configurações.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Você não tem permissão para gravar nesta pasta. Escolha outro local na página “Salvar” das configurações.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Esta pasta está em um disco somente leitura. Escolha outro local na página “Salvar” das configurações.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>O arquivo é maior do que o sistema permite.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>Não foi possível gravar o arquivo: %1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ShareSettingsDialog</name>

@@ -825,6 +825,28 @@
         <source>写入文件失败：%1</source>
         <translation>Не удалось записать файл: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>Диск заполнен. Освободите место или выберите другую папку на странице «Сохранить» в настройках.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Нет прав на запись в эту папку. Выберите другую папку на странице «Сохранить» в настройках.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Эта папка находится на диске только для чтения. Выберите другую папку на странице «Сохранить» в настройках.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>Файл больше, чем позволяет система.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>Не удалось записать файл: %1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ShareSettingsDialog</name>

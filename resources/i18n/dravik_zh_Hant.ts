@@ -823,6 +823,28 @@
         <source>写入文件失败：%1</source>
         <translation>寫入檔案失敗：%1</translation>
     </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>磁碟已滿。請騰出空間，或在設定的「儲存」頁換一個儲存位置。</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>沒有寫入這個資料夾的權限。請在設定的「儲存」頁換一個儲存位置。</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>這個資料夾在唯讀的磁碟上。請在設定的「儲存」頁換一個儲存位置。</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>檔案超過了系統允許的大小。</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>寫入檔案失敗：%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ShareSettingsDialog</name>
