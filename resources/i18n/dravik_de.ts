@@ -3255,6 +3255,18 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
             <numerusform>%n Zeichen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>Auf diesem Computer gibt es kein Programm, das Ordner öffnen kann. Installieren Sie einen Dateimanager (etwa Thunar, PCManFM oder Nautilus). Die Datei liegt unter: %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>Diese Datei wurde nicht gefunden: %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>

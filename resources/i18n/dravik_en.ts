@@ -3255,6 +3255,18 @@ The captures themselves are kept.</translation>
             <numerusform>%n characters</numerusform>
         </translation>
     </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>No program on this computer can open folders. Install a file manager (such as Thunar, PCManFM or Nautilus). The file is at: %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>This file can&apos;t be found: %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>

@@ -3255,6 +3255,18 @@ Las capturas se conservan.</translation>
             <numerusform>%n caracteres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>Ningún programa de este equipo puede abrir carpetas. Instala un gestor de archivos (por ejemplo Thunar, PCManFM o Nautilus). El archivo está en: %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>No se encuentra este archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>

@@ -3255,6 +3255,18 @@ Les captures elles-mêmes sont conservées.</translation>
             <numerusform>%n caractères</numerusform>
         </translation>
     </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>Aucun programme de cet ordinateur ne peut ouvrir les dossiers. Installez un gestionnaire de fichiers (par exemple Thunar, PCManFM ou Nautilus). Le fichier se trouve ici : %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>Ce fichier est introuvable : %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>

@@ -3255,6 +3255,18 @@ Le catture restano.</translation>
             <numerusform>%n caratteri</numerusform>
         </translation>
     </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>Nessun programma su questo computer può aprire le cartelle. Installa un file manager (ad esempio Thunar, PCManFM o Nautilus). Il file si trova in: %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>Impossibile trovare questo file: %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>

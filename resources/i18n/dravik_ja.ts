@@ -3239,6 +3239,18 @@ Dravik を終了してから、システムのパッケージツールでイン�
             <numerusform>%n 文字</numerusform>
         </translation>
     </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>このコンピューターにはフォルダーを開けるプログラムがありません。ファイルマネージャー（Thunar、PCManFM、Nautilus など）をインストールしてください。ファイルの場所：%1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>このファイルが見つかりません：%1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>

@@ -3239,6 +3239,18 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
             <numerusform>%n자</numerusform>
         </translation>
     </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>이 컴퓨터에는 폴더를 열 수 있는 프로그램이 없습니다. 파일 관리자(예: Thunar, PCManFM, Nautilus)를 설치하세요. 파일 위치: %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>이 파일을 찾을 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>

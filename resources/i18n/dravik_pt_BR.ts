@@ -3255,6 +3255,18 @@ As capturas são mantidas.</translation>
             <numerusform>%n caracteres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>Nenhum programa deste computador consegue abrir pastas. Instale um gerenciador de arquivos (como Thunar, PCManFM ou Nautilus). O arquivo está em: %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>Este arquivo não foi encontrado: %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>

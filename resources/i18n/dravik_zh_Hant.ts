@@ -3239,6 +3239,18 @@
             <numerusform>%n 個字元</numerusform>
         </translation>
     </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>在資料夾中顯示</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>這台電腦上沒有能開啟資料夾的程式。請安裝一個檔案管理員（例如 Thunar、PCManFM 或 Nautilus）。檔案位於：%1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>找不到這個檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
