@@ -39,6 +39,9 @@ QString accountErrorText(const QString& error, qint32 retryAfter)
     return AccountText::tr("验证码邮件发送失败，请稍后重试。");
   if (error == QLatin1String("network"))
     return AccountText::tr("无法连接到服务器，请检查网络后重试。");
+  if (error == QLatin1String("not_configured"))
+    return AccountText::tr(
+        "没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。");
   if (error == QLatin1String("session_expired") || error == QLatin1String("unauthorized"))
     return AccountText::tr("登录已失效，请重新登录。");
   if (error == QLatin1String("access_denied"))
@@ -95,6 +98,7 @@ QString shareErrorShortText(const QString& error)
   if (error == QLatin1String("not_signed_in") || error == QLatin1String("session_expired"))
     return AccountText::tr("未登录或登录已过期");
   if (error == QLatin1String("network")) return AccountText::tr("网络连接失败");
+  if (error == QLatin1String("not_configured")) return AccountText::tr("没有配置在线服务");
   return shareErrorText(error, 0);
 }
 

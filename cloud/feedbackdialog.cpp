@@ -366,6 +366,10 @@ void FeedbackDialog::onResult(const feedback::Result& result)
     text = tr("请多写几个字，让我们知道发生了什么。");
   else if (result.error == QLatin1String("network"))
     text = tr("网络出错了，内容还在，可以再试一次。");
+  else if (result.error == QLatin1String("not_configured"))
+    text =
+        tr("没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE "
+           "设为服务地址后重新启动。");
   else if (cloud::supportEmail().isEmpty())
     text = tr("发送失败（%1），内容还在，可以再试一次。").arg(result.error);
   else

@@ -4,11 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPen>
 
+#include <cerrno>
 #include <cmath>
+
+#include <sys/statvfs.h>
 
 namespace dravik {
 
@@ -33,6 +37,28 @@ QImage flattenOnWhite(const QImage& image)
 }
 
 }  // namespace
+
+QString SaveService::writeFailure(const QString& path, int systemError, const QString& systemText)
+{
+  // A full disk often surfaces only as a short write whose cause is gone by the time the
+  // file is closed; the folder's free space still tells.
+  struct statvfs space {};
+  const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+  const bool full = ::statvfs(folder.constData(), &space) == 0 && space.f_bavail == 0;
+  QString reason;
+  if (systemError == ENOSPC || systemError == EDQUOT || full)
+    reason = tr("磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。");
+  else if (systemError == EACCES || systemError == EPERM)
+    reason = tr("没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。");
+  else if (systemError == EROFS)
+    reason = tr("这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。");
+  else if (systemError == EFBIG)
+    reason = tr("文件超过了系统允许的大小。");
+  else if (!systemText.isEmpty())
+    reason = systemText;
+  if (reason.isEmpty()) return tr("写入文件失败：%1").arg(path);
+  return tr("写入文件失败：%1\n%2").arg(path, reason);
+}
 
 QString SaveService::save(const QImage& image, const SaveOptions& options, const QDateTime& time,
                           QString* error)
@@ -69,8 +95,9 @@ QString SaveService::save(const QImage& image, const SaveOptions& options, const
   QFile file(path);
   int attempts = 0;
   while (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    const int openError = errno;
     if (!directoryEntryExists(path) || ++attempts >= kMaxNameAttempts) {
-      setError(error, tr("写入文件失败：%1").arg(path));
+      setError(error, writeFailure(path, openError, file.errorString()));
       return QString();
     }
     path = uniqueFileName(directory, base, format);
@@ -79,11 +106,22 @@ QString SaveService::save(const QImage& image, const SaveOptions& options, const
 
   QImageWriter writer(&file, jpeg ? QByteArray("jpeg") : QByteArray("png"));
   if (jpeg) writer.setQuality(options.jpegQuality);
-  const bool written = writer.write(output);
+  errno = 0;
+  bool written = writer.write(output);
+  int writeError = errno;
+  if (written && !file.flush()) {
+    written = false;
+    writeError = errno;
+  }
+  QString systemText;
+  if (file.error() != QFileDevice::NoError)
+    systemText = file.errorString();
+  else if (!written)
+    systemText = writer.errorString();
   file.close();
   if (!written || file.error() != QFileDevice::NoError) {
     file.remove();
-    setError(error, tr("写入文件失败：%1").arg(path));
+    setError(error, writeFailure(path, writeError, systemText));
     return QString();
   }
   return path;

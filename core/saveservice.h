@@ -19,6 +19,10 @@ class SaveService {
   // An existing file is never replaced, not even one that appears while the name is chosen.
   static QString save(const QImage& image, const SaveOptions& options, const QDateTime& time,
                       QString* error = nullptr);
+
+ private:
+  // The failure text for path with the reason the system gave (errno and its own words).
+  static QString writeFailure(const QString& path, int systemError, const QString& systemText);
 };
 
 // Scales high-density images to 1x and/or draws a hairline frame, as the options ask.

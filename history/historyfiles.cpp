@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -85,7 +87,7 @@ QStringList writeDragFiles(const CaptureHistory& history, const QList<HistoryRec
   return paths;
 }
 
-RevealMethod revealInFolder(const QString& path)
+RevealMethod revealInFolder(const QString& path, QObject* context, std::function<void()> noHandler)
 {
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists()) return RevealMethod::None;
@@ -101,8 +103,32 @@ RevealMethod revealInFolder(const QString& path)
     if (reply.type() == QDBusMessage::ReplyMessage) return RevealMethod::FileManager1;
   }
   const QString folder = info.isDir() ? absolute : info.absolutePath();
-  return QProcess::startDetached(QStringLiteral("xdg-open"), {folder}) ? RevealMethod::OpenFolder
-                                                                        : RevealMethod::None;
+  // xdg-open starts whatever handles folders and ends; without one it ends with an error
+  // instead, which only its exit status tells. A handler that keeps it running is a success.
+  auto* opener = new QProcess;
+  opener->setProgram(QStringLiteral("xdg-open"));
+  opener->setArguments({folder});
+  opener->setStandardOutputFile(QProcess::nullDevice());
+  opener->setStandardErrorFile(QProcess::nullDevice());
+  const QPointer<QObject> guard(context);
+  const bool watched = context != nullptr && bool(noHandler);
+  auto report = [guard, watched, noHandler] {
+    if (!watched || !guard) return;
+    QMetaObject::invokeMethod(guard.data(), noHandler, Qt::QueuedConnection);
+  };
+  QObject::connect(opener, &QProcess::finished, opener,
+                   [opener, report](int code, QProcess::ExitStatus status) {
+                     if (status != QProcess::NormalExit || code != 0) report();
+                     opener->deleteLater();
+                   });
+  QObject::connect(opener, &QProcess::errorOccurred, opener,
+                   [opener, report](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     report();
+                     opener->deleteLater();
+                   });
+  opener->start();
+  return RevealMethod::OpenFolder;
 }
 
 bool isOpenableSourceUrl(const QUrl& url)

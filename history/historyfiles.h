@@ -37,9 +37,11 @@ QStringList writeDragFiles(const CaptureHistory& history, const QList<HistoryRec
 
 // Shows a file selected in the desktop's file manager: the FileManager1 D-Bus service when one
 // answers, else the default handler of the file's folder (started with an argument list).
-// Returns false for a path that does not exist.
+// Returns None for a path that does not exist. When the folder handler turns out to be missing
+// or fails, noHandler runs later on context's thread (not at all once context is gone).
 enum class RevealMethod { None, FileManager1, OpenFolder };
-RevealMethod revealInFolder(const QString& path);
+RevealMethod revealInFolder(const QString& path, QObject* context = nullptr,
+                            std::function<void()> noHandler = {});
 
 // Only web addresses are handed to the desktop; any other scheme is shown, never opened.
 bool isOpenableSourceUrl(const QUrl& url);

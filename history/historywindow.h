@@ -156,6 +156,7 @@ class HistoryWindow : public QWidget {
   void deleteIds(const QList<qint64>& ids);
   void performDelete(const QList<qint64>& ids);
   void saveMediaAs(const HistoryRecord& record);
+  void revealViewerFile();
   void importFiles(const QStringList& paths);
   bool importImage(const QImage& image);
   QStringList dragPaths(const QList<qint64>& ids);

@@ -10,6 +10,7 @@
 #include "history/historywindow.h"
 #include "ui/dialogs/dialogs.h"
 
+#include <QDir>
 #include <QDrag>
 #include <QFileInfo>
 #include <QImageReader>
@@ -157,6 +158,20 @@ void HistoryWindow::saveMediaAs(const HistoryRecord& record)
                          tr("无法写入：%1").arg(path), {}, this);
       },
       this);
+}
+
+void HistoryWindow::revealViewerFile()
+{
+  const QString path = viewerFilePath;
+  const auto tell = [this](const QString& text) {
+    dialogs::message(this, theme, dialogs::Icon::Warning, tr("在文件夹中显示"), text, {}, this);
+  };
+  if (revealInFolder(path, this, [tell, path] {
+        tell(tr("这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 "
+                "Nautilus）。文件位于：%1")
+                 .arg(QDir::toNativeSeparators(path)));
+      }) == RevealMethod::None)
+    tell(tr("找不到这个文件：%1").arg(QDir::toNativeSeparators(path)));
 }
 
 void HistoryWindow::importFiles(const QStringList& paths)

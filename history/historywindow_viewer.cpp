@@ -150,8 +150,8 @@ void HistoryWindow::updateViewer()
   else
     path = CaptureHistory(root).imagePath(r);
   viewerFilePath = path;
-  addInfoRow(tr("位置"), homeShortened(path), Qt::ElideMiddle,
-             [this] { revealInFolder(viewerFilePath); }, &keys);
+  addInfoRow(
+      tr("位置"), homeShortened(path), Qt::ElideMiddle, [this] { revealViewerFile(); }, &keys);
   int keyWidth = 46;
   for (QWidget* key : keys)
     keyWidth = std::max(keyWidth, key->fontMetrics().horizontalAdvance(

@@ -87,11 +87,14 @@ bool ApiClient::refuse(const QUrl& url, const Callback& done)
 {
   if (isAllowedUrl(url)) return false;
   if (done) {
+    // Without any address the user has no connection to check, only a service to set up.
+    const QString word =
+        m_base.isEmpty() ? QStringLiteral("not_configured") : QStringLiteral("network");
     QMetaObject::invokeMethod(
         this,
-        [done] {
+        [done, word] {
           ApiResponse response;
-          response.error = QStringLiteral("network");
+          response.error = word;
           done(response);
         },
         Qt::QueuedConnection);

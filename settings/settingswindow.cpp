@@ -435,7 +435,10 @@ void SettingsWindow::applyStyle()
 
 void SettingsWindow::setHotkeyErrors(const QHash<QString, QString>& errors)
 {
-  for (const HotkeyRow& row : m_hotkeyRows) row.errorLabel->setText(errors.value(row.id));
+  for (HotkeyRow& row : m_hotkeyRows) {
+    row.registrationError = errors.value(row.id);
+    row.errorLabel->setText(row.refusal.isEmpty() ? row.registrationError : row.refusal);
+  }
 }
 
 void SettingsWindow::setHotkeyErrors(const QString& capture, const QString& pin,

@@ -87,6 +87,10 @@ class SettingsWindow : public QWidget {
     HotkeySetting SettingsConfig::*field = nullptr;
     HotkeyEdit* edit = nullptr;
     QLabel* errorLabel = nullptr;
+    // The window's own refusal of a recorded combination outlives the registration pass that
+    // follows every recording; the label shows it before the registration error.
+    QString refusal;
+    QString registrationError;
   };
   struct PermissionRow {
     platform::PermissionKind kind;

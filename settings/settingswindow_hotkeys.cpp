@@ -153,12 +153,15 @@ void SettingsWindow::onHotkeyCaptured(int index, const KeyCombo& combo)
       if (j == index) continue;
       const HotkeySetting& other = stored.*(m_hotkeyRows[j].field);
       if (!other.enabled || !other.combo.isValid() || !(other.combo == combo)) continue;
-      row.errorLabel->setText(tr("与「%1」冲突").arg(m_hotkeyRows[j].title));
+      row.refusal = tr("与「%1」冲突").arg(m_hotkeyRows[j].title);
+      row.errorLabel->setText(row.refusal);
       const HotkeySetting& own = stored.*(row.field);
       row.edit->setCombo(own.enabled ? own.combo : KeyCombo());
       return;
     }
   }
+  row.refusal.clear();
+  row.registrationError.clear();
   row.errorLabel->clear();
   const auto field = row.field;
   applyConfig([field, combo](SettingsConfig& c) {
@@ -171,7 +174,11 @@ void SettingsWindow::restoreDefaultHotkeys()
 {
   // A conflict text names a combination the restore replaces; the registration pass that
   // follows the change hands over whatever still fails.
-  for (const HotkeyRow& row : m_hotkeyRows) row.errorLabel->clear();
+  for (HotkeyRow& row : m_hotkeyRows) {
+    row.refusal.clear();
+    row.registrationError.clear();
+    row.errorLabel->clear();
+  }
   const SettingsConfig factory = SettingsConfig::defaults();
   applyConfig([&factory](SettingsConfig& c) {
     for (const GlobalHotkeyDef& def : kGlobal) c.*(def.field) = factory.*(def.field);

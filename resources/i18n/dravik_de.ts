@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>Netzwerkverbindung fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>Es ist kein Onlinedienst eingerichtet. Setzen Sie DRAVIK_API_BASE auf die Adresse des Dienstes und starten Sie Dravik neu.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>Kein Onlinedienst eingerichtet</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -819,6 +827,28 @@
     <message>
         <source>写入文件失败：%1</source>
         <translation>Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>Der Datenträger ist voll. Geben Sie Speicherplatz frei oder wählen Sie in den Einstellungen auf der Seite „Speichern“ einen anderen Speicherort.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Sie haben keine Schreibrechte für diesen Ordner. Wählen Sie in den Einstellungen auf der Seite „Speichern“ einen anderen Speicherort.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Dieser Ordner liegt auf einem schreibgeschützten Datenträger. Wählen Sie in den Einstellungen auf der Seite „Speichern“ einen anderen Speicherort.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>Die Datei ist größer, als das System erlaubt.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>Datei konnte nicht geschrieben werden: %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -2714,6 +2744,10 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
             <numerusform>Sie können bis zu %n Aufnahmen hinzufügen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>Es ist kein Onlinedienst eingerichtet, daher kann das Feedback nicht gesendet werden (Ihr Text bleibt erhalten). Setzen Sie DRAVIK_API_BASE auf die Adresse des Dienstes und starten Sie neu.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
@@ -3232,6 +3266,18 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
             <numerusform>%n Zeichen</numerusform>
             <numerusform>%n Zeichen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>Auf diesem Computer gibt es kein Programm, das Ordner öffnen kann. Installieren Sie einen Dateimanager (etwa Thunar, PCManFM oder Nautilus). Die Datei liegt unter: %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>Diese Datei wurde nicht gefunden: %1</translation>
     </message>
 </context>
 <context>

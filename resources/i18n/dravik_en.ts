@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>Network connection failed</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>No online service is configured. Set DRAVIK_API_BASE to the service&apos;s address and restart Dravik.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>No online service is configured</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -819,6 +827,28 @@
     <message>
         <source>写入文件失败：%1</source>
         <translation>Failed to write file: %1</translation>
+    </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>The disk is full. Free some space, or choose another save location on the Save page of Settings.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>You don&apos;t have permission to write to this folder. Choose another save location on the Save page of Settings.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>This folder is on a read-only disk. Choose another save location on the Save page of Settings.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>The file is larger than the system allows.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>Failed to write file: %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -2714,6 +2744,10 @@ Quit Dravik, then install it with your system’s package tool.</translation>
             <numerusform>You can add up to %n captures.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>No online service is configured, so feedback can&apos;t be sent (your text is kept). Set DRAVIK_API_BASE to the service&apos;s address and restart.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
@@ -3232,6 +3266,18 @@ The captures themselves are kept.</translation>
             <numerusform>%n character</numerusform>
             <numerusform>%n characters</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>No program on this computer can open folders. Install a file manager (such as Thunar, PCManFM or Nautilus). The file is at: %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>This file can&apos;t be found: %1</translation>
     </message>
 </context>
 <context>

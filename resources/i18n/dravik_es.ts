@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>Error de conexión de red</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>No hay ningún servicio en línea configurado. Define DRAVIK_API_BASE con la dirección del servicio y reinicia Dravik.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>No hay servicio en línea configurado</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -819,6 +827,28 @@
     <message>
         <source>写入文件失败：%1</source>
         <translation>No se pudo escribir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>El disco está lleno. Libera espacio o elige otra ubicación en la página «Guardar» de la configuración.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>No tienes permiso para escribir en esta carpeta. Elige otra ubicación en la página «Guardar» de la configuración.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Esta carpeta está en un disco de solo lectura. Elige otra ubicación en la página «Guardar» de la configuración.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>El archivo supera el tamaño que permite el sistema.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>No se pudo escribir el archivo: %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -2714,6 +2744,10 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
             <numerusform>Puedes añadir hasta %n capturas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>No hay ningún servicio en línea configurado, así que no se pueden enviar los comentarios (tu texto se conserva). Define DRAVIK_API_BASE con la dirección del servicio y reinicia.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
@@ -3232,6 +3266,18 @@ Las capturas se conservan.</translation>
             <numerusform>%n carácter</numerusform>
             <numerusform>%n caracteres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>Ningún programa de este equipo puede abrir carpetas. Instala un gestor de archivos (por ejemplo Thunar, PCManFM o Nautilus). El archivo está en: %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>No se encuentra este archivo: %1</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>Échec de la connexion réseau</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>Aucun service en ligne n&apos;est configuré. Définissez DRAVIK_API_BASE sur l&apos;adresse du service et redémarrez Dravik.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>Aucun service en ligne configuré</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -819,6 +827,28 @@
     <message>
         <source>写入文件失败：%1</source>
         <translation>Impossible d’écrire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>Le disque est plein. Libérez de l’espace ou choisissez un autre emplacement dans la page « Enregistrer » des paramètres.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Vous n’avez pas le droit d’écrire dans ce dossier. Choisissez un autre emplacement dans la page « Enregistrer » des paramètres.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Ce dossier se trouve sur un disque en lecture seule. Choisissez un autre emplacement dans la page « Enregistrer » des paramètres.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>Le fichier dépasse la taille autorisée par le système.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>Impossible d’écrire le fichier : %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -2714,6 +2744,10 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
             <numerusform>Vous pouvez ajouter jusqu’à %n captures.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>Aucun service en ligne n&apos;est configuré : le commentaire ne peut pas être envoyé (votre texte est conservé). Définissez DRAVIK_API_BASE sur l&apos;adresse du service et redémarrez.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
@@ -3232,6 +3266,18 @@ Les captures elles-mêmes sont conservées.</translation>
             <numerusform>%n caractère</numerusform>
             <numerusform>%n caractères</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>Aucun programme de cet ordinateur ne peut ouvrir les dossiers. Installez un gestionnaire de fichiers (par exemple Thunar, PCManFM ou Nautilus). Le fichier se trouve ici : %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>Ce fichier est introuvable : %1</translation>
     </message>
 </context>
 <context>

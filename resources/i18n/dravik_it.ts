@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>Connessione di rete non riuscita</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>Nessun servizio online è configurato. Imposta DRAVIK_API_BASE sull&apos;indirizzo del servizio e riavvia Dravik.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>Nessun servizio online configurato</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -819,6 +827,28 @@
     <message>
         <source>写入文件失败：%1</source>
         <translation>Impossibile scrivere il file: %1</translation>
+    </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>Il disco è pieno. Libera spazio o scegli un’altra posizione nella pagina «Salva» delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Non hai i permessi per scrivere in questa cartella. Scegli un’altra posizione nella pagina «Salva» delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Questa cartella si trova su un disco di sola lettura. Scegli un’altra posizione nella pagina «Salva» delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>Il file supera la dimensione consentita dal sistema.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>Impossibile scrivere il file: %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -2714,6 +2744,10 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
             <numerusform>Puoi aggiungere fino a %n catture.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>Nessun servizio online è configurato, quindi il feedback non può essere inviato (il testo resta). Imposta DRAVIK_API_BASE sull&apos;indirizzo del servizio e riavvia.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
@@ -3232,6 +3266,18 @@ Le catture restano.</translation>
             <numerusform>%n carattere</numerusform>
             <numerusform>%n caratteri</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>Nessun programma su questo computer può aprire le cartelle. Installa un file manager (ad esempio Thunar, PCManFM o Nautilus). Il file si trova in: %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>Impossibile trovare questo file: %1</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>ネットワークに接続できません</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>オンラインサービスが設定されていません。DRAVIK_API_BASE にサービスのアドレスを設定して、Dravik を再起動してください。</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>オンラインサービスが設定されていません</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -818,6 +826,28 @@
     <message>
         <source>写入文件失败：%1</source>
         <translation>ファイルの書き込みに失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>ディスクがいっぱいです。空き容量を増やすか、設定の「保存」ページで別の保存先を選んでください。</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>このフォルダーに書き込む権限がありません。設定の「保存」ページで別の保存先を選んでください。</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>このフォルダーは読み取り専用のディスク上にあります。設定の「保存」ページで別の保存先を選んでください。</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>ファイルがシステムで許可されたサイズを超えています。</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>ファイルの書き込みに失敗しました：%1
+%2</translation>
     </message>
 </context>
 <context>
@@ -2704,6 +2734,10 @@ Dravik を終了してから、システムのパッケージツールでイン�
             <numerusform>キャプチャは %n 枚まで追加できます。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>オンラインサービスが設定されていないため、フィードバックを送信できません（内容は残っています）。DRAVIK_API_BASE にサービスのアドレスを設定して再起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
@@ -3216,6 +3250,18 @@ Dravik を終了してから、システムのパッケージツールでイン�
         <translation>
             <numerusform>%n 文字</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>このコンピューターにはフォルダーを開けるプログラムがありません。ファイルマネージャー（Thunar、PCManFM、Nautilus など）をインストールしてください。ファイルの場所：%1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>このファイルが見つかりません：%1</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>네트워크 연결 실패</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>온라인 서비스가 구성되어 있지 않습니다. DRAVIK_API_BASE를 서비스 주소로 설정한 뒤 Dravik을 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>온라인 서비스가 구성되어 있지 않음</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -818,6 +826,28 @@
     <message>
         <source>写入文件失败：%1</source>
         <translation>파일을 쓰지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>디스크가 가득 찼습니다. 공간을 확보하거나 설정의 &apos;저장&apos; 페이지에서 다른 저장 위치를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>이 폴더에 쓸 권한이 없습니다. 설정의 &apos;저장&apos; 페이지에서 다른 저장 위치를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>이 폴더는 읽기 전용 디스크에 있습니다. 설정의 &apos;저장&apos; 페이지에서 다른 저장 위치를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>파일이 시스템에서 허용하는 크기를 넘었습니다.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>파일을 쓰지 못했습니다: %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -2704,6 +2734,10 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
             <numerusform>캡처는 최대 %n개까지 추가할 수 있습니다.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>온라인 서비스가 구성되어 있지 않아 피드백을 보낼 수 없습니다(내용은 남아 있습니다). DRAVIK_API_BASE를 서비스 주소로 설정한 뒤 다시 시작하세요.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
@@ -3216,6 +3250,18 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
         <translation>
             <numerusform>%n자</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>이 컴퓨터에는 폴더를 열 수 있는 프로그램이 없습니다. 파일 관리자(예: Thunar, PCManFM, Nautilus)를 설치하세요. 파일 위치: %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>이 파일을 찾을 수 없습니다: %1</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>Falha na conexão de rede</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>Nenhum serviço on-line está configurado. Defina DRAVIK_API_BASE com o endereço do serviço e reinicie o Dravik.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>Nenhum serviço on-line configurado</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -819,6 +827,28 @@
     <message>
         <source>写入文件失败：%1</source>
         <translation>Não foi possível gravar o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>O disco está cheio. Libere espaço ou escolha outro local na página “Salvar” das configurações.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Você não tem permissão para gravar nesta pasta. Escolha outro local na página “Salvar” das configurações.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Esta pasta está em um disco somente leitura. Escolha outro local na página “Salvar” das configurações.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>O arquivo é maior do que o sistema permite.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>Não foi possível gravar o arquivo: %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -2714,6 +2744,10 @@ Saia do Dravik e instale-a com o gerenciador de pacotes do seu sistema.</transla
             <numerusform>Você pode adicionar até %n capturas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>Nenhum serviço on-line está configurado, então o feedback não pode ser enviado (seu texto foi mantido). Defina DRAVIK_API_BASE com o endereço do serviço e reinicie.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
@@ -3232,6 +3266,18 @@ As capturas são mantidas.</translation>
             <numerusform>%n caractere</numerusform>
             <numerusform>%n caracteres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>Nenhum programa deste computador consegue abrir pastas. Instale um gerenciador de arquivos (como Thunar, PCManFM ou Nautilus). O arquivo está em: %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>Este arquivo não foi encontrado: %1</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>Ошибка сетевого подключения</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>Онлайн-сервис не настроен. Укажите адрес сервиса в DRAVIK_API_BASE и перезапустите Dravik.</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>Онлайн-сервис не настроен</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -820,6 +828,28 @@
     <message>
         <source>写入文件失败：%1</source>
         <translation>Не удалось записать файл: %1</translation>
+    </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>Диск заполнен. Освободите место или выберите другую папку на странице «Сохранить» в настройках.</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Нет прав на запись в эту папку. Выберите другую папку на странице «Сохранить» в настройках.</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>Эта папка находится на диске только для чтения. Выберите другую папку на странице «Сохранить» в настройках.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>Файл больше, чем позволяет система.</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>Не удалось записать файл: %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -2724,6 +2754,10 @@
             <numerusform>Можно добавить не больше %n снимков.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>Онлайн-сервис не настроен, поэтому отзыв не отправить (текст сохранён). Укажите адрес сервиса в DRAVIK_API_BASE и перезапустите программу.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
@@ -3248,6 +3282,18 @@
             <numerusform>%n символа</numerusform>
             <numerusform>%n символов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>На этом компьютере нет программы, которая открывает папки. Установите файловый менеджер (например, Thunar, PCManFM или Nautilus). Файл находится здесь: %1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>Файл не найден: %1</translation>
     </message>
 </context>
 <context>

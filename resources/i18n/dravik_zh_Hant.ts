@@ -135,6 +135,14 @@
         <source>网络连接失败</source>
         <translation>網路連線失敗</translation>
     </message>
+    <message>
+        <source>没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。</source>
+        <translation>沒有設定線上服務。請把 DRAVIK_API_BASE 設為服務位址，再重新啟動 Dravik。</translation>
+    </message>
+    <message>
+        <source>没有配置在线服务</source>
+        <translation>沒有設定線上服務</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundGenerator</name>
@@ -818,6 +826,28 @@
     <message>
         <source>写入文件失败：%1</source>
         <translation>寫入檔案失敗：%1</translation>
+    </message>
+    <message>
+        <source>磁盘已满。请腾出空间，或在设置的「保存」页换一个保存位置。</source>
+        <translation>磁碟已滿。請騰出空間，或在設定的「儲存」頁換一個儲存位置。</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限。请在设置的「保存」页换一个保存位置。</source>
+        <translation>沒有寫入這個資料夾的權限。請在設定的「儲存」頁換一個儲存位置。</translation>
+    </message>
+    <message>
+        <source>这个文件夹在只读的磁盘上。请在设置的「保存」页换一个保存位置。</source>
+        <translation>這個資料夾在唯讀的磁碟上。請在設定的「儲存」頁換一個儲存位置。</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>檔案超過了系統允許的大小。</translation>
+    </message>
+    <message>
+        <source>写入文件失败：%1
+%2</source>
+        <translation>寫入檔案失敗：%1
+%2</translation>
     </message>
 </context>
 <context>
@@ -2704,6 +2734,10 @@
             <numerusform>最多新增 %n 張截圖。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
+        <translation>沒有設定線上服務，意見回饋送不出去（內容還在）。請把 DRAVIK_API_BASE 設為服務位址後重新啟動。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::HistoryWindow</name>
@@ -3216,6 +3250,18 @@
         <translation>
             <numerusform>%n 個字元</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>在資料夾中顯示</translation>
+    </message>
+    <message>
+        <source>这台电脑上没有能打开文件夹的程序。请安装一个文件管理器（例如 Thunar、PCManFM 或 Nautilus）。文件位于：%1</source>
+        <translation>這台電腦上沒有能開啟資料夾的程式。請安裝一個檔案管理員（例如 Thunar、PCManFM 或 Nautilus）。檔案位於：%1</translation>
+    </message>
+    <message>
+        <source>找不到这个文件：%1</source>
+        <translation>找不到這個檔案：%1</translation>
     </message>
 </context>
 <context>

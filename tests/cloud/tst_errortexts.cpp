@@ -31,6 +31,9 @@ void TestErrorTexts::accountTexts_data()
   QTest::newRow("case matters") << "Network" << 0 << "操作失败（Network）。";
   QTest::newRow("empty word") << "" << 0 << "操作失败（）。";
   QTest::newRow("network") << "network" << 0 << "无法连接到服务器，请检查网络后重试。";
+  QTest::newRow("no service configured")
+      << "not_configured" << 0
+      << "没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。";
 }
 
 void TestErrorTexts::accountTexts()
@@ -58,6 +61,10 @@ void TestErrorTexts::shareTextsFallThrough_data()
       << "invalid_password" << "密码需要 4–64 个字符。" << "密码需要 4–64 个字符。";
   QTest::newRow("quota") << "quota_exceeded" << "云空间容量已满，请先删除一些文件。"
                          << "云空间容量已满";
+  QTest::newRow("no service configured")
+      << "not_configured"
+      << "没有配置在线服务。请把 DRAVIK_API_BASE 设为服务地址，再重新启动 Dravik。"
+      << "没有配置在线服务";
   QTest::newRow("busy") << "busy" << "正在上传另一个文件，请稍后再试。"
                         << "正在上传另一个文件，请稍后再试。";
 }

@@ -187,6 +187,14 @@ void TestFeedbackDialog::resultsKeepInputAndThank()
   QCOMPARE(message->toPlainText(), QStringLiteral("it broke"));
   QVERIFY(send->isEnabled());
   send->click();
+  failed.error = QStringLiteral("not_configured");
+  service.pending(failed);
+  QCOMPARE(status->text(),
+           QStringLiteral("没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE "
+                          "设为服务地址后重新启动。"));
+  QCOMPARE(message->toPlainText(), QStringLiteral("it broke"));
+  QVERIFY(send->isEnabled());
+  send->click();
   feedback::Result ok;
   ok.ok = true;
   ok.ref = QStringLiteral("<b>FB-1</b>");

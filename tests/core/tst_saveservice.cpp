@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace dravik;
@@ -193,15 +196,49 @@ class TestSaveService : public QObject {
     QVERIFY2(error.startsWith(message), qPrintable(error));
   }
 
-  void unwritableFolderReportsThePath()
+  void unwritableFolderNamesTheReason()
   {
-    if (::geteuid() == 0) QSKIP("root writes into read-only folders");
     QTemporaryDir dir;
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    // Root writes into read-only folders; an unprivileged user does not.
+    const bool root = ::geteuid() == 0;
+    if (root) QVERIFY(::seteuid(65534) == 0);
     QString error;
-    QVERIFY(SaveService::save(halfTransparent(), optionsIn(dir.path()), kTime, &error).isEmpty());
-    QCOMPARE(error, QStringLiteral("写入文件失败：%1").arg(dir.filePath("N.png")));
+    const QString path =
+        SaveService::save(halfTransparent(), optionsIn(dir.path()), kTime, &error);
+    if (root) QVERIFY(::seteuid(0) == 0);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(path.isEmpty());
+    QCOMPARE(error, QStringLiteral(
+                        "写入文件失败：%1\n没有写入这个文件夹的权限。请在设置的「保存」页换一个"
+                        "保存位置。")
+                        .arg(dir.filePath("N.png")));
+  }
+
+  void failedWriteNamesTheReasonAndLeavesNoFile()
+  {
+    // The file opens but its bytes do not fit: the limit on file size stands in for a disk
+    // that fills up while writing.
+    QTemporaryDir dir;
+    QImage noisy(731, 501, QImage::Format_RGB32);
+    for (int y = 0; y < noisy.height(); ++y)
+      for (int x = 0; x < noisy.width(); ++x) noisy.setPixel(x, y, qRgb(x * 7 ^ y, y * 13, x ^ y));
+    rlimit old{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    QString error;
+    const QString path = SaveService::save(noisy, optionsIn(dir.path()), kTime, &error);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(path.isEmpty());
+    QCOMPARE(
+        error,
+        QStringLiteral("写入文件失败：%1\n文件超过了系统允许的大小。").arg(dir.filePath("N.png")));
+    QVERIFY(QDir(dir.path()).isEmpty());
   }
 
   void existingFileIsNeverReplaced()

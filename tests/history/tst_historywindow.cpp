@@ -21,6 +21,7 @@
 #include "ui/kit/modernslider.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -426,6 +427,56 @@ class HistoryWindowTest : public QObject {
     QTRY_VERIFY(QFile::exists(log));
     QTRY_COMPARE(QString::fromUtf8(historytest::readFile(log)).trimmed(), m_config.path());
     Q_UNUSED(bus);
+  }
+
+  void revealSaysWhenNothingOpensFolders_data()
+  {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("handler fails") << "#!/bin/sh\nexit 3\n"
+                                   << "这台电脑上没有能打开文件夹的程序";
+    QTest::newRow("no xdg-open at all") << QString() << "这台电脑上没有能打开文件夹的程序";
+    QTest::newRow("handler opens it") << "#!/bin/sh\nexit 0\n" << QString();
+  }
+
+  void revealSaysWhenNothingOpensFolders()
+  {
+    QFETCH(QString, opener);
+    QFETCH(QString, message);
+    if (QDBusConnection::sessionBus().isConnected() &&
+        QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            QStringLiteral("org.freedesktop.FileManager1")))
+      QSKIP("a file manager answers on this session bus");
+    QTemporaryDir bin;
+    if (!opener.isEmpty()) {
+      QFile stub(bin.path() + "/xdg-open");
+      QVERIFY(stub.open(QIODevice::WriteOnly));
+      stub.write(opener.toUtf8());
+      stub.close();
+      stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    const QList<HistoryRecord> added = addImages(1);
+    HistoryWindow w(lib(), lightTheme());
+    w.show();
+    w.openViewer(added.at(0).id);
+    ElidedLabel* place = nullptr;
+    for (auto* label : w.findChildren<ElidedLabel*>(QStringLiteral("historyInfoValue")))
+      if (label->isClickable()) place = label;
+    QVERIFY(place);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8());
+    place->onClick();
+    qputenv("PATH", path);
+    if (message.isEmpty()) {
+      QTest::qWait(300);
+      QVERIFY(!card(&w));
+      return;
+    }
+    QTRY_VERIFY(card(&w));
+    auto* text = card(&w)->findChild<QLabel*>(QStringLiteral("dlgText"));
+    QVERIFY(text);
+    QVERIFY2(text->text().startsWith(message), qPrintable(text->text()));
+    QVERIFY(text->text().contains(lib()));
   }
 
   void revealAsksTheFileManager()

@@ -55,6 +55,7 @@ class TestRestClients : public QObject {
   void init() { qunsetenv("DRAVIK_API_BASE"); }
   void baseAddressAndRefusals_data();
   void baseAddressAndRefusals();
+  void noAddressConfigured();
   void urlJoining();
   void headersAndDecoding();
   void redirectAndHtmlErrors();
@@ -73,19 +74,21 @@ void TestRestClients::baseAddressAndRefusals_data()
 {
   QTest::addColumn<QString>("base");
   QTest::addColumn<bool>("allowed");
-  QTest::newRow("https anywhere") << "https://api.example.com" << true;
-  QTest::newRow("http to localhost") << "http://localhost:8080" << true;
-  QTest::newRow("http to loopback ip") << "http://127.0.0.1:1" << true;
-  QTest::newRow("http to ipv6 loopback") << "http://[::1]:1" << true;
-  QTest::newRow("http to a private address") << "http://192.168.1.10" << false;
-  QTest::newRow("no scheme") << "api.example.com" << false;
-  QTest::newRow("ftp") << "ftp://localhost" << false;
+  QTest::addColumn<QString>("word");
+  QTest::newRow("https anywhere") << "https://api.example.com" << true << "";
+  QTest::newRow("http to localhost") << "http://localhost:8080" << true << "";
+  QTest::newRow("http to loopback ip") << "http://127.0.0.1:1" << true << "";
+  QTest::newRow("http to ipv6 loopback") << "http://[::1]:1" << true << "";
+  QTest::newRow("http to a private address") << "http://192.168.1.10" << false << "network";
+  QTest::newRow("no scheme") << "api.example.com" << false << "network";
+  QTest::newRow("ftp") << "ftp://localhost" << false << "network";
 }
 
 void TestRestClients::baseAddressAndRefusals()
 {
   QFETCH(QString, base);
   QFETCH(bool, allowed);
+  QFETCH(QString, word);
   qputenv("DRAVIK_API_BASE", base.toUtf8());
   QCOMPARE(ApiClient::isAllowedUrl(ApiClient::defaultBaseUrl()), allowed);
   if (allowed) return;
@@ -95,12 +98,34 @@ void TestRestClients::baseAddressAndRefusals()
   QCOMPARE(w.calls, 0);  // never synchronously
   const ApiResponse r = w.wait();
   QCOMPARE(r.status, 0);
-  QCOMPARE(r.error, QStringLiteral("network"));
+  QCOMPARE(r.error, word);
   // The account probe's base change takes the same check.
   client.setBaseUrl(QUrl(QStringLiteral("http://10.0.0.1")));
   Waiter<ApiResponse> w2;
   client.get(QStringLiteral("/v1/me"), {}, w2.callback());
   QCOMPARE(w2.wait().error, QStringLiteral("network"));
+}
+
+void TestRestClients::noAddressConfigured()
+{
+  // A build without a built-in address and no DRAVIK_API_BASE: every request says so.
+  ApiClient client;
+  client.setBaseUrl(QUrl());
+  Waiter<ApiResponse> json;
+  client.post(QStringLiteral("/v1/auth/device"), {}, {}, json.callback());
+  QCOMPARE(json.wait().error, QStringLiteral("not_configured"));
+  Waiter<ApiResponse> raw;
+  client.postRaw(QStringLiteral("/v1/feedback"), {}, "x", QStringLiteral("text/plain"), {},
+                 raw.callback());
+  QCOMPARE(raw.wait().error, QStringLiteral("not_configured"));
+  QBuffer device;
+  device.setData("abc");
+  device.open(QIODevice::ReadOnly);
+  Waiter<ApiResponse> put;
+  const ApiClient::Canceller cancel = client.putRaw(
+      QStringLiteral("/u"), {}, &device, 3, QStringLiteral("image/png"), {}, put.callback());
+  QVERIFY(!cancel);
+  QCOMPARE(put.wait().error, QStringLiteral("not_configured"));
 }
 
 void TestRestClients::urlJoining()

@@ -391,6 +391,39 @@ class TstSettingsWindow : public QObject {
     }
   }
 
+  void conflictOutlivesTheRegistrationPass()
+  {
+    // The shell registers the hotkeys again when a recording ends and hands the window its
+    // errors; the refusal of the recorded combination must still say who holds it.
+    HotkeyEdit::setRecordingHook([this](bool recording) {
+      if (!recording)
+        QTimer::singleShot(0, m_window.get(), [this] {
+          m_window->setHotkeyErrors(
+              QHash<QString, QString>{{QStringLiteral("pin"), QStringLiteral("busy")}});
+        });
+    });
+    m_window->show();
+    m_window->setCurrentPage(6);
+    auto* longEdit = child<HotkeyEdit>("hotkey_long");
+    auto* label = child<QLabel>("hotkeyError_long");
+    QTest::mouseClick(longEdit, Qt::LeftButton);
+    QVERIFY(longEdit->isCapturing());
+    QTest::keyClick(longEdit, Qt::Key_1, Qt::ControlModifier);
+    QVERIFY(!longEdit->isCapturing());
+    QTRY_COMPARE(child<QLabel>("hotkeyError_pin")->text(), QStringLiteral("busy"));
+    QCOMPARE(label->text(), QStringLiteral("与「截图」冲突"));
+    QVERIFY(label->isVisible());
+    QVERIFY(!longEdit->combo().isValid());
+    // A combination that is free clears the refusal; the next pass shows its own errors.
+    QTest::mouseClick(longEdit, Qt::LeftButton);
+    QTest::keyClick(longEdit, Qt::Key_5, Qt::ControlModifier);
+    QVERIFY(label->text().isEmpty());
+    QTRY_COMPARE(child<QLabel>("hotkeyError_pin")->text(), QStringLiteral("busy"));
+    QVERIFY(label->text().isEmpty());
+    QCOMPARE(m_store->config().longCaptureHotkey.combo, combo(Qt::Key_5));
+    HotkeyEdit::setRecordingHook({});
+  }
+
   void restoreDefaultsClearsStaleConflictTexts()
   {
     auto* longEdit = child<HotkeyEdit>("hotkey_long");
