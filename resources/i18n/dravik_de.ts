@@ -1412,6 +1412,35 @@
         <source>分享失败</source>
         <translation>Teilen fehlgeschlagen</translation>
     </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），可在截图历史中打开；文件在 %1</source>
+        <translation>
+            <numerusform>Die letzte Aufnahme wurde unterbrochen; %n Aufnahme wurde wiederhergestellt (etwa die letzte Sekunde kann fehlen). Sie ist im Aufnahmeverlauf; die Datei liegt in %1</numerusform>
+            <numerusform>Die letzte Aufnahme wurde unterbrochen; %n Aufnahmen wurden wiederhergestellt (etwa die letzte Sekunde kann fehlen). Sie sind im Aufnahmeverlauf; die Dateien liegen in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），文件在 %1</source>
+        <translation>
+            <numerusform>Die letzte Aufnahme wurde unterbrochen; %n Aufnahme wurde wiederhergestellt (etwa die letzte Sekunde kann fehlen). Die Datei liegt in %1</numerusform>
+            <numerusform>Die letzte Aufnahme wurde unterbrochen; %n Aufnahmen wurden wiederhergestellt (etwa die letzte Sekunde kann fehlen). Die Dateien liegen in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 段中断的录屏没有可用的画面，已删除。</source>
+        <translation>
+            <numerusform>%n unterbrochene Aufnahme enthielt kein verwendbares Bild und wurde entfernt.</numerusform>
+            <numerusform>%n unterbrochene Aufnahmen enthielten kein verwendbares Bild und wurden entfernt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>上次导出没有完成，未保存：%1。未完成的临时文件已删除，请重新导出。</source>
+        <translation>Der letzte Export wurde nicht abgeschlossen und nicht gespeichert: %1. Seine unfertigen temporären Dateien wurden entfernt; bitte erneut exportieren.</translation>
+    </message>
+    <message>
+        <source>已恢复上次中断的工作</source>
+        <translation>Unterbrochene Arbeit wiederhergestellt</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>

@@ -1412,6 +1412,35 @@
         <source>分享失败</source>
         <translation>Sharing failed</translation>
     </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），可在截图历史中打开；文件在 %1</source>
+        <translation>
+            <numerusform>The last recording was interrupted; %n recording was recovered (about the last second may be missing). Open it from the capture history; the file is in %1</numerusform>
+            <numerusform>The last recording was interrupted; %n recordings were recovered (about the last second may be missing). Open them from the capture history; the files are in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），文件在 %1</source>
+        <translation>
+            <numerusform>The last recording was interrupted; %n recording was recovered (about the last second may be missing). The file is in %1</numerusform>
+            <numerusform>The last recording was interrupted; %n recordings were recovered (about the last second may be missing). The files are in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 段中断的录屏没有可用的画面，已删除。</source>
+        <translation>
+            <numerusform>%n interrupted recording had no usable video and was removed.</numerusform>
+            <numerusform>%n interrupted recordings had no usable video and were removed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>上次导出没有完成，未保存：%1。未完成的临时文件已删除，请重新导出。</source>
+        <translation>The last export did not finish and was not saved: %1. Its unfinished temporary files were removed; please export again.</translation>
+    </message>
+    <message>
+        <source>已恢复上次中断的工作</source>
+        <translation>Interrupted work recovered</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>

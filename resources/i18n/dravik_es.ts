@@ -1412,6 +1412,35 @@
         <source>分享失败</source>
         <translation>Error al compartir</translation>
     </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），可在截图历史中打开；文件在 %1</source>
+        <translation>
+            <numerusform>La última grabación se interrumpió; se recuperó %n grabación (puede faltar el último segundo). Ábrela desde el historial; el archivo está en %1</numerusform>
+            <numerusform>La última grabación se interrumpió; se recuperaron %n grabaciones (puede faltar el último segundo). Ábrelas desde el historial; los archivos están en %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），文件在 %1</source>
+        <translation>
+            <numerusform>La última grabación se interrumpió; se recuperó %n grabación (puede faltar el último segundo). El archivo está en %1</numerusform>
+            <numerusform>La última grabación se interrumpió; se recuperaron %n grabaciones (puede faltar el último segundo). Los archivos están en %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 段中断的录屏没有可用的画面，已删除。</source>
+        <translation>
+            <numerusform>%n grabación interrumpida no tenía vídeo utilizable y se eliminó.</numerusform>
+            <numerusform>%n grabaciones interrumpidas no tenían vídeo utilizable y se eliminaron.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>上次导出没有完成，未保存：%1。未完成的临时文件已删除，请重新导出。</source>
+        <translation>La última exportación no terminó y no se guardó: %1. Se eliminaron sus archivos temporales incompletos; vuelve a exportar.</translation>
+    </message>
+    <message>
+        <source>已恢复上次中断的工作</source>
+        <translation>Trabajo interrumpido recuperado</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>

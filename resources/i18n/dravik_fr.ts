@@ -1412,6 +1412,35 @@
         <source>分享失败</source>
         <translation>Échec du partage</translation>
     </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），可在截图历史中打开；文件在 %1</source>
+        <translation>
+            <numerusform>Le dernier enregistrement a été interrompu ; %n enregistrement a été récupéré (la dernière seconde peut manquer). Ouvrez-le depuis l’historique ; le fichier est dans %1</numerusform>
+            <numerusform>Le dernier enregistrement a été interrompu ; %n enregistrements ont été récupérés (la dernière seconde peut manquer). Ouvrez-les depuis l’historique ; les fichiers sont dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），文件在 %1</source>
+        <translation>
+            <numerusform>Le dernier enregistrement a été interrompu ; %n enregistrement a été récupéré (la dernière seconde peut manquer). Le fichier est dans %1</numerusform>
+            <numerusform>Le dernier enregistrement a été interrompu ; %n enregistrements ont été récupérés (la dernière seconde peut manquer). Les fichiers sont dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 段中断的录屏没有可用的画面，已删除。</source>
+        <translation>
+            <numerusform>%n enregistrement interrompu ne contenait aucune image utilisable et a été supprimé.</numerusform>
+            <numerusform>%n enregistrements interrompus ne contenaient aucune image utilisable et ont été supprimés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>上次导出没有完成，未保存：%1。未完成的临时文件已删除，请重新导出。</source>
+        <translation>La dernière exportation n’a pas abouti et n’a pas été enregistrée : %1. Ses fichiers temporaires inachevés ont été supprimés ; veuillez exporter à nouveau.</translation>
+    </message>
+    <message>
+        <source>已恢复上次中断的工作</source>
+        <translation>Travail interrompu récupéré</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>

@@ -1412,6 +1412,35 @@
         <source>分享失败</source>
         <translation>Condivisione non riuscita</translation>
     </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），可在截图历史中打开；文件在 %1</source>
+        <translation>
+            <numerusform>L’ultima registrazione è stata interrotta; è stata recuperata %n registrazione (può mancare l’ultimo secondo). Aprila dalla cronologia; il file è in %1</numerusform>
+            <numerusform>L’ultima registrazione è stata interrotta; sono state recuperate %n registrazioni (può mancare l’ultimo secondo). Aprile dalla cronologia; i file sono in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），文件在 %1</source>
+        <translation>
+            <numerusform>L’ultima registrazione è stata interrotta; è stata recuperata %n registrazione (può mancare l’ultimo secondo). Il file è in %1</numerusform>
+            <numerusform>L’ultima registrazione è stata interrotta; sono state recuperate %n registrazioni (può mancare l’ultimo secondo). I file sono in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 段中断的录屏没有可用的画面，已删除。</source>
+        <translation>
+            <numerusform>%n registrazione interrotta non aveva video utilizzabile ed è stata rimossa.</numerusform>
+            <numerusform>%n registrazioni interrotte non avevano video utilizzabile e sono state rimosse.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>上次导出没有完成，未保存：%1。未完成的临时文件已删除，请重新导出。</source>
+        <translation>L’ultima esportazione non è terminata e non è stata salvata: %1. I file temporanei incompleti sono stati rimossi; esporta di nuovo.</translation>
+    </message>
+    <message>
+        <source>已恢复上次中断的工作</source>
+        <translation>Lavoro interrotto recuperato</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>

@@ -1406,6 +1406,32 @@
         <source>分享失败</source>
         <translation>共有に失敗しました</translation>
     </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），可在截图历史中打开；文件在 %1</source>
+        <translation>
+            <numerusform>前回の録画が中断されました。%n 件の録画を復元しました（最後の約 1 秒が欠けている場合があります）。キャプチャ履歴から開けます。ファイルの場所：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），文件在 %1</source>
+        <translation>
+            <numerusform>前回の録画が中断されました。%n 件の録画を復元しました（最後の約 1 秒が欠けている場合があります）。ファイルの場所：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 段中断的录屏没有可用的画面，已删除。</source>
+        <translation>
+            <numerusform>中断された録画 %n 件には使える映像がなかったため、削除しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>上次导出没有完成，未保存：%1。未完成的临时文件已删除，请重新导出。</source>
+        <translation>前回のエクスポートは完了せず、保存されていません：%1。未完成の一時ファイルは削除しました。もう一度エクスポートしてください。</translation>
+    </message>
+    <message>
+        <source>已恢复上次中断的工作</source>
+        <translation>中断された作業を復元しました</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>

@@ -1406,6 +1406,32 @@
         <source>分享失败</source>
         <translation>공유 실패</translation>
     </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），可在截图历史中打开；文件在 %1</source>
+        <translation>
+            <numerusform>지난 녹화가 중단되었습니다. 녹화 %n개를 복구했습니다(마지막 약 1초가 빠졌을 수 있습니다). 캡처 기록에서 열 수 있으며 파일 위치: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），文件在 %1</source>
+        <translation>
+            <numerusform>지난 녹화가 중단되었습니다. 녹화 %n개를 복구했습니다(마지막 약 1초가 빠졌을 수 있습니다). 파일 위치: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 段中断的录屏没有可用的画面，已删除。</source>
+        <translation>
+            <numerusform>중단된 녹화 %n개에 쓸 수 있는 영상이 없어 삭제했습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>上次导出没有完成，未保存：%1。未完成的临时文件已删除，请重新导出。</source>
+        <translation>지난 내보내기가 끝나지 않아 저장되지 않았습니다: %1. 완료되지 않은 임시 파일은 삭제했습니다. 다시 내보내 주세요.</translation>
+    </message>
+    <message>
+        <source>已恢复上次中断的工作</source>
+        <translation>중단된 작업을 복구했습니다</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>

@@ -1412,6 +1412,35 @@
         <source>分享失败</source>
         <translation>Falha ao compartilhar</translation>
     </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），可在截图历史中打开；文件在 %1</source>
+        <translation>
+            <numerusform>A última gravação foi interrompida; %n gravação foi recuperada (o último segundo pode estar faltando). Abra-a pelo histórico; o arquivo está em %1</numerusform>
+            <numerusform>A última gravação foi interrompida; %n gravações foram recuperadas (o último segundo pode estar faltando). Abra-as pelo histórico; os arquivos estão em %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），文件在 %1</source>
+        <translation>
+            <numerusform>A última gravação foi interrompida; %n gravação foi recuperada (o último segundo pode estar faltando). O arquivo está em %1</numerusform>
+            <numerusform>A última gravação foi interrompida; %n gravações foram recuperadas (o último segundo pode estar faltando). Os arquivos estão em %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 段中断的录屏没有可用的画面，已删除。</source>
+        <translation>
+            <numerusform>%n gravação interrompida não tinha vídeo utilizável e foi removida.</numerusform>
+            <numerusform>%n gravações interrompidas não tinham vídeo utilizável e foram removidas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>上次导出没有完成，未保存：%1。未完成的临时文件已删除，请重新导出。</source>
+        <translation>A última exportação não terminou e não foi salva: %1. Os arquivos temporários incompletos foram removidos; exporte novamente.</translation>
+    </message>
+    <message>
+        <source>已恢复上次中断的工作</source>
+        <translation>Trabalho interrompido recuperado</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>

@@ -1418,6 +1418,38 @@
         <source>分享失败</source>
         <translation>Не удалось поделиться</translation>
     </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），可在截图历史中打开；文件在 %1</source>
+        <translation>
+            <numerusform>Последняя запись была прервана; восстановлена %n запись (последняя секунда может отсутствовать). Откройте её в истории снимков; файл в %1</numerusform>
+            <numerusform>Последняя запись была прервана; восстановлены %n записи (последняя секунда может отсутствовать). Откройте их в истории снимков; файлы в %1</numerusform>
+            <numerusform>Последняя запись была прервана; восстановлено %n записей (последняя секунда может отсутствовать). Откройте их в истории снимков; файлы в %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），文件在 %1</source>
+        <translation>
+            <numerusform>Последняя запись была прервана; восстановлена %n запись (последняя секунда может отсутствовать). Файл в %1</numerusform>
+            <numerusform>Последняя запись была прервана; восстановлены %n записи (последняя секунда может отсутствовать). Файлы в %1</numerusform>
+            <numerusform>Последняя запись была прервана; восстановлено %n записей (последняя секунда может отсутствовать). Файлы в %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 段中断的录屏没有可用的画面，已删除。</source>
+        <translation>
+            <numerusform>%n прерванная запись не содержала пригодного видео и удалена.</numerusform>
+            <numerusform>%n прерванные записи не содержали пригодного видео и удалены.</numerusform>
+            <numerusform>%n прерванных записей не содержали пригодного видео и удалены.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>上次导出没有完成，未保存：%1。未完成的临时文件已删除，请重新导出。</source>
+        <translation>Последний экспорт не завершился и не сохранён: %1. Его незавершённые временные файлы удалены; экспортируйте заново.</translation>
+    </message>
+    <message>
+        <source>已恢复上次中断的工作</source>
+        <translation>Прерванная работа восстановлена</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>

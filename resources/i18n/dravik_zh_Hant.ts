@@ -1406,6 +1406,32 @@
         <source>分享失败</source>
         <translation>分享失敗</translation>
     </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），可在截图历史中打开；文件在 %1</source>
+        <translation>
+            <numerusform>上次錄影意外中斷，已復原 %n 段錄影（最後約一秒可能缺失），可在截圖歷史中開啟；檔案在 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），文件在 %1</source>
+        <translation>
+            <numerusform>上次錄影意外中斷，已復原 %n 段錄影（最後約一秒可能缺失），檔案在 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 段中断的录屏没有可用的画面，已删除。</source>
+        <translation>
+            <numerusform>%n 段中斷的錄影沒有可用的畫面，已刪除。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>上次导出没有完成，未保存：%1。未完成的临时文件已删除，请重新导出。</source>
+        <translation>上次匯出沒有完成，未儲存：%1。未完成的暫存檔已刪除，請重新匯出。</translation>
+    </message>
+    <message>
+        <source>已恢复上次中断的工作</source>
+        <translation>已復原上次中斷的工作</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
