@@ -8,6 +8,7 @@
 #include "welcome/welcomecarousel.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
@@ -50,10 +51,18 @@ QLabel* makeKeyCap(const QString& text, QWidget* parent)
   return cap;
 }
 
+// The modifiers in the words the tray menu shows beside its entries (Qt's own names, "Strg" in
+// German), so that the welcome and the menu name one key alike.
 QStringList keyCapsOf(const KeyCombo& combo)
 {
   if (!combo.isValid()) return {};
-  return combo.toDisplayString().split(QLatin1Char('+'), Qt::SkipEmptyParts);
+  QStringList caps = combo.toDisplayString().split(QLatin1Char('+'), Qt::SkipEmptyParts);
+  for (QString& cap : caps) {
+    if (cap == QLatin1String("Ctrl") || cap == QLatin1String("Shift") ||
+        cap == QLatin1String("Alt"))
+      cap = QCoreApplication::translate("QShortcut", cap.toLatin1().constData());
+  }
+  return caps;
 }
 
 QFrame* divider(QWidget* parent)

@@ -6,7 +6,10 @@
 #include "welcome/welcomewindow.h"
 
 #include <QLabel>
+#include <QKeySequence>
+#include <QLibraryInfo>
 #include <QPushButton>
+#include <QTranslator>
 
 using namespace dravik;
 using namespace dravik::ui;
@@ -191,6 +194,23 @@ class TstWelcome : public QObject {
     config.pinClipboardHotkey = {true, key(Qt::Key_P, true, true)};
     window.setConfig(config);
     QCOMPARE(window.pinKeys(), (QStringList{"Ctrl", "Shift", "P"}));
+  }
+
+  // In German the tray menu, through Qt's own translation, says "Strg"; the caps say the same.
+  void shortcutCapsSpeakTheMenusLanguage()
+  {
+    QTranslator qt;
+    if (!qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QSKIP("Qt's German translation is not installed");
+    QCoreApplication::installTranslator(&qt);
+    SettingsConfig config = SettingsConfig::defaults();
+    config.pinClipboardHotkey = {true, key(Qt::Key_P, true, true)};
+    WelcomeWindow window(config);
+    QCoreApplication::removeTranslator(&qt);
+    QCOMPARE(window.captureKeys(), (QStringList{"Strg", "1"}));
+    QCOMPARE(window.pinKeys(), (QStringList{"Strg", "Umschalt", "P"}));
+    QCOMPARE(window.captureKeys().first(),
+             QKeySequence(Qt::CTRL | Qt::Key_1).toString(QKeySequence::NativeText).section('+', 0, 0));
   }
 
   void permissionsCardOnlyWhereTheSystemGates()
