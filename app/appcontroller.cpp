@@ -371,7 +371,9 @@ void AppController::openFile(const QString& path)
   const ImageLoad load = readImageFile(path);
   if (!load.ok()) {
     qCWarning(lcApp).noquote() << load.error << path;
-    showTrayNotice(info.fileName(), load.error, true, 5000);
+    // A window of its own: at a first start there is no tray yet to carry a notice.
+    ui::dialogs::message(nullptr, theme(), ui::dialogs::Icon::Warning, info.fileName(),
+                         load.error);
     return;
   }
   openEditor(load.image);
