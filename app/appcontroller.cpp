@@ -5,6 +5,7 @@
 #include "capture/captureoverlay.h"
 #include "capture/elementprobe.h"
 #include "core/appversion.h"
+#include "core/imageload.h"
 #include "core/settingsstore.h"
 #include "editor/edithomewindow.h"
 #include "editor/editwindow.h"
@@ -36,7 +37,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMutex>
@@ -372,22 +372,15 @@ void AppController::openFile(const QString& path)
     openRecording(path);
     return;
   }
-  if (!info.isFile()) {
-    qCWarning(lcApp).noquote() << "没有这个文件：" << path;
+  const ImageLoad load = readImageFile(path);
+  if (!load.ok()) {
+    qCWarning(lcApp).noquote() << load.error << path;
+    // A window of its own: at a first start there is no tray yet to carry a notice.
+    ui::dialogs::message(nullptr, theme(), ui::dialogs::Icon::Warning, info.fileName(),
+                         load.error);
     return;
   }
-  QImageReader reader(path);
-  if (reader.format().isEmpty()) {
-    qCWarning(lcApp).noquote() << "不是图片，也不是录制文件：" << path;
-    return;
-  }
-  reader.setAutoTransform(true);
-  const QImage image = reader.read();
-  if (image.isNull()) {
-    qCWarning(lcApp).noquote() << "图片无法读取：" << path << reader.errorString();
-    return;
-  }
-  openEditor(image);
+  openEditor(load.image);
 }
 
 void AppController::applyRecordSettings(const SettingsConfig& config)

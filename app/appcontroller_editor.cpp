@@ -2,6 +2,7 @@
 // turning the editor's requests into the controller's copy, save, pin and upload.
 
 #include "app/appcontroller.h"
+#include "core/imageload.h"
 #include "core/settingsstore.h"
 #include "editor/edithomewindow.h"
 #include "editor/editwindow.h"
@@ -40,13 +41,13 @@ void AppController::openEditor(const QImage& image)
         nullptr, tr("选择要编辑的图片"), QString(), tr("图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)"),
         [this](const QString& path) {
           if (path.isEmpty()) return;
-          const QImage chosen(path);
-          if (chosen.isNull()) {
+          const ImageLoad chosen = readImageFile(path);
+          if (!chosen.ok()) {
             ui::dialogs::message(nullptr, theme(), ui::dialogs::Icon::Warning, tr("打开失败"),
-                                 tr("无法读取图片：%1").arg(path));
+                                 chosen.error);
             return;
           }
-          openEditor(chosen);
+          openEditor(chosen.image);
         },
         this);
     return;

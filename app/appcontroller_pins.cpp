@@ -54,8 +54,10 @@ void AppController::showPinsAgain()
 
 void AppController::pinClipboard()
 {
-  if (!m_pins->pinClipboard())
-    showTrayNotice(tr("贴图"), tr("剪贴板里没有可贴的内容"), false, 2500);
+  QString reason;
+  if (!m_pins->pinClipboard(&reason))
+    showTrayNotice(tr("贴图"), reason.isEmpty() ? tr("剪贴板里没有可贴的内容") : reason,
+                   !reason.isEmpty(), reason.isEmpty() ? 2500 : 5000);
 }
 
 void AppController::extractTextToClipboard(ui::PinWindow* pin, const QImage& image)

@@ -8,6 +8,7 @@
 #include "app/singleinstance.h"
 #include "core/appversion.h"
 #include "core/filelogger.h"
+#include "core/imageload.h"
 #include "core/keycombo.h"
 #include "core/languageinfo.h"
 #include "core/settingsstore.h"
@@ -134,6 +135,7 @@ int main(int argc, char* argv[])
   platform::prepareWindowMemory();
   QApplication app(argc, argv);
   setApplicationNames();
+  applyImageAllocationLimit();
 
   // Before the file logger: a probe runs in a private profile and must leave the user's log as
   // it was; its messages go to the console.

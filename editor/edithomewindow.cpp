@@ -1,5 +1,6 @@
 #include "editor/edithomewindow.h"
 
+#include "core/imageload.h"
 #include "history/capturehistory.h"
 #include "history/historymutex.h"
 #include "ui/dialogs/dialogs.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -324,13 +326,26 @@ void EditHomeWindow::dropEvent(QDropEvent* event)
 {
   const QMimeData* mime = event->mimeData();
   if (mime->hasUrls()) {
+    ImageLoad refused;
+    QString refusedName;
     for (const QUrl& url : mime->urls()) {
-      const QImage image(url.toLocalFile());
-      if (!image.isNull()) {
-        emit imageChosen(image);
+      ImageLoad load = readImageFile(url.toLocalFile());
+      if (load.ok()) {
+        emit imageChosen(load.image);
         event->acceptProposedAction();
         return;
       }
+      if (refused.error.isEmpty()) {
+        refused = load;
+        refusedName = QFileInfo(url.toLocalFile()).fileName();
+      }
+    }
+    if (!refused.error.isEmpty()) {
+      // Not taken, but not silently either: the message says why.
+      event->ignore();
+      dialogs::message(this, m_theme, dialogs::Icon::Warning, refusedName, refused.error, {},
+                       this);
+      return;
     }
   }
   if (mime->hasImage()) {

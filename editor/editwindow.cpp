@@ -1,6 +1,8 @@
 #include "editor/editwindow.h"
 
+#include "core/imageload.h"
 #include "toolbars/attributebar.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/kit/actionbutton.h"
 #include "ui/kit/chip.h"
 #include "ui/kit/modernslider.h"
@@ -17,6 +19,7 @@
 #include "ui/kit/windowchrome.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -628,9 +631,20 @@ void EditWindow::dropEvent(QDropEvent* event)
   const QMimeData* mime = event->mimeData();
   QList<QImage> images;
   if (mime->hasUrls()) {
+    QString refused;
+    QString refusedName;
     for (const QUrl& url : mime->urls()) {
-      const QImage image(url.toLocalFile());
-      if (!image.isNull()) images.append(image);
+      const ImageLoad load = readImageFile(url.toLocalFile());
+      if (load.ok()) {
+        images.append(load.image);
+      } else if (refused.isEmpty()) {
+        refused = load.error;
+        refusedName = QFileInfo(url.toLocalFile()).fileName();
+      }
+    }
+    if (images.isEmpty() && !refused.isEmpty()) {
+      dialogs::message(this, m_theme, dialogs::Icon::Warning, refusedName, refused, {}, this);
+      return;
     }
   } else if (mime->hasImage()) {
     images.append(qvariant_cast<QImage>(mime->imageData()));

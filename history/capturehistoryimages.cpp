@@ -2,6 +2,7 @@
 
 #include "history/capturehistory.h"
 
+#include "core/imageload.h"
 #include "history/historyfilewriter.h"
 #include "history/historypaths.h"
 #include "history/historytesthooks.h"
@@ -9,7 +10,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -31,9 +31,7 @@ std::function<void()>& beforeThumbnailWriteHook()
 QImage readImage(const QString& path)
 {
   if (path.isEmpty()) return QImage();
-  QImageReader reader(path);
-  reader.setDecideFormatFromContent(true);
-  return reader.read();
+  return readImageFile(path).image;
 }
 
 // Written through a temporary file, so that a reader on the thumbnail pool never sees half a file.

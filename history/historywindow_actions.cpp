@@ -1,6 +1,7 @@
 // Changes the history window makes to records: favourites, tags, notes, deletion with its
 // confirmation, saving a video or GIF elsewhere, importing dropped images and drag-out files.
 
+#include "core/imageload.h"
 #include "history/capturehistory.h"
 #include "history/historyfiles.h"
 #include "history/historymediacopy.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QDrag>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QUrl>
@@ -177,14 +177,19 @@ void HistoryWindow::revealViewerFile()
 void HistoryWindow::importFiles(const QStringList& paths)
 {
   bool any = false;
+  QStringList refused;
   for (const QString& path : paths) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull()) continue;
-    any = importImage(image) || any;
+    const ImageLoad load = readImageFile(path);
+    if (!load.ok()) {
+      refused << QFileInfo(path).fileName() + QStringLiteral("\n") + load.error;
+      continue;
+    }
+    any = importImage(load.image) || any;
   }
   if (any) reload();
+  if (!refused.isEmpty())
+    dialogs::message(this, theme, dialogs::Icon::Warning, QFileInfo(paths.first()).fileName(),
+                     refused.join(QStringLiteral("\n\n")), {}, this);
 }
 
 bool HistoryWindow::importImage(const QImage& image)

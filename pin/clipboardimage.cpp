@@ -1,4 +1,5 @@
 #include "pin/clipboardimage.h"
+#include "core/imageload.h"
 
 #include "pin/documentbounds.h"
 
@@ -176,6 +177,25 @@ double averageTextLuminance(const QTextDocument* document)
   return chars > 0 ? weighted / chars : -1.0;
 }
 
+// The copied picture's own bytes are checked by their header before decoding; a picture handed
+// over only as a decoded image (within this process) is taken as it is.
+static ImageLoad copiedImage(const QMimeData* data)
+{
+  ImageLoad refused;
+  for (const QString& format : data->formats()) {
+    if (!format.startsWith(QLatin1String("image/"))) continue;
+    const QByteArray bytes = data->data(format);
+    if (bytes.isEmpty()) continue;
+    ImageLoad load = readImageData(bytes, format.mid(6).toLatin1());
+    if (load.ok()) return load;
+    if (refused.error.isEmpty()) refused = load;
+  }
+  if (!refused.error.isEmpty()) return refused;
+  ImageLoad decoded;
+  decoded.image = qvariant_cast<QImage>(data->imageData());
+  return decoded;
+}
+
 bool isReadableImage(const QString& path)
 {
   QImageReader reader(path);
@@ -291,7 +311,8 @@ QImage renderFileList(const QStringList& paths, double devicePixelRatio, int max
   return renderHtmlText(html, devicePixelRatio, maxWidth);
 }
 
-QImage renderLocalFiles(const QList<QUrl>& urls, double devicePixelRatio, int maxWidth)
+QImage renderLocalFiles(const QList<QUrl>& urls, double devicePixelRatio, int maxWidth,
+                        QString* error)
 {
   QStringList paths;
   for (const QUrl& url : urls) {
@@ -304,11 +325,11 @@ QImage renderLocalFiles(const QList<QUrl>& urls, double devicePixelRatio, int ma
   if (paths.size() == 1 && QFileInfo(paths.first()).isFile()) {
     const QString path = paths.first();
     if (isReadableImage(path)) {
-      QImageReader reader(path);
-      reader.setDecideFormatFromContent(true);
-      reader.setAutoTransform(true);
-      const QImage image = reader.read();
-      if (!image.isNull()) return image;
+      ImageLoad load = readImageFile(path);
+      if (load.ok()) return load.image;
+      // A picture file that cannot be shown is not listed as a card: the user copied a picture.
+      if (error) *error = load.error;
+      return QImage();
     }
     const QFileInfo info(path);
     const QString suffix = info.suffix().toLower();
@@ -329,17 +350,23 @@ QImage renderLocalFiles(const QList<QUrl>& urls, double devicePixelRatio, int ma
   return renderFileList(paths, devicePixelRatio, maxWidth);
 }
 
-QImage clipboardAsImage(const QMimeData* data, double devicePixelRatio, int maxWidth)
+QImage clipboardAsImage(const QMimeData* data, double devicePixelRatio, int maxWidth,
+                        QString* error)
 {
   if (!data) return QImage();
   const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-  if (data->hasImage()) {
-    const QImage image = qvariant_cast<QImage>(data->imageData());
-    if (!image.isNull()) return image;
+  {
+    const ImageLoad load = copiedImage(data);
+    if (load.ok()) return load.image;
+    // The picture was what the user copied: a card of its HTML or name would hide the reason.
+    if (!load.error.isEmpty()) {
+      if (error) *error = load.error;
+      return QImage();
+    }
   }
   if (data->hasUrls()) {
-    const QImage files = renderLocalFiles(data->urls(), ratio, maxWidth);
-    if (!files.isNull()) return files;
+    const QImage files = renderLocalFiles(data->urls(), ratio, maxWidth, error);
+    if (!files.isNull() || (error && !error->isEmpty())) return files;
   }
   if (data->hasHtml()) {
     SealedTextDocument doc;

@@ -93,13 +93,13 @@ double PinManager::fitOnArea(const QSizeF& pictureSize, const QRect& area, QRect
   return s;
 }
 
-PinWindow* PinManager::pinClipboard()
+PinWindow* PinManager::pinClipboard(QString* error)
 {
   QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
   if (!screen) screen = QGuiApplication::primaryScreen();
   const double ratio = screen ? screen->devicePixelRatio() : 1.0;
   QImage picture =
-      clipboardAsImage(QGuiApplication::clipboard()->mimeData(), ratio, kClipboardMaxWidth);
+      clipboardAsImage(QGuiApplication::clipboard()->mimeData(), ratio, kClipboardMaxWidth, error);
   if (picture.isNull()) return nullptr;
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
   const double r = picture.devicePixelRatio() > 0 ? picture.devicePixelRatio() : 1.0;

@@ -27,7 +27,8 @@ class PinManager : public QObject {
   PinManager(platform::IWindowController* windows, QObject* parent);
 
   PinWindow* pin(const QImage& image, const QRect& globalRect);
-  PinWindow* pinClipboard();
+  // Null when there is nothing to pin; *error then says why a copied picture was refused.
+  PinWindow* pinClipboard(QString* error = nullptr);
   int count() const;
   void hideAll();
   void restoreAll();

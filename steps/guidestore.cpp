@@ -1,5 +1,6 @@
 #include "steps/guidestore.h"
 
+#include "core/imageload.h"
 #include "steps/guidejson.h"
 
 #include <QDir>
@@ -114,7 +115,7 @@ QImage loadImage(const QString& dir, const QString& name)
 {
   const QString path = imagePath(dir, name);
   if (path.isEmpty()) return {};
-  return QImage(path);
+  return readImageFile(path).image;
 }
 
 QString stepImageName(const QString& dir)

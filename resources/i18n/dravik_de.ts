@@ -1443,6 +1443,25 @@
     </message>
 </context>
 <context>
+    <name>dravik::ImageLoad</name>
+    <message>
+        <source>图片太大，无法打开（%1 × %2）</source>
+        <translation>Dieses Bild ist zu groß zum Öffnen (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：文件不存在或无权访问</source>
+        <translation>Diese Datei kann nicht gelesen werden: Sie existiert nicht oder der Zugriff fehlt</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：不是图片</source>
+        <translation>Diese Datei kann nicht gelesen werden: kein Bild</translation>
+    </message>
+    <message>
+        <source>无法读取此图片：文件已损坏或不完整</source>
+        <translation>Dieses Bild kann nicht gelesen werden: Die Datei ist beschädigt oder unvollständig</translation>
+    </message>
+</context>
+<context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>

@@ -1443,6 +1443,25 @@
     </message>
 </context>
 <context>
+    <name>dravik::ImageLoad</name>
+    <message>
+        <source>图片太大，无法打开（%1 × %2）</source>
+        <translation>This image is too large to open (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：文件不存在或无权访问</source>
+        <translation>Can&apos;t read this file: it does not exist or you have no access to it</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：不是图片</source>
+        <translation>Can&apos;t read this file: not an image</translation>
+    </message>
+    <message>
+        <source>无法读取此图片：文件已损坏或不完整</source>
+        <translation>Can&apos;t read this image: the file is damaged or incomplete</translation>
+    </message>
+</context>
+<context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>

@@ -1443,6 +1443,25 @@
     </message>
 </context>
 <context>
+    <name>dravik::ImageLoad</name>
+    <message>
+        <source>图片太大，无法打开（%1 × %2）</source>
+        <translation>Esta imagen es demasiado grande para abrirla (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：文件不存在或无权访问</source>
+        <translation>No se puede leer este archivo: no existe o no tienes acceso</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：不是图片</source>
+        <translation>No se puede leer este archivo: no es una imagen</translation>
+    </message>
+    <message>
+        <source>无法读取此图片：文件已损坏或不完整</source>
+        <translation>No se puede leer esta imagen: el archivo está dañado o incompleto</translation>
+    </message>
+</context>
+<context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>

@@ -1443,6 +1443,25 @@
     </message>
 </context>
 <context>
+    <name>dravik::ImageLoad</name>
+    <message>
+        <source>图片太大，无法打开（%1 × %2）</source>
+        <translation>Questa immagine è troppo grande per essere aperta (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：文件不存在或无权访问</source>
+        <translation>Impossibile leggere questo file: non esiste o non hai accesso</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：不是图片</source>
+        <translation>Impossibile leggere questo file: non è un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>无法读取此图片：文件已损坏或不完整</source>
+        <translation>Impossibile leggere questa immagine: il file è danneggiato o incompleto</translation>
+    </message>
+</context>
+<context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>

@@ -1434,6 +1434,25 @@
     </message>
 </context>
 <context>
+    <name>dravik::ImageLoad</name>
+    <message>
+        <source>图片太大，无法打开（%1 × %2）</source>
+        <translation>画像が大きすぎて開けません（%1 × %2）</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：文件不存在或无权访问</source>
+        <translation>このファイルを読み込めません：存在しないか、アクセス権がありません</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：不是图片</source>
+        <translation>このファイルを読み込めません：画像ではありません</translation>
+    </message>
+    <message>
+        <source>无法读取此图片：文件已损坏或不完整</source>
+        <translation>この画像を読み込めません：ファイルが破損しているか不完全です</translation>
+    </message>
+</context>
+<context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>

@@ -1434,6 +1434,25 @@
     </message>
 </context>
 <context>
+    <name>dravik::ImageLoad</name>
+    <message>
+        <source>图片太大，无法打开（%1 × %2）</source>
+        <translation>이미지가 너무 커서 열 수 없습니다(%1 × %2)</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：文件不存在或无权访问</source>
+        <translation>이 파일을 읽을 수 없습니다: 파일이 없거나 접근 권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：不是图片</source>
+        <translation>이 파일을 읽을 수 없습니다: 이미지가 아닙니다</translation>
+    </message>
+    <message>
+        <source>无法读取此图片：文件已损坏或不完整</source>
+        <translation>이 이미지를 읽을 수 없습니다: 파일이 손상되었거나 불완전합니다</translation>
+    </message>
+</context>
+<context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>

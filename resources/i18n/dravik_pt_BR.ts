@@ -1443,6 +1443,25 @@
     </message>
 </context>
 <context>
+    <name>dravik::ImageLoad</name>
+    <message>
+        <source>图片太大，无法打开（%1 × %2）</source>
+        <translation>Esta imagem é grande demais para abrir (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：文件不存在或无权访问</source>
+        <translation>Não é possível ler este arquivo: ele não existe ou você não tem acesso</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：不是图片</source>
+        <translation>Não é possível ler este arquivo: não é uma imagem</translation>
+    </message>
+    <message>
+        <source>无法读取此图片：文件已损坏或不完整</source>
+        <translation>Não é possível ler esta imagem: o arquivo está danificado ou incompleto</translation>
+    </message>
+</context>
+<context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>

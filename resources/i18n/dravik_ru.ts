@@ -1452,6 +1452,25 @@
     </message>
 </context>
 <context>
+    <name>dravik::ImageLoad</name>
+    <message>
+        <source>图片太大，无法打开（%1 × %2）</source>
+        <translation>Это изображение слишком большое, чтобы его открыть (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：文件不存在或无权访问</source>
+        <translation>Не удаётся прочитать файл: он не существует или нет доступа</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：不是图片</source>
+        <translation>Не удаётся прочитать файл: это не изображение</translation>
+    </message>
+    <message>
+        <source>无法读取此图片：文件已损坏或不完整</source>
+        <translation>Не удаётся прочитать изображение: файл повреждён или неполон</translation>
+    </message>
+</context>
+<context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>

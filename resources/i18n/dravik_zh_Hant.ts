@@ -1434,6 +1434,25 @@
     </message>
 </context>
 <context>
+    <name>dravik::ImageLoad</name>
+    <message>
+        <source>图片太大，无法打开（%1 × %2）</source>
+        <translation>圖片太大，無法開啟（%1 × %2）</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：文件不存在或无权访问</source>
+        <translation>無法讀取此檔案：檔案不存在或無權存取</translation>
+    </message>
+    <message>
+        <source>无法读取此文件：不是图片</source>
+        <translation>無法讀取此檔案：不是圖片</translation>
+    </message>
+    <message>
+        <source>无法读取此图片：文件已损坏或不完整</source>
+        <translation>無法讀取此圖片：檔案已損毀或不完整</translation>
+    </message>
+</context>
+<context>
     <name>dravik::RecordController</name>
     <message>
         <source>摄像头无法录制：%1</source>

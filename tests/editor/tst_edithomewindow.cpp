@@ -193,6 +193,11 @@ void TestEditHomeWindow::dropTakesFirstImage()
   QApplication::sendEvent(&w, &refused);
   QVERIFY(!refused.isAccepted());
   QCOMPARE(chosen.count(), 1);
+  // Not taken, and the user is told why, on this window.
+  auto* notice = dravik::ui::dialogs::DialogSheet::cardOnWindow(&w);
+  QVERIFY(notice);
+  QCOMPARE(notice->title(), QString("note.txt"));
+  QCOMPARE(notice->text(), QString("无法读取此文件：不是图片"));
 }
 
 QTEST_MAIN(TestEditHomeWindow)
