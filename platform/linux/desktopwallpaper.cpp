@@ -104,8 +104,8 @@ QString slideshowPicture(const QString& path)
   return localPath(best);
 }
 
-// KDE's configuration files: groups written as [a][b][c], values with \s, \t, \n and \\
-// escapes, keys that may carry a [$e] flag.
+// KDE's configuration files: groups written as [a][b][c], values with the escapes \s, \t, \n
+// and a doubled backslash, keys that may carry a [$e] flag.
 using ConfigGroups = QHash<QStringList, QHash<QString, QString>>;
 
 QString unescapeKdeValue(const QString& value)
