@@ -167,6 +167,8 @@ class StepEditorWindow : public QWidget {
  signals:
   void exported(QString path);
   void documentClosed(QString path);
+  // After every successful save, so that lists of guides show the new title and step count.
+  void documentSaved(QString path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
