@@ -78,10 +78,10 @@ MediaPoster AppController::readGifPoster(const QString& path)
   poster.size = reader.size();
   const QImage first = reader.read();
   if (first.isNull()) return poster;
+  // Qt's GIF reader cannot skip a frame without decoding it, so the frames are read in turn.
   qint64 total = std::max(reader.nextImageDelay(), 10);
-  const int frames = std::min(reader.imageCount(), 600);
-  for (int i = 2; i <= frames; ++i) {
-    if (!reader.jumpToNextImage()) break;
+  for (int i = 2; i <= 600 && reader.canRead(); ++i) {
+    if (reader.read().isNull()) break;
     total += std::max(reader.nextImageDelay(), 10);
   }
   poster.image = first;

@@ -158,6 +158,8 @@ void AppController::openStepDocument(const QString& dir)
     editor->setAttribute(Qt::WA_DeleteOnClose, true);
     connect(editor, &ui::StepEditorWindow::documentClosed, this,
             [this](const QString& closed) { syncStepsHistory(closed, false); });
+    connect(editor, &ui::StepEditorWindow::documentSaved, this,
+            [this](const QString& saved) { syncStepsHistory(saved, false); });
     editor->winId();
     if (m_windowController) m_windowController->prepareWindow(editor->windowHandle(), 2);
     m_stepEditorWindow = editor;

@@ -2,9 +2,13 @@
 
 #include "history/capturehistory.h"
 #include "history/historytexts.h"
+#include "platform/factories.h"
+#include "platform/ivideoreader.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPointer>
 #include <QThreadPool>
 
@@ -28,6 +32,33 @@ bool drainHistoryThumbnailPool(int timeoutMs)
 }
 
 namespace {
+
+// A frame of the recording itself, for a video or GIF whose poster was not stored when it was
+// added (the media could not be read yet at that moment).
+QImage mediaPoster(const HistoryRecord& record)
+{
+  if (record.kind == QLatin1String("gif")) return QImageReader(record.mediaPath).read();
+  if (record.kind != QLatin1String("video")) return QImage();
+  const std::unique_ptr<platform::IVideoReader> reader =
+      platform::openVideoReader(record.mediaPath);
+  if (!reader) return QImage();
+  const double duration = reader->info().duration;
+  const QSize fit(960, 960);
+  QImage frame = reader->frameAt(duration > 1.0 ? std::min(duration / 4.0, 0.5) : 0.0, fit);
+  if (frame.isNull()) frame = reader->frameAt(0, fit);
+  return frame;
+}
+
+QImage loadOrMakeThumbnail(const QString& dir, const HistoryRecord& record)
+{
+  const CaptureHistory history(dir);
+  const QImage stored = history.loadThumbnail(record);
+  if (!stored.isNull() || !record.isMedia() || !QFileInfo(record.mediaPath).isFile())
+    return stored;
+  const QImage thumbnail = CaptureHistory::makeThumbnail(mediaPoster(record));
+  if (!thumbnail.isNull()) history.writeThumbnail(record, thumbnail);
+  return thumbnail;
+}
 
 QPair<qint64, qint64> signature(const HistoryRecord& r)
 {
@@ -139,7 +170,7 @@ QPixmap HistoryModel::thumbnail(const HistoryRecord& record)
     const HistoryRecord copy = record;
     // Only the GUI thread may ask the guard whether the model still exists.
     historyThumbnailPool()->start([self, dir, copy] {
-      const QImage image = CaptureHistory(dir).loadThumbnail(copy);
+      const QImage image = loadOrMakeThumbnail(dir, copy);
       const qint64 id = copy.id;
       QMetaObject::invokeMethod(
           QCoreApplication::instance(),

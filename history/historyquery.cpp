@@ -68,11 +68,20 @@ HistoryQuery parseHistoryQuery(const QString& text, HistoryQuery base)
   return base;
 }
 
+bool historyRecordInCloud(const HistoryRecord& record)
+{
+  if (!record.cloudObjectId.isEmpty()) return true;
+  for (const HistoryUpload& u : record.uploads) {
+    if (u.state != QLatin1String("deleted") && u.block != QLatin1String("removed")) return true;
+  }
+  return false;
+}
+
 bool matchesHistoryQuery(const HistoryQuery& query, const HistoryRecord& record)
 {
   if (query.favoritesOnly && !record.favorite) return false;
-  if (query.uploadedOnly && record.cloudObjectId.isEmpty()) return false;
-  if (query.localOnly && !record.cloudObjectId.isEmpty()) return false;
+  if (query.uploadedOnly && !historyRecordInCloud(record)) return false;
+  if (query.localOnly && historyRecordInCloud(record)) return false;
   if (!query.actions.isEmpty() && !query.actions.contains(record.action)) return false;
   if (!query.kinds.isEmpty() && !query.kinds.contains(kindWord(record))) return false;
   if (query.since.isValid() || query.until.isValid()) {

@@ -27,5 +27,7 @@ struct HistoryQuery {
 // "app:name", "is:fav|uploaded|local|image|video|gif|steps|guide", anything else a term.
 HistoryQuery parseHistoryQuery(const QString& text, HistoryQuery base = {});
 bool matchesHistoryQuery(const HistoryQuery& query, const HistoryRecord& record);
+// Whether a file of the record still lies in the cloud: a revoked link keeps its file there.
+bool historyRecordInCloud(const HistoryRecord& record);
 
 }  // namespace dravik::ui

@@ -286,7 +286,7 @@ void HistoryWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
     case Qt::Key_Return:
       if (viewer) {
-        emit editRequested(currentRecord());
+        if (!refuseUnreadable(currentRecord())) emit editRequested(currentRecord());
       } else if (selected.size() == 1) {
         const QList<HistoryRecord> found = recordsForIds(selected);
         if (!found.isEmpty()) emit editRequested(found.first());

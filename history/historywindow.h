@@ -149,6 +149,8 @@ class HistoryWindow : public QWidget {
   // Record actions.
   QList<HistoryRecord> recordsForIds(const QList<qint64>& ids) const;
   HistoryRecord currentRecord() const;
+  bool refuseUnreadable(const HistoryRecord& record);
+  void showUnreadable(const HistoryRecord& record);
   bool updateRecords(const QList<qint64>& ids, std::function<void(HistoryRecord&)> mutation);
   void toggleFavorite(const QList<qint64>& ids);
   void addTag(const QList<qint64>& ids, const QString& text);
@@ -241,6 +243,7 @@ class HistoryWindow : public QWidget {
   QString viewerFilePath;
   QImage viewerImage;
   qint64 viewerGeneration = 0;
+  qint64 unreadableId = 0;  // the image record whose file the viewer could not decode
   QPointer<MenuPanel> layoutMenu;
   QPointer<MenuPanel> tagMenuPanel;
   QPointer<MenuPanel> uploadMenu;

@@ -211,7 +211,7 @@ QStringList HistoryWindow::dragPaths(const QList<qint64>& ids)
 
 void HistoryWindow::startViewerDrag()
 {
-  if (viewerId == 0) return;
+  if (viewerId == 0 || refuseUnreadable(currentRecord())) return;
   const QStringList paths = dragPaths({viewerId});
   if (paths.isEmpty()) return;
   auto* data = new QMimeData;

@@ -645,12 +645,18 @@ QWidget* HistoryWindow::buildViewer()
   connect(back, &QAbstractButton::clicked, this, &HistoryWindow::closeViewer);
   connect(prevBtn, &QAbstractButton::clicked, this, [this] { stepViewer(-1); });
   connect(nextBtn, &QAbstractButton::clicked, this, [this] { stepViewer(1); });
-  connect(editBtn, &QAbstractButton::clicked, this, [this] { emit editRequested(currentRecord()); });
-  connect(pinBtn, &QAbstractButton::clicked, this, [this] { emit pinRequested(currentRecord()); });
-  connect(copyBtn, &QAbstractButton::clicked, this, [this] { emit copyRequested(currentRecord()); });
+  connect(editBtn, &QAbstractButton::clicked, this, [this] {
+    if (!refuseUnreadable(currentRecord())) emit editRequested(currentRecord());
+  });
+  connect(pinBtn, &QAbstractButton::clicked, this, [this] {
+    if (!refuseUnreadable(currentRecord())) emit pinRequested(currentRecord());
+  });
+  connect(copyBtn, &QAbstractButton::clicked, this, [this] {
+    if (!refuseUnreadable(currentRecord())) emit copyRequested(currentRecord());
+  });
   connect(saveBtn, &QAbstractButton::clicked, this, [this] {
     const HistoryRecord r = currentRecord();
-    if (r.id == 0) return;
+    if (r.id == 0 || refuseUnreadable(r)) return;
     if (r.isImage())
       emit saveRequested(r);
     else
@@ -658,11 +664,12 @@ QWidget* HistoryWindow::buildViewer()
   });
   connect(shareBtn, &QAbstractButton::clicked, this, [this] {
     const HistoryRecord r = currentRecord();
-    if (r.id != 0) emit shareRequested({r});
+    if (r.id != 0 && !refuseUnreadable(r)) emit shareRequested({r});
   });
   connect(zoomBtn, &QAbstractButton::clicked, this,
           [this] { preview->showZoomMenu(zoomBtn->mapToGlobal(QPoint(0, -6)), true); });
   connect(systemShareBtn, &QAbstractButton::clicked, this, [this] {
+    if (refuseUnreadable(currentRecord())) return;
     const QRect anchor(systemShareBtn->mapTo(this, QPoint(0, 0)), systemShareBtn->size());
     emit systemShareRequested(currentRecord(), anchor);
   });

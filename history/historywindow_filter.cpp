@@ -229,7 +229,7 @@ void HistoryWindow::rebuildSidebar()
     const qint64 t = activityMs.at(i);
     ++counts[All];
     if (r.favorite) ++counts[Favorites];
-    ++counts[r.cloudObjectId.isEmpty() ? Local : Uploaded];
+    ++counts[historyRecordInCloud(r) ? Uploaded : Local];
     if (r.isImage()) ++counts[Images];
     if (r.kind == QLatin1String("video")) ++counts[Videos];
     if (r.kind == QLatin1String("gif")) ++counts[Gifs];

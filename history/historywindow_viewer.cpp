@@ -13,6 +13,7 @@
 #include "history/zoomview.h"
 #include "ocr/ocrengine.h"
 #include "ocr/ocrservice.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/kit/actionbutton.h"
 #include "ui/kit/clipboard.h"
 #include "ui/kit/flowlayout.h"
@@ -282,11 +283,15 @@ void HistoryWindow::loadViewerMedia()
   // may ask the guard whether it still is.
   QThreadPool::globalInstance()->start([self, folder, r, gen] {
     const QImage image = renderHistoryRecord(CaptureHistory(folder), r);
-    if (image.isNull()) return;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [self, image, r, gen] {
           if (!self || self->viewerGeneration != gen) return;
+          if (image.isNull()) {
+            self->showUnreadable(r);
+            return;
+          }
+          if (self->unreadableId == r.id) self->unreadableId = 0;
           self->viewerImage = image;
           self->preview->setReferenceSize(image.size());
           self->preview->setImage(image, true);
@@ -298,6 +303,28 @@ void HistoryWindow::loadViewerMedia()
         },
         Qt::QueuedConnection);
   });
+}
+
+// The thumbnail would pass for the capture while every action on it fails: the preview says
+// what is wrong instead.
+void HistoryWindow::showUnreadable(const HistoryRecord& record)
+{
+  if (!record.isImage() || record.imageFile.isEmpty()) return;
+  unreadableId = record.id;
+  viewerImage = QImage();
+  preview->setPlaceholderText(tr("无法读取这张截图的图像文件，它可能已损坏。"));
+  preview->clear();
+}
+
+bool HistoryWindow::refuseUnreadable(const HistoryRecord& record)
+{
+  if (record.id == 0 || record.id != unreadableId) return false;
+  dialogs::message(this, theme, dialogs::Icon::Warning, tr("无法读取图像"),
+                   tr("无法读取这张截图的图像文件，它可能已损坏：%1\n"
+                      "请从备份恢复这个文件，或删除这条记录。")
+                       .arg(QDir::toNativeSeparators(CaptureHistory(root).imagePath(record))),
+                   {}, this);
+  return true;
 }
 
 void HistoryWindow::stepViewer(int delta)

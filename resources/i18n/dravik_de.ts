@@ -2800,6 +2800,20 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
+        <source>无法读取图像</source>
+        <translation>Bild nicht lesbar</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏。</source>
+        <translation>Die Bilddatei dieser Aufnahme ist nicht lesbar. Sie ist möglicherweise beschädigt.</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏：%1
+请从备份恢复这个文件，或删除这条记录。</source>
+        <translation>Die Bilddatei dieser Aufnahme ist nicht lesbar. Sie ist möglicherweise beschädigt: %1
+Stellen Sie die Datei aus einer Sicherung wieder her oder löschen Sie diesen Eintrag.</translation>
+    </message>
+    <message>
         <source>截图历史</source>
         <translation>Aufnahmeverlauf</translation>
     </message>

@@ -2800,6 +2800,20 @@ Quit Dravik, then install it with your system’s package tool.</translation>
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
+        <source>无法读取图像</source>
+        <translation>Can&apos;t read the image</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏。</source>
+        <translation>Can&apos;t read this capture&apos;s image file. It may be damaged.</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏：%1
+请从备份恢复这个文件，或删除这条记录。</source>
+        <translation>Can&apos;t read this capture&apos;s image file. It may be damaged: %1
+Restore the file from a backup, or delete this record.</translation>
+    </message>
+    <message>
         <source>截图历史</source>
         <translation>Capture history</translation>
     </message>

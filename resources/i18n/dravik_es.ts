@@ -2800,6 +2800,20 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
+        <source>无法读取图像</source>
+        <translation>No se puede leer la imagen</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏。</source>
+        <translation>No se puede leer el archivo de imagen de esta captura. Puede estar dañado.</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏：%1
+请从备份恢复这个文件，或删除这条记录。</source>
+        <translation>No se puede leer el archivo de imagen de esta captura. Puede estar dañado: %1
+Restaura el archivo desde una copia de seguridad o elimina este registro.</translation>
+    </message>
+    <message>
         <source>截图历史</source>
         <translation>Historial de capturas</translation>
     </message>

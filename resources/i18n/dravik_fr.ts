@@ -2800,6 +2800,20 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
+        <source>无法读取图像</source>
+        <translation>Impossible de lire l&apos;image</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏。</source>
+        <translation>Impossible de lire le fichier image de cette capture. Il est peut-être endommagé.</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏：%1
+请从备份恢复这个文件，或删除这条记录。</source>
+        <translation>Impossible de lire le fichier image de cette capture. Il est peut-être endommagé : %1
+Restaurez le fichier depuis une sauvegarde ou supprimez cet élément.</translation>
+    </message>
+    <message>
         <source>截图历史</source>
         <translation>Historique des captures</translation>
     </message>

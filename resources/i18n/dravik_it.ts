@@ -2800,6 +2800,20 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
+        <source>无法读取图像</source>
+        <translation>Impossibile leggere l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏。</source>
+        <translation>Impossibile leggere il file immagine di questa cattura. Potrebbe essere danneggiato.</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏：%1
+请从备份恢复这个文件，或删除这条记录。</source>
+        <translation>Impossibile leggere il file immagine di questa cattura. Potrebbe essere danneggiato: %1
+Ripristina il file da un backup oppure elimina questo elemento.</translation>
+    </message>
+    <message>
         <source>截图历史</source>
         <translation>Cronologia catture</translation>
     </message>

@@ -2787,6 +2787,20 @@ Dravik を終了してから、システムのパッケージツールでイン�
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
+        <source>无法读取图像</source>
+        <translation>画像を読み込めません</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏。</source>
+        <translation>このキャプチャの画像ファイルを読み込めません。破損している可能性があります。</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏：%1
+请从备份恢复这个文件，或删除这条记录。</source>
+        <translation>このキャプチャの画像ファイルを読み込めません。破損している可能性があります：%1
+バックアップからファイルを復元するか、この記録を削除してください。</translation>
+    </message>
+    <message>
         <source>截图历史</source>
         <translation>キャプチャ履歴</translation>
     </message>

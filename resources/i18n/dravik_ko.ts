@@ -2787,6 +2787,20 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
+        <source>无法读取图像</source>
+        <translation>이미지를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏。</source>
+        <translation>이 캡처의 이미지 파일을 읽을 수 없습니다. 손상되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏：%1
+请从备份恢复这个文件，或删除这条记录。</source>
+        <translation>이 캡처의 이미지 파일을 읽을 수 없습니다. 손상되었을 수 있습니다: %1
+백업에서 파일을 복원하거나 이 기록을 삭제하세요.</translation>
+    </message>
+    <message>
         <source>截图历史</source>
         <translation>캡처 기록</translation>
     </message>

@@ -2800,6 +2800,20 @@ Saia do Dravik e instale-a com o gerenciador de pacotes do seu sistema.</transla
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
+        <source>无法读取图像</source>
+        <translation>Não é possível ler a imagem</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏。</source>
+        <translation>Não é possível ler o arquivo de imagem desta captura. Ele pode estar danificado.</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏：%1
+请从备份恢复这个文件，或删除这条记录。</source>
+        <translation>Não é possível ler o arquivo de imagem desta captura. Ele pode estar danificado: %1
+Restaure o arquivo de um backup ou exclua este registro.</translation>
+    </message>
+    <message>
         <source>截图历史</source>
         <translation>Histórico de capturas</translation>
     </message>

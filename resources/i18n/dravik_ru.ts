@@ -2813,6 +2813,20 @@
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
+        <source>无法读取图像</source>
+        <translation>Не удаётся прочитать изображение</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏。</source>
+        <translation>Не удаётся прочитать файл изображения этого снимка. Возможно, он повреждён.</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏：%1
+请从备份恢复这个文件，或删除这条记录。</source>
+        <translation>Не удаётся прочитать файл изображения этого снимка. Возможно, он повреждён: %1
+Восстановите файл из резервной копии или удалите эту запись.</translation>
+    </message>
+    <message>
         <source>截图历史</source>
         <translation>История снимков</translation>
     </message>

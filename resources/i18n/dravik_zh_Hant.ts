@@ -2787,6 +2787,20 @@
 <context>
     <name>dravik::ui::HistoryWindow</name>
     <message>
+        <source>无法读取图像</source>
+        <translation>無法讀取圖像</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏。</source>
+        <translation>無法讀取這張截圖的圖像檔案，它可能已損壞。</translation>
+    </message>
+    <message>
+        <source>无法读取这张截图的图像文件，它可能已损坏：%1
+请从备份恢复这个文件，或删除这条记录。</source>
+        <translation>無法讀取這張截圖的圖像檔案，它可能已損壞：%1
+請從備份還原這個檔案，或刪除這筆記錄。</translation>
+    </message>
+    <message>
         <source>截图历史</source>
         <translation>截圖歷史</translation>
     </message>

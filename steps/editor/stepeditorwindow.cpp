@@ -616,6 +616,7 @@ bool StepEditorWindow::saveNow()
     return false;
   }
   m_saveFailed = false;
+  emit documentSaved(m_docDir);
   return true;
 }
 

@@ -176,6 +176,8 @@ class StepEditorWindow : public QWidget {
   // Every started export ends here once: cancelled exports with ok false and an empty error.
   void exportFinished(QString path, bool ok, QString error);
   void documentClosed(QString path);
+  // After every successful save, so that lists of guides show the new title and step count.
+  void documentSaved(QString path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

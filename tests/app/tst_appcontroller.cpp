@@ -378,6 +378,35 @@ class TstAppController : public QObject {
     }
   }
 
+  void gifPosterAddsUpEveryFrameDelay_data()
+  {
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("10 fps, 3 s") << "10" << 3;
+    QTest::newRow("25 fps, 2 s") << "25" << 2;
+  }
+
+  void gifPosterAddsUpEveryFrameDelay()
+  {
+    QFETCH(QString, rate);
+    QFETCH(int, seconds);
+    DRAVIK_REQUIRE_PROGRAM("ffmpeg");
+    const QString gif = m_dir.filePath(QStringLiteral("clip-%1.gif").arg(rate));
+    int code = -1;
+    testkit::runProgram(
+        "ffmpeg",
+        {"-v", "error", "-f", "lavfi", "-i",
+         QStringLiteral("testsrc=size=17x9:rate=%1:duration=%2").arg(rate).arg(seconds), "-y",
+         gif},
+        &code);
+    QCOMPARE(code, 0);
+    const MediaPoster poster = AppController::readGifPoster(gif);
+    QCOMPARE(poster.size, QSize(17, 9));
+    QVERIFY(!poster.image.isNull());
+    QVERIFY2(qAbs(poster.durationMs - seconds * 1000) <= 100,
+             qPrintable(QString::number(poster.durationMs)));
+  }
+
   void failedGrabDropsTheRequestsOfThatCapture()
   {
     auto controller = makeController();

@@ -3,6 +3,7 @@
 #include "history/historymodel.h"
 #include "history/historytexts.h"
 #include "historytestutil.h"
+#include "testkit/testkit.h"
 
 #include <QtTest>
 
@@ -127,6 +128,47 @@ class TestHistoryModel : public QObject {
     edited.editedAt = QDateTime::currentMSecsSinceEpoch() + 1000;
     model.setRecords({edited, missing});
     QCOMPARE(model.cachedThumbnailCount(), 1);
+  }
+
+  void mediaWithoutStoredPosterGetsAFrameOfItself_data()
+  {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("video") << "video"
+                           << "clip.mp4";
+    QTest::newRow("gif") << "gif"
+                         << "clip.gif";
+  }
+
+  // A recording whose poster could not be made when it was added still shows a frame of itself.
+  void mediaWithoutStoredPosterGetsAFrameOfItself()
+  {
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+    DRAVIK_REQUIRE_PROGRAM("ffmpeg");
+    QTemporaryDir dir;
+    const QString media = dir.filePath(file);
+    int code = -1;
+    dravik::testkit::runProgram(
+        "ffmpeg",
+        {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=731x501:rate=10:duration=1", "-pix_fmt",
+         kind == "gif" ? "rgb8" : "yuv444p", "-y", media},
+        &code);
+    QCOMPARE(code, 0);
+    dravik::CaptureHistory history(dir.filePath("history"));
+    HistoryRecord r;
+    r.kind = kind;
+    r.mediaPath = media;
+    const HistoryRecord added = history.addMedia(r, QImage());
+    QVERIFY(added.id != 0);
+    HistoryModel model(dir.filePath("history"));
+    model.setRecords({added});
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QVERIFY(model.thumbnail(added).isNull());
+    QTRY_COMPARE(changed.size(), 1);
+    QVERIFY(model.thumbnail(added).width() > 1);
+    // Made once: the next window reads it back from the library.
+    QVERIFY(!history.loadThumbnail(added).isNull());
   }
 
   void thumbnailCacheBound()

@@ -107,6 +107,35 @@ class TestHistoryQuery : public QObject {
     QTEST(matchesHistoryQuery(parseHistoryQuery(text), sample()), "matches");
   }
 
+  void cloudScopesFollowTheFile_data()
+  {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<bool>("inCloud");
+    QTest::newRow("live link") << QString() << QString() << true;
+    QTest::newRow("revoked link keeps its file") << "revoked" << QString() << true;
+    QTest::newRow("link under review") << QString() << "review" << true;
+    QTest::newRow("deleted from the cloud") << "deleted" << QString() << false;
+    QTest::newRow("removed by the service") << QString("revoked") << QString("removed") << false;
+  }
+
+  void cloudScopesFollowTheFile()
+  {
+    QFETCH(QString, state);
+    QFETCH(QString, block);
+    QFETCH(bool, inCloud);
+    HistoryRecord r = sample();
+    dravik::HistoryUpload u;
+    u.objectId = QStringLiteral("obj-1");
+    u.state = state;
+    u.block = block;
+    r.uploads << u;
+    r.syncPrimaryUpload();
+    QCOMPARE(historyRecordInCloud(r), inCloud);
+    QCOMPARE(matchesHistoryQuery(parseHistoryQuery(QStringLiteral("is:uploaded")), r), inCloud);
+    QCOMPARE(matchesHistoryQuery(parseHistoryQuery(QStringLiteral("is:local")), r), !inCloud);
+  }
+
   void mediaFileNameIsSearched()
   {
     HistoryRecord r;

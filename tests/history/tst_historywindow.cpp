@@ -338,6 +338,49 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(w.viewerImage.size(), QSize(int(last.rect.width()), 30));
   }
 
+  void corruptImageIsSaidForEveryActionThatNeedsIt_data()
+  {
+    QTest::addColumn<QString>("button");
+    for (const char* name :
+         {"historyCopy", "historyPin", "historyEdit", "historySave", "historyShare"})
+      QTest::newRow(name) << QString::fromLatin1(name);
+  }
+
+  void corruptImageIsSaidForEveryActionThatNeedsIt()
+  {
+    QFETCH(QString, button);
+    const QList<HistoryRecord> added = addImages(2);
+    const HistoryRecord broken = added.at(0);
+    {
+      QFile file(CaptureHistory(lib()).imagePath(broken));
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write("\x89PNG\r\n\x1a\n-broken");
+    }
+    HistoryWindow w(lib(), lightTheme());
+    w.show();
+    QSignalSpy copies(&w, &HistoryWindow::copyRequested);
+    QSignalSpy pins(&w, &HistoryWindow::pinRequested);
+    QSignalSpy edits(&w, &HistoryWindow::editRequested);
+    QSignalSpy saves(&w, &HistoryWindow::saveRequested);
+    QSignalSpy shares(&w, &HistoryWindow::shareRequested);
+    w.openViewer(broken.id);
+    auto* preview = w.findChild<ZoomView*>(QStringLiteral("historyPreview"));
+    QTRY_VERIFY(w.unreadableId == broken.id);
+    QVERIFY(!preview->hasImage());
+    QVERIFY(!preview->placeholderText().isEmpty());
+    auto* action = w.findChild<QAbstractButton*>(button);
+    QVERIFY(action);
+    action->click();
+    QTRY_VERIFY(dialogs::activeCard(&w));
+    QCOMPARE(copies.size() + pins.size() + edits.size() + saves.size() + shares.size(), 0);
+
+    // A readable neighbour goes through as before.
+    w.openViewer(added.at(1).id);
+    QTRY_VERIFY(!w.viewerImage.isNull());
+    w.findChild<QAbstractButton*>(QStringLiteral("historyCopy"))->click();
+    QCOMPARE(copies.size(), 1);
+  }
+
   void missingModelsLeaveTheRecordUnindexed()
   {
     ocr::OcrService::instance().setModelDirFinder([] { return QString(); });

@@ -246,6 +246,7 @@ class TestStepEditor : public QObject {
   {
     const QString dir = makeGuide(m_root.path(), "autosave", 2);
     auto e = newEditor(dir);
+    QSignalSpy saved(e.get(), &StepEditorWindow::documentSaved);
     e->setStepText(0, "改过的标题", "说明");
     e->setStepHidden(e->document().steps.at(1).id, true);
     QCOMPARE(readGuide(dir).steps.at(0).title, QStringLiteral("步骤 1"));
@@ -253,6 +254,10 @@ class TestStepEditor : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(readGuide(dir).steps.at(0).title, QStringLiteral("改过的标题"), 3000);
     QVERIFY(readGuide(dir).steps.at(1).hidden);
     QVERIFY(!e->isSavePending());
+    // Once per write, so that the history learns the guide's new title and count while it is
+    // still open.
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved.at(0).at(0).toString(), dir);
 
     // Reopening the same guide keeps the edits and starts a fresh history.
     QSignalSpy closed(e.get(), &StepEditorWindow::documentClosed);
