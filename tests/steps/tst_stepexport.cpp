@@ -195,6 +195,38 @@ class TestStepExport : public QObject {
              QStringLiteral("# T\n\n共 1 步\n\n"));
   }
 
+  // The raw file is read as often as the rendered one: a title shows as typed in both, with a
+  // backslash only where Markdown would otherwise take the text for a tag, reference or mark.
+  void markdownTitleReadsAsTyped_data()
+  {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("ampersand and tag") << "Tips & tricks <special>" << "Tips & tricks \\<special>";
+    QTest::newRow("reference") << "Write &amp; or &#38;" << "Write \\&amp; or \\&#38;";
+    QTest::newRow("comparison") << "a > b && c" << "a > b && c";
+    QTest::newRow("leading quote") << "> quoted" << "\\> quoted";
+    QTest::newRow("marks") << "a_b *c*" << "a\\_b \\*c\\*";
+    QTest::newRow("autolink") << "<https://example.com>" << "\\<https://example.com>";
+  }
+
+  void markdownTitleReadsAsTyped()
+  {
+    QFETCH(QString, title);
+    QFETCH(QString, heading);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.md");
+    QVERIFY(StepDocExporter::exportMarkdown(path, title, {}, nullptr));
+    const QString md = QString::fromUtf8(readAll(path));
+    QCOMPARE(md.section(QLatin1Char('\n'), 0, 0), "# " + heading);
+
+    requireTool("pandoc");
+    int code = -1;
+    const QString plain =
+        QString::fromUtf8(runProgram("pandoc", {"-f", "gfm", "-t", "plain", path}, &code));
+    QCOMPARE(code, 0);
+    QCOMPARE(plain.section(QLatin1Char('\n'), 0, 0), title);
+  }
+
   void failedExportKeepsTheOldFile()
   {
     QTemporaryDir dir;
