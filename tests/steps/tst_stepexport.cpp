@@ -468,6 +468,8 @@ class TestStepExport : public QObject {
     const QString py = QStringLiteral(
         "import sys,docx\nd=docx.Document(sys.argv[1])\n"
         "print('\\n'.join(p.style.name+'|'+p.text for p in d.paragraphs))\n"
+        "print('\\n'.join('keep|'+p.text for p in d.paragraphs if p.paragraph_format"
+        ".keep_with_next))\n"
         "print('shapes', ' '.join('%d,%d'%(s.width,s.height) for s in d.inline_shapes))\n"
         "s=d.sections[0]\nprint('page', s.page_width, s.page_height)\n");
     int code = -1;
@@ -478,6 +480,9 @@ class TestStepExport : public QObject {
     QVERIFY(info.contains("Subtitle|A short tour"));
     QVERIFY(info.contains("heading 1|1.  点击「保存」按钮", Qt::CaseInsensitive));
     QVERIFY(info.contains("heading 2|1.1.  Choose the folder", Qt::CaseInsensitive));
+    // A callout's title stays on the page of its note; a title alone needs no such tie.
+    QVERIFY(info.contains("keep|Careful\n"));
+    QVERIFY(!info.contains("keep|警告"));
     QVERIFY(info.contains("page 7560310 10692130"));
     QVERIFY(info.contains("shapes 2286000,762000 6120130,3442573"));
 
