@@ -286,7 +286,8 @@ void AppController::rebuildGuideMenus()
         m_stepRangeMenu->addAction(tr("只记录某个应用："))->setEnabled(false);
       }
       seen.append(w.pid);
-      QAction* action = m_stepRangeMenu->addAction(w.app);
+      QAction* action = m_stepRangeMenu->addAction(
+          QString(w.app).replace(QLatin1Char('&'), QStringLiteral("&&")));
       const QImage icon = m_elementDetector->appIcon(w.pid, 32);
       if (!icon.isNull()) action->setIcon(QIcon(QPixmap::fromImage(icon)));
       StepRecordController::Options options;
@@ -305,8 +306,10 @@ void AppController::rebuildGuideMenus()
       steps::StepDoc doc;
       if (!steps::loadGuide(dir, &doc)) continue;
       const QString title = doc.title.isEmpty() ? QFileInfo(dir).fileName() : doc.title;
+      // A "&" in a user's title would otherwise mark a mnemonic and vanish from the menu.
       QAction* action = m_recentGuidesMenu->addAction(
-          tr("%1（%n 步）", nullptr, int(doc.steps.size())).arg(title));
+          tr("%1（%n 步）", nullptr, int(doc.steps.size()))
+              .arg(QString(title).replace(QLatin1Char('&'), QStringLiteral("&&"))));
       connect(action, &QAction::triggered, this, [this, dir] { openStepDocument(dir); });
     }
   }

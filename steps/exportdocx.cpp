@@ -234,12 +234,14 @@ bool StepDocExporter::writeDocx(const QString& path, const QString& title, const
                                 "w:fill=\"%2\"/><w:spacing w:before=\"80\" w:after=\"0\"/>"
                                 "<w:ind w:left=\"200\" w:right=\"120\"/>")
                                 .arg(hexColor(calloutAccent), hexColor(background));
+        // The title travels with its note: a page break between them leaves a bare caption.
+        const bool note = hasDescription(item);
         doc.addParagraph(
-            {}, box,
+            {}, note ? QStringLiteral("<w:keepNext/>") + box : box,
             docxRuns(calloutTitle(item), QStringLiteral("<w:rPr><w:b/><w:color w:val=\"%1\"/>"
                                                         "<w:sz w:val=\"20\"/></w:rPr>")
                                              .arg(hexColor(calloutAccent))));
-        if (hasDescription(item)) {
+        if (note) {
           for (const richtext::Paragraph& p : richtext::toParagraphs(bodyHtml(item)))
             doc.addParagraph({}, box, docxParagraphRuns(p, kDark, accent));
         }

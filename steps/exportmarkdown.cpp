@@ -2,20 +2,24 @@
 #include "steps/richtext.h"
 #include "steps/stepdocexporter.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace dravik::steps {
 
 namespace {
 
-// A title must stay text: Markdown marks are escaped, HTML is written as entities, and a line
-// break, which would end the heading and start a block of its own, becomes a blank.
+// A title must stay text: Markdown marks are escaped, and a line break, which would end the
+// heading and start a block of its own, becomes a blank. The file is read as plain text as often
+// as it is rendered, so only what would start an HTML tag, an autolink or a character reference is
+// escaped, by a backslash, and "&" and ">" stay as typed (but for a ">" that would open a quote).
 QString markdownLine(const QString& text)
 {
+  static const QRegularExpression reference(QStringLiteral("&(?=#?[0-9A-Za-z]+;)"));
   QString out = richtext::escapeMarkdown(text);
-  out.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-  out.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-  out.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+  out.replace(QLatin1Char('<'), QStringLiteral("\\<"));
+  out.replace(reference, QStringLiteral("\\&"));
+  if (out.startsWith(QLatin1Char('>'))) out.prepend(QLatin1Char('\\'));
   out.replace(QLatin1Char('\r'), QLatin1Char(' '));
   out.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return out;

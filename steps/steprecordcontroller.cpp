@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -142,7 +143,6 @@ bool StepRecordController::begin(const Options& options, QString* error)
   QList<QWindow*> ownWindows;
   if (m_bar) {
     m_bar->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_bar->show();
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (screen) {
@@ -169,9 +169,13 @@ bool StepRecordController::begin(const Options& options, QString* error)
   QString why;
   // The frame source may hand over its first pictures from inside start(); they are the only
   // ones until the screen changes, so they are kept although recording has not begun yet.
+  // The bar shows only after the first pictures: they hold what lies under it, which later
+  // frames take in its place where the platform cannot leave a window out of a grab.
+  m_backdrops.clear();
   m_starting = true;
   const bool framesStarted = m_frameSource->start(200, &why);
   m_starting = false;
+  if (framesStarted && m_bar) m_bar->show();
   if (!framesStarted) {
     m_frames.clear();
     removeBarAndMarker();
@@ -312,7 +316,7 @@ void StepRecordController::onFrame(const platform::DisplayInfo& display, const Q
   frame.displayIndex = display.id;
   frame.displayGeometry = display.geometry;
   frame.pixelRatio = display.devicePixelRatio > 0 ? display.devicePixelRatio : 1.0;
-  frame.image = image;
+  frame.image = withoutBar(display, image);
   frame.time = hostMs;
   frame.windows = m_windows;
   m_frames.add(std::move(frame));
@@ -323,6 +327,31 @@ void StepRecordController::onFrame(const platform::DisplayInfo& display, const Q
     if (now - e.decision.time > 3000) continue;
     if (!captureStep(e)) m_queued.append(e);
   }
+}
+
+QImage StepRecordController::withoutBar(const platform::DisplayInfo& display, const QImage& image)
+{
+  QImage& backdrop = m_backdrops[display.id];
+  const QRect bar = m_bar && m_bar->isVisible() ? m_bar->frameGeometry() : QRect();
+  const QRect covered = bar.intersected(display.geometry);
+  if (covered.isEmpty() || backdrop.size() != image.size()) {
+    backdrop = image;
+    return image;
+  }
+  // What the bar hides is taken from the last picture of that spot; the rest is this frame.
+  const double p = display.devicePixelRatio > 0 ? display.devicePixelRatio : 1.0;
+  const QRect pixels = QRectF((covered.left() - display.geometry.left()) * p,
+                              (covered.top() - display.geometry.top()) * p, covered.width() * p,
+                              covered.height() * p)
+                           .toAlignedRect()
+                           .intersected(image.rect());
+  QImage patched = image.convertToFormat(backdrop.format());
+  QPainter painter(&patched);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(pixels.topLeft(), backdrop, pixels);
+  painter.end();
+  backdrop = patched;
+  return patched;
 }
 
 bool StepRecordController::captureStep(const StepEvent& event)
@@ -503,6 +532,7 @@ void StepRecordController::stopInputHooks()
   if (m_marker) m_marker->hide();
   if (m_monitor && m_monitor->isRunning()) m_monitor->stop();
   if (m_frameSource && m_frameSource->isRunning()) m_frameSource->stop();
+  m_backdrops.clear();
 }
 
 void StepRecordController::togglePause()

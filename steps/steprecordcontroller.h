@@ -93,6 +93,8 @@ class StepRecordController : public QObject {
   void onInputEvent(const platform::InputEventRecord& event);
   void onKeyPress(const platform::InputEventRecord& event);
   void onFrame(const platform::DisplayInfo& display, const QImage& image, double hostMs);
+  // The frame with the recorder's bar replaced by what was last seen beneath it.
+  QImage withoutBar(const platform::DisplayInfo& display, const QImage& image);
   void refreshWindows();
   bool captureStep(const StepEvent& event);
   void markDoubleClick();
@@ -134,6 +136,7 @@ class StepRecordController : public QObject {
   double m_startMs = 0;
   int m_imageCounter = 0;
   QHash<qint64, QString> m_frameImages;
+  QHash<int, QImage> m_backdrops;
   qint64 m_probeCounter = 0;
   qint64 m_pressProbe = 0;
   QHash<qint64, platform::ElementDescription> m_probeResults;

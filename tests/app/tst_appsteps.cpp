@@ -246,6 +246,29 @@ class TstAppSteps : public QObject {
     QCOMPARE(controller->stepRecordSession()->document().scope, int(steps::ScopeRegion));
   }
 
+  // A user's "&" shows as itself in the recent guides, not as a mnemonic that swallows it.
+  void recentGuidesShowAnAmpersandAsTyped()
+  {
+    const QString guide =
+        steps::newSessionDir(m_dir.filePath("steps"), QDateTime::currentDateTime());
+    steps::StepDoc doc;
+    doc.title = QStringLiteral("A & B");
+    doc.steps = {steps::StepItem()};
+    QVERIFY(steps::saveGuide(doc, guide));
+    auto controller = makeController(true);
+    controller->start();
+    QMenu* tray = controller->trayMenu();
+    emit tray->aboutToShow();
+    QAction* recent = findAction(tray, QStringLiteral("最近的指南"));
+    QVERIFY(recent && recent->menu());
+    emit recent->menu()->aboutToShow();
+    QCOMPARE(recent->menu()->actions().size(), 1);
+    QAction* action = recent->menu()->actions().constFirst();
+    QVERIFY2(action->text().startsWith(QStringLiteral("A && B")), qPrintable(action->text()));
+    QVERIFY2(action->iconText().startsWith(QStringLiteral("A & B")),
+             qPrintable(action->iconText()));
+  }
+
   void startUpScanAddsGuidesAndRecordings()
   {
     const QString guide =

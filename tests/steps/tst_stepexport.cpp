@@ -195,6 +195,38 @@ class TestStepExport : public QObject {
              QStringLiteral("# T\n\n共 1 步\n\n"));
   }
 
+  // The raw file is read as often as the rendered one: a title shows as typed in both, with a
+  // backslash only where Markdown would otherwise take the text for a tag, reference or mark.
+  void markdownTitleReadsAsTyped_data()
+  {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("ampersand and tag") << "Tips & tricks <special>" << "Tips & tricks \\<special>";
+    QTest::newRow("reference") << "Write &amp; or &#38;" << "Write \\&amp; or \\&#38;";
+    QTest::newRow("comparison") << "a > b && c" << "a > b && c";
+    QTest::newRow("leading quote") << "> quoted" << "\\> quoted";
+    QTest::newRow("marks") << "a_b *c*" << "a\\_b \\*c\\*";
+    QTest::newRow("autolink") << "<https://example.com>" << "\\<https://example.com>";
+  }
+
+  void markdownTitleReadsAsTyped()
+  {
+    QFETCH(QString, title);
+    QFETCH(QString, heading);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.md");
+    QVERIFY(StepDocExporter::exportMarkdown(path, title, {}, nullptr));
+    const QString md = QString::fromUtf8(readAll(path));
+    QCOMPARE(md.section(QLatin1Char('\n'), 0, 0), "# " + heading);
+
+    requireTool("pandoc");
+    int code = -1;
+    const QString plain =
+        QString::fromUtf8(runProgram("pandoc", {"-f", "gfm", "-t", "plain", path}, &code));
+    QCOMPARE(code, 0);
+    QCOMPARE(plain.section(QLatin1Char('\n'), 0, 0), title);
+  }
+
   void failedExportKeepsTheOldFile()
   {
     QTemporaryDir dir;
@@ -436,6 +468,8 @@ class TestStepExport : public QObject {
     const QString py = QStringLiteral(
         "import sys,docx\nd=docx.Document(sys.argv[1])\n"
         "print('\\n'.join(p.style.name+'|'+p.text for p in d.paragraphs))\n"
+        "print('\\n'.join('keep|'+p.text for p in d.paragraphs if p.paragraph_format"
+        ".keep_with_next))\n"
         "print('shapes', ' '.join('%d,%d'%(s.width,s.height) for s in d.inline_shapes))\n"
         "s=d.sections[0]\nprint('page', s.page_width, s.page_height)\n");
     int code = -1;
@@ -446,6 +480,9 @@ class TestStepExport : public QObject {
     QVERIFY(info.contains("Subtitle|A short tour"));
     QVERIFY(info.contains("heading 1|1.  点击「保存」按钮", Qt::CaseInsensitive));
     QVERIFY(info.contains("heading 2|1.1.  Choose the folder", Qt::CaseInsensitive));
+    // A callout's title stays on the page of its note; a title alone needs no such tie.
+    QVERIFY(info.contains("keep|Careful\n"));
+    QVERIFY(!info.contains("keep|警告"));
     QVERIFY(info.contains("page 7560310 10692130"));
     QVERIFY(info.contains("shapes 2286000,762000 6120130,3442573"));
 

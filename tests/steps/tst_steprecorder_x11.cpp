@@ -14,8 +14,10 @@
 #include "ui/kit/windowchrome.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,7 +31,7 @@ namespace {
 // Records a guide of a single click at `at` on the live display into `doc` (its folder into
 // `sessionDir`); a step that goes wrong fails the calling test.
 void recordOneClick(platform::IElementDetector* detector, const QString& rootDir, const QPoint& at,
-                    steps::StepDoc* doc, QString* sessionDir)
+                    steps::StepDoc* doc, QString* sessionDir, int settleMs = 0)
 {
   std::unique_ptr<platform::IFrameSource> frames = platform::createFrameSource();
   QSignalSpy frameSpy(frames.get(), &platform::IFrameSource::frame);
@@ -39,6 +41,7 @@ void recordOneClick(platform::IElementDetector* detector, const QString& rootDir
   QSignalSpy finished(&recorder, &StepRecordController::finished);
   // A press finds the program under it in the newest frame: wait for the first ones.
   QTRY_VERIFY_WITH_TIMEOUT(frameSpy.count() >= 2, 10000);
+  if (settleMs > 0) QTest::qWait(settleMs);
   testsupport::movePointer(at.x(), at.y());
   QTest::qWait(100);
   testsupport::clickButton(1);
@@ -97,6 +100,35 @@ class TestStepRecorderX11 : public QObject {
   // A guide may show this program itself: its own named button gives the title, and the
   // program is named as it names itself. Its windows are frameless with a drawn border over
   // the whole window that must not stand in for the button.
+  // The recorder's own bar floats over the screen while recording but is no part of any step
+  // picture: what lies beneath it (here the bare test display, one colour) shows instead.
+  void barStaysOutOfStepPictures()
+  {
+    DRAVIK_REQUIRE_X11();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    // The bar opens on the display under the pointer.
+    const QPoint at = screen->geometry().topLeft() + QPoint(60, 60);
+    testsupport::movePointer(at.x(), at.y());
+    testsupport::flushInput();
+    QTRY_VERIFY(QGuiApplication::screenAt(QCursor::pos()) == screen);
+    QTemporaryDir root;
+    steps::StepDoc doc;
+    QString sessionDir;
+    // Time for the bar to show and reach a frame.
+    recordOneClick(nullptr, root.path(), at, &doc, &sessionDir, 1500);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(doc.steps.size(), 1);
+    const QImage picture(QDir(sessionDir).filePath(doc.steps[0].image));
+    QVERIFY(!picture.isNull());
+    const QRgb ground = picture.pixel(0, 0);
+    int other = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (picture.pixel(x, y) != ground) ++other;
+    QCOMPARE(other, 0);
+  }
+
   void clickOnOwnNamedButton_data()
   {
     QTest::addColumn<bool>("framed");
