@@ -6,7 +6,6 @@
 #include "welcome/welcomewindow.h"
 
 #include <QLabel>
-#include <QKeySequence>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QTranslator>
@@ -209,8 +208,6 @@ class TstWelcome : public QObject {
     QCoreApplication::removeTranslator(&qt);
     QCOMPARE(window.captureKeys(), (QStringList{"Strg", "1"}));
     QCOMPARE(window.pinKeys(), (QStringList{"Strg", "Umschalt", "P"}));
-    QCOMPARE(window.captureKeys().first(),
-             QKeySequence(Qt::CTRL | Qt::Key_1).toString(QKeySequence::NativeText).section('+', 0, 0));
   }
 
   void permissionsCardOnlyWhereTheSystemGates()

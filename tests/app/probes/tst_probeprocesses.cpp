@@ -158,13 +158,15 @@ class TstProbeProcesses : public QObject {
     const Run r = user.run({"--render-edit-preview", "edit", "dark"});
     QCOMPARE(r.code, 0);
     const QStringList lines = r.lines();
-    const QStringList stages{"edit-1-annotate", "edit-2-crop", "edit-3-background",
-                             "edit-4-stitch",   "edit-6-collapsed", "edit-0-home"};
+    const QStringList stages{"edit-1-annotate", "edit-2-crop",      "edit-3-background",
+                             "edit-3b-background-pictures", "edit-4-stitch",
+                             "edit-6-collapsed", "edit-0-home"};
     QCOMPARE(lines.size(), stages.size() + 1);
     for (int i = 0; i < stages.size(); ++i) {
       QCOMPARE(lines.at(i), QStringLiteral("saved=edit/%1.png").arg(stages.at(i)));
       const QString size = probetest::identifySize(user.work() + "/edit/" + stages.at(i) + ".png");
-      QCOMPARE(size, QLatin1String(i == 5 ? "820x640" : "1180x760"));
+      QCOMPARE(size, QLatin1String(stages.at(i) == QLatin1String("edit-0-home") ? "820x640"
+                                                                                 : "1180x760"));
     }
     // The flattened export carries the generated background around the picture.
     const QRegularExpressionMatch m =
