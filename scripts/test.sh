@@ -38,10 +38,8 @@ fi
 "$root/scripts/build.sh"
 
 # Tests on a real X server drive input, audio and timing; they run after the others, each on a
-# display of its own, two at a time (half the cores on larger machines), so that the machine
-# stays responsive for them.
-x11jobs=$(( $(nproc) / 2 ))
-[ "$x11jobs" -ge 2 ] || x11jobs=2
+# display of its own, two at a time, so that the machine stays responsive for them.
+x11jobs=2
 exec "$root/scripts/test-env.sh" bash -c '
   rc=0
   ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 600 -LE x11 || rc=$?
