@@ -110,6 +110,30 @@ class ClipboardKeeper {
   QMetaObject::Connection m_connection;
 };
 
+// The synthetic desktop with a 480-row view of a 2000-row page at `at`, scrolled by a number
+// of rows: the screens a scrolling capture sees.
+class ScrolledScreens {
+ public:
+  explicit ScrolledScreens(QPoint at) : m_at(at)
+  {
+    testing::PageOptions page;
+    page.height = 2000;
+    m_page = testing::makePage(page);
+  }
+  QImage screen(int scrollY, int index) const
+  {
+    QImage screen = syntheticScreen();
+    QPainter p(&screen);
+    p.drawImage(m_at, testing::makeFrame(m_page, testing::FrameLayout(), scrollY, index));
+    return screen;
+  }
+  const QImage& page() const { return m_page; }
+
+ private:
+  QPoint m_at;
+  QImage m_page;
+};
+
 void saveShot(QWidget* w, const QString& name)
 {
   const QString dir = qEnvironmentVariable("DRAVIK_OVERLAY_SHOTS");
@@ -1311,16 +1335,9 @@ class TstCaptureOverlay : public QObject {
   void scrollingCaptureOutputsTheStitchedPage()
   {
     // A screen showing 480 rows of a tall page at (100, 100); the user scrolls by 200 rows.
-    testing::PageOptions page;
-    page.height = 2000;
-    const QImage tall = testing::makePage(page);
-    testing::FrameLayout layout;
-    auto screenAt = [&](int scrollY, int index) {
-      QImage screen = syntheticScreen();
-      QPainter p(&screen);
-      p.drawImage(QPoint(100, 100), testing::makeFrame(tall, layout, scrollY, index));
-      return screen;
-    };
+    const ScrolledScreens screens(QPoint(100, 100));
+    const QImage& tall = screens.page();
+    auto screenAt = [&](int scrollY, int index) { return screens.screen(scrollY, index); };
     platform::CapturedDisplay d = display();
     d.image = screenAt(0, 0);
     CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
@@ -1439,16 +1456,8 @@ class TstCaptureOverlay : public QObject {
   void scrollingCaptureHintAndVeil()
   {
     QFETCH(bool, composited);
-    testing::PageOptions page;
-    page.height = 2000;
-    const QImage tall = testing::makePage(page);
-    testing::FrameLayout layout;
-    auto screenAt = [&](int scrollY, int index) {
-      QImage screen = syntheticScreen();
-      QPainter p(&screen);
-      p.drawImage(QPoint(100, 140), testing::makeFrame(tall, layout, scrollY, index));
-      return screen;
-    };
+    const ScrolledScreens screens(QPoint(100, 140));
+    auto screenAt = [&](int scrollY, int index) { return screens.screen(scrollY, index); };
     platform::CapturedDisplay d = display();
     d.image = screenAt(0, 0);
     CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
