@@ -31,6 +31,7 @@
 #include "toolbars/colorlibrary.h"
 #include "settings/settingswindow.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/filedialogtheme.h"
 #include "ui/kit/hotkeyedit.h"
 #include "welcome/welcomewindow.h"
 
@@ -53,6 +54,8 @@
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTimer>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcApp, "dravik.app")
 
@@ -105,11 +108,42 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
     m_hotkeys->setParent(this);
     connect(m_hotkeys.get(), &platform::IGlobalHotkey::activated, this,
             &AppController::dispatchHotkey);
+    // A combination another program held works now, or one that worked was lost: every place
+    // that shows it follows.
+    connect(
+        m_hotkeys.get(), &platform::IGlobalHotkey::registrationChanged, this,
+        [this](int id, const QString& error) {
+          const QList<HotkeyAction>& actions = hotkeyActions();
+          const auto action = std::find_if(actions.cbegin(), actions.cend(),
+                                           [id](const HotkeyAction& a) { return a.id == id; });
+          if (action == actions.cend()) return;  // the stop-recording key: the recording's
+          const QString name = QString::fromLatin1(action->name);
+          if (m_hotkeyErrors.value(name) == error) return;
+          if (error.isEmpty()) {
+            m_hotkeyErrors.remove(name);
+            qCInfo(lcApp).noquote() << "热键恢复可用：" << action->name;
+          } else {
+            m_hotkeyErrors.insert(name, error);
+            // Lost after it worked (another program took it while our grabs were
+            // released): told as a refused registration is.
+            const QString display =
+                QCoreApplication::translate("dravik::AppController", action->displayName);
+            showTrayNotice(
+                QCoreApplication::translate("dravik::AppController", "Dravik 快捷键注册失败"),
+                QCoreApplication::translate("dravik::AppController", "%1：%2").arg(display, error),
+                true, 5000);
+          }
+          if (m_settingsWindow) m_settingsWindow->setHotkeyErrors(m_hotkeyErrors);
+          if (m_welcomeWindow) m_welcomeWindow->setHotkeyErrors(m_hotkeyErrors);
+          retranslateTray();
+        });
   }
   createPinManager();
   createOnlineServices(services);
   // Dialog cards without a parent window are raised through the platform's window controller.
   ui::dialogs::setServices(m_windowController.get(), nullptr);
+  // Qt's file dialogs are drawn in the configured theme, asked when each opens.
+  ui::dialogs::setFileDialogTheme([this] { return theme(); });
   const SettingsConfig config = settings();
   applyRecordSettings(config);
   setInvertWheel(config.wheelZoomReversed);
@@ -150,6 +184,7 @@ AppController::~AppController()
   // Cards still floating must not outlive the services they were given.
   ui::dialogs::closeFloating();
   ui::dialogs::setServices(nullptr, nullptr);
+  ui::dialogs::setFileDialogTheme({});
   if (m_elementProbe && !m_elementProbe->shutDown()) {
     // A query outlived the shutdown wait and still uses the detector: leave it to the
     // process's end rather than free it under that query.

@@ -2,8 +2,9 @@
 
 #include "app/hotkeyplan.h"
 #include "core/settingsstore.h"
-#include "settings/settingswindow.h"
 #include "platform/iglobalhotkey.h"
+#include "settings/settingswindow.h"
+#include "welcome/welcomewindow.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -47,6 +48,7 @@ void AppController::registerHotkeys(bool announce)
     }
   }
   if (m_settingsWindow) m_settingsWindow->setHotkeyErrors(m_hotkeyErrors);
+  if (m_welcomeWindow) m_welcomeWindow->setHotkeyErrors(m_hotkeyErrors);
   if (announce && !failures.isEmpty()) {
     showTrayNotice(QCoreApplication::translate("dravik::AppController", "Dravik 快捷键注册失败"),
                    failures.join(QLatin1Char('\n')), true, 5000);

@@ -1,11 +1,13 @@
 #include "app/appcontroller.h"
 
 #include "annotation/tooltype.h"
+#include "app/hotkeyplan.h"
 #include "core/settingsstore.h"
 #include "pin/pinmanager.h"
 #include "platform/iupdater.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/themepalette.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,8 +20,10 @@ namespace dravik {
 
 QIcon AppController::trayMenuIcon(const QString& key) const
 {
-  // Qt 6.4 has no colour-scheme query; the kit reads the desktop's preference instead.
-  const QColor color = ui::systemPrefersDark() ? QColor(236, 236, 236) : QColor(43, 43, 43);
+  // Drawn for the menu's own theme, the configured one (Qt 6.4 has no colour-scheme query; the
+  // kit reads the desktop's preference when the setting follows it).
+  const bool dark = ui::themeFromSetting(settings().theme).dark;
+  const QColor color = dark ? QColor(236, 236, 236) : QColor(43, 43, 43);
   constexpr int kSize = 18;
   if (key == QLatin1String("long")) return ui::toolIcon(ToolLongScreenshot, color, kSize);
   if (key == QLatin1String("ocr")) return ui::toolIcon(ToolOcr, color, kSize);
@@ -40,12 +44,14 @@ QIcon AppController::trayMenuIcon(const QString& key) const
 void AppController::createTray()
 {
   m_trayMenu = new QMenu;
+  m_trayMenu->setToolTipsVisible(true);
   auto add = [this](void (AppController::*slot)()) {
     QAction* action = m_trayMenu->addAction(QString());
     connect(action, &QAction::triggered, this, slot);
     return action;
   };
   m_captureAction = add(&AppController::startCapture);
+  m_captureAction->setObjectName(QStringLiteral("trayCapture"));
   m_longCaptureAction = add(&AppController::startLongCapture);
   m_ocrAction = add(&AppController::startOcrCapture);
   m_recordAction = add(&AppController::toggleRecording);
@@ -53,6 +59,7 @@ void AppController::createTray()
   m_stepRangeMenu = m_trayMenu->addMenu(QString());
   m_trayMenu->addSeparator();
   m_pinClipboardAction = add(&AppController::pinClipboard);
+  m_pinClipboardAction->setObjectName(QStringLiteral("trayPinClipboard"));
   m_closePinsAction = m_trayMenu->addAction(QString());
   connect(m_closePinsAction, &QAction::triggered, this, [this] { m_pins->closeAll(); });
   m_pinClickThroughAction = m_trayMenu->addAction(QString());
@@ -97,16 +104,41 @@ void AppController::retranslateTray()
 {
   if (!m_captureAction) return;
   const SettingsConfig config = settings();
-  auto setEntry = [this](QAction* action, const QString& text, const HotkeySetting* hotkey,
-                         const char* icon = nullptr) {
-    action->setText(text);
-    if (icon) action->setIcon(trayMenuIcon(QString::fromLatin1(icon)));
-    if (hotkey) {
-      action->setShortcut(hotkey->enabled && hotkey->combo.isValid()
-                              ? hotkey->combo.toKeySequence()
-                              : QKeySequence());
-      action->setShortcutVisibleInContextMenu(true);
+  // The menu is Qt's own and follows no window: it takes the configured theme each time it
+  // opens, its icons drawn to match.
+  const bool dark = ui::themeFromSetting(config.theme).dark;
+  const QPalette palette = ui::themePalette(dark ? ui::darkTheme() : ui::lightTheme());
+  for (QMenu* menu : {m_trayMenu, m_stepRangeMenu, m_recentGuidesMenu})
+    if (menu) menu->setPalette(palette);
+  // The error of the global hotkey stored in `hotkey`, empty while it works.
+  const auto hotkeyError = [this, &config](const HotkeySetting* hotkey) {
+    for (const HotkeyAction& a : hotkeyActions()) {
+      if (&(config.*(a.entry)) == hotkey) return m_hotkeyErrors.value(QString::fromLatin1(a.name));
     }
+    return QString();
+  };
+  auto setEntry = [this, &hotkeyError](QAction* action, const QString& text,
+                                       const HotkeySetting* hotkey, const char* icon = nullptr) {
+    action->setText(text);
+    action->setToolTip(QString());
+    if (icon) action->setIcon(trayMenuIcon(QString::fromLatin1(icon)));
+    if (!hotkey) return;
+    const bool shown = hotkey->enabled && hotkey->combo.isValid();
+    const QString error = shown ? hotkeyError(hotkey) : QString();
+    action->setShortcutVisibleInContextMenu(true);
+    if (error.isEmpty()) {
+      action->setShortcut(shown ? hotkey->combo.toKeySequence() : QKeySequence());
+      return;
+    }
+    // A combination that does not work is not offered as the entry's shortcut: the shortcut
+    // column (the text after the tab) says so, the tool tip why and what to do.
+    action->setShortcut(QKeySequence());
+    action->setText(
+        text + QLatin1Char('\t') +
+        tr("%1 不可用").arg(hotkey->combo.toKeySequence().toString(QKeySequence::NativeText)));
+    action->setToolTip(
+        tr("%1\n在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。")
+            .arg(error));
   };
   setEntry(m_captureAction, tr("截图"), &config.captureHotkey, "capture");
   setEntry(m_longCaptureAction, tr("长截图"), &config.longCaptureHotkey, "long");

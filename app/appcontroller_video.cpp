@@ -109,13 +109,18 @@ void AppController::openRecordingEditor(const RecordController::EditPayload& pay
   ui::VideoEditWindow* window = prepareVideoWindow();
   window->setStatePath(statePath);
   window->setProperty("historyUuid", uuid);
-  if (window->loadVideo(payload.videoPath, payload.tracks, payload.cameraPath,
-                        payload.packagePath)) {
+  QString error;
+  if (window->loadVideo(payload.videoPath, payload.tracks, payload.cameraPath, payload.packagePath,
+                        &error)) {
     showVideoWindow(window);
     return;
   }
-  qCWarning(lcVideoShell).noquote() << "视频编辑页无法打开录制成品：" + payload.videoPath;
-  showTrayNotice(tr("无法打开录像"), payload.videoPath, true, 5000);
+  qCWarning(lcVideoShell).noquote() << "视频编辑页无法打开录制成品：" + payload.videoPath << error;
+  showTrayNotice(tr("无法打开录像"),
+                 error.isEmpty()
+                     ? payload.videoPath
+                     : error + QLatin1Char('\n') + QDir::toNativeSeparators(payload.videoPath),
+                 true, 5000);
 }
 
 void AppController::openRecording(const QString& path, const QString& historyUuid,
@@ -146,15 +151,25 @@ void AppController::openRecording(const QString& path, const QString& historyUui
   window->setStatePath(state);
   window->setProperty("historyUuid", uuid);
   QString error;
-  const bool ok = path.endsWith(QLatin1String(".dravik"), Qt::CaseInsensitive)
-                      ? window->openDravik(path, &error)
-                      : window->loadVideo(path, record::InputTracks(), QString(), QString());
+  QString leftOut;
+  const bool ok =
+      path.endsWith(QLatin1String(".dravik"), Qt::CaseInsensitive)
+          ? window->openDravik(path, &error, &leftOut)
+          : window->loadVideo(path, record::InputTracks(), QString(), QString(), &error);
   if (ok) {
     showVideoWindow(window);
+    // The recording opens all the same; what a damaged track lost is said over it.
+    if (!leftOut.isEmpty()) {
+      qCWarning(lcVideoShell).noquote() << "录制的输入记录已损坏：" + path;
+      ui::dialogs::message(window, theme(), ui::dialogs::Icon::Warning,
+                           tr("录制的部分内容无法读取"), leftOut);
+    }
     return;
   }
-  ui::dialogs::message(nullptr, theme(), ui::dialogs::Icon::Warning, tr("无法打开录像"),
-                       error.isEmpty() ? path : error);
+  qCWarning(lcVideoShell).noquote() << "无法打开录像：" + path << error;
+  ui::dialogs::message(
+      nullptr, theme(), ui::dialogs::Icon::Warning, tr("无法打开录像"),
+      error.isEmpty() ? path : error + QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
   if (!window->isVisible()) {
     if (m_videoWindow == window) m_videoWindow = nullptr;
     window->deleteLater();

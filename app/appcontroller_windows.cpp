@@ -69,6 +69,7 @@ void AppController::showWelcome()
     auto* window = new ui::WelcomeWindow(settings(), nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setPermissions(m_permissions.get());
+    window->setHotkeyErrors(m_hotkeyErrors);
     window->winId();
     if (m_windowController)
       m_windowController->prepareWindow(window->windowHandle(), kFramelessAppWindow);

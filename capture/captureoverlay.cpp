@@ -390,6 +390,11 @@ void CaptureOverlay::setWindows(const QList<platform::WindowInfo>& windows, Elem
   m_probe = probe;
   m_probeAvailable = probe && probe->detector() && probe->detector()->isAvailable();
   if (probe) connect(probe, &ElementProbe::ready, this, &CaptureOverlay::onProbeReady);
+  // The pointer may rest where it was when the capture began: offer the window under it now,
+  // so that a click takes it without the pointer having to move first.
+  if (isVisible() && m_pointerInside && m_mode == 0 && !hasSelection() && !m_ocrMode &&
+      !m_longCaptureActive && m_editor.tool() == ToolNone)
+    updateHoverSnap(m_lastPointer);
 }
 
 void CaptureOverlay::setPointerPosition(const QPoint& global)

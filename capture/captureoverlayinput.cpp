@@ -226,6 +226,9 @@ void CaptureOverlay::mouseReleaseEvent(QMouseEvent* event)
       } else {
         m_selection = QRectF();
         m_mode = 0;
+        // A click without any move before it has no offer yet: take what lies under it.
+        if (m_snapTarget.isEmpty() && m_editor.tool() == ToolNone && !m_ocrMode)
+          updateHoverSnap(p);
         pickSnapTarget();
       }
       break;

@@ -9,7 +9,9 @@ namespace dravik::platform {
 
 // The configurable global key combinations: a registered combination fires `activated` with
 // its action id (a positive number) while any program has the focus, and the key press does not
-// reach that program.
+// reach that program. A combination another program holds cannot be registered while it does;
+// where the platform can tell when it becomes free, the registration stays pending and is taken
+// then, and `registrationChanged` says so.
 class IGlobalHotkey : public QObject {
   Q_OBJECT
  public:
@@ -22,6 +24,9 @@ class IGlobalHotkey : public QObject {
 
  signals:
   void activated(int id);
+  // A registration changed state after registerHotkey returned: `error` is empty when the
+  // combination works now, else why it stopped working.
+  void registrationChanged(int id, const QString& error);
 };
 
 }  // namespace dravik::platform

@@ -2,8 +2,10 @@
 
 #include "steps/zip/zipwriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStorageInfo>
 
 namespace dravik::record {
@@ -12,6 +14,16 @@ namespace {
 void setError(QString* error, const QString& text) {
   if (error)
     *error = text;
+}
+
+// The destination could not take the unpacked files: where, and what to do.
+QString cannotUnpackTo(const QString& folder)
+{
+  return QCoreApplication::translate(
+             "dravik::record::Package",
+             "无法把录制解压到临时文件夹 %1：磁盘可能已满，或者没有写入权限。"
+             "请腾出磁盘空间后再试。")
+      .arg(QDir::toNativeSeparators(folder));
 }
 
 QString fileNameOf(const QString& path) {
@@ -54,14 +66,34 @@ QString findZipEntry(const ZipEntryReader& reader, const QString& name) {
 
 PackageFiles readDravikPackage(const QString& packagePath, const QString& destinationFolder,
                                QString* error) {
-  const QString unreadable = QStringLiteral("not a readable .dravik (zip) file");
+  const QString shown = QFileInfo(packagePath).fileName();
+  // A damaged package is most often a copy or download that did not finish.
+  const QString unreadable =
+      QCoreApplication::translate(
+          "dravik::record::Package",
+          "「%1」不是完整的 Dravik 录制：文件可能已损坏，或者复制、下载没有完成。"
+          "如果还有原文件，请重新复制一份再打开。")
+          .arg(shown);
+  const QFileInfo info(packagePath);
+  if (!info.exists()) {
+    setError(error, QCoreApplication::translate("dravik::record::Package",
+                                                "找不到文件「%1」：它可能已被移动或删除。")
+                        .arg(shown));
+    return {};
+  }
+  if (!info.isReadable()) {
+    setError(error,
+             QCoreApplication::translate("dravik::record::Package", "没有读取文件「%1」的权限。")
+                 .arg(shown));
+    return {};
+  }
   ZipEntryReader reader(packagePath);
   if (!reader.isReadable()) {
     setError(error, unreadable);
     return {};
   }
   if (!QDir().mkpath(destinationFolder)) {
-    setError(error, QStringLiteral("cannot create ") + destinationFolder);
+    setError(error, cannotUnpackTo(destinationFolder));
     return {};
   }
   PackageFiles files;
@@ -91,10 +123,12 @@ PackageFiles readDravikPackage(const QString& packagePath, const QString& destin
         *results[i] = target;
         break;
       case ZipEntryReader::Extract::WriteFailed:
-        setError(error, QStringLiteral("cannot write ") + target);
+        setError(error, cannotUnpackTo(destinationFolder));
         return {};
       case ZipEntryReader::Extract::TooLarge:
-        setError(error, isTrack ? unreadable : QStringLiteral("cannot write ") + target);
+        // A track this large is no track this program wrote; a video too large for the disk
+        // asks for space.
+        setError(error, isTrack ? unreadable : cannotUnpackTo(destinationFolder));
         return {};
       case ZipEntryReader::Extract::BadArchive:
         setError(error, unreadable);
@@ -102,7 +136,11 @@ PackageFiles readDravikPackage(const QString& packagePath, const QString& destin
     }
   }
   if (files.video.isEmpty()) {
-    setError(error, QStringLiteral("video.mp4 missing in .dravik"));
+    setError(error, QCoreApplication::translate(
+                        "dravik::record::Package",
+                        "「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，"
+                        "或者已损坏。")
+                        .arg(shown));
     return {};
   }
   return files;

@@ -1,4 +1,5 @@
 #include "record/inputtracks.h"
+#include "record/trackreadreport.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -194,10 +195,19 @@ bool parseEventLine(const QByteArray& line, InputTrackEvent* out) {
 }
 
 InputTracks readInputTracks(const QByteArray& mouseBytes, const QByteArray& keyBytes) {
+  return readInputTracks(mouseBytes, keyBytes, nullptr);
+}
+
+InputTracks readInputTracks(const QByteArray& mouseBytes, const QByteArray& keyBytes,
+                            TrackReadReport* report)
+{
   InputTracks tracks;
+  TrackReadReport counts;
   for (const QByteArray& line : trimmedLines(mouseBytes)) {
     if (line.contains("\"h\"")) {
-      const QJsonObject h = QJsonDocument::fromJson(line).object();
+      const QJsonDocument doc = QJsonDocument::fromJson(line);
+      if (!doc.isObject()) ++counts.mouseBroken;
+      const QJsonObject h = doc.object();
       if (h.value(QStringLiteral("h")).toInt(0) == 1) {
         tracks.rx = h.value(QStringLiteral("rx")).toInt(0);
         tracks.ry = h.value(QStringLiteral("ry")).toInt(0);
@@ -209,15 +219,22 @@ InputTracks readInputTracks(const QByteArray& mouseBytes, const QByteArray& keyB
       continue;
     }
     InputTrackEvent e;
-    if (parseEventLine(line, &e) && isMouseCode(e.code))
+    if (!parseEventLine(line, &e))
+      ++counts.mouseBroken;
+    else if (isMouseCode(e.code))
       tracks.mouse.append(e);
   }
   for (const QByteArray& line : trimmedLines(keyBytes)) {
     InputTrackEvent e;
-    if (parseEventLine(line, &e) && isKeyCode(e.code))
+    if (!parseEventLine(line, &e))
+      ++counts.keyBroken;
+    else if (isKeyCode(e.code))
       tracks.keys.append(e);
   }
   tracks.hasInput = !tracks.mouse.isEmpty() || !tracks.keys.isEmpty();
+  counts.mouseRead = int(tracks.mouse.size());
+  counts.keyRead = int(tracks.keys.size());
+  if (report) *report = counts;
   return tracks;
 }
 

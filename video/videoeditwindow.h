@@ -85,9 +85,12 @@ class VideoEditWindow : public QWidget {
   void setTheme(const SettingsConfig& config);
   void applySettings(const SettingsConfig& config) { setTheme(config); }
   void setStatePath(const QString& path);
+  // A failure stores why in error (when given).
   bool loadVideo(const QString& videoPath, const record::InputTracks& tracks,
-                 const QString& cameraPath, const QString& packagePath);
-  bool openDravik(const QString& packagePath, QString* error);
+                 const QString& cameraPath, const QString& packagePath, QString* error = nullptr);
+  // leftOut (when given) gets what of an opened package could not be read and was left out:
+  // damaged pointer or key tracks. Empty when everything was read.
+  bool openDravik(const QString& packagePath, QString* error, QString* leftOut = nullptr);
   bool setCameraVideo(const QString& path);
 
   // Playback.

@@ -7,6 +7,7 @@
 #include "platform/iaudioplayer.h"
 #include "record/dravikpackage.h"
 #include "record/packagesave.h"
+#include "record/trackreadreport.h"
 #include "ui/dialogs/dialogs.h"
 #include "video/model/effectdefaults.h"
 #include "video/model/framesource.h"
@@ -15,6 +16,7 @@
 #include "video/videocanvas.h"
 #include "video/videotimeline.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -43,6 +46,31 @@ QByteArray readWhole(const QString& path)
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What the user is told of damaged tracks in an opened package; empty when none were.
+QString leftOutText(const record::TrackReadReport& report)
+{
+  QStringList lines;
+  if (report.mouseBroken > 0 && report.mouseRead == 0)
+    lines << QCoreApplication::translate("dravik::ui::VideoEditWindow",
+                                         "指针记录已损坏，读不出来：光标效果和自动缩放已略去。");
+  else if (report.mouseBroken > 0)
+    lines << QCoreApplication::translate(
+        "dravik::ui::VideoEditWindow",
+        "指针记录中有 %n 行已损坏并被略去：光标效果和自动缩放可能不完整。", nullptr,
+        report.mouseBroken);
+  if (report.keyBroken > 0 && report.keyRead == 0)
+    lines << QCoreApplication::translate("dravik::ui::VideoEditWindow",
+                                         "按键记录已损坏，读不出来：按键显示已略去。");
+  else if (report.keyBroken > 0)
+    lines << QCoreApplication::translate("dravik::ui::VideoEditWindow",
+                                         "按键记录中有 %n 行已损坏并被略去：按键显示可能不完整。",
+                                         nullptr, report.keyBroken);
+  if (lines.isEmpty()) return {};
+  lines << QCoreApplication::translate("dravik::ui::VideoEditWindow",
+                                       "视频本身可以照常编辑和导出。");
+  return lines.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 QString VideoEditWindow::unpackFolder() const
@@ -59,7 +87,8 @@ void VideoEditWindow::closeSources()
 }
 
 bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTracks& tracks,
-                                const QString& cameraPath, const QString& packagePath)
+                                const QString& cameraPath, const QString& packagePath,
+                                QString* error)
 {
   delete m_source;
   m_source = nullptr;
@@ -74,6 +103,7 @@ bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTra
 
   auto* source = new FrameSource(videoPath, this);
   if (!source->isOpen()) {
+    if (error) *error = source->openError();
     delete source;
     return false;
   }
@@ -165,7 +195,7 @@ bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTra
   return true;
 }
 
-bool VideoEditWindow::openDravik(const QString& packagePath, QString* error)
+bool VideoEditWindow::openDravik(const QString& packagePath, QString* error, QString* leftOut)
 {
   // Unpacked into a private folder that lives exactly as long as the recording is open.
   auto folder = std::make_unique<QTemporaryDir>(
@@ -177,10 +207,17 @@ bool VideoEditWindow::openDravik(const QString& packagePath, QString* error)
   }
   const record::PackageFiles files = record::readDravikPackage(packagePath, folder->path(), error);
   if (files.video.isEmpty()) return false;
+  record::TrackReadReport report;
   const record::InputTracks tracks =
-      record::readInputTracks(readWhole(files.mouse), readWhole(files.key));
+      record::readInputTracks(readWhole(files.mouse), readWhole(files.key), &report);
   m_unpackDir = std::move(folder);
-  return loadVideo(files.video, tracks, files.camera, packagePath);
+  QString videoError;
+  if (!loadVideo(files.video, tracks, files.camera, packagePath, &videoError)) {
+    if (error) *error = tr("录制里的视频无法打开：%1").arg(videoError);
+    return false;
+  }
+  if (leftOut) *leftOut = leftOutText(report);
+  return true;
 }
 
 bool VideoEditWindow::setCameraVideo(const QString& path)

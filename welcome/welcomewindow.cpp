@@ -246,6 +246,18 @@ void WelcomeWindow::paintEvent(QPaintEvent*)
 void WelcomeWindow::setConfig(const SettingsConfig& config)
 {
   m_config = config;
+  rebuildShortcutsCard();
+}
+
+void WelcomeWindow::setHotkeyErrors(const QHash<QString, QString>& errors)
+{
+  if (errors == m_hotkeyErrors) return;
+  m_hotkeyErrors = errors;
+  rebuildShortcutsCard();
+}
+
+void WelcomeWindow::rebuildShortcutsCard()
+{
   QWidget* old = m_shortcutsCard;
   m_shortcutsCard = makeShortcutsCard();
   m_shortcutsCard->show();
@@ -288,21 +300,52 @@ QWidget* WelcomeWindow::makeShortcutsCard()
     if (!note.isEmpty() && !keys.isEmpty())
       rowLayout->addWidget(makeStyledLabel(note, 12, false, "#8A8F98", widget));
   };
+  // A combination the system does not hand to Dravik now is not advertised as working: its
+  // caps are struck through and the card says why and what to do.
+  QStringList problems;
+  const auto addHotkey = [&](const QString& title, const char* name, const QStringList& keys) {
+    auto r = row(title);
+    const QString error = m_hotkeyErrors.value(QString::fromLatin1(name));
+    if (error.isEmpty() || keys.isEmpty()) {
+      addKeys(r.first, r.second, keys, QString());
+    } else {
+      for (const QString& key : keys) {
+        QLabel* cap = makeKeyCap(key, r.first);
+        cap->setStyleSheet(cap->styleSheet() +
+                           QStringLiteral(" color: #9AA0A8; text-decoration: line-through;"));
+        r.second->addWidget(cap);
+      }
+      // A sign, not a word: the caps keep the room they need in long languages, and the
+      // card's last lines say what is wrong.
+      QLabel* note = makeStyledLabel(QStringLiteral("\u26A0"), 15, true, "#C5221F", r.first);
+      note->setToolTip(tr("不可用"));
+      note->setObjectName(QStringLiteral("welcomeHotkeyOff_%1").arg(QLatin1String(name)));
+      r.second->addWidget(note);
+      problems << tr("%1：%2").arg(title, error);
+    }
+    layout->addWidget(r.first);
+  };
 
-  auto capture = row(tr("截图"));
-  addKeys(capture.first, capture.second, m_captureKeys, QString());
-  layout->addWidget(capture.first);
+  addHotkey(tr("截图"), "capture", m_captureKeys);
   layout->addWidget(divider(card));
-  auto pin = row(tr("贴图"));
-  addKeys(pin.first, pin.second, m_pinKeys, QString());
-  layout->addWidget(pin.first);
-  if (m_previousKeys.isEmpty() && m_nextKeys.isEmpty()) return card;
-
-  layout->addWidget(divider(card));
-  auto history = row(tr("历史回溯"));
-  addKeys(history.first, history.second, m_previousKeys, tr("上一张"));
-  addKeys(history.first, history.second, m_nextKeys, tr("下一张"));
-  layout->addWidget(history.first);
+  addHotkey(tr("贴图"), "pin", m_pinKeys);
+  if (!m_previousKeys.isEmpty() || !m_nextKeys.isEmpty()) {
+    layout->addWidget(divider(card));
+    auto history = row(tr("历史回溯"));
+    addKeys(history.first, history.second, m_previousKeys, tr("上一张"));
+    addKeys(history.first, history.second, m_nextKeys, tr("下一张"));
+    layout->addWidget(history.first);
+  }
+  if (!problems.isEmpty()) {
+    problems << tr(
+        "在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。");
+    QLabel* problem =
+        makeStyledLabel(problems.join(QLatin1Char('\n')), 12, false, "#C5221F", card);
+    problem->setObjectName(QStringLiteral("welcomeHotkeyProblem"));
+    problem->setWordWrap(true);
+    problem->setContentsMargins(0, 0, 0, 8);
+    layout->addWidget(problem);
+  }
   return card;
 }
 

@@ -3,6 +3,7 @@
 #include "core/settingsconfig.h"
 #include "platform/permission.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -37,6 +38,9 @@ class WelcomeWindow : public QWidget {
 
   void setPermissions(platform::IPermissions* permissions);
   void setConfig(const SettingsConfig& config);
+  // Why a shown combination does not work now, by action name ("capture", "pin"); its caps are
+  // shown as not working, with the reason and what to do.
+  void setHotkeyErrors(const QHash<QString, QString>& errors);
   QPushButton* permissionButton(platform::PermissionKind kind) const;
   QLabel* permissionStatus(platform::PermissionKind kind) const;
 
@@ -69,6 +73,7 @@ class WelcomeWindow : public QWidget {
   };
 
   void relayout(bool wide);
+  void rebuildShortcutsCard();
   QWidget* makeShortcutsCard();
   QWidget* makePermissionsCard();
   void refreshPermissions();
@@ -76,6 +81,7 @@ class WelcomeWindow : public QWidget {
   void onPermissionClicked(platform::PermissionKind kind);
 
   SettingsConfig m_config;
+  QHash<QString, QString> m_hotkeyErrors;
   platform::IPermissions* m_permissions = nullptr;
   WindowDragBar* m_dragBar = nullptr;
   QBoxLayout* m_mainLayout = nullptr;

@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <optional>
 #include <thread>
+#include <utility>
 
 #include <poll.h>
 
@@ -28,9 +28,10 @@ constexpr int kTraceRingSize = 128;
 // Re-grab everything this often, so that grabs released by requestUnhook or lost to another
 // program that has since let go come back.
 constexpr int kRegrabTicks = 300;
-// While a grab is missing (released by requestUnhook, or refused because another program held
-// the combination), it is tried again this often instead.
-constexpr int kRetryTicks = 10;
+// While a grab is missing (released by requestUnhook, or refused because another program holds
+// the combination), it is tried again this often instead: X tells no one when a grab is let go,
+// and a user who closed the other program expects the combination to work soon after.
+constexpr int kRetryTicks = 3;
 // Two deliveries of one id and one press closer than this are that press seen twice.
 constexpr qint64 kDuplicateMs = 400;
 
@@ -127,32 +128,34 @@ bool LinuxGlobalHotkey::registerHotkey(int id, const KeyCombo& combo, QString* e
     return false;
   }
   if (!startHookThread(error)) return false;
-  const auto previous = m_registered.constFind(id);
-  const std::optional<KeyCombo> kept =
-      previous != m_registered.constEnd() ? std::optional<KeyCombo>(*previous) : std::nullopt;
-  m_registered.insert(id, combo);
-  const QHash<int, Refusal> refused = rebuildBindings();
-  const auto why = refused.constFind(id);
-  if (why != refused.constEnd()) {
+  // Tried as a pending registration: one that is refused is then released whole and stays
+  // pending, and one that is granted is taken without grabbing twice.
+  m_pending.insert(id, {combo, Refusal::TakenByOtherProgram});
+  const Refusals refused = rebuildBindings();
+  const auto why = refused.pending.constFind(id);
+  if (refused.grabbed && why != refused.pending.constEnd()) {
     // Another program holds this combination, or the current keyboard map has no key that
-    // types it: the X server would never hand it to us, so the registration must not pretend
-    // to work. What was registered under the id before stays.
-    if (kept)
-      m_registered.insert(id, *kept);
-    else
-      m_registered.remove(id);
-    rebuildBindings();
+    // types it: the X server would not hand it to us now, so the registration must not pretend
+    // to work. What was registered under the id before stays until this one can be grabbed,
+    // which is tried again on every retry and told by registrationChanged.
+    m_pending[id].why = *why;
     if (error) *error = refusalText(*why);
     return false;
   }
+  m_pending.remove(id);
+  const bool replaces = m_registered.contains(id);
+  m_registered.insert(id, combo);
   m_loggedRefusals.remove(id);
+  // The combination the id held before is released.
+  if (replaces) rebuildBindings();
   return true;
 }
 
 void LinuxGlobalHotkey::unregisterHotkey(int id)
 {
-  if (!m_registered.contains(id)) return;
+  if (!m_registered.contains(id) && !m_pending.contains(id)) return;
   m_registered.remove(id);
+  m_pending.remove(id);
   m_lastFire.remove(id);
   m_lastPressTime.remove(id);
   m_loggedRefusals.remove(id);
@@ -162,6 +165,7 @@ void LinuxGlobalHotkey::unregisterHotkey(int id)
 void LinuxGlobalHotkey::unregisterAll()
 {
   m_registered.clear();
+  m_pending.clear();
   m_lastFire.clear();
   m_lastPressTime.clear();
   m_loggedRefusals.clear();
@@ -336,24 +340,43 @@ QString LinuxGlobalHotkey::refusalText(Refusal why)
   return why == Refusal::KeyNotOnKeyboard ? tr("不支持的按键") : tr("该组合键已被其他程序占用");
 }
 
-QHash<int, LinuxGlobalHotkey::Refusal> LinuxGlobalHotkey::rebuildBindings()
+LinuxGlobalHotkey::Refusals LinuxGlobalHotkey::rebuildBindings()
 {
   HotkeyHookState& s = *m_state;
-  QList<HookBinding> bindings;
-  for (auto it = m_registered.constBegin(); it != m_registered.constEnd(); ++it) {
-    const int vk = qtKeyToVirtualKey(it.value().key);
-    if (vk != 0) bindings.append({it.key(), uint32_t(vk), maskOfCombo(it.value())});
-  }
-  {
+  struct Entry {
+    HookBinding binding;
+    bool pending;
+  };
+  QList<Entry> entries;
+  const auto add = [&entries](int id, const KeyCombo& combo, bool pending) {
+    const int vk = qtKeyToVirtualKey(combo.key);
+    if (vk != 0) entries.append({{id, uint32_t(vk), maskOfCombo(combo)}, pending});
+  };
+  for (auto it = m_registered.constBegin(); it != m_registered.constEnd(); ++it)
+    add(it.key(), it.value(), false);
+  for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
+    add(it.key(), it.value().combo, true);
+  const auto publish = [&s, &entries] {
+    QList<HookBinding> bindings;
+    for (const Entry& e : std::as_const(entries)) bindings.append(e.binding);
     std::lock_guard<std::mutex> lock(s.mutex);
     s.table.setBindings(bindings);
-  }
+  };
+  publish();
 
-  QHash<int, Refusal> refused;
+  Refusals refused;
   std::lock_guard<std::mutex> xLock(s.xMutex);
   if (!s.connection || !s.connection->isValid()) return refused;
+  refused.grabbed = true;
   xcb_connection_t* c = s.connection->get();
   const xcb_window_t root = s.connection->root();
+  const auto sameGrab = [](const HotkeyHookState::Grab& a, const HotkeyHookState::Grab& b) {
+    return a.keycode == b.keycode && a.modifiers == b.modifiers;
+  };
+  const auto holds = [&sameGrab](const QList<HotkeyHookState::Grab>& list,
+                                 const HotkeyHookState::Grab& g) {
+    return std::any_of(list.cbegin(), list.cend(), [&](const auto& x) { return sameGrab(x, g); });
+  };
   // Grabs that stay are grabbed again over themselves rather than released first: between a
   // release and the new grab a press would go to the focused window instead of firing.
   const QList<HotkeyHookState::Grab> previous = s.grabs;
@@ -362,60 +385,102 @@ QHash<int, LinuxGlobalHotkey::Refusal> LinuxGlobalHotkey::rebuildBindings()
   // with and without them.
   static const uint16_t lockVariants[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2,
                                           XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
-  for (const HookBinding& b : bindings) {
+  bool dropped = false;
+  for (auto it = entries.begin(); it != entries.end();) {
+    const HookBinding& b = it->binding;
+    QHash<int, Refusal>& into = it->pending ? refused.pending : refused.registered;
     xcb_keycode_t* codes =
         xcb_key_symbols_get_keycode(s.keysyms, x11::keysymFromVirtualKey(int(b.virtualKey)));
     if (!codes || codes[0] == XCB_NO_SYMBOL) {
       // No key of the current keyboard map types this keysym (F13 and up on most layouts),
-      // so no press can ever come.
+      // so no press can come until the map changes.
       free(codes);
-      refused.insert(b.id, Refusal::KeyNotOnKeyboard);
+      into.insert(b.id, Refusal::KeyNotOnKeyboard);
+      ++it;
       continue;
     }
     const xcb_keycode_t keycode = codes[0];
     free(codes);
     const uint16_t mods = xModifiersOfMask(b.mask);
+    QList<HotkeyHookState::Grab> taken;
+    bool failed = false;
     for (uint16_t extra : lockVariants) {
       xcb_generic_error_t* err =
           xcb_request_check(c, xcb_grab_key_checked(c, 1, root, uint16_t(mods | extra), keycode,
                                                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
       if (err) {
-        refused.insert(b.id, Refusal::TakenByOtherProgram);
+        failed = true;
         free(err);
       } else {
-        s.grabs.append({keycode, uint16_t(mods | extra)});
+        taken.append({keycode, uint16_t(mods | extra)});
       }
     }
+    if (failed) into.insert(b.id, Refusal::TakenByOtherProgram);
+    if (failed && it->pending) {
+      // Half a combination (say, only with Num Lock off) would fire now and then and be
+      // reported as not working: a pending one holds nothing until all of it is free.
+      for (const HotkeyHookState::Grab& g : std::as_const(taken)) {
+        if (!holds(s.grabs, g) && !holds(previous, g))
+          xcb_ungrab_key(c, g.keycode, root, g.modifiers);
+      }
+      it = entries.erase(it);
+      dropped = true;
+      continue;
+    }
+    s.grabs.append(taken);
+    ++it;
   }
   for (const HotkeyHookState::Grab& g : previous) {
-    const bool kept = std::any_of(s.grabs.cbegin(), s.grabs.cend(), [&g](const auto& now) {
-      return now.keycode == g.keycode && now.modifiers == g.modifiers;
-    });
-    if (!kept) xcb_ungrab_key(c, g.keycode, root, g.modifiers);
+    if (!holds(s.grabs, g)) xcb_ungrab_key(c, g.keycode, root, g.modifiers);
   }
   // A round trip: released keys are free once this returns.
   free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   s.installed = s.running.load();
   m_ticksSinceGrab = 0;
+  if (dropped) publish();
   return refused;
 }
 
 void LinuxGlobalHotkey::regrabAndLog()
 {
-  const QHash<int, Refusal> refused = rebuildBindings();
-  for (auto it = refused.constBegin(); it != refused.constEnd(); ++it) {
+  Refusals refused = rebuildBindings();
+  if (!refused.grabbed) return;
+  QList<int> granted;
+  for (auto it = m_pending.begin(); it != m_pending.end();) {
+    const auto why = refused.pending.constFind(it.key());
+    if (why != refused.pending.constEnd()) {
+      it->why = *why;
+      ++it;
+      continue;
+    }
+    m_registered.insert(it.key(), it->combo);
+    granted.append(it.key());
+    it = m_pending.erase(it);
+  }
+  // The combinations the granted ones replace are released.
+  if (!granted.isEmpty()) refused.registered = rebuildBindings().registered;
+  for (auto it = refused.registered.constBegin(); it != refused.registered.constEnd(); ++it) {
     const auto logged = m_loggedRefusals.constFind(it.key());
     if (logged != m_loggedRefusals.constEnd() && *logged == it.value()) continue;
     qCWarning(lcPlatform).noquote()
         << "重新注册热键失败：" << it.key() << m_registered.value(it.key()).toDisplayString()
         << refusalText(it.value());
+    emit registrationChanged(it.key(), refusalText(it.value()));
   }
   for (auto it = m_loggedRefusals.constBegin(); it != m_loggedRefusals.constEnd(); ++it) {
-    if (!refused.contains(it.key()) && m_registered.contains(it.key()))
+    if (!refused.registered.contains(it.key()) && m_registered.contains(it.key())) {
       qCInfo(lcPlatform).noquote()
           << "热键已重新注册：" << it.key() << m_registered.value(it.key()).toDisplayString();
+      emit registrationChanged(it.key(), QString());
+    }
   }
-  m_loggedRefusals = refused;
+  m_loggedRefusals = refused.registered;
+  for (int id : std::as_const(granted)) {
+    if (refused.registered.contains(id)) continue;
+    qCInfo(lcPlatform).noquote() << "热键已注册（其他程序已放开）：" << id
+                                 << m_registered.value(id).toDisplayString();
+    emit registrationChanged(id, QString());
+  }
 }
 
 void LinuxGlobalHotkey::deliver(int id, quint32 pressTime)
@@ -453,7 +518,7 @@ void LinuxGlobalHotkey::supervisorTick()
     }
     m_traceReadIndex = count;
   }
-  if (m_registered.isEmpty()) return;
+  if (m_registered.isEmpty() && m_pending.isEmpty()) return;
   if (!s.running) {
     QString error;
     if (startHookThread(&error)) {
@@ -466,7 +531,7 @@ void LinuxGlobalHotkey::supervisorTick()
     }
     return;
   }
-  const bool missing = !s.installed || !m_loggedRefusals.isEmpty();
+  const bool missing = !s.installed || !m_loggedRefusals.isEmpty() || !m_pending.isEmpty();
   if (++m_ticksSinceGrab >= (missing ? kRetryTicks : kRegrabTicks)) regrabAndLog();
 }
 

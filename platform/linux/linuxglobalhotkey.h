@@ -32,8 +32,8 @@ class LinuxGlobalHotkey : public IGlobalHotkey {
   bool isHookInstalled() const;
   // Grabs everything registered again at once.
   void reinstall();
-  // Test seam: the supervisor's tick (one second otherwise); grabs that are missing come back
-  // after ten ticks, the others are renewed after three hundred.
+  // Test seam: the supervisor's tick (one second otherwise); grabs that are missing or refused
+  // are tried again after three ticks, the others are renewed after three hundred.
   void setSupervisorIntervalForTests(int ms);
   // Test seam: hands over a press (by its server time) as the key thread does, so that one
   // press reaching the program twice can be shown.
@@ -43,9 +43,20 @@ class LinuxGlobalHotkey : public IGlobalHotkey {
   bool startHookThread(QString* error);
   void stopHookThread();
   enum class Refusal { KeyNotOnKeyboard, TakenByOtherProgram };
-  // Rebuilds the bindings and grabs; returns the ids that could not be grabbed and why.
-  QHash<int, Refusal> rebuildBindings();
-  // Re-grabs what is registered and logs each id that can no longer be grabbed.
+  struct Refusals {
+    bool grabbed = false;  // false without a connection: nothing is known then
+    QHash<int, Refusal> registered;
+    QHash<int, Refusal> pending;
+  };
+  struct Pending {
+    KeyCombo combo;
+    Refusal why = Refusal::TakenByOtherProgram;
+  };
+  // Rebuilds the bindings and grabs, the pending ones too; says which ids could not be grabbed
+  // and why. A pending combination is grabbed whole or not at all.
+  Refusals rebuildBindings();
+  // Re-grabs what is registered and what waits, logs each id that can no longer be grabbed,
+  // takes the pending ones that are free now, and tells each change.
   void regrabAndLog();
   static QString refusalText(Refusal why);
   void supervisorTick();
@@ -53,6 +64,9 @@ class LinuxGlobalHotkey : public IGlobalHotkey {
 
   std::unique_ptr<HotkeyHookState> m_state;
   QHash<int, KeyCombo> m_registered;
+  // Registrations refused for now, tried again on every retry; one that is granted replaces
+  // what its id held in m_registered.
+  QHash<int, Pending> m_pending;
   QHash<int, qint64> m_lastFire;
   QHash<int, quint32> m_lastPressTime;
   QTimer m_supervisor;

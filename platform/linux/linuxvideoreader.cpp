@@ -41,6 +41,25 @@ struct FrameFree {
   void operator()(AVFrame* frame) const { av_frame_free(&frame); }
 };
 using FramePtr = std::unique_ptr<AVFrame, FrameFree>;
+
+// Why a video file could not be opened, in words that tell the user what to do: FFmpeg's own
+// texts ("Invalid data found when processing input") say neither.
+QString openFailure(const QString& path, int code)
+{
+  const QString name = QFileInfo(path).fileName();
+  if (code == AVERROR(ENOENT))
+    return QCoreApplication::translate("Platform", "找不到文件「%1」：它可能已被移动或删除。")
+        .arg(name);
+  if (code == AVERROR(EACCES) || code == AVERROR(EPERM))
+    return QCoreApplication::translate("Platform", "没有读取文件「%1」的权限。").arg(name);
+  if (code == AVERROR(EISDIR))
+    return QCoreApplication::translate("Platform", "「%1」是文件夹，不是视频文件。").arg(name);
+  return QCoreApplication::translate(
+             "Platform",
+             "视频文件「%1」不完整或已损坏，读不出它的格式：录制被中断、复制或下载没有完成的文件"
+             "常会这样。如果还有原文件，请重新复制一份再打开。")
+      .arg(name);
+}
 }  // namespace
 
 QByteArray ffmpegFileUrl(const QString& path)
@@ -80,9 +99,9 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
   int rc = avformat_open_input(&reader->m_format, ffmpegFileUrl(path).constData(), nullptr,
                                &inputOptions);
   av_dict_free(&inputOptions);
-  if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "打开视频"), rc));
+  if (rc < 0) return fail(openFailure(path, rc));
   rc = avformat_find_stream_info(reader->m_format, nullptr);
-  if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "打开视频"), rc));
+  if (rc < 0) return fail(openFailure(path, rc));
 
   for (unsigned i = 0; i < reader->m_format->nb_streams; ++i) {
     const AVMediaType type = reader->m_format->streams[i]->codecpar->codec_type;
@@ -93,8 +112,9 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
       reader->m_stream = int(i);
   }
   if (reader->m_stream < 0)
-    return fail(
-        ffmpegError(QT_TRANSLATE_NOOP("Platform", "读取视频流信息"), AVERROR_STREAM_NOT_FOUND));
+    return fail(QCoreApplication::translate(
+                    "Platform", "「%1」里没有视频画面（可能只有声音）：请选择一个视频文件。")
+                    .arg(QFileInfo(path).fileName()));
   for (unsigned i = 0; i < reader->m_format->nb_streams; ++i)
     reader->m_format->streams[i]->discard =
         int(i) == reader->m_stream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
@@ -102,8 +122,10 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
   AVStream* stream = reader->m_format->streams[reader->m_stream];
   const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
   if (!decoder)
-    return fail(
-        ffmpegError(QT_TRANSLATE_NOOP("Platform", "设置解码输出格式"), AVERROR_DECODER_NOT_FOUND));
+    return fail(QCoreApplication::translate("Platform",
+                                            "不支持这个视频的编码格式（%1）：请先用其他程序把它"
+                                            "转成 H.264 编码的 MP4，再打开。")
+                    .arg(QString::fromLatin1(avcodec_get_name(stream->codecpar->codec_id))));
   reader->m_codec = avcodec_alloc_context3(decoder);
   rc = avcodec_parameters_to_context(reader->m_codec, stream->codecpar);
   if (rc >= 0) {

@@ -466,14 +466,6 @@
         <translation>FFmpeg: %1 fehlgeschlagen (%2)</translation>
     </message>
     <message>
-        <source>打开视频</source>
-        <translation>Öffnen des Videos</translation>
-    </message>
-    <message>
-        <source>读取视频流信息</source>
-        <translation>Lesen der Stream-Informationen</translation>
-    </message>
-    <message>
         <source>设置解码输出格式</source>
         <translation>Festlegen des Decoder-Ausgabeformats</translation>
     </message>
@@ -584,6 +576,30 @@
     <message>
         <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
         <translation>Die Medienkomponente (FFmpeg) konnte nicht geladen werden. Bitte installieren Sie Dravik neu.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>Die Datei „%1“ wurde nicht gefunden: Sie wurde vielleicht verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>Sie haben keine Berechtigung, die Datei „%1“ zu lesen.</translation>
+    </message>
+    <message>
+        <source>「%1」是文件夹，不是视频文件。</source>
+        <translation>„%1“ ist ein Ordner, keine Videodatei.</translation>
+    </message>
+    <message>
+        <source>视频文件「%1」不完整或已损坏，读不出它的格式：录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>Die Videodatei „%1“ ist unvollständig oder beschädigt, ihr Format lässt sich nicht lesen. Das passiert oft, wenn eine Aufnahme abgebrochen wurde oder ein Kopieren oder Herunterladen nicht fertig wurde. Wenn Sie das Original noch haben, kopieren Sie es erneut und öffnen Sie die neue Kopie.</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频画面（可能只有声音）：请选择一个视频文件。</source>
+        <translation>„%1“ enthält kein Videobild (vielleicht nur Ton). Wählen Sie eine Videodatei.</translation>
+    </message>
+    <message>
+        <source>不支持这个视频的编码格式（%1）：请先用其他程序把它转成 H.264 编码的 MP4，再打开。</source>
+        <translation>Der Codec dieses Videos (%1) wird nicht unterstützt. Wandeln Sie es zuerst mit einem anderen Programm in ein H.264-MP4 um und öffnen Sie dieses.</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1457,20 @@
         <source>已恢复上次中断的工作</source>
         <translation>Unterbrochene Arbeit wiederhergestellt</translation>
     </message>
+    <message>
+        <source>%1 不可用</source>
+        <translation>%1 funktioniert nicht</translation>
+    </message>
+    <message>
+        <source>%1
+在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>%1
+Wählen Sie unter Einstellungen › Tastenkürzel eine andere Kombination. Eine Kombination, die ein anderes Programm belegt, funktioniert von selbst wieder, sobald das Programm sie freigibt.</translation>
+    </message>
+    <message>
+        <source>录制的部分内容无法读取</source>
+        <translation>Ein Teil der Aufnahme ließ sich nicht lesen</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>
@@ -1700,6 +1730,29 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
     <message>
         <source>Dravik 更新</source>
         <translation>Dravik-Update</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::record::Package</name>
+    <message>
+        <source>无法把录制解压到临时文件夹 %1：磁盘可能已满，或者没有写入权限。请腾出磁盘空间后再试。</source>
+        <translation>Die Aufnahme kann nicht in den temporären Ordner %1 entpackt werden: Der Datenträger ist vielleicht voll, oder das Schreiben dort ist nicht erlaubt. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>「%1」不是完整的 Dravik 录制：文件可能已损坏，或者复制、下载没有完成。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>„%1“ ist keine vollständige Dravik-Aufnahme: Die Datei ist vielleicht beschädigt, oder ein Kopieren oder Herunterladen wurde nicht fertig. Wenn Sie das Original noch haben, kopieren Sie es erneut und öffnen Sie die neue Kopie.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>Die Datei „%1“ wurde nicht gefunden: Sie wurde vielleicht verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>Sie haben keine Berechtigung, die Datei „%1“ zu lesen.</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
+        <translation>„%1“ enthält kein Video und kann nicht geöffnet werden: Es ist vielleicht keine von Dravik gespeicherte Aufnahme, oder es ist beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -2799,6 +2852,13 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
     <message>
         <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
         <translation>Es ist kein Onlinedienst eingerichtet, daher kann das Feedback nicht gesendet werden (Ihr Text bleibt erhalten). Setzen Sie DRAVIK_API_BASE auf die Adresse des Dienstes und starten Sie neu.</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::FrameSource</name>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>Das Videobild lässt sich nicht lesen</translation>
     </message>
 </context>
 <context>
@@ -5968,6 +6028,36 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
         <source>已重做：%1</source>
         <translation>Wiederholt: %1</translation>
     </message>
+    <message>
+        <source>录制里的视频无法打开：%1</source>
+        <translation>Das Video in der Aufnahme kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>指针记录已损坏，读不出来：光标效果和自动缩放已略去。</source>
+        <translation>Die Zeigerspur ist beschädigt und nicht lesbar: Cursoreffekte und automatischer Zoom entfallen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>指针记录中有 %n 行已损坏并被略去：光标效果和自动缩放可能不完整。</source>
+        <translation>
+            <numerusform>%n Zeile der Zeigerspur war beschädigt und wurde ausgelassen: Cursoreffekte und automatischer Zoom sind womöglich unvollständig.</numerusform>
+            <numerusform>%n Zeilen der Zeigerspur waren beschädigt und wurden ausgelassen: Cursoreffekte und automatischer Zoom sind womöglich unvollständig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>按键记录已损坏，读不出来：按键显示已略去。</source>
+        <translation>Die Tastenspur ist beschädigt und nicht lesbar: Die Tastenanzeige entfällt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>按键记录中有 %n 行已损坏并被略去：按键显示可能不完整。</source>
+        <translation>
+            <numerusform>%n Zeile der Tastenspur war beschädigt und wurde ausgelassen: Die Tastenanzeige ist womöglich unvollständig.</numerusform>
+            <numerusform>%n Zeilen der Tastenspur waren beschädigt und wurden ausgelassen: Die Tastenanzeige ist womöglich unvollständig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>视频本身可以照常编辑和导出。</source>
+        <translation>Das Video selbst lässt sich wie gewohnt bearbeiten und exportieren.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>
@@ -6129,6 +6219,18 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     <message>
         <source>去系统设置</source>
         <translation>Systemeinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Funktioniert nicht</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>Wählen Sie unter Einstellungen › Tastenkürzel eine andere Kombination. Eine Kombination, die ein anderes Programm belegt, funktioniert von selbst wieder, sobald das Programm sie freigibt.</translation>
     </message>
 </context>
 <context>

@@ -466,14 +466,6 @@
         <translation>FFmpeg: %1 failed (%2)</translation>
     </message>
     <message>
-        <source>打开视频</source>
-        <translation>opening the video</translation>
-    </message>
-    <message>
-        <source>读取视频流信息</source>
-        <translation>reading the stream information</translation>
-    </message>
-    <message>
         <source>设置解码输出格式</source>
         <translation>setting the decoder output format</translation>
     </message>
@@ -584,6 +576,30 @@
     <message>
         <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
         <translation>Couldn&apos;t load the media component (FFmpeg). Please reinstall Dravik.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>Can’t find the file “%1”: it may have been moved or deleted.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>You don’t have permission to read the file “%1”.</translation>
+    </message>
+    <message>
+        <source>「%1」是文件夹，不是视频文件。</source>
+        <translation>“%1” is a folder, not a video file.</translation>
+    </message>
+    <message>
+        <source>视频文件「%1」不完整或已损坏，读不出它的格式：录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>The video file “%1” is incomplete or damaged, so its format can’t be read. This often happens when a recording was cut off or a copy or download didn’t finish. If you still have the original, copy it again and open the new copy.</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频画面（可能只有声音）：请选择一个视频文件。</source>
+        <translation>“%1” has no video picture (it may hold sound only). Choose a video file.</translation>
+    </message>
+    <message>
+        <source>不支持这个视频的编码格式（%1）：请先用其他程序把它转成 H.264 编码的 MP4，再打开。</source>
+        <translation>This video’s codec (%1) isn’t supported. Convert it to an H.264 MP4 with another program first, then open that.</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1457,20 @@
         <source>已恢复上次中断的工作</source>
         <translation>Interrupted work recovered</translation>
     </message>
+    <message>
+        <source>%1 不可用</source>
+        <translation>%1 not working</translation>
+    </message>
+    <message>
+        <source>%1
+在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>%1
+Choose another combination in Settings › Shortcuts. One that another program holds starts working by itself once that program lets go of it.</translation>
+    </message>
+    <message>
+        <source>录制的部分内容无法读取</source>
+        <translation>Part of the recording couldn’t be read</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>
@@ -1700,6 +1730,29 @@ Quit Dravik, then install it with your system’s package tool.</translation>
     <message>
         <source>Dravik 更新</source>
         <translation>Dravik update</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::record::Package</name>
+    <message>
+        <source>无法把录制解压到临时文件夹 %1：磁盘可能已满，或者没有写入权限。请腾出磁盘空间后再试。</source>
+        <translation>Can’t unpack the recording into the temporary folder %1: the disk may be full, or writing there isn’t allowed. Free up disk space and try again.</translation>
+    </message>
+    <message>
+        <source>「%1」不是完整的 Dravik 录制：文件可能已损坏，或者复制、下载没有完成。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>“%1” isn’t a complete Dravik recording: the file may be damaged, or a copy or download didn’t finish. If you still have the original, copy it again and open the new copy.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>Can’t find the file “%1”: it may have been moved or deleted.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>You don’t have permission to read the file “%1”.</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
+        <translation>“%1” has no video in it and can’t be opened: it may not be a recording saved by Dravik, or it’s damaged.</translation>
     </message>
 </context>
 <context>
@@ -2799,6 +2852,13 @@ Quit Dravik, then install it with your system’s package tool.</translation>
     <message>
         <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
         <translation>No online service is configured, so feedback can&apos;t be sent (your text is kept). Set DRAVIK_API_BASE to the service&apos;s address and restart.</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::FrameSource</name>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>Can’t read the video picture</translation>
     </message>
 </context>
 <context>
@@ -5968,6 +6028,36 @@ The captures themselves are kept.</translation>
         <source>已重做：%1</source>
         <translation>Redone: %1</translation>
     </message>
+    <message>
+        <source>录制里的视频无法打开：%1</source>
+        <translation>The video in the recording can’t be opened: %1</translation>
+    </message>
+    <message>
+        <source>指针记录已损坏，读不出来：光标效果和自动缩放已略去。</source>
+        <translation>The pointer track is damaged and can’t be read: cursor effects and automatic zoom are left out.</translation>
+    </message>
+    <message numerus="yes">
+        <source>指针记录中有 %n 行已损坏并被略去：光标效果和自动缩放可能不完整。</source>
+        <translation>
+            <numerusform>%n line of the pointer track was damaged and left out: cursor effects and automatic zoom may be incomplete.</numerusform>
+            <numerusform>%n lines of the pointer track were damaged and left out: cursor effects and automatic zoom may be incomplete.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>按键记录已损坏，读不出来：按键显示已略去。</source>
+        <translation>The key track is damaged and can’t be read: key display is left out.</translation>
+    </message>
+    <message numerus="yes">
+        <source>按键记录中有 %n 行已损坏并被略去：按键显示可能不完整。</source>
+        <translation>
+            <numerusform>%n line of the key track was damaged and left out: key display may be incomplete.</numerusform>
+            <numerusform>%n lines of the key track were damaged and left out: key display may be incomplete.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>视频本身可以照常编辑和导出。</source>
+        <translation>The video itself can be edited and exported as usual.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>
@@ -6129,6 +6219,18 @@ The captures themselves are kept.</translation>
     <message>
         <source>去系统设置</source>
         <translation>Open system settings</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Not working</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>Choose another combination in Settings › Shortcuts. One that another program holds starts working by itself once that program lets go of it.</translation>
     </message>
 </context>
 <context>

@@ -466,14 +466,6 @@
         <translation>FFmpeg: error al %1 (%2)</translation>
     </message>
     <message>
-        <source>打开视频</source>
-        <translation>abrir el vídeo</translation>
-    </message>
-    <message>
-        <source>读取视频流信息</source>
-        <translation>leer la información del flujo</translation>
-    </message>
-    <message>
         <source>设置解码输出格式</source>
         <translation>fijar el formato de salida del decodificador</translation>
     </message>
@@ -584,6 +576,30 @@
     <message>
         <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
         <translation>No se pudo cargar el componente multimedia (FFmpeg). Vuelve a instalar Dravik.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>No se encuentra el archivo «%1»: puede que se haya movido o eliminado.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>No tienes permiso para leer el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>「%1」是文件夹，不是视频文件。</source>
+        <translation>«%1» es una carpeta, no un archivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>视频文件「%1」不完整或已损坏，读不出它的格式：录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>El archivo de vídeo «%1» está incompleto o dañado y no se puede leer su formato. Suele pasar cuando una grabación se interrumpió o una copia o descarga no terminó. Si aún tienes el original, vuelve a copiarlo y abre la nueva copia.</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频画面（可能只有声音）：请选择一个视频文件。</source>
+        <translation>«%1» no contiene imagen de vídeo (quizá solo sonido). Elige un archivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>不支持这个视频的编码格式（%1）：请先用其他程序把它转成 H.264 编码的 MP4，再打开。</source>
+        <translation>El códec de este vídeo (%1) no es compatible. Conviértelo primero a MP4 H.264 con otro programa y abre ese archivo.</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1457,20 @@
         <source>已恢复上次中断的工作</source>
         <translation>Trabajo interrumpido recuperado</translation>
     </message>
+    <message>
+        <source>%1 不可用</source>
+        <translation>%1 no funciona</translation>
+    </message>
+    <message>
+        <source>%1
+在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>%1
+Elige otra combinación en Ajustes › Atajos. Una combinación que usa otro programa vuelve a funcionar sola en cuanto ese programa la libera.</translation>
+    </message>
+    <message>
+        <source>录制的部分内容无法读取</source>
+        <translation>No se pudo leer parte de la grabación</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>
@@ -1700,6 +1730,29 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
     <message>
         <source>Dravik 更新</source>
         <translation>Actualización de Dravik</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::record::Package</name>
+    <message>
+        <source>无法把录制解压到临时文件夹 %1：磁盘可能已满，或者没有写入权限。请腾出磁盘空间后再试。</source>
+        <translation>No se puede descomprimir la grabación en la carpeta temporal %1: puede que el disco esté lleno o que no haya permiso de escritura. Libera espacio en el disco y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>「%1」不是完整的 Dravik 录制：文件可能已损坏，或者复制、下载没有完成。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>«%1» no es una grabación de Dravik completa: puede que el archivo esté dañado o que una copia o descarga no terminara. Si aún tienes el original, vuelve a copiarlo y abre la nueva copia.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>No se encuentra el archivo «%1»: puede que se haya movido o eliminado.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>No tienes permiso para leer el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
+        <translation>«%1» no contiene vídeo y no se puede abrir: puede que no sea una grabación guardada por Dravik o que esté dañado.</translation>
     </message>
 </context>
 <context>
@@ -2799,6 +2852,13 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
     <message>
         <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
         <translation>No hay ningún servicio en línea configurado, así que no se pueden enviar los comentarios (tu texto se conserva). Define DRAVIK_API_BASE con la dirección del servicio y reinicia.</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::FrameSource</name>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>No se puede leer la imagen del vídeo</translation>
     </message>
 </context>
 <context>
@@ -5968,6 +6028,36 @@ Las capturas se conservan.</translation>
         <source>已重做：%1</source>
         <translation>Rehecho: %1</translation>
     </message>
+    <message>
+        <source>录制里的视频无法打开：%1</source>
+        <translation>No se puede abrir el vídeo de la grabación: %1</translation>
+    </message>
+    <message>
+        <source>指针记录已损坏，读不出来：光标效果和自动缩放已略去。</source>
+        <translation>La pista del puntero está dañada y no se puede leer: se omiten los efectos del cursor y el zoom automático.</translation>
+    </message>
+    <message numerus="yes">
+        <source>指针记录中有 %n 行已损坏并被略去：光标效果和自动缩放可能不完整。</source>
+        <translation>
+            <numerusform>%n línea de la pista del puntero estaba dañada y se omitió: los efectos del cursor y el zoom automático pueden estar incompletos.</numerusform>
+            <numerusform>%n líneas de la pista del puntero estaban dañadas y se omitieron: los efectos del cursor y el zoom automático pueden estar incompletos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>按键记录已损坏，读不出来：按键显示已略去。</source>
+        <translation>La pista de teclas está dañada y no se puede leer: se omite la visualización de teclas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>按键记录中有 %n 行已损坏并被略去：按键显示可能不完整。</source>
+        <translation>
+            <numerusform>%n línea de la pista de teclas estaba dañada y se omitió: la visualización de teclas puede estar incompleta.</numerusform>
+            <numerusform>%n líneas de la pista de teclas estaban dañadas y se omitieron: la visualización de teclas puede estar incompleta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>视频本身可以照常编辑和导出。</source>
+        <translation>El vídeo en sí se puede editar y exportar como siempre.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>
@@ -6129,6 +6219,18 @@ Las capturas se conservan.</translation>
     <message>
         <source>去系统设置</source>
         <translation>Abrir la configuración del sistema</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>No funciona</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>Elige otra combinación en Ajustes › Atajos. Una combinación que usa otro programa vuelve a funcionar sola en cuanto ese programa la libera.</translation>
     </message>
 </context>
 <context>

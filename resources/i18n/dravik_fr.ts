@@ -466,14 +466,6 @@
         <translation>FFmpeg : échec – %1 (%2)</translation>
     </message>
     <message>
-        <source>打开视频</source>
-        <translation>ouverture de la vidéo</translation>
-    </message>
-    <message>
-        <source>读取视频流信息</source>
-        <translation>lecture des informations du flux</translation>
-    </message>
-    <message>
         <source>设置解码输出格式</source>
         <translation>choix du format de sortie du décodeur</translation>
     </message>
@@ -584,6 +576,30 @@
     <message>
         <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
         <translation>Impossible de charger le composant multimédia (FFmpeg). Réinstallez Dravik.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>Fichier « %1 » introuvable : il a peut-être été déplacé ou supprimé.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>Vous n’avez pas l’autorisation de lire le fichier « %1 ».</translation>
+    </message>
+    <message>
+        <source>「%1」是文件夹，不是视频文件。</source>
+        <translation>« %1 » est un dossier, pas un fichier vidéo.</translation>
+    </message>
+    <message>
+        <source>视频文件「%1」不完整或已损坏，读不出它的格式：录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>Le fichier vidéo « %1 » est incomplet ou endommagé : son format est illisible. Cela arrive souvent quand un enregistrement a été interrompu ou qu’une copie ou un téléchargement n’est pas allé au bout. Si vous avez encore l’original, copiez-le de nouveau et ouvrez la nouvelle copie.</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频画面（可能只有声音）：请选择一个视频文件。</source>
+        <translation>« %1 » ne contient pas d’image vidéo (peut-être seulement du son). Choisissez un fichier vidéo.</translation>
+    </message>
+    <message>
+        <source>不支持这个视频的编码格式（%1）：请先用其他程序把它转成 H.264 编码的 MP4，再打开。</source>
+        <translation>Le codec de cette vidéo (%1) n’est pas pris en charge. Convertissez-la d’abord en MP4 H.264 avec un autre programme, puis ouvrez ce fichier.</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1457,20 @@
         <source>已恢复上次中断的工作</source>
         <translation>Travail interrompu récupéré</translation>
     </message>
+    <message>
+        <source>%1 不可用</source>
+        <translation>%1 ne fonctionne pas</translation>
+    </message>
+    <message>
+        <source>%1
+在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>%1
+Choisissez une autre combinaison dans Paramètres › Raccourcis. Une combinaison qu’un autre programme occupe refonctionne d’elle-même dès que ce programme la libère.</translation>
+    </message>
+    <message>
+        <source>录制的部分内容无法读取</source>
+        <translation>Une partie de l’enregistrement est illisible</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>
@@ -1700,6 +1730,29 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
     <message>
         <source>Dravik 更新</source>
         <translation>Mise à jour de Dravik</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::record::Package</name>
+    <message>
+        <source>无法把录制解压到临时文件夹 %1：磁盘可能已满，或者没有写入权限。请腾出磁盘空间后再试。</source>
+        <translation>Impossible de décompresser l’enregistrement dans le dossier temporaire %1 : le disque est peut-être plein, ou l’écriture n’y est pas autorisée. Libérez de l’espace disque et réessayez.</translation>
+    </message>
+    <message>
+        <source>「%1」不是完整的 Dravik 录制：文件可能已损坏，或者复制、下载没有完成。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>« %1 » n’est pas un enregistrement Dravik complet : le fichier est peut-être endommagé, ou une copie ou un téléchargement n’est pas allé au bout. Si vous avez encore l’original, copiez-le de nouveau et ouvrez la nouvelle copie.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>Fichier « %1 » introuvable : il a peut-être été déplacé ou supprimé.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>Vous n’avez pas l’autorisation de lire le fichier « %1 ».</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
+        <translation>« %1 » ne contient pas de vidéo et ne peut pas être ouvert : ce n’est peut-être pas un enregistrement de Dravik, ou il est endommagé.</translation>
     </message>
 </context>
 <context>
@@ -2799,6 +2852,13 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
     <message>
         <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
         <translation>Aucun service en ligne n&apos;est configuré : le commentaire ne peut pas être envoyé (votre texte est conservé). Définissez DRAVIK_API_BASE sur l&apos;adresse du service et redémarrez.</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::FrameSource</name>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>Impossible de lire l’image vidéo</translation>
     </message>
 </context>
 <context>
@@ -5968,6 +6028,36 @@ Les captures elles-mêmes sont conservées.</translation>
         <source>已重做：%1</source>
         <translation>Rétabli : %1</translation>
     </message>
+    <message>
+        <source>录制里的视频无法打开：%1</source>
+        <translation>Impossible d’ouvrir la vidéo de l’enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>指针记录已损坏，读不出来：光标效果和自动缩放已略去。</source>
+        <translation>La piste du pointeur est endommagée et illisible : les effets du curseur et le zoom automatique sont omis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>指针记录中有 %n 行已损坏并被略去：光标效果和自动缩放可能不完整。</source>
+        <translation>
+            <numerusform>%n ligne de la piste du pointeur était endommagée et a été omise : les effets du curseur et le zoom automatique peuvent être incomplets.</numerusform>
+            <numerusform>%n lignes de la piste du pointeur étaient endommagées et ont été omises : les effets du curseur et le zoom automatique peuvent être incomplets.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>按键记录已损坏，读不出来：按键显示已略去。</source>
+        <translation>La piste des touches est endommagée et illisible : l’affichage des touches est omis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>按键记录中有 %n 行已损坏并被略去：按键显示可能不完整。</source>
+        <translation>
+            <numerusform>%n ligne de la piste des touches était endommagée et a été omise : l’affichage des touches peut être incomplet.</numerusform>
+            <numerusform>%n lignes de la piste des touches étaient endommagées et ont été omises : l’affichage des touches peut être incomplet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>视频本身可以照常编辑和导出。</source>
+        <translation>La vidéo elle-même se modifie et s’exporte comme d’habitude.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>
@@ -6129,6 +6219,18 @@ Les captures elles-mêmes sont conservées.</translation>
     <message>
         <source>去系统设置</source>
         <translation>Ouvrir les paramètres système</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Ne fonctionne pas</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>Choisissez une autre combinaison dans Paramètres › Raccourcis. Une combinaison qu’un autre programme occupe refonctionne d’elle-même dès que ce programme la libère.</translation>
     </message>
 </context>
 <context>

@@ -466,14 +466,6 @@
         <translation>FFmpeg: errore durante %1 (%2)</translation>
     </message>
     <message>
-        <source>打开视频</source>
-        <translation>l’apertura del video</translation>
-    </message>
-    <message>
-        <source>读取视频流信息</source>
-        <translation>la lettura delle informazioni del flusso</translation>
-    </message>
-    <message>
         <source>设置解码输出格式</source>
         <translation>l’impostazione del formato di uscita del decoder</translation>
     </message>
@@ -584,6 +576,30 @@
     <message>
         <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
         <translation>Impossibile caricare il componente multimediale (FFmpeg). Reinstalla Dravik.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>Impossibile trovare il file «%1»: potrebbe essere stato spostato o eliminato.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>Non hai i permessi per leggere il file «%1».</translation>
+    </message>
+    <message>
+        <source>「%1」是文件夹，不是视频文件。</source>
+        <translation>«%1» è una cartella, non un file video.</translation>
+    </message>
+    <message>
+        <source>视频文件「%1」不完整或已损坏，读不出它的格式：录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>Il file video «%1» è incompleto o danneggiato e il suo formato non è leggibile. Succede spesso quando una registrazione è stata interrotta o una copia o un download non è terminato. Se hai ancora l’originale, copialo di nuovo e apri la nuova copia.</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频画面（可能只有声音）：请选择一个视频文件。</source>
+        <translation>«%1» non contiene immagini video (forse solo audio). Scegli un file video.</translation>
+    </message>
+    <message>
+        <source>不支持这个视频的编码格式（%1）：请先用其他程序把它转成 H.264 编码的 MP4，再打开。</source>
+        <translation>Il codec di questo video (%1) non è supportato. Convertilo prima in MP4 H.264 con un altro programma, poi apri quel file.</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1457,20 @@
         <source>已恢复上次中断的工作</source>
         <translation>Lavoro interrotto recuperato</translation>
     </message>
+    <message>
+        <source>%1 不可用</source>
+        <translation>%1 non funziona</translation>
+    </message>
+    <message>
+        <source>%1
+在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>%1
+Scegli un’altra combinazione in Impostazioni › Scorciatoie. Una combinazione occupata da un altro programma torna a funzionare da sola appena quel programma la libera.</translation>
+    </message>
+    <message>
+        <source>录制的部分内容无法读取</source>
+        <translation>Non è stato possibile leggere parte della registrazione</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>
@@ -1700,6 +1730,29 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
     <message>
         <source>Dravik 更新</source>
         <translation>Aggiornamento di Dravik</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::record::Package</name>
+    <message>
+        <source>无法把录制解压到临时文件夹 %1：磁盘可能已满，或者没有写入权限。请腾出磁盘空间后再试。</source>
+        <translation>Impossibile estrarre la registrazione nella cartella temporanea %1: il disco potrebbe essere pieno o la scrittura non è consentita. Libera spazio sul disco e riprova.</translation>
+    </message>
+    <message>
+        <source>「%1」不是完整的 Dravik 录制：文件可能已损坏，或者复制、下载没有完成。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>«%1» non è una registrazione Dravik completa: il file potrebbe essere danneggiato o una copia o un download non è terminato. Se hai ancora l’originale, copialo di nuovo e apri la nuova copia.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>Impossibile trovare il file «%1»: potrebbe essere stato spostato o eliminato.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>Non hai i permessi per leggere il file «%1».</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
+        <translation>«%1» non contiene video e non può essere aperto: potrebbe non essere una registrazione salvata da Dravik, oppure è danneggiato.</translation>
     </message>
 </context>
 <context>
@@ -2799,6 +2852,13 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
     <message>
         <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
         <translation>Nessun servizio online è configurato, quindi il feedback non può essere inviato (il testo resta). Imposta DRAVIK_API_BASE sull&apos;indirizzo del servizio e riavvia.</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::FrameSource</name>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>Impossibile leggere le immagini del video</translation>
     </message>
 </context>
 <context>
@@ -5968,6 +6028,36 @@ Le catture restano.</translation>
         <source>已重做：%1</source>
         <translation>Ripetuto: %1</translation>
     </message>
+    <message>
+        <source>录制里的视频无法打开：%1</source>
+        <translation>Impossibile aprire il video della registrazione: %1</translation>
+    </message>
+    <message>
+        <source>指针记录已损坏，读不出来：光标效果和自动缩放已略去。</source>
+        <translation>La traccia del puntatore è danneggiata e non si legge: effetti del cursore e zoom automatico sono esclusi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>指针记录中有 %n 行已损坏并被略去：光标效果和自动缩放可能不完整。</source>
+        <translation>
+            <numerusform>%n riga della traccia del puntatore era danneggiata ed è stata esclusa: effetti del cursore e zoom automatico potrebbero essere incompleti.</numerusform>
+            <numerusform>%n righe della traccia del puntatore erano danneggiate e sono state escluse: effetti del cursore e zoom automatico potrebbero essere incompleti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>按键记录已损坏，读不出来：按键显示已略去。</source>
+        <translation>La traccia dei tasti è danneggiata e non si legge: la visualizzazione dei tasti è esclusa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>按键记录中有 %n 行已损坏并被略去：按键显示可能不完整。</source>
+        <translation>
+            <numerusform>%n riga della traccia dei tasti era danneggiata ed è stata esclusa: la visualizzazione dei tasti potrebbe essere incompleta.</numerusform>
+            <numerusform>%n righe della traccia dei tasti erano danneggiate e sono state escluse: la visualizzazione dei tasti potrebbe essere incompleta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>视频本身可以照常编辑和导出。</source>
+        <translation>Il video in sé si può modificare ed esportare come sempre.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>
@@ -6129,6 +6219,18 @@ Le catture restano.</translation>
     <message>
         <source>去系统设置</source>
         <translation>Apri impostazioni di sistema</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Non funziona</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>Scegli un’altra combinazione in Impostazioni › Scorciatoie. Una combinazione occupata da un altro programma torna a funzionare da sola appena quel programma la libera.</translation>
     </message>
 </context>
 <context>

@@ -466,14 +466,6 @@
         <translation>FFmpeg: %1に失敗しました（%2）</translation>
     </message>
     <message>
-        <source>打开视频</source>
-        <translation>動画を開く処理</translation>
-    </message>
-    <message>
-        <source>读取视频流信息</source>
-        <translation>ストリーム情報の読み込み</translation>
-    </message>
-    <message>
         <source>设置解码输出格式</source>
         <translation>デコード出力形式の設定</translation>
     </message>
@@ -584,6 +576,30 @@
     <message>
         <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
         <translation>メディアコンポーネント (FFmpeg) を読み込めません。Dravik を再インストールしてください</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>ファイル「%1」が見つかりません。移動または削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>ファイル「%1」を読み取る権限がありません。</translation>
+    </message>
+    <message>
+        <source>「%1」是文件夹，不是视频文件。</source>
+        <translation>「%1」はフォルダーで、動画ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>视频文件「%1」不完整或已损坏，读不出它的格式：录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>動画ファイル「%1」は不完全か破損しているため、形式を読み取れません。録画が中断されたり、コピーやダウンロードが完了しなかったりしたファイルでよく起こります。元のファイルがあれば、もう一度コピーしてから開いてください。</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频画面（可能只有声音）：请选择一个视频文件。</source>
+        <translation>「%1」には映像がありません（音声だけの可能性があります）。動画ファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>不支持这个视频的编码格式（%1）：请先用其他程序把它转成 H.264 编码的 MP4，再打开。</source>
+        <translation>この動画のコーデック（%1）には対応していません。先に別のプログラムで H.264 の MP4 に変換してから開いてください。</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1448,20 @@
         <source>已恢复上次中断的工作</source>
         <translation>中断された作業を復元しました</translation>
     </message>
+    <message>
+        <source>%1 不可用</source>
+        <translation>%1 は使えません</translation>
+    </message>
+    <message>
+        <source>%1
+在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>%1
+「設定 › ショートカット」で別の組み合わせを選んでください。他のプログラムが使っている組み合わせは、そのプログラムが手放すと自動的に使えるようになります。</translation>
+    </message>
+    <message>
+        <source>录制的部分内容无法读取</source>
+        <translation>録画の一部を読み取れませんでした</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>
@@ -1691,6 +1721,29 @@ Dravik を終了してから、システムのパッケージツールでイン�
     <message>
         <source>Dravik 更新</source>
         <translation>Dravik のアップデート</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::record::Package</name>
+    <message>
+        <source>无法把录制解压到临时文件夹 %1：磁盘可能已满，或者没有写入权限。请腾出磁盘空间后再试。</source>
+        <translation>録画を一時フォルダー %1 に展開できません。ディスクがいっぱいか、書き込みが許可されていない可能性があります。ディスクの空きを作ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>「%1」不是完整的 Dravik 录制：文件可能已损坏，或者复制、下载没有完成。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>「%1」は完全な Dravik の録画ではありません。ファイルが破損しているか、コピーやダウンロードが完了していない可能性があります。元のファイルがあれば、もう一度コピーしてから開いてください。</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>ファイル「%1」が見つかりません。移動または削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>ファイル「%1」を読み取る権限がありません。</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
+        <translation>「%1」には動画が含まれていないため開けません。Dravik で保存した録画ではないか、破損している可能性があります。</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +2839,13 @@ Dravik を終了してから、システムのパッケージツールでイン�
     <message>
         <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
         <translation>オンラインサービスが設定されていないため、フィードバックを送信できません（内容は残っています）。DRAVIK_API_BASE にサービスのアドレスを設定して再起動してください。</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::FrameSource</name>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>映像を読み取れません</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +6000,34 @@ Dravik を終了してから、システムのパッケージツールでイン�
         <source>已重做：%1</source>
         <translation>やり直しました：%1</translation>
     </message>
+    <message>
+        <source>录制里的视频无法打开：%1</source>
+        <translation>録画内の動画を開けません：%1</translation>
+    </message>
+    <message>
+        <source>指针记录已损坏，读不出来：光标效果和自动缩放已略去。</source>
+        <translation>ポインターの記録が破損していて読み取れません。カーソル効果と自動ズームは省きました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>指针记录中有 %n 行已损坏并被略去：光标效果和自动缩放可能不完整。</source>
+        <translation>
+            <numerusform>ポインターの記録のうち %n 行が破損していたため省きました。カーソル効果と自動ズームが不完全な場合があります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>按键记录已损坏，读不出来：按键显示已略去。</source>
+        <translation>キーの記録が破損していて読み取れません。キー表示は省きました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>按键记录中有 %n 行已损坏并被略去：按键显示可能不完整。</source>
+        <translation>
+            <numerusform>キーの記録のうち %n 行が破損していたため省きました。キー表示が不完全な場合があります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>视频本身可以照常编辑和导出。</source>
+        <translation>動画そのものはいつも通り編集・書き出しできます。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>
@@ -6101,6 +6189,18 @@ Dravik を終了してから、システムのパッケージツールでイン�
     <message>
         <source>去系统设置</source>
         <translation>システム設定を開く</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>使用不可</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>「設定 › ショートカット」で別の組み合わせを選んでください。他のプログラムが使っている組み合わせは、そのプログラムが手放すと自動的に使えるようになります。</translation>
     </message>
 </context>
 <context>

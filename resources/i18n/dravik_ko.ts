@@ -466,14 +466,6 @@
         <translation>FFmpeg: %1 실패(%2)</translation>
     </message>
     <message>
-        <source>打开视频</source>
-        <translation>동영상 열기</translation>
-    </message>
-    <message>
-        <source>读取视频流信息</source>
-        <translation>스트림 정보 읽기</translation>
-    </message>
-    <message>
         <source>设置解码输出格式</source>
         <translation>디코더 출력 형식 설정</translation>
     </message>
@@ -584,6 +576,30 @@
     <message>
         <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
         <translation>미디어 구성 요소(FFmpeg)를 불러올 수 없습니다. Dravik을 다시 설치하세요</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>파일 ‘%1’을(를) 찾을 수 없습니다. 이동되었거나 삭제되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>파일 ‘%1’을(를) 읽을 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>「%1」是文件夹，不是视频文件。</source>
+        <translation>‘%1’은(는) 폴더이며 동영상 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>视频文件「%1」不完整或已损坏，读不出它的格式：录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>동영상 파일 ‘%1’이(가) 불완전하거나 손상되어 형식을 읽을 수 없습니다. 녹화가 중단되었거나 복사 또는 다운로드가 끝나지 않은 파일에서 자주 생깁니다. 원본이 있다면 다시 복사한 뒤 새 복사본을 여세요.</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频画面（可能只有声音）：请选择一个视频文件。</source>
+        <translation>‘%1’에는 영상이 없습니다(소리만 있을 수 있습니다). 동영상 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>不支持这个视频的编码格式（%1）：请先用其他程序把它转成 H.264 编码的 MP4，再打开。</source>
+        <translation>이 동영상의 코덱(%1)은 지원하지 않습니다. 먼저 다른 프로그램으로 H.264 MP4로 변환한 뒤 여세요.</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1448,20 @@
         <source>已恢复上次中断的工作</source>
         <translation>중단된 작업을 복구했습니다</translation>
     </message>
+    <message>
+        <source>%1 不可用</source>
+        <translation>%1 사용 불가</translation>
+    </message>
+    <message>
+        <source>%1
+在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>%1
+설정 › 단축키에서 다른 조합을 선택하세요. 다른 프로그램이 사용 중인 조합은 그 프로그램이 놓아 주면 자동으로 다시 작동합니다.</translation>
+    </message>
+    <message>
+        <source>录制的部分内容无法读取</source>
+        <translation>녹화의 일부를 읽을 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>
@@ -1691,6 +1721,29 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     <message>
         <source>Dravik 更新</source>
         <translation>Dravik 업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::record::Package</name>
+    <message>
+        <source>无法把录制解压到临时文件夹 %1：磁盘可能已满，或者没有写入权限。请腾出磁盘空间后再试。</source>
+        <translation>녹화를 임시 폴더 %1에 풀 수 없습니다. 디스크가 가득 찼거나 쓰기 권한이 없을 수 있습니다. 디스크 공간을 확보한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>「%1」不是完整的 Dravik 录制：文件可能已损坏，或者复制、下载没有完成。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>‘%1’은(는) 완전한 Dravik 녹화가 아닙니다. 파일이 손상되었거나 복사 또는 다운로드가 끝나지 않았을 수 있습니다. 원본이 있다면 다시 복사한 뒤 새 복사본을 여세요.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>파일 ‘%1’을(를) 찾을 수 없습니다. 이동되었거나 삭제되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>파일 ‘%1’을(를) 읽을 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
+        <translation>‘%1’에는 동영상이 없어 열 수 없습니다. Dravik으로 저장한 녹화가 아니거나 손상되었을 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +2839,13 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     <message>
         <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
         <translation>온라인 서비스가 구성되어 있지 않아 피드백을 보낼 수 없습니다(내용은 남아 있습니다). DRAVIK_API_BASE를 서비스 주소로 설정한 뒤 다시 시작하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::FrameSource</name>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>영상을 읽을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +6000,34 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
         <source>已重做：%1</source>
         <translation>다시 실행됨: %1</translation>
     </message>
+    <message>
+        <source>录制里的视频无法打开：%1</source>
+        <translation>녹화 안의 동영상을 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>指针记录已损坏，读不出来：光标效果和自动缩放已略去。</source>
+        <translation>포인터 기록이 손상되어 읽을 수 없습니다. 커서 효과와 자동 확대는 빠졌습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>指针记录中有 %n 行已损坏并被略去：光标效果和自动缩放可能不完整。</source>
+        <translation>
+            <numerusform>포인터 기록 중 %n줄이 손상되어 빠졌습니다. 커서 효과와 자동 확대가 불완전할 수 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>按键记录已损坏，读不出来：按键显示已略去。</source>
+        <translation>키 기록이 손상되어 읽을 수 없습니다. 키 표시는 빠졌습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>按键记录中有 %n 行已损坏并被略去：按键显示可能不完整。</source>
+        <translation>
+            <numerusform>키 기록 중 %n줄이 손상되어 빠졌습니다. 키 표시가 불완전할 수 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>视频本身可以照常编辑和导出。</source>
+        <translation>동영상 자체는 평소처럼 편집하고 내보낼 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>
@@ -6101,6 +6189,18 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     <message>
         <source>去系统设置</source>
         <translation>시스템 설정 열기</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>사용 불가</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>설정 › 단축키에서 다른 조합을 선택하세요. 다른 프로그램이 사용 중인 조합은 그 프로그램이 놓아 주면 자동으로 다시 작동합니다.</translation>
     </message>
 </context>
 <context>

@@ -466,14 +466,6 @@
         <translation>FFmpeg: falha ao %1 (%2)</translation>
     </message>
     <message>
-        <source>打开视频</source>
-        <translation>abrir o vídeo</translation>
-    </message>
-    <message>
-        <source>读取视频流信息</source>
-        <translation>ler as informações do fluxo</translation>
-    </message>
-    <message>
         <source>设置解码输出格式</source>
         <translation>definir o formato de saída do decodificador</translation>
     </message>
@@ -584,6 +576,30 @@
     <message>
         <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
         <translation>Não foi possível carregar o componente de mídia (FFmpeg). Reinstale o Dravik.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>Não foi possível encontrar o arquivo “%1”: ele pode ter sido movido ou excluído.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>Você não tem permissão para ler o arquivo “%1”.</translation>
+    </message>
+    <message>
+        <source>「%1」是文件夹，不是视频文件。</source>
+        <translation>“%1” é uma pasta, não um arquivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>视频文件「%1」不完整或已损坏，读不出它的格式：录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>O arquivo de vídeo “%1” está incompleto ou danificado e o formato dele não pode ser lido. Isso costuma acontecer quando uma gravação foi interrompida ou uma cópia ou download não terminou. Se ainda tiver o original, copie-o de novo e abra a nova cópia.</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频画面（可能只有声音）：请选择一个视频文件。</source>
+        <translation>“%1” não tem imagem de vídeo (talvez só som). Escolha um arquivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>不支持这个视频的编码格式（%1）：请先用其他程序把它转成 H.264 编码的 MP4，再打开。</source>
+        <translation>O codec deste vídeo (%1) não é suportado. Converta-o primeiro para MP4 H.264 com outro programa e abra esse arquivo.</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1457,20 @@
         <source>已恢复上次中断的工作</source>
         <translation>Trabalho interrompido recuperado</translation>
     </message>
+    <message>
+        <source>%1 不可用</source>
+        <translation>%1 não funciona</translation>
+    </message>
+    <message>
+        <source>%1
+在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>%1
+Escolha outra combinação em Configurações › Atalhos. Uma combinação ocupada por outro programa volta a funcionar sozinha assim que esse programa a liberar.</translation>
+    </message>
+    <message>
+        <source>录制的部分内容无法读取</source>
+        <translation>Não foi possível ler parte da gravação</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>
@@ -1700,6 +1730,29 @@ Saia do Dravik e instale-a com o gerenciador de pacotes do seu sistema.</transla
     <message>
         <source>Dravik 更新</source>
         <translation>Atualização do Dravik</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::record::Package</name>
+    <message>
+        <source>无法把录制解压到临时文件夹 %1：磁盘可能已满，或者没有写入权限。请腾出磁盘空间后再试。</source>
+        <translation>Não foi possível descompactar a gravação na pasta temporária %1: o disco pode estar cheio ou a gravação ali não é permitida. Libere espaço em disco e tente de novo.</translation>
+    </message>
+    <message>
+        <source>「%1」不是完整的 Dravik 录制：文件可能已损坏，或者复制、下载没有完成。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>“%1” não é uma gravação completa do Dravik: o arquivo pode estar danificado ou uma cópia ou download não terminou. Se ainda tiver o original, copie-o de novo e abra a nova cópia.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>Não foi possível encontrar o arquivo “%1”: ele pode ter sido movido ou excluído.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>Você não tem permissão para ler o arquivo “%1”.</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
+        <translation>“%1” não contém vídeo e não pode ser aberto: talvez não seja uma gravação salva pelo Dravik, ou está danificado.</translation>
     </message>
 </context>
 <context>
@@ -2799,6 +2852,13 @@ Saia do Dravik e instale-a com o gerenciador de pacotes do seu sistema.</transla
     <message>
         <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
         <translation>Nenhum serviço on-line está configurado, então o feedback não pode ser enviado (seu texto foi mantido). Defina DRAVIK_API_BASE com o endereço do serviço e reinicie.</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::FrameSource</name>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>Não é possível ler a imagem do vídeo</translation>
     </message>
 </context>
 <context>
@@ -5968,6 +6028,36 @@ As capturas são mantidas.</translation>
         <source>已重做：%1</source>
         <translation>Refeito: %1</translation>
     </message>
+    <message>
+        <source>录制里的视频无法打开：%1</source>
+        <translation>Não é possível abrir o vídeo da gravação: %1</translation>
+    </message>
+    <message>
+        <source>指针记录已损坏，读不出来：光标效果和自动缩放已略去。</source>
+        <translation>A trilha do ponteiro está danificada e não pode ser lida: os efeitos do cursor e o zoom automático foram omitidos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>指针记录中有 %n 行已损坏并被略去：光标效果和自动缩放可能不完整。</source>
+        <translation>
+            <numerusform>%n linha da trilha do ponteiro estava danificada e foi omitida: os efeitos do cursor e o zoom automático podem estar incompletos.</numerusform>
+            <numerusform>%n linhas da trilha do ponteiro estavam danificadas e foram omitidas: os efeitos do cursor e o zoom automático podem estar incompletos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>按键记录已损坏，读不出来：按键显示已略去。</source>
+        <translation>A trilha de teclas está danificada e não pode ser lida: a exibição de teclas foi omitida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>按键记录中有 %n 行已损坏并被略去：按键显示可能不完整。</source>
+        <translation>
+            <numerusform>%n linha da trilha de teclas estava danificada e foi omitida: a exibição de teclas pode estar incompleta.</numerusform>
+            <numerusform>%n linhas da trilha de teclas estavam danificadas e foram omitidas: a exibição de teclas pode estar incompleta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>视频本身可以照常编辑和导出。</source>
+        <translation>O vídeo em si pode ser editado e exportado normalmente.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>
@@ -6129,6 +6219,18 @@ As capturas são mantidas.</translation>
     <message>
         <source>去系统设置</source>
         <translation>Abrir configurações do sistema</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Não funciona</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>Escolha outra combinação em Configurações › Atalhos. Uma combinação ocupada por outro programa volta a funcionar sozinha assim que esse programa a liberar.</translation>
     </message>
 </context>
 <context>

@@ -466,14 +466,6 @@
         <translation>FFmpeg: ошибка — %1 (%2)</translation>
     </message>
     <message>
-        <source>打开视频</source>
-        <translation>открытие видео</translation>
-    </message>
-    <message>
-        <source>读取视频流信息</source>
-        <translation>чтение сведений о потоке</translation>
-    </message>
-    <message>
         <source>设置解码输出格式</source>
         <translation>выбор выходного формата декодера</translation>
     </message>
@@ -584,6 +576,30 @@
     <message>
         <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
         <translation>Не удалось загрузить медиакомпонент (FFmpeg). Переустановите Dravik.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>Файл «%1» не найден: возможно, он перемещён или удалён.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>Нет прав на чтение файла «%1».</translation>
+    </message>
+    <message>
+        <source>「%1」是文件夹，不是视频文件。</source>
+        <translation>«%1» — это папка, а не видеофайл.</translation>
+    </message>
+    <message>
+        <source>视频文件「%1」不完整或已损坏，读不出它的格式：录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>Видеофайл «%1» неполон или повреждён: его формат не читается. Так бывает, если запись прервалась или копирование либо загрузка не завершились. Если оригинал ещё есть, скопируйте его заново и откройте новую копию.</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频画面（可能只有声音）：请选择一个视频文件。</source>
+        <translation>В «%1» нет видеоизображения (возможно, только звук). Выберите видеофайл.</translation>
+    </message>
+    <message>
+        <source>不支持这个视频的编码格式（%1）：请先用其他程序把它转成 H.264 编码的 MP4，再打开。</source>
+        <translation>Кодек этого видео (%1) не поддерживается. Сначала преобразуйте его другой программой в MP4 с H.264, затем откройте.</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1466,20 @@
         <source>已恢复上次中断的工作</source>
         <translation>Прерванная работа восстановлена</translation>
     </message>
+    <message>
+        <source>%1 不可用</source>
+        <translation>%1 не работает</translation>
+    </message>
+    <message>
+        <source>%1
+在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>%1
+Выберите другое сочетание в разделе «Настройки › Горячие клавиши». Сочетание, занятое другой программой, снова заработает само, как только та его освободит.</translation>
+    </message>
+    <message>
+        <source>录制的部分内容无法读取</source>
+        <translation>Часть записи не удалось прочитать</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>
@@ -1709,6 +1739,29 @@
     <message>
         <source>Dravik 更新</source>
         <translation>Обновление Dravik</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::record::Package</name>
+    <message>
+        <source>无法把录制解压到临时文件夹 %1：磁盘可能已满，或者没有写入权限。请腾出磁盘空间后再试。</source>
+        <translation>Не удаётся распаковать запись во временную папку %1: возможно, диск заполнен или запись туда запрещена. Освободите место на диске и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>「%1」不是完整的 Dravik 录制：文件可能已损坏，或者复制、下载没有完成。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>«%1» — неполная запись Dravik: файл может быть повреждён, или копирование либо загрузка не завершились. Если оригинал ещё есть, скопируйте его заново и откройте новую копию.</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>Файл «%1» не найден: возможно, он перемещён или удалён.</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>Нет прав на чтение файла «%1».</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
+        <translation>В «%1» нет видео, его нельзя открыть: возможно, это не запись, сохранённая Dravik, или файл повреждён.</translation>
     </message>
 </context>
 <context>
@@ -2812,6 +2865,13 @@
     <message>
         <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
         <translation>Онлайн-сервис не настроен, поэтому отзыв не отправить (текст сохранён). Укажите адрес сервиса в DRAVIK_API_BASE и перезапустите программу.</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::FrameSource</name>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>Не удаётся прочитать видеоизображение</translation>
     </message>
 </context>
 <context>
@@ -5996,6 +6056,38 @@
         <source>已重做：%1</source>
         <translation>Повторено: %1</translation>
     </message>
+    <message>
+        <source>录制里的视频无法打开：%1</source>
+        <translation>Не удаётся открыть видео из записи: %1</translation>
+    </message>
+    <message>
+        <source>指针记录已损坏，读不出来：光标效果和自动缩放已略去。</source>
+        <translation>Дорожка указателя повреждена и не читается: эффекты курсора и автоматическое увеличение пропущены.</translation>
+    </message>
+    <message numerus="yes">
+        <source>指针记录中有 %n 行已损坏并被略去：光标效果和自动缩放可能不完整。</source>
+        <translation>
+            <numerusform>%n строка дорожки указателя повреждена и пропущена: эффекты курсора и автоматическое увеличение могут быть неполными.</numerusform>
+            <numerusform>%n строки дорожки указателя повреждены и пропущены: эффекты курсора и автоматическое увеличение могут быть неполными.</numerusform>
+            <numerusform>%n строк дорожки указателя повреждены и пропущены: эффекты курсора и автоматическое увеличение могут быть неполными.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>按键记录已损坏，读不出来：按键显示已略去。</source>
+        <translation>Дорожка клавиш повреждена и не читается: показ клавиш пропущен.</translation>
+    </message>
+    <message numerus="yes">
+        <source>按键记录中有 %n 行已损坏并被略去：按键显示可能不完整。</source>
+        <translation>
+            <numerusform>%n строка дорожки клавиш повреждена и пропущена: показ клавиш может быть неполным.</numerusform>
+            <numerusform>%n строки дорожки клавиш повреждены и пропущены: показ клавиш может быть неполным.</numerusform>
+            <numerusform>%n строк дорожки клавиш повреждены и пропущены: показ клавиш может быть неполным.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>视频本身可以照常编辑和导出。</source>
+        <translation>Само видео можно редактировать и экспортировать как обычно.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>
@@ -6157,6 +6249,18 @@
     <message>
         <source>去系统设置</source>
         <translation>Открыть параметры системы</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Не работает</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>Выберите другое сочетание в разделе «Настройки › Горячие клавиши». Сочетание, занятое другой программой, снова заработает само, как только та его освободит.</translation>
     </message>
 </context>
 <context>

@@ -466,14 +466,6 @@
         <translation>FFmpeg：%1失敗（%2）</translation>
     </message>
     <message>
-        <source>打开视频</source>
-        <translation>開啟影片</translation>
-    </message>
-    <message>
-        <source>读取视频流信息</source>
-        <translation>讀取影片串流資訊</translation>
-    </message>
-    <message>
         <source>设置解码输出格式</source>
         <translation>設定解碼輸出格式</translation>
     </message>
@@ -584,6 +576,30 @@
     <message>
         <source>无法载入媒体组件（FFmpeg），请重新安装 Dravik</source>
         <translation>無法載入媒體元件（FFmpeg），請重新安裝 Dravik</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>找不到檔案「%1」：它可能已被移動或刪除。</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>沒有讀取檔案「%1」的權限。</translation>
+    </message>
+    <message>
+        <source>「%1」是文件夹，不是视频文件。</source>
+        <translation>「%1」是資料夾，不是影片檔案。</translation>
+    </message>
+    <message>
+        <source>视频文件「%1」不完整或已损坏，读不出它的格式：录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>影片檔案「%1」不完整或已損毀，讀不出它的格式：錄製被中斷、複製或下載沒有完成的檔案常會這樣。如果還有原檔，請重新複製一份再開啟。</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频画面（可能只有声音）：请选择一个视频文件。</source>
+        <translation>「%1」裡沒有影片畫面（可能只有聲音）：請選擇一個影片檔案。</translation>
+    </message>
+    <message>
+        <source>不支持这个视频的编码格式（%1）：请先用其他程序把它转成 H.264 编码的 MP4，再打开。</source>
+        <translation>不支援這個影片的編碼格式（%1）：請先用其他程式把它轉成 H.264 編碼的 MP4，再開啟。</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1448,20 @@
         <source>已恢复上次中断的工作</source>
         <translation>已復原上次中斷的工作</translation>
     </message>
+    <message>
+        <source>%1 不可用</source>
+        <translation>%1 無法使用</translation>
+    </message>
+    <message>
+        <source>%1
+在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>%1
+在「設定 › 快速鍵」中換一個組合；被其他程式佔用的組合在那個程式放開後自動恢復。</translation>
+    </message>
+    <message>
+        <source>录制的部分内容无法读取</source>
+        <translation>錄製的部分內容無法讀取</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>
@@ -1691,6 +1721,29 @@
     <message>
         <source>Dravik 更新</source>
         <translation>Dravik 更新</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::record::Package</name>
+    <message>
+        <source>无法把录制解压到临时文件夹 %1：磁盘可能已满，或者没有写入权限。请腾出磁盘空间后再试。</source>
+        <translation>無法把錄製解壓縮到暫存資料夾 %1：磁碟可能已滿，或者沒有寫入權限。請騰出磁碟空間後再試。</translation>
+    </message>
+    <message>
+        <source>「%1」不是完整的 Dravik 录制：文件可能已损坏，或者复制、下载没有完成。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>「%1」不是完整的 Dravik 錄製：檔案可能已損毀，或者複製、下載沒有完成。如果還有原檔，請重新複製一份再開啟。</translation>
+    </message>
+    <message>
+        <source>找不到文件「%1」：它可能已被移动或删除。</source>
+        <translation>找不到檔案「%1」：它可能已被移動或刪除。</translation>
+    </message>
+    <message>
+        <source>没有读取文件「%1」的权限。</source>
+        <translation>沒有讀取檔案「%1」的權限。</translation>
+    </message>
+    <message>
+        <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
+        <translation>「%1」裡沒有影片，無法開啟：它可能不是 Dravik 儲存的錄製，或者已損毀。</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +2839,13 @@
     <message>
         <source>没有配置在线服务，反馈发不出去（内容还在）。请把 DRAVIK_API_BASE 设为服务地址后重新启动。</source>
         <translation>沒有設定線上服務，意見回饋送不出去（內容還在）。請把 DRAVIK_API_BASE 設為服務位址後重新啟動。</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::FrameSource</name>
+    <message>
+        <source>读不到视频画面</source>
+        <translation>讀不到影片畫面</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +6000,34 @@
         <source>已重做：%1</source>
         <translation>已重做：%1</translation>
     </message>
+    <message>
+        <source>录制里的视频无法打开：%1</source>
+        <translation>錄製裡的影片無法開啟：%1</translation>
+    </message>
+    <message>
+        <source>指针记录已损坏，读不出来：光标效果和自动缩放已略去。</source>
+        <translation>指標記錄已損毀，讀不出來：游標效果和自動縮放已略去。</translation>
+    </message>
+    <message numerus="yes">
+        <source>指针记录中有 %n 行已损坏并被略去：光标效果和自动缩放可能不完整。</source>
+        <translation>
+            <numerusform>指標記錄中有 %n 行已損毀並被略去：游標效果和自動縮放可能不完整。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>按键记录已损坏，读不出来：按键显示已略去。</source>
+        <translation>按鍵記錄已損毀，讀不出來：按鍵顯示已略去。</translation>
+    </message>
+    <message numerus="yes">
+        <source>按键记录中有 %n 行已损坏并被略去：按键显示可能不完整。</source>
+        <translation>
+            <numerusform>按鍵記錄中有 %n 行已損毀並被略去：按鍵顯示可能不完整。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>视频本身可以照常编辑和导出。</source>
+        <translation>影片本身可以照常編輯和匯出。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>
@@ -6101,6 +6189,18 @@
     <message>
         <source>去系统设置</source>
         <translation>去系統設定</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>無法使用</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。</source>
+        <translation>在「設定 › 快速鍵」中換一個組合；被其他程式佔用的組合在那個程式放開後自動恢復。</translation>
     </message>
 </context>
 <context>

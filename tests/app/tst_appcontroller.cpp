@@ -11,13 +11,18 @@
 #include "platform/iglobalhotkey.h"
 #include "platform/iscreencapturer.h"
 #include "platform/iscreenrecorder.h"
+#include "record/dravikpackage.h"
 #include "record/recordpanel.h"
 #include "testkit/ocrstandins.h"
 #include "testkit/testkit.h"
+#include "ui/dialogs/dialogcard.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/ifiledialogprovider.h"
+#include "video/videoeditwindow.h"
+#include "welcome/welcomewindow.h"
 
 #include <QImageReader>
+#include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -192,6 +197,120 @@ class TstAppController : public QObject {
     QCOMPARE(controller->captureHotkeyError(), QStringLiteral("该组合键已被其他程序占用"));
     QVERIFY(m_hotkeys->registered.contains(2));
     QVERIFY(!m_hotkeys->registered.contains(4));
+  }
+
+  // A combination another program holds is not advertised while it does not work, and is
+  // again once the hotkey service reports it taken.
+  void hotkeyHeldElsewhereIsShownAsNotWorkingUntilItIsFreed()
+  {
+    auto controller = makeController(true);
+    SettingsConfig c = m_store->config();
+    m_hotkeys->taken = {c.captureHotkey.combo};
+    controller->start();
+    QAction* capture = controller->trayMenu()->findChild<QAction*>(QStringLiteral("trayCapture"));
+    QVERIFY(capture);
+    QVERIFY(capture->shortcut().isEmpty());
+    QVERIFY2(capture->text().contains(QLatin1Char('\t')), qPrintable(capture->text()));
+    QVERIFY(capture->toolTip().contains(QStringLiteral("该组合键已被其他程序占用")));
+    controller->showWelcome();
+    ui::WelcomeWindow* welcome = controller->welcomeWindow();
+    QVERIFY(welcome);
+    auto* problem = welcome->findChild<QLabel*>(QStringLiteral("welcomeHotkeyProblem"));
+    QVERIFY(problem);
+    QVERIFY(problem->text().contains(QStringLiteral("该组合键已被其他程序占用")));
+    QVERIFY(welcome->findChild<QLabel*>(QStringLiteral("welcomeHotkeyOff_capture")));
+
+    // The other program lets go and the service takes the combination.
+    Q_EMIT m_hotkeys->registrationChanged(1, QString());
+    QVERIFY(controller->captureHotkeyError().isEmpty());
+    QCOMPARE(capture->shortcut(), c.captureHotkey.combo.toKeySequence());
+    QCOMPARE(capture->text(), QStringLiteral("截图"));
+    QTRY_VERIFY(!welcome->findChild<QLabel*>(QStringLiteral("welcomeHotkeyProblem")));
+
+    // Lost again later (taken while our grabs were released): shown as not working once more.
+    Q_EMIT m_hotkeys->registrationChanged(2, QStringLiteral("该组合键已被其他程序占用"));
+    QCOMPARE(controller->hotkeyErrors().value(QStringLiteral("pin")),
+             QStringLiteral("该组合键已被其他程序占用"));
+    QAction* pin = controller->trayMenu()->findChild<QAction*>(QStringLiteral("trayPinClipboard"));
+    QVERIFY(pin && pin->shortcut().isEmpty());
+    QTRY_VERIFY(welcome->findChild<QLabel*>(QStringLiteral("welcomeHotkeyOff_pin")));
+    welcome->close();
+  }
+
+  // A recording that cannot be opened says why; one whose input tracks are damaged opens all
+  // the same and says what was left out.
+  void damagedRecordingsSayWhy()
+  {
+    const QString clip = recordingClip();
+    if (clip.isEmpty()) QSKIP("ffmpeg cannot make the test clip");
+    auto controller = makeController();
+    controller->start();
+    const auto shownText = [](QWidget* over) {
+      ui::dialogs::DialogCard* card = ui::dialogs::activeCard(over);
+      auto* text = card ? card->findChild<QLabel*>(QStringLiteral("dlgText")) : nullptr;
+      return text ? text->text() : QString();
+    };
+
+    QFile source(clip);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString cut = m_dir.filePath("cut.mp4");
+    QFile out(cut);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(source.readAll().left(int(source.size() / 2)));
+    out.close();
+    controller->openRecording(cut);
+    QTRY_COMPARE(ui::dialogs::openCardCount(), 1);
+    QVERIFY2(shownText(nullptr).contains(QStringLiteral("不完整或已损坏")),
+             qPrintable(shownText(nullptr)));
+    QVERIFY(shownText(nullptr).contains(QDir::toNativeSeparators(cut)));
+    ui::dialogs::closeFloating();
+    QTRY_COMPARE(ui::dialogs::openCardCount(), 0);
+
+    const QString mouse = m_dir.filePath("mouse.json");
+    QFile track(mouse);
+    QVERIFY(track.open(QIODevice::WriteOnly));
+    track.write("{\"h\":1,\"rx\":0,\"ry\":0,\"rw\":320,\"rh\":240}\n{\"e\":\"m\",\"t\":1");
+    track.close();
+    const QString package = m_dir.filePath("damaged-track.dravik");
+    QString error;
+    QVERIFY2(record::writeDravikPackage(clip, mouse, {}, {}, package, &error), qPrintable(error));
+    controller->openRecording(package);
+    ui::VideoEditWindow* window = controller->videoWindow();
+    QVERIFY(window && window->isVisible());
+    QTRY_COMPARE(ui::dialogs::openCardCount(), 1);
+    QVERIFY2(shownText(window).contains(QStringLiteral("指针记录已损坏")),
+             qPrintable(shownText(window)));
+    window->close();
+  }
+
+  // The tray menu is Qt's own and belongs to no window: it takes the configured theme whenever
+  // it opens, submenus too.
+  void trayMenuFollowsTheTheme()
+  {
+    SettingsConfig c = m_store->config();
+    c.theme = QStringLiteral("dark");
+    m_store->update(c);
+    auto controller = makeController(true);
+    m_hotkeys->taken = {c.captureHotkey.combo};  // shown as not working in the pictures
+    controller->start();
+    QMenu* menu = controller->trayMenu();
+    const auto lightness = [](QMenu* m) {
+      return m->palette().color(QPalette::Window).lightness();
+    };
+    QVERIFY(lightness(menu) < 80);
+    QVERIFY(menu->palette().color(QPalette::WindowText).lightness() > 180);
+    for (QMenu* sub : menu->findChildren<QMenu*>()) QVERIFY(lightness(sub) < 80);
+    const QString shots = qEnvironmentVariable("DRAVIK_SHELL_SHOTS");
+    if (!shots.isEmpty()) {
+      menu->adjustSize();
+      menu->grab().save(shots + "/tray-menu-dark.png");
+    }
+    c.theme = QStringLiteral("light");
+    m_store->update(c);
+    Q_EMIT menu->aboutToShow();
+    QVERIFY(lightness(menu) > 200);
+    QVERIFY(menu->palette().color(QPalette::WindowText).lightness() < 80);
+    if (!shots.isEmpty()) menu->grab().save(shots + "/tray-menu-light.png");
   }
 
   void hotkeysAreRegisteredAgainOnlyWhenOneChanged()

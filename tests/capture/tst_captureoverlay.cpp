@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -225,6 +226,36 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(o->selection(), QRectF(600, 120, 340, 500));
     QVERIFY(!started.isEmpty());
     QCOMPARE(o->windowForSelection()->title, QStringLiteral("Notes"));
+  }
+
+  void clickWithoutMovingTakesTheWindowUnderTheRestingPointer()
+  {
+    platform::WindowInfo w;
+    w.pid = 42;
+    w.rect = QRectF(600, 120, 340, 500);
+    w.title = QStringLiteral("Notes");
+    // The window list arrives after the overlay is on screen, the pointer resting on the window.
+    auto o = make();
+    QVERIFY(o);
+    o->setPointerPosition(QPoint(610, 130));
+    o->setWindows({w}, nullptr);
+    QCOMPARE(o->snapTarget(), w.rect);
+    QTest::mouseClick(o.get(), Qt::LeftButton, Qt::NoModifier, QPoint(610, 130));
+    QCOMPARE(o->selection(), w.rect);
+    // The list known before the pointer was: the click alone still takes the window. Sent
+    // straight to the widget, as the window system would not add a move before a press where
+    // the pointer already rests.
+    o = make();
+    QVERIFY(o);
+    o->setWindows({w}, nullptr);
+    const QPointF at(610, 130);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent click(type, at, o->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(o.get(), &click);
+    }
+    QCOMPARE(o->selection(), w.rect);
   }
 
   void imageBoxesFollowThePointerInsideACoarseElement()

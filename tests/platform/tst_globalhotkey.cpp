@@ -65,6 +65,7 @@ class TestGlobalHotkey : public QObject {
   void heldHotkeyFiresOnce();
   void modifiersMustMatchExactly();
   void comboTakenByAnotherProgramIsRefused();
+  void comboFreedByAnotherProgramIsTakenThen();
   void keyMissingFromKeyboardMapIsRefused();
   void refusalOnRegrabIsLoggedOnce();
   void unhookAndReinstall();
@@ -262,6 +263,79 @@ void TestGlobalHotkey::comboTakenByAnotherProgramIsRefused()
   QTRY_COMPARE(spy.count(), 1);
   QCOMPARE(spy.at(0).at(0).toInt(), 3);
   xcb_disconnect(other);
+}
+
+namespace {
+
+// Another X client, as another program would be, grabbing combinations on the root window.
+struct OtherClient {
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+
+  ~OtherClient() { xcb_disconnect(c); }
+  xcb_keycode_t keycode(xcb_keysym_t sym) const
+  {
+    xcb_key_symbols_t* syms = xcb_key_symbols_alloc(c);
+    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(syms, sym);
+    const xcb_keycode_t code = codes ? codes[0] : XCB_NO_SYMBOL;
+    free(codes);
+    xcb_key_symbols_free(syms);
+    return code;
+  }
+  bool grab(xcb_keysym_t sym, uint16_t mods) const
+  {
+    xcb_generic_error_t* err =
+        xcb_request_check(c, xcb_grab_key_checked(c, 1, root, mods, keycode(sym),
+                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    free(err);
+    return !err;
+  }
+  void ungrab(xcb_keysym_t sym, uint16_t mods) const
+  {
+    free(xcb_request_check(c, xcb_ungrab_key_checked(c, keycode(sym), root, mods)));
+  }
+};
+
+}  // namespace
+
+void TestGlobalHotkey::comboFreedByAnotherProgramIsTakenThen()
+{
+  DRAVIK_REQUIRE_X11();
+  KeyCounter target;
+  showFocusedCounter(target);
+  const uint16_t ctrlAlt = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
+  OtherClient other;
+  QVERIFY(!xcb_connection_has_error(other.c));
+  QVERIFY(other.grab(XK_n, ctrlAlt));
+
+  LinuxGlobalHotkey hotkey;
+  hotkey.setSupervisorIntervalForTests(100);
+  QSignalSpy changed(&hotkey, &IGlobalHotkey::registrationChanged);
+  QSignalSpy fired(&hotkey, &IGlobalHotkey::activated);
+  QString error;
+  QVERIFY(!hotkey.registerHotkey(2, combo(Qt::Key_N, true, false, true), &error));
+  QCOMPARE(error, QStringLiteral("该组合键已被其他程序占用"));
+  // The id that waits holds none of the combination meanwhile: a third program could take the
+  // Caps Lock form of it, which we would have grabbed.
+  {
+    OtherClient third;
+    QVERIFY(third.grab(XK_n, ctrlAlt | XCB_MOD_MASK_LOCK));
+    third.ungrab(XK_n, ctrlAlt | XCB_MOD_MASK_LOCK);
+  }
+  QTest::qWait(400);  // retries meanwhile change nothing
+  QCOMPARE(changed.count(), 0);
+
+  // The other program lets go: the waiting registration is taken and said to work.
+  other.ungrab(XK_n, ctrlAlt);
+  QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 5000);
+  QCOMPARE(changed.at(0).at(0).toInt(), 2);
+  QCOMPARE(changed.at(0).at(1).toString(), QString());
+  testsupport::typeChord({"Control_L", "Alt_L", "n"});
+  QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, 15000);
+  QCOMPARE(fired.at(0).at(0).toInt(), 2);
+  QVERIFY(!target.presses.contains(Qt::Key_N));
+  // Now ours: the other program is refused in its turn.
+  QVERIFY(!other.grab(XK_n, ctrlAlt));
 }
 
 void TestGlobalHotkey::keyMissingFromKeyboardMapIsRefused()

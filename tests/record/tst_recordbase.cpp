@@ -9,6 +9,7 @@
 #include "record/inputtracks.h"
 #include "record/keynames.h"
 #include "record/segments.h"
+#include "record/trackreadreport.h"
 #include "steps/zip/zipwriter.h"
 #include "testkit/testkit.h"
 
@@ -253,7 +254,17 @@ class TestRecordBase : public QObject {
         "{\"e\":\"kd\",\"t\":11,\"k\":65}\r\n"
         "\r\n{\"h\":2,\"rx\":99}\n";
     const QByteArray keysBytes = "{\"e\":\"kd\",\"t\":12,\"k\":65,\"n\":\"A\"}\n{\"h\":1,\"e\":\"m\",\"t\":1}\n";
-    const record::InputTracks t = record::readInputTracks(mouse, keysBytes);
+    record::TrackReadReport report;
+    const record::InputTracks t = record::readInputTracks(mouse, keysBytes, &report);
+    // What was skipped is counted, so that the user can be told; lines of the other track's
+    // kind are not damage.
+    QCOMPARE(report.mouseRead, 1);
+    QCOMPARE(report.mouseBroken, 2);
+    QCOMPARE(report.keyRead, 1);
+    QCOMPARE(report.keyBroken, 0);
+    record::readInputTracks("{\"h\":1,\"rx\":\n{oops\n", "[1,2]\n", &report);
+    QCOMPARE(report.mouseBroken, 2);  // the cut header and the line after it
+    QCOMPARE(report.keyBroken, 1);
     QCOMPARE(t.rx, 4);
     QCOMPARE(t.rw, 640);
     QCOMPARE(t.audio, QStringLiteral("mic"));
@@ -282,8 +293,11 @@ class TestRecordBase : public QObject {
   {
     QFETCH(QByteArray, line);
     QFETCH(bool, kept);
-    const record::InputTracks t = record::readInputTracks("{\"h\":1}\n" + line + "\n", {});
+    record::TrackReadReport report;
+    const record::InputTracks t =
+        record::readInputTracks("{\"h\":1}\n" + line + "\n", {}, &report);
     QCOMPARE(t.mouse.size(), kept ? 1 : 0);
+    QCOMPARE(report.mouseBroken, kept ? 0 : 1);
     // What is kept writes back unchanged.
     if (kept) QVERIFY(record::writeMouseTrack(t).contains(record::eventLine(t.mouse.first())));
   }
@@ -344,13 +358,24 @@ class TestRecordBase : public QObject {
   void hostilePackagesFail_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    const QString unreadable = "not a readable .dravik (zip) file";
+    // Sentences that say what is wrong and what to do, naming the file.
+    const QString unreadable =
+        "「p.dravik」不是完整的 Dravik 录制：文件可能已损坏，或者复制、"
+        "下载没有完成。如果还有原文件，请重新复制一份再打开。";
+    QTest::newRow("missing") << "missing"
+                             << "找不到文件「p.dravik」：它可能已被移动或删除。";
     QTest::newRow("not a zip") << "garbage" << unreadable;
     QTest::newRow("truncated") << "truncated" << unreadable;
+    QTest::newRow("empty") << "cut0" << unreadable;
+    QTest::newRow("cut inside the first header") << "cut20" << unreadable;
+    QTest::newRow("cut in the middle") << "cuthalf" << unreadable;
+    QTest::newRow("cut one byte short") << "cutlast" << unreadable;
     QTest::newRow("declared size smaller than the data") << "lying" << unreadable;
     QTest::newRow("bomb: 256 MiB of zeros behind a small size") << "bomb" << unreadable;
     QTest::newRow("oversized track") << "bigtrack" << unreadable;
-    QTest::newRow("no video") << "novideo" << "video.mp4 missing in .dravik";
+    QTest::newRow("no video") << "novideo"
+                              << "「p.dravik」里没有视频，无法打开：它可能不是 Dravik 保存的录制，"
+                                 "或者已损坏。";
   }
   void hostilePackagesFail() {
     QFETCH(QString, kind);
@@ -361,6 +386,14 @@ class TestRecordBase : public QObject {
     QVERIFY(writeFile(video, QByteArray(4096, 'v')));
     if (kind == "garbage") {
       QVERIFY(writeFile(package, QByteArray(5000, 'g')));
+    } else if (kind.startsWith("cut")) {
+      QVERIFY(record::writeDravikPackage(video, {}, {}, {}, package, nullptr));
+      const QByteArray b = readFile(package);
+      const int keep = kind == "cut0"      ? 0
+                       : kind == "cut20"   ? 20
+                       : kind == "cuthalf" ? int(b.size() / 2)
+                                           : int(b.size() - 1);
+      QVERIFY(writeFile(package, b.left(keep)));
     } else if (kind == "truncated") {
       QVERIFY(record::writeDravikPackage(video, {}, {}, {}, package, nullptr));
       QByteArray b = readFile(package);

@@ -57,6 +57,8 @@ class TestVideoEditWindow : public QObject {
   void formatsEditTime();
   void namesPositions();
   void missingVideoDoesNotLoad();
+  void damagedInputsSayWhy_data();
+  void damagedInputsSayWhy();
   void splitsDeletesAndExplainsRefusals();
   void undoMergesRepeatsAndKeepsThirtySteps();
   void undoRestoresStructureNotStyle();
@@ -124,6 +126,74 @@ void TestVideoEditWindow::missingVideoDoesNotLoad()
   QCOMPARE(window.splitAtPlayhead(), QStringLiteral("请先加载视频"));
   window.togglePlay();
   QVERIFY(!window.isPlaying());
+}
+
+void TestVideoEditWindow::damagedInputsSayWhy_data()
+{
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("error");    // why it did not open, or empty
+  QTest::addColumn<QString>("leftOut");  // what an opened package lost, or empty
+  QTest::newRow("mp4 cut short") << "cut"
+                                 << "不完整或已损坏"
+                                 << "";
+  QTest::newRow("not a zip") << "garbage"
+                             << "不是完整的 Dravik 录制"
+                             << "";
+  QTest::newRow("zip cut short") << "zipcut"
+                                 << "不是完整的 Dravik 录制"
+                                 << "";
+  QTest::newRow("package with a cut video") << "cutinside"
+                                            << "录制里的视频无法打开"
+                                            << "";
+  QTest::newRow("pointer track unreadable") << "badmouse"
+                                            << ""
+                                            << "指针记录已损坏";
+  QTest::newRow("some key lines broken") << "somekeys"
+                                         << ""
+                                         << "按键记录中有 2 行已损坏";
+  QTest::newRow("whole package") << "good"
+                                 << ""
+                                 << "";
+}
+
+void TestVideoEditWindow::damagedInputsSayWhy()
+{
+  QFETCH(QString, kind);
+  QFETCH(QString, error);
+  QFETCH(QString, leftOut);
+  const auto write = [this](const QString& name, const QByteArray& bytes) {
+    QFile f(m_dir.filePath(name));
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    return f.fileName();
+  };
+  QFile clip(m_video);
+  QVERIFY(clip.open(QIODevice::ReadOnly));
+  const QByteArray video = clip.readAll();
+  const QString cut = write("cut.mp4", video.left(video.size() / 2));
+  const QString mouse =
+      write("m.json", kind == "badmouse" ? "{\"h\":1,\"rw\":32\n{\"e\":\"cd\"" : "{\"h\":1}\n");
+  const QString keys = write(
+      "k.json", kind == "somekeys" ? "{\"e\":\"kd\",\"t\":5,\"k\":65}\nxx\n{\"e\":\"ku\"" : "");
+  const QString package = m_dir.filePath(kind + ".dravik");
+  QString why;
+  QVERIFY2(dravik::record::writeDravikPackage(kind == "cutinside" ? cut : m_video, mouse, keys, {},
+                                              package, &why),
+           qPrintable(why));
+  if (kind == "garbage") write(kind + ".dravik", QByteArray(3000, 'z'));
+  if (kind == "zipcut") {
+    QFile f(package);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.resize(f.size() - 30));
+  }
+
+  VideoEditWindow window{dravik::SettingsConfig()};
+  QString lost;
+  const bool opened = kind == "cut" ? window.loadVideo(cut, {}, {}, {}, &why)
+                                    : window.openDravik(package, &why, &lost);
+  QCOMPARE(opened, error.isEmpty());
+  if (!opened) QVERIFY2(why.contains(error), qPrintable(why));
+  QCOMPARE(lost.isEmpty(), leftOut.isEmpty());
+  QVERIFY2(lost.contains(leftOut), qPrintable(lost));
 }
 
 void TestVideoEditWindow::splitsDeletesAndExplainsRefusals()

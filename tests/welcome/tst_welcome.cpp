@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/settingsconfig.h"
+#include "core/translationmanager.h"
 #include "platform/ipermissions.h"
 #include "welcome/welcomecarousel.h"
 #include "welcome/welcomewindow.h"
@@ -193,6 +194,47 @@ class TstWelcome : public QObject {
     config.pinClipboardHotkey = {true, key(Qt::Key_P, true, true)};
     window.setConfig(config);
     QCOMPARE(window.pinKeys(), (QStringList{"Ctrl", "Shift", "P"}));
+  }
+
+  void hotkeyThatDoesNotWorkIsShownSo()
+  {
+    WelcomeWindow window(SettingsConfig::defaults());
+    const auto off = [&window](const char* name) {
+      return window.shortcutsCard()->findChild<QLabel*>(
+          QStringLiteral("welcomeHotkeyOff_%1").arg(QLatin1String(name)));
+    };
+    QVERIFY(!off("capture") && !off("pin"));
+    window.setHotkeyErrors({{QStringLiteral("pin"), QStringLiteral("该组合键已被其他程序占用")},
+                            {QStringLiteral("history"), QStringLiteral("与「贴图剪贴板」冲突")}});
+    QVERIFY(off("pin"));
+    QVERIFY(!off("capture"));
+    auto* problem =
+        window.shortcutsCard()->findChild<QLabel*>(QStringLiteral("welcomeHotkeyProblem"));
+    QVERIFY(problem);
+    QVERIFY(problem->text().contains(QStringLiteral("该组合键已被其他程序占用")));
+    QVERIFY(problem->text().contains(QStringLiteral("设置 › 快捷键")));
+    // The caps stay, so that the user sees which combination is meant.
+    QCOMPARE(window.shortcutsCard()->findChildren<QLabel*>(QStringLiteral("welcomeKeyCap")).size(),
+             6);
+    window.setHotkeyErrors({});
+    QVERIFY(!off("pin"));
+    QVERIFY(!window.shortcutsCard()->findChild<QLabel*>(QStringLiteral("welcomeHotkeyProblem")));
+
+    const QString shots = qEnvironmentVariable("DRAVIK_SHELL_SHOTS");
+    for (const char* language : {"en", "de"}) {
+      if (shots.isEmpty()) break;
+      TranslationManager translations;
+      translations.apply(QLatin1String(language));
+      WelcomeWindow shown(SettingsConfig::defaults());
+      shown.setHotkeyErrors({{QStringLiteral("capture"),
+                              QCoreApplication::translate("dravik::platform::LinuxGlobalHotkey",
+                                                          "该组合键已被其他程序占用")}});
+      shown.resize(940, 700);
+      shown.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&shown));
+      QTest::qWait(100);
+      shown.grab().save(shots + QStringLiteral("/welcome-hotkey-%1.png").arg(language));
+    }
   }
 
   // In German the tray menu, through Qt's own translation, says "Strg"; the caps say the same.

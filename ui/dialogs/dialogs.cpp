@@ -1,16 +1,21 @@
 #include "ui/dialogs/dialogs.h"
 
 #include "ui/dialogs/dialogsheet.h"
+#include "ui/dialogs/filedialogtheme.h"
 #include "ui/dialogs/floatingdialog.h"
+#include "ui/kit/themepalette.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,6 +27,7 @@ struct Services {
   platform::IWindowController* windowController = nullptr;
   platform::IFileDialogProvider* provider = nullptr;
   FileDialogHook hook;
+  std::function<Theme()> fileDialogTheme;
   int openQtFileDialogs = 0;
 };
 
@@ -193,9 +199,40 @@ DialogCard* presentDialog(QWidget* parent, const Theme& theme, QDialog* dialog,
   return present(parent, card, context, std::move(onFinished));
 }
 
-void chooseFiles(QWidget* parent, const platform::FileDialogRequest& request,
+namespace {
+QString startingPlace(const QString& asked, bool isFile)
+{
+  const QString home = QDir::homePath();
+  // Without a place, or with one the system no longer has (a "Documents" that was never made,
+  // a folder on a drive since removed), Qt's dialog opens in the process's working folder:
+  // Documents or the home folder instead, or the nearest folder above within the home folder.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString fallback = QFileInfo(documents).isDir() ? documents : home;
+  if (asked.isEmpty()) return fallback;
+  const QString absolute = QDir::isRelativePath(asked) ? QDir(fallback).filePath(asked) : asked;
+  if (QFileInfo::exists(absolute)) return absolute;
+  const QFileInfo info(absolute);
+  QString folder = isFile ? info.absolutePath() : info.absoluteFilePath();
+  const auto insideHome = [&home](const QString& path) {
+    return path == home || path.startsWith(home + QLatin1Char('/'));
+  };
+  while (!QFileInfo(folder).isDir()) {
+    const QString above = QFileInfo(folder).absolutePath();
+    if (above == folder || !insideHome(above)) {
+      folder = fallback;
+      break;
+    }
+    folder = above;
+  }
+  return isFile ? QDir(folder).filePath(info.fileName()) : folder;
+}
+}  // namespace
+
+void chooseFiles(QWidget* parent, const platform::FileDialogRequest& asked,
                  std::function<void(const QList<QString>&)> onChosen, QObject* context)
 {
+  platform::FileDialogRequest request = asked;
+  request.directory = startingPlace(asked.directory, asked.mode == 3);
   auto deliver = std::make_shared<Guarded<std::function<void(const QList<QString>&)>>>(
       std::move(onChosen), context);
   auto send = [deliver](const QList<QString>& paths) {
@@ -220,7 +257,11 @@ void chooseFiles(QWidget* parent, const platform::FileDialogRequest& request,
     return;
   }
   auto* dialog = new QFileDialog(window, request.title, request.directory, request.filter);
+  dialog->setObjectName(QStringLiteral("fileDialog"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  const Theme theme = s.fileDialogTheme ? s.fileDialogTheme() : lightTheme();
+  dialog->setPalette(themePalette(theme));
+  dialog->setStyleSheet(fileDialogStyleSheet(theme));
   dialog->setWindowModality(window ? Qt::WindowModal : Qt::NonModal);
   switch (request.mode) {
     case 0:
@@ -339,6 +380,46 @@ void saveFile(QWidget* parent, const QString& title, const QString& suggestedPat
 void setFileDialogHook(FileDialogHook hook)
 {
   services().hook = std::move(hook);
+}
+
+void setFileDialogTheme(std::function<Theme()> source)
+{
+  services().fileDialogTheme = std::move(source);
+}
+
+QString fileDialogStyleSheet(const Theme& theme)
+{
+  const QPalette p = themePalette(theme);
+  const auto c = [&p](QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
+    return p.color(group, role).name();
+  };
+  const QString border = theme.dark ? QStringLiteral("#4A4C55") : QStringLiteral("#C9CCD3");
+  const QString hover = theme.dark ? QStringLiteral("#4A4C55") : QStringLiteral("#E1E3E8");
+  return QStringLiteral(
+             "QFileDialog { background: %1; color: %2; }"
+             "QFileDialog QLabel { color: %2; background: transparent; }"
+             "QFileDialog QPushButton { color: %2; background: %3; border: 1px solid %4; "
+             "border-radius: 6px; padding: 4px 16px; min-height: 20px; }"
+             "QFileDialog QPushButton:hover { background: %5; }"
+             "QFileDialog QPushButton:default { color: #FFFFFF; background: %6; "
+             "border-color: %6; }"
+             "QFileDialog QPushButton:disabled { color: %7; background: %3; border-color: %4; }"
+             "QFileDialog QLineEdit { color: %2; background: %8; border: 1px solid %4; "
+             "border-radius: 5px; padding: 3px 6px; selection-background-color: %6; "
+             "selection-color: #FFFFFF; }"
+             "QFileDialog QListView, QFileDialog QTreeView { color: %2; background: %8; "
+             "alternate-background-color: %9; border: 1px solid %4; "
+             "selection-background-color: %6; selection-color: #FFFFFF; }"
+             "QFileDialog QHeaderView { background: %1; border: none; }"
+             "QFileDialog QHeaderView::section { color: %2; background: %1; border: none; "
+             "border-right: 1px solid %4; border-bottom: 1px solid %4; padding: 3px 6px; }"
+             "QFileDialog QToolButton { color: %2; background: transparent; border: 1px solid "
+             "transparent; border-radius: 5px; padding: 2px; }"
+             "QFileDialog QToolButton:hover { background: %5; }"
+             "QFileDialog QToolButton:checked { background: %5; border-color: %4; }")
+      .arg(c(QPalette::Window), c(QPalette::Text), c(QPalette::Button), border, hover,
+           c(QPalette::Highlight), c(QPalette::Text, QPalette::Disabled), c(QPalette::Base),
+           c(QPalette::AlternateBase));
 }
 
 int openFileDialogCount()

@@ -1,4 +1,5 @@
 #include "ui/kit/theme.h"
+#include "ui/kit/themepalette.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -178,6 +179,42 @@ bool systemPrefersDark()
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
   const QColor window = QGuiApplication::palette().color(QPalette::Window);
   return window.lightnessF() < 0.5;
+}
+
+QPalette themePalette(const Theme& t)
+{
+  // Opaque stand-ins for the theme's translucent slots: a palette colour is painted as it is.
+  const QColor window = t.dark ? QColor(36, 37, 41) : QColor(246, 246, 248);
+  const QColor base = t.dark ? QColor(28, 29, 33) : QColor(255, 255, 255);
+  const QColor alternate = t.dark ? QColor(44, 45, 50) : QColor(241, 242, 245);
+  const QColor button = t.dark ? QColor(58, 60, 66) : QColor(236, 237, 241);
+  const QColor text = t.dark ? QColor(236, 237, 239) : QColor(33, 35, 40);
+  const QColor muted = t.dark ? QColor(154, 160, 171) : QColor(107, 114, 128);
+  const QColor disabled = t.dark ? QColor(107, 112, 122) : QColor(160, 164, 172);
+  QPalette p;
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const bool off = group == QPalette::Disabled;
+    p.setColor(group, QPalette::Window, window);
+    p.setColor(group, QPalette::WindowText, off ? disabled : text);
+    p.setColor(group, QPalette::Base, off ? window : base);
+    p.setColor(group, QPalette::AlternateBase, alternate);
+    p.setColor(group, QPalette::Text, off ? disabled : text);
+    p.setColor(group, QPalette::Button, button);
+    p.setColor(group, QPalette::ButtonText, off ? disabled : text);
+    p.setColor(group, QPalette::BrightText, Qt::white);
+    p.setColor(group, QPalette::PlaceholderText, muted);
+    p.setColor(group, QPalette::Highlight, off ? alternate : QColor(t.accent.rgb()));
+    p.setColor(group, QPalette::HighlightedText, off ? disabled : QColor(Qt::white));
+    p.setColor(group, QPalette::Link, QColor(t.accent.rgb()));
+    p.setColor(group, QPalette::ToolTipBase, button);
+    p.setColor(group, QPalette::ToolTipText, text);
+    p.setColor(group, QPalette::Light, button.lighter(t.dark ? 130 : 110));
+    p.setColor(group, QPalette::Midlight, button.lighter(t.dark ? 115 : 105));
+    p.setColor(group, QPalette::Mid, button.darker(t.dark ? 130 : 115));
+    p.setColor(group, QPalette::Dark, button.darker(t.dark ? 160 : 135));
+    p.setColor(group, QPalette::Shadow, t.dark ? QColor(0, 0, 0) : QColor(120, 120, 120));
+  }
+  return p;
 }
 
 Theme themeFromSetting(const QString& setting)

@@ -66,12 +66,19 @@ FrameSource::FrameSource(const QString& path, QObject* parent)
     : FrameSource(
           path, [](const QString& p) { return platform::openVideoReader(p, nullptr); }, parent)
 {
+  // Asked again only when it failed: the readers of the decode thread need no reason.
+  if (!isOpen()) {
+    QString why;
+    platform::openVideoReader(path, &why);
+    if (!why.isEmpty()) m_openError = why;
+  }
 }
 
 FrameSource::FrameSource(const QString& path, ReaderFactory factory, QObject* parent)
     : QObject(parent), m_path(path), m_factory(std::move(factory))
 {
   if (const auto probe = m_factory(path)) m_info = probe->info();
+  if (!m_info.ok) m_openError = tr("读不到视频画面");
   m_worker = new Worker(path, this);
   m_worker->moveToThread(&m_thread);
   m_thread.setObjectName(QStringLiteral("FrameSource"));

@@ -41,6 +41,8 @@ class FrameSource : public QObject {
   QString path() const { return m_path; }
   platform::VideoInfo videoInfo() const { return m_info; }
   bool isOpen() const { return m_info.ok; }
+  // Why the file could not be opened, for the user; empty while it is open.
+  QString openError() const { return m_openError; }
 
  public slots:
   // Shows the frame at ms; stops any playback.
@@ -61,6 +63,7 @@ class FrameSource : public QObject {
 
   QString m_path;
   platform::VideoInfo m_info;
+  QString m_openError;
   ReaderFactory m_factory;
   QThread m_thread;
   Worker* m_worker = nullptr;

@@ -644,8 +644,54 @@ class TestVideoWriter : public QObject {
     f.write("this is not a video");
     f.close();
     QVERIFY(!openVideoReader(junk, &error));
-    QVERIFY2(error.startsWith("FFmpeg：打开视频失败"), qPrintable(error));
+    QVERIFY2(error.contains("不完整或已损坏"), qPrintable(error));
     QVERIFY(!openVideoReader(file("missing.mp4"), &error));
+  }
+
+  // A file that cannot be opened says why, in words that tell the user what to do.
+  void unreadableVideosSayWhy_data()
+  {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("keep");  // bytes of the two-second video left, for "cut"; -2 half
+    QTest::addColumn<QString>("reason");
+    const QString damaged = "视频文件「%1」不完整或已损坏";
+    QTest::newRow("missing") << "missing" << 0LL << "找不到文件「%1」";
+    QTest::newRow("folder") << "folder" << 0LL << "「%1」是文件夹";
+    QTest::newRow("empty") << "cut" << 0LL << damaged;
+    QTest::newRow("cut inside the first box") << "cut" << 9LL << damaged;
+    QTest::newRow("cut after the header") << "cut" << 700LL << damaged;
+    QTest::newRow("cut in the middle") << "cut" << -2LL << damaged;
+    QTest::newRow("sound only") << "sound" << 0LL << "「%1」里没有视频画面";
+  }
+
+  void unreadableVideosSayWhy()
+  {
+    QFETCH(QString, kind);
+    QFETCH(qint64, keep);
+    QFETCH(QString, reason);
+    const QString path = file(kind == "folder" ? "a folder.mp4" : "bad " + kind + ".mp4");
+    if (kind == "folder") {
+      QVERIFY(QDir().mkpath(path));
+    } else if (kind == "cut") {
+      // The moov box of a file written in one go comes last: any cut loses it.
+      QFile source(m_silent);
+      QVERIFY(source.open(QIODevice::ReadOnly));
+      const QByteArray whole = source.readAll();
+      const qint64 size = keep == -2 ? whole.size() / 2 : keep;
+      QFile out(path);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write(whole.left(size));
+    } else if (kind == "sound") {
+      int code = -1;
+      dravik::testkit::runProgram("ffmpeg",
+                                  {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                   "sine=frequency=440:duration=1", "-c:a", "aac", path},
+                                  &code);
+      QCOMPARE(code, 0);
+    }
+    QString error;
+    QVERIFY(!openVideoReader(path, &error));
+    QVERIFY2(error.startsWith(reason.arg(QFileInfo(path).fileName())), qPrintable(error));
   }
 
   void frameAtIsExact_data()
@@ -847,7 +893,7 @@ class TestVideoWriter : public QObject {
     QVERIFY(!transcodePieces({}, out, &error));
     QCOMPARE(error, QString("没有要写入的片段"));
     QVERIFY(!joinVideos({m_silent, file("missing.mp4")}, out, &error));
-    QVERIFY2(error.startsWith("FFmpeg：打开视频失败"), qPrintable(error));
+    QVERIFY2(error.startsWith("找不到文件「missing.mp4」"), qPrintable(error));
     QVERIFY(!QFile::exists(out));
     // The lossless copy refuses what it cannot honour without re-encoding, and a source it
     // cannot read, leaving nothing behind either way.

@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/dialogsheet.h"
+#include "ui/dialogs/filedialogtheme.h"
 #include "ui/dialogs/floatingdialog.h"
 #include "ui/dialogs/pickcolor.h"
 
@@ -11,13 +12,18 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace dravik::ui;
@@ -474,6 +480,145 @@ class TstDialogHosts : public QObject {
     QApplication::processEvents();
     QCOMPARE(openFileDialogCount(), 0);
     QCOMPARE(seen, QList<QString>(answers, QString()));
+  }
+
+  // A dialog never opens in the process's working folder: a missing place falls back to the
+  // nearest folder above it inside the home folder, else Documents or the home folder.
+  void fileDialogsStartSomewhereThatExists_data()
+  {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("asked");   // "~" is the home folder
+    QTest::addColumn<bool>("documents");  // whether ~/Documents exists
+    QTest::addColumn<QString>("start");
+    QTest::newRow("nothing asked, no Documents") << 0 << "" << false << "~";
+    QTest::newRow("nothing asked, Documents") << 0 << "" << true << "~/Documents";
+    QTest::newRow("missing Documents to save in")
+        << 3 << "~/Documents/guide.docx" << false << "~/guide.docx";
+    QTest::newRow("a file name alone") << 3 << "shot.png" << false << "~/shot.png";
+    QTest::newRow("a file name alone, Documents")
+        << 3 << "shot.png" << true << "~/Documents/shot.png";
+    QTest::newRow("nearest folder above")
+        << 2 << "~/Pictures/Dravik/2026" << false << "~/Pictures";
+    QTest::newRow("a drive since removed") << 1 << "/nonexistent-drive/clips" << false << "~";
+    QTest::newRow("a folder that exists") << 0 << "~/Pictures" << false << "~/Pictures";
+  }
+
+  void fileDialogsStartSomewhereThatExists()
+  {
+    QFETCH(int, mode);
+    QFETCH(QString, asked);
+    QFETCH(bool, documents);
+    QFETCH(QString, start);
+    dravik::testkit::isolateUserFolders();
+    const QString home = QDir::homePath();
+    QDir(home).removeRecursively();
+    QVERIFY(QDir().mkpath(home + "/Pictures"));
+    if (documents) QVERIFY(QDir().mkpath(home + "/Documents"));
+    const auto expand = [&home](QString path) {
+      return path.startsWith('~') ? path.replace(0, 1, home) : path;
+    };
+    dravik::platform::FileDialogRequest seen;
+    setFileDialogHook([&seen](const dravik::platform::FileDialogRequest& r) {
+      seen = r;
+      return std::optional<QList<QString>>(QList<QString>{});
+    });
+    const auto ignore = [](const auto&) {};
+    switch (mode) {
+      case 0:
+        openFile(nullptr, "t", expand(asked), {}, ignore);
+        break;
+      case 1:
+        openFiles(nullptr, "t", expand(asked), {}, ignore);
+        break;
+      case 2:
+        pickDirectory(nullptr, "t", expand(asked), ignore);
+        break;
+      default:
+        saveFile(nullptr, "t", expand(asked), {}, ignore);
+        break;
+    }
+    QCOMPARE(seen.directory, expand(start));
+  }
+
+  // Qt's file dialog over a window whose style sheet is written for the other theme stays
+  // readable in both themes: its buttons, labels and side bar show text against their fill.
+  void fileDialogIsReadableInEitherTheme_data()
+  {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("language");
+    const QString darkSheet =
+        "QLabel { color: #F2F2F2; background: transparent; }"
+        "QPushButton { color: #F2F2F2; background: rgba(255,255,255,0.1); border: none; }"
+        "QListView { background: transparent; border: none; }";
+    const QString lightSheet =
+        "QLabel { color: #2C2C2C; } QPushButton { color: #2C2C2C; background: #F3F3F5; }";
+    QTest::newRow("dark over a dark window") << true << darkSheet << "en";
+    QTest::newRow("light over a light window") << false << lightSheet << "en";
+    QTest::newRow("dark over a plain window") << true << QString() << "en";
+    QTest::newRow("light over a dark window") << false << darkSheet << "en";
+    QTest::newRow("dark, German") << true << darkSheet << "de";
+    QTest::newRow("light, German") << false << lightSheet << "de";
+  }
+
+  void fileDialogIsReadableInEitherTheme()
+  {
+    QFETCH(bool, dark);
+    QFETCH(QString, sheet);
+    QFETCH(QString, language);
+    QTranslator qt;
+    if (language != "en") {
+      if (!qt.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QSKIP("Qt's translation is not installed");
+      QCoreApplication::installTranslator(&qt);
+    }
+    const auto untranslate = qScopeGuard([&qt] { QCoreApplication::removeTranslator(&qt); });
+    Window window;
+    window.widget.setStyleSheet(sheet);
+    setFileDialogTheme([dark] { return dark ? darkTheme() : lightTheme(); });
+    saveFile(&window.widget, "Save", QDir::tempPath() + "/shot.png", "PNG (*.png)",
+             [](const QString&) {});
+    setFileDialogTheme({});
+    auto* dialog = window.widget.findChild<QFileDialog*>(QStringLiteral("fileDialog"));
+    QVERIFY(dialog);
+    dialog->resize(760, 480);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    // Text is there when some pixels stand well apart from the fill (the most common colour).
+    const auto contrast = [dialog](QWidget* w) {
+      const QRect area(w->mapTo(dialog, QPoint(0, 0)), w->size());
+      const QImage image = dialog->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+      QHash<QRgb, int> counts;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+      QRgb fill = 0;
+      int most = 0;
+      for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) most = it.value(), fill = it.key();
+      int best = 0;
+      for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, std::abs(qGray(it.key()) - qGray(fill)));
+      return std::make_pair(qGray(fill), best);
+    };
+    const auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QVERIFY(box);
+    QList<QWidget*> checked;
+    for (QAbstractButton* b : box->buttons())
+      if (b->isEnabled()) checked << b;
+    QVERIFY(!checked.isEmpty());
+    checked << dialog->findChild<QWidget*>(QStringLiteral("fileNameLabel"))
+            << dialog->findChild<QWidget*>(QStringLiteral("sidebar"));
+    for (QWidget* w : checked) {
+      QVERIFY(w);
+      const auto [fill, best] = contrast(w);
+      QVERIFY2(best >= 110, qPrintable(w->objectName() + " fill " + QString::number(fill) +
+                                       " best contrast " + QString::number(best)));
+      // The fill matches the theme: dark fills in the dark theme, light ones in the light.
+      if (w->objectName() == "sidebar") QCOMPARE(fill < 128, dark);
+    }
+    if (const QString shots = qEnvironmentVariable("DRAVIK_SHELL_SHOTS"); !shots.isEmpty())
+      dialog->grab().save(QStringLiteral("%1/file-dialog-%2-%3.png")
+                              .arg(shots, dark ? "dark" : "light", language));
+    dialog->reject();
   }
 
   void fileHookAnswersSynchronously()
