@@ -1,6 +1,7 @@
 #include "cloud/errortexts.h"
 #include "core/translationmanager.h"
 #include "history/capturehistory.h"
+#include "history/historydelegate.h"
 #include "history/historyfiles.h"
 #include "history/historygrid.h"
 #include "history/historymodel.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QPixmapCache>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -136,6 +138,23 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(w.countLabel->text(), QStringLiteral("0 / 10 张"));
     QCOMPARE(w.emptyLabel->text(), QStringLiteral("没有符合条件的记录。"));
     QVERIFY(!w.grid->isVisibleTo(&w));
+  }
+
+  // A closed history window leaves none of its card pictures in the shared pixmap cache, and
+  // the cache its former limit.
+  void cardPicturesLeaveWithTheWindow()
+  {
+    addImages(6);
+    const int limit = QPixmapCache::cacheLimit();
+    {
+      HistoryWindow w(lib(), lightTheme());
+      w.resize(900, 640);
+      w.show();
+      QTRY_VERIFY(!HistoryDelegate::cachedPictureKeys().isEmpty());
+      QVERIFY(QPixmapCache::cacheLimit() >= limit);
+    }
+    QCOMPARE(HistoryDelegate::cachedPictureKeys(), QStringList());
+    QCOMPARE(QPixmapCache::cacheLimit(), limit);
   }
 
   // A picture dropped as data (a browser's image, not a file) goes through the header check:
