@@ -18,6 +18,7 @@
 #include "history/historypruneoptions.h"
 #include "pin/pinmanager.h"
 #include "platform/factories.h"
+#include "platform/processmemory.h"
 #include "platform/iautostart.h"
 #include "platform/ielementdetector.h"
 #include "platform/iframesource.h"
@@ -138,6 +139,11 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
           retranslateTray();
         });
   }
+  // A burst of closes (a window and its cards, a session's toolbars) trims once.
+  m_memoryReleaseTimer = new QTimer(this);
+  m_memoryReleaseTimer->setSingleShot(true);
+  m_memoryReleaseTimer->setInterval(500);
+  connect(m_memoryReleaseTimer, &QTimer::timeout, this, [] { platform::releaseFreedMemory(); });
   createPinManager();
   createOnlineServices(services);
   // Dialog cards without a parent window are raised through the platform's window controller.
@@ -160,6 +166,11 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
   });
   connect(m_store, &SettingsStore::changed, this, &AppController::applySettings);
   ui::HotkeyEdit::setRecordingHook([this](bool recording) { setHotkeyRecording(recording); });
+}
+
+void AppController::releaseMemoryWhenGone(QObject* holder)
+{
+  connect(holder, &QObject::destroyed, m_memoryReleaseTimer, qOverload<>(&QTimer::start));
 }
 
 AppController::~AppController()

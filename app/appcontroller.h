@@ -257,6 +257,9 @@ class AppController : public QObject {
   // key.
   void prepareSpareOverlays();
   void dropSpareOverlays();
+  // What a window or session held goes back to the allocator when it is deleted; the
+  // allocator keeps it unless told to give it back to the system, which this does soon after.
+  void releaseMemoryWhenGone(QObject* holder);
   ui::CaptureOverlay* takeSpareOverlay(const platform::CapturedDisplay& display,
                                        const SettingsConfig& config);
   void connectOverlay(ui::CaptureOverlay* overlay);
@@ -327,6 +330,7 @@ class AppController : public QObject {
   QMenu* m_recentGuidesMenu = nullptr;
 
   QTimer* m_windowStateTimer = nullptr;
+  QTimer* m_memoryReleaseTimer = nullptr;
   QTimer* m_historyPruneTimer = nullptr;
   QTimer* m_historyIndexTimer = nullptr;
   QPointer<ui::HistoryWindow> m_historyWindow;

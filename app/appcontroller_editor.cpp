@@ -72,6 +72,7 @@ ui::EditWindow* AppController::prepareEditWindow()
   }
   auto* window = new ui::EditWindow(settings(), nullptr);
   window->setAttribute(Qt::WA_DeleteOnClose, true);
+  releaseMemoryWhenGone(window);
   window->winId();
   if (QWindow* handle = window->windowHandle(); handle && m_windowController) {
     m_windowController->prepareWindow(handle, platform::IWindowController::FramelessMainStyle);
@@ -155,6 +156,7 @@ void AppController::showEditHome()
   if (!m_editHomeWindow) {
     auto* home = new ui::EditHomeWindow(m_historyDir, theme(), nullptr);
     home->setAttribute(Qt::WA_DeleteOnClose, true);
+    releaseMemoryWhenGone(home);
     home->winId();
     if (QWindow* handle = home->windowHandle(); handle && m_windowController)
       m_windowController->prepareWindow(handle, platform::IWindowController::FramelessMainStyle);

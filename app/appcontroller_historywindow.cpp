@@ -56,6 +56,7 @@ void AppController::showHistory()
   } else {
     auto* window = new ui::HistoryWindow(m_historyDir, theme, nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    releaseMemoryWhenGone(window);
     m_historyWindow = window;
     window->winId();
     if (m_windowController) {

@@ -134,6 +134,7 @@ void AppController::startRecording(const record::RecordRequest& request,
 
   auto* session = new RecordController(m_store, m_windowController.get(), std::move(services), this);
   m_recordSession = session;
+  releaseMemoryWhenGone(session);
   setUpdaterBusy(true);
   refreshAppWindowState();
   connect(session, &RecordController::finished, this, [this, session] {

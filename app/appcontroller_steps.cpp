@@ -156,6 +156,7 @@ void AppController::openStepDocument(const QString& dir)
   if (!editor) {
     editor = new ui::StepEditorWindow(settings(), nullptr);
     editor->setAttribute(Qt::WA_DeleteOnClose, true);
+    releaseMemoryWhenGone(editor);
     connect(editor, &ui::StepEditorWindow::documentClosed, this,
             [this](const QString& closed) { syncStepsHistory(closed, false); });
     connect(editor, &ui::StepEditorWindow::documentSaved, this,

@@ -58,6 +58,7 @@ ui::VideoEditWindow* AppController::prepareVideoWindow()
   }
   auto* window = new ui::VideoEditWindow(settings(), nullptr);
   window->setAttribute(Qt::WA_DeleteOnClose, true);
+  releaseMemoryWhenGone(window);
   window->winId();
   if (QWindow* handle = window->windowHandle(); handle && m_windowController)
     m_windowController->prepareWindow(handle, platform::IWindowController::FramelessMainStyle);

@@ -1,6 +1,7 @@
 #include "cloud/feedbackdialog.h"
 
 #include "cloud/errortexts.h"
+#include "core/imageload.h"
 #include "ui/dialogs/dialogs.h"
 
 #include <QBuffer>
@@ -287,12 +288,12 @@ void FeedbackDialog::addFiles()
 
 void FeedbackDialog::pasteImage()
 {
-  const QImage image = QGuiApplication::clipboard()->image();
-  if (image.isNull()) {
-    showStatus(tr("剪贴板里没有图片。"), nullptr);
+  const ImageLoad load = readMimeImage(QGuiApplication::clipboard()->mimeData());
+  if (!load.ok()) {
+    showStatus(load.error.isEmpty() ? tr("剪贴板里没有图片。") : load.error, nullptr);
     return;
   }
-  addImage(attachmentFromImage(image, QStringLiteral("clipboard")));
+  addImage(attachmentFromImage(load.image, QStringLiteral("clipboard")));
 }
 
 void FeedbackDialog::setBusy(bool busy)

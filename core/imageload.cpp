@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMimeData>
 
 #include <algorithm>
 
@@ -79,6 +80,43 @@ ImageLoad readImageData(const QByteArray& bytes, const QByteArray& format)
   QImageReader reader(&buffer, format);
   reader.setDecideFormatFromContent(true);
   return readImage(reader);
+}
+
+QString imageRefusedTitle()
+{
+  return QCoreApplication::translate("dravik::ImageLoad", "无法打开图片");
+}
+
+QString noClipboardImageText()
+{
+  return QCoreApplication::translate("dravik::ImageLoad", "剪贴板里没有图片");
+}
+
+bool carriesImage(const QMimeData* data)
+{
+  if (!data) return false;
+  if (data->hasImage()) return true;
+  const QStringList formats = data->formats();
+  return std::any_of(formats.cbegin(), formats.cend(),
+                     [](const QString& f) { return f.startsWith(QLatin1String("image/")); });
+}
+
+ImageLoad readMimeImage(const QMimeData* data)
+{
+  ImageLoad refused;
+  if (!data) return refused;
+  for (const QString& format : data->formats()) {
+    if (!format.startsWith(QLatin1String("image/"))) continue;
+    const QByteArray bytes = data->data(format);
+    if (bytes.isEmpty()) continue;
+    ImageLoad load = readImageData(bytes, format.mid(6).toLatin1());
+    if (load.ok()) return load;
+    if (refused.error.isEmpty()) refused = load;
+  }
+  if (!refused.error.isEmpty()) return refused;
+  ImageLoad decoded;
+  if (data->hasImage()) decoded.image = qvariant_cast<QImage>(data->imageData());
+  return decoded;
 }
 
 }  // namespace dravik

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QImageReader;
+class QMimeData;
 
 namespace dravik {
 
@@ -30,5 +31,16 @@ QString imageSizeError(const QSize& size, int bytesPerPixel = 4);
 ImageLoad readImage(QImageReader& reader);
 ImageLoad readImageFile(const QString& path);
 ImageLoad readImageData(const QByteArray& bytes, const QByteArray& format = {});
+
+// The picture a clipboard or a drop carries as data rather than as files. Its encoded bytes go
+// through the header check; a picture handed over already decoded (within this process) is
+// taken as it is. Neither image nor error when it carries no picture at all.
+ImageLoad readMimeImage(const QMimeData* data);
+// Whether it carries a picture readMimeImage would look at (encoded or decoded).
+bool carriesImage(const QMimeData* data);
+
+// Titles for the message that says why a picture was not taken, where no file name fits.
+QString imageRefusedTitle();
+QString noClipboardImageText();
 
 }  // namespace dravik

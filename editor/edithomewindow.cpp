@@ -302,21 +302,30 @@ void EditHomeWindow::chooseFile()
       this, tr("选择要编辑的图片"), QString(), tr("图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)"),
       [this](const QString& path) {
         if (path.isEmpty()) return;
-        const QImage image(path);
-        if (!image.isNull()) emit imageChosen(image);
+        const ImageLoad load = readImageFile(path);
+        if (load.ok())
+          emit imageChosen(load.image);
+        else
+          dialogs::message(this, m_theme, dialogs::Icon::Warning, QFileInfo(path).fileName(),
+                           load.error, {}, this);
       },
       this);
 }
 
 void EditHomeWindow::openFromClipboard()
 {
-  const QImage image = QApplication::clipboard()->image(QClipboard::Clipboard);
-  if (!image.isNull()) emit imageChosen(image);
+  const ImageLoad load = readMimeImage(QApplication::clipboard()->mimeData(QClipboard::Clipboard));
+  if (load.ok()) {
+    emit imageChosen(load.image);
+    return;
+  }
+  dialogs::message(this, m_theme, dialogs::Icon::Warning, imageRefusedTitle(),
+                   load.error.isEmpty() ? noClipboardImageText() : load.error, {}, this);
 }
 
 void EditHomeWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-  if (event->mimeData()->hasUrls() || event->mimeData()->hasImage())
+  if (event->mimeData()->hasUrls() || carriesImage(event->mimeData()))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -348,15 +357,16 @@ void EditHomeWindow::dropEvent(QDropEvent* event)
       return;
     }
   }
-  if (mime->hasImage()) {
-    const QImage image = qvariant_cast<QImage>(mime->imageData());
-    if (!image.isNull()) {
-      emit imageChosen(image);
-      event->acceptProposedAction();
-      return;
-    }
+  const ImageLoad load = readMimeImage(mime);
+  if (load.ok()) {
+    emit imageChosen(load.image);
+    event->acceptProposedAction();
+    return;
   }
   event->ignore();
+  if (!load.error.isEmpty())
+    dialogs::message(this, m_theme, dialogs::Icon::Warning, imageRefusedTitle(), load.error, {},
+                     this);
 }
 
 void EditHomeWindow::showEvent(QShowEvent* event)

@@ -620,7 +620,7 @@ void EditWindow::closeEvent(QCloseEvent* event)
 void EditWindow::dragEnterEvent(QDragEnterEvent* event)
 {
   const QMimeData* mime = event->mimeData();
-  if (mime->hasUrls() || mime->hasImage())
+  if (mime->hasUrls() || carriesImage(mime))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -646,8 +646,14 @@ void EditWindow::dropEvent(QDropEvent* event)
       dialogs::message(this, m_theme, dialogs::Icon::Warning, refusedName, refused, {}, this);
       return;
     }
-  } else if (mime->hasImage()) {
-    images.append(qvariant_cast<QImage>(mime->imageData()));
+  } else {
+    const ImageLoad load = readMimeImage(mime);
+    if (!load.error.isEmpty()) {
+      dialogs::message(this, m_theme, dialogs::Icon::Warning, imageRefusedTitle(), load.error, {},
+                       this);
+      return;
+    }
+    images.append(load.image);
   }
   images.removeIf([](const QImage& i) { return i.isNull(); });
   if (images.isEmpty()) return;

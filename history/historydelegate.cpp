@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QSet>
 
 #include <cmath>
 
@@ -62,11 +63,58 @@ QRect insetRect(const QRect& r, int l, int t, int rr, int b)
 
 }  // namespace
 
+namespace {
+
+struct CardCache {
+  int delegates = 0;
+  int formerLimit = 0;
+  QSet<QString> keys;
+};
+
+CardCache& cardCache()
+{
+  static CardCache cache;
+  return cache;
+}
+
+void keepCardPicture(const QString& key, const QPixmap& picture)
+{
+  QSet<QString>& keys = cardCache().keys;
+  if (!QPixmapCache::insert(key, picture)) return;
+  keys.insert(key);
+  // The cache drops old pictures on its own; their names go once they pile up.
+  if (keys.size() < 4096) return;
+  QPixmap kept;
+  keys.removeIf([&kept](const QString& k) { return !QPixmapCache::find(k, &kept); });
+}
+
+}  // namespace
+
 HistoryDelegate::HistoryDelegate(HistoryModel* model, const Theme& theme, QObject* parent)
     : QStyledItemDelegate(parent), m_model(model), m_theme(theme)
 {
+  CardCache& cache = cardCache();
+  if (cache.delegates++ == 0) cache.formerLimit = QPixmapCache::cacheLimit();
   // Room for the finished card pictures of a few screens of cards.
   QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 96 * 1024));
+}
+
+HistoryDelegate::~HistoryDelegate()
+{
+  CardCache& cache = cardCache();
+  if (--cache.delegates > 0) return;
+  for (const QString& key : std::as_const(cache.keys)) QPixmapCache::remove(key);
+  cache.keys.clear();
+  QPixmapCache::setCacheLimit(cache.formerLimit);
+}
+
+QStringList HistoryDelegate::cachedPictureKeys()
+{
+  QStringList present;
+  QPixmap picture;
+  for (const QString& key : std::as_const(cardCache().keys))
+    if (QPixmapCache::find(key, &picture)) present << key;
+  return present;
 }
 
 void HistoryDelegate::setTileWidth(int width)
@@ -236,7 +284,7 @@ void HistoryDelegate::paintThumbnail(QPainter* p, const HistoryRecord& r, const 
                         scaled),
                   pixmap);
     tp.end();
-    QPixmapCache::insert(key, tile);
+    keepCardPicture(key, tile);
   }
   p->drawPixmap(rect.topLeft(), tile);
 }
@@ -414,7 +462,7 @@ void HistoryDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     cp.setFont(option.font);
     paintCard(&cp, QRect(QPoint(0, 0), option.rect.size()), option.font, r, state);
     cp.end();
-    QPixmapCache::insert(key, picture);
+    keepCardPicture(key, picture);
   }
   p->drawPixmap(option.rect.topLeft(), picture);
 }

@@ -36,6 +36,12 @@ class HistoryDelegate : public QStyledItemDelegate {
   };
 
   HistoryDelegate(HistoryModel* model, const Theme& theme, QObject* parent = nullptr);
+  // The last delegate to go takes its card pictures out of the shared pixmap cache and gives
+  // the cache its former limit back: a closed history window keeps no pictures.
+  ~HistoryDelegate() override;
+
+  // The card pictures the history's delegates keep in the pixmap cache now.
+  static QStringList cachedPictureKeys();
 
   void setTheme(const Theme& theme) { m_theme = theme; }
   void setTileWidth(int width);

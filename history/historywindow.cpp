@@ -1,5 +1,7 @@
 #include "history/historywindow.h"
 
+#include "core/imageload.h"
+
 #include "cloud/errortexts.h"
 
 #include "history/capturehistory.h"
@@ -10,6 +12,7 @@
 #include "history/historywidgets.h"
 #include "history/mediapreview.h"
 #include "history/zoomview.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/kit/actionbutton.h"
 #include "ui/kit/windowchrome.h"
 
@@ -231,7 +234,7 @@ void HistoryWindow::dragEnterEvent(QDragEnterEvent* event)
   const bool fromHere =
       source && (source == this || (source->isWidgetType() &&
                                     isAncestorOf(static_cast<QWidget*>(source))));
-  if (!fromHere && (event->mimeData()->hasUrls() || event->mimeData()->hasImage()))
+  if (!fromHere && (event->mimeData()->hasUrls() || carriesImage(event->mimeData())))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -248,11 +251,16 @@ void HistoryWindow::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     return;
   }
-  if (data->hasImage()) {
-    importImage(qvariant_cast<QImage>(data->imageData()));
-    reload();
+  const ImageLoad load = readMimeImage(data);
+  if (load.ok()) {
+    if (importImage(load.image)) reload();
     event->acceptProposedAction();
+    return;
   }
+  event->ignore();
+  if (!load.error.isEmpty())
+    dialogs::message(this, theme, dialogs::Icon::Warning, imageRefusedTitle(), load.error, {},
+                     this);
 }
 
 void HistoryWindow::keyPressEvent(QKeyEvent* event)

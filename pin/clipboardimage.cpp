@@ -177,25 +177,6 @@ double averageTextLuminance(const QTextDocument* document)
   return chars > 0 ? weighted / chars : -1.0;
 }
 
-// The copied picture's own bytes are checked by their header before decoding; a picture handed
-// over only as a decoded image (within this process) is taken as it is.
-static ImageLoad copiedImage(const QMimeData* data)
-{
-  ImageLoad refused;
-  for (const QString& format : data->formats()) {
-    if (!format.startsWith(QLatin1String("image/"))) continue;
-    const QByteArray bytes = data->data(format);
-    if (bytes.isEmpty()) continue;
-    ImageLoad load = readImageData(bytes, format.mid(6).toLatin1());
-    if (load.ok()) return load;
-    if (refused.error.isEmpty()) refused = load;
-  }
-  if (!refused.error.isEmpty()) return refused;
-  ImageLoad decoded;
-  decoded.image = qvariant_cast<QImage>(data->imageData());
-  return decoded;
-}
-
 bool isReadableImage(const QString& path)
 {
   QImageReader reader(path);
@@ -356,7 +337,7 @@ QImage clipboardAsImage(const QMimeData* data, double devicePixelRatio, int maxW
   if (!data) return QImage();
   const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
   {
-    const ImageLoad load = copiedImage(data);
+    const ImageLoad load = readMimeImage(data);
     if (load.ok()) return load.image;
     // The picture was what the user copied: a card of its HTML or name would hide the reason.
     if (!load.error.isEmpty()) {

@@ -7,7 +7,8 @@ namespace dravik::platform {
 void releaseFreedMemory();
 
 // Called before the GUI application exists: chooses how window pixels reach the window system
-// where that choice decides how fast a new full-screen window first shows.
+// where that choice decides how fast a new full-screen window first shows, and how the
+// allocator holds large blocks (pictures, video frames).
 void prepareWindowMemory();
 
 }  // namespace dravik::platform

@@ -109,9 +109,12 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   av_opt_set(m_video->priv_data, "profile", "main", 0);
   av_opt_set(m_video->priv_data, "preset", "veryfast", 0);
   // A recording that must survive a kill cannot have the encoder hold back a second of frames
-  // for its look-ahead: what was recorded reaches the file soon.
+  // for its look-ahead: what was recorded reaches the file soon. Its threads share each frame
+  // in slices rather than each taking a frame of its own: a frame in flight per thread held
+  // over 300 MB at 1920x1080 for the whole recording.
   if (m_fragmented)
-    av_opt_set(m_video->priv_data, "x264-params", "rc-lookahead=0:sync-lookahead=0", 0);
+    av_opt_set(m_video->priv_data, "x264-params",
+               "rc-lookahead=0:sync-lookahead=0:sliced-threads=1", 0);
   rc = avcodec_open2(m_video, h264, nullptr);
   if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "添加视频流"), rc));
   m_videoStream = avformat_new_stream(m_format, nullptr);

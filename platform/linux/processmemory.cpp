@@ -7,6 +7,13 @@
 
 namespace dravik::platform {
 
+namespace {
+
+// Above this a block is mapped on its own; below it (text, small pictures) the heap serves.
+constexpr int kLargeBlockBytes = 1 << 20;
+
+}  // namespace
+
 void releaseFreedMemory()
 {
   // glibc keeps freed blocks below its mmap threshold in the heap's arenas.
@@ -21,6 +28,14 @@ void prepareWindowMemory()
   // the pixels through the socket, which the server reads into a buffer it keeps. An explicit
   // choice in the environment stands.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", QByteArray("1"));
+  // glibc raises its threshold for mapping a block on its own to the size of the largest such
+  // block freed (up to 32 MiB): after the first screenshot every full screen, recorded frame and
+  // encoder buffer is carved from the heap, and what is freed there stays resident (hundreds
+  // of megabytes after a recording). A fixed threshold keeps large blocks mapped on their own,
+  // so freeing one hands it straight back. The environment's own tuning stands.
+  if (!qEnvironmentVariableIsSet("GLIBC_TUNABLES") &&
+      !qEnvironmentVariableIsSet("MALLOC_MMAP_THRESHOLD_"))
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
 }  // namespace dravik::platform

@@ -1490,6 +1490,14 @@ Wählen Sie unter Einstellungen › Tastenkürzel eine andere Kombination. Eine 
         <source>无法读取此图片：文件已损坏或不完整</source>
         <translation>Dieses Bild kann nicht gelesen werden: Die Datei ist beschädigt oder unvollständig</translation>
     </message>
+    <message>
+        <source>无法打开图片</source>
+        <translation>Bild kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>In der Zwischenablage ist kein Bild</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -4604,10 +4612,6 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     <message>
         <source>剪贴板里没有图片</source>
         <translation>Die Zwischenablage enthält kein Bild</translation>
-    </message>
-    <message>
-        <source>无法读取这张图片</source>
-        <translation>Dieses Bild kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>无法保存操作指南：%1</source>

@@ -1490,6 +1490,14 @@ Choose another combination in Settings › Shortcuts. One that another program h
         <source>无法读取此图片：文件已损坏或不完整</source>
         <translation>Can&apos;t read this image: the file is damaged or incomplete</translation>
     </message>
+    <message>
+        <source>无法打开图片</source>
+        <translation>Can&apos;t open this image</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>There&apos;s no image on the clipboard</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -4604,10 +4612,6 @@ The captures themselves are kept.</translation>
     <message>
         <source>剪贴板里没有图片</source>
         <translation>There’s no image on the clipboard</translation>
-    </message>
-    <message>
-        <source>无法读取这张图片</source>
-        <translation>Can’t read this image</translation>
     </message>
     <message>
         <source>无法保存操作指南：%1</source>

@@ -1490,6 +1490,14 @@ Elige otra combinación en Ajustes › Atajos. Una combinación que usa otro pro
         <source>无法读取此图片：文件已损坏或不完整</source>
         <translation>No se puede leer esta imagen: el archivo está dañado o incompleto</translation>
     </message>
+    <message>
+        <source>无法打开图片</source>
+        <translation>No se puede abrir la imagen</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>No hay ninguna imagen en el portapapeles</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -4604,10 +4612,6 @@ Las capturas se conservan.</translation>
     <message>
         <source>剪贴板里没有图片</source>
         <translation>No hay ninguna imagen en el portapapeles</translation>
-    </message>
-    <message>
-        <source>无法读取这张图片</source>
-        <translation>No se puede leer esta imagen</translation>
     </message>
     <message>
         <source>无法保存操作指南：%1</source>

@@ -1490,6 +1490,14 @@ Choisissez une autre combinaison dans Paramètres › Raccourcis. Une combinaiso
         <source>无法读取此图片：文件已损坏或不完整</source>
         <translation>Impossible de lire cette image : le fichier est endommagé ou incomplet</translation>
     </message>
+    <message>
+        <source>无法打开图片</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>Le presse-papiers ne contient aucune image</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -4604,10 +4612,6 @@ Les captures elles-mêmes sont conservées.</translation>
     <message>
         <source>剪贴板里没有图片</source>
         <translation>Le presse-papiers ne contient pas d’image</translation>
-    </message>
-    <message>
-        <source>无法读取这张图片</source>
-        <translation>Impossible de lire cette image</translation>
     </message>
     <message>
         <source>无法保存操作指南：%1</source>

@@ -1490,6 +1490,14 @@ Scegli un’altra combinazione in Impostazioni › Scorciatoie. Una combinazione
         <source>无法读取此图片：文件已损坏或不完整</source>
         <translation>Impossibile leggere questa immagine: il file è danneggiato o incompleto</translation>
     </message>
+    <message>
+        <source>无法打开图片</source>
+        <translation>Impossibile aprire l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>Negli appunti non c&apos;è nessuna immagine</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -4604,10 +4612,6 @@ Le catture restano.</translation>
     <message>
         <source>剪贴板里没有图片</source>
         <translation>Negli appunti non c’è un’immagine</translation>
-    </message>
-    <message>
-        <source>无法读取这张图片</source>
-        <translation>Impossibile leggere l’immagine</translation>
     </message>
     <message>
         <source>无法保存操作指南：%1</source>

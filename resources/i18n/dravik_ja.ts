@@ -1481,6 +1481,14 @@
         <source>无法读取此图片：文件已损坏或不完整</source>
         <translation>この画像を読み込めません：ファイルが破損しているか不完全です</translation>
     </message>
+    <message>
+        <source>无法打开图片</source>
+        <translation>画像を開けません</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>クリップボードに画像がありません</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -4583,10 +4591,6 @@ Dravik を終了してから、システムのパッケージツールでイン�
     <message>
         <source>剪贴板里没有图片</source>
         <translation>クリップボードに画像がありません</translation>
-    </message>
-    <message>
-        <source>无法读取这张图片</source>
-        <translation>この画像を読み込めません</translation>
     </message>
     <message>
         <source>无法保存操作指南：%1</source>

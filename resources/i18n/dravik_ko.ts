@@ -1481,6 +1481,14 @@
         <source>无法读取此图片：文件已损坏或不完整</source>
         <translation>이 이미지를 읽을 수 없습니다: 파일이 손상되었거나 불완전합니다</translation>
     </message>
+    <message>
+        <source>无法打开图片</source>
+        <translation>이미지를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>클립보드에 이미지가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -4583,10 +4591,6 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     <message>
         <source>剪贴板里没有图片</source>
         <translation>클립보드에 이미지가 없습니다</translation>
-    </message>
-    <message>
-        <source>无法读取这张图片</source>
-        <translation>이 이미지를 읽을 수 없습니다</translation>
     </message>
     <message>
         <source>无法保存操作指南：%1</source>

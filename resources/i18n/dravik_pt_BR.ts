@@ -1490,6 +1490,14 @@ Escolha outra combinação em Configurações › Atalhos. Uma combinação ocup
         <source>无法读取此图片：文件已损坏或不完整</source>
         <translation>Não é possível ler esta imagem: o arquivo está danificado ou incompleto</translation>
     </message>
+    <message>
+        <source>无法打开图片</source>
+        <translation>Não é possível abrir a imagem</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>Não há nenhuma imagem na área de transferência</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -4604,10 +4612,6 @@ As capturas são mantidas.</translation>
     <message>
         <source>剪贴板里没有图片</source>
         <translation>Não há imagem na área de transferência</translation>
-    </message>
-    <message>
-        <source>无法读取这张图片</source>
-        <translation>Não é possível ler esta imagem</translation>
     </message>
     <message>
         <source>无法保存操作指南：%1</source>

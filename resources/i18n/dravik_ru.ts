@@ -1499,6 +1499,14 @@
         <source>无法读取此图片：文件已损坏或不完整</source>
         <translation>Не удаётся прочитать изображение: файл повреждён или неполон</translation>
     </message>
+    <message>
+        <source>无法打开图片</source>
+        <translation>Не удаётся открыть изображение</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>В буфере обмена нет изображения</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -4625,10 +4633,6 @@
     <message>
         <source>剪贴板里没有图片</source>
         <translation>В буфере обмена нет изображения</translation>
-    </message>
-    <message>
-        <source>无法读取这张图片</source>
-        <translation>Не удаётся прочитать изображение</translation>
     </message>
     <message>
         <source>无法保存操作指南：%1</source>

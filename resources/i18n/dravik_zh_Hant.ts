@@ -1481,6 +1481,14 @@
         <source>无法读取此图片：文件已损坏或不完整</source>
         <translation>無法讀取此圖片：檔案已損毀或不完整</translation>
     </message>
+    <message>
+        <source>无法打开图片</source>
+        <translation>無法開啟圖片</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图片</source>
+        <translation>剪貼簿裡沒有圖片</translation>
+    </message>
 </context>
 <context>
     <name>dravik::RecordController</name>
@@ -4583,10 +4591,6 @@
     <message>
         <source>剪贴板里没有图片</source>
         <translation>剪貼簿裡沒有圖片</translation>
-    </message>
-    <message>
-        <source>无法读取这张图片</source>
-        <translation>無法讀取這張圖片</translation>
     </message>
     <message>
         <source>无法保存操作指南：%1</source>

@@ -1,5 +1,7 @@
 #include "steps/editor/stepeditorwindow.h"
 
+#include "core/imageload.h"
+
 #include "editor/editcanvas.h"
 #include "steps/composestepimage.h"
 #include "steps/editor/stepeditorcontrols.h"
@@ -501,25 +503,24 @@ int StepEditorWindow::applyMosaicToAllSteps(int* stepsChanged)
 
 void StepEditorWindow::pasteClipboardImage()
 {
-  const QMimeData* mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-  const QImage image =
-      mime && mime->hasImage() ? qvariant_cast<QImage>(mime->imageData()) : QImage();
-  if (image.isNull()) {
-    showToast(tr("剪贴板里没有图片"));
+  const ImageLoad load =
+      readMimeImage(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
+  if (!load.ok()) {
+    showToast(load.error.isEmpty() ? tr("剪贴板里没有图片") : load.error);
     return;
   }
-  insertImageStep(image, tr("新步骤"));
+  insertImageStep(load.image, tr("新步骤"));
 }
 
 void StepEditorWindow::insertImageFile(const QString& path)
 {
   if (path.isEmpty()) return;
-  const QImage image(path);
-  if (image.isNull()) {
-    showToast(tr("无法读取这张图片"));
+  const ImageLoad load = readImageFile(path);
+  if (!load.ok()) {
+    showToast(load.error);
     return;
   }
-  insertImageStep(image, QFileInfo(path).completeBaseName());
+  insertImageStep(load.image, QFileInfo(path).completeBaseName());
 }
 
 QByteArray StepEditorWindow::snapshot() const

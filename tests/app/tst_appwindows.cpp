@@ -3,6 +3,7 @@
 #include "app/appcontroller.h"
 #include "core/appversion.h"
 #include "core/settingsstore.h"
+#include "editor/edithomewindow.h"
 #include "editor/editwindow.h"
 #include "history/capturehistory.h"
 #include "history/historywindow.h"
@@ -217,6 +218,37 @@ class TstAppWindows : public QObject {
     controller->editWindow()->close();
     controller->refreshAppWindowState();
     QCOMPARE(m_windows->shown, (QList<bool>{true, false, true, false}));
+  }
+
+  // A closed window is deleted, not hidden: what it held goes with it.
+  void closedWindowsAreDeleted_data()
+  {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("history") << QStringLiteral("history");
+    QTest::newRow("editor") << QStringLiteral("editor");
+    QTest::newRow("editor home") << QStringLiteral("editor home");
+  }
+
+  void closedWindowsAreDeleted()
+  {
+    QFETCH(QString, window);
+    auto controller = makeController();
+    QPointer<QWidget> shown;
+    if (window == QLatin1String("history")) {
+      controller->showHistory();
+      shown = controller->historyWindow();
+    } else if (window == QLatin1String("editor")) {
+      QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::darkCyan);
+      controller->openEditor(image);
+      shown = controller->editWindow();
+    } else {
+      controller->showEditHome();
+      shown = controller->editHomeWindow();
+    }
+    QVERIFY(shown && shown->isVisible());
+    QVERIFY(shown->close());
+    QTRY_VERIFY(!shown);
   }
 
   void historyWindowIsReusedAndIndexingWaitsForCaptures()

@@ -5,11 +5,16 @@
 #include "history/capturehistory.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogcard.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/dialogsheet.h"
 #include "ui/kit/actionbutton.h"
 
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -73,6 +78,8 @@ class TestEditHomeWindow : public QObject {
   void doubleClickOpensOnce();
   void deleteAsksFirst();
   void dropTakesFirstImage();
+  void picturesFromOutside_data();
+  void picturesFromOutside();
 };
 
 void TestEditHomeWindow::orderAndShowAllCount()
@@ -198,6 +205,82 @@ void TestEditHomeWindow::dropTakesFirstImage()
   QVERIFY(notice);
   QCOMPARE(notice->title(), QString("note.txt"));
   QCOMPARE(notice->text(), QString("无法读取此文件：不是图片"));
+}
+
+// The clipboard, a picture dropped as data and a chosen file all go through the header check:
+// a header claiming a huge size is refused with the reason on this window, odd small sizes open.
+void TestEditHomeWindow::picturesFromOutside_data()
+{
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QSize>("opened");
+  QTest::addColumn<QString>("reason");
+  const auto encoded = [](int w, int h) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    filled(w, h, Qt::darkCyan).save(&buffer, "PNG");
+    return bytes;
+  };
+  for (const char* entry : {"clipboard", "data drop", "chosen file"}) {
+    QTest::addRow("%s 60000x60000 header", entry)
+        << QString(entry) << dravik::testkit::pngClaiming(60000, 60000) << QSize()
+        << QStringLiteral("图片太大，无法打开（60000 × 60000）");
+    QTest::addRow("%s 1x1", entry) << QString(entry) << encoded(1, 1) << QSize(1, 1) << QString();
+    QTest::addRow("%s 17x9", entry)
+        << QString(entry) << encoded(17, 9) << QSize(17, 9) << QString();
+  }
+}
+
+void TestEditHomeWindow::picturesFromOutside()
+{
+  QFETCH(QString, entry);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QSize, opened);
+  QFETCH(QString, reason);
+  QTemporaryDir dir;
+  EditHomeWindow w(dir.path(), dravik::ui::lightTheme());
+  w.show();
+  QSignalSpy chosen(&w, &EditHomeWindow::imageChosen);
+  if (entry == QLatin1String("clipboard")) {
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), bytes);
+    QGuiApplication::clipboard()->setMimeData(data);
+    auto* button = w.findChild<QAbstractButton*>(QStringLiteral("editHomeClipboard"));
+    QVERIFY(button);
+    button->click();
+  } else if (entry == QLatin1String("data drop")) {
+    QMimeData data;
+    data.setData(QStringLiteral("image/png"), bytes);
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&w, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&w, &drop);
+    QCOMPARE(drop.isAccepted(), reason.isEmpty());
+  } else {
+    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    dravik::ui::dialogs::setFileDialogHook([path](const dravik::platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{path});
+    });
+    auto* button = w.findChild<QAbstractButton*>(QStringLiteral("editHomeChoose"));
+    QVERIFY(button);
+    button->click();
+    dravik::ui::dialogs::setFileDialogHook({});
+  }
+  if (reason.isEmpty()) {
+    QTRY_COMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().at(0).value<QImage>().size(), opened);
+    QVERIFY(!dravik::ui::dialogs::DialogSheet::cardOnWindow(&w));
+    return;
+  }
+  QTRY_VERIFY(dravik::ui::dialogs::DialogSheet::cardOnWindow(&w));
+  QCOMPARE(dravik::ui::dialogs::DialogSheet::cardOnWindow(&w)->text(), reason);
+  QCOMPARE(chosen.count(), 0);
 }
 
 QTEST_MAIN(TestEditHomeWindow)

@@ -3,12 +3,16 @@
 
 #include "editor/editwindow.h"
 #include "testkit/testkit.h"
+#include "ui/dialogs/dialogcard.h"
+#include "ui/dialogs/dialogsheet.h"
 #include "ui/kit/actionbutton.h"
 #include "ui/kit/chip.h"
 #include "ui/kit/railiconbutton.h"
 #include "ui/kit/tooltile.h"
 
+#include <QBuffer>
 #include <QButtonGroup>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QSettings>
@@ -62,6 +66,8 @@ class TestEditWindow : public QObject {
   void autosaveOrder();
   void dropSides_data();
   void dropSides();
+  void pictureDroppedAsData_data();
+  void pictureDroppedAsData();
   void pinRectFollowsScreenRatio();
   void cropChipStartsFree();
   void stitchPageFollowsLayers();
@@ -226,6 +232,43 @@ void TestEditWindow::dropSides()
   QDragEnterEvent refused(at, Qt::CopyAction, &empty, Qt::LeftButton, {});
   QApplication::sendEvent(&w, &refused);
   QVERIFY(!refused.isAccepted());
+}
+
+// A picture dropped as data (not a file) goes through the header check: a header claiming a
+// huge size is refused with the reason, an odd small one is stitched on.
+void TestEditWindow::pictureDroppedAsData_data()
+{
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("reason");
+  QByteArray small;
+  QBuffer buffer(&small);
+  buffer.open(QIODevice::WriteOnly);
+  filled(17, 9).save(&buffer, "PNG");
+  QTest::newRow("60000x60000 header") << dravik::testkit::pngClaiming(60000, 60000)
+                                      << QStringLiteral("图片太大，无法打开（60000 × 60000）");
+  QTest::newRow("17x9") << small << QString();
+}
+
+void TestEditWindow::pictureDroppedAsData()
+{
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, reason);
+  EditWindow w{SettingsConfig()};
+  w.openImage(filled(400, 300));
+  w.show();
+  QMimeData mime;
+  mime.setData(QStringLiteral("image/png"), bytes);
+  const QPoint at = w.canvas()->mapTo(&w, w.canvas()->rect().center());
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(&w, &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(&w, &drop);
+  const auto& items = w.canvas()->document().items;
+  QCOMPARE(items.size(), reason.isEmpty() ? 1 : 0);
+  if (reason.isEmpty()) QCOMPARE(items[0].image.size(), QSize(17, 9));
+  auto* notice = dravik::ui::dialogs::DialogSheet::cardOnWindow(&w);
+  QCOMPARE(notice ? notice->text() : QString(), reason);
 }
 
 void TestEditWindow::pinRectFollowsScreenRatio()

@@ -1,6 +1,7 @@
 #include "cloud/errortexts.h"
 #include "core/translationmanager.h"
 #include "history/capturehistory.h"
+#include "history/historydelegate.h"
 #include "history/historyfiles.h"
 #include "history/historygrid.h"
 #include "history/historymodel.h"
@@ -17,14 +18,19 @@
 #include "testkit/ocrstandins.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/dialogsheet.h"
 #include "ui/kit/menupanel.h"
 #include "ui/kit/modernslider.h"
 
+#include <QBuffer>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
+#include <QPixmapCache>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -132,6 +138,60 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(w.countLabel->text(), QStringLiteral("0 / 10 张"));
     QCOMPARE(w.emptyLabel->text(), QStringLiteral("没有符合条件的记录。"));
     QVERIFY(!w.grid->isVisibleTo(&w));
+  }
+
+  // A closed history window leaves none of its card pictures in the shared pixmap cache, and
+  // the cache its former limit.
+  void cardPicturesLeaveWithTheWindow()
+  {
+    addImages(6);
+    const int limit = QPixmapCache::cacheLimit();
+    {
+      HistoryWindow w(lib(), lightTheme());
+      w.resize(900, 640);
+      w.show();
+      QTRY_VERIFY(!HistoryDelegate::cachedPictureKeys().isEmpty());
+      QVERIFY(QPixmapCache::cacheLimit() >= limit);
+    }
+    QCOMPARE(HistoryDelegate::cachedPictureKeys(), QStringList());
+    QCOMPARE(QPixmapCache::cacheLimit(), limit);
+  }
+
+  // A picture dropped as data (a browser's image, not a file) goes through the header check:
+  // a header claiming a huge size is refused with the reason, odd small sizes are imported.
+  void pictureDroppedAsData_data()
+  {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const auto encoded = [](int w, int h) {
+      QByteArray bytes;
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      historytest::solidImage(w, h, Qt::darkCyan).save(&buffer, "PNG");
+      return bytes;
+    };
+    QTest::newRow("60000x60000 header") << testkit::pngClaiming(60000, 60000)
+                                        << QStringLiteral("图片太大，无法打开（60000 × 60000）");
+    QTest::newRow("1x1") << encoded(1, 1) << QString();
+    QTest::newRow("17x9") << encoded(17, 9) << QString();
+  }
+
+  void pictureDroppedAsData()
+  {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    HistoryWindow w(lib(), lightTheme());
+    w.show();
+    QMimeData data;
+    data.setData(QStringLiteral("image/png"), bytes);
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&w, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&w, &drop);
+    QCOMPARE(CaptureHistory(lib()).count(), reason.isEmpty() ? 1 : 0);
+    auto* notice = dialogs::DialogSheet::cardOnWindow(&w);
+    QCOMPARE(notice ? notice->text() : QString(), reason);
   }
 
   void reloadOncePerBurst()

@@ -2,6 +2,7 @@
 // refuses what is too large or not a picture, with the reason, before decoding anything big.
 #include "core/imageload.h"
 #include "pin/clipboardimage.h"
+#include "testkit/testkit.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -11,48 +12,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-#include <QtEndian>
 
 #include <sys/resource.h>
 
 using namespace dravik;
 
 namespace {
-
-// PNG's CRC-32 (the zlib polynomial), bit by bit: a few header bytes only.
-quint32 crc32Of(const QByteArray& bytes)
-{
-  quint32 crc = 0xFFFFFFFFu;
-  for (const char byte : bytes) {
-    crc ^= quint8(byte);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return crc ^ 0xFFFFFFFFu;
-}
-
-QByteArray chunk(const char* type, const QByteArray& data)
-{
-  QByteArray body = QByteArray(type, 4) + data;
-  QByteArray out(4, '\0');
-  qToBigEndian<quint32>(quint32(data.size()), out.data());
-  out += body;
-  QByteArray crc(4, '\0');
-  qToBigEndian<quint32>(crc32Of(body), crc.data());
-  return out + crc;
-}
-
-// A well-formed PNG header claiming the size, with one tiny (wrong-sized) data chunk after it.
-QByteArray claimedPng(quint32 width, quint32 height)
-{
-  QByteArray ihdr(13, '\0');
-  qToBigEndian<quint32>(width, ihdr.data());
-  qToBigEndian<quint32>(height, ihdr.data() + 4);
-  ihdr[8] = 8;  // bit depth
-  ihdr[9] = 6;  // RGBA
-  const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-  return signature + chunk("IHDR", ihdr) + chunk("IDAT", QByteArray::fromHex("789c030000000001")) +
-         chunk("IEND", {});
-}
 
 QByteArray png(const QImage& image, int compression)
 {
@@ -92,8 +57,8 @@ class TestLargeImages : public QObject {
     const QByteArray whole = png(small, 9);
     QImage photo(7000, 5000, QImage::Format_RGB32);
     photo.fill(QColor(90, 140, 60));
-    m_inputs = {{QStringLiteral("hostile.png"), claimedPng(100000, 100000)},
-                {QStringLiteral("wide.png"), claimedPng(20000, 15000)},
+    m_inputs = {{QStringLiteral("hostile.png"), testkit::pngClaiming(100000, 100000)},
+                {QStringLiteral("wide.png"), testkit::pngClaiming(20000, 15000)},
                 {QStringLiteral("truncated.png"), whole.left(whole.size() / 2)},
                 {QStringLiteral("notes.png"), QByteArray("just some words, no picture\n")},
                 {QStringLiteral("photo.png"), png(photo, 1)}};

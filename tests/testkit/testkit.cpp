@@ -7,12 +7,51 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace dravik::testkit {
+
+namespace {
+
+// PNG's CRC-32 (the zlib polynomial), bit by bit: a few header bytes only.
+quint32 crc32Of(const QByteArray& bytes)
+{
+  quint32 crc = 0xFFFFFFFFu;
+  for (const char byte : bytes) {
+    crc ^= quint8(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return crc ^ 0xFFFFFFFFu;
+}
+
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+  const QByteArray body = QByteArray(type, 4) + data;
+  QByteArray out(4, '\0');
+  qToBigEndian<quint32>(quint32(data.size()), out.data());
+  out += body;
+  QByteArray crc(4, '\0');
+  qToBigEndian<quint32>(crc32Of(body), crc.data());
+  return out + crc;
+}
+
+}  // namespace
+
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+  QByteArray ihdr(13, '\0');
+  qToBigEndian<quint32>(width, ihdr.data());
+  qToBigEndian<quint32>(height, ihdr.data() + 4);
+  ihdr[8] = 8;  // bit depth
+  ihdr[9] = 6;  // RGBA
+  const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+  return signature + pngChunk("IHDR", ihdr) +
+         pngChunk("IDAT", QByteArray::fromHex("789c030000000001")) + pngChunk("IEND", {});
+}
 
 QString isolateUserFolders()
 {

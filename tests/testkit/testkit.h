@@ -3,9 +3,8 @@
 // Small helpers shared by the test executables: isolated folders, image comparison and the
 // checks that decide whether a test that needs a real X server can run.
 
+#include <QByteArray>
 #include <QImage>
-#include <QList>
-#include <QRect>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -23,6 +22,10 @@ int maxChannelDifference(const QImage& a, const QImage& b);
 
 // Mean absolute per-channel difference (0..255), or -1 when the sizes differ.
 double meanChannelDifference(const QImage& a, const QImage& b);
+
+// A well-formed PNG whose header claims width x height (RGBA), with one tiny data chunk after
+// it: what a hostile or broken file looks like to a reader that trusts the header.
+QByteArray pngClaiming(quint32 width, quint32 height);
 
 // True when the process talks to a real X server (the xcb platform with a display).
 bool hasX11();

@@ -779,8 +779,9 @@ class TestStepEditor : public QObject {
     QCOMPARE(e->document().steps.at(2).image, QStringLiteral("step-004.png"));
     QCOMPARE(e->document().steps.at(2).click, QPointF(-1, -1));
 
+    // An empty file: the reason, not just that it failed.
     e->insertImageFile(QDir(dir).filePath("step-003.png"));
-    QCOMPARE(e->toastText(), QStringLiteral("无法读取这张图片"));
+    QCOMPARE(e->toastText(), QStringLiteral("无法读取此文件：不是图片"));
     const QString named = QDir(m_root.path()).filePath("shot.final.png");
     picture(20, 20, Qt::red).save(named);
     e->insertImageFile(named);
