@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -140,6 +141,14 @@ struct LongCaptureStitcher::State {
   // Frames refused in between (a menu over the view) leave no gap: every placed frame joins
   // the image where it ends or inside it. Those at the end do: the image stopped growing.
   int unplacedSinceLastPlaced = 0;
+  // The steps between the last three placed frames, for telling a steady scroll.
+  int recentSteps[2] = {0, 0};
+  int lastPlacedOffset = 0;
+  int placedCount = 0;
+  // Frames since the last one matched that repeat its blank view during a steady scroll, and
+  // the log entry of the first.
+  int blankRepeats = 0;
+  int firstRepeatEntry = 0;
 };
 
 LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
@@ -195,6 +204,7 @@ bool LongCaptureStitcher::start(const QImage& firstFrame, const QRectF& region)
     s.stitchMatcher.begin(frame.constBits(), frame.width(), frame.height(), device.x(), device.y(),
                           device.width(), device.height());
     s.regionDevice = device;
+    s.placedCount = 1;
     // Kept (a copy: the conversion buffer is reused) until a frame that differs from it
     // shows whether the selection ends in a bar that stays put while the page scrolls.
     s.firstRgba = frame.copy();
@@ -242,14 +252,23 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     return;
   }
   // The pump grabs on while the user reads: a frame that repeats the last one adds nothing
-  // and is not worth matching.
+  // and is not worth matching. A blank view that repeats while the page scrolled steadily is
+  // the exception: it may as well have moved on over more blank rows, which the next frame
+  // with content tells.
   if (sameRegion(frame, s.lastFrame, s.regionDevice)) {
     FrameLogEntry entry;
     entry.frameMatched = s.lastMatched;
     entry.heightAfter = s.stitchMatcher.canvas.rows;
     s.frameEntries.append(entry);
+    if (s.lastMatched && !s.stitchMatcher.holding && steadyStep() != 0 &&
+        s.stitchMatcher.signatureBlank()) {
+      if (s.blankRepeats == 0) s.firstRepeatEntry = int(s.frameEntries.size()) - 1;
+      ++s.blankRepeats;
+    }
     return;
   }
+  const QImage repeated = s.blankRepeats > 0 ? s.lastFrame : QImage();
+  const int repeats = std::exchange(s.blankRepeats, 0);
   s.lastFrame = QImage();
   try {
     bool outOfMemory = false;
@@ -259,58 +278,149 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
       return;
     }
     if (!s.firstRgba.isNull()) excludeStaticFooter(rgba);
-    FrameMatch match;
-    s.stitchMatcher.matchFrame(match, rgba.constBits());
-    // Frames count from 1 after the first; a held frame's number is not kept.
-    for (const DroppedFrame& dropped : match.dropped)
-      noteDropped(dropped.reason == Refusal::Unconfirmed ? -1 : int(s.frameEntries.size()) + 1,
-                  dropped);
-    if (match.status >= 0) s.unplacedSinceLastPlaced = 0;
-    FrameLogEntry entry;
-    entry.frameMatched = match.status >= 0;
-    entry.subRowMs = match.subRowMs;
-    entry.addedRows = match.addedRows;
-    entry.trimmedRows = match.trimmedRows;
-    entry.matchScore = match.score;
-    entry.heightAfter = s.stitchMatcher.canvas.rows;
-    s.frameEntries.append(entry);
-    s.lastFrame = frame;
-    s.lastMatched = entry.frameMatched;
-    // All of the frame's strips or none: a frame kept in part would leave holes that the
-    // composition papers over with repeated rows.
-    std::vector<Strip> strips;
-    for (const RowRun& run : match.heldRuns) {
-      if (!collectStrip(strips, s.heldRgba.constBits(), run.srcRow, run.rows, run.destRow,
-                        run.subRow)) {
-        setProblem(Problem::OutOfMemory);
-        return;
-      }
-    }
-    if (match.held)
-      s.heldRgba = rgba.copy();
-    else
-      s.heldRgba = QImage();
-    if (match.held && s.heldRgba.isNull()) {
-      setProblem(Problem::OutOfMemory);
+    if (repeats > 0) {
+      placeAfterBlankRepeats(frame, rgba, repeated, repeats);
       return;
     }
-    for (const RowRun& run : match.runs) {
-      if (!collectStrip(strips, rgba.constBits(), run.srcRow, run.rows, run.destRow, run.subRow)) {
-        setProblem(Problem::OutOfMemory);
-        return;
-      }
-    }
-    const size_t needed = s.collectedStrips.size() + strips.size();
-    if (needed > s.collectedStrips.capacity())
-      s.collectedStrips.reserve(std::max(needed, 2 * s.collectedStrips.capacity()));
-    if (match.trimmedRows > 0) releaseRowsFrom(s.stitchMatcher.canvas.end());
-    for (Strip& strip : strips) {
-      s.collectedBytes += qint64(strip.stripPixels.size());
-      s.collectedStrips.push_back(std::move(strip));
-    }
+    FrameMatch match;
+    s.stitchMatcher.matchFrame(match, rgba.constBits());
+    takeMatch(match, frame, rgba, -1);
   } catch (const std::bad_alloc&) {
     setProblem(Problem::OutOfMemory);
   }
+}
+
+int LongCaptureStitcher::steadyStep() const
+{
+  const State& s = *m_state;
+  if (s.placedCount < 3 || s.recentSteps[0] == 0 ||
+      std::abs(s.recentSteps[0] - s.recentSteps[1]) > 1)
+    return 0;
+  return s.recentSteps[1];
+}
+
+// Frames that repeat a blank view during a steady scroll leave two readings open: the view
+// held still, or it moved on at the same speed over more blank rows. The first frame after
+// them decides. Placed by its content on the canvas as it stands, it shows the view held still
+// (a frame beyond the blank rows the motion would have passed overlaps nothing stitched that
+// carries content). Otherwise it is taken as the motion has it, the repeated frames each one
+// step further on, so that the image is as tall as the scroll went; the two readings agree on
+// every row but the blank ones between, which are all the frames could tell apart.
+void LongCaptureStitcher::placeAfterBlankRepeats(const QImage& frame, const QImage& rgba,
+                                                 const QImage& repeated, int repeats)
+{
+  State& s = *m_state;
+  StitchMatcher moved = s.stitchMatcher;
+  const int rowsBefore = moved.canvas.rows;
+  FrameMatch still;
+  s.stitchMatcher.matchFrame(still, rgba.constBits());
+  const bool heldStill = still.status >= 0 && moved.overlapTextured(still.offset);
+  QImage scratch;
+  bool outOfMemory = false;
+  const QImage blank = heldStill ? QImage() : toPackedRgba(repeated, scratch, &outOfMemory);
+  std::vector<FrameMatch> passed(size_t(heldStill ? 0 : repeats));
+  bool movedOn = !blank.isNull();
+  for (FrameMatch& match : passed) {
+    if (!movedOn) break;
+    moved.matchFrame(match, blank.constBits());
+    movedOn = match.status >= 0 && !match.held && match.dropped.empty();
+  }
+  FrameMatch next;
+  if (movedOn) movedOn = moved.matchFrame(next, rgba.constBits()).status >= 0 && !next.held;
+  if (outOfMemory) {
+    setProblem(Problem::OutOfMemory);
+    return;
+  }
+  if (!movedOn) {
+    takeMatch(still, frame, rgba, -1);
+    return;
+  }
+  // Judged as for any frame: the rows the passed frames and this one add, and one view more.
+  const qint64 rowBytes = qint64(s.regionDeviceSize.width()) * 4;
+  const qint64 heightAfter = qint64(moved.canvas.rows) + s.regionDeviceSize.height();
+  const qint64 bytesAfter =
+      s.collectedBytes +
+      qint64(moved.canvas.rows - rowsBefore + s.regionDeviceSize.height()) * rowBytes;
+  if (heightAfter * rowBytes > m_memoryLimit || bytesAfter > m_memoryLimit) {
+    // The frame fits as if the view held still (judged before matching); the capture ends
+    // there, as it would have a frame later.
+    takeMatch(still, frame, rgba, -1);
+    s.limitedByHeight = heightAfter * rowBytes > m_memoryLimit;
+    setProblem(Problem::SizeLimit);
+    return;
+  }
+  qCInfo(lcStitch) << "long capture:" << repeats
+                   << "repeated blank frames taken as the scroll going on at" << steadyStep()
+                   << "rows a frame";
+  s.stitchMatcher = std::move(moved);
+  for (size_t i = 0; i < passed.size(); ++i)
+    if (!takeMatch(passed[i], repeated, blank, s.firstRepeatEntry + int(i))) return;
+  takeMatch(next, frame, rgba, -1);
+}
+
+bool LongCaptureStitcher::takeMatch(const FrameMatch& match, const QImage& frame,
+                                    const QImage& rgba, int entryIndex)
+{
+  State& s = *m_state;
+  // Frames count from 1 after the first; a held frame's number is not kept.
+  const int frameIndex = entryIndex >= 0 ? entryIndex + 1 : int(s.frameEntries.size()) + 1;
+  for (const DroppedFrame& dropped : match.dropped)
+    noteDropped(dropped.reason == Refusal::Unconfirmed ? -1 : frameIndex, dropped);
+  if (match.status >= 0) {
+    s.unplacedSinceLastPlaced = 0;
+    if (s.placedCount > 0) {
+      s.recentSteps[0] = s.recentSteps[1];
+      s.recentSteps[1] = match.offset - s.lastPlacedOffset;
+    }
+    s.lastPlacedOffset = match.offset;
+    ++s.placedCount;
+  }
+  FrameLogEntry entry;
+  entry.frameMatched = match.status >= 0;
+  entry.subRowMs = match.subRowMs;
+  entry.addedRows = match.addedRows;
+  entry.trimmedRows = match.trimmedRows;
+  entry.matchScore = match.score;
+  entry.heightAfter = s.stitchMatcher.canvas.rows;
+  if (entryIndex >= 0 && entryIndex < s.frameEntries.size())
+    s.frameEntries[entryIndex] = entry;
+  else
+    s.frameEntries.append(entry);
+  s.lastFrame = frame;
+  s.lastMatched = entry.frameMatched;
+  // All of the frame's strips or none: a frame kept in part would leave holes that the
+  // composition papers over with repeated rows.
+  std::vector<Strip> strips;
+  for (const RowRun& run : match.heldRuns) {
+    if (!collectStrip(strips, s.heldRgba.constBits(), run.srcRow, run.rows, run.destRow,
+                      run.subRow)) {
+      setProblem(Problem::OutOfMemory);
+      return false;
+    }
+  }
+  if (match.held)
+    s.heldRgba = rgba.copy();
+  else
+    s.heldRgba = QImage();
+  if (match.held && s.heldRgba.isNull()) {
+    setProblem(Problem::OutOfMemory);
+    return false;
+  }
+  for (const RowRun& run : match.runs) {
+    if (!collectStrip(strips, rgba.constBits(), run.srcRow, run.rows, run.destRow, run.subRow)) {
+      setProblem(Problem::OutOfMemory);
+      return false;
+    }
+  }
+  const size_t needed = s.collectedStrips.size() + strips.size();
+  if (needed > s.collectedStrips.capacity())
+    s.collectedStrips.reserve(std::max(needed, 2 * s.collectedStrips.capacity()));
+  if (match.trimmedRows > 0) releaseRowsFrom(s.stitchMatcher.canvas.end());
+  for (Strip& strip : strips) {
+    s.collectedBytes += qint64(strip.stripPixels.size());
+    s.collectedStrips.push_back(std::move(strip));
+  }
+  return true;
 }
 
 // A sticky footer (a toolbar, a cookie bar, a chat box) keeps its place at the bottom of the

@@ -12,6 +12,7 @@
 namespace dravik {
 
 struct DroppedFrame;
+struct FrameMatch;
 
 // Turns the frames of a scrolling capture into one tall image. The matcher decides where each
 // frame fits and which of its rows are new; the stitcher keeps the colour pixels of those rows
@@ -107,6 +108,13 @@ class LongCaptureStitcher {
   void setProblem(Problem problem);
   void noteDropped(int frameIndex, const DroppedFrame& frame);
   QImage composeImage(bool release);
+  // Takes a matched frame's rows; entryIndex names the log entry it replaces (-1: a new one).
+  // False when memory ran out.
+  bool takeMatch(const FrameMatch& match, const QImage& frame, const QImage& rgba, int entryIndex);
+  void placeAfterBlankRepeats(const QImage& frame, const QImage& rgba, const QImage& repeated,
+                              int repeats);
+  // The step of a steady scroll over the last frames placed, 0 when not scrolling steadily.
+  int steadyStep() const;
 
   std::unique_ptr<State> m_state;
   qint64 m_memoryLimit = kDefaultMemoryLimit;

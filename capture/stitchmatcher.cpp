@@ -338,14 +338,32 @@ void StitchMatcher::tryBetweenRows(OffsetEstimate& estimate, FrameMatch& out)
   estimate = std::move(fit);
 }
 
+namespace {
+// Cells of a row this far apart are content, not a flat page's noise.
+constexpr int kTextureSpread = 6;
+
+bool rowTextured(const uint8_t* cells, int cols)
+{
+  const auto [lo, hi] = std::minmax_element(cells, cells + cols);
+  return *hi - *lo >= kTextureSpread;
+}
+}  // namespace
+
 bool StitchMatcher::signatureBlank() const
 {
-  for (int r = 0; r < signature.rows; ++r) {
-    const uint8_t* cells = signature.luma.data() + size_t(r) * size_t(signature.cols);
-    const auto [lo, hi] = std::minmax_element(cells, cells + signature.cols);
-    if (*hi - *lo >= 6) return false;
-  }
+  for (int r = 0; r < signature.rows; ++r)
+    if (rowTextured(signature.luma.data() + size_t(r) * size_t(signature.cols), signature.cols))
+      return false;
   return true;
+}
+
+bool StitchMatcher::overlapTextured(int offset) const
+{
+  const int first = std::max(canvas.top, offset);
+  const int last = std::min(canvas.end(), offset + regionHeight);
+  for (int c = first; c < last; ++c)
+    if (canvas.isKnown(c) && rowTextured(canvas.rowCells(c), canvas.stride)) return true;
+  return false;
 }
 
 // Pictures on a page often load after they scrolled into view: the frame that brought a row

@@ -107,6 +107,11 @@ struct StitchMatcher {
             int regionWidth, int regionHeight);
   FrameMatch& matchFrame(FrameMatch& out, const uchar* rgba);
   void copyRegionRows(const uchar* rgba, int srcRow, int rows, uchar* dst) const;
+  // Whether the last frame matched carries nothing (blank rows only).
+  bool signatureBlank() const;
+  // Whether the canvas rows a frame placed at offset covers carry content: then it was placed
+  // by what it shows, not by the motion alone.
+  bool overlapTextured(int offset) const;
 
  private:
   // Only the frame's rows above rowEnd are taken.
@@ -123,7 +128,6 @@ struct StitchMatcher {
   void retryWithoutFreshRows(OffsetEstimate& estimate);
   // Where no whole-row reading fits, a reading between rows may (see SubRowFit).
   void tryBetweenRows(OffsetEstimate& estimate, FrameMatch& out);
-  bool signatureBlank() const;
   void refreshFreshRows(const OffsetEstimate& estimate, int rowEnd, std::vector<RowRun>& runs);
   void noteFreshRows(const std::vector<RowRun>& runs);
 };

@@ -75,9 +75,8 @@ QImage stitchFrames(LongCaptureStitcher& stitcher, const QList<QImage>& frames)
   return stitcher.compose();
 }
 
-// Text down to row textRows, then paragraphs of 40 to 120 rows with 300 to 600 blank rows
-// between them.
-QImage sparsePage(int height, int textRows, quint32 seed)
+// Lines of text all the way down.
+QImage textPage(int height, quint32 seed)
 {
   PageOptions o;
   o.width = kWidth;
@@ -85,10 +84,16 @@ QImage sparsePage(int height, int textRows, quint32 seed)
   o.seed = seed;
   o.photos = false;
   o.flatBands = false;
-  const QImage text = makePage(o);
+  return makePage(o);
+}
+
+// Text down to row textRows, then paragraphs of 40 to 120 rows with 300 to 600 blank rows
+// between them.
+QImage sparsePage(int height, int textRows, quint32 seed)
+{
+  const QImage text = textPage(height, seed);
   // The paragraphs come from another page, so that none repeats the text above them.
-  o.seed = seed + 1000;
-  const QImage paragraphs = makePage(o);
+  const QImage paragraphs = textPage(height, seed + 1000);
   QImage page(kWidth, height, QImage::Format_ARGB32);
   page.fill(Qt::white);
   QPainter p(&page);
@@ -109,6 +114,44 @@ QImage sparsePage(int height, int textRows, quint32 seed)
   return page;
 }
 
+// Text down to row textRows, then for each gap that many blank rows and a paragraph of 80 rows,
+// and a last paragraph at the end of the page.
+QImage gappedPage(int height, int textRows, const QList<int>& gaps, quint32 seed)
+{
+  const QImage text = textPage(height, seed);
+  QImage page(kWidth, height, QImage::Format_ARGB32);
+  page.fill(Qt::white);
+  QPainter p(&page);
+  p.drawImage(QPoint(0, 0), text, QRect(0, 0, kWidth, textRows));
+  int y = textRows;
+  for (int gap : gaps) {
+    y += gap;
+    p.drawImage(QPoint(0, y), text, QRect(0, y, kWidth, std::min(80, height - y)));
+    y += 80;
+  }
+  p.drawImage(QPoint(0, height - 120), text, QRect(0, height - 120, kWidth, 120));
+  return page;
+}
+
+// The image of a scroll over the page must be as tall as the view went and show the page's
+// rows throughout.
+void verifyStitchedPage(const QImage& page, const QList<int>& scrolls)
+{
+  QList<QImage> frames;
+  for (int s : scrolls) frames << page.copy(0, s, kWidth, kView);
+  LongCaptureStitcher stitcher;
+  const QImage image = stitchFrames(stitcher, frames);
+  QVERIFY(!image.isNull());
+  const int end = *std::max_element(scrolls.begin(), scrolls.end()) + kView;
+  QVERIFY2(std::abs(image.height() - end) <= 1,
+           qPrintable(QStringLiteral("%1 rows for a scroll to %2").arg(image.height()).arg(end)));
+  const RowCheck check = compareRows(image, page, 2.0);
+  QVERIFY2(check.rowsOff == 0, qPrintable(QStringLiteral("%1 rows off, the first run at row %2")
+                                              .arg(check.rowsOff)
+                                              .arg(check.runStart)));
+  QVERIFY(!stitcher.incomplete());
+}
+
 }  // namespace
 
 class TestLongCaptureSteps : public QObject {
@@ -119,6 +162,8 @@ class TestLongCaptureSteps : public QObject {
   void fractionalSteps();
   void blankStretchesAtASteadySpeed_data();
   void blankStretchesAtASteadySpeed();
+  void repeatedBlankViews_data();
+  void repeatedBlankViews();
   void framesNotJoinedAreSaid();
 };
 
@@ -204,21 +249,43 @@ void TestLongCaptureSteps::blankStretchesAtASteadySpeed()
 {
   QFETCH(quint32, seed);
   QFETCH(QList<int>, scrolls);
-  const QImage page = sparsePage(scrolls.last() + kView + 8, 1400, seed);
-  QList<QImage> frames;
-  for (int s : scrolls) frames << page.copy(0, s, kWidth, kView);
+  verifyStitchedPage(sparsePage(scrolls.last() + kView + 8, 1400, seed), scrolls);
+}
 
-  LongCaptureStitcher stitcher;
-  const QImage image = stitchFrames(stitcher, frames);
-  QVERIFY(!image.isNull());
-  const int end = scrolls.last() + kView;
-  QVERIFY2(std::abs(image.height() - end) <= 1,
-           qPrintable(QStringLiteral("%1 rows for a scroll to %2").arg(image.height()).arg(end)));
-  const RowCheck check = compareRows(image, page, 2.0);
-  QVERIFY2(check.rowsOff == 0, qPrintable(QStringLiteral("%1 rows off, the first run at row %2")
-                                              .arg(check.rowsOff)
-                                              .arg(check.runStart)));
-  QVERIFY(!stitcher.incomplete());
+void TestLongCaptureSteps::repeatedBlankViews_data()
+{
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<QList<int>>("gaps");
+  QTest::addColumn<QList<int>>("scrolls");
+  QList<int> steady = {0, 120, 195, 405, 565, 655};
+  while (steady.last() < 6500) steady << steady.last() + 300;
+  // Blank stretches of 1500 rows and more give two to five views in a row that are blank and
+  // alike: the scroll went on all the same.
+  QTest::newRow("300 a frame over long blank stretches")
+      << 21u << QList<int>{1500, 400, 2100} << steady;
+  QTest::newRow("300 a frame over one very long blank stretch")
+      << 22u << QList<int>{3000, 500} << steady;
+  // The view stops on a blank stretch (the same blank frame three times), then goes back up
+  // over the text above it: the view held still.
+  const QList<int> paused = {0, 120, 195, 405, 565, 655, 955, 1255, 1555, 1555, 1555, 1300};
+  QTest::newRow("a pause on a blank view, then back up") << 23u << QList<int>{1500, 600} << paused;
+  // A pause on a blank view after a steady scroll that ends at text: the text seen again tells.
+  QList<int> pausedAtText = {0, 120, 195, 405, 565, 655, 955, 1255, 1555, 1555, 1555, 1555, 1355};
+  QTest::newRow("a pause on a blank view, then the text above again")
+      << 24u << QList<int>{1500} << pausedAtText;
+}
+
+// Identical blank frames during a steady scroll: the view held still or moved on over blank
+// rows. The first frame with content decides, and the image is as tall as the scroll went.
+void TestLongCaptureSteps::repeatedBlankViews()
+{
+  QFETCH(quint32, seed);
+  QFETCH(QList<int>, gaps);
+  QFETCH(QList<int>, scrolls);
+  int pageRows = 1400 + 200;
+  for (int gap : gaps) pageRows += gap + 80;
+  pageRows = std::max(pageRows, *std::max_element(scrolls.begin(), scrolls.end()) + kView + 8);
+  verifyStitchedPage(gappedPage(pageRows, 1400, gaps, seed), scrolls);
 }
 
 // A jump that leaves nothing in common with what was stitched cannot be joined: the image stays
