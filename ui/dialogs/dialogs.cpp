@@ -4,15 +4,22 @@
 #include "ui/dialogs/floatingdialog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace dravik::ui::dialogs {
 
@@ -193,6 +200,32 @@ DialogCard* presentDialog(QWidget* parent, const Theme& theme, QDialog* dialog,
   return present(parent, card, context, std::move(onFinished));
 }
 
+namespace {
+
+// Qt's own file dialog gives its detail columns a fixed width that cuts sizes ("110…KiB") and
+// dates in many languages: they get the width of the longest text they can show, the name the
+// rest.
+void fitDetailColumns(QFileDialog* dialog)
+{
+  auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!tree || !tree->header() || tree->header()->count() < 4) return;
+  QHeaderView* header = tree->header();
+  const QFontMetrics fm(tree->font());
+  const QLocale locale;
+  // Room for the item's margins and the header's sort arrow.
+  const int pad = 3 * fm.averageCharWidth() + 16;
+  const int size = fm.horizontalAdvance(locale.formattedDataSize(qint64(1023.99 * 1024 * 1024)));
+  const QDateTime late(QDate(2026, 12, 28), QTime(23, 58));
+  const int date = fm.horizontalAdvance(locale.toString(late, QLocale::ShortFormat));
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  header->resizeSection(1, std::max(header->sectionSize(1), size + pad));
+  header->resizeSection(3, std::max(header->sectionSize(3), date + pad));
+  dialog->resize(std::max(dialog->width(), 760), std::max(dialog->height(), 480));
+}
+
+}  // namespace
+
 void chooseFiles(QWidget* parent, const platform::FileDialogRequest& request,
                  std::function<void(const QList<QString>&)> onChosen, QObject* context)
 {
@@ -277,6 +310,7 @@ void chooseFiles(QWidget* parent, const platform::FileDialogRequest& request,
                      }
                      sendLater({});
                    });
+  fitDetailColumns(dialog);
   if (!window && request.anchor.isValid()) placeOnAnchorScreen(dialog, request.anchor);
   dialog->open();
 }
