@@ -93,7 +93,7 @@ void BusyCard::setTheme(const Theme& theme)
 void BusyCard::setText(const QString& text)
 {
   m_title = text;
-  update();
+  relayout();
 }
 
 void BusyCard::setProgress(double progress)
@@ -113,7 +113,7 @@ void BusyCard::setLinkActions(bool linkActions)
 {
   if (m_linkActions == linkActions) return;
   m_linkActions = linkActions;
-  update();
+  relayout();
 }
 
 void BusyCard::showBusy()
@@ -187,9 +187,14 @@ void BusyCard::relayout()
   switch (look()) {
     case Look::Busy:
       h = m_cancelable ? 110 : 84;
+      // A longer translation of the title widens the card rather than running off it.
+      w = std::max(kCardWidth, busyTitleNeed());
       break;
     case Look::Link:
       h = 112;
+      // Translations of the two buttons may need more than the usual card: it widens.
+      w = std::max(kCardWidth, 40 + linkButtonNeeds().first + 8 + linkButtonNeeds().second);
+      if (!m_linkActions) w = kCardWidth;
       break;
     case Look::Notice:
       w = kNoticeWidth;
@@ -200,6 +205,7 @@ void BusyCard::relayout()
       break;
   }
   setFixedSize(w + 2 * kMargin, h + 2 * kMargin);
+  applyMask();
   const bool arrow = look() == Look::Busy && !m_cancelable;
   setCursor(arrow ? Qt::ArrowCursor : Qt::PointingHandCursor);
   update();
@@ -216,12 +222,46 @@ QRect BusyCard::closeBox() const
   return QRect(c.right() + 1 - 30, c.top() + 8, 22, 22);
 }
 
+int BusyCard::busyTitleNeed() const
+{
+  return 28 + QFontMetrics(sizedFont(font(), 14, true)).horizontalAdvance(m_title) + 40;
+}
+
+bool BusyCard::titleFits() const
+{
+  return look() != Look::Busy || busyTitleNeed() <= cardRect().width();
+}
+
+QPair<int, int> BusyCard::linkButtonNeeds() const
+{
+  const QFontMetrics fm(sizedFont(font(), 13, true));
+  const int copy =
+      std::max(fm.horizontalAdvance(tr("复制链接")), fm.horizontalAdvance(tr("已复制")));
+  return {copy + 24, fm.horizontalAdvance(tr("设置密码")) + 24};
+}
+
 QRect BusyCard::copyBox() const
 {
   const QRect c = cardRect();
   const int full = c.width() - 40;
-  const int cw = m_linkActions ? static_cast<int>(full * 0.56) - 4 : full;
+  int cw = full;
+  if (m_linkActions) {
+    // The copy button keeps its usual larger share while both labels fit beside each other.
+    const auto [copyNeed, settingsNeed] = linkButtonNeeds();
+    cw = std::max(copyNeed, std::min(static_cast<int>(full * 0.56) - 4, full - 8 - settingsNeed));
+  }
   return QRect(c.left() + 20, c.bottom() + 1 - 50, cw, 30);
+}
+
+bool BusyCard::linkButtonsFit() const
+{
+  const auto [copyNeed, settingsNeed] = linkButtonNeeds();
+  const QRect copy = copyBox();
+  const QRect card = cardRect();
+  if (copy.width() < copyNeed - 8 || copy.right() > card.right()) return false;
+  if (!m_linkActions) return true;
+  const QRect settings = settingsBox();
+  return settings.width() >= settingsNeed - 8 && settings.right() <= card.right();
 }
 
 QRect BusyCard::settingsBox() const
@@ -449,8 +489,21 @@ void BusyCard::leaveEvent(QEvent* event)
   QWidget::leaveEvent(event);
 }
 
+void BusyCard::applyMask()
+{
+  // Without a compositing manager the transparent margin would show black around the card.
+  if (windowsAreComposited(this)) {
+    clearMask();
+    return;
+  }
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(cardRect()), 12, 12);
+  setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}
+
 void BusyCard::showEvent(QShowEvent* event)
 {
+  applyMask();
   if (look() == Look::Busy) m_spinTimer.start();
   QWidget::showEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/kit/theme.h"
 
+#include <QPair>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -49,6 +50,10 @@ class BusyCard : public QWidget {
   QRect copyBox() const;
   QRect settingsBox() const;
   QRect cancelBox() const;
+  // Whether the link look's buttons show their labels whole.
+  bool linkButtonsFit() const;
+  // Whether the busy look's title fits on the card.
+  bool titleFits() const;
 
  signals:
   void cancelRequested();
@@ -67,6 +72,9 @@ class BusyCard : public QWidget {
  private:
   void enterResult(bool notice, bool error, const QString& title, const QString& detail);
   void relayout();
+  void applyMask();
+  QPair<int, int> linkButtonNeeds() const;
+  int busyTitleNeed() const;
   int noticeTextHeight() const;
   int errorTextHeight() const;
   void paintError(QPainter& p, const QRect& card);

@@ -258,13 +258,18 @@ ShareSettingsDialog::ShareSettingsDialog(const State& state, const Theme& theme,
   auto* revokeText = new QVBoxLayout;
   revokeText->setSpacing(1);
   revokeText->addWidget(roleLabel(tr("让链接立即失效"), "body", revokeRow));
-  revokeText->addWidget(roleLabel(tr("访客将无法再打开，云端文件仍保留"), "hint", revokeRow));
+  QLabel* revokeHint = roleLabel(tr("访客将无法再打开，云端文件仍保留"), "hint", revokeRow);
+  revokeHint->setObjectName(QStringLiteral("shareRevokeHint"));
+  revokeHint->setWordWrap(true);
+  revokeText->addWidget(revokeHint);
   revokeLayout->addLayout(revokeText, 1);
   auto* revoke = new QToolButton(revokeRow);
   revoke->setObjectName(QStringLiteral("shareRevoke"));
   revoke->setText(tr("立即失效"));
   revoke->setCursor(Qt::PointingHandCursor);
   revoke->setFocusPolicy(Qt::NoFocus);
+  // The wrapping hint beside it gives way, never the button's label.
+  revoke->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
   revokeLayout->addWidget(revoke);
   root->addWidget(revokeRow);
   root->addSpacing(18);
@@ -321,6 +326,19 @@ ShareSettingsDialog::ShareSettingsDialog(const State& state, const Theme& theme,
   connect(m_save, &QToolButton::clicked, this, &ShareSettingsDialog::accept);
   connect(cancel, &QToolButton::clicked, this, &QDialog::reject);
   refreshState();
+}
+
+void ShareSettingsDialog::fitHeight()
+{
+  // A window does not follow the height its wrapped texts need at its width by itself: longer
+  // translations take more lines.
+  QLayout* l = layout();
+  if (!l) return;
+  l->activate();
+  const int need =
+      l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height();
+  setMinimumHeight(need);
+  if (height() < need) resize(width(), need);
 }
 
 int ShareSettingsDialog::selectedExpiry() const
@@ -383,6 +401,7 @@ void ShareSettingsDialog::refreshState()
   repolish(m_passwordFrame);
   m_error->hide();
   m_save->setEnabled(hasChanges());
+  fitHeight();
 }
 
 void ShareSettingsDialog::accept()
@@ -393,6 +412,7 @@ void ShareSettingsDialog::accept()
       (update.password.size() < 4 || update.password.size() > 64)) {
     m_error->setText(tr("密码需要 4–64 个字符。"));
     m_error->show();
+    fitHeight();
     m_password->setFocus();
     return;
   }

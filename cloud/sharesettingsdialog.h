@@ -52,6 +52,7 @@ class ShareSettingsDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void fitHeight();
   void refreshState();
   void repolish(QWidget* widget);
 

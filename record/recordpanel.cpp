@@ -366,42 +366,57 @@ void RecordPanel::paintSwitch(QPainter& painter, int index)
   if (tile.id == MicTile && on) icon = QStringLiteral("micFill");
   paintIcon(painter, icon, color, 20, QPoint(r.center().x() - 10, r.top() + 9));
 
-  // Translations run longer than the Chinese labels: shrink to 8 px, then elide.
-  const QString label = translated(face->label);
-  const int room = r.width() - 2;
-  int pixelSize = 10;
-  QFont labelFont = pixelFont(font(), pixelSize);
-  while (pixelSize > 8 && QFontMetrics(labelFont).horizontalAdvance(label) > room) {
-    --pixelSize;
-    labelFont.setPixelSize(pixelSize);
-  }
+  const LabelLayout text = switchLabel(translated(face->label), r);
   painter.setPen(color);
-  // A label of several words that still does not fit takes two lines under the icon before
-  // anything is cut.
-  const QRect twoLines(r.left() + 1, r.top() + 28, room, 26);
-  const int wrapFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-  QFont wrapFont;
-  bool wraps = false;
-  if (QFontMetrics(labelFont).horizontalAdvance(label) > room &&
-      label.contains(QLatin1Char(' '))) {
-    for (int px = 9; px >= 8 && !wraps; --px) {
-      wrapFont = pixelFont(font(), px);
-      const QRect need = QFontMetrics(wrapFont).boundingRect(twoLines, wrapFlags, label);
-      wraps = need.height() <= twoLines.height() && need.width() <= room;
-    }
-  }
-  if (wraps) {
-    painter.setFont(wrapFont);
-    painter.drawText(twoLines, wrapFlags, label);
-  } else {
-    painter.setFont(labelFont);
-    painter.drawText(QRect(r.left(), r.top() + 32, r.width(), 16), Qt::AlignHCenter | Qt::AlignTop,
-                     QFontMetrics(labelFont).elidedText(label, Qt::ElideRight, room));
-  }
+  painter.setFont(text.font);
+  painter.drawText(text.box, text.flags, text.text);
 
   if (on && tile.enabled)
     paintIcon(painter, QStringLiteral("check"), kCheckGreen, 11,
               QPoint(r.right() - 14, r.top() + 3));
+}
+
+RecordPanel::LabelLayout RecordPanel::switchLabel(const QString& label, const QRect& r) const
+{
+  // Translations run longer than the Chinese labels: one line shrinking to 8 px, then two
+  // lines under the icon, and only then cut.
+  LabelLayout out;
+  const int room = r.width() - 2;
+  for (int px = 10; px >= 8; --px) {
+    out.font = pixelFont(font(), px);
+    if (QFontMetrics(out.font).horizontalAdvance(label) <= room) {
+      out.box = QRect(r.left(), r.top() + 32, r.width(), 16);
+      out.flags = Qt::AlignHCenter | Qt::AlignTop;
+      out.text = label;
+      return out;
+    }
+  }
+  const QRect twoLines(r.left() + 1, r.top() + 28, room, 26);
+  const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+  for (int px = 9; px >= 8; --px) {
+    const QFont f = pixelFont(font(), px);
+    const QRect need = QFontMetrics(f).boundingRect(twoLines, flags, label);
+    if (need.height() <= twoLines.height() + 1 && need.width() <= room) {
+      out.font = f;
+      out.box = twoLines.adjusted(0, 0, 0, 1);
+      out.flags = flags;
+      out.text = label;
+      return out;
+    }
+  }
+  out.font = pixelFont(font(), 8);
+  out.box = QRect(r.left(), r.top() + 32, r.width(), 16);
+  out.flags = Qt::AlignHCenter | Qt::AlignTop;
+  out.text = QFontMetrics(out.font).elidedText(label, Qt::ElideRight, room);
+  out.whole = false;
+  return out;
+}
+
+bool RecordPanel::labelFits(int id) const
+{
+  const SwitchFace* face = switchFace(id);
+  const QRect r = buttonRect(id);
+  return face && !r.isEmpty() && switchLabel(translated(face->label), r).whole;
 }
 
 void RecordPanel::paintStartTile(QPainter& painter, int index)

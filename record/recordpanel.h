@@ -48,6 +48,8 @@ class RecordPanel : public QWidget {
 
   // The rectangle of the area with that id in widget coordinates; null when it is not shown.
   QRect buttonRect(int id) const;
+  // Whether a switch tile shows its label whole in the current language.
+  bool labelFits(int id) const;
 
  signals:
   void closeRequested();
@@ -83,6 +85,14 @@ class RecordPanel : public QWidget {
 
   void paintHeaderButton(QPainter& painter, int index);
   void paintSwitch(QPainter& painter, int index);
+  struct LabelLayout {
+    QFont font;
+    QRect box;
+    int flags = 0;
+    QString text;
+    bool whole = true;
+  };
+  LabelLayout switchLabel(const QString& label, const QRect& tile) const;
   void paintStartTile(QPainter& painter, int index);
 
   Theme m_theme;

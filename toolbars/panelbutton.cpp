@@ -26,6 +26,19 @@ void PanelButton::setShowLabel(bool show)
   update();
 }
 
+QFont PanelButton::labelFont(bool checked) const
+{
+  QFont f = font();
+  f.setPixelSize(10);
+  f.setWeight(checked ? QFont::Medium : QFont::Normal);
+  return f;
+}
+
+bool PanelButton::labelFits() const
+{
+  return QFontMetrics(labelFont(true)).horizontalAdvance(text()) <= width();
+}
+
 void PanelButton::setIcons(const QIcon& normal, const QIcon& checked, int iconSize)
 {
   m_normalIcon = normal;
@@ -58,9 +71,7 @@ void PanelButton::paintEvent(QPaintEvent*)
     painter.translate(-c);
   }
   painter.setOpacity(isEnabled() ? 1.0 : 0.4);
-  QFont f = font();
-  f.setPixelSize(10);
-  f.setWeight(checked ? QFont::Medium : QFont::Normal);
+  const QFont f = labelFont(checked);
   painter.setFont(f);
   const QFontMetrics fm(f);
   const double contentHeight = m_showLabel ? 18 + 3 + fm.height() : 18;

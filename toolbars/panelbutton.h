@@ -2,6 +2,7 @@
 
 #include "ui/kit/theme.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QToolButton>
 
@@ -14,6 +15,10 @@ class PanelButton : public QToolButton {
 
   void setTheme(const Theme& theme);
   void setShowLabel(bool show);
+  // The font of the title under the icon; a checked button draws it heavier.
+  QFont labelFont(bool checked) const;
+  // Whether the title shows whole (checked, the wider weight) at the button's width.
+  bool labelFits() const;
   bool showsLabel() const { return m_showLabel; }
   void setIcons(const QIcon& normal, const QIcon& checked, int iconSize);
 

@@ -168,9 +168,8 @@ void ToolbarWidget::setButtonTitle(PanelButton* button, const QString& title)
 {
   button->setText(title);
   button->setToolTip(title);
-  QFont f = button->font();
-  f.setPixelSize(10);
-  const int textWidth = qBound(40, QFontMetrics(f).horizontalAdvance(title) + 8, 88);
+  const int textWidth =
+      qBound(40, QFontMetrics(button->labelFont(true)).horizontalAdvance(title) + 8, 88);
   button->setProperty("dravikTextWidth", textWidth);
 }
 

@@ -206,6 +206,7 @@ class VideoEditWindow : public QWidget {
   void refreshTransport();
   void updateTimeLabel();
   void setHint(const QString& text);
+  void updateHeaderLength();
 
   // Side pages (videoeditwindowpanels.cpp).
   void rebuildPanel(int section);
@@ -265,6 +266,7 @@ class VideoEditWindow : public QWidget {
   record::InputTracks m_tracks;
   platform::VideoInfo m_info;
   double m_durationMs = 0.0;
+  double m_headerLengthMs = -1.0;
 
   // The edit.
   edit::VideoProject m_project;

@@ -165,7 +165,21 @@ void VideoEditWindow::onEditsChanged(bool rebuildZoom)
   m_canvas->update();
   m_timeline->update();
   updateTimeLabel();
+  updateHeaderLength();
   scheduleStateSave();
+}
+
+void VideoEditWindow::updateHeaderLength()
+{
+  // The header names the length the export will have, as the timeline and the time label do;
+  // a message shown there stays until the length changes.
+  const double length = segments::keptDuration(m_kept);
+  if (std::abs(length - m_headerLengthMs) < 0.5) return;
+  m_headerLengthMs = length;
+  setHint(QStringLiteral("%1 × %2 · %3")
+              .arg(m_info.size.width())
+              .arg(m_info.size.height())
+              .arg(formatEditTime(length)));
 }
 
 // Undo --------------------------------------------------------------------------------------

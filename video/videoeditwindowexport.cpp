@@ -221,14 +221,17 @@ void VideoEditWindow::exportWithOptions(bool gif, int quality, bool systemSound,
   m_exporting = true;
   if (!m_busyCard) {
     m_busyCard = new BusyCard(nullptr);
-    m_busyCard->setTheme(m_theme);
+    m_busyCard->setObjectName(QStringLiteral("videoExportCard"));
     connect(m_busyCard, &BusyCard::cancelRequested, this, [this] { cancelExport(); });
   }
+  m_busyCard->setTheme(m_theme);
   m_busyCard->setText(tr("正在导出…（Esc 取消）"));
   m_busyCard->setProgress(0.0);
   m_busyCard->setCancelable(true);
   m_busyCard->showBusy();
   m_busyCard->centerOn(geometry());
+  m_busyCard->show();
+  m_busyCard->raise();
 }
 
 void VideoEditWindow::cancelExport()

@@ -101,12 +101,14 @@ QWidget* makeButtonRow(QWidget* parent, const QList<QWidget*>& buttons)
   return row;
 }
 
-QString spanText(double start, double end, int index, int count)
+// Spans read in the timeline's time, which leaves the cut parts out.
+QString spanText(const segments::List& kept, double start, double end, int index, int count)
 {
   return QCoreApplication::translate("dravik::ui::VideoEditWindow", "片段 %1 / %2 · %3 – %4")
       .arg(index + 1)
       .arg(count)
-      .arg(formatEditTime(start), formatEditTime(end));
+      .arg(formatEditTime(segments::sourceToEdited(kept, start)),
+           formatEditTime(segments::sourceToEdited(kept, end)));
 }
 
 }  // namespace
@@ -496,10 +498,13 @@ QWidget* VideoEditWindow::buildZoomPanel()
     if (m_selectedZoom >= 0 && m_selectedZoom < z.segments.size()) {
       const edit::ZoomSegment& s = z.segments.at(m_selectedZoom);
       l->addWidget(makeSectionLabel(tr("选中的缩放段"), m_theme, page));
+      const double start = segments::sourceToEdited(m_kept, s.start);
+      const double end = segments::sourceToEdited(m_kept, s.end);
       auto* range = new QLabel(tr("%1 – %2（%3 秒）")
-                                   .arg(formatEditTime(s.start), formatEditTime(s.end))
-                                   .arg((s.end - s.start) / 1000.0, 0, 'f', 1),
+                                   .arg(formatEditTime(start), formatEditTime(end))
+                                   .arg((end - start) / 1000.0, 0, 'f', 1),
                                page);
+      range->setObjectName(QStringLiteral("videoZoomRange"));
       range->setProperty("role", "body");
       l->addWidget(range);
       auto* card = new GroupCard(m_theme, page);
@@ -629,7 +634,7 @@ QWidget* VideoEditWindow::buildCameraPanel()
   if (perSegment) {
     const edit::CameraSegment& seg = m_project.cameraSegments.at(index);
     auto* label = new QLabel(
-        spanText(seg.start, seg.end, index, int(m_project.cameraSegments.size())), page);
+        spanText(m_kept, seg.start, seg.end, index, int(m_project.cameraSegments.size())), page);
     label->setProperty("role", "section");
     l->addWidget(label);
     l->addWidget(
@@ -752,8 +757,8 @@ QWidget* VideoEditWindow::buildAudioPanel()
     const int index = edit::segmentIndexAt(track->segments, m_playhead);
     if (!track->segments.isEmpty() && index >= 0) {
       const edit::AudioSegment& seg = track->segments.at(index);
-      auto* label =
-          new QLabel(spanText(seg.start, seg.end, index, int(track->segments.size())), card);
+      auto* label = new QLabel(
+          spanText(m_kept, seg.start, seg.end, index, int(track->segments.size())), card);
       label->setProperty("role", "hint");
       label->setContentsMargins(0, 8, 0, 2);
       card->bodyLayout()->addWidget(label);

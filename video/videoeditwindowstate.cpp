@@ -169,10 +169,12 @@ bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTra
     }
   }
 
-  setHint(QStringLiteral("%1 × %2 · %3")
-              .arg(m_info.size.width())
-              .arg(m_info.size.height())
-              .arg(formatEditTime(m_durationMs)));
+  // Keys are logged only while the recording showed them, so a key track is the recording's
+  // own choice to show key captions; a restored edit keeps what the user set since.
+  if (!restored && m_tracks.hasInput && !m_tracks.keys.isEmpty()) m_project.keys.show = true;
+
+  m_headerLengthMs = -1.0;
+  updateHeaderLength();
   if (m_project.bg.type == edit::BackgroundType::Generated) renderBackgroundPreview();
 
   const bool hasPresses = std::any_of(m_tracks.mouse.begin(), m_tracks.mouse.end(),

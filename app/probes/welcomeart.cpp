@@ -88,9 +88,11 @@ QImage composeArt(const QImage& shot, QRectF crop, double maxW, double maxH, dou
   return art;
 }
 
+// The welcome carousel cuts up to a tenth of the picture's width off each side to cover its
+// panel: the framed shot keeps clear of that band, or a sliver of its edge shows at the rim.
 QImage composeArt(const QImage& shot, const QRectF& crop)
 {
-  return composeArt(shot, crop, 1230, 1060, 660);
+  return composeArt(shot, crop, 1080, 1060, 660);
 }
 
 bool saveArt(const QImage& picture, const QString& folder, const QString& name)

@@ -3623,7 +3623,7 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     </message>
     <message>
         <source>按键效果</source>
-        <translation>Tastenanzeige</translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>快速录制</source>
@@ -4887,7 +4887,7 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     </message>
     <message>
         <source>例如：新员工入职操作手册</source>
-        <translation>Zum Beispiel: Handbuch für neue Mitarbeitende</translation>
+        <translation>z. B. Handbuch für Neue</translation>
     </message>
     <message>
         <source>作者 / 部门</source>
@@ -4903,7 +4903,7 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     </message>
     <message>
         <source>例如：2026-10-21（留空用创建日期）</source>
-        <translation>Zum Beispiel: 2026-10-21 (leer = Erstellungsdatum)</translation>
+        <translation>2026-10-21 (leer: Erstelldatum)</translation>
     </message>
     <message>
         <source>强调色</source>
@@ -5280,7 +5280,7 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     </message>
     <message>
         <source>智能擦除</source>
-        <translation>Intelligentes Löschen</translation>
+        <translation>Smart-Radierer</translation>
     </message>
     <message>
         <source>聚光灯</source>

@@ -4903,7 +4903,7 @@ The captures themselves are kept.</translation>
     </message>
     <message>
         <source>例如：2026-10-21（留空用创建日期）</source>
-        <translation>For example: 2026-10-21 (empty uses the creation date)</translation>
+        <translation>2026-10-21 (blank: creation date)</translation>
     </message>
     <message>
         <source>强调色</source>

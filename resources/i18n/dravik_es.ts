@@ -4903,7 +4903,7 @@ Las capturas se conservan.</translation>
     </message>
     <message>
         <source>例如：2026-10-21（留空用创建日期）</source>
-        <translation>Por ejemplo: 2026-10-21 (vacío = fecha de creación)</translation>
+        <translation>2026-10-21 (vacío: creación)</translation>
     </message>
     <message>
         <source>强调色</source>
@@ -5280,7 +5280,7 @@ Las capturas se conservan.</translation>
     </message>
     <message>
         <source>智能擦除</source>
-        <translation>Borrado inteligente</translation>
+        <translation>Borrador mágico</translation>
     </message>
     <message>
         <source>聚光灯</source>

@@ -3623,7 +3623,7 @@ Les captures elles-mêmes sont conservées.</translation>
     </message>
     <message>
         <source>按键效果</source>
-        <translation>Affichage des touches</translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>快速录制</source>
@@ -4508,7 +4508,7 @@ Les captures elles-mêmes sont conservées.</translation>
     </message>
     <message>
         <source>输入新密码以修改</source>
-        <translation>Saisissez un nouveau mot de passe pour le changer</translation>
+        <translation>Nouveau mot de passe pour le changer</translation>
     </message>
     <message>
         <source>设置访问密码</source>
@@ -4540,7 +4540,7 @@ Les captures elles-mêmes sont conservées.</translation>
     </message>
     <message>
         <source>立即失效</source>
-        <translation>Désactiver maintenant</translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>取消</source>
@@ -4887,7 +4887,7 @@ Les captures elles-mêmes sont conservées.</translation>
     </message>
     <message>
         <source>例如：新员工入职操作手册</source>
-        <translation>Par exemple : Guide d’accueil des nouveaux arrivants</translation>
+        <translation>ex. : Guide d’accueil</translation>
     </message>
     <message>
         <source>作者 / 部门</source>
@@ -4903,7 +4903,7 @@ Les captures elles-mêmes sont conservées.</translation>
     </message>
     <message>
         <source>例如：2026-10-21（留空用创建日期）</source>
-        <translation>Par exemple : 2026-10-21 (vide = date de création)</translation>
+        <translation>2026-10-21 (vide : création)</translation>
     </message>
     <message>
         <source>强调色</source>
@@ -5280,7 +5280,7 @@ Les captures elles-mêmes sont conservées.</translation>
     </message>
     <message>
         <source>智能擦除</source>
-        <translation>Effacement intelligent</translation>
+        <translation>Gomme magique</translation>
     </message>
     <message>
         <source>聚光灯</source>

@@ -4464,7 +4464,7 @@ Le catture restano.</translation>
     </message>
     <message>
         <source>永久</source>
-        <translation>Senza scadenza</translation>
+        <translation>Sempre</translation>
     </message>
     <message>
         <source>永不过期</source>
@@ -4887,7 +4887,7 @@ Le catture restano.</translation>
     </message>
     <message>
         <source>例如：新员工入职操作手册</source>
-        <translation>Per esempio: Manuale per i nuovi assunti</translation>
+        <translation>Es.: Manuale per i nuovi assunti</translation>
     </message>
     <message>
         <source>作者 / 部门</source>
@@ -4903,7 +4903,7 @@ Le catture restano.</translation>
     </message>
     <message>
         <source>例如：2026-10-21（留空用创建日期）</source>
-        <translation>Per esempio: 2026-10-21 (vuoto = data di creazione)</translation>
+        <translation>2026-10-21 (vuoto: creazione)</translation>
     </message>
     <message>
         <source>强调色</source>
@@ -5280,7 +5280,7 @@ Le catture restano.</translation>
     </message>
     <message>
         <source>智能擦除</source>
-        <translation>Cancellazione intelligente</translation>
+        <translation>Gomma magica</translation>
     </message>
     <message>
         <source>聚光灯</source>

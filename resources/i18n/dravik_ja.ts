@@ -5288,7 +5288,7 @@ Dravik を終了してから、システムのパッケージツールでイン�
     </message>
     <message>
         <source>长截图</source>
-        <translation>スクロールキャプチャ</translation>
+        <translation>スクロール撮影</translation>
     </message>
     <message>
         <source>撤销</source>

@@ -4903,7 +4903,7 @@ As capturas são mantidas.</translation>
     </message>
     <message>
         <source>例如：2026-10-21（留空用创建日期）</source>
-        <translation>Por exemplo: 2026-10-21 (vazio = data de criação)</translation>
+        <translation>2026-10-21 (vazio: criação)</translation>
     </message>
     <message>
         <source>强调色</source>
@@ -5280,7 +5280,7 @@ As capturas são mantidas.</translation>
     </message>
     <message>
         <source>智能擦除</source>
-        <translation>Apagar inteligente</translation>
+        <translation>Borracha mágica</translation>
     </message>
     <message>
         <source>聚光灯</source>

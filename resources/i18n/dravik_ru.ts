@@ -4445,7 +4445,7 @@
     <name>dravik::ui::ShareSettingsDialog</name>
     <message>
         <source>不变</source>
-        <translation>Без изменений</translation>
+        <translation>Как есть</translation>
     </message>
     <message>
         <source>保持当前有效期不变</source>
@@ -4908,7 +4908,7 @@
     </message>
     <message>
         <source>例如：新员工入职操作手册</source>
-        <translation>Например: Памятка для новых сотрудников</translation>
+        <translation>Напр.: Памятка новичку</translation>
     </message>
     <message>
         <source>作者 / 部门</source>
@@ -4924,7 +4924,7 @@
     </message>
     <message>
         <source>例如：2026-10-21（留空用创建日期）</source>
-        <translation>Например: 2026-10-21 (пусто — дата создания)</translation>
+        <translation>2026-10-21 (пусто: дата создания)</translation>
     </message>
     <message>
         <source>强调色</source>
@@ -5774,11 +5774,11 @@
     </message>
     <message>
         <source>重新分析</source>
-        <translation>Проанализировать снова</translation>
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>添加一段</source>
-        <translation>Добавить участок</translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>选中的缩放段</source>

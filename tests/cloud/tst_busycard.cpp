@@ -1,4 +1,5 @@
 #include "cloud/busycard.h"
+#include "testkit/eachlanguage.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -22,6 +23,8 @@ class TestBusyCard : public QObject {
   void spinnerRunsOnlyWhileBusyAndVisible();
   void showingNeverTakesFocus();
   void placement();
+  void linkButtonsFitInEveryLanguage_data();
+  void linkButtonsFitInEveryLanguage();
 };
 
 namespace {
@@ -212,6 +215,33 @@ void TestBusyCard::placement()
   QCOMPARE(card.pos(), QPoint(1920 - 248 - 16, 16));
   card.centerOn(QRect(100, 100, 400, 200));
   QCOMPARE(card.pos(), QPoint(299 - 124, 199 - 46));
+}
+
+void TestBusyCard::linkButtonsFitInEveryLanguage_data()
+{
+  dravik::testkit::addLanguageRows();
+}
+
+void TestBusyCard::linkButtonsFitInEveryLanguage()
+{
+  QFETCH(QString, language);
+  dravik::TranslationManager translation;
+  translation.apply(language);
+  BusyCard card;
+  card.showSuccess(QStringLiteral("上传完成"), QStringLiteral("https://x.test/s/abc"));
+  card.setLinkActions(true);
+  QVERIFY(card.linkButtonsFit());
+  QVERIFY(card.settingsBox().left() > card.copyBox().right());
+
+  // The longest busy titles: an export and an upload.
+  card.showBusy();
+  for (const auto& [context, text] :
+       {std::pair{"dravik::ui::VideoEditWindow", "正在导出…（Esc 取消）"},
+        std::pair{"dravik::AppController", "正在上传…"},
+        std::pair{"dravik::ui::StepEditorWindow", "正在导出…"}}) {
+    card.setText(QCoreApplication::translate(context, text));
+    QVERIFY2(card.titleFits(), qPrintable(card.title()));
+  }
 }
 
 QTEST_MAIN(TestBusyCard)

@@ -1,4 +1,6 @@
 #include "cloud/sharesettingsdialog.h"
+#include "testkit/eachlanguage.h"
+#include "ui/kit/segmentedcontrol.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -32,6 +34,8 @@ class TestShareSettingsDialog : public QObject {
   void expiryTexts();
   void copyKeepsTheWholeLink();
   void calendarGridAndPicking();
+  void textsFitInEveryLanguage_data();
+  void textsFitInEveryLanguage();
 };
 
 void TestShareSettingsDialog::nothingToSaveAtFirst()
@@ -150,6 +154,42 @@ void TestShareSettingsDialog::calendarGridAndPicking()
   CalendarPopup june(dravik::ui::lightTheme(), QDate(2026, 6, 10), QDate(2026, 1, 1),
                      QDate(2027, 1, 1), nullptr);
   QCOMPARE(june.dayOfCell(0), QDate(2026, 6, 1));
+}
+
+void TestShareSettingsDialog::textsFitInEveryLanguage_data()
+{
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<bool>("hasPassword");
+  for (const QString& code : dravik::languageCodes()) {
+    QTest::newRow(qPrintable(code + "-open")) << code << false;
+    QTest::newRow(qPrintable(code + "-password")) << code << true;
+  }
+}
+
+void TestShareSettingsDialog::textsFitInEveryLanguage()
+{
+  QFETCH(QString, language);
+  QFETCH(bool, hasPassword);
+  dravik::TranslationManager translation;
+  translation.apply(language);
+  ShareSettingsDialog dialog({QStringLiteral("https://x.test/s/a"), 0, hasPassword},
+                             dravik::ui::lightTheme());
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  const QStringList cut = dravik::testkit::cutTexts(
+      &dialog, {"shareRevokeHint", "shareCurrentExpiry", "sharePasswordState", "sharePassword"});
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+  auto* expiry = child<dravik::ui::SegmentedControl>(dialog, "shareExpiry");
+  QVERIFY(expiry);
+  for (int i = 0; i < 7; ++i) QVERIFY2(expiry->labelFits(i), qPrintable(QString::number(i)));
+  for (const char* name : {"shareRevoke", "shareCopy", "shareSave", "shareCancel"}) {
+    auto* button = child<QToolButton>(dialog, name);
+    QVERIFY(button);
+    QVERIFY2(button->width() >= button->sizeHint().width(), name);
+    QVERIFY2(dialog.rect().contains(
+                 button->geometry().translated(button->parentWidget()->mapTo(&dialog, QPoint()))),
+             name);
+  }
 }
 
 QTEST_MAIN(TestShareSettingsDialog)

@@ -1,4 +1,5 @@
 #include "record/recordpanel.h"
+#include "testkit/eachlanguage.h"
 #include "ui/kit/theme.h"
 
 #include <QApplication>
@@ -366,6 +367,21 @@ class TestRecordPanel : public QObject {
     }
     if (!qEnvironmentVariableIsEmpty("DRAVIK_RECORDPANEL_SHOTS"))
       image.save(QDir(qEnvironmentVariable("DRAVIK_RECORDPANEL_SHOTS")).filePath("long.png"));
+  }
+
+  // With the camera there are five switches, the narrowest they get.
+  void switchLabelsFitInEveryLanguage_data() { dravik::testkit::addLanguageRows(); }
+  void switchLabelsFitInEveryLanguage()
+  {
+    QFETCH(QString, language);
+    dravik::TranslationManager translation;
+    translation.apply(language);
+    RecordPanel panel;
+    panel.setCameraAvailable(true);
+    for (const int id :
+         {RecordPanel::CameraTile, RecordPanel::MicTile, RecordPanel::SystemAudioTile,
+          RecordPanel::ClickEffectTile, RecordPanel::KeyEffectTile})
+      QVERIFY2(panel.labelFits(id), qPrintable(QString::number(id)));
   }
 
   void rendersInBothThemes_data()

@@ -1,3 +1,4 @@
+#include "testkit/eachlanguage.h"
 #include "toolbars/longcapturetoolbar.h"
 #include "toolbars/panelbutton.h"
 #include "toolbars/toolbarwidget.h"
@@ -198,6 +199,23 @@ class TestToolbarWidget : public QObject {
     QCOMPARE(actions.at(0).first().value<LongCaptureToolbar::Action>(), LongCaptureToolbar::Edit);
     QCOMPARE(actions.at(1).first().value<LongCaptureToolbar::Action>(),
              LongCaptureToolbar::Cancel);
+  }
+
+  // Titles under the icons, every tool shown, in each language.
+  void titlesFitInEveryLanguage_data() { testkit::addLanguageRows(); }
+  void titlesFitInEveryLanguage()
+  {
+    QFETCH(QString, language);
+    TranslationManager translation;
+    translation.apply(language);
+    ToolbarWidget bar;
+    bar.setShowText(true);
+    bar.setExpanded(true);
+    bar.adjustSize();
+    for (PanelButton* button : panelButtons(bar)) {
+      if (!button->isVisibleTo(&bar)) continue;
+      QVERIFY2(button->labelFits(), qPrintable(button->objectName() + " " + button->text()));
+    }
   }
 };
 

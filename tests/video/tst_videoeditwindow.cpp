@@ -8,6 +8,7 @@
 #include "video/videotimeline.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -75,6 +77,8 @@ class TestVideoEditWindow : public QObject {
   void firstOpenWritesTheDefaultsMarker();
   void packageSaveCopiesAndNeverEatsItsSource();
   void exportEndsInTheSignalOrSilentlyWhenCancelled();
+  void headerAndZoomRangeReadEditedTime();
+  void keyTrackShowsKeyCaptionsUntilTheEditSaysOtherwise();
 
  private:
   QTemporaryDir m_dir;
@@ -632,6 +636,12 @@ void TestVideoEditWindow::exportEndsInTheSignalOrSilentlyWhenCancelled()
   const QString out = m_dir.filePath("out.mp4");
   w.exportWithOptions(false, 0, true, true, out);
   QVERIFY(w.isExporting());
+  // Its progress shows while it runs.
+  QWidget* card = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QLatin1String("videoExportCard")) card = top;
+  QVERIFY(card);
+  QVERIFY(card->isVisible());
   // A second request while one runs starts nothing.
   w.exportWithOptions(false, 0, true, true, m_dir.filePath("second.mp4"));
   QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, 60000);
@@ -650,6 +660,72 @@ void TestVideoEditWindow::exportEndsInTheSignalOrSilentlyWhenCancelled()
   QCOMPARE(dravik::ui::dialogs::openCardCount(), cards);
   QVERIFY(!QFile::exists(cancelled));
   QVERIFY(!QFile::exists(cancelled + ".tmp"));
+  QVERIFY(!card->isVisible());
+}
+
+void TestVideoEditWindow::headerAndZoomRangeReadEditedTime()
+{
+  Loaded l(m_video);
+  VideoEditWindow& w = l.window;
+  QVERIFY(w.hintText().endsWith(QStringLiteral("0:04.0")));
+  // Cut 1.0 s to 2.0 s: the header names the three seconds that stay.
+  w.seekTo(1000);
+  QCOMPARE(w.splitAtPlayhead(), QString());
+  w.seekTo(2000);
+  QCOMPARE(w.splitAtPlayhead(), QString());
+  QVERIFY(w.deleteSegment(1));
+  QVERIFY(w.hintText().startsWith(QStringLiteral("320 × 180 · ")));
+  QVERIFY(w.hintText().endsWith(QStringLiteral("0:03.0")));
+
+  // A zoom segment after the cut reads in the timeline's time, one second earlier.
+  w.project().zoom.enabled = true;
+  w.addZoomSegment(3000);
+  QVERIFY(!w.project().zoom.segments.isEmpty());
+  const dravik::edit::ZoomSegment seg = w.project().zoom.segments.first();
+  w.selectZoomSegment(0);
+  auto* range = w.sidePage(VideoEditWindow::Zoom)->findChild<QLabel*>("videoZoomRange");
+  QVERIFY(range);
+  QVERIFY2(range->text().startsWith(dravik::ui::formatEditTime(seg.start - 1000.0)),
+           qPrintable(range->text()));
+  QVERIFY(range->text().contains(dravik::ui::formatEditTime(seg.end - 1000.0)));
+
+  // Undoing the cut names the step it took back, not the stale length.
+  w.undo();
+  w.undo();
+  QVERIFY(w.hintText().startsWith(QStringLiteral("已撤销")));
+}
+
+void TestVideoEditWindow::keyTrackShowsKeyCaptionsUntilTheEditSaysOtherwise()
+{
+  dravik::record::InputTracks keys;
+  keys.hasInput = true;
+  keys.rw = 320;
+  keys.rh = 180;
+  dravik::record::InputTrackEvent press;
+  press.time = 500;
+  press.code = QStringLiteral("kd");
+  press.key = 0x41;
+  press.name = QStringLiteral("A");
+  keys.keys = {press};
+  const QString state = m_dir.filePath("keys/state.json");
+
+  VideoEditWindow w{dravik::SettingsConfig()};
+  w.project().keys.show = false;
+  w.setStatePath(state);
+  QVERIFY(w.loadVideo(m_video, keys, QString(), QString()));
+  QVERIFY(w.project().keys.show);
+
+  // Switched off in the editor: opening the recording again keeps it off.
+  w.project().keys.show = false;
+  w.persistState(false);
+  w.setStatePath(state);
+  QVERIFY(w.loadVideo(m_video, keys, QString(), QString()));
+  QVERIFY(!w.project().keys.show);
+
+  // A recording without logged keys keeps the saved choice.
+  w.setStatePath(m_dir.filePath("keys/none.json"));
+  QVERIFY(w.loadVideo(m_video, dravik::record::InputTracks(), QString(), QString()));
+  QCOMPARE(w.project().keys.show, VideoEditWindow(dravik::SettingsConfig()).project().keys.show);
 }
 
 QTEST_MAIN(TestVideoEditWindow)

@@ -6,18 +6,25 @@
 #include "ui/kit/themepalette.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace dravik::ui::dialogs {
 
@@ -226,6 +233,29 @@ QString startingPlace(const QString& asked, bool isFile)
   }
   return isFile ? QDir(folder).filePath(info.fileName()) : folder;
 }
+
+// Qt's own file dialog gives its detail columns a fixed width that cuts sizes ("110…KiB") and
+// dates in many languages: they get the width of the longest text they can show, the name the
+// rest.
+void fitDetailColumns(QFileDialog* dialog)
+{
+  auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!tree || !tree->header() || tree->header()->count() < 4) return;
+  QHeaderView* header = tree->header();
+  const QFontMetrics fm(tree->font());
+  const QLocale locale;
+  // Room for the item's margins and the header's sort arrow.
+  const int pad = 3 * fm.averageCharWidth() + 16;
+  const int size = fm.horizontalAdvance(locale.formattedDataSize(qint64(1023.99 * 1024 * 1024)));
+  const QDateTime late(QDate(2026, 12, 28), QTime(23, 58));
+  const int date = fm.horizontalAdvance(locale.toString(late, QLocale::ShortFormat));
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  header->resizeSection(1, std::max(header->sectionSize(1), size + pad));
+  header->resizeSection(3, std::max(header->sectionSize(3), date + pad));
+  dialog->resize(std::max(dialog->width(), 760), std::max(dialog->height(), 480));
+}
+
 }  // namespace
 
 void chooseFiles(QWidget* parent, const platform::FileDialogRequest& asked,
@@ -318,6 +348,7 @@ void chooseFiles(QWidget* parent, const platform::FileDialogRequest& asked,
                      }
                      sendLater({});
                    });
+  fitDetailColumns(dialog);
   if (!window && request.anchor.isValid()) placeOnAnchorScreen(dialog, request.anchor);
   dialog->open();
 }

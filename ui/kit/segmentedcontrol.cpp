@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dravik::ui {
@@ -29,9 +30,73 @@ QSize SegmentedControl::sizeHint() const
   return {std::max(200, 64 * int(m_options.size())), 34};
 }
 
-double SegmentedControl::segmentWidth() const
+QFont SegmentedControl::labelFont(int pixelSize, bool selected) const
 {
-  return m_options.isEmpty() ? 0.0 : (width() - 6.0) / m_options.size();
+  QFont f = font();
+  f.setPixelSize(pixelSize);
+  f.setWeight(selected ? QFont::DemiBold : QFont::Medium);
+  return f;
+}
+
+int SegmentedControl::labelNeed(const Option& option, const QFontMetrics& fm) const
+{
+  const int iw = option.icon.isEmpty() ? 0 : 16;
+  const int tw = option.text.isEmpty() ? 0 : fm.horizontalAdvance(option.text);
+  return iw + (iw > 0 && tw > 0 ? 5 : 0) + tw + 12;
+}
+
+SegmentedControl::Layout SegmentedControl::layout() const
+{
+  Layout out;
+  const int n = int(m_options.size());
+  const double inner = width() - 6.0;
+  const auto equal = [&] {
+    out.left.clear();
+    for (int i = 0; i <= n; ++i) out.left.append(3.0 + inner * i / std::max(1, n));
+  };
+  if (n == 0) {
+    equal();
+    return out;
+  }
+  // Measured in the selected (heavier) weight, so that choosing a segment never cuts it.
+  for (int px = 11; px >= 9; --px) {
+    out.pixelSize = px;
+    const QFontMetrics fm(labelFont(px, true));
+    QList<double> need;
+    double total = 0;
+    for (const Option& o : m_options) {
+      need.append(labelNeed(o, fm));
+      total += need.last();
+    }
+    if (*std::max_element(need.begin(), need.end()) <= inner / n) {
+      equal();
+      return out;
+    }
+    if (total <= inner) {
+      const double extra = (inner - total) / n;
+      out.left = {3.0};
+      for (int i = 0; i < n; ++i) out.left.append(out.left.last() + need[i] + extra);
+      return out;
+    }
+  }
+  // Not even the smallest text fits side by side: equal segments, cut labels.
+  equal();
+  return out;
+}
+
+QRectF SegmentedControl::segmentRect(int index) const
+{
+  const Layout l = layout();
+  if (index < 0 || index + 1 >= l.left.size()) return {};
+  return QRectF(l.left[index], 3, l.left[index + 1] - l.left[index], height() - 6);
+}
+
+bool SegmentedControl::labelFits(int index) const
+{
+  if (index < 0 || index >= m_options.size()) return false;
+  const Layout l = layout();
+  const QFontMetrics fm(labelFont(l.pixelSize, true));
+  return labelNeed(m_options.at(index), fm) - 8 <= l.left[index + 1] - l.left[index];
 }
 
 void SegmentedControl::setOptions(const QList<Option>& options, int index)
@@ -66,13 +131,10 @@ void SegmentedControl::setTheme(const Theme& theme)
 
 int SegmentedControl::indexAt(double x) const
 {
-  if (m_options.isEmpty()) return -1;
-  const double s = segmentWidth();
-  if (s <= 0) return -1;
-  const double raw = (x - 3) / s;
-  if (raw < 0) return -1;
-  const int i = int(raw);
-  return i < m_options.size() ? i : -1;
+  const Layout l = layout();
+  for (int i = 0; i + 1 < l.left.size(); ++i)
+    if (x >= l.left[i] && x < l.left[i + 1]) return i;
+  return -1;
 }
 
 void SegmentedControl::mousePressEvent(QMouseEvent* event)
@@ -110,9 +172,20 @@ void SegmentedControl::paintEvent(QPaintEvent*)
   p.setBrush(m_theme.control);
   p.drawRoundedRect(QRectF(rect()), 11, 11);
   if (m_options.isEmpty()) return;
-  const double s = segmentWidth();
+  const Layout l = layout();
+  const auto box = [&](int i) {
+    return QRectF(l.left[i], 3, l.left[i + 1] - l.left[i], height() - 6);
+  };
   if (m_current >= 0) {
-    const QRectF h(3 + m_position * s, 3, s, height() - 6);
+    // Between two segments the highlight blends their boxes, as they may differ in width.
+    const int n = int(m_options.size());
+    const int from = std::clamp(int(std::floor(m_position)), 0, n - 1);
+    const int to = std::min(from + 1, n - 1);
+    const double t = std::clamp(m_position - from, 0.0, 1.0);
+    const QRectF a = box(from);
+    const QRectF b = box(to);
+    const QRectF h(a.left() + (b.left() - a.left()) * t, 3,
+                   a.width() + (b.width() - a.width()) * t, height() - 6);
     if (!m_theme.dark) {
       p.setBrush(QColor(15, 23, 42, 14));
       p.drawRoundedRect(h.translated(0, 1), 9, 9);
@@ -120,15 +193,13 @@ void SegmentedControl::paintEvent(QPaintEvent*)
     p.setBrush(m_theme.segmentThumb);
     p.drawRoundedRect(h, 9, 9);
   }
-  QFont f = font();
-  f.setPixelSize(11);
   for (int i = 0; i < m_options.size(); ++i) {
     const Option& option = m_options.at(i);
-    const QRectF g(3 + i * s, 3, s, height() - 6);
+    const QRectF g = box(i);
     const bool selected = i == m_current;
     const QColor color =
         (selected || i == m_hover) ? m_theme.studioText : m_theme.studioTextSecondary;
-    f.setWeight(selected ? QFont::DemiBold : QFont::Medium);
+    const QFont f = labelFont(l.pixelSize, selected);
     p.setFont(f);
     const QFontMetrics fm(f);
     const int iw = option.icon.isEmpty() ? 0 : 16;

@@ -12,7 +12,9 @@ class QVariantAnimation;
 
 namespace dravik::ui {
 
-// A row of equal segments with a highlight that slides to the chosen one.
+// A row of segments with a highlight that slides to the chosen one. Segments are equal while
+// every label fits its share; when one does not, each takes the room its label needs, and only
+// past that does the text get smaller, then cut.
 class SegmentedControl : public QWidget {
  public:
   struct Option {
@@ -33,6 +35,9 @@ class SegmentedControl : public QWidget {
   double highlightPosition() const { return m_position; }
   int indexAt(double x) const;
   QSize sizeHint() const override;
+  // The segment's box in widget coordinates and whether its label is shown whole there.
+  QRectF segmentRect(int index) const;
+  bool labelFits(int index) const;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -41,7 +46,13 @@ class SegmentedControl : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  double segmentWidth() const;
+  struct Layout {
+    QList<double> left;  // left edge of each segment; one more entry for the right end
+    int pixelSize = 11;
+  };
+  Layout layout() const;
+  QFont labelFont(int pixelSize, bool selected) const;
+  int labelNeed(const Option& option, const QFontMetrics& fm) const;
 
   Theme m_theme;
   QList<Option> m_options;

@@ -13,6 +13,7 @@
 #include "steps/guidejson.h"
 #include "steps/guidestore.h"
 #include "steps/stepmosaics.h"
+#include "testkit/eachlanguage.h"
 #include "tests/testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 
@@ -925,6 +926,25 @@ class TestStepEditor : public QObject {
     QCOMPARE(l.titleTop, m.margin);
     QCOMPARE(l.pages.size(), 4);
     QCOMPARE(l.totalHeight, l.pages.last().first + l.pages.last().second + m.margin);
+  }
+
+  // The cover page's fields show their hints whole at the side panel's width.
+  void coverHintsFitInEveryLanguage_data() { dravik::testkit::addLanguageRows(); }
+  void coverHintsFitInEveryLanguage()
+  {
+    QFETCH(QString, language);
+    dravik::TranslationManager translation;
+    translation.apply(language);
+    const QString dir = makeGuide(m_root.path(), "cover-" + language, 1);
+    auto e = newEditor(dir);
+    e->resize(1280, 800);
+    e->show();
+    QVERIFY(QTest::qWaitForWindowExposed(e.get()));
+    e->showCover();
+    QTRY_VERIFY(e->coverPanel()->isVisible());
+    const QStringList cut =
+        dravik::testkit::cutTexts(e->coverPanel(), {"coverSubtitle", "coverAuthor", "coverDate"});
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
   }
 };
 

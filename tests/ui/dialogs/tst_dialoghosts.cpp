@@ -14,7 +14,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -23,7 +25,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace dravik::ui;
@@ -651,6 +655,32 @@ class TstDialogHosts : public QObject {
     // The answer comes once the dialog has finished closing, never from inside its done().
     QCOMPARE(saved, QStringLiteral("unset"));
     QTRY_COMPARE(saved, QString());
+  }
+
+  // A file of 110.5 KiB shows its whole size, in the detail view of Qt's dialog.
+  void fileDialogShowsWholeSizes()
+  {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("shot.png"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(113152, 'x'));
+    file.close();
+    auto* window = new Window;
+    saveFile(&window->widget, "保存", dir.filePath("new.png"), "PNG (*.png)",
+             [](const QString&) {});
+    auto* dialog = window->widget.findChild<QFileDialog*>();
+    QVERIFY(dialog);
+    dialog->setViewMode(QFileDialog::Detail);
+    auto* tree = dialog->findChild<QTreeView*>("treeView");
+    QVERIFY(tree);
+    QTRY_VERIFY(tree->model()->rowCount(tree->rootIndex()) > 0);
+    const QModelIndex size = tree->model()->index(0, 1, tree->rootIndex());
+    const QString text = size.data().toString();
+    QVERIFY(text.contains("110"));
+    QTRY_VERIFY2(tree->header()->sectionSize(1) >= tree->fontMetrics().horizontalAdvance(text) + 8,
+                 qPrintable(text));
+    dialog->reject();
+    delete window;
   }
 };
 

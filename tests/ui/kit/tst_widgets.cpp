@@ -397,6 +397,31 @@ class TstWidgets : public QObject {
     QCOMPARE(seg.toolTip(), QString());
   }
 
+  // One long label among short ones takes the room it needs; the others share the rest.
+  void segmentedControlMakesRoomForALongLabel()
+  {
+    SegmentedControl seg(lightTheme());
+    seg.resize(392, 34);
+    const QString longText = QStringLiteral("Unverändert lassen");
+    seg.setOptions({{longText, {}, {}},
+                    {"1", {}, {}},
+                    {"7", {}, {}},
+                    {"30", {}, {}},
+                    {"90", {}, {}},
+                    {"∞", {}, {}},
+                    {"D", {}, {}}},
+                   0);
+    for (int i = 0; i < 7; ++i) QVERIFY(seg.labelFits(i));
+    QVERIFY(seg.segmentRect(0).width() > seg.segmentRect(1).width());
+    QCOMPARE(seg.segmentRect(6).right(), 389.0);
+    QCOMPARE(seg.indexAt(seg.segmentRect(1).center().x()), 1);
+    // Labels that cannot all fit side by side are cut evenly, not squeezed out.
+    seg.setOptions({{longText, {}, {}}, {longText, {}, {}}, {longText, {}, {}}}, 0);
+    seg.resize(120, 34);
+    QVERIFY(!seg.labelFits(0));
+    QCOMPARE(seg.segmentRect(0).width(), seg.segmentRect(2).width());
+  }
+
   void positionPicker_data()
   {
     QTest::addColumn<int>("width");
