@@ -10,11 +10,17 @@ function(dravik_add_library target)
   set_property(GLOBAL APPEND PROPERTY DRAVIK_LIBRARIES ${target})
 endfunction()
 
-# dravik_add_test(<name> SOURCES ... [LIBS ...] [X11] [LABELS ...] [TIMEOUT s])
+# dravik_add_test(<name> SOURCES ... [LIBS ...] [X11] [LABELS ...] [TIMEOUT s]
+#                 [PARTS <part>=<function>[,<function>...] ...])
 # A Qt Test executable registered with CTest. Without X11 it runs on the offscreen platform;
 # with X11 it needs the display that scripts/test.sh provides and skips itself without one.
+# With PARTS the executable runs as several CTest tests, <name>/<part>, each running the listed
+# test functions (a function may be given as <function>:<data tag>; a part named twice runs the
+# functions of both entries), so that the parts of a long test run side by side; the test
+# <name>/parts fails when a function or data row is in no part.
+# ${<name>_TESTS} is set to the CTest names for properties set later.
 function(dravik_add_test name)
-  cmake_parse_arguments(ARG "X11" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "X11" "TIMEOUT" "SOURCES;LIBS;LABELS;PARTS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE dravik_testkit Qt6::Test ${ARG_LIBS})
   dravik_keep_modules(${name})
@@ -25,19 +31,48 @@ function(dravik_add_test name)
   if(ARG_X11)
     # Tests on a real display grab keys, move the pointer and read the screen: each gets a
     # display, bus, sound server and temporary folder of its own, so two can run at once.
-    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-env.sh --own-display
-                                  $<TARGET_FILE:${name}>)
+    set(command ${CMAKE_SOURCE_DIR}/scripts/test-env.sh --own-display $<TARGET_FILE:${name}>)
     set(env "QT_QPA_PLATFORM=xcb")
     list(APPEND ARG_LABELS x11)
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    set(command ${name})
     set(env "QT_QPA_PLATFORM=offscreen")
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};QT_LOGGING_RULES=*.debug=false"
-                                          TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+  set(tests)
+  if(ARG_PARTS)
+    set(listed)
+    set(parts)
+    foreach(entry IN LISTS ARG_PARTS)
+      string(REGEX MATCH "^([^=]+)=(.+)$" matched "${entry}")
+      if(NOT matched)
+        message(FATAL_ERROR "${name}: a part reads <part>=<function>[,<function>...]: ${entry}")
+      endif()
+      # A part named again gains the functions of its next entry.
+      set(part ${CMAKE_MATCH_1})
+      string(REPLACE "," ";" functions "${CMAKE_MATCH_2}")
+      list(APPEND parts ${part})
+      list(APPEND part_${part} ${functions})
+      list(APPEND listed ${functions})
+    endforeach()
+    list(REMOVE_DUPLICATES parts)
+    foreach(part IN LISTS parts)
+      add_test(NAME ${name}/${part} COMMAND ${command} ${part_${part}})
+      list(APPEND tests ${name}/${part})
+    endforeach()
+    add_test(NAME ${name}/parts COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-test-parts.sh
+                                        $<TARGET_FILE:${name}> ${listed})
+    set_tests_properties(${name}/parts PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                                  TIMEOUT 60)
+  else()
+    add_test(NAME ${name} COMMAND ${command})
+    set(tests ${name})
+  endif()
+  set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${env};QT_LOGGING_RULES=*.debug=false"
+                                           TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+  set(${name}_TESTS ${tests} PARENT_SCOPE)
 endfunction()
 
 # Sanitizer builds: the target keeps run-time loaded modules mapped (see keepmodules.cpp).

@@ -35,8 +35,7 @@ class PatternWindow : public QWidget {
     QImage img(size(), QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y) {
       auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-      for (int x = 0; x < img.width(); ++x)
-        row[x] = colorAt(x, y).rgb();
+      for (int x = 0; x < img.width(); ++x) row[x] = colorAt(x, y).rgb();
     }
     return img;
   }
@@ -59,6 +58,9 @@ class TstShellE2e : public QObject {
 
   // Logged once an overlay's first paint has reached the screen.
   static inline const QString kOverlayReady = QStringLiteral("截图就绪");
+  // How long a start of the program, a screen grab for an overlay or a recording may take
+  // beside other tests on a busy machine: only a fault waits this long.
+  static constexpr int kSlowStart = 60000;
 
   QTemporaryDir m_home;
   QProcessEnvironment m_env;
@@ -147,8 +149,7 @@ class TstShellE2e : public QObject {
   int historyCount()
   {
     QFile f(dataDir() + "/history/index.json");
-    if (!f.open(QIODevice::ReadOnly))
-      return 0;
+    if (!f.open(QIODevice::ReadOnly)) return 0;
     return int(QJsonDocument::fromJson(f.readAll()).array().size());
   }
 
@@ -167,8 +168,8 @@ class TstShellE2e : public QObject {
     m_env = QProcessEnvironment::systemEnvironment();
     for (const char* sub : {"config", "data", "cache", "runtime", "save"})
       QDir().mkpath(m_home.filePath(sub));
-    QFile::setPermissions(m_home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner |
-                                                          QFile::ExeOwner);
+    QFile::setPermissions(m_home.filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_env.insert("HOME", m_home.path());
     m_env.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
     m_env.insert("XDG_DATA_HOME", m_home.filePath("data"));
@@ -188,8 +189,9 @@ class TstShellE2e : public QObject {
     config.recordHotkey = {true, dravik::KeyCombo::fromConfigString("ctrl+51")};
     config.recordStopHotkey = {true, dravik::KeyCombo::fromConfigString("ctrl+52")};
     QSettings settings(m_home.filePath("config/gremun.cn/Dravik.conf"), QSettings::IniFormat);
-    settings.setValue("settings_config",
-                      QString::fromUtf8(QJsonDocument(config.toJson()).toJson(QJsonDocument::Compact)));
+    settings.setValue(
+        "settings_config",
+        QString::fromUtf8(QJsonDocument(config.toJson()).toJson(QJsonDocument::Compact)));
     settings.sync();
   }
 
@@ -197,8 +199,7 @@ class TstShellE2e : public QObject {
   {
     if (m_app.state() != QProcess::NotRunning) {
       m_app.terminate();
-      if (!m_app.waitForFinished(5000))
-        m_app.kill();
+      if (!m_app.waitForFinished(5000)) m_app.kill();
     }
   }
 
@@ -214,27 +215,28 @@ class TstShellE2e : public QObject {
     m_app.start(DRAVIK_EXE, QStringList());
     QVERIFY(m_app.waitForStarted());
     // The first instance is up once its log has the start-up line and it listens.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dataDir() + "/logs/dravik.log"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dataDir() + "/logs/dravik.log"), kSlowStart);
     QFile log(dataDir() + "/logs/dravik.log");
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("启动（日志：")));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_home.filePath("runtime/cn.gremun.dravik.single")),
-                             20000);
+                             kSlowStart);
 
     // The overlay opens on the display under the pointer: the one with the pattern.
     xdotool({"mousemove", "--sync", "50", "50"});
     // A second start asking for a capture hands over and exits at once.
     int overlays = logLines(kOverlayReady);
-    QCOMPARE(runSecond({"--capture"}, 15000), 0);
+    QCOMPARE(runSecond({"--capture"}, kSlowStart), 0);
     // The overlay opens over the frozen screen: painted, and holding the keyboard for the keys.
     QTRY_VERIFY_WITH_TIMEOUT(
-        logLines(kOverlayReady) > overlays && !focusedProgramWindow().isNull(), 15000);
+        logLines(kOverlayReady) > overlays && !focusedProgramWindow().isNull(), kSlowStart);
     dragAndPress("ctrl+c");
     QImage copied;
-    QTRY_VERIFY_WITH_TIMEOUT(!(copied = clipboardImage()).isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(copied = clipboardImage()).isNull(), kSlowStart);
     QCOMPARE(copied.size(), expected.size());
-    QVERIFY2(dravik::testkit::maxChannelDifference(copied, expected) <= 2, "copied region differs");
-    QTRY_COMPARE_WITH_TIMEOUT(historyCount(), 1, 10000);
+    QVERIFY2(dravik::testkit::maxChannelDifference(copied, expected) <= 2,
+             "copied region differs");
+    QTRY_COMPARE_WITH_TIMEOUT(historyCount(), 1, kSlowStart);
 
     // Without a compositor the pixels under a closed overlay are stale until the window below
     // repaints; this process owns that window, so let it paint before the next grab.
@@ -246,14 +248,15 @@ class TstShellE2e : public QObject {
     overlays = logLines(kOverlayReady);
     xdotool({"key", "ctrl+1"});
     QTRY_VERIFY_WITH_TIMEOUT(
-        logLines(kOverlayReady) > overlays && !focusedProgramWindow().isNull(), 15000);
+        logLines(kOverlayReady) > overlays && !focusedProgramWindow().isNull(), kSlowStart);
     dragAndPress("ctrl+s");
     const QString saved = m_saveDir + "/shot_1.png";
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 10000);
-    const QImage savedImage(saved);
+    // The file is there from its first byte on: it counts once it reads as a whole picture.
+    QImage savedImage;
+    QTRY_VERIFY_WITH_TIMEOUT(!(savedImage = QImage(saved)).isNull(), kSlowStart);
     QCOMPARE(savedImage.size(), expected.size());
     QVERIFY(dravik::testkit::maxChannelDifference(savedImage, expected) <= 2);
-    QTRY_COMPARE_WITH_TIMEOUT(historyCount(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(historyCount(), 2, kSlowStart);
   }
 
   void recordingRoad()
@@ -272,32 +275,33 @@ class TstShellE2e : public QObject {
     const int overlays = logLines(kOverlayReady);
     xdotool({"key", "ctrl+3"});
     QTRY_VERIFY_WITH_TIMEOUT(
-        logLines(kOverlayReady) > overlays && !focusedProgramWindow().isNull(), 15000);
+        logLines(kOverlayReady) > overlays && !focusedProgramWindow().isNull(), kSlowStart);
     drag({300, 200}, {1100, 700});
     QTest::qWait(500);
     xdotool({"mousemove", "--sync", "633", "491"});
     xdotool({"click", "1"});
     // Three seconds of recording, counted from when it started writing.
-    QTRY_VERIFY_WITH_TIMEOUT(recordingWritten(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(recordingWritten(), kSlowStart);
     QTest::qWait(3000);
     xdotool({"key", "ctrl+4"});  // the stop hotkey
     // The save dialog is up and holds the keyboard (titled in the interface language).
     const QStringList saveTitles{QStringLiteral("保存录像"), QStringLiteral("Save recording")};
-    QTRY_VERIFY_WITH_TIMEOUT(saveTitles.contains(focusedProgramWindow()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(saveTitles.contains(focusedProgramWindow()), kSlowStart);
     xdotool({"key", "Return"});  // the save dialog proposes a name in the save folder
     QString saved;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !(saved = QDir(m_saveDir).entryList({"*.mp4"}).value(0)).isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(saved = QDir(m_saveDir).entryList({"*.mp4"}).value(0)).isEmpty(),
+                             kSlowStart);
     saved = m_saveDir + '/' + saved;
     int code = -1;
-    const QByteArray codec = dravik::testkit::runProgram(
-        "ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                    "stream=codec_name,width,height", "-of", "csv=p=0", saved},
-        &code);
+    const QByteArray codec =
+        dravik::testkit::runProgram("ffprobe",
+                                    {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                     "stream=codec_name,width,height", "-of", "csv=p=0", saved},
+                                    &code);
     QCOMPARE(code, 0);
     QCOMPARE(codec.trimmed(), QByteArray("h264,800,500"));
     QVERIFY(mappedFiles().contains("libdravik_media"));
-    QTRY_COMPARE_WITH_TIMEOUT(historyCount(), 3, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(historyCount(), 3, kSlowStart);
     QFile f(dataDir() + "/history/index.json");
     QVERIFY(f.open(QIODevice::ReadOnly));
     bool found = false;
@@ -316,7 +320,7 @@ class TstShellE2e : public QObject {
   void quitAfterMsEndsAFullSecondInstance()
   {
     // An option outside the hand-over set starts a full instance, which quits by itself.
-    QCOMPARE(runSecond({"--quit-after-ms", "300"}, 20000), 0);
+    QCOMPARE(runSecond({"--quit-after-ms", "300"}, kSlowStart), 0);
   }
 };
 

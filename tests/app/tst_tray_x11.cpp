@@ -11,10 +11,16 @@
 
 // The real program with its tray icon in a real tray host: every entry of the tray menu is
 // chosen with synthetic input and the window or flow it names must appear; then every
-// command-line option that is not a QA flow is run once.
+// command-line option that is not a QA flow is run once. The tray host and the program start
+// with the first function that needs them, so that any group of functions can run alone (CTest
+// runs the menu's areas and the options side by side).
 namespace {
 
 using Window = dravik::testkit::ProgramWindow;
+
+// How long the program's start, a screen grab for an overlay or a window may take beside other
+// tests on a busy machine: only a fault waits this long.
+constexpr int kSlow = 60000;
 
 // The menu's entries as the keyboard walks them (separators are skipped, submenus count).
 enum Entry {
@@ -60,25 +66,24 @@ class TstTrayX11 : public QObject {
 
   void xdotool(const QStringList& args) { run("xdotool", args); }
 
-  static QRect geometryIn(const QByteArray& xwininfo)
+  // The program's icon once it docked into the tray host, in screen coordinates; empty before.
+  // The host holds a window of its own besides the icon's, so only the icon itself tells.
+  QRect dockedIcon()
   {
-    static const QRegularExpression number(QStringLiteral(
-        "(Absolute upper-left X|Absolute upper-left Y|Width|Height):\\s+(-?\\d+)"));
-    int values[4] = {0, 0, 0, 0};
-    int index = 0;
-    for (auto it = number.globalMatch(QString::fromLatin1(xwininfo)); it.hasNext() && index < 4;)
-      values[index++] = it.next().captured(2).toInt();
-    return QRect(values[0], values[1], values[2], values[3]);
-  }
-
-  // The tray host once an icon docked into it; empty before.
-  QRect hostWithIcon()
-  {
-    const QString id = QString::fromLatin1(
-        run("xdotool", {"search", "--onlyvisible", "--class", "trayer"}).split('\n').first().trimmed());
+    const QString id =
+        QString::fromLatin1(run("xdotool", {"search", "--onlyvisible", "--class", "trayer"})
+                                .split('\n')
+                                .first()
+                                .trimmed());
     if (id.isEmpty()) return {};
-    if (!run("xwininfo", {"-id", id, "-children"}).contains("1 child")) return {};
-    return geometryIn(run("xwininfo", {"-id", id}));
+    // In the host's tree: the window of the program's class, "WxH+x+y  +X+Y".
+    static const QRegularExpression icon(QStringLiteral(
+        "\\(\"dravik\" "
+        "\"Dravik\"\\)\\s+(\\d+)x(\\d+)[+-]-?\\d+[+-]-?\\d+\\s+\\+(-?\\d+)\\+(-?\\d+)"));
+    const auto m = icon.match(QString::fromUtf8(run("xwininfo", {"-id", id, "-tree"})));
+    if (!m.hasMatch()) return {};
+    return QRect(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(),
+                 m.captured(2).toInt());
   }
 
   QList<Window> windows() { return dravik::testkit::programWindows(m_app.processId(), true); }
@@ -98,12 +103,21 @@ class TstTrayX11 : public QObject {
   // A capture overlay covers a whole monitor.
   bool hasOverlay()
   {
-    return hasWindow([](const Window& w) { return w.geometry.width() >= 1920 && w.geometry.height() >= 1080; });
+    return hasWindow(
+        [](const Window& w) { return w.geometry.width() >= 1920 && w.geometry.height() >= 1080; });
+  }
+
+  // True when the window with the keyboard focus is the program's.
+  bool keyboardOnProgram()
+  {
+    const QList<QByteArray> pid = run("xdotool", {"getwindowfocus", "getwindowpid"}).split('\n');
+    return pid.value(0).trimmed().toLongLong() == m_app.processId();
   }
 
   // Opens the tray menu; true once it is on the screen.
   bool openMenu()
   {
+    if (!docked()) return false;
     QStringList before;
     for (const Window& w : windows()) before << w.id;
     // The menu is a new window taller than the icon and its tool tip.
@@ -117,7 +131,7 @@ class TstTrayX11 : public QObject {
     for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
       xdotool({"mousemove", "--sync", QString::number(m_icon.x()), QString::number(m_icon.y())});
       xdotool({"click", "3"});
-      shown = QTest::qWaitFor(menuShown, 3000);
+      shown = QTest::qWaitFor(menuShown, attempt == 0 ? 5000 : kSlow / 3);
     }
     if (!shown) return false;
     QTest::qWait(300);
@@ -136,7 +150,7 @@ class TstTrayX11 : public QObject {
   {
     for (const Window& w : windows())
       if (w.title == title) run("wmctrl", {"-i", "-c", w.id});
-    QTRY_VERIFY_WITH_TIMEOUT(!hasTitle(title), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!hasTitle(title), kSlow);
   }
 
   int runOnce(const QStringList& args, QByteArray* out = nullptr, int timeoutMs = 30000)
@@ -155,6 +169,57 @@ class TstTrayX11 : public QObject {
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   }
 
+  // The tray host and the program with its icon docked in it, started on first use.
+  void startDocked()
+  {
+    if (m_app.state() != QProcess::NotRunning) return;
+    m_icon = QPoint();
+    if (m_tray.state() == QProcess::NotRunning) {
+      m_tray.start("trayer",
+                   {"--edge", "top", "--align", "right", "--widthtype", "request", "--height",
+                    "32", "--transparent", "false", "--SetDockType", "true"});
+      QVERIFY(m_tray.waitForStarted());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !run("xdotool", {"search", "--onlyvisible", "--class", "trayer"}).trimmed().isEmpty(),
+        kSlow);
+
+    m_app.setProcessEnvironment(m_env);
+    m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_app.start(DRAVIK_EXE, QStringList());
+    QVERIFY(m_app.waitForStarted());
+    // The icon docks into the host, which then grows to hold it and moves: the icon counts as
+    // docked once two looks a moment apart find it in the same place.
+    QRect icon;
+    const auto settled = [&] {
+      const QRect first = dockedIcon();
+      if (first.isEmpty()) return false;
+      QTest::qWait(300);
+      icon = dockedIcon();
+      return icon == first;
+    };
+    QVERIFY(QTest::qWaitFor(settled, kSlow));
+    m_icon = icon.center();
+  }
+
+  // A 123×77 picture in the profile, written on first use.
+  QString pinPicture()
+  {
+    const QString png = m_home.filePath("pin.png");
+    if (!QFile::exists(png)) {
+      QImage image(123, 77, QImage::Format_RGB32);
+      image.fill(QColor(200, 40, 90));
+      image.save(png);
+    }
+    return png;
+  }
+
+  bool docked()
+  {
+    startDocked();
+    return m_app.state() == QProcess::Running && !m_icon.isNull();
+  }
+
  private Q_SLOTS:
   void initTestCase()
   {
@@ -165,7 +230,8 @@ class TstTrayX11 : public QObject {
     DRAVIK_REQUIRE_PROGRAM("trayer");
     DRAVIK_REQUIRE_PROGRAM("xclip");
     m_env = QProcessEnvironment::systemEnvironment();
-    for (const char* sub : {"config", "data", "cache", "runtime"}) QDir().mkpath(m_home.filePath(sub));
+    for (const char* sub : {"config", "data", "cache", "runtime"})
+      QDir().mkpath(m_home.filePath(sub));
     QFile::setPermissions(m_home.filePath("runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_env.insert("HOME", m_home.path());
@@ -180,26 +246,10 @@ class TstTrayX11 : public QObject {
     config.detectUiElements = false;
     config.language = QStringLiteral("zh");  // the windows are found by their titles
     QSettings settings(m_home.filePath("config/gremun.cn/Dravik.conf"), QSettings::IniFormat);
-    settings.setValue("settings_config", QString::fromUtf8(QJsonDocument(config.toJson()).toJson(
-                                             QJsonDocument::Compact)));
+    settings.setValue(
+        "settings_config",
+        QString::fromUtf8(QJsonDocument(config.toJson()).toJson(QJsonDocument::Compact)));
     settings.sync();
-
-    m_tray.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request",
-                            "--height", "32", "--transparent", "false", "--SetDockType", "true"});
-    QVERIFY(m_tray.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !run("xdotool", {"search", "--onlyvisible", "--class", "trayer"}).trimmed().isEmpty(),
-        10000);
-
-    m_app.setProcessEnvironment(m_env);
-    m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_app.start(DRAVIK_EXE, QStringList());
-    QVERIFY(m_app.waitForStarted());
-    // The icon docks into the host, which grows to hold it; the icon is its only content.
-    QRect host;
-    QTRY_VERIFY_WITH_TIMEOUT(!(host = hostWithIcon()).isEmpty(), 20000);
-    m_icon = host.center();
-    QTest::qWait(500);
   }
 
   void cleanupTestCase()
@@ -213,19 +263,22 @@ class TstTrayX11 : public QObject {
 
   void captureEntriesOpenTheOverlay()
   {
+    QVERIFY(docked());
     for (const int entry : {Capture, LongCapture, Ocr, Record}) {
       choose(entry);
-      (void)QTest::qWaitFor([&] { return hasOverlay(); }, 10000);
+      (void)QTest::qWaitFor([&] { return hasOverlay(); }, kSlow);
       if (!hasOverlay()) {
         run("import", {"-window", "root", "/tmp/tray-fail.png"});
         for (const Window& w : windows()) qWarning() << w.id << w.title << w.geometry;
       }
       QVERIFY2(hasOverlay(), qPrintable(QString::number(entry)));
       // The recording region's choice takes one Escape back to a plain capture, the next closes.
+      // Each Escape goes to the overlay once it holds the keyboard.
       for (int i = 0; i < 3 && hasOverlay(); ++i) {
-        QTest::qWait(500);
+        QVERIFY2(QTest::qWaitFor([&] { return keyboardOnProgram(); }, kSlow),
+                 qPrintable(QString::number(entry)));
         xdotool({"key", "Escape"});
-        QTest::qWait(700);
+        (void)QTest::qWaitFor([&] { return !hasOverlay(); }, 2000);
       }
       QVERIFY2(!hasOverlay(), qPrintable(QString::number(entry)));
     }
@@ -239,11 +292,12 @@ class TstTrayX11 : public QObject {
 
   void stepRecordingStartsAndStops()
   {
+    QVERIFY(docked());
     const QDir steps(dataDir() + "/steps");
     const int before = steps.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
     choose(Steps);
     QTRY_COMPARE_WITH_TIMEOUT(steps.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
-                              before + 1, 10000);
+                              before + 1, kSlow);
     choose(Steps);  // now "停止录制指南（0 步）"
     QTest::qWait(1000);
     QCOMPARE(m_app.state(), QProcess::Running);
@@ -251,15 +305,17 @@ class TstTrayX11 : public QObject {
 
   void guideSubmenusStartAndOpen()
   {
+    QVERIFY(docked());
     // "指南录制范围" → "整个屏幕" starts a guide recording; the tray's own entry stops it.
     const QDir steps(dataDir() + "/steps");
     const int before = steps.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
     QVERIFY(openMenu());
     QStringList keys{"key"};
     for (int i = 0; i < StepRange; ++i) keys << "Down";
-    xdotool(keys << "Right" << "Return");
+    xdotool(keys << "Right"
+                 << "Return");
     QTRY_COMPARE_WITH_TIMEOUT(steps.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
-                              before + 1, 10000);
+                              before + 1, kSlow);
     // Clicks on the tray are no steps, and a guide without steps is not kept: one click on the
     // desktop gives it its step picture.
     const auto stepPictures = [&] {
@@ -271,9 +327,15 @@ class TstTrayX11 : public QObject {
       return pictures;
     };
     const int picturesBefore = stepPictures();
-    QTest::qWait(500);
-    xdotool({"mousemove", "700", "500", "click", "1"});
-    QTRY_VERIFY_WITH_TIMEOUT(stepPictures() > picturesBefore, 10000);
+    // The recorder listens a moment after its folder appears, later on a busy machine: a click
+    // before that is not seen, so the desktop is clicked again until a step picture is there.
+    bool stepTaken = false;
+    for (int attempt = 0; attempt < 4 && !stepTaken; ++attempt) {
+      xdotool({"mousemove", "700", "500", "click", "1"});
+      stepTaken = QTest::qWaitFor([&] { return stepPictures() > picturesBefore; },
+                                  attempt < 3 ? 8000 : kSlow);
+    }
+    QVERIFY(stepTaken);
     choose(Steps);
     QTest::qWait(1000);
 
@@ -281,23 +343,25 @@ class TstTrayX11 : public QObject {
     QVERIFY(openMenu());
     keys = QStringList{"key"};
     for (int i = 0; i < RecentGuides; ++i) keys << "Down";
-    xdotool(keys << "Right" << "Return");
+    xdotool(keys << "Right"
+                 << "Return");
     const auto editorShown = [this] {
-      return hasWindow([](const Window& w) { return w.title.startsWith(QStringLiteral("操作指南")); });
+      return hasWindow(
+          [](const Window& w) { return w.title.startsWith(QStringLiteral("操作指南")); });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(editorShown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editorShown(), kSlow);
     for (const Window& w : windows())
       if (w.title.startsWith(QStringLiteral("操作指南"))) run("wmctrl", {"-i", "-c", w.id});
-    QTRY_VERIFY_WITH_TIMEOUT(!editorShown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!editorShown(), kSlow);
   }
 
   void pinEntriesPinAndClose()
   {
-    const QString png = m_home.filePath("pin.png");
-    QImage image(123, 77, QImage::Format_RGB32);
-    image.fill(QColor(200, 40, 90));
-    QVERIFY(image.save(png));
-    m_clipboard.start("xclip", {"-quiet", "-selection", "clipboard", "-t", "image/png", "-i", png});
+    QVERIFY(docked());
+    const QString png = pinPicture();
+    QVERIFY(!QImage(png).isNull());
+    m_clipboard.start("xclip",
+                      {"-quiet", "-selection", "clipboard", "-t", "image/png", "-i", png});
     QVERIFY(m_clipboard.waitForStarted());
     QTest::qWait(500);
     const auto pinShown = [this] {
@@ -308,47 +372,47 @@ class TstTrayX11 : public QObject {
       });
     };
     choose(PinClipboard);
-    QTRY_VERIFY_WITH_TIMEOUT(pinShown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pinShown(), kSlow);
     choose(ClickThrough);
     QTest::qWait(500);
     QVERIFY(pinShown());  // nothing was click-through: the pin stays as it is
     choose(ClosePins);
-    QTRY_VERIFY_WITH_TIMEOUT(!pinShown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!pinShown(), kSlow);
   }
 
   void windowEntriesOpenTheirWindows()
   {
+    QVERIFY(docked());
     const struct {
       int entry;
       const char* title;
     } table[] = {
-        {History, "截图历史"},
-        {EditHome, "图片编辑"},
-        {Settings, "Dravik 设置"},
-        {Guide, "欢迎使用 Dravik"},
-        {Feedback, "发送反馈"},
+        {History, "截图历史"},      {EditHome, "图片编辑"}, {Settings, "Dravik 设置"},
+        {Guide, "欢迎使用 Dravik"}, {Feedback, "发送反馈"},
     };
     for (const auto& row : table) {
       const QString title = QString::fromUtf8(row.title);
       choose(row.entry);
-      QTRY_VERIFY2_WITH_TIMEOUT(hasTitle(title), row.title, 10000);
+      QTRY_VERIFY2_WITH_TIMEOUT(hasTitle(title), row.title, kSlow);
       closeWindowTitled(title);
     }
   }
 
   void openVideoEntryAnswers()
   {
+    QVERIFY(docked());
     // Until the video editor is in the build the entry says so in a window; with it, the file
     // chooser opens. Either way a window of the program appears.
     const int before = windows().size();
     choose(OpenVideo);
-    QTRY_VERIFY_WITH_TIMEOUT(windows().size() > before, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(windows().size() > before, kSlow);
     xdotool({"key", "Escape"});
-    QTRY_VERIFY_WITH_TIMEOUT(windows().size() == before, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(windows().size() == before, kSlow);
   }
 
   void quitEntryEndsTheProgram()
   {
+    QVERIFY(docked());
     QVERIFY(openMenu());
     xdotool({"key", "Up"});  // from no entry, Up goes to the last: "退出 Dravik"
     xdotool({"key", "Return"});
@@ -388,28 +452,37 @@ class TstTrayX11 : public QObject {
     QCOMPARE(runOnce({"--lang", "en", "--grab-welcome", welcomePng}), 0);
     QCOMPARE(QImage(welcomePng).isNull(), false);
 
-    // Options that show a window or start a capture, each in a run that ends by itself; the
-    // window must be there while it runs.
-    const struct {
-      QStringList args;
-      std::function<bool(TstTrayX11*)> shown;
-    } table[] = {
-        {{"--history"}, [](TstTrayX11* t) { return t->hasTitle("截图历史"); }},
-        {{"--settings"}, [](TstTrayX11* t) { return t->hasTitle("Dravik 设置"); }},
-        {{"--capture"}, [](TstTrayX11* t) { return t->hasOverlay(); }},
-        {{"--capture", "--fake-capture"}, [](TstTrayX11* t) { return t->hasOverlay(); }},
-        {{m_home.filePath("pin.png")}, [](TstTrayX11* t) { return t->hasTitle("图片编辑"); }},
-    };
-    for (const auto& row : table) {
-      m_app.setProcessEnvironment(m_env);
-      m_app.start(DRAVIK_EXE, QStringList(row.args) << "--quit-after-ms" << "6000");
-      QVERIFY(m_app.waitForStarted());
-      QTRY_VERIFY2_WITH_TIMEOUT(row.shown(this), qPrintable(row.args.join(' ')), 6000);
-      QVERIFY(m_app.waitForFinished(15000));
-      QCOMPARE(m_app.exitCode(), 0);
-    }
     // A recording file that does not exist is not an error of the start.
-    QCOMPARE(runOnce({m_home.filePath("missing.dravik"), "--record-mode", "quick", "--quit-after-ms", "500"}), 0);
+    QCOMPARE(runOnce({m_home.filePath("missing.dravik"), "--record-mode", "quick",
+                      "--quit-after-ms", "500"}),
+             0);
+  }
+
+  // Options that show a window or start a capture, each in a run that ends by itself; the
+  // window must be there while it runs. An empty title stands for the capture overlay.
+  void optionsShowTheirWindow_data()
+  {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("history") << QStringList{"--history"} << QStringLiteral("截图历史");
+    QTest::newRow("settings") << QStringList{"--settings"} << QStringLiteral("Dravik 设置");
+    QTest::newRow("capture") << QStringList{"--capture"} << QString();
+    QTest::newRow("fake-capture") << QStringList{"--capture", "--fake-capture"} << QString();
+    QTest::newRow("picture") << QStringList{pinPicture()} << QStringLiteral("图片编辑");
+  }
+  void optionsShowTheirWindow()
+  {
+    QFETCH(QStringList, args);
+    QFETCH(QString, title);
+    QVERIFY(m_app.state() == QProcess::NotRunning);
+    m_app.setProcessEnvironment(m_env);
+    m_app.start(DRAVIK_EXE, QStringList(args) << "--quit-after-ms"
+                                              << "6000");
+    QVERIFY(m_app.waitForStarted());
+    QTRY_VERIFY2_WITH_TIMEOUT(title.isEmpty() ? hasOverlay() : hasTitle(title),
+                              qPrintable(args.join(' ')), 6000);
+    QVERIFY(m_app.waitForFinished(15000));
+    QCOMPARE(m_app.exitCode(), 0);
   }
 };
 
