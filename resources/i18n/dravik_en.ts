@@ -1441,6 +1441,10 @@
         <source>已恢复上次中断的工作</source>
         <translation>Interrupted work recovered</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>Creating PDF…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

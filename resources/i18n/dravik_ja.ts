@@ -1432,6 +1432,10 @@
         <source>已恢复上次中断的工作</source>
         <translation>中断された作業を復元しました</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>PDF を作成中…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1432,6 +1432,10 @@
         <source>已恢复上次中断的工作</source>
         <translation>중단된 작업을 복구했습니다</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>PDF 만드는 중…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

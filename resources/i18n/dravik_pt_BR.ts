@@ -1441,6 +1441,10 @@
         <source>已恢复上次中断的工作</source>
         <translation>Trabalho interrompido recuperado</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>Criando o PDF…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

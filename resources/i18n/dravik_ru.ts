@@ -1450,6 +1450,10 @@
         <source>已恢复上次中断的工作</source>
         <translation>Прерванная работа восстановлена</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>Создание PDF…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1432,6 +1432,10 @@
         <source>已恢复上次中断的工作</source>
         <translation>已復原上次中斷的工作</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>正在產生 PDF…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>
