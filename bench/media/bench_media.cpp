@@ -112,8 +112,8 @@ double encodeCli(const std::vector<QImage>& images, const QSize& size, const QSt
 // Our writer against the command line, taking turns for a few rounds (BENCH_MEDIA_ROUNDS,
 // default 5) so that a busy moment of the machine hits both; the medians are compared. The
 // writer runs twice a round: on packed pictures (the writer copies them into a buffer FFmpeg
-// may read past the rows of) and on pictures laid out for it as the export canvas, the screen
-// grabs and the reader make them (lent without a copy).
+// may read past the rows of) and on pictures laid out for it as the export canvas and the
+// reader make them (lent without a copy).
 void benchEncode(const QSize& size, int frames, const QString& dir)
 {
   // At most 256 MB of distinct pictures, shown in turn: the frames differ, the memory stays small.

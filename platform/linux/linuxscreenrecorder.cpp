@@ -6,7 +6,6 @@
 #include "platform/linux/audiocapture.h"
 #include "platform/linux/ffmpegsupport.h"
 #include "platform/linux/mediamodule.h"
-#include "platform/linux/paddedimage.h"
 #include "platform/linux/pulsedevices.h"
 #include "platform/linux/x11grabber.h"
 #include "platform/screenutils.h"
@@ -237,11 +236,7 @@ void LinuxScreenRecorder::onFrameTick()
   if (m_options.withCursor)
     drawCursorInto(image, QPointF(m_screen->geometry().topLeft() + m_rect.topLeft()),
                    m_pixelRatio);
-  // Even sides for the encoder: the grab's own pixels, one row or column fewer, no copy.
-  if (image.size() != m_outputSize) {
-    const QImage view = topLeftView(image, m_outputSize);
-    image = view.size() == m_outputSize ? view : image.copy(QRect(QPoint(0, 0), m_outputSize));
-  }
+  if (image.size() != m_outputSize) image = image.copy(QRect(QPoint(0, 0), m_outputSize));
   if (!m_firstFrameSeen) {
     m_firstFrameSeen = true;
     m_firstFrameHost = now;

@@ -15,11 +15,6 @@ void freeImageBuffer(void* data)
 {
   std::free(data);
 }
-
-void releaseShared(void* image)
-{
-  delete static_cast<QImage*>(image);
-}
 }  // namespace
 
 int ffmpegStride(int width)
@@ -45,19 +40,6 @@ bool isFfmpegReady(const QImage& image)
   return !image.isNull() && image.depth() == 32 && quintptr(image.constBits()) % kRowAlign == 0 &&
          image.bytesPerLine() % kRowAlign == 0 &&
          image.bytesPerLine() >= qsizetype(image.width()) * 4 + kFfmpegPadding;
-}
-
-QImage topLeftView(const QImage& image, const QSize& size)
-{
-  if (image.isNull() || size.isEmpty() ||
-      (size.width() >= image.width() && size.height() >= image.height()))
-    return image;
-  auto* keep = new QImage(image);
-  QImage view(keep->constBits(), std::min(size.width(), image.width()),
-              std::min(size.height(), image.height()), keep->bytesPerLine(), keep->format(),
-              releaseShared, keep);
-  if (view.isNull()) delete keep;
-  return view;
 }
 
 QImage writerImage(const QSize& size, QImage::Format format)

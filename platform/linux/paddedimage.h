@@ -12,15 +12,12 @@ constexpr int kFfmpegPadding = 64;
 // A 32-bit picture that swscale may write into and read from directly: every row starts on a
 // 64-byte boundary and keeps at least kFfmpegPadding bytes to spare after its pixels, the last
 // row too, so nothing FFmpeg does past a row's end leaves the image. Null when out of memory.
-// Plain memory work only: the screen grabs make their pictures this way without FFmpeg loaded.
+// Plain memory work only: callers outside the media module make their pictures this way too.
 QImage ffmpegImage(const QSize& size, QImage::Format format);
 // True when a 32-bit image has that layout (whoever made it), so it can be lent to FFmpeg as it
 // is; any other picture must be copied into a buffer of FFmpeg's own first.
 bool isFfmpegReady(const QImage& image);
 // The row length in bytes of a picture of that width with that layout.
 int ffmpegStride(int width);
-// The top left size of a picture as a read-only picture sharing its pixels, which keeps the
-// layout above; the whole picture where size is not smaller.
-QImage topLeftView(const QImage& image, const QSize& size);
 
 }  // namespace dravik::platform

@@ -1,7 +1,5 @@
 #include "platform/linux/x11grabber.h"
 
-#include "platform/linux/paddedimage.h"
-
 #include <xcb/shm.h>
 
 #include <sys/ipc.h>
@@ -82,23 +80,19 @@ void giveBack(void* info)
 // A whole screen is thousands of pages, and each first touch of a page is a fault; where the
 // kernel hands out transparent huge pages on request, a buffer aligned to them is mapped in a
 // handful of faults instead. Elsewhere the advice is refused and the buffer is ordinary memory.
-// Rows are laid out as the video writer's converter wants them (aligned, with room after each),
-// so a recording lends every grab to the encoder without copying it.
 QImage pooledImage(int width, int height, const std::shared_ptr<X11Grabber::BufferPool>& pool)
 {
-  const int stride = ffmpegStride(width);
-  const size_t bytes = size_t(stride) * size_t(height);
-  if (bytes < kHugePage)
-    return ffmpegImage(QSize(width, height), QImage::Format_ARGB32_Premultiplied);
+  const size_t bytes = size_t(width) * size_t(height) * 4;
+  if (bytes < kHugePage) return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
   void* data = pool->take(bytes);
   if (!data) {
     const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
     data = std::aligned_alloc(kHugePage, rounded);
-    if (!data) return ffmpegImage(QSize(width, height), QImage::Format_ARGB32_Premultiplied);
+    if (!data) return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
     madvise(data, rounded, MADV_HUGEPAGE);
   }
   auto* buffer = new PooledBuffer{pool, data, bytes};
-  QImage image(static_cast<uchar*>(data), width, height, stride,
+  QImage image(static_cast<uchar*>(data), width, height, width * 4,
                QImage::Format_ARGB32_Premultiplied, giveBack, buffer);
   if (image.isNull()) giveBack(buffer);
   return image;
@@ -195,8 +189,8 @@ QImage X11Grabber::grabPlain(const QRect& rect)
   QImage image;
   const int length = xcb_get_image_data_length(reply);
   if (length >= rect.width() * rect.height() * 4)
-    image =
-        toImage(xcb_get_image_data(reply), rect.width(), rect.height(), rect.width() * 4, m_pool);
+    image = toImage(xcb_get_image_data(reply), rect.width(), rect.height(), rect.width() * 4,
+                    m_pool);
   free(reply);
   return image;
 }

@@ -1,5 +1,4 @@
 #include "platform/linux/linuxscreencapturer.h"
-#include "platform/linux/paddedimage.h"
 #include "platform/linux/screenmap.h"
 #include "platform/linux/x11grabber.h"
 #include "platform/screenutils.h"
@@ -77,8 +76,6 @@ class TestScreenGrabX11 : public QObject {
   void everyDisplayInScreenOrder();
   void shmAndPlainPathsAgree();
   void heldGrabsKeepTheirPixels();
-  void grabsAreLaidOutForTheEncoder_data();
-  void grabsAreLaidOutForTheEncoder();
   void wallpaperFromRootPixmap();
 };
 
@@ -219,46 +216,6 @@ void TestScreenGrabX11::heldGrabsKeepTheirPixels()
     QCOMPARE(again.constBits(), freed);
     QCOMPARE(held.pixel(60, 70) & 0xffffff, QRgb(0xff0000));
   }
-}
-
-void TestScreenGrabX11::grabsAreLaidOutForTheEncoder_data()
-{
-  QTest::addColumn<bool>("shm");
-  QTest::addColumn<QSize>("size");
-  for (const bool shm : {true, false})
-    for (const QSize& size : {QSize(1, 1), QSize(17, 9), QSize(731, 501), QSize(1023, 767)})
-      QTest::addRow("%s %dx%d", shm ? "shm" : "plain", size.width(), size.height()) << shm << size;
-}
-
-// A recording hands every grab to the video writer, which takes only pictures with room after
-// each row without copying them: small grabs, pooled large ones and the even-sided part an
-// odd region is cut to all have it, and show the screen's pixels.
-void TestScreenGrabX11::grabsAreLaidOutForTheEncoder()
-{
-  QFETCH(bool, shm);
-  QFETCH(QSize, size);
-  DRAVIK_REQUIRE_X11();
-  ColourWindow window;
-  window.setGeometry(QRect(QPoint(0, 0), QSize(300, 100)));
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QTest::qWait(100);
-  X11Grabber grabber;
-  QVERIFY(grabber.isUsable());
-  if (shm && !grabber.hasShm()) QSKIP("the X server offers no MIT-SHM");
-  grabber.setUseShm(shm);
-  const QImage grab = grabber.grab(QRect(QPoint(0, 0), size));
-  QCOMPARE(grab.size(), size);
-  QVERIFY(isFfmpegReady(grab));
-  QCOMPARE(grab.pixel(0, 0) & 0xffffff, QRgb(0xff0000));
-  const QSize even(std::max(2, size.width() & ~1), std::max(2, size.height() & ~1));
-  if (even.width() > size.width() || even.height() > size.height()) return;
-  const QImage view = topLeftView(grab, even);
-  QCOMPARE(view.size(), even);
-  QVERIFY(isFfmpegReady(view));
-  QCOMPARE(view.constBits(), grab.constBits());
-  QCOMPARE(view.pixel(even.width() - 1, even.height() - 1),
-           grab.pixel(even.width() - 1, even.height() - 1));
 }
 
 void TestScreenGrabX11::wallpaperFromRootPixmap()
