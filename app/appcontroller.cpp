@@ -177,6 +177,7 @@ AppController::~AppController()
 {
   // The windows hold the services this controller owns.
   ui::HotkeyEdit::setRecordingHook({});
+  stopGuideShare();
   delete m_settingsWindow.data();
   delete m_welcomeWindow.data();
   // Editors still open have no parent to take them down; each QPointer is cleared as its window

@@ -24,6 +24,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QThread>
 #include <QThreadPool>
 
 #include <functional>
@@ -432,7 +433,6 @@ class AppController : public QObject {
   void takedownAnnounced(const QStringList& names);
 
  public:
-
  private:
   void createOnlineServices(AppServices& services);
   // The cloud item list's refresh 8 s after start and every 5 min.
@@ -452,6 +452,11 @@ class AppController : public QObject {
   std::optional<HistoryRecord> findHistoryRecord(const QString& uuid) const;
   void shareNextQueued();
   void shareGuide(const HistoryRecord& record);
+  // Another upload asked for while a guide's PDF is being written is refused as busy.
+  bool refuseWhileGuidePrepares();
+  void stopGuideShare();
+  // False when no guide's PDF is being written.
+  bool cancelGuideShare();
   void handleTakedownNotices();
   void onCloudItemRemoved(const QString& objectId, bool ok, const QString& error);
   void onCloudItemRenamed(const QString& objectId, const QString& name, bool ok,
@@ -485,6 +490,10 @@ class AppController : public QObject {
   QString m_uploadContentHash;
   QString m_lastUploadUuid;
   QString m_uploadTempFile;
+  // The PDF of a shared guide is composed and written on a thread of its own.
+  struct GuideShareJob;
+  std::shared_ptr<GuideShareJob> m_guideShareJob;
+  QThread* m_guideShareThread = nullptr;
   QString m_lastShareLinks;
   QElapsedTimer m_cloudStatusClock;
   QList<HistoryRecord> m_uploadQueue;

@@ -9,9 +9,9 @@
 #include "cloud/errortexts.h"
 #include "cloud/feedbackdialog.h"
 #include "cloud/sharesettingsdialog.h"
+#include "core/appversion.h"
 #include "core/feedbackinfo.h"
 #include "core/filelogger.h"
-#include "core/appversion.h"
 #include "core/saveservice.h"
 #include "core/uploadpreviews.h"
 #include "history/capturehistory.h"
@@ -75,16 +75,16 @@ void AppController::createOnlineServices(AppServices& services)
     config.deviceName = QHostInfo::localHostName();
     config.platform = QSysInfo::productType();
     config.appVersion = appVersion();
-    m_ownedAccount = std::make_unique<AccountManager>(
-        m_accountSettings.get(), m_secureStore.get(), m_accountApi.get(), config);
+    m_ownedAccount = std::make_unique<AccountManager>(m_accountSettings.get(), m_secureStore.get(),
+                                                      m_accountApi.get(), config);
   }
   m_accountService = m_ownedAccount.get();
   if (services.cloudService) {
     m_ownedCloud = std::move(services.cloudService);
   } else {
     m_cloudApi = std::make_unique<net::CloudClient>(m_apiClient);
-    m_ownedCloud = std::make_unique<CloudService>(m_accountService, m_cloudApi.get(),
-                                                  [this] { return settings().cloudShareExpiryDays; });
+    m_ownedCloud = std::make_unique<CloudService>(
+        m_accountService, m_cloudApi.get(), [this] { return settings().cloudShareExpiryDays; });
   }
   m_cloudService = m_ownedCloud.get();
   QPointer<AppController> self(this);
@@ -139,7 +139,7 @@ ui::BusyCard* AppController::ensureUploadCard()
   if (!m_uploadCard) {
     m_uploadCard = new ui::BusyCard(nullptr);
     connect(m_uploadCard, &ui::BusyCard::cancelRequested, this, [this] {
-      if (m_cloudService) m_cloudService->cancel();
+      if (!cancelGuideShare() && m_cloudService) m_cloudService->cancel();
     });
     connect(m_uploadCard, &ui::BusyCard::copyRequested, this,
             [this] { ui::copyTextToClipboard(m_lastShareLinks); });
@@ -163,8 +163,9 @@ void AppController::showFeedback()
   const QJsonObject info = feedbackClientInfo();
   const QString email =
       m_accountService && m_accountService->isSignedIn() ? m_accountService->email() : QString();
-  auto* dialog = new ui::FeedbackDialog(m_feedbackClient.get(), info, feedbackTitle(info),
-                                        [](qint64 n) { return readLogTail(n); }, email, nullptr);
+  auto* dialog = new ui::FeedbackDialog(
+      m_feedbackClient.get(), info, feedbackTitle(info), [](qint64 n) { return readLogTail(n); },
+      email, nullptr);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   m_feedbackDialog = dialog;
   dialog->show();
@@ -278,7 +279,7 @@ void AppController::showFloatingCard(QWidget* card)
 bool AppController::showCardNotice(const QString& title, const QString& detail)
 {
   // A running upload owns the card: its progress and cancel stay.
-  if (m_cloudService && m_cloudService->isBusy()) return false;
+  if ((m_cloudService && m_cloudService->isBusy()) || m_guideShareThread) return false;
   ui::BusyCard* card = ensureUploadCard();
   card->setCancelable(false);
   card->setLinkActions(false);
@@ -339,6 +340,7 @@ void AppController::shareImage(const QImage& image, const FilenameContext&)
   const QImage prepared =
       applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
   const QString hash = imageContentHash(prepared);
+  if (refuseWhileGuidePrepares()) return;
   if (m_cloudService->isBusy()) {
     // A refusal: the running upload keeps its record, hash and files.
     m_cloudService->uploadImage(prepared, QString());
@@ -356,7 +358,7 @@ void AppController::shareFile(const QString& path, bool deleteAfter, const QStri
     if (deleteAfter) QFile::remove(path);
     return;
   }
-  if (m_cloudService->isBusy()) {
+  if (m_cloudService->isBusy() || m_guideShareThread) {
     if (deleteAfter) QFile::remove(path);
     cloud::UploadResult refused;
     refused.error = QStringLiteral("busy");
@@ -372,10 +374,11 @@ void AppController::shareFile(const QString& path, bool deleteAfter, const QStri
   m_uploadHistoryUuid = historyUuid;
   m_uploadContentHash = hash;
   const QString name =
-      deleteAfter ? tr("Dravik 录屏 %1.%2")
-                        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")),
-                             QFileInfo(path).suffix())
-                  : QString();
+      deleteAfter
+          ? tr("Dravik 录屏 %1.%2")
+                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")),
+                     QFileInfo(path).suffix())
+          : QString();
   startFileUpload(path, name);
 }
 
@@ -396,7 +399,8 @@ bool AppController::reuseLiveUpload(const QString& historyUuid, const QString& c
   if (!found) return false;
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   if (const HistoryUpload* live = found->findLiveUploadByHash(contentHash, now)) {
-    m_shareTarget = ShareLink{live->shareUrl, live->shareExpiresAt, live->hasPassword, historyUuid};
+    m_shareTarget =
+        ShareLink{live->shareUrl, live->shareExpiresAt, live->hasPassword, historyUuid};
     if (linkOut) {
       *linkOut = live->shareUrl;
       return true;
@@ -478,7 +482,8 @@ void AppController::onCloudFinished(const cloud::UploadResult& result)
       updateHistoryByUuid(uuid, [result, hash, now](HistoryRecord& record) {
         if (result.ok) {
           HistoryUpload upload;
-          if (const HistoryUpload* existing = record.findUpload(result.objectId)) upload = *existing;
+          if (const HistoryUpload* existing = record.findUpload(result.objectId))
+            upload = *existing;
           else {
             upload.objectId = result.objectId;
             upload.createdAt = now;

@@ -10,6 +10,7 @@
 #include "history/capturehistory.h"
 #include "history/historywindow.h"
 #include "steps/composestepimage.h"
+#include "steps/exportfiles.h"
 #include "steps/guidestore.h"
 #include "steps/stepdocexporter.h"
 #include "ui/kit/clipboard.h"
@@ -24,6 +25,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+
+#include <atomic>
 
 namespace dravik {
 
@@ -54,7 +57,7 @@ void markDeleted(HistoryUpload& upload)
 void AppController::shareHistoryRecords(const QList<HistoryRecord>& records)
 {
   if (records.isEmpty() || !m_cloudService) return;
-  if (m_cloudService->isBusy() || !m_uploadQueue.isEmpty()) {
+  if (m_cloudService->isBusy() || !m_uploadQueue.isEmpty() || m_guideShareThread) {
     cloud::UploadResult refused;
     refused.error = QStringLiteral("busy");
     onCloudFinished(refused);
@@ -129,40 +132,113 @@ void AppController::shareNextQueued()
   }
 }
 
+// Everything here runs on the job's thread and touches nothing but the job.
+struct AppController::GuideShareJob {
+  QString dir;
+  QString path;
+  QString title;
+  QString fallbackTitle;
+  std::atomic<bool> cancelled{false};
+  bool ok = false;
+  QList<QByteArray> frames;
+
+  void run()
+  {
+    const steps::exportfiles::CancelScope cancelScope([this] { return cancelled.load(); });
+    steps::StepDoc doc;
+    if (!steps::loadGuide(dir, &doc) || cancelled) return;
+    QList<steps::ExportItem> items = steps::exportItemsFor(doc, dir);
+    if (items.isEmpty() || cancelled) return;
+    title = doc.title.trimmed().isEmpty() ? fallbackTitle : doc.title.trimmed();
+    QString error;
+    if (!steps::StepDocExporter::exportPdf(path, title, items, &error)) {
+      QFile::remove(path);
+      return;
+    }
+    QList<QImage> images;
+    for (const steps::ExportItem& item : items)
+      if (!item.image.isNull()) images << item.image;
+    // The pictures are the bulk of the memory; they go here, not on the GUI thread.
+    items.clear();
+    frames = sampleJpegs(images, 12);
+    if (frames.isEmpty()) {
+      QImage blank(64, 64, QImage::Format_RGB32);
+      blank.fill(Qt::white);
+      frames << jpegPreview(blank);
+    }
+    ok = !cancelled;
+    if (!ok) QFile::remove(path);
+  }
+};
+
 void AppController::shareGuide(const HistoryRecord& record)
 {
-  const auto fail = [this, &record] {
-    m_uploadHistoryUuid = record.uuid;
-    cloud::UploadResult failure;
-    failure.error = QStringLiteral("read_failed");
-    onCloudFinished(failure);
-  };
-  steps::StepDoc doc;
-  if (!steps::loadGuide(record.mediaPath, &doc)) return fail();
-  const QList<steps::ExportItem> items = steps::exportItemsFor(doc, record.mediaPath);
-  if (items.isEmpty()) return fail();
-  QList<QImage> images;
-  for (const steps::ExportItem& item : items)
-    if (!item.image.isNull()) images << item.image;
   const QString cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
   QDir().mkpath(cacheDir);
-  const QString path = QDir(cacheDir).filePath(
+  auto job = std::make_shared<GuideShareJob>();
+  job->dir = record.mediaPath;
+  job->path = QDir(cacheDir).filePath(
       QStringLiteral("guide-share-%1.pdf").arg(QDateTime::currentMSecsSinceEpoch()));
-  const QString title = doc.title.trimmed().isEmpty() ? tr("操作指南") : doc.title.trimmed();
-  QString error;
-  if (!steps::StepDocExporter::exportPdf(path, title, items, &error)) {
-    QFile::remove(path);
-    return fail();
-  }
-  QList<QByteArray> frames = sampleJpegs(images, 12);
-  if (frames.isEmpty()) {
-    QImage blank(64, 64, QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    frames << jpegPreview(blank);
-  }
-  m_uploadTempFile = path;
-  m_uploadHistoryUuid = record.uuid;
-  m_cloudService->uploadFile(path, title + QStringLiteral(".pdf"), frames);
+  job->fallbackTitle = tr("操作指南");
+  m_guideShareJob = job;
+
+  ui::BusyCard* card = ensureUploadCard();
+  card->showBusy();
+  card->setCancelable(true);
+  card->setText(tr("正在生成 PDF…"));
+  card->setToolTip(QString());
+  card->setProgress(0.0);
+  showFloatingCard(card);
+
+  QThread* thread = QThread::create([job] { job->run(); });
+  m_guideShareThread = thread;
+  const QString uuid = record.uuid;
+  connect(thread, &QThread::finished, this, [this, thread, job, uuid] {
+    thread->deleteLater();
+    m_guideShareThread = nullptr;
+    m_guideShareJob.reset();
+    // A cancel that came after the PDF was written still stops the upload.
+    if (!job->ok || job->cancelled || !m_cloudService) {
+      QFile::remove(job->path);
+      m_uploadHistoryUuid = uuid;
+      cloud::UploadResult failure;
+      failure.error = job->cancelled ? QStringLiteral("cancelled") : QStringLiteral("read_failed");
+      onCloudFinished(failure);
+      return;
+    }
+    m_uploadTempFile = job->path;
+    m_uploadHistoryUuid = uuid;
+    m_cloudService->uploadFile(job->path, job->title + QStringLiteral(".pdf"), job->frames);
+  });
+  thread->start(QThread::LowPriority);
+}
+
+bool AppController::refuseWhileGuidePrepares()
+{
+  if (!m_guideShareThread) return false;
+  cloud::UploadResult refused;
+  refused.error = QStringLiteral("busy");
+  onCloudFinished(refused);
+  return true;
+}
+
+bool AppController::cancelGuideShare()
+{
+  if (!m_guideShareJob) return false;
+  m_guideShareJob->cancelled = true;
+  return true;
+}
+
+void AppController::stopGuideShare()
+{
+  if (!m_guideShareThread) return;
+  m_guideShareJob->cancelled = true;
+  disconnect(m_guideShareThread, nullptr, this, nullptr);
+  m_guideShareThread->wait();
+  QFile::remove(m_guideShareJob->path);
+  delete m_guideShareThread;
+  m_guideShareThread = nullptr;
+  m_guideShareJob.reset();
 }
 
 void AppController::showCardResult(const QString& title, const QString& detail, bool error)
@@ -182,8 +258,8 @@ void AppController::revokeUpload(const HistoryRecord& record, const QString& obj
   if (!m_cloudService) return;
   const HistoryUpload* upload = record.findUpload(objectId);
   if (!upload || upload->shareUrl.isEmpty()) return;
-  m_pendingRevoke = ShareLink{upload->shareUrl, upload->shareExpiresAt, upload->hasPassword,
-                              record.uuid};
+  m_pendingRevoke =
+      ShareLink{upload->shareUrl, upload->shareExpiresAt, upload->hasPassword, record.uuid};
   m_cloudService->revokeShare(upload->shareId());
 }
 
@@ -290,9 +366,9 @@ void AppController::syncCloudBlocksToHistory()
       const cloud::ShareItem item = *found;
       const qint64 blockedAt = msOrZero(item.blockedAt);
       const qint64 expiresAt = msOrZero(item.shareExpiresAt);
-      const bool shareChanged = !item.shareUrl.isEmpty() && item.shareUrl == upload.shareUrl &&
-                                (item.hasPassword != upload.hasPassword ||
-                                 expiresAt != upload.shareExpiresAt);
+      const bool shareChanged =
+          !item.shareUrl.isEmpty() && item.shareUrl == upload.shareUrl &&
+          (item.hasPassword != upload.hasPassword || expiresAt != upload.shareExpiresAt);
       const bool blockChanged = upload.block != item.blockState ||
                                 upload.blockReasons != item.blockCategories ||
                                 upload.blockedAt != blockedAt;

@@ -115,7 +115,8 @@ class EditWindow : public QWidget {
   void onAnnotationActivated(ToolType tool);
   void onAttributesChanged();
   void onModeChanged();
-  void confirmTransform(const QString& title, const QString& text, void (EditCanvas::*op)());
+  void confirmTransform(const QString& title, const QString& text,
+                        const std::function<void()>& op);
 
   bool m_flattenPromptOpen = false;
   QTimer* m_autosaveTimer = nullptr;

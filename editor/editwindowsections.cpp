@@ -60,7 +60,8 @@ QWidget* EditWindow::buildEditPanel()
   m_styleGroup = new GroupCard(m_theme, page);
   m_styleGroup->setObjectName(QStringLiteral("styleGroup"));
   m_styleGroup->bodyLayout()->setContentsMargins(10, 10, 10, 10);
-  m_attributeBar = new AttributeBar(&m_canvas->annotationEditor(), m_styleGroup, m_panelWidth - 50);
+  m_attributeBar =
+      new AttributeBar(&m_canvas->annotationEditor(), m_styleGroup, m_panelWidth - 50);
   m_styleGroup->bodyLayout()->addWidget(m_attributeBar);
   l->addWidget(m_styleGroup);
   l->addStretch(1);
@@ -68,7 +69,10 @@ QWidget* EditWindow::buildEditPanel()
   return page;
 }
 
-int EditWindow::toolColumnsFor(int width) { return std::clamp((width - 22) / 68, 3, 6); }
+int EditWindow::toolColumnsFor(int width)
+{
+  return std::clamp((width - 22) / 68, 3, 6);
+}
 
 void EditWindow::rebuildToolGrid()
 {
@@ -95,9 +99,8 @@ void EditWindow::rebuildToolGrid()
     tile->setProperty("dravikTool", int(tool));
     tile->setCheckable(true);
     tile->setChecked(m_canvas->tool() == tool);
-    connect(tile, &QAbstractButton::clicked, this, [this, tool] {
-      m_canvas->setTool(m_canvas->tool() != tool ? tool : ToolNone);
-    });
+    connect(tile, &QAbstractButton::clicked, this,
+            [this, tool] { m_canvas->setTool(m_canvas->tool() != tool ? tool : ToolNone); });
     m_toolTiles.append(tile);
     grid->addWidget(tile, i / m_toolColumns, i % m_toolColumns);
     tile->show();
@@ -173,8 +176,11 @@ QWidget* EditWindow::buildCropPanel()
     const char* key;
     const char* text;
   } ratios[] = {
-      {"free", QT_TR_NOOP("自由")}, {"original", QT_TR_NOOP("原始")}, {"1:1", "1:1"},
-      {"4:3", "4:3"},              {"16:9", "16:9"},
+      {"free", QT_TR_NOOP("自由")},
+      {"original", QT_TR_NOOP("原始")},
+      {"1:1", "1:1"},
+      {"4:3", "4:3"},
+      {"16:9", "16:9"},
   };
   for (const auto& r : ratios) {
     auto* chip = new Chip(tr(r.text), chips);
@@ -196,14 +202,16 @@ QWidget* EditWindow::buildCropPanel()
   rotate->setObjectName(QStringLiteral("editRotate"));
   flip->setObjectName(QStringLiteral("editFlip"));
   connect(rotate, &QToolButton::clicked, this, [this] {
-    confirmTransform(tr("旋转图片"),
-                     tr("旋转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？"),
-                     &EditCanvas::rotateLeft);
+    confirmTransform(
+        tr("旋转图片"),
+        tr("旋转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？"),
+        [this] { m_canvas->rotateLeft(); });
   });
   connect(flip, &QToolButton::clicked, this, [this] {
-    confirmTransform(tr("镜像翻转"),
-                     tr("翻转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？"),
-                     &EditCanvas::flipHorizontal);
+    confirmTransform(
+        tr("镜像翻转"),
+        tr("翻转需要先将背景和标注合成到图片上，合成后背景和标注将无法编辑。是否继续？"),
+        [this] { m_canvas->flipHorizontal(); });
   });
   l->addWidget(rotate);
   l->addWidget(flip);
@@ -212,16 +220,16 @@ QWidget* EditWindow::buildCropPanel()
 }
 
 void EditWindow::confirmTransform(const QString& title, const QString& text,
-                                  void (EditCanvas::*op)())
+                                  const std::function<void()>& op)
 {
   if (m_canvas->document().background.type == edit::BackgroundType::Transparent) {
-    (m_canvas->*op)();
+    op();
     return;
   }
   dialogs::confirm(
       this, m_theme, dialogs::Icon::Question, title, text, dialogs::ConfirmOptions(),
-      [this, op](bool yes) {
-        if (yes) (m_canvas->*op)();
+      [op](bool yes) {
+        if (yes) op();
       },
       this);
 }
@@ -235,7 +243,8 @@ void EditWindow::askToFlatten(const std::function<void()>& then)
   options.cancelText = tr("留在拼接");
   dialogs::confirm(
       this, m_theme, dialogs::Icon::Question, tr("先合并成一张图片"),
-      tr("裁剪和旋转要先把拼接的图片合并成一张图片，图片之间的空隙会变成透明。合并后就不能再单独调整每张图的位置和大小了。"),
+      tr("裁剪和旋转要先把拼接的图片合并成一张图片，图片之间的空隙会变成透明。合并后就不能再单独调"
+         "整每张图的位置和大小了。"),
       options,
       [this, then](bool yes) {
         m_flattenPromptOpen = false;
@@ -309,9 +318,9 @@ QWidget* EditWindow::buildStitchPanel()
   l->addWidget(makeHintLabel(
       tr("拖入图片或点上面的按钮添加；拖动图片移动位置，拖四角缩放，点右上角 × 删除。"), m_theme,
       page));
-  l->addWidget(makeHintLabel(
-      tr("图片可以随时回到这里继续调整位置和大小，标注不会跟着动。裁剪和旋转前要先点「拼合」合成一张图片，空隙会变成透明。"),
-      m_theme, page));
+  l->addWidget(makeHintLabel(tr("图片可以随时回到这里继续调整位置和大小，标注不会跟着动。裁剪和旋"
+                                "转前要先点「拼合」合成一张图片，空隙会变成透明。"),
+                             m_theme, page));
   l->addStretch(1);
   return page;
 }

@@ -24,4 +24,9 @@ class IVideoWriter {
   virtual void abort() = 0;
 };
 
+// A picture that a writer takes as it is, without copying it into a buffer of its own first:
+// pictures made only to be written (an export's canvas) come from here. Falls back to a plain
+// picture when that layout cannot be had.
+QImage writerImage(const QSize& size, QImage::Format format);
+
 }  // namespace dravik::platform

@@ -14,6 +14,12 @@ struct VideoInfo {
   double fps = 0.0;       // 30 when the stated rate has a zero denominator, 0 when none is stated
   bool hasAudio = false;
   int audioTrackCount = 0;  // audio streams in stream order
+  // Seconds until the last frame's time plus one frame interval, at most duration; 0 when the
+  // file does not state it. Sound that outlasts the picture makes duration the longer one.
+  double videoDuration = 0.0;
+
+  // How long there is a picture to show: the video's own length where known.
+  double pictureDuration() const { return videoDuration > 0 ? videoDuration : duration; }
 };
 
 }  // namespace dravik::platform

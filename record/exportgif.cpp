@@ -16,33 +16,37 @@
 namespace dravik {
 namespace {
 
-void setError(QString* error, const QString& text) {
-  if (error)
-    *error = text;
+void setError(QString* error, const QString& text)
+{
+  if (error) *error = text;
 }
 
 }  // namespace
 
-int autoGifFps(double durationSec, int width, int height) {
+int autoGifFps(double durationSec, int width, int height)
+{
   const double d = std::max(0.5, durationSec);
   const double bytesPerFrame = double(std::max(1, width)) * std::max(1, height) * 4;
   const double frames = std::min(300.0, std::floor(524288000.0 / bytesPerFrame));
   int f = int(std::floor(frames / d));
-  if (f <= 0)
-    f = 6;
+  if (f <= 0) f = 6;
   return std::clamp(f, 6, 15);
 }
 
-bool exportGif(const GifExportOptions& o, const ExportProgress& progress, QString* error) {
+bool exportGif(const GifExportOptions& o, const ExportProgress& progress, QString* error)
+{
   QString readerError;
-  std::unique_ptr<platform::IVideoReader> reader = platform::openVideoReader(o.source, &readerError);
+  std::unique_ptr<platform::IVideoReader> reader =
+      platform::openVideoReader(o.source, &readerError);
   if (!reader) {
     setError(error, readerError);
     return false;
   }
   const platform::VideoInfo info = reader->info();
   const double start = std::max(0.0, o.startSec);
-  const double end = o.endSec < 0 ? info.duration : std::min(o.endSec, info.duration);
+  // A GIF has no sound: it ends with the picture, however long the sound goes on.
+  const double end =
+      o.endSec < 0 ? info.pictureDuration() : std::min(o.endSec, info.pictureDuration());
   if (start >= end) {
     setError(error, QStringLiteral("empty range"));
     return false;

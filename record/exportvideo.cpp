@@ -208,7 +208,9 @@ bool exportVideo(const VideoExportOptions& o, const ExportProgress& progress, QS
     return false;
   }
   const platform::VideoInfo info = reader->info();
-  const double durationMs = info.duration * 1000.0;
+  // Sound that outlasts the picture is left out: past the last frame there is nothing to show
+  // but that frame again.
+  const double durationMs = info.pictureDuration() * 1000.0;
 
   QList<Span> spans;
   double totalMs = 0.0;
@@ -284,7 +286,8 @@ bool exportVideo(const VideoExportOptions& o, const ExportProgress& progress, QS
   }
 
   QFile::remove(tmp);
-  QImage canvas(canvasSize, QImage::Format_ARGB32_Premultiplied);
+  // Laid out for the writer, which then takes each composed frame without copying it.
+  QImage canvas = platform::writerImage(canvasSize, QImage::Format_ARGB32_Premultiplied);
 
   GifEncoder::Stream* gif = nullptr;
   std::unique_ptr<platform::IVideoWriter> writer;

@@ -111,8 +111,9 @@ double encodeCli(const std::vector<QImage>& images, const QSize& size, const QSt
 
 // Our writer against the command line, taking turns for a few rounds (BENCH_MEDIA_ROUNDS,
 // default 5) so that a busy moment of the machine hits both; the medians are compared. The
-// writer runs twice a round: on packed pictures (most callers'; the writer copies them into a
-// buffer FFmpeg may read past the rows of) and on pictures the reader makes (no copy).
+// writer runs twice a round: on packed pictures (the writer copies them into a buffer FFmpeg
+// may read past the rows of) and on pictures laid out for it as the export canvas and the
+// reader make them (lent without a copy).
 void benchEncode(const QSize& size, int frames, const QString& dir)
 {
   // At most 256 MB of distinct pictures, shown in turn: the frames differ, the memory stays small.
@@ -123,7 +124,7 @@ void benchEncode(const QSize& size, int frames, const QString& dir)
   for (int i = 0; i < frames; ++i) {
     if (i < distinct) {
       images.push_back(syntheticFrame(size, i));
-      QImage padded = ffmpegImage(size, QImage::Format_RGB32);
+      QImage padded = writerImage(size, QImage::Format_RGB32);
       for (int y = 0; y < size.height(); ++y)
         std::memcpy(padded.scanLine(y), images.back().constScanLine(y), size_t(size.width()) * 4);
       ready.push_back(padded);
@@ -140,14 +141,15 @@ void benchEncode(const QSize& size, int frames, const QString& dir)
     ours.push_back(encodeOurs(images, size, dir + "/ours.mp4"));
     cli.push_back(encodeCli(images, size, dir + "/cli.mp4"));
     oursReady.push_back(encodeOurs(ready, size, dir + "/ready.mp4"));
-    std::printf("  round %d: writer %.2f s (ready pictures %.2f s), ffmpeg CLI %.2f s\n",
-                round + 1, ours.back(), oursReady.back(), cli.back());
+    std::printf("  round %d: writer %.2f s (lent pictures %.2f s), ffmpeg CLI %.2f s\n", round + 1,
+                ours.back(), oursReady.back(), cli.back());
   }
   const double oursFps = frames / median(ours);
   const double readyFps = frames / median(oursReady);
   const double cliFps = frames / median(cli);
   std::printf(
-      "  %dx%d, %d frames, median of %d: writer %.1f fps (ready pictures %.1f fps), ffmpeg CLI "
+      "  %dx%d, %d frames, median of %d: writer on packed pictures (copied) %.1f fps, on lent "
+      "pictures %.1f fps, ffmpeg CLI "
       "from a pipe %.1f fps, ratio %.2f (sizes %lld vs %lld bytes)\n",
       size.width(), size.height(), frames, n, oursFps, readyFps, cliFps, oursFps / cliFps,
       QFile(dir + "/ours.mp4").size(), QFile(dir + "/cli.mp4").size());
@@ -212,12 +214,15 @@ void benchRecorder(int fps, const QString& dir)
   recorder.stop();
   const int taken = recorder.framesTaken();
   const int dropped = recorder.framesDropped();
+  const int missed = recorder.framesMissed();
   QObject::connect(&recorder, &IScreenRecorder::finished, &loop, &QEventLoop::quit);
   QTimer::singleShot(30000, &loop, &QEventLoop::quit);
   loop.exec();
   const QSize screen = QGuiApplication::primaryScreen()->size();
-  std::printf("  %d fps, %dx%d for 5 s: %d frames expected, %d taken, %d dropped by the queue\n",
-              fps, screen.width(), screen.height(), fps * 5, taken, dropped);
+  std::printf(
+      "  %d fps, %dx%d for 5 s: %d frames expected, %d taken, %d dropped (%d ticks that took no "
+      "frame, %d turned away by a full queue)\n",
+      fps, screen.width(), screen.height(), fps * 5, taken, dropped, missed, dropped - missed);
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ class LinuxScreenRecorder : public IScreenRecorder {
   // full, ticks whose grab failed and frame slots no tick came for.
   int framesTaken() const { return m_framesTaken; }
   int framesDropped() const { return m_framesDropped + m_framesMissed; }
+  // Of those, the frames the clock asked for that no tick took (a late GUI thread, a failed
+  // grab); the rest found the writer's queue full.
+  int framesMissed() const { return m_framesMissed; }
   int timerIntervalMs() const { return m_frameTimer.interval(); }
 
  private slots:

@@ -145,6 +145,10 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
   info.hasAudio = info.audioTrackCount > 0;
   if (reader->m_format->duration != AV_NOPTS_VALUE && reader->m_format->duration > 0)
     info.duration = double(reader->m_format->duration) / AV_TIME_BASE;
+  if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
+    const double video = double(stream->duration) * av_q2d(stream->time_base);
+    info.videoDuration = info.duration > 0 ? std::min(video, info.duration) : video;
+  }
   if (!info.ok) return fail(QCoreApplication::translate("Platform", "读不到视频画面"));
   return reader;
 }
@@ -161,9 +165,9 @@ int64_t streamTimestamp(const AVStream* stream, double seconds)
 
 bool LinuxVideoReader::seek(double seconds)
 {
-  const int rc = av_seek_frame(m_format, m_stream,
-                               streamTimestamp(m_format->streams[m_stream], seconds),
-                               AVSEEK_FLAG_BACKWARD);
+  const int rc =
+      av_seek_frame(m_format, m_stream, streamTimestamp(m_format->streams[m_stream], seconds),
+                    AVSEEK_FLAG_BACKWARD);
   avcodec_flush_buffers(m_codec);
   m_flushSent = false;
   clearRun();
@@ -222,8 +226,7 @@ bool LinuxVideoReader::decodeRunPast(double limit)
 {
   // Frames before the target are decoded but not converted; only the one shown becomes an
   // image.
-  for (int i = 0; i < kMaxFramesAfterSeek && (m_run.empty() || m_run.back().time <= limit);
-       ++i) {
+  for (int i = 0; i < kMaxFramesAfterSeek && (m_run.empty() || m_run.back().time <= limit); ++i) {
     double time = 0;
     if (!decodeNext(&time)) break;
     appendToRun(time);

@@ -1471,6 +1471,10 @@ Wählen Sie unter Einstellungen › Tastenkürzel eine andere Kombination. Eine 
         <source>录制的部分内容无法读取</source>
         <translation>Ein Teil der Aufnahme ließ sich nicht lesen</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>PDF wird erstellt…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

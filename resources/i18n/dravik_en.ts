@@ -1471,6 +1471,10 @@ Choose another combination in Settings › Shortcuts. One that another program h
         <source>录制的部分内容无法读取</source>
         <translation>Part of the recording couldn’t be read</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>Creating PDF…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1471,6 +1471,10 @@ Elige otra combinación en Ajustes › Atajos. Una combinación que usa otro pro
         <source>录制的部分内容无法读取</source>
         <translation>No se pudo leer parte de la grabación</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>Creando el PDF…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

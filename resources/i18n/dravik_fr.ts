@@ -1471,6 +1471,10 @@ Choisissez une autre combinaison dans Paramètres › Raccourcis. Une combinaiso
         <source>录制的部分内容无法读取</source>
         <translation>Une partie de l’enregistrement est illisible</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>Création du PDF…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

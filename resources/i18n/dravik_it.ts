@@ -1471,6 +1471,10 @@ Scegli un’altra combinazione in Impostazioni › Scorciatoie. Una combinazione
         <source>录制的部分内容无法读取</source>
         <translation>Non è stato possibile leggere parte della registrazione</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>Creazione del PDF…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

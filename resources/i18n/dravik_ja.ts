@@ -1462,6 +1462,10 @@
         <source>录制的部分内容无法读取</source>
         <translation>録画の一部を読み取れませんでした</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>PDF を作成中…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

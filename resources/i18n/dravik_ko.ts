@@ -1462,6 +1462,10 @@
         <source>录制的部分内容无法读取</source>
         <translation>녹화의 일부를 읽을 수 없습니다</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>PDF 만드는 중…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1471,6 +1471,10 @@ Escolha outra combinação em Configurações › Atalhos. Uma combinação ocup
         <source>录制的部分内容无法读取</source>
         <translation>Não foi possível ler parte da gravação</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>Criando o PDF…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

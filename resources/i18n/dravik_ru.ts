@@ -1480,6 +1480,10 @@
         <source>录制的部分内容无法读取</source>
         <translation>Часть записи не удалось прочитать</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>Создание PDF…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

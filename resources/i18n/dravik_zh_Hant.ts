@@ -1462,6 +1462,10 @@
         <source>录制的部分内容无法读取</source>
         <translation>錄製的部分內容無法讀取</translation>
     </message>
+    <message>
+        <source>正在生成 PDF…</source>
+        <translation>正在產生 PDF…</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

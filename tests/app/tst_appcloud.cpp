@@ -116,8 +116,7 @@ class ManualCloud : public cloud::ICloudService {
     emit uploadStarted(name);
     emit progress(0.0);
   }
-  void finish(bool ok, const QString& error, const QString& url = {},
-              const QString& objectId = {})
+  void finish(bool ok, const QString& error, const QString& url = {}, const QString& objectId = {})
   {
     running = false;
     cloud::UploadResult r;
@@ -162,7 +161,8 @@ struct OnlineShell {
     api.setBaseUrl(QUrl(service.base()));
     AccountConfig config;
     config.startupDelayMs = 3600000;
-    auto account = std::make_unique<AccountManager>(&accountSettings, &secrets, &accountApi, config);
+    auto account =
+        std::make_unique<AccountManager>(&accountSettings, &secrets, &accountApi, config);
     signer = account.get();
     auto cloudService = std::make_unique<CloudService>(signer, &cloudApi, [] { return 7; });
     online = cloudService.get();
@@ -249,6 +249,25 @@ class TestAppCloud : public QObject {
       r.upsertUpload(upload);
     });
     return stored(uuid);
+  }
+
+  // A one-step guide titled "Backup" as the history lists it; no path when it could not be made.
+  HistoryRecord makeGuide(const QString& name, const QImage& image)
+  {
+    HistoryRecord guide;
+    guide.kind = QStringLiteral("steps");
+    const QString guideDir = m_dir.filePath(name);
+    QDir().mkpath(guideDir);
+    steps::StepDoc doc;
+    doc.title = QStringLiteral("Backup");
+    steps::StepItem step;
+    step.id = QStringLiteral("s1");
+    step.image = QStringLiteral("step-001.png");
+    step.title = QStringLiteral("Open the menu");
+    doc.steps << step;
+    if (steps::writeImage(guideDir, "step-001.png", image) && steps::saveGuide(doc, guideDir))
+      guide.mediaPath = guideDir;
+    return guide;
   }
 
   QString makeFile(const QString& name)
@@ -630,6 +649,51 @@ class TestAppCloud : public QObject {
     QCOMPARE(announced.size(), 1);
   }
 
+  // The guide's PDF is written on a thread of its own while the card shows the work; other
+  // uploads wait, and a cancel stops it before anything is sent.
+  void guidePdfIsWrittenBesideTheGuiThread()
+  {
+    auto controller = make();
+    QImage image(731, 501, QImage::Format_RGB32);
+    image.fill(QColor(90, 60, 30));
+    const HistoryRecord guide = makeGuide("thread-guide", image);
+    QVERIFY(!guide.mediaPath.isEmpty());
+    const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    ui::BusyCard* card = controller->ensureUploadCard();
+    for (const bool cancel : {false, true}) {
+      controller->shareHistoryRecords({guide});
+      QVERIFY(m_cloud->paths.isEmpty());  // nothing is written before the event loop runs on
+      QVERIFY(card->isVisible());
+      QCOMPARE(card->look(), ui::BusyCard::Look::Busy);
+      QVERIFY(card->isCancelable());
+      QCOMPARE(card->title(), QStringLiteral("正在生成 PDF…"));
+      QImage other(4, 4, QImage::Format_RGB32);
+      other.fill(Qt::green);
+      controller->shareImage(other);
+      QCOMPARE(m_cloud->images, 0);
+      QCOMPARE(card->look(), ui::BusyCard::Look::Busy);
+      if (cancel) {
+        QTest::mouseClick(card, Qt::LeftButton, {}, card->cancelBox().center());
+        QTRY_VERIFY(!card->isVisible());
+        QVERIFY(m_cloud->paths.isEmpty());
+        QVERIFY(!m_cloud->cancelled);
+        QVERIFY(cache.entryList({"guide-share-*.pdf"}).isEmpty());
+        continue;
+      }
+      QTRY_COMPARE(m_cloud->paths.size(), 1);
+      QFile pdf(m_cloud->paths.first());
+      QVERIFY(pdf.open(QIODevice::ReadOnly));
+      QVERIFY(pdf.read(5) == "%PDF-");
+      m_cloud->finish(true, {}, QStringLiteral("https://x.test/s/g"), QStringLiteral("g"));
+      QVERIFY(!QFile::exists(m_cloud->paths.first()));
+      m_cloud->paths.clear();
+    }
+    // A controller that goes while the PDF is written waits for it and leaves no file.
+    controller->shareHistoryRecords({guide});
+    controller.reset();
+    QVERIFY(cache.entryList({"guide-share-*.pdf"}).isEmpty());
+  }
+
   // The shell with the real account and cloud services against the reference service.
   void historyLinksAreManagedOnTheService()
   {
@@ -647,20 +711,8 @@ class TestAppCloud : public QObject {
     const HistoryRecord record = history.addCapture(HistoryRecord(), image, image);
 
     // A guide shares as one PDF.
-    const QString guideDir = m_dir.filePath("guide");
-    QDir().mkpath(guideDir);
-    QVERIFY(steps::writeImage(guideDir, "step-001.png", image));
-    steps::StepDoc doc;
-    doc.title = QStringLiteral("Backup");
-    steps::StepItem step;
-    step.id = QStringLiteral("s1");
-    step.image = QStringLiteral("step-001.png");
-    step.title = QStringLiteral("Open the menu");
-    doc.steps << step;
-    QVERIFY(steps::saveGuide(doc, guideDir));
-    HistoryRecord guide;
-    guide.kind = QStringLiteral("steps");
-    guide.mediaPath = guideDir;
+    const HistoryRecord guide = makeGuide("guide", image);
+    QVERIFY(!guide.mediaPath.isEmpty());
 
     QSignalSpy finished(online, &cloud::ICloudService::uploadFinished);
     controller.shareHistoryRecords({record, guide});
@@ -717,9 +769,14 @@ class TestAppCloud : public QObject {
       QFile file(path);
       QVERIFY(file.open(QIODevice::Append));
       const quint32 padding = 60u << 20;
-      const char header[8] = {char(padding >> 24), char(padding >> 16), char(padding >> 8),
-                              char(padding),       'f',                 'r',
-                              'e',                 'e'};
+      const char header[8] = {char(padding >> 24),
+                              char(padding >> 16),
+                              char(padding >> 8),
+                              char(padding),
+                              'f',
+                              'r',
+                              'e',
+                              'e'};
       file.write(header, 8);
       const QByteArray zeros(1 << 20, '\0');
       for (quint32 written = 8; written < padding; written += quint32(zeros.size()))
@@ -737,7 +794,8 @@ class TestAppCloud : public QObject {
     QCOMPARE(log.count(partPath), 3);
     QVERIFY(log.contains(partPath + "3 200"));
     int frames = 0, parts = 0;
-    for (QDirIterator it(service.dataDir(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(service.dataDir(), QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
       const QString file = it.next();
       if (file.contains("/frames/" + result.objectId + "/")) ++frames;
       if (file.contains("/parts/" + result.objectId + "/")) ++parts;
@@ -745,7 +803,8 @@ class TestAppCloud : public QObject {
     QCOMPARE(frames, 8);
     QCOMPARE(parts, 0);  // joined and removed
     const QString shareId = fileNameFromUrl(result.url);
-    const auto raw = service.request("GET", "/s/" + shareId + "/raw", {}, {}, {{"Range", "bytes=0-1023"}});
+    const auto raw =
+        service.request("GET", "/s/" + shareId + "/raw", {}, {}, {{"Range", "bytes=0-1023"}});
     QCOMPARE(raw.status, 206);
     QFile source(path);
     QVERIFY(source.open(QIODevice::ReadOnly));
@@ -784,7 +843,8 @@ class TestAppCloud : public QObject {
     dialog->findChild<QPushButton*>("feedbackSend")->click();
     QTRY_VERIFY_WITH_TIMEOUT(dialog->isDone(), 20000);
     QStringList files;
-    for (QDirIterator it(service.dataDir(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(service.dataDir(), QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
       const QString file = it.next();
       if (file.contains("/feedback/")) files << file;
     }
@@ -792,7 +852,8 @@ class TestAppCloud : public QObject {
     QStringList sizes;
     for (const QString& file : files) {
       int code = -1;
-      const QByteArray out = testkit::runProgram("identify", {"-format", "%wx%h", file}, &code, 20000);
+      const QByteArray out =
+          testkit::runProgram("identify", {"-format", "%wx%h", file}, &code, 20000);
       QCOMPARE(code, 0);
       sizes << QString::fromLatin1(out).trimmed();
     }

@@ -367,7 +367,8 @@ class TestExportVideo : public QObject {
     QTest::addColumn<int>("frames");
     QTest::newRow("narrower than the source")
         << 400 << 0.5 << 1.5 << 10.0 << QSize(400, 225) << 10 << 10;
-    QTest::newRow("never below 320 wide") << 100 << 0.0 << 1.0 << 6.0 << QSize(320, 180) << 17 << 6;
+    QTest::newRow("never below 320 wide")
+        << 100 << 0.0 << 1.0 << 6.0 << QSize(320, 180) << 17 << 6;
     QTest::newRow("height rounded, end past the video")
         << 350 << 1.5 << 9.0 << 12.0 << QSize(350, 197) << 8 << 6;
     QTest::newRow("never enlarged") << 4000 << 0.0 << 0.5 << 10.0 << QSize(640, 360) << 10 << 5;
@@ -407,15 +408,17 @@ class TestExportVideo : public QObject {
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(code, 0);
     QCOMPARE(identified.size(), frames);
-    const QString each = QStringLiteral("GIF %1 %2x%3").arg(delay).arg(size.width()).arg(size.height());
+    const QString each =
+        QStringLiteral("GIF %1 %2x%3").arg(delay).arg(size.width()).arg(size.height());
     for (const QString& line : identified) QCOMPARE(line, each);
 
     // Every frame is the source's picture at its time, resized: decoded by ffmpeg and compared
     // with the source frame scaled here.
-    const QByteArray raw = testkit::runProgram(
-        QStringLiteral("ffmpeg"), {"-v", "error", "-i", o.output, "-fps_mode", "passthrough", "-f",
-                                   "rawvideo", "-pix_fmt", "rgb24", "-"},
-        &code);
+    const QByteArray raw =
+        testkit::runProgram(QStringLiteral("ffmpeg"),
+                            {"-v", "error", "-i", o.output, "-fps_mode", "passthrough", "-f",
+                             "rawvideo", "-pix_fmt", "rgb24", "-"},
+                            &code);
     QCOMPARE(code, 0);
     const qsizetype frameBytes = qsizetype(size.width()) * size.height() * 3;
     QCOMPARE(raw.size(), frameBytes * frames);
@@ -427,7 +430,71 @@ class TestExportVideo : public QObject {
       const QImage expected = reader->frameAt(start + i / fps, QSize())
                                   .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       const double difference = testkit::meanChannelDifference(got, expected);
-      QVERIFY2(difference >= 0 && difference < 4.0, qPrintable(QStringLiteral("frame %1: %2").arg(i).arg(difference)));
+      QVERIFY2(difference >= 0 && difference < 4.0,
+               qPrintable(QStringLiteral("frame %1: %2").arg(i).arg(difference)));
+    }
+  }
+
+  // Sound half a second longer than the picture: a whole-file export ends with the last frame
+  // instead of showing it again until the sound ends.
+  void wholeFileEndsWithThePicture_data()
+  {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("mp4") << "mp4" << 90;
+    QTest::newRow("gif of the edit")
+        << "gif" << int(std::ceil(3.0 * autoGifFps(3.0, 320, 240) - 1e-6));
+    QTest::newRow("gif conversion at 10 fps") << "convert" << 30;
+  }
+  void wholeFileEndsWithThePicture()
+  {
+    QFETCH(QString, kind);
+    QFETCH(int, frames);
+    const QString source = m_dir.filePath(QStringLiteral("long-sound.mp4"));
+    int code = 0;
+    if (!QFile::exists(source))
+      testkit::runProgram(
+          QStringLiteral("ffmpeg"),
+          {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=30:duration=3", "-f",
+           "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=3.5", "-c:v", "libx264",
+           "-pix_fmt", "yuv420p", "-g", "30", "-c:a", "aac", source},
+          &code);
+    QCOMPARE(code, 0);
+    {
+      auto reader = platform::openVideoReader(source, nullptr);
+      QVERIFY(reader);
+      QVERIFY(reader->info().duration > 3.4);
+      QVERIFY(std::abs(reader->info().videoDuration - 3.0) < 0.001);
+    }
+    const QString output =
+        m_dir.filePath("long-sound-" + kind + (kind == "mp4" ? ".mp4" : ".gif"));
+    QString error;
+    if (kind == "convert") {
+      GifExportOptions o;
+      o.source = source;
+      o.output = output;
+      o.fps = 10;
+      QVERIFY2(exportGif(o, {}, &error), qPrintable(error));
+    } else {
+      VideoExportOptions o = options(QString());
+      o.source = source;
+      o.output = output;
+      o.quality = 1;
+      o.gif = kind == "gif";
+      QVERIFY2(exportVideo(o, {}, &error), qPrintable(error));
+    }
+    const QByteArray counted = testkit::runProgram(
+        QStringLiteral("ffprobe"),
+        {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+         "stream=nb_read_frames", "-of", "default=nw=1:nk=1", output},
+        &code);
+    QCOMPARE(code, 0);
+    QCOMPARE(counted.trimmed().toInt(), frames);
+    if (kind == "mp4") {
+      const QJsonObject info = probe(output);
+      QCOMPARE(codecs(info, "audio"), QStringList{"aac"});
+      // The sound stops with the picture, give or take one AAC packet.
+      QVERIFY2(std::abs(duration(info) - 3.0) < 0.05, qPrintable(QString::number(duration(info))));
     }
   }
 

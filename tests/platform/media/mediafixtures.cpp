@@ -14,8 +14,9 @@ namespace dravik::mediatest {
 using testkit::runProgram;
 
 bool makeNumberedVideo(const QString& path, const QSize& size, int fps, double seconds,
-                       const QList<int>& toneHz)
+                       const QList<int>& toneHz, int bFrames)
 {
+  const bool odd = size.width() % 2 || size.height() % 2;
   const QString bit =
       QStringLiteral("if(lt(Y,32),255*mod(floor(N/pow(2,floor(X/32))),2),%1(X,Y))");
   const QString video = QStringLiteral(
@@ -39,9 +40,8 @@ bool makeNumberedVideo(const QString& path, const QSize& size, int fps, double s
        << "libx264"
        << "-preset"
        << "ultrafast"
-       << "-pix_fmt"
-       << "yuv420p"
-       << "-g" << QString::number(fps);
+       << "-bf" << QString::number(bFrames) << "-pix_fmt" << (odd ? "yuv444p" : "yuv420p") << "-g"
+       << QString::number(fps);
   if (!toneHz.isEmpty())
     args << "-c:a"
          << "aac"

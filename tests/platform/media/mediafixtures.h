@@ -12,9 +12,11 @@
 namespace dravik::mediatest {
 
 // A test pattern whose top 32 rows carry the frame number in binary (ten 32-pixel blocks,
-// white = 1, lowest bit first), with one sine audio track per entry of toneHz.
+// white = 1, lowest bit first), with one sine audio track per entry of toneHz. bFrames > 0 lets
+// the encoder reorder frames (decoding order then differs from display order); an odd side is
+// written in yuv444p, as 4:2:0 needs even sides.
 bool makeNumberedVideo(const QString& path, const QSize& size, int fps, double seconds,
-                       const QList<int>& toneHz = {});
+                       const QList<int>& toneHz = {}, int bFrames = 0);
 
 // ffmpeg's moving test pattern scaled to exactly size, with a 440 Hz tone: H.264 in yuv420p, or
 // in yuv444p when a side is odd (4:2:0 needs even sides), a key frame every second.

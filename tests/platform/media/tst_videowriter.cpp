@@ -11,9 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -63,7 +63,9 @@ double rate(const QString& ratio)
 // fallback for readers without a scaler of their own is what runs.
 class FallbackScalingReader : public IVideoReader {
  public:
-  explicit FallbackScalingReader(std::unique_ptr<IVideoReader> inner) : m_inner(std::move(inner)) {}
+  explicit FallbackScalingReader(std::unique_ptr<IVideoReader> inner) : m_inner(std::move(inner))
+  {
+  }
   VideoInfo info() const override { return m_inner->info(); }
   QImage frameAt(double seconds, const QSize& maxSize) override
   {
@@ -421,7 +423,8 @@ class TestVideoWriter : public QObject {
     const QString crowded = file("same-times.mp4");
     options.path = crowded;
     QVERIFY(writer->open(options, &error));
-    for (int i = 0; i < 10; ++i) QVERIFY(writer->writeFrame(numberedFrame(size, i), i < 5 ? 0 : 1));
+    for (int i = 0; i < 10; ++i)
+      QVERIFY(writer->writeFrame(numberedFrame(size, i), i < 5 ? 0 : 1));
     QVERIFY2(writer->finish(&error), qPrintable(error));
     QCOMPARE(videoStream(probe(crowded)).value("nb_frames").toString(), QString("10"));
     auto crowdedReader = openVideoReader(crowded, &error);
@@ -746,6 +749,90 @@ class TestVideoWriter : public QObject {
     QCOMPARE(frameNumberOf(reader->frameAt(0.9, QSize())), 27);
   }
 
+  // Whoever wrote the file, whatever the encoder did (frames reordered or not), the rate and the
+  // size, the frame for a time t is the one on screen then: its time <= t < the next frame's.
+  void frameForATimeIsTheOneOnScreen_data()
+  {
+    QTest::addColumn<int>("bFrames");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<QSize>("size");
+    for (const int bFrames : {0, 3}) {
+      const char* order = bFrames ? "B-frames" : "no B-frames";
+      for (const int fps : {25, 30, 60})
+        QTest::addRow("%s, %d fps", order, fps) << bFrames << fps << QSize(320, 240);
+      QTest::addRow("%s, 30 fps, 731x501", order) << bFrames << 30 << QSize(731, 501);
+    }
+    // Recordings are files of this program's own writer.
+    for (const int fps : {25, 30, 60})
+      QTest::addRow("our writer, %d fps", fps) << -1 << fps << QSize(320, 240);
+  }
+  void frameForATimeIsTheOneOnScreen()
+  {
+    QFETCH(int, bFrames);
+    QFETCH(int, fps);
+    QFETCH(QSize, size);
+    const QString path = file(QStringLiteral("timing-%1-%2-%3x%4.mp4")
+                                  .arg(bFrames)
+                                  .arg(fps)
+                                  .arg(size.width())
+                                  .arg(size.height()));
+    // 1.2 s: a whole number of frames at every rate, and a second mark inside.
+    if (bFrames >= 0) {
+      QVERIFY(makeNumberedVideo(path, size, fps, 1.2, {}, bFrames));
+    } else {
+      auto writer = createVideoWriter();
+      VideoWriterOptions options;
+      options.path = path;
+      options.size = size;
+      options.fps = fps;
+      QString error;
+      QVERIFY2(writer->open(options, &error), qPrintable(error));
+      for (int n = 0; n < fps * 6 / 5; ++n)
+        QVERIFY(writer->writeFrame(numberedFrame(size, n), double(n) / fps));
+      QVERIFY2(writer->finish(&error), qPrintable(error));
+    }
+    const int frames = countedFrames(path);
+    QCOMPARE(frames, fps * 6 / 5);
+    const auto check = [&](IVideoReader* reader, double t, int expected) {
+      const QImage image = reader->frameAt(t, QSize());
+      if (image.size() != size) return QStringLiteral("t=%1 s: no picture").arg(t);
+      const int got = frameNumberOf(image);
+      return got == expected
+                 ? QString()
+                 : QStringLiteral("t=%1 s: frame %2, not %3").arg(t).arg(got).arg(expected);
+    };
+    auto reader = openVideoReader(path, nullptr);
+    QVERIFY(reader);
+    // Forward on each frame's own time and just before the next; then back.
+    for (int n = 0; n < frames; ++n)
+      for (const double offset : {0.0, 0.97}) {
+        const QString fault = check(reader.get(), (n + offset) / fps, n);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+      }
+    for (int n = frames - 1; n >= 0; --n) {
+      const QString fault = check(reader.get(), double(n) / fps, n);
+      QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    // The first answer of a fresh reader comes after a seek.
+    for (const int n : {1, fps / 2, fps - 1, fps, fps + 1, frames - 1}) {
+      auto fresh = openVideoReader(path, nullptr);
+      const QString fault = check(fresh.get(), double(n) / fps, n);
+      QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    // Read at the file's own rate, every frame comes once and in order.
+    QList<int> got;
+    QVERIFY(reader->readFrames(
+        0.0, (frames - 1.0) / fps, fps, QSize(),
+        [&](const QImage& image, double) {
+          got << frameNumberOf(image);
+          return true;
+        },
+        nullptr));
+    QList<int> expected;
+    for (int n = 0; n < frames; ++n) expected << n;
+    QCOMPARE(got, expected);
+  }
+
   void frameAtFitsWithoutEnlarging()
   {
     auto reader = openVideoReader(m_twoTracks, nullptr);
@@ -848,11 +935,13 @@ class TestVideoWriter : public QObject {
                    if (image.size() != expectedSize) return false;
                    // The picture is the source's frame at that time, only resized: no shift,
                    // no swapped channels.
-                   const QImage reference = plain->frameAt(t, QSize()).scaled(
-                       expectedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                   if (dravik::testkit::meanChannelDifference(image, reference) > 4.0) return false;
-                   got.append(frameNumberOf(image.scaled(320, 240, Qt::IgnoreAspectRatio,
-                                                         Qt::SmoothTransformation)));
+                   const QImage reference =
+                       plain->frameAt(t, QSize())
+                           .scaled(expectedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                   if (dravik::testkit::meanChannelDifference(image, reference) > 4.0)
+                     return false;
+                   got.append(frameNumberOf(
+                       image.scaled(320, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
                    times.append(t);
                    return true;
                  },
