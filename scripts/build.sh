@@ -12,7 +12,10 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+  # CI builds need backtraces, not a debugger's view of local variables: line tables only.
+  ci_options=()
+  [ -z "${CI:-}" ] || ci_options=(-DDRAVIK_DEBUG_LINES_ONLY=ON)
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${ci_options[@]}" >/dev/null
 fi
 # DRAVIK_JOBS limits parallel jobs (ninja's default is every processor and then some).
 ninja -C "$build" ${DRAVIK_JOBS:+-j "$DRAVIK_JOBS"} "$@"
