@@ -1,6 +1,6 @@
 #include "record/dravikpackage.h"
 
-#include "steps/zip/zipwriter.h"
+#include "zip/zipwriter.h"
 
 #include <QDir>
 #include <QFile>

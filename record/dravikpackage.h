@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/zipentryreader.h"
+#include "zip/zipentryreader.h"
 
 #include <QString>
 

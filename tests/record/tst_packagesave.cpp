@@ -3,8 +3,8 @@
 
 #include "record/dravikpackage.h"
 #include "record/packagesave.h"
-#include "record/zipentryreader.h"
-#include "steps/zip/zipwriter.h"
+#include "zip/zipentryreader.h"
+#include "zip/zipwriter.h"
 #include "testkit/testkit.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "record/inputtracks.h"
 #include "record/keynames.h"
 #include "record/segments.h"
-#include "steps/zip/zipwriter.h"
+#include "zip/zipwriter.h"
 #include "testkit/testkit.h"
 
 using namespace dravik;

@@ -1,4 +1,4 @@
-#include "record/zipentryreader.h"
+#include "zip/zipentryreader.h"
 
 #include <QtEndian>
 

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QtEndian>
 
-#include "steps/zip/zipwriter.h"
+#include "zip/zipwriter.h"
 #include "testkit/testkit.h"
 
 using dravik::zip::ZipWriter;

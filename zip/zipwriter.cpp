@@ -1,4 +1,4 @@
-#include "steps/zip/zipwriter.h"
+#include "zip/zipwriter.h"
 
 #include <QDateTime>
 #include <QtEndian>
