@@ -2,7 +2,7 @@
 
 #include "imaging/backgroundjson.h"
 #include "ui/kit/painthelpers.h"
-#include "video/canvasbackdrop.h"
+#include "imaging/canvasbackdrop.h"
 #include "video/model/framelayout.h"
 #include "video/model/lanes.h"
 #include "video/model/renderframe.h"

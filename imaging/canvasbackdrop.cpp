@@ -1,4 +1,4 @@
-#include "video/canvasbackdrop.h"
+#include "imaging/canvasbackdrop.h"
 
 #include <QPainter>
 #include <QPolygonF>
