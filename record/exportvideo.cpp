@@ -7,12 +7,12 @@
 #include "platform/videotranscode.h"
 #include "record/gifencoder.h"
 #include "record/unfinishedfiles.h"
-#include "video/model/audioplan.h"
-#include "video/model/framelayout.h"
-#include "video/model/keptsegments.h"
-#include "video/model/lanes.h"
-#include "video/model/renderframe.h"
-#include "video/model/zoompath.h"
+#include "videomodel/audioplan.h"
+#include "videomodel/framelayout.h"
+#include "videomodel/keptsegments.h"
+#include "videomodel/lanes.h"
+#include "videomodel/renderframe.h"
+#include "videomodel/zoompath.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 #include "imaging/backgroundjson.h"
 #include "ui/kit/painthelpers.h"
 #include "imaging/canvasbackdrop.h"
-#include "video/model/framelayout.h"
-#include "video/model/lanes.h"
-#include "video/model/renderframe.h"
+#include "videomodel/framelayout.h"
+#include "videomodel/lanes.h"
+#include "videomodel/renderframe.h"
 
 #include <QDataStream>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 
 #include "record/segments.h"
 #include "ui/kit/theme.h"
-#include "video/model/videoproject.h"
+#include "videomodel/videoproject.h"
 
 #include <QColor>
 #include <QList>

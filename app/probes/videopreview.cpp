@@ -7,7 +7,7 @@
 #include "platform/factories.h"
 #include "platform/ivideowriter.h"
 #include "record/inputtracks.h"
-#include "video/model/videoproject.h"
+#include "videomodel/videoproject.h"
 #include "video/videoeditwindow.h"
 
 #include <QDir>

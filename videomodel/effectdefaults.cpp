@@ -1,6 +1,6 @@
-#include "video/model/effectdefaults.h"
+#include "videomodel/effectdefaults.h"
 
-#include "video/model/projectjson.h"
+#include "videomodel/projectjson.h"
 
 #include <algorithm>
 

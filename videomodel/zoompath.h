@@ -6,8 +6,8 @@
 // picture as playing forwards, and the preview and the export agree.
 
 #include "record/inputtracks.h"
-#include "video/model/easing.h"
-#include "video/model/videoproject.h"
+#include "videomodel/easing.h"
+#include "videomodel/videoproject.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -3,11 +3,11 @@
 // set DRAVIK_UPDATE_GOLDENS=1 to rewrite them after a deliberate change (and look at them).
 
 #include "testkit/testkit.h"
-#include "video/model/cursorstyles.h"
-#include "video/model/framelayout.h"
-#include "video/model/overlays.h"
-#include "video/model/renderframe.h"
-#include "video/model/zoompath.h"
+#include "videomodel/cursorstyles.h"
+#include "videomodel/framelayout.h"
+#include "videomodel/overlays.h"
+#include "videomodel/renderframe.h"
+#include "videomodel/zoompath.h"
 
 #include <QPainter>
 #include <QProcess>

@@ -1,11 +1,11 @@
 // The edit model's rules: kept segments, easing and springs, the zoom camera, zoom segments from
 // clicks and by hand, camera and sound lanes, and the export's sound plan.
 
-#include "video/model/audioplan.h"
-#include "video/model/autozoom.h"
-#include "video/model/keptsegments.h"
-#include "video/model/lanes.h"
-#include "video/model/zoompath.h"
+#include "videomodel/audioplan.h"
+#include "videomodel/autozoom.h"
+#include "videomodel/keptsegments.h"
+#include "videomodel/lanes.h"
+#include "videomodel/zoompath.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 // export all take it from here so that they agree to the pixel. Lengths are output pixels;
 // padding, corner radius and shadow are stored for a 1280-pixel-wide source.
 
-#include "video/model/videoproject.h"
+#include "videomodel/videoproject.h"
 
 #include <QPointF>
 #include <QRectF>

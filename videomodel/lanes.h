@@ -5,7 +5,7 @@
 // merges, moves a boundary and repairs a lane after loading. The editing rules are the same for
 // every lane (and any segment type with start and end), only the payload differs.
 
-#include "video/model/videoproject.h"
+#include "videomodel/videoproject.h"
 
 #include <algorithm>
 

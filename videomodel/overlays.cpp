@@ -1,7 +1,7 @@
-#include "video/model/overlays.h"
+#include "videomodel/overlays.h"
 
 #include "record/keynames.h"
-#include "video/model/cursorstyles.h"
+#include "videomodel/cursorstyles.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "record/inputtracks.h"
-#include "video/model/videoproject.h"
+#include "videomodel/videoproject.h"
 
 #include <QImage>
 #include <QString>

@@ -1,8 +1,8 @@
 // The edit records' defaults and the project's JSON form: round trip, old and damaged files.
 
-#include "video/model/effectdefaults.h"
-#include "video/model/projectjson.h"
-#include "video/model/videoexportoptions.h"
+#include "videomodel/effectdefaults.h"
+#include "videomodel/projectjson.h"
+#include "videomodel/videoexportoptions.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

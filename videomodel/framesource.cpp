@@ -1,4 +1,4 @@
-#include "video/model/framesource.h"
+#include "videomodel/framesource.h"
 
 #include "platform/factories.h"
 #include "platform/ivideoreader.h"

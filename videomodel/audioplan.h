@@ -3,7 +3,7 @@
 // Which of the recording's sound streams play: at a moment (the editor's live preview) and over
 // the kept stretches of an export.
 
-#include "video/model/videoproject.h"
+#include "videomodel/videoproject.h"
 
 namespace dravik::edit {
 

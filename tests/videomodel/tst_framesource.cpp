@@ -3,7 +3,7 @@
 
 #include "platform/ivideoreader.h"
 #include "testkit/testkit.h"
-#include "video/model/framesource.h"
+#include "videomodel/framesource.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "video/model/audioplan.h"
+#include "videomodel/audioplan.h"
 
-#include "video/model/lanes.h"
+#include "videomodel/lanes.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // every segment has an even crop inside the frame and a time range inside the edit.
 
 #include "record/inputtracks.h"
-#include "video/model/videoproject.h"
+#include "videomodel/videoproject.h"
 
 #include <QPair>
 

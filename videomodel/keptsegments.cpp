@@ -1,4 +1,4 @@
-#include "video/model/keptsegments.h"
+#include "videomodel/keptsegments.h"
 
 #include <algorithm>
 

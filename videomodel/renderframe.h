@@ -4,7 +4,7 @@
 // cursor and click effects, key captions and the camera bubble. The preview canvas and the
 // export both call it, so what the preview shows is what is exported.
 
-#include "video/model/renderassets.h"
+#include "videomodel/renderassets.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "video/model/zoompath.h"
+#include "videomodel/zoompath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "video/model/renderframe.h"
+#include "videomodel/renderframe.h"
 
 #include "imaging/compositor.h"
-#include "video/model/framelayout.h"
-#include "video/model/lanes.h"
-#include "video/model/zoompath.h"
+#include "videomodel/framelayout.h"
+#include "videomodel/lanes.h"
+#include "videomodel/zoompath.h"
 
 #include <QPainter>
 #include <QPainterPath>

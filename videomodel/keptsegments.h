@@ -1,6 +1,6 @@
 #pragma once
 
-#include "video/model/videoproject.h"
+#include "videomodel/videoproject.h"
 
 namespace dravik::edit {
 

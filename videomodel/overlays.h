@@ -5,7 +5,7 @@
 // They follow the smart-zoom camera through the transform the compositor hands them.
 
 #include "record/inputtracks.h"
-#include "video/model/framelayout.h"
+#include "videomodel/framelayout.h"
 
 #include <QList>
 #include <QTransform>

@@ -3,7 +3,7 @@
 // What of an edit carries over from one recording to the next ("videoEffects"), and how a
 // recording's saved kept segments are taken back.
 
-#include "video/model/videoproject.h"
+#include "videomodel/videoproject.h"
 
 #include <QJsonObject>
 

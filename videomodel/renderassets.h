@@ -1,8 +1,8 @@
 #pragma once
 
 #include "record/inputtracks.h"
-#include "video/model/overlays.h"
-#include "video/model/videoproject.h"
+#include "videomodel/overlays.h"
+#include "videomodel/videoproject.h"
 
 #include <QImage>
 #include <QSize>

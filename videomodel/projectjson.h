@@ -3,7 +3,7 @@
 // The JSON form of an edit project. Reading never fails: a missing key or a value of another
 // type gives the field's default, malformed list elements are dropped, unknown keys are ignored.
 
-#include "video/model/videoproject.h"
+#include "videomodel/videoproject.h"
 
 #include <QJsonObject>
 

@@ -1,4 +1,4 @@
-#include "video/model/projectjson.h"
+#include "videomodel/projectjson.h"
 
 #include "imaging/backgroundjson.h"
 

@@ -1,4 +1,4 @@
-#include "video/model/cursorstyles.h"
+#include "videomodel/cursorstyles.h"
 
 #include <QCoreApplication>
 #include <QHash>

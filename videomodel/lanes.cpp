@@ -1,4 +1,4 @@
-#include "video/model/lanes.h"
+#include "videomodel/lanes.h"
 
 namespace dravik::edit {
 

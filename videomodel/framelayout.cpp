@@ -1,4 +1,4 @@
-#include "video/model/framelayout.h"
+#include "videomodel/framelayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "video/model/easing.h"
+#include "videomodel/easing.h"
 
 #include <algorithm>
 #include <cmath>

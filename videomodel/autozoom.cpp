@@ -1,6 +1,6 @@
-#include "video/model/autozoom.h"
+#include "videomodel/autozoom.h"
 
-#include "video/model/zoompath.h"
+#include "videomodel/zoompath.h"
 
 #include <algorithm>
 #include <cmath>
