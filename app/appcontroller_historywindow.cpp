@@ -8,7 +8,7 @@
 #include "core/filenamecontext.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
-#include "history/historywindow.h"
+#include "history/window/historywindow.h"
 #include "ocr/ocrengine.h"
 #include "ocr/ocrservice.h"
 #include "pin/pinmanager.h"

@@ -18,7 +18,7 @@
 #include "record/progresscard.h"
 #include "record/recordcontroller.h"
 #include "record/recordingrecovery.h"
-#include "record/unfinishedfiles.h"
+#include "record/base/unfinishedfiles.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "imaging/backgroundjson.h"
 #include "ui/kit/painthelpers.h"
-#include "imaging/canvasbackdrop.h"
+#include "imaging/compose/canvasbackdrop.h"
 #include "videomodel/framelayout.h"
 #include "videomodel/lanes.h"
 #include "videomodel/renderframe.h"

@@ -2,8 +2,8 @@
 
 #include "core/settingsconfig.h"
 #include "platform/videoinfo.h"
-#include "record/inputtracks.h"
-#include "record/segments.h"
+#include "record/base/inputtracks.h"
+#include "record/base/segments.h"
 #include "ui/kit/theme.h"
 #include "videomodel/renderassets.h"
 #include "videomodel/videoexportoptions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/segments.h"
+#include "record/base/segments.h"
 #include "ui/kit/theme.h"
 #include "videomodel/videoproject.h"
 

@@ -3,7 +3,7 @@
 // Zoom segments from the recording's clicks, and the small rules the hand tools share, so that
 // every segment has an even crop inside the frame and a time range inside the edit.
 
-#include "record/inputtracks.h"
+#include "record/base/inputtracks.h"
 #include "videomodel/videoproject.h"
 
 #include <QPair>

@@ -1,6 +1,6 @@
 #include "videomodel/overlays.h"
 
-#include "record/keynames.h"
+#include "record/base/keynames.h"
 #include "videomodel/cursorstyles.h"
 
 #include <QFont>

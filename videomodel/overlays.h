@@ -4,7 +4,7 @@
 // line, bounce, idle fade and motion blur, and the key captions of the keys held at a moment.
 // They follow the smart-zoom camera through the transform the compositor hands them.
 
-#include "record/inputtracks.h"
+#include "record/base/inputtracks.h"
 #include "videomodel/framelayout.h"
 
 #include <QList>

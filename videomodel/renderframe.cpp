@@ -1,6 +1,6 @@
 #include "videomodel/renderframe.h"
 
-#include "imaging/compositor.h"
+#include "imaging/compose/compositor.h"
 #include "videomodel/framelayout.h"
 #include "videomodel/lanes.h"
 #include "videomodel/zoompath.h"

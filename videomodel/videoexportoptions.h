@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/inputtracks.h"
+#include "record/base/inputtracks.h"
 #include "videomodel/videoproject.h"
 
 #include <QImage>

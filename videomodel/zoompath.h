@@ -5,7 +5,7 @@
 // once per edit into a ZoomPath and looked up by time, so seeking backwards shows the same
 // picture as playing forwards, and the preview and the export agree.
 
-#include "record/inputtracks.h"
+#include "record/base/inputtracks.h"
 #include "videomodel/easing.h"
 #include "videomodel/videoproject.h"
 

@@ -6,7 +6,7 @@
 #include "core/videowriteroptions.h"
 #include "platform/factories.h"
 #include "platform/ivideowriter.h"
-#include "record/inputtracks.h"
+#include "record/base/inputtracks.h"
 #include "videomodel/videoproject.h"
 #include "video/videoeditwindow.h"
 

@@ -7,7 +7,7 @@
 #include "app/selftest/harness.h"
 #include "app/selftest/qaroutines.h"
 #include "capture/captureoverlay.h"
-#include "history/historywindow.h"
+#include "history/window/historywindow.h"
 #include "platform/testinput.h"
 
 #include <QAbstractScrollArea>

@@ -10,7 +10,7 @@
 #include "app/selftest/settingsrestoreguard.h"
 #include "capture/captureoverlay.h"
 #include "core/settingsstore.h"
-#include "history/historywindow.h"
+#include "history/window/historywindow.h"
 #include "platform/testinput.h"
 #include "toolbars/panelbutton.h"
 #include "toolbars/toolbarwidget.h"

@@ -7,7 +7,7 @@
 #include "ocr/ocrpanel.h"
 #include "pin/pinwindow.h"
 #include "record/exportgif.h"
-#include "record/gifencoder.h"
+#include "record/base/gifencoder.h"
 #include "record/steprecordbar.h"
 #include "testkit/testkit.h"
 #include "toolbars/attributebar.h"
