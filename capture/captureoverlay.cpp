@@ -16,6 +16,7 @@
 #include "toolbars/toolguidebubble.h"
 #include "toolbars/tooltitles.h"
 #include "ui/kit/outlinedtextedit.h"
+#include "ui/kit/painthelpers.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
@@ -457,9 +458,8 @@ void CaptureOverlay::setScreenImage(const OverlayResult& r)
     m_editor.restore(QStringLiteral("[]"), QStringLiteral("{}"), {}, 0);
     const QSizeF shown(std::min(r.selection.width(), screen.width()),
                        std::min(r.selection.height(), screen.height()));
-    m_selection = QRectF(QPointF(screen.left() + (screen.width() - shown.width()) / 2,
-                                 screen.top()),
-                         shown);
+    m_selection =
+        QRectF(QPointF(screen.left() + (screen.width() - shown.width()) / 2, screen.top()), shown);
     syncSmartErase();
     syncToolbars();
     layoutPanels();
@@ -585,8 +585,7 @@ void CaptureOverlay::layoutPanels()
       double y2 = m_selection.top() - total - 15;
       const QRectF label = sizeLabelRect();
       const double barsWidth = std::max(tw, attributes ? m_attributeBar->width() : 0);
-      if (label.bottom() <= m_selection.top() && label.left() < x + barsWidth &&
-          x < label.right())
+      if (label.bottom() <= m_selection.top() && label.left() < x + barsWidth && x < label.right())
         y2 = std::min(y2, label.top() - 6 - total);
       y = y2 > 15 ? y2 : std::max(10.0, height() - total - 15);
     }
@@ -646,7 +645,7 @@ void CaptureOverlay::placeOcrPanel()
     return;
   }
   const double maxH = std::min(height() - 16.0, std::max(200.0, m_selection.height()));
-  const int h = m_ocrPanel->preferredHeight(int(maxH));
+  int h = m_ocrPanel->preferredHeight(int(maxH));
   double x;
   if (width() - 8 >= m_selection.right() + 12 + 300)
     x = m_selection.right() + 12;
@@ -654,7 +653,34 @@ void CaptureOverlay::placeOcrPanel()
     x = m_selection.left() - 12 - 300;
   else
     x = std::max(8, width() - 308);
-  const double y = std::clamp(m_selection.top(), 8.0, std::max(8.0, height() - h - 8.0));
+  double y = std::clamp(m_selection.top(), 8.0, std::max(8.0, height() - h - 8.0));
+  // Beside a short selection the panel reaches down past it, and where no side has room it
+  // lies over the selection: the tool bar under the selection is then in the way. The panel
+  // gives way to the bars (Copy and Esc stay at hand), taking a free place above, below or
+  // beside them.
+  QRect bars;
+  if (m_toolbar->isVisible()) bars = m_toolbar->geometry();
+  if (m_attributeBar->isVisible()) bars |= m_attributeBar->geometry();
+  const QRectF keepClear = QRectF(bars).adjusted(-8, -8, 8, 8);
+  if (!bars.isNull() && QRectF(x, y, 300, h).intersects(keepClear)) {
+    const int least = m_ocrPanel->preferredHeight(0);
+    const double overBars = keepClear.top() - y;
+    const double aboveBars = keepClear.top() - 8;
+    const double belowBars = height() - 8 - keepClear.bottom();
+    if (overBars >= least) {
+      h = m_ocrPanel->preferredHeight(int(overBars));
+    } else if (aboveBars >= least) {
+      h = m_ocrPanel->preferredHeight(int(aboveBars));
+      y = keepClear.top() - h;
+    } else if (belowBars >= least) {
+      h = m_ocrPanel->preferredHeight(int(belowBars));
+      y = keepClear.bottom();
+    } else if (keepClear.left() - 300 >= 8) {
+      x = keepClear.left() - 300;
+    } else if (keepClear.right() + 300 <= width() - 8) {
+      x = keepClear.right();
+    }
+  }
   m_ocrPanel->setFixedSize(300, h);
   m_ocrPanel->move(int(x), int(y));
   m_ocrPanel->show();
@@ -697,9 +723,11 @@ void CaptureOverlay::closeToolbarConfig()
 
 void CaptureOverlay::updateToolGuideBubble()
 {
+  // Reading recognised text leaves the tools alone, and the bubble would lie over the panel
+  // of text: it waits until that mode ends.
   const bool show = !m_settings.toolGuideShown && m_toolbar->isVisible() &&
                     m_toolbar->hasHiddenItems() && !m_toolbar->isExpanded() &&
-                    !m_longCaptureActive &&
+                    !m_longCaptureActive && !m_ocrMode &&
                     !(m_toolbarConfigDialog && m_toolbarConfigDialog->isVisible());
   if (!show) {
     m_toolGuide->hide();
@@ -1016,6 +1044,7 @@ bool CaptureOverlay::startLongCapture()
   m_barMoved = false;
   updateToolGuideBubble();
   setClickThrough(true);
+  m_veilBlends = m_compositedOverride.value_or(windowsAreComposited(this));
   if (!m_longCaptureVeil)
     m_longCaptureVeil = new VeilWindow(this, [this](QPainter& p) { paintLongCapture(p); });
   m_longCaptureVeil->setGeometry(geometry());
@@ -1052,6 +1081,8 @@ void CaptureOverlay::recomposePreview()
     m_sizeLimitShown = true;
     showToast(m_stitcher.problemText());
   }
+  // The preview grows and the hint goes once the page moves: an opaque veil's shape follows.
+  if (!m_veilBlends) updateLongCaptureMask();
   scheduleRepaint();
 }
 
@@ -1115,8 +1146,16 @@ void CaptureOverlay::updateLongCaptureMask()
   // Grabs on X11 see our own windows: cut the region being scrolled out of the veil so that
   // frames show the page, not our copy of it. The opaque overlay keeps the keyboard but shows
   // nothing: a one-pixel shape outside itself leaves it mapped and focused, yet invisible.
+  const QRect region = m_longCaptureRegion.toAlignedRect();
   QRegion visible(rect());
-  visible -= m_longCaptureRegion.toAlignedRect();
+  if (!m_veilBlends) {
+    // Dimming needs a compositing manager; without one the veil keeps to the frame round the
+    // region, the preview, the hint and the messages, and the desktop stays as it is.
+    visible = QRegion(region.adjusted(-4, -4, 4, 4)) - QRegion(region.adjusted(-2, -2, 2, 2));
+    for (const QRectF& part : {stitchPreviewRect().panel, longCaptureHintRect(), toastRect()})
+      if (!part.isEmpty()) visible += part.toAlignedRect();
+  }
+  visible -= region;
   // The veil stacks above every managed window, the bar included: leave the bar's place open.
   if (m_longCaptureBar->isVisible())
     visible -= QRect(mapFromGlobal(m_longCaptureBar->pos()), m_longCaptureBar->size());

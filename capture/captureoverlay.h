@@ -151,10 +151,18 @@ class CaptureOverlay : public QWidget {
   LongCaptureToolbar* longCaptureToolbar() const { return m_longCaptureBar; }
   // The see-through veil over the screen while a scrolling capture runs; null otherwise.
   QWidget* longCaptureVeil() const { return m_longCaptureVeil; }
+  // The "scroll now" hint beside the region until the page first moves; empty otherwise.
+  QRectF longCaptureHintRect() const;
+  QString longCaptureHintText() const;
+  // Whether the desktop blends translucent windows (a compositing manager runs); asked of the
+  // display server when a scrolling capture starts, unless set here.
+  void setDesktopComposited(bool on) { m_compositedOverride = on; }
   OutlinedTextEdit* inlineField() const { return m_inlineField; }
   RecordPanel* recordPanel() const { return m_recordPanel; }
   bool magnifierVisible() const;
   QRectF magnifierRect() const;
+  // Whether the box would lie over one of the overlay's visible bars or panels.
+  bool coversPanel(const QRectF& box) const;
   QColor colorAt(const QPointF& pos) const;
   QString colorText(const QColor& c) const;
   QRectF sizeLabelRect() const;
@@ -349,6 +357,10 @@ class CaptureOverlay : public QWidget {
   bool m_barMoved = false;
   QTimer* m_longCaptureTimer = nullptr;
   QWidget* m_longCaptureVeil = nullptr;
+  // Without a compositing manager a translucent window shows black: the veil then covers only
+  // what it draws and leaves the desktop undimmed.
+  bool m_veilBlends = true;
+  std::optional<bool> m_compositedOverride;
   QTimer* m_toastTimer = nullptr;
   QString m_toast;
   int m_cursorShape = Qt::CrossCursor;

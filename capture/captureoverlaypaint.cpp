@@ -3,9 +3,11 @@
 #include "annotation/selectiondecor.h"
 #include "annotation/shapepaintcontext.h"
 #include "ocr/ocrpanel.h"
+#include "record/recordpanel.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/longcapturetoolbar.h"
 #include "toolbars/toolbarwidget.h"
+#include "toolbars/toolguidebubble.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -50,6 +52,7 @@ void CaptureOverlay::showToast(const QString& text)
 {
   m_toast = text;
   m_toastTimer->start();
+  if (m_longCaptureActive && !m_veilBlends) updateLongCaptureMask();
   scheduleRepaint();
 }
 
@@ -259,7 +262,9 @@ QRectF CaptureOverlay::toastRect() const
     const QRectF& r = m_longCaptureRegion;
     // Above the preview when the preview itself had to go above the region.
     const QRectF panel = stitchPreviewRect().panel;
-    const double above = !panel.isEmpty() && panel.bottom() <= r.top() ? panel.top() : r.top();
+    double above = !panel.isEmpty() && panel.bottom() <= r.top() ? panel.top() : r.top();
+    const QRectF hint = longCaptureHintRect();
+    if (!hint.isEmpty() && hint.bottom() <= r.top()) above = std::min(above, hint.top());
     if (above - 8 - h >= 4)
       box.moveBottom(above - 8);
     else if (r.bottom() + 8 + h <= height() - 4)
@@ -307,7 +312,20 @@ bool CaptureOverlay::magnifierVisible() const
   const double dpr = imageDpr();
   const QPoint px(int(std::floor(m_lastPointer.x() * dpr)),
                   int(std::floor(m_lastPointer.y() * dpr)));
-  return m_screenImage.rect().contains(px);
+  if (!m_screenImage.rect().contains(px)) return false;
+  // With every side of the pointer taken by a bar, the bar wins.
+  return !coversPanel(magnifierRect());
+}
+
+bool CaptureOverlay::coversPanel(const QRectF& box) const
+{
+  for (const QWidget* panel :
+       {static_cast<const QWidget*>(m_toolbar), static_cast<const QWidget*>(m_attributeBar),
+        static_cast<const QWidget*>(m_toolGuide), static_cast<const QWidget*>(m_ocrPanel),
+        static_cast<const QWidget*>(m_recordPanel)}) {
+    if (panel && panel->isVisible() && box.intersects(QRectF(panel->geometry()))) return true;
+  }
+  return false;
 }
 
 QRectF CaptureOverlay::magnifierRect() const
@@ -316,11 +334,23 @@ QRectF CaptureOverlay::magnifierRect() const
   const double cardH = m_settings.showColorPicker ? kCard : 0;
   const double boxH = lensH + cardH;
   const double px = m_lastPointer.x(), py = m_lastPointer.y();
-  double x = px + 20;
-  if (x + kLens > width()) x = px - kLens - 20;
-  double y = py + 20;
-  if (y + boxH > height()) y = py - boxH - 20;
-  return QRectF(std::max(0.0, x), std::max(0.0, y), kLens, boxH);
+  const bool left = px + 20 + kLens > width();
+  const bool up = py + 20 + boxH > height();
+  auto place = [&](bool toLeft, bool toTop) {
+    return QRectF(toLeft ? px - kLens - 20 : px + 20, toTop ? py - boxH - 20 : py + 20, kLens,
+                  boxH);
+  };
+  const QRectF preferred = place(left, up);
+  const QRectF clamped(std::max(0.0, preferred.x()), std::max(0.0, preferred.y()), kLens, boxH);
+  if (!coversPanel(clamped)) return clamped;
+  // Right after a selection the pointer rests on its corner, next to the tool bar: the box
+  // moves to another side of the pointer rather than hide the buttons the user goes for next.
+  for (QRectF other : {place(left, !up), place(!left, up), place(!left, !up)}) {
+    other.moveTo(std::clamp(other.x(), 0.0, std::max(0.0, width() - kLens)),
+                 std::clamp(other.y(), 0.0, std::max(0.0, height() - boxH)));
+    if (!other.contains(m_lastPointer) && !coversPanel(other)) return other;
+  }
+  return clamped;
 }
 
 QColor CaptureOverlay::colorAt(const QPointF& pos) const
@@ -609,9 +639,35 @@ void CaptureOverlay::paintHelpPanel(QPainter& painter)
 
 // ---- scrolling capture ----
 
+QString CaptureOverlay::longCaptureHintText() const
+{
+  return tr("现在滚动页面，滚完按 Enter");
+}
+
+QRectF CaptureOverlay::longCaptureHintRect() const
+{
+  // Until the page moves, nothing on screen says what to do next.
+  if (!m_longCaptureActive || m_stitcher.stitchedHeight() > m_stitcher.regionSize().height())
+    return QRectF();
+  const QFontMetricsF fm(font());
+  const double w = std::min(fm.horizontalAdvance(longCaptureHintText()) + 32, width() - 8.0);
+  const double h = fm.height() + 18;
+  const QRectF& r = m_longCaptureRegion;
+  const double x = std::clamp(r.center().x() - w / 2, 4.0, std::max(4.0, width() - 4 - w));
+  // Outside the region (grabs see the veil), above it, or else below it and its bar.
+  if (r.top() - 8 - h >= 4) return QRectF(x, r.top() - 8 - h, w, h);
+  double below = r.bottom() + 8;
+  const QRect bar = longCaptureBarGeometry();
+  if (m_longCaptureBar->isVisible() && bar.top() >= r.bottom() && bar.left() < x + w &&
+      x < bar.right())
+    below = bar.bottom() + 1 + 8;
+  if (below + h <= height() - 4) return QRectF(x, below, w, h);
+  return QRectF();
+}
+
 void CaptureOverlay::paintLongCapture(QPainter& painter)
 {
-  // The backdrop of the panel and the bar is the frozen screen, not the latest frame: grabs
+  // The backdrop of the bar is the frozen screen, not the latest frame: grabs
   // here see this veil itself, so outside the region a frame shows the preview painted a
   // moment ago, and each preview would be drawn over a copy of the previous, wider one.
   const QImage& source = m_screenImage;
@@ -625,8 +681,10 @@ void CaptureOverlay::paintLongCapture(QPainter& painter)
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.fillRect(rect(), QColor(0, 0, 0, 128));
   painter.fillRect(m_longCaptureRegion.toAlignedRect(), QColor(0, 0, 0, 0));
+  // The preview's panel is a plain card: the screen behind it went stale as soon as the page
+  // scrolled, and strips of it beside a narrow preview looked like the live window.
   const StitchPreviewRect preview = stitchPreviewRect();
-  if (!preview.panel.isEmpty()) backdrop(preview.panel);
+  if (!preview.panel.isEmpty()) painter.fillRect(preview.panel, QColor(38, 38, 42));
   if (m_longCaptureBar->isVisible()) {
     // The bar is a window of its own; the frozen screen behind its rounded body keeps it from
     // sitting on the dimmed veil, which would darken the bar's translucent edge.
@@ -646,6 +704,15 @@ void CaptureOverlay::paintLongCapture(QPainter& painter)
   if (!m_composedImage.isNull() && !preview.image.isEmpty()) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(preview.image, m_composedImage);
+  }
+  const QRectF hint = longCaptureHintRect();
+  if (!hint.isEmpty()) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 125, 255));
+    painter.drawRoundedRect(hint, 10, 10);
+    painter.setPen(Qt::white);
+    painter.setFont(font());
+    painter.drawText(hint, Qt::AlignCenter, longCaptureHintText());
   }
   // The size limit is told while scrolling, when it happens.
   if (!m_toast.isEmpty()) paintToast(painter);

@@ -124,6 +124,7 @@ void CaptureOverlay::leaveOcrMode()
   m_ocrHoverLine = -1;
   m_ocrPanel->hide();
   m_ocrPanel->setLines({});
+  updateToolGuideBubble();
   refreshCursor(m_lastPointer);
   update();
 }

@@ -10,11 +10,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 
 namespace dravik::ui {
 
 namespace {
-
 
 struct ActionRow {
   LongCaptureToolbar::Action action;
@@ -188,6 +189,31 @@ void LongCaptureToolbar::paintEvent(QPaintEvent*)
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   paintPanelFrame(&painter, QRectF(rect()), m_theme);
+}
+
+void LongCaptureToolbar::resizeEvent(QResizeEvent* event)
+{
+  QFrame::resizeEvent(event);
+  applyShape();
+}
+
+void LongCaptureToolbar::showEvent(QShowEvent* event)
+{
+  applyShape();
+  QFrame::showEvent(event);
+}
+
+// Without a compositing manager the see-through corners of the rounded panel show black: the
+// window then takes the panel's shape.
+void LongCaptureToolbar::applyShape()
+{
+  if (windowsAreComposited(this)) {
+    clearMask();
+    return;
+  }
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(rect()), 12, 12);
+  setMask(QRegion(shape.toFillPolygon().toPolygon()));
 }
 
 }  // namespace dravik::ui

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolbars/bardragtracker.h"
 #include "annotation/tooltype.h"
+#include "toolbars/bardragtracker.h"
 #include "ui/kit/theme.h"
 
 #include <QFrame>
@@ -44,8 +44,11 @@ class LongCaptureToolbar : public QFrame {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void applyShape();
   struct Entry {
     Action action = Save;
     ToolType glyph = ToolNone;

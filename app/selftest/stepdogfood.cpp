@@ -381,34 +381,37 @@ int runStepDogfood(const FlowContext& ctx)
             .arg(num(step.click.x()), num(step.click.y())));
   }
   // Clicks on named buttons of the program's own framed windows are titled after the button,
-  // not after the window's border that covers them: the editor's four tool buttons (clicks 2 to
-  // 5) and the settings window's capture page (the last click). The lookup of one click may run
-  // out of its time on a loaded machine and leave that step unnamed; a border that hides the
-  // buttons leaves them all unnamed.
+  // not after the window's border that covers them: the edit home's open button (whose click
+  // closes the home at once), the editor's four tool buttons (clicks 2 to 5), the crop's confirm
+  // button (which ends the crop) and the settings window's capture page (the last click).
   struct Expected {
     qsizetype index;
     QString title;
     QString role;
   };
-  const QList<Expected> expected{{1, QStringLiteral("点击「形状」"), QStringLiteral("CheckBox")},
-                                 {2, QStringLiteral("点击「线条」"), QStringLiteral("CheckBox")},
-                                 {3, QStringLiteral("点击「马赛克」"), QStringLiteral("CheckBox")},
-                                 {4, QStringLiteral("点击「序号」"), QStringLiteral("CheckBox")},
-                                 {doc.steps.size() - 1, QStringLiteral("点击「截图」单选按钮"),
-                                  QStringLiteral("RadioButton")}};
-  int named = 0;
+  const QList<Expected> expected{
+      {0, QStringLiteral("点击「从剪贴板打开」按钮"), QStringLiteral("Button")},
+      {1, QStringLiteral("点击「形状」"), QStringLiteral("CheckBox")},
+      {2, QStringLiteral("点击「线条」"), QStringLiteral("CheckBox")},
+      {3, QStringLiteral("点击「马赛克」"), QStringLiteral("CheckBox")},
+      {4, QStringLiteral("点击「序号」"), QStringLiteral("CheckBox")},
+      {8, QStringLiteral("点击「确认」按钮"), QStringLiteral("Button")},
+      {doc.steps.size() - 1, QStringLiteral("点击「截图」单选按钮"),
+       QStringLiteral("RadioButton")}};
+  bool titlesRight = true;
   for (const Expected& e : expected) {
-    if (e.index < 0 || e.index >= doc.steps.size()) continue;
-    const steps::StepItem& step = doc.steps.at(e.index);
-    const bool right = step.title == e.title && step.role == e.role;
-    named += right ? 1 : 0;
+    const bool right = e.index >= 0 && e.index < doc.steps.size() &&
+                       doc.steps.at(e.index).title == e.title &&
+                       doc.steps.at(e.index).role == e.role;
+    titlesRight = titlesRight && right;
+    const steps::StepItem none;
+    const steps::StepItem& step =
+        e.index >= 0 && e.index < doc.steps.size() ? doc.steps.at(e.index) : none;
     run.log(QStringLiteral("%1 #%2 记录的标题 \"%3\"（role=%4），应为 \"%5\"（role=%6）")
-                .arg(right ? QStringLiteral("OK  ") : QStringLiteral("NOTE"))
+                .arg(right ? QStringLiteral("OK  ") : QStringLiteral("FAIL"))
                 .arg(e.index + 1)
                 .arg(step.title, step.role, e.title, e.role));
   }
-  const bool titlesRight = named > 0;
-  if (!titlesRight) run.log(QStringLiteral("FAIL 框架窗口里按钮上的点击都没有记下按钮的名字"));
   if (!ctx.stepTexts.isEmpty()) applyTexts(run, guide, ctx.stepTexts);
 
   guide->setOpenAfterExport(false);

@@ -4,6 +4,7 @@
 #include "platform/linux/linuxelementdetector.h"
 
 #include "platform/linux/atspinode.h"
+#include "platform/linux/ownelements.h"
 #include "platform/linux/screenmap.h"
 #include "platform/linux/xcbsupport.h"
 #include "platform/screenutils.h"
@@ -18,6 +19,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace dravik::platform {
 
@@ -100,8 +102,7 @@ QList<WindowInfo> listWindows(x11::XcbConnection* conn, bool withOwn)
   };
   auto property = [c](xcb_window_t w, xcb_atom_t atom, xcb_atom_t type, quint32 longs) {
     const xcb_atom_t asked = atom == XCB_ATOM_NONE ? xcb_atom_t(XCB_ATOM_WM_NAME) : atom;
-    return xcb_get_property(c, 0, w, asked, type, 0,
-                            longs);
+    return xcb_get_property(c, 0, w, asked, type, 0, longs);
   };
   auto value = [c](xcb_get_property_cookie_t cookie, xcb_atom_t atom) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
@@ -116,8 +117,7 @@ QList<WindowInfo> listWindows(x11::XcbConnection* conn, bool withOwn)
   pending.reserve(order.size());
   for (int i = order.size() - 1; i >= 0; --i) {
     const xcb_window_t w = order.at(i);
-    pending.append({w, xcb_get_window_attributes(c, w),
-                    property(w, pidAtom, XCB_ATOM_CARDINAL, 1),
+    pending.append({w, xcb_get_window_attributes(c, w), property(w, pidAtom, XCB_ATOM_CARDINAL, 1),
                     property(w, stateAtom, XCB_ATOM_ATOM, 64),
                     property(w, typeAtom, XCB_ATOM_ATOM, 64),
                     property(w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 9),
@@ -125,8 +125,8 @@ QList<WindowInfo> listWindows(x11::XcbConnection* conn, bool withOwn)
                     property(w, extentsAtom, XCB_ATOM_CARDINAL, 4),
                     property(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 1024),
                     property(w, nameAtom, utf8Atom, 1024),
-                    property(w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 1024),
-                    xcb_get_geometry(c, w), xcb_translate_coordinates(c, w, root, 0, 0)});
+                    property(w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 1024), xcb_get_geometry(c, w),
+                    xcb_translate_coordinates(c, w, root, 0, 0)});
   }
 
   QList<WindowInfo> result;
@@ -256,6 +256,11 @@ std::unique_ptr<AtspiNode> atspiWindowAt(qint64 pid, const QPoint& physical, con
 
 }  // namespace
 
+LinuxElementDetector::LinuxElementDetector()
+{
+  ownelements::startNotingPresses();
+}
+
 QList<WindowInfo> LinuxElementDetector::windows()
 {
   if (onGuiThread()) ScreenMap::refresh();
@@ -325,6 +330,13 @@ ElementDescription LinuxElementDetector::describeAt(const QPointF& point, qint64
   if (picked.id == 0) return description;
   Q_UNUSED(pid);
   const QPoint physical = logicalToPhysical(point);
+  if (picked.pid == getpid()) {
+    // Asked right after a press: the element as it was when the press arrived, if Qt has
+    // delivered it by now or does so shortly.
+    if (std::optional<ElementDescription> noted = ownelements::notedPressAt(physical, 300))
+      return *noted;
+    if (onGuiThread()) return ownelements::describeNow(physical);
+  }
   const QRect client = clientRectOf(xcb_window_t(picked.id));
   std::lock_guard<std::mutex> lock(AtspiNode::lock());
   if (!AtspiNode::initialise()) return description;

@@ -10,6 +10,7 @@ namespace dravik::platform {
 // only when they expose their tree, which Qt and GTK programs do while the bus is enabled.
 class LinuxElementDetector : public IElementDetector {
  public:
+  LinuxElementDetector();
   QList<WindowInfo> windows() override;
   QList<WindowInfo> allWindows() override;
   bool isAvailable() override;

@@ -2361,6 +2361,10 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Zwischenablage nicht beschreibbar – bitte erneut versuchen</translation>
     </message>
+    <message>
+        <source>现在滚动页面，滚完按 Enter</source>
+        <translation>Jetzt die Seite scrollen, danach Enter drücken</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>

@@ -2361,6 +2361,10 @@ Quit Dravik, then install it with your system’s package tool.</translation>
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Couldn’t write to the clipboard. Please try again</translation>
     </message>
+    <message>
+        <source>现在滚动页面，滚完按 Enter</source>
+        <translation>Scroll the page now, then press Enter</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>

@@ -2361,6 +2361,10 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
         <source>无法写入剪贴板，请再试一次</source>
         <translation>No se pudo escribir en el portapapeles. Inténtalo de nuevo</translation>
     </message>
+    <message>
+        <source>现在滚动页面，滚完按 Enter</source>
+        <translation>Desplaza la página ahora y luego pulsa Intro</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>

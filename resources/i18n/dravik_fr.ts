@@ -2361,6 +2361,10 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Impossible d’écrire dans le presse-papiers. Réessayez</translation>
     </message>
+    <message>
+        <source>现在滚动页面，滚完按 Enter</source>
+        <translation>Faites défiler la page, puis appuyez sur Entrée</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>

@@ -2361,6 +2361,10 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Impossibile scrivere negli appunti. Riprova</translation>
     </message>
+    <message>
+        <source>现在滚动页面，滚完按 Enter</source>
+        <translation>Scorri la pagina ora, poi premi Invio</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>

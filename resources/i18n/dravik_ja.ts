@@ -2352,6 +2352,10 @@ Dravik を終了してから、システムのパッケージツールでイン�
         <source>无法写入剪贴板，请再试一次</source>
         <translation>クリップボードに書き込めませんでした。もう一度お試しください</translation>
     </message>
+    <message>
+        <source>现在滚动页面，滚完按 Enter</source>
+        <translation>ページをスクロールしてください。終わったら Enter</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>

@@ -2352,6 +2352,10 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
         <source>无法写入剪贴板，请再试一次</source>
         <translation>클립보드에 쓸 수 없습니다. 다시 시도하세요</translation>
     </message>
+    <message>
+        <source>现在滚动页面，滚完按 Enter</source>
+        <translation>지금 페이지를 스크롤하고 끝나면 Enter를 누르세요</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>

@@ -2361,6 +2361,10 @@ Saia do Dravik e instale-a com o gerenciador de pacotes do seu sistema.</transla
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Não foi possível gravar na área de transferência. Tente de novo</translation>
     </message>
+    <message>
+        <source>现在滚动页面，滚完按 Enter</source>
+        <translation>Role a página agora e depois pressione Enter</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>

@@ -2370,6 +2370,10 @@
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Не удалось записать в буфер обмена. Попробуйте ещё раз</translation>
     </message>
+    <message>
+        <source>现在滚动页面，滚完按 Enter</source>
+        <translation>Прокрутите страницу, затем нажмите Enter</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>

@@ -2352,6 +2352,10 @@
         <source>无法写入剪贴板，请再试一次</source>
         <translation>無法寫入剪貼簿，請再試一次</translation>
     </message>
+    <message>
+        <source>现在滚动页面，滚完按 Enter</source>
+        <translation>現在捲動頁面，捲完按 Enter</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>

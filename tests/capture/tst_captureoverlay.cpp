@@ -110,6 +110,30 @@ class ClipboardKeeper {
   QMetaObject::Connection m_connection;
 };
 
+// The synthetic desktop with a 480-row view of a 2000-row page at `at`, scrolled by a number
+// of rows: the screens a scrolling capture sees.
+class ScrolledScreens {
+ public:
+  explicit ScrolledScreens(QPoint at) : m_at(at)
+  {
+    testing::PageOptions page;
+    page.height = 2000;
+    m_page = testing::makePage(page);
+  }
+  QImage screen(int scrollY, int index) const
+  {
+    QImage screen = syntheticScreen();
+    QPainter p(&screen);
+    p.drawImage(m_at, testing::makeFrame(m_page, testing::FrameLayout(), scrollY, index));
+    return screen;
+  }
+  const QImage& page() const { return m_page; }
+
+ private:
+  QPoint m_at;
+  QImage m_page;
+};
+
 void saveShot(QWidget* w, const QString& name)
 {
   const QString dir = qEnvironmentVariable("DRAVIK_OVERLAY_SHOTS");
@@ -934,6 +958,85 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(box.bottom(), 650.0 - 20);
   }
 
+  // Right after a selection the pointer rests on its corner, beside the tool bar: the
+  // magnifier goes to another side of the pointer rather than over the buttons.
+  void magnifierStaysOffTheBars_data()
+  {
+    QTest::addColumn<QRectF>("selection");
+    QTest::newRow("near the right edge") << QRectF(500, 100, 480, 300);
+    QTest::newRow("in the middle") << QRectF(200, 150, 400, 250);
+    QTest::newRow("bars above, near the bottom right") << QRectF(560, 330, 420, 360);
+  }
+  void magnifierStaysOffTheBars()
+  {
+    QFETCH(QRectF, selection);
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(selection);
+    QVERIFY(o->toolbar()->isVisible());
+    const QPoint corner = selection.bottomRight().toPoint() - QPoint(1, 1);
+    QTest::mouseMove(o.get(), corner);
+    saveShot(o.get(), QStringLiteral("magnifier-bars-") + QTest::currentDataTag());
+    QVERIFY(o->magnifierVisible());
+    const QRectF box = o->magnifierRect();
+    QVERIFY(!box.intersects(QRectF(o->toolbar()->geometry())));
+    if (o->toolGuide()->isVisible()) QVERIFY(!box.intersects(QRectF(o->toolGuide()->geometry())));
+    QVERIFY(QRectF(o->rect()).contains(box));
+    QVERIFY(!box.contains(QPointF(corner)));
+  }
+
+  // The panel of recognised text lies beside the selection, or over it where no side has
+  // room; the tool bar under the selection stays uncovered either way.
+  void recognisedTextPanelLeavesTheBarsFree_data()
+  {
+    QTest::addColumn<QRectF>("selection");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("short selection, room on the right") << QRectF(100, 100, 200, 60) << 1;
+    QTest::newRow("short selection near the bottom") << QRectF(100, 560, 200, 40) << 1;
+    QTest::newRow("whole screen, many lines") << QRectF(0, 0, 1000, 700) << 30;
+    QTest::newRow("wide and short") << QRectF(20, 300, 960, 120) << 3;
+  }
+  void recognisedTextPanelLeavesTheBarsFree()
+  {
+    QFETCH(QRectF, selection);
+    QFETCH(int, lines);
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(selection);
+    ui::OcrAnswer answer;
+    answer.ok = true;
+    for (int i = 0; i < lines; ++i)
+      answer.lines.append({QRect(4, 4 + (i % 4) * 8, 60, 6), QStringLiteral("Line %1").arg(i)});
+    o->applyOcrResult(o->selection(), 1.0, answer);
+    QVERIFY(o->ocrMode());
+    QVERIFY(o->ocrPanel()->isVisible());
+    QVERIFY(o->toolbar()->isVisible());
+    saveShot(o.get(), QStringLiteral("ocr-bars-") + QTest::currentDataTag());
+    QVERIFY(!o->ocrPanel()->geometry().intersects(o->toolbar()->geometry()));
+    QVERIFY(o->rect().contains(o->ocrPanel()->geometry()));
+    QVERIFY(o->ocrPanel()->height() >= 200);
+  }
+
+  // The first-use bubble about collapsed tools waits while recognised text is read: it would
+  // lie over the panel of text.
+  void toolGuideWaitsWhileTextIsRecognised()
+  {
+    auto o = make();
+    QVERIFY(o);
+    o->selectRegion(QRectF(300, 200, 300, 200));
+    if (!o->toolbar()->hasHiddenItems()) QSKIP("the default layout collapses no tools");
+    QVERIFY(o->toolGuide()->isVisible());
+    ui::OcrAnswer answer;
+    answer.ok = true;
+    answer.lines = {{QRect(18, 22, 140, 24), QStringLiteral("Hello overlay")}};
+    o->applyOcrResult(o->selection(), 1.0, answer);
+    QVERIFY(o->ocrPanel()->isVisible());
+    QVERIFY(!o->toolGuide()->isVisible());
+    QTest::keyClick(o.get(), Qt::Key_Escape);
+    QVERIFY(!o->ocrMode());
+    QVERIFY(o->toolGuide()->isVisible());
+  }
+
   void recognisedTextIsSelectedAndCopied()
   {
     auto o = make();
@@ -988,9 +1091,8 @@ class TstCaptureOverlay : public QObject {
     QVERIFY(o->toast().startsWith(QStringLiteral("已复制")));
     saveShot(o.get(), QStringLiteral("ocr-copied-") + QTest::currentDataTag());
     const QRectF toast = o->toastRect();
-    QVERIFY2(!toast.intersects(o->ocrPanel()->geometry()), qPrintable(QStringLiteral("%1,%2")
-                                                                         .arg(toast.x())
-                                                                         .arg(toast.y())));
+    QVERIFY2(!toast.intersects(o->ocrPanel()->geometry()),
+             qPrintable(QStringLiteral("%1,%2").arg(toast.x()).arg(toast.y())));
     QVERIFY(QRectF(o->rect()).contains(toast));
   }
 
@@ -1233,16 +1335,9 @@ class TstCaptureOverlay : public QObject {
   void scrollingCaptureOutputsTheStitchedPage()
   {
     // A screen showing 480 rows of a tall page at (100, 100); the user scrolls by 200 rows.
-    testing::PageOptions page;
-    page.height = 2000;
-    const QImage tall = testing::makePage(page);
-    testing::FrameLayout layout;
-    auto screenAt = [&](int scrollY, int index) {
-      QImage screen = syntheticScreen();
-      QPainter p(&screen);
-      p.drawImage(QPoint(100, 100), testing::makeFrame(tall, layout, scrollY, index));
-      return screen;
-    };
+    const ScrolledScreens screens(QPoint(100, 100));
+    const QImage& tall = screens.page();
+    auto screenAt = [&](int scrollY, int index) { return screens.screen(scrollY, index); };
     platform::CapturedDisplay d = display();
     d.image = screenAt(0, 0);
     CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
@@ -1347,6 +1442,67 @@ class TstCaptureOverlay : public QObject {
       QVERIFY(preview.panel.adjusted(-1, -1, 1, 1).contains(preview.image));
     }
     o->finishLongCapture(false);
+  }
+
+  // Without a compositing manager a translucent window shows black: the veil then keeps to
+  // the frame, the preview and the hint, and the rest of the desktop stays visible. Either
+  // way a hint says to scroll until the page moves.
+  void scrollingCaptureHintAndVeil_data()
+  {
+    QTest::addColumn<bool>("composited");
+    QTest::newRow("compositing manager") << true;
+    QTest::newRow("no compositing manager") << false;
+  }
+  void scrollingCaptureHintAndVeil()
+  {
+    QFETCH(bool, composited);
+    const ScrolledScreens screens(QPoint(100, 140));
+    auto screenAt = [&](int scrollY, int index) { return screens.screen(scrollY, index); };
+    platform::CapturedDisplay d = display();
+    d.image = screenAt(0, 0);
+    CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
+    o.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&o));
+    o.setDesktopComposited(composited);
+    const QRect region(100, 140, 640, 480);
+    o.selectRegion(QRectF(region));
+    QVERIFY(o.startLongCapture());
+    QWidget* veil = o.longCaptureVeil();
+    QVERIFY(veil && veil->isVisible());
+    const QRectF hint = o.longCaptureHintRect();
+    QVERIFY(!hint.isEmpty());
+    QVERIFY(!hint.intersects(QRectF(region)));
+    QVERIFY(QRectF(o.rect()).contains(hint));
+    QVERIFY(!hint.intersects(QRectF(o.longCaptureBarGeometry())));
+    QVERIFY(o.fontMetrics().horizontalAdvance(o.longCaptureHintText()) <= hint.width());
+    const QRegion mask = veil->mask();
+    QVERIFY(mask.contains(hint.center().toPoint()));
+    QVERIFY(!mask.contains(QPoint(300, 300)));
+    QVERIFY(mask.contains(QPoint(region.left() - 3, 300)));  // the frame round the region
+    const ui::StitchPreviewRect preview = o.stitchPreviewRect();
+    QVERIFY(mask.contains(preview.panel.center().toPoint()));
+    // The desktop away from what the veil draws is dimmed only where windows can blend.
+    QCOMPARE(mask.contains(QPoint(30, 660)), composited);
+    saveShot(veil, QStringLiteral("long-capture-hint-") + QTest::currentDataTag());
+    // Scrolled far enough for the preview to grow taller than its panel's proportions.
+    for (int i = 1; i <= 15; ++i) {
+      platform::CapturedDisplay frame = d;
+      frame.image = screenAt(100 * i, i);
+      o.addLongCaptureFrame(frame);
+    }
+    QTRY_VERIFY(o.longCaptureHintRect().isEmpty());
+    QTRY_VERIFY(!veil->mask().contains(hint.center().toPoint()) || composited);
+    {
+      // The preview, narrower now than its panel, sits on a plain card: no strip of the
+      // screen as it was before the page scrolled.
+      QTRY_VERIFY(o.stitchPreviewRect().image.width() + 4 < o.stitchPreviewRect().panel.width());
+      const ui::StitchPreviewRect grown = o.stitchPreviewRect();
+      const QImage shot = veil->grab().toImage();
+      const QPoint beside(int(grown.panel.left()) + 1, int(grown.panel.center().y()));
+      QCOMPARE(shot.pixelColor(beside).rgb(), QColor(38, 38, 42).rgb());
+      saveShot(veil, QStringLiteral("long-capture-scrolled-") + QTest::currentDataTag());
+    }
+    o.finishLongCapture(false);
   }
 
   void longCaptureWithoutScrollingOutputsItsOneFrame()

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <future>
@@ -132,13 +133,18 @@ class TestStepRecorderX11 : public QObject {
   void clickOnOwnNamedButton_data()
   {
     QTest::addColumn<bool>("framed");
-    QTest::newRow("plain window") << false;
-    QTest::newRow("framed window") << true;
+    QTest::addColumn<bool>("busyThenGone");
+    QTest::newRow("plain window") << false << false;
+    QTest::newRow("framed window") << true << false;
+    // The click starts long work on the GUI thread and closes the window: the step still names
+    // what was clicked.
+    QTest::newRow("busy, then closed") << false << true;
   }
 
   void clickOnOwnNamedButton()
   {
     QFETCH(bool, framed);
+    QFETCH(bool, busyThenGone);
     DRAVIK_REQUIRE_X11();
     std::unique_ptr<platform::IElementDetector> detector = platform::createElementDetector();
     if (!detector || !detector->isAvailable())
@@ -149,6 +155,12 @@ class TestStepRecorderX11 : public QObject {
     button->setObjectName(QStringLiteral("exportPdf"));
     button->setGeometry(40, 40, 200, 60);
     window.setGeometry(500, 300, 300, 160);
+    if (busyThenGone) {
+      QObject::connect(button, &QPushButton::clicked, &window, [&window] {
+        QThread::msleep(1500);
+        window.hide();
+      });
+    }
     if (framed) {
       window.setWindowFlag(Qt::FramelessWindowHint);
       ui::WindowChrome::install(&window, ui::lightTheme(), 40);
