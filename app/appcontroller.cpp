@@ -2,8 +2,8 @@
 
 #include "annotation/wheelsteps.h"
 #include "app/hotkeyplan.h"
-#include "capture/captureoverlay.h"
-#include "capture/elementprobe.h"
+#include "capture/overlay/captureoverlay.h"
+#include "capture/overlay/elementprobe.h"
 #include "core/appversion.h"
 #include "core/imageload.h"
 #include "core/settingsstore.h"

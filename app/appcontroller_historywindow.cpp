@@ -3,7 +3,7 @@
 
 #include "app/appcontroller.h"
 
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "cloud/icloudservice.h"
 #include "core/filenamecontext.h"
 #include "core/settingsstore.h"

@@ -3,7 +3,7 @@
 
 #include "app/appcontroller.h"
 
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "cloud/busycard.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"

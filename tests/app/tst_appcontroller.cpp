@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "app/appcontroller.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "core/settingsstore.h"
 #include "editor/editwindow.h"
 #include "history/capturehistory.h"
