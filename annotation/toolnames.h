@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annotation/defaultpalette.h"
+#include "core/defaultpalette.h"
 #include "annotation/tooltype.h"
 
 #include <QString>

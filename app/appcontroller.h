@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/appservices.h"
-#include "capture/overlayresult.h"
+#include "capture/overlay/overlayresult.h"
 #include "core/captureresult.h"
 #include "core/filenamecontext.h"
 #include "core/recordprefs.h"

@@ -1,8 +1,8 @@
 #include "app/appcontroller.h"
 #include "editor/editwindow.h"
 
-#include "capture/captureoverlay.h"
-#include "capture/elementprobe.h"
+#include "capture/overlay/captureoverlay.h"
+#include "capture/overlay/elementprobe.h"
 #include "core/settingsstore.h"
 #include "pin/pinmanager.h"
 #include "platform/ielementdetector.h"

@@ -1,7 +1,7 @@
 #include "app/appcontroller.h"
 
-#include "capture/captureoverlay.h"
-#include "capture/overlayresult.h"
+#include "capture/overlay/captureoverlay.h"
+#include "capture/overlay/overlayresult.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
 #include "history/historyrecord.h"

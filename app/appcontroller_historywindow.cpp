@@ -3,12 +3,12 @@
 
 #include "app/appcontroller.h"
 
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "cloud/icloudservice.h"
 #include "core/filenamecontext.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
-#include "history/historywindow.h"
+#include "history/window/historywindow.h"
 #include "ocr/ocrengine.h"
 #include "ocr/ocrservice.h"
 #include "pin/pinmanager.h"

@@ -3,7 +3,7 @@
 
 #include "app/appcontroller.h"
 
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "cloud/busycard.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
@@ -18,7 +18,7 @@
 #include "record/progresscard.h"
 #include "record/recordcontroller.h"
 #include "record/recordingrecovery.h"
-#include "record/unfinishedfiles.h"
+#include "record/base/unfinishedfiles.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "core/filenaming.h"
 #include "core/saveservice.h"
 #include "core/settingsstore.h"
-#include "history/historyfiles.h"
+#include "history/window/historyfiles.h"
 #include "history/historyrecord.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/clipboard.h"

@@ -8,7 +8,7 @@
 #include "cloud/icloudservice.h"
 #include "core/uploadpreviews.h"
 #include "history/capturehistory.h"
-#include "history/historywindow.h"
+#include "history/window/historywindow.h"
 #include "steps/composestepimage.h"
 #include "steps/exportfiles.h"
 #include "steps/guidestore.h"

@@ -6,7 +6,7 @@
 #include "core/appversion.h"
 #include "core/settingsstore.h"
 #include "editor/edithomewindow.h"
-#include "history/historywindow.h"
+#include "history/window/historywindow.h"
 #include "platform/iwindowcontroller.h"
 #include "settings/settingswindow.h"
 #include "welcome/welcomewindow.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cloud/shareitem.h"
-#include "cloud/shareupdate.h"
+#include "net/shareitem.h"
+#include "net/shareupdate.h"
 #include "cloud/shareupdateresult.h"
-#include "cloud/takedownnotice.h"
+#include "net/takedownnotice.h"
 #include "cloud/uploadresult.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/shareupdate.h"
+#include "net/shareupdate.h"
 #include "ui/kit/theme.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "core/settingsconfig.h"
 
-#include "annotation/defaultpalette.h"
+#include "core/defaultpalette.h"
 #include "core/constants.h"
 #include "core/corelog.h"
 #include "core/languageinfo.h"

@@ -8,7 +8,7 @@
 #include "ocr/ocrservice.h"
 #include "ui/kit/outlinedtextedit.h"
 #include "ui/kit/painthelpers.h"
-#include "video/canvasbackdrop.h"
+#include "imaging/compose/canvasbackdrop.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

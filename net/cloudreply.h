@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/shareitem.h"
-#include "cloud/takedownnotice.h"
+#include "net/shareitem.h"
+#include "net/takedownnotice.h"
 
 #include <QList>
 #include <QString>

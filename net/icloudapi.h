@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/shareupdate.h"
+#include "net/shareupdate.h"
 #include "net/cloudreply.h"
 
 #include <QByteArray>

@@ -2,8 +2,8 @@
 
 #include "platform/factories.h"
 #include "platform/ivideoreader.h"
-#include "record/gifencoder.h"
-#include "record/unfinishedfiles.h"
+#include "record/base/gifencoder.h"
+#include "record/base/unfinishedfiles.h"
 
 #include <QCoreApplication>
 #include <QFile>

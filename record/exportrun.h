@@ -5,7 +5,7 @@
 // editor window starts it once the target file is chosen, shows progress on its busy card and
 // cancels it with Esc or by closing. Destroying the run cancels it; a late result is dropped.
 
-#include "video/model/videoexportoptions.h"
+#include "videomodel/videoexportoptions.h"
 
 #include <QObject>
 

@@ -5,14 +5,14 @@
 #include "platform/ivideoreader.h"
 #include "platform/ivideowriter.h"
 #include "platform/videotranscode.h"
-#include "record/gifencoder.h"
-#include "record/unfinishedfiles.h"
-#include "video/model/audioplan.h"
-#include "video/model/framelayout.h"
-#include "video/model/keptsegments.h"
-#include "video/model/lanes.h"
-#include "video/model/renderframe.h"
-#include "video/model/zoompath.h"
+#include "record/base/gifencoder.h"
+#include "record/base/unfinishedfiles.h"
+#include "videomodel/audioplan.h"
+#include "videomodel/framelayout.h"
+#include "videomodel/keptsegments.h"
+#include "videomodel/lanes.h"
+#include "videomodel/renderframe.h"
+#include "videomodel/zoompath.h"
 
 #include <QFile>
 #include <QFileInfo>

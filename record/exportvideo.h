@@ -5,7 +5,7 @@
 // burned in, a high-quality MP4 is the source's own stream copied without re-encoding.
 
 #include "record/exportgif.h"
-#include "video/model/videoexportoptions.h"
+#include "videomodel/videoexportoptions.h"
 
 #include <QList>
 

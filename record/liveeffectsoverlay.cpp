@@ -1,6 +1,6 @@
 #include "record/liveeffectsoverlay.h"
 
-#include "record/keynames.h"
+#include "record/base/keynames.h"
 #include "ui/kit/painthelpers.h"
 
 #include <QFontMetricsF>

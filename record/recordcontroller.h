@@ -7,7 +7,7 @@
 #include "platform/icamerarecorder.h"
 #include "platform/iinputmonitor.h"
 #include "platform/iscreenrecorder.h"
-#include "record/inputtracks.h"
+#include "record/base/inputtracks.h"
 #include "record/recordrequest.h"
 
 #include <QElapsedTimer>

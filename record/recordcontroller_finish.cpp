@@ -7,7 +7,7 @@
 #include "core/settingsstore.h"
 #include "platform/iwindowcontroller.h"
 #include "platform/videotranscode.h"
-#include "record/dravikpackage.h"
+#include "record/base/dravikpackage.h"
 #include "record/exportgif.h"
 #include "record/progresscard.h"
 #include "record/recordingrecovery.h"

@@ -3,8 +3,8 @@
 #include "platform/factories.h"
 #include "platform/ivideoreader.h"
 #include "platform/videotranscode.h"
-#include "record/dravikpackage.h"
-#include "record/inputtracks.h"
+#include "record/base/dravikpackage.h"
+#include "record/base/inputtracks.h"
 #include "record/recordlog.h"
 
 #include <QDateTime>

@@ -36,6 +36,8 @@ if [ -n "$only_media" ]; then
   ' _ "$build" "^(${names%|})$"
 fi
 "$root/scripts/build.sh"
+# Includes must point down the library links; a fault here needs no test run to show.
+python3 "$root/scripts/check-layers.py" --build "$build"
 
 # Tests on a real X server drive input, audio and timing; they run after the others, each on a
 # display of its own, two at a time, so that the machine stays responsive for them.

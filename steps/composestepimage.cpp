@@ -1,7 +1,7 @@
 #include "steps/composestepimage.h"
 
 #include "annotation/annotationeditor.h"
-#include "imaging/compositor.h"
+#include "imaging/compose/compositor.h"
 #include "imaging/editdocument.h"
 #include "steps/guidestore.h"
 #include "steps/stepnumber.h"

@@ -1,7 +1,7 @@
 #include "steps/exportfiles.h"
 
 #include "steps/stepdocexporter.h"
-#include "steps/zip/zipwriter.h"
+#include "zip/zipwriter.h"
 
 #include <QDir>
 #include <QFile>

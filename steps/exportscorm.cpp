@@ -1,6 +1,6 @@
 #include "steps/exportfiles.h"
 #include "steps/stepdocexporter.h"
-#include "steps/zip/zipwriter.h"
+#include "zip/zipwriter.h"
 
 #include <QUuid>
 

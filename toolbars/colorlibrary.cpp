@@ -1,6 +1,6 @@
 #include "toolbars/colorlibrary.h"
 
-#include "annotation/defaultpalette.h"
+#include "core/defaultpalette.h"
 
 #include <QRegularExpression>
 

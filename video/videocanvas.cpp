@@ -2,10 +2,10 @@
 
 #include "imaging/backgroundjson.h"
 #include "ui/kit/painthelpers.h"
-#include "video/canvasbackdrop.h"
-#include "video/model/framelayout.h"
-#include "video/model/lanes.h"
-#include "video/model/renderframe.h"
+#include "imaging/compose/canvasbackdrop.h"
+#include "videomodel/framelayout.h"
+#include "videomodel/lanes.h"
+#include "videomodel/renderframe.h"
 
 #include <QDataStream>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/kit/theme.h"
-#include "video/model/renderassets.h"
-#include "video/model/videoproject.h"
+#include "videomodel/renderassets.h"
+#include "videomodel/videoproject.h"
 
 #include <QImage>
 #include <QPointF>

@@ -16,13 +16,13 @@
 #include "ui/kit/studiocard.h"
 #include "ui/kit/toggleswitch.h"
 #include "ui/kit/windowchrome.h"
-#include "video/model/framesource.h"
+#include "videomodel/framesource.h"
 #include "video/videocanvas.h"
 #include "video/videotimeline.h"
 
 #include "cloud/busycard.h"
-#include "video/model/autozoom.h"
-#include "video/model/effectdefaults.h"
+#include "videomodel/autozoom.h"
+#include "videomodel/effectdefaults.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -2,12 +2,12 @@
 
 #include "core/settingsconfig.h"
 #include "platform/videoinfo.h"
-#include "record/inputtracks.h"
-#include "record/segments.h"
+#include "record/base/inputtracks.h"
+#include "record/base/segments.h"
 #include "ui/kit/theme.h"
-#include "video/model/renderassets.h"
-#include "video/model/videoexportoptions.h"
-#include "video/model/videoproject.h"
+#include "videomodel/renderassets.h"
+#include "videomodel/videoexportoptions.h"
+#include "videomodel/videoproject.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -58,7 +58,7 @@ QString positionName(double fx, double fy);
 
 // The window in which one screen recording is edited: kept segments, smart zoom, cursor, key,
 // camera and sound settings, a background and an aspect, previewed on the canvas and exported.
-// The edit itself lives in the project (video/model); the window keeps the working list of kept
+// The edit itself lives in the project (videomodel/); the window keeps the working list of kept
 // segments, the undo history and the per-recording state file, and wires the widgets to them.
 class VideoEditWindow : public QWidget {
   Q_OBJECT

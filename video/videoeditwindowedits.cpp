@@ -3,12 +3,12 @@
 #include "video/videoeditwindow.h"
 
 #include "platform/iaudioplayer.h"
-#include "video/model/audioplan.h"
-#include "video/model/autozoom.h"
-#include "video/model/framesource.h"
-#include "video/model/keptsegments.h"
-#include "video/model/lanes.h"
-#include "video/model/zoompath.h"
+#include "videomodel/audioplan.h"
+#include "videomodel/autozoom.h"
+#include "videomodel/framesource.h"
+#include "videomodel/keptsegments.h"
+#include "videomodel/lanes.h"
+#include "videomodel/zoompath.h"
 #include "video/videocanvas.h"
 #include "video/videotimeline.h"
 

@@ -11,8 +11,8 @@
 #include "ui/kit/groupcard.h"
 #include "ui/kit/menupanel.h"
 #include "ui/kit/sidepanel.h"
-#include "video/model/audioplan.h"
-#include "video/model/framelayout.h"
+#include "videomodel/audioplan.h"
+#include "videomodel/framelayout.h"
 
 #include <QButtonGroup>
 #include <QDateTime>

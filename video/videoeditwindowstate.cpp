@@ -5,16 +5,16 @@
 #include "core/filenaming.h"
 #include "platform/factories.h"
 #include "platform/iaudioplayer.h"
-#include "record/dravikpackage.h"
-#include "record/packagesave.h"
-#include "record/trackreadreport.h"
+#include "record/base/dravikpackage.h"
+#include "record/base/packagesave.h"
+#include "record/base/trackreadreport.h"
 #include "ui/dialogs/dialogs.h"
-#include "video/model/effectdefaults.h"
-#include "video/model/framesource.h"
-#include "video/model/lanes.h"
-#include "video/model/projectjson.h"
 #include "video/videocanvas.h"
 #include "video/videotimeline.h"
+#include "videomodel/effectdefaults.h"
+#include "videomodel/framesource.h"
+#include "videomodel/lanes.h"
+#include "videomodel/projectjson.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

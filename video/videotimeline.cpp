@@ -1,7 +1,7 @@
 #include "video/videotimeline.h"
 
 #include "annotation/wheelsteps.h"
-#include "video/model/keptsegments.h"
+#include "videomodel/keptsegments.h"
 
 #include <QMouseEvent>
 #include <QNativeGestureEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "record/segments.h"
+#include "record/base/segments.h"
 #include "ui/kit/theme.h"
-#include "video/model/videoproject.h"
+#include "videomodel/videoproject.h"
 
 #include <QColor>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "app/probes/probeconsole.h"
 #include "app/probes/probeentries.h"
 #include "app/probes/probesupport.h"
-#include "capture/regiondetector.h"
+#include "capture/overlay/regiondetector.h"
 
 #include <QPainter>
 #include <QTextStream>

@@ -3,7 +3,7 @@
 
 #include "annotation/annotationeditor.h"
 #include "annotation/tooltype.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "core/videowriteroptions.h"
 #include "platform/factories.h"
 #include "platform/ivideowriter.h"

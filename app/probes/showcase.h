@@ -6,7 +6,7 @@
 
 #include "core/captureddisplay.h"
 #include "core/settingsconfig.h"
-#include "record/inputtracks.h"
+#include "record/base/inputtracks.h"
 
 #include <QEvent>
 #include <QFile>

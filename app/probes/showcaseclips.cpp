@@ -9,7 +9,7 @@
 #include "editor/editwindow.h"
 #include "history/capturehistory.h"
 #include "history/historyrecord.h"
-#include "history/historywindow.h"
+#include "history/window/historywindow.h"
 #include "imaging/colorbackground.h"
 #include "pin/pinwindow.h"
 #include "record/recordpanel.h"

@@ -6,8 +6,8 @@
 #include "core/videowriteroptions.h"
 #include "platform/factories.h"
 #include "platform/ivideowriter.h"
-#include "record/inputtracks.h"
-#include "video/model/videoproject.h"
+#include "record/base/inputtracks.h"
+#include "videomodel/videoproject.h"
 #include "video/videoeditwindow.h"
 
 #include <QDir>

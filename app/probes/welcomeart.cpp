@@ -3,7 +3,7 @@
 #include "app/probes/showcase.h"
 
 #include "annotation/tooltype.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "core/translationmanager.h"
 #include "editor/editwindow.h"
 #include "pin/pinwindow.h"

@@ -7,7 +7,7 @@
 #include "app/selftest/flowlist.h"
 #include "app/selftest/harness.h"
 #include "app/selftest/qakeys.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "ocr/ocrengine.h"
 #include "platform/testinput.h"
 #include "toolbars/attributebar.h"

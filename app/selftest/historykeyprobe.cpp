@@ -7,7 +7,7 @@
 #include "app/selftest/harness.h"
 #include "app/selftest/qakeys.h"
 #include "app/selftest/qaroutines.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
 #include "platform/testinput.h"

@@ -6,7 +6,7 @@
 #include "app/selftest/qakeys.h"
 #include "app/selftest/qaroutines.h"
 #include "app/selftest/settingsrestoreguard.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "core/settingsstore.h"
 #include "pin/pinmanager.h"
 #include "platform/testinput.h"

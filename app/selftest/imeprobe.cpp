@@ -10,7 +10,7 @@
 #include "app/selftest/harness.h"
 #include "app/selftest/qakeys.h"
 #include "app/selftest/qaroutines.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "platform/testinput.h"
 #include "toolbars/panelbutton.h"
 #include "toolbars/toolbarwidget.h"

@@ -8,7 +8,7 @@
 #include "app/selftest/harness.h"
 #include "app/selftest/qakeys.h"
 #include "app/selftest/qaroutines.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "core/stepdoc.h"
 #include "core/videowriteroptions.h"
 #include "pin/pinmanager.h"

@@ -6,8 +6,8 @@
 #include "app/selftest/flowlist.h"
 #include "app/selftest/harness.h"
 #include "app/selftest/qaroutines.h"
-#include "capture/captureoverlay.h"
-#include "history/historywindow.h"
+#include "capture/overlay/captureoverlay.h"
+#include "history/window/historywindow.h"
 #include "platform/testinput.h"
 
 #include <QAbstractScrollArea>

@@ -10,7 +10,7 @@
 #include "app/selftest/flowlist.h"
 #include "app/selftest/harness.h"
 #include "app/selftest/qaroutines.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "platform/factories.h"
 #include "platform/iscreencapturer.h"
 #include "platform/testinput.h"

@@ -3,7 +3,7 @@
 #include "app/appcontroller.h"
 #include "app/selftest/harness.h"
 #include "app/selftest/qakeys.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "pin/pinmanager.h"
 #include "platform/testinput.h"
 #include "welcome/welcomewindow.h"

@@ -7,7 +7,7 @@
 #include "app/selftest/flowlist.h"
 #include "app/selftest/harness.h"
 #include "app/selftest/qaroutines.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "platform/factories.h"
 #include "platform/ivideoreader.h"
 #include "platform/testinput.h"

@@ -10,7 +10,7 @@
 #include "app/selftest/flowlist.h"
 #include "app/selftest/qakeys.h"
 #include "app/selftest/settingsrestoreguard.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "core/settingsstore.h"
 #include "platform/testinput.h"
 #include "toolbars/attributebar.h"

@@ -5,7 +5,7 @@
 #include "annotation/markerrectshape.h"
 #include "app/appcontroller.h"
 #include "app/selftest/userflows.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "core/settingsstore.h"
 #include "ocr/ocrengine.h"
 #include "ocr/ocrpanel.h"

@@ -7,7 +7,7 @@
 #include "annotation/textshape.h"
 #include "app/appcontroller.h"
 #include "app/selftest/userflows.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "core/settingsstore.h"
 #include "pin/pinmanager.h"
 #include "pin/pinwindow.h"

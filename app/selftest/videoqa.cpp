@@ -11,8 +11,8 @@
 #include "platform/factories.h"
 #include "platform/ivideoreader.h"
 #include "platform/ivideowriter.h"
-#include "record/inputtracks.h"
-#include "record/segments.h"
+#include "record/base/inputtracks.h"
+#include "record/base/segments.h"
 #include "video/videoeditwindow.h"
 
 #include <QCoreApplication>

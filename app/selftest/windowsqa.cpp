@@ -7,7 +7,7 @@
 #include "app/selftest/qakeys.h"
 #include "app/selftest/qaroutines.h"
 #include "app/selftest/settingsrestoreguard.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "core/settingsstore.h"
 #include "platform/testinput.h"
 #include "settings/settingswindow.h"

@@ -5,7 +5,7 @@
 #include "history/capturehistory.h"
 #include "history/historymutex.h"
 #include "history/historyrecord.h"
-#include "history/historywindow.h"
+#include "history/window/historywindow.h"
 #include "pin/pinmanager.h"
 #include "ui/dialogs/dialogcard.h"
 #include "ui/dialogs/dialogs.h"

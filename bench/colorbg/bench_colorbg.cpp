@@ -12,7 +12,7 @@
 
 #include "imaging/colorbackground.h"
 #include "imaging/colorpalette.h"
-#include "imaging/compositor.h"
+#include "imaging/compose/compositor.h"
 #include "imaging/shaderpresets.h"
 #include "imaging/shaderrenderer.h"
 

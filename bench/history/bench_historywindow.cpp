@@ -5,8 +5,8 @@
 //        bench_historywindow --fixture <folder> [count] [video] [gif]  (writes a sample library)
 
 #include "history/capturehistory.h"
-#include "history/historymodel.h"
-#include "history/historywindow.h"
+#include "history/window/historymodel.h"
+#include "history/window/historywindow.h"
 #include "ui/kit/theme.h"
 
 #include <QAbstractItemView>

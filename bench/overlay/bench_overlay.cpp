@@ -1,7 +1,7 @@
 // Times the capture overlay on synthetic screens: from construction to the end of the first
 // paint, then a full repaint and the partial repaint of a hover move. Runs on whatever Qt
 // platform is set (offscreen by default).
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -18,7 +18,7 @@
 #include "platform/linux/linuxscreenrecorder.h"
 #include "record/exportgif.h"
 #include "record/exportvideo.h"
-#include "record/gifencoder.h"
+#include "record/base/gifencoder.h"
 #include "record/recordcontroller.h"
 
 #include <sys/resource.h>

@@ -2,7 +2,7 @@
 // cost of composing the result and the live preview, and the memory a 50-frame capture holds.
 // Runs on one core (the stitcher runs on the GUI thread).
 
-#include "capture/longcapturestitcher.h"
+#include "capture/stitch/longcapturestitcher.h"
 #include "syntheticpage.h"
 
 #include <QElapsedTimer>

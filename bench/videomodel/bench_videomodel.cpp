@@ -8,10 +8,10 @@
 
 #include "bench/videomodel/synthetictracks.h"
 #include "record/exportvideo.h"
-#include "video/model/autozoom.h"
-#include "video/model/framelayout.h"
-#include "video/model/renderframe.h"
-#include "video/model/zoompath.h"
+#include "videomodel/autozoom.h"
+#include "videomodel/framelayout.h"
+#include "videomodel/renderframe.h"
+#include "videomodel/zoompath.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -14,7 +14,7 @@
 #include "core/settingsconfig.h"
 #include "platform/factories.h"
 #include "platform/ivideoreader.h"
-#include "video/model/projectjson.h"
+#include "videomodel/projectjson.h"
 #include "video/videocanvas.h"
 #include "video/videoeditwindow.h"
 #include "video/videotimeline.h"

@@ -3,7 +3,7 @@
 // Input tracks of a 1920x1080 recording for the video benches: the pointer circling the screen
 // every 16 ms with `clicks` clicks spread over it, and a Ctrl+letter chord every 700 ms.
 
-#include "record/inputtracks.h"
+#include "record/base/inputtracks.h"
 
 #include <algorithm>
 #include <cmath>

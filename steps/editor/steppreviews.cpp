@@ -4,7 +4,7 @@
 #include "steps/richtext.h"
 #include "steps/stepdocexporter.h"
 #include "ui/kit/painthelpers.h"
-#include "video/canvasbackdrop.h"
+#include "imaging/compose/canvasbackdrop.h"
 
 #include <QCoreApplication>
 #include <QPainter>

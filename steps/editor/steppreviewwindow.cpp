@@ -8,7 +8,7 @@
 #include "ui/kit/sidepanel.h"
 #include "ui/kit/windowbuttons.h"
 #include "ui/kit/windowchrome.h"
-#include "video/canvasbackdrop.h"
+#include "imaging/compose/canvasbackdrop.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "app/appcontroller.h"
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
 #include "platform/hostclock.h"

@@ -6,7 +6,7 @@
 #include "editor/edithomewindow.h"
 #include "editor/editwindow.h"
 #include "history/capturehistory.h"
-#include "history/historywindow.h"
+#include "history/window/historywindow.h"
 #include "idlecapturer.h"
 #include "ocr/ocrengine.h"
 #include "platform/iglobalhotkey.h"

@@ -4,7 +4,7 @@
 
 #include "imaging/colorbackground.h"
 #include "imaging/colorbgcatalog.h"
-#include "imaging/compositor.h"
+#include "imaging/compose/compositor.h"
 #include "imaging/shaderpresets.h"
 #include "imaging/shaderrenderer.h"
 #include "tests/testkit/testkit.h"

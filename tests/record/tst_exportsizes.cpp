@@ -9,7 +9,7 @@
 #include "platform/ivideoreader.h"
 #include "record/exportgif.h"
 #include "record/exportvideo.h"
-#include "video/model/framelayout.h"
+#include "videomodel/framelayout.h"
 
 #include <QFile>
 #include <QJsonArray>

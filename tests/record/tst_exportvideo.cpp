@@ -7,7 +7,7 @@
 #include "record/exportrun.h"
 #include "record/exportvideo.h"
 #include "testkit/testkit.h"
-#include "video/model/renderframe.h"
+#include "videomodel/renderframe.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -15,7 +15,7 @@
 #include "platform/iinputmonitor.h"
 #include "platform/iscreenrecorder.h"
 #include "record/camerabubble.h"
-#include "record/dravikpackage.h"
+#include "record/base/dravikpackage.h"
 #include "record/recordcontroller.h"
 #include "record/recordtoolbar.h"
 #include "testkit/testkit.h"

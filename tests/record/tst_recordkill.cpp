@@ -18,12 +18,12 @@
 #include "platform/hostclock.h"
 #include "platform/iinputmonitor.h"
 #include "platform/linux/linuxscreenrecorder.h"
-#include "record/dravikpackage.h"
+#include "record/base/dravikpackage.h"
 #include "record/exportvideo.h"
-#include "record/inputtracks.h"
+#include "record/base/inputtracks.h"
 #include "record/recordcontroller.h"
 #include "record/recordingrecovery.h"
-#include "record/unfinishedfiles.h"
+#include "record/base/unfinishedfiles.h"
 #include "testkit/testkit.h"
 
 #include <csignal>

@@ -16,7 +16,7 @@
 #include "core/settingsstore.h"
 #include "platform/factories.h"
 #include "platform/ivideoreader.h"
-#include "record/dravikpackage.h"
+#include "record/base/dravikpackage.h"
 #include "record/liveeffectsoverlay.h"
 #include "record/regionmarker.h"
 #include "record/recordcontroller.h"

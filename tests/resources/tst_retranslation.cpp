@@ -1,13 +1,13 @@
 // A language chosen in the settings reaches the windows already open: a pin's context menu, the
 // capture overlay's bars and panels, and the tool-bar layout dialog show the new language
 // without being reopened, and measured controls make room for the longer texts.
-#include "capture/captureoverlay.h"
+#include "capture/overlay/captureoverlay.h"
 #include "core/settingsstore.h"
 #include "core/translationmanager.h"
 #include "ocr/ocrpanel.h"
 #include "pin/pinwindow.h"
 #include "record/exportgif.h"
-#include "record/gifencoder.h"
+#include "record/base/gifencoder.h"
 #include "record/steprecordbar.h"
 #include "testkit/testkit.h"
 #include "toolbars/attributebar.h"

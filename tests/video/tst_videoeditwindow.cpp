@@ -1,6 +1,6 @@
 #include "video/videoeditwindow.h"
 
-#include "record/dravikpackage.h"
+#include "record/base/dravikpackage.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/railiconbutton.h"

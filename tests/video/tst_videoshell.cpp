@@ -4,7 +4,7 @@
 #include "app/appcontroller.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
-#include "record/dravikpackage.h"
+#include "record/base/dravikpackage.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "video/videoeditwindow.h"

@@ -1,0 +1,830 @@
+#include "capture/stitch/longcapturestitcher.h"
+
+#include "capture/stitch/composestrips.h"
+#include "capture/stitch/stitchlog.h"
+#include "capture/stitch/stitchmatcher.h"
+
+#include <QCoreApplication>
+#include <QRgb>
+#include <QSysInfo>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace dravik {
+
+namespace {
+constexpr int kMinRegionWidth = 8;
+constexpr int kMinRegionHeight = 16;
+// Samples per preview pixel along each axis when shrinking: enough to keep thin text lines
+// from vanishing, cheap enough for a 250 ms preview timer.
+constexpr int kPreviewSamples = 3;
+// A bar that stays put must be at least this tall to be told from chance, and the rows left
+// above it must still be enough for matching.
+constexpr int kMinStaticRows = 8;
+constexpr int kMinMatchRows = 192;
+// Rows a resampled strip reads past its last shown row; kept when a strip is cut back so that
+// its remaining rows compose exactly as before.
+constexpr int kResampleReach = 2;
+
+// Strips are many blocks of a few megabytes, which the allocator keeps for reuse; while the
+// image is composed they are handed back to the system every so many bytes, or the image and
+// the strips would be resident together at the end of a capture at its limit.
+constexpr qint64 kReleaseChunk = qint64(32) << 20;
+
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+// Screen grabs arrive as 32-bit (A)RGB; for those the conversion is a byte shuffle, which Qt's
+// generic converter does several times slower than the whole frame match takes. The scratch
+// image is reused from frame to frame so that a capture does not fault in fresh pages for
+// every frame.
+QImage shuffleToRgba(const QImage& image, QImage& scratch)
+{
+  if (scratch.size() != image.size() || scratch.format() != QImage::Format_RGBA8888 ||
+      !scratch.isDetached())
+    scratch = QImage(image.size(), QImage::Format_RGBA8888);
+  if (scratch.isNull()) return scratch;
+  const quint32 alpha = image.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
+  const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+  const int width = image.width();
+  for (int y = 0; y < image.height(); ++y) {
+    const quint32* src = reinterpret_cast<const quint32*>(image.constScanLine(y));
+    quint32* dst = reinterpret_cast<quint32*>(scratch.scanLine(y));
+    // 0xAARRGGBB in memory B, G, R, A becomes R, G, B, A: swap the red and blue bytes.
+    for (int x = 0; x < width; ++x) {
+      const quint32 p = src[x];
+      dst[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16) | alpha;
+    }
+    // Screen grabs are opaque; only the rare translucent pixel needs dividing out.
+    if (premultiplied) {
+      for (int x = 0; x < width; ++x) {
+        if ((src[x] >> 24) == 0xffu) continue;
+        const quint32 p = qUnpremultiply(src[x]);
+        dst[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+      }
+    }
+  }
+  return scratch;
+}
+
+// Converts to packed RGBA8888; a null result for a non-null input means memory ran out.
+QImage toPackedRgba(const QImage& image, QImage& scratch, bool* outOfMemory)
+{
+  const bool shuffle =
+      QSysInfo::ByteOrder == QSysInfo::LittleEndian &&
+      (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
+       image.format() == QImage::Format_ARGB32_Premultiplied);
+  QImage converted =
+      shuffle ? shuffleToRgba(image, scratch) : image.convertToFormat(QImage::Format_RGBA8888);
+  *outOfMemory = converted.isNull();
+  if (converted.isNull() || converted.bytesPerLine() != qsizetype(converted.width()) * 4)
+    return QImage();
+  return converted;
+}
+// Whether two frames show the same pixels inside the region (device pixels).
+bool sameRegion(const QImage& a, const QImage& b, const QRect& region)
+{
+  if (a.isNull() || b.isNull() || a.format() != b.format() || a.size() != b.size() ||
+      a.depth() % 8 != 0 || !a.rect().contains(region))
+    return false;
+  const int bytesPerPixel = a.depth() / 8;
+  const size_t rowBytes = size_t(region.width()) * size_t(bytesPerPixel);
+  const size_t left = size_t(region.x()) * size_t(bytesPerPixel);
+  for (int y = region.top(); y <= region.bottom(); ++y)
+    if (std::memcmp(a.constScanLine(y) + left, b.constScanLine(y) + left, rowBytes) != 0)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+struct LongCaptureStitcher::State {
+  StitchMatcher stitchMatcher;
+  std::vector<Strip> collectedStrips;
+  QList<FrameLogEntry> frameEntries;
+  QSize frameSize;
+  QSize regionDeviceSize;
+  double framePixelRatio = 1.0;
+  bool started = false;
+  int lastFilledRows = 0;
+  qint64 collectedBytes = 0;
+  Problem problem = Problem::None;
+  QImage rgbaScratch;
+  QRect regionDevice;
+  QImage firstRgba;
+  int staticFooterRows = 0;
+  bool limitedByHeight = false;
+  // The last frame matched, kept (shared, not copied) to tell a view that held still, and
+  // whether it was placed.
+  QImage lastFrame;
+  bool lastMatched = false;
+  // The pixels of the frame the matcher holds after refusing it (a copy: the conversion
+  // buffer is reused), for the rows it adds once a later frame confirms it.
+  QImage heldRgba;
+  // Frames refused for good that carried something: the canvas rows the search put each at
+  // (empty where it found no place). Their content is in the image only if the image covers
+  // those rows by the end.
+  std::vector<std::pair<int, int>> droppedSpans;
+  // Frames with content refused since the last placed one that the search could put nowhere.
+  // Frames refused in between (a menu over the view) leave no gap: every placed frame joins
+  // the image where it ends or inside it. Those at the end do: the image stopped growing.
+  int unplacedSinceLastPlaced = 0;
+  // The steps between the last three placed frames, for telling a steady scroll.
+  int recentSteps[2] = {0, 0};
+  int lastPlacedOffset = 0;
+  int placedCount = 0;
+  // Frames since the last one matched that repeat its blank view during a steady scroll, and
+  // the log entry of the first.
+  int blankRepeats = 0;
+  int firstRepeatEntry = 0;
+};
+
+LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
+
+LongCaptureStitcher::~LongCaptureStitcher() = default;
+
+void LongCaptureStitcher::reset()
+{
+  m_state = std::make_unique<State>();
+}
+
+void LongCaptureStitcher::setMemoryLimit(qint64 bytes)
+{
+  m_memoryLimit = std::max<qint64>(bytes, 0);
+}
+
+void LongCaptureStitcher::setProblem(Problem problem)
+{
+  State& s = *m_state;
+  if (s.problem != Problem::None) return;
+  s.problem = problem;
+  if (problem == Problem::SizeLimit)
+    qCInfo(lcStitch) << "long capture reached its size limit at" << stitchedHeight()
+                     << "rows; later frames are ignored";
+  else if (problem == Problem::OutOfMemory)
+    qCWarning(lcStitch) << "long capture ran out of memory at" << stitchedHeight() << "rows";
+  else if (problem == Problem::ResolutionChanged)
+    qCInfo(lcStitch) << "long capture: the screen's resolution changed at" << stitchedHeight()
+                     << "rows; later frames are ignored";
+}
+
+bool LongCaptureStitcher::start(const QImage& firstFrame, const QRectF& region)
+{
+  reset();
+  if (firstFrame.isNull() || region.width() <= 0 || region.height() <= 0) return false;
+  try {
+    bool outOfMemory = false;
+    const QImage frame = toPackedRgba(firstFrame, m_state->rgbaScratch, &outOfMemory);
+    if (frame.isNull()) {
+      if (outOfMemory) setProblem(Problem::OutOfMemory);
+      return false;
+    }
+    State& s = *m_state;
+    const double ratio = firstFrame.devicePixelRatio() > 0 ? firstFrame.devicePixelRatio() : 1.0;
+    const QRect device = QRect(qRound(region.left() * ratio), qRound(region.top() * ratio),
+                               qRound(region.width() * ratio), qRound(region.height() * ratio))
+                             .intersected(frame.rect());
+    if (device.width() < kMinRegionWidth || device.height() < kMinRegionHeight) return false;
+    s.framePixelRatio = ratio;
+    s.frameSize = frame.size();
+    s.regionDeviceSize = device.size();
+    s.started = true;
+    s.stitchMatcher.begin(frame.constBits(), frame.width(), frame.height(), device.x(), device.y(),
+                          device.width(), device.height());
+    s.regionDevice = device;
+    s.placedCount = 1;
+    // Kept (a copy: the conversion buffer is reused) until a frame that differs from it
+    // shows whether the selection ends in a bar that stays put while the page scrolls.
+    s.firstRgba = frame.copy();
+    if (collectStrip(s.collectedStrips, frame.constBits(), 0, device.height(), 0, 0.0))
+      s.collectedBytes = qint64(s.collectedStrips.front().stripPixels.size());
+    else
+      setProblem(Problem::OutOfMemory);
+    return true;
+  } catch (const std::bad_alloc&) {
+    reset();
+    setProblem(Problem::OutOfMemory);
+    return false;
+  }
+}
+
+bool LongCaptureStitcher::withinLimit(bool* byHeight) const
+{
+  const State& s = *m_state;
+  const qint64 rowBytes = qint64(s.regionDeviceSize.width()) * 4;
+  const qint64 frameBytes = rowBytes * s.regionDeviceSize.height();
+  // Judged before matching, against the most a frame can add, so that a frame is taken whole
+  // or not at all and the grey canvas never runs ahead of the colour strips. A frame may bring
+  // the held one's rows along.
+  const int frames = s.stitchMatcher.holding ? 2 : 1;
+  const qint64 heightAfter =
+      qint64(s.stitchMatcher.canvas.rows) + qint64(frames) * s.regionDeviceSize.height();
+  *byHeight = heightAfter * rowBytes > m_memoryLimit;
+  return !*byHeight && s.collectedBytes + frames * frameBytes <= m_memoryLimit;
+}
+
+void LongCaptureStitcher::addFrame(const QImage& frame)
+{
+  State& s = *m_state;
+  if (!s.started || s.problem != Problem::None || frame.isNull()) return;
+  // Frames of another size show the page at another scale: nothing of them would match, and
+  // the capture would stop growing without a word while the user scrolls on.
+  if (frame.size() != s.frameSize) {
+    setProblem(Problem::ResolutionChanged);
+    return;
+  }
+  bool byHeight = false;
+  if (!withinLimit(&byHeight)) {
+    s.limitedByHeight = byHeight;
+    setProblem(Problem::SizeLimit);
+    return;
+  }
+  // The pump grabs on while the user reads: a frame that repeats the last one adds nothing
+  // and is not worth matching. A blank view that repeats while the page scrolled steadily is
+  // the exception: it may as well have moved on over more blank rows, which the next frame
+  // with content tells.
+  if (sameRegion(frame, s.lastFrame, s.regionDevice)) {
+    FrameLogEntry entry;
+    entry.frameMatched = s.lastMatched;
+    entry.heightAfter = s.stitchMatcher.canvas.rows;
+    s.frameEntries.append(entry);
+    if (s.lastMatched && !s.stitchMatcher.holding && steadyStep() != 0 &&
+        s.stitchMatcher.signatureBlank()) {
+      if (s.blankRepeats == 0) s.firstRepeatEntry = int(s.frameEntries.size()) - 1;
+      ++s.blankRepeats;
+    }
+    return;
+  }
+  const QImage repeated = s.blankRepeats > 0 ? s.lastFrame : QImage();
+  const int repeats = std::exchange(s.blankRepeats, 0);
+  s.lastFrame = QImage();
+  try {
+    bool outOfMemory = false;
+    const QImage rgba = toPackedRgba(frame, s.rgbaScratch, &outOfMemory);
+    if (rgba.isNull()) {
+      if (outOfMemory) setProblem(Problem::OutOfMemory);
+      return;
+    }
+    if (!s.firstRgba.isNull()) excludeStaticFooter(rgba);
+    if (repeats > 0) {
+      placeAfterBlankRepeats(frame, rgba, repeated, repeats);
+      return;
+    }
+    FrameMatch match;
+    s.stitchMatcher.matchFrame(match, rgba.constBits());
+    takeMatch(match, frame, rgba, -1);
+  } catch (const std::bad_alloc&) {
+    setProblem(Problem::OutOfMemory);
+  }
+}
+
+int LongCaptureStitcher::steadyStep() const
+{
+  const State& s = *m_state;
+  if (s.placedCount < 3 || s.recentSteps[0] == 0 ||
+      std::abs(s.recentSteps[0] - s.recentSteps[1]) > 1)
+    return 0;
+  return s.recentSteps[1];
+}
+
+// Frames that repeat a blank view during a steady scroll leave two readings open: the view
+// held still, or it moved on at the same speed over more blank rows. The first frame after
+// them decides. Placed by its content on the canvas as it stands, it shows the view held still
+// (a frame beyond the blank rows the motion would have passed overlaps nothing stitched that
+// carries content). Otherwise it is taken as the motion has it, the repeated frames each one
+// step further on, so that the image is as tall as the scroll went; the two readings agree on
+// every row but the blank ones between, which are all the frames could tell apart.
+void LongCaptureStitcher::placeAfterBlankRepeats(const QImage& frame, const QImage& rgba,
+                                                 const QImage& repeated, int repeats)
+{
+  State& s = *m_state;
+  StitchMatcher moved = s.stitchMatcher;
+  const int rowsBefore = moved.canvas.rows;
+  FrameMatch still;
+  s.stitchMatcher.matchFrame(still, rgba.constBits());
+  const bool heldStill = still.status >= 0 && moved.overlapTextured(still.offset);
+  QImage scratch;
+  bool outOfMemory = false;
+  const QImage blank = heldStill ? QImage() : toPackedRgba(repeated, scratch, &outOfMemory);
+  std::vector<FrameMatch> passed(size_t(heldStill ? 0 : repeats));
+  bool movedOn = !blank.isNull();
+  for (FrameMatch& match : passed) {
+    if (!movedOn) break;
+    moved.matchFrame(match, blank.constBits());
+    movedOn = match.status >= 0 && !match.held && match.dropped.empty();
+  }
+  FrameMatch next;
+  if (movedOn) movedOn = moved.matchFrame(next, rgba.constBits()).status >= 0 && !next.held;
+  if (outOfMemory) {
+    setProblem(Problem::OutOfMemory);
+    return;
+  }
+  if (!movedOn) {
+    takeMatch(still, frame, rgba, -1);
+    return;
+  }
+  // Judged as for any frame: the rows the passed frames and this one add, and one view more.
+  const qint64 rowBytes = qint64(s.regionDeviceSize.width()) * 4;
+  const qint64 heightAfter = qint64(moved.canvas.rows) + s.regionDeviceSize.height();
+  const qint64 bytesAfter =
+      s.collectedBytes +
+      qint64(moved.canvas.rows - rowsBefore + s.regionDeviceSize.height()) * rowBytes;
+  if (heightAfter * rowBytes > m_memoryLimit || bytesAfter > m_memoryLimit) {
+    // The frame fits as if the view held still (judged before matching); the capture ends
+    // there, as it would have a frame later.
+    takeMatch(still, frame, rgba, -1);
+    s.limitedByHeight = heightAfter * rowBytes > m_memoryLimit;
+    setProblem(Problem::SizeLimit);
+    return;
+  }
+  qCInfo(lcStitch) << "long capture:" << repeats
+                   << "repeated blank frames taken as the scroll going on at" << steadyStep()
+                   << "rows a frame";
+  s.stitchMatcher = std::move(moved);
+  for (size_t i = 0; i < passed.size(); ++i)
+    if (!takeMatch(passed[i], repeated, blank, s.firstRepeatEntry + int(i))) return;
+  takeMatch(next, frame, rgba, -1);
+}
+
+bool LongCaptureStitcher::takeMatch(const FrameMatch& match, const QImage& frame,
+                                    const QImage& rgba, int entryIndex)
+{
+  State& s = *m_state;
+  // Frames count from 1 after the first; a held frame's number is not kept.
+  const int frameIndex = entryIndex >= 0 ? entryIndex + 1 : int(s.frameEntries.size()) + 1;
+  for (const DroppedFrame& dropped : match.dropped)
+    noteDropped(dropped.reason == Refusal::Unconfirmed ? -1 : frameIndex, dropped);
+  if (match.status >= 0) {
+    s.unplacedSinceLastPlaced = 0;
+    if (s.placedCount > 0) {
+      s.recentSteps[0] = s.recentSteps[1];
+      s.recentSteps[1] = match.offset - s.lastPlacedOffset;
+    }
+    s.lastPlacedOffset = match.offset;
+    ++s.placedCount;
+  }
+  FrameLogEntry entry;
+  entry.frameMatched = match.status >= 0;
+  entry.subRowMs = match.subRowMs;
+  entry.addedRows = match.addedRows;
+  entry.trimmedRows = match.trimmedRows;
+  entry.matchScore = match.score;
+  entry.heightAfter = s.stitchMatcher.canvas.rows;
+  if (entryIndex >= 0 && entryIndex < s.frameEntries.size())
+    s.frameEntries[entryIndex] = entry;
+  else
+    s.frameEntries.append(entry);
+  s.lastFrame = frame;
+  s.lastMatched = entry.frameMatched;
+  // All of the frame's strips or none: a frame kept in part would leave holes that the
+  // composition papers over with repeated rows.
+  std::vector<Strip> strips;
+  for (const RowRun& run : match.heldRuns) {
+    if (!collectStrip(strips, s.heldRgba.constBits(), run.srcRow, run.rows, run.destRow,
+                      run.subRow)) {
+      setProblem(Problem::OutOfMemory);
+      return false;
+    }
+  }
+  if (match.held)
+    s.heldRgba = rgba.copy();
+  else
+    s.heldRgba = QImage();
+  if (match.held && s.heldRgba.isNull()) {
+    setProblem(Problem::OutOfMemory);
+    return false;
+  }
+  for (const RowRun& run : match.runs) {
+    if (!collectStrip(strips, rgba.constBits(), run.srcRow, run.rows, run.destRow, run.subRow)) {
+      setProblem(Problem::OutOfMemory);
+      return false;
+    }
+  }
+  const size_t needed = s.collectedStrips.size() + strips.size();
+  if (needed > s.collectedStrips.capacity())
+    s.collectedStrips.reserve(std::max(needed, 2 * s.collectedStrips.capacity()));
+  if (match.trimmedRows > 0) releaseRowsFrom(s.stitchMatcher.canvas.end());
+  for (Strip& strip : strips) {
+    s.collectedBytes += qint64(strip.stripPixels.size());
+    s.collectedStrips.push_back(std::move(strip));
+  }
+  return true;
+}
+
+// A sticky footer (a toolbar, a cookie bar, a chat box) keeps its place at the bottom of the
+// selection while the page scrolls under it. Matched as content it would be stitched into the
+// middle of the page on every step and hide the rows behind it, and after a frame or two no
+// frame would fit any more. The first frame that differs from the first one tells: rows at the
+// bottom that are unchanged, textured, and sit under rows that did change are such a bar, and
+// the capture goes on with the selection ending above it.
+void LongCaptureStitcher::excludeStaticFooter(const QImage& rgba)
+{
+  State& s = *m_state;
+  const QRect r = s.regionDevice;
+  const QImage first = s.firstRgba;
+  const size_t rowBytes = size_t(r.width()) * 4;
+  auto regionRow = [&](const QImage& image, int row) {
+    return image.constBits() + size_t(r.y() + row) * size_t(image.bytesPerLine()) +
+           size_t(r.x()) * 4;
+  };
+  auto sameRow = [&](int row) {
+    return std::memcmp(regionRow(rgba, row), regionRow(first, row), rowBytes) == 0;
+  };
+  int unchanged = 0;
+  while (unchanged < r.height() && sameRow(r.height() - 1 - unchanged)) ++unchanged;
+  if (unchanged == r.height()) return;  // nothing moved yet: wait for a frame that did
+  s.firstRgba = QImage();
+
+  const int maxFooter = r.height() / 4;
+  const int kept = r.height() - unchanged;
+  if (unchanged < kMinStaticRows || unchanged > maxFooter || kept < kMinMatchRows) return;
+  // Blank rows that happen to be equal are page background, not a bar.
+  const FrameSignature& sig = s.stitchMatcher.signature;
+  const uint64_t activity =
+      sig.activityPrefix[size_t(r.height())] - sig.activityPrefix[size_t(kept + 1)];
+  if (activity == 0) return;
+  // The rows just above the block must have changed somewhere: then the page moved under a
+  // bar that did not.
+  bool movedAbove = false;
+  for (int row = std::max(kept - 16, 0); row < kept && !movedAbove; ++row)
+    movedAbove = !sameRow(row);
+  if (!movedAbove) return;
+
+  s.staticFooterRows = unchanged;
+  s.regionDevice.setHeight(kept);
+  s.regionDeviceSize = s.regionDevice.size();
+  s.stitchMatcher.begin(first.constBits(), first.width(), first.height(), r.x(), r.y(), r.width(),
+                        kept);
+  Strip& firstStrip = s.collectedStrips.front();
+  firstStrip.stripPixels.resize(size_t(kept) * rowBytes);
+  s.collectedBytes -= qint64(firstStrip.rowCount - kept) * qint64(rowBytes);
+  firstStrip.rowCount = kept;
+  qCInfo(lcStitch) << "long capture: the bottom" << unchanged
+                   << "rows of the selection stay put while the page scrolls; left out";
+}
+
+// Scrolling back up takes back the canvas rows below the view. Their strips would only be
+// clipped when composing, yet kept they count against the limit, so that a few trips up and
+// down would stop the capture long before the page is that tall. The first strip stays whole:
+// it never reaches below the canvas, and the footer check shortens it in place.
+void LongCaptureStitcher::releaseRowsFrom(int end)
+{
+  State& s = *m_state;
+  std::vector<Strip>& strips = s.collectedStrips;
+  if (strips.size() < 2) return;
+  const qint64 rowBytes = qint64(s.regionDeviceSize.width()) * 4;
+  auto kept = strips.begin() + 1;
+  for (auto it = kept; it != strips.end(); ++it) {
+    Strip& strip = *it;
+    const int keepRows =
+        strip.destRow < end ? std::min(strip.rowCount, end - strip.destRow + kResampleReach) : 0;
+    if (keepRows < strip.rowCount) {
+      s.collectedBytes -= qint64(strip.rowCount - keepRows) * rowBytes;
+      if (keepRows == 0) continue;
+      strip.stripPixels.resize(size_t(keepRows) * size_t(rowBytes));
+      strip.stripPixels.shrink_to_fit();
+      strip.rowCount = keepRows;
+    }
+    if (kept != it) *kept = std::move(strip);
+    ++kept;
+  }
+  strips.erase(kept, strips.end());
+}
+
+bool LongCaptureStitcher::collectStrip(std::vector<Strip>& into, const uchar* rgba, int srcRow,
+                                       int rows, int destRow, double subRow)
+{
+  State& s = *m_state;
+  const int width = s.regionDeviceSize.width();
+  if (rows <= 0 || width <= 0) return true;
+  try {
+    Strip strip;
+    strip.stripPixels.assign(size_t(rows) * size_t(width) * 4, 0);
+    strip.destRow = destRow;
+    strip.rowCount = rows;
+    strip.subRow = subRow;
+    s.stitchMatcher.copyRegionRows(rgba, srcRow, rows, strip.stripPixels.data());
+    into.push_back(std::move(strip));
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+QImage LongCaptureStitcher::compose()
+{
+  return composeImage(false);
+}
+
+QImage LongCaptureStitcher::composeAndRelease()
+{
+  return composeImage(true);
+}
+
+QImage LongCaptureStitcher::composeImage(bool release)
+{
+  State& s = *m_state;
+  if (!s.started || s.collectedStrips.empty()) return QImage();
+  const int width = s.regionDeviceSize.width();
+  const int height = s.stitchMatcher.canvas.rows;
+  const int top = s.stitchMatcher.canvas.top;
+  if (width < 1 || height <= 0) return QImage();
+
+  try {
+    const size_t count = s.collectedStrips.size();
+    std::vector<const uchar*> pixels(count);
+    std::vector<int> destRows(count), rowCounts(count);
+    std::vector<double> subRows(count);
+    for (size_t i = 0; i < count; ++i) {
+      const Strip& strip = s.collectedStrips[i];
+      pixels[i] = strip.stripPixels.data();
+      destRows[i] = strip.destRow;
+      rowCounts[i] = strip.rowCount;
+      subRows[i] = strip.subRow;
+    }
+    // Composed straight into the image: a separate buffer and a deep copy would double the
+    // peak memory of a long capture at the moment it is finished.
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull()) {
+      setProblem(Problem::OutOfMemory);
+      return QImage();
+    }
+    // Every row is written by a strip or repeats one; the image's pages are then touched only
+    // as the strips come in, while a releasing composition hands the strips' pages back.
+    if (!release) image.fill(Qt::transparent);
+    qint64 released = 0;
+    auto giveUp = [&](int i) {
+      Strip& strip = s.collectedStrips[size_t(i)];
+      released += qint64(strip.stripPixels.size());
+      std::vector<uchar>().swap(strip.stripPixels);
+      if (released >= kReleaseChunk) {
+        returnFreedMemory();
+        released = 0;
+      }
+    };
+    int filled = 0;
+    composeStrips(pixels.data(), destRows.data(), rowCounts.data(), subRows.data(), int(count),
+                  top, height, width, image.bits(), true, &filled,
+                  release ? std::function<void(int)>(giveUp) : std::function<void(int)>());
+    s.lastFilledRows = filled;
+    if (release) {
+      s.collectedStrips.clear();
+      s.collectedStrips.shrink_to_fit();
+      s.collectedBytes = 0;
+      returnFreedMemory();
+    }
+    image.setDevicePixelRatio(s.framePixelRatio);
+    return image;
+  } catch (const std::bad_alloc&) {
+    setProblem(Problem::OutOfMemory);
+    return QImage();
+  }
+}
+
+QImage LongCaptureStitcher::composePreview(const QSize& maxSize) const
+{
+  const State& s = *m_state;
+  const int width = s.regionDeviceSize.width();
+  const int height = s.stitchMatcher.canvas.rows;
+  const int top = s.stitchMatcher.canvas.top;
+  if (!s.started || s.collectedStrips.empty() || width < 1 || height <= 0 || maxSize.width() < 1 ||
+      maxSize.height() < 1)
+    return QImage();
+
+  const double scale =
+      std::min({1.0, double(maxSize.width()) / width, double(maxSize.height()) / height});
+  const int pw = std::max(1, qRound(width * scale));
+  const int ph = std::max(1, qRound(height * scale));
+  try {
+    // Which strip row shows each sampled canvas row, with the same rules as the full
+    // composition: the last strip wins and uncovered rows repeat the row above. Only the
+    // sampled rows are looked up, so a tall narrow capture costs no table of every row.
+    struct Span {
+      int lo, hi;
+    };
+    std::vector<Span> spans;
+    spans.reserve(s.collectedStrips.size());
+    for (const Strip& strip : s.collectedStrips) {
+      const int dy = strip.destRow - top;
+      if (dy < 0 || strip.rowCount < 1) continue;
+      const int n = std::min(strip.rowCount, height - dy);
+      if (n >= 1) spans.push_back({dy, dy + n});
+    }
+    if (spans.empty()) return QImage();
+    std::sort(spans.begin(), spans.end(),
+              [](const Span& a, const Span& b) { return a.lo < b.lo; });
+    size_t merged = 0;
+    for (size_t i = 1; i < spans.size(); ++i) {
+      if (spans[i].lo <= spans[merged].hi)
+        spans[merged].hi = std::max(spans[merged].hi, spans[i].hi);
+      else
+        spans[++merged] = spans[i];
+    }
+    spans.resize(merged + 1);
+    // The canvas row whose pixels row y shows, -1 for none.
+    auto shownRow = [&](int y) {
+      auto it = std::upper_bound(spans.begin(), spans.end(), y,
+                                 [](int row, const Span& span) { return row < span.lo; });
+      if (it == spans.begin()) return y == 0 && height > 1 && spans.front().lo == 1 ? 1 : -1;
+      --it;
+      return y < it->hi ? y : it->hi - 1;
+    };
+
+    const int sy = std::min(kPreviewSamples, std::max(1, height / ph));
+    const int sx = std::min(kPreviewSamples, std::max(1, width / pw));
+    // Rising with the sample index, so each strip fills a contiguous stretch of it.
+    std::vector<int> sampleRows(size_t(ph) * size_t(sy));
+    for (int y = 0; y < ph; ++y)
+      for (int k = 0; k < sy; ++k)
+        sampleRows[size_t(y) * size_t(sy) + size_t(k)] =
+            shownRow(std::min(height - 1, int((y + (k + 0.5) / sy) * height / ph)));
+    std::vector<const uchar*> source(sampleRows.size(), nullptr);
+    const size_t rowBytes = size_t(width) * 4;
+    for (const Strip& strip : s.collectedStrips) {
+      const int dy = strip.destRow - top;
+      if (dy < 0 || strip.rowCount < 1) continue;
+      const int n = std::min(strip.rowCount, height - dy);
+      auto first = std::lower_bound(sampleRows.begin(), sampleRows.end(), dy);
+      for (auto it = first; it != sampleRows.end() && *it < dy + n; ++it)
+        source[size_t(it - sampleRows.begin())] =
+            strip.stripPixels.data() + size_t(*it - dy) * rowBytes;
+    }
+
+    QImage image(pw, ph, QImage::Format_ARGB32);
+    if (image.isNull()) return QImage();
+    std::vector<int> columns(size_t(pw) * size_t(sx));
+    for (int x = 0; x < pw; ++x)
+      for (int k = 0; k < sx; ++k)
+        columns[size_t(x) * size_t(sx) + size_t(k)] =
+            std::min(width - 1, int((x + (k + 0.5) / sx) * width / pw));
+    std::vector<const uchar*> lines(static_cast<size_t>(sy));
+    for (int y = 0; y < ph; ++y) {
+      int present = 0;
+      for (int k = 0; k < sy; ++k) {
+        const uchar* line = source[size_t(y) * size_t(sy) + size_t(k)];
+        if (line) lines[size_t(present++)] = line;
+      }
+      uchar* out = image.scanLine(y);
+      if (present == 0) {
+        std::fill(out, out + size_t(pw) * 4, uchar(0));
+        continue;
+      }
+      const int samples = present * sx;
+      for (int x = 0; x < pw; ++x) {
+        unsigned sum[4] = {0, 0, 0, 0};
+        for (int l = 0; l < present; ++l) {
+          for (int k = 0; k < sx; ++k) {
+            const uchar* p =
+                lines[size_t(l)] + size_t(columns[size_t(x) * size_t(sx) + size_t(k)]) * 4;
+            sum[0] += p[0];
+            sum[1] += p[1];
+            sum[2] += p[2];
+            sum[3] += p[3];
+          }
+        }
+        for (int c = 0; c < 4; ++c)
+          out[size_t(x) * 4 + size_t(c)] =
+              uchar((sum[c] + unsigned(samples) / 2) / unsigned(samples));
+      }
+    }
+    image.setDevicePixelRatio(s.framePixelRatio * double(pw) / double(width));
+    return image;
+  } catch (const std::bad_alloc&) {
+    return QImage();
+  }
+}
+
+int LongCaptureStitcher::staticFooterRows() const
+{
+  return m_state->staticFooterRows;
+}
+
+int LongCaptureStitcher::frameCount() const
+{
+  return int(m_state->frameEntries.size());
+}
+
+int LongCaptureStitcher::filledRows() const
+{
+  return m_state->lastFilledRows;
+}
+
+int LongCaptureStitcher::stitchedHeight() const
+{
+  return m_state->started ? m_state->stitchMatcher.canvas.rows : 0;
+}
+
+int LongCaptureStitcher::stitchedTop() const
+{
+  return m_state->started ? m_state->stitchMatcher.canvas.top : 0;
+}
+
+QSize LongCaptureStitcher::regionSize() const
+{
+  return m_state->regionDeviceSize;
+}
+
+double LongCaptureStitcher::pixelRatio() const
+{
+  return m_state->framePixelRatio;
+}
+
+QList<LongCaptureStitcher::FrameLogEntry> LongCaptureStitcher::frameLog() const
+{
+  return m_state->frameEntries;
+}
+
+bool LongCaptureStitcher::isStarted() const
+{
+  return m_state->started;
+}
+
+qint64 LongCaptureStitcher::collectedBytes() const
+{
+  return m_state->collectedBytes;
+}
+
+LongCaptureStitcher::Problem LongCaptureStitcher::problem() const
+{
+  return m_state->problem;
+}
+
+QString LongCaptureStitcher::problemText() const
+{
+  switch (m_state->problem) {
+    case Problem::SizeLimit:
+      if (!m_state->limitedByHeight)
+        return QCoreApplication::translate("LongCaptureStitcher",
+                                           "长截图占用的内存已达到上限，之后滚动的内容没有拼入");
+      return QCoreApplication::translate("LongCaptureStitcher",
+                                         "长截图已达到 %1 像素高的上限，之后滚动的内容没有拼入")
+          .arg(stitchedHeight());
+    case Problem::OutOfMemory:
+      return QCoreApplication::translate("LongCaptureStitcher", "内存不足，长截图无法完成拼接");
+    case Problem::ResolutionChanged:
+      return QCoreApplication::translate("LongCaptureStitcher",
+                                         "屏幕分辨率已改变，之后滚动的内容没有拼入");
+    case Problem::None:
+      break;
+  }
+  return QString();
+}
+
+// A frame refused for good is told in the log with why; whether its rows are lost is known
+// only at the end, when the image may cover them after all (a menu dropped open over one view
+// hides nothing that the views before and after did not show).
+void LongCaptureStitcher::noteDropped(int frameIndex, const DroppedFrame& frame)
+{
+  State& s = *m_state;
+  const char* why = frame.reason == Refusal::NoOverlap
+                        ? "nothing stitched matches it"
+                        : "no placement agreed with its overlap, and no later frame confirmed one";
+  QString where;
+  if (frame.located)
+    where = QStringLiteral(" (it would cover rows %1-%2)")
+                .arg(frame.offset)
+                .arg(frame.offset + frame.rows);
+  qCInfo(lcStitch).noquote().nospace()
+      << "long capture: "
+      << (frameIndex < 0 ? QStringLiteral("a frame held from before")
+                         : QStringLiteral("frame %1").arg(frameIndex))
+      << " left out: " << why << where << (frame.blank ? "; it was blank" : "");
+  if (frame.blank) return;
+  if (frame.located)
+    s.droppedSpans.emplace_back(frame.offset, frame.offset + frame.rows);
+  else
+    ++s.unplacedSinceLastPlaced;
+}
+
+bool LongCaptureStitcher::incomplete() const
+{
+  const State& s = *m_state;
+  if (!s.started) return false;
+  const StitchMatcher& m = s.stitchMatcher;
+  if (s.unplacedSinceLastPlaced > 0) return true;
+  auto covered = [&](int lo, int hi) { return lo >= m.canvas.top && hi <= m.canvas.end(); };
+  if (m.holding && !m.heldBlank && !covered(m.heldOffset, m.heldOffset + m.held.rows)) return true;
+  return std::any_of(
+      s.droppedSpans.begin(), s.droppedSpans.end(),
+      [&](const std::pair<int, int>& span) { return !covered(span.first, span.second); });
+}
+
+QString LongCaptureStitcher::incompleteText() const
+{
+  if (!incomplete()) return QString();
+  return QCoreApplication::translate("LongCaptureStitcher", "部分内容未能拼入，长截图可能不完整");
+}
+
+}  // namespace dravik

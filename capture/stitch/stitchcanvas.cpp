@@ -1,0 +1,140 @@
+#include "capture/stitch/stitchcanvas.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace dravik {
+
+namespace {
+constexpr int kSpareRows = 2048;
+}
+
+void StitchCanvas::reset()
+{
+  stride = origin = capacity = top = rows = 0;
+  cells.clear();
+  known.clear();
+  knownPrefix.clear();
+  prefixDirty = true;
+}
+
+void StitchCanvas::assign(const uchar* luma, int newStride, int newRows)
+{
+  reset();
+  if (!luma || newStride < 1 || newRows < 1) return;
+  stride = newStride;
+  capacity = newRows + 2 * kSpareRows;
+  top = 0;
+  origin = -kSpareRows;
+  cells.assign(size_t(capacity) * size_t(stride), 0);
+  std::memcpy(cells.data() + size_t(kSpareRows) * size_t(stride), luma,
+              size_t(newRows) * size_t(stride));
+  rows = newRows;
+  known.assign(size_t(newRows), 1);
+  prefixDirty = true;
+}
+
+bool StitchCanvas::ensureRange(int lo, int hi)
+{
+  if (stride < 1) return false;
+  if (hi <= lo) return true;
+  const int needAbove = std::max(top - lo, 0);
+  const int needBelow = std::max(hi - top - rows, 0);
+
+  const int roomAbove = top - origin;
+  if (needAbove > roomAbove) {
+    const int extra = needAbove - roomAbove + kSpareRows;
+    std::vector<uint8_t> grown(size_t(capacity + extra) * size_t(stride), 0);
+    std::memcpy(grown.data() + size_t(extra) * size_t(stride), cells.data(), cells.size());
+    cells.swap(grown);
+    origin -= extra;
+    capacity += extra;
+  }
+  const int roomBelow = capacity - (top - origin) - rows;
+  if (needBelow > roomBelow) {
+    capacity = needBelow + kSpareRows + (capacity - roomBelow);
+    cells.resize(size_t(capacity) * size_t(stride), 0);
+  }
+
+  if (lo < top) {
+    known.insert(known.begin(), size_t(top - lo), 0);
+    rows += top - lo;
+    top = lo;
+  }
+  if (hi > top + rows) {
+    known.resize(size_t(hi - top), 0);
+    rows = hi - top;
+  }
+  prefixDirty = true;
+  return true;
+}
+
+bool StitchCanvas::isConsistent() const
+{
+  if (stride == 0) return rows == 0 && cells.empty() && known.empty();
+  return origin <= top && top + rows <= origin + capacity && rows >= 0 &&
+         known.size() == size_t(rows) && cells.size() == size_t(capacity) * size_t(stride);
+}
+
+bool StitchCanvas::isKnown(int row) const
+{
+  return row >= top && row < top + rows && known[size_t(row - top)] != 0;
+}
+
+void StitchCanvas::rebuildPrefix() const
+{
+  knownPrefix.assign(size_t(rows) + 1, 0);
+  for (int i = 0; i < rows; ++i)
+    knownPrefix[size_t(i) + 1] = knownPrefix[size_t(i)] + (known[size_t(i)] ? 1u : 0u);
+  prefixDirty = false;
+}
+
+bool StitchCanvas::allKnown(int lo, int hi) const
+{
+  if (hi <= lo) return true;
+  if (lo < top || hi > top + rows) return false;
+  if (prefixDirty) rebuildPrefix();
+  return knownPrefix[size_t(hi - top)] - knownPrefix[size_t(lo - top)] == uint32_t(hi - lo);
+}
+
+void StitchCanvas::truncate(int end)
+{
+  if (end >= top + rows) return;
+  if (end > top) {
+    rows = end - top;
+    known.resize(size_t(rows));
+  } else {
+    rows = 0;
+    known.clear();
+  }
+  prefixDirty = true;
+}
+
+std::vector<uint8_t> StitchCanvas::setAside(int row)
+{
+  if (row < top || row >= top + rows) return {};
+  std::vector<uint8_t> flags(known.begin() + (row - top), known.end());
+  truncate(row);
+  return flags;
+}
+
+void StitchCanvas::putBack(const std::vector<uint8_t>& flags)
+{
+  known.insert(known.end(), flags.begin(), flags.end());
+  rows += int(flags.size());
+  prefixDirty = true;
+}
+
+void StitchCanvas::writeRows(const uchar* src, int srcLo, int srcHi, int destRow)
+{
+  if (!src || srcHi <= srcLo || stride <= 0 || destRow < top ||
+      destRow + (srcHi - srcLo) > top + rows)
+    return;
+  const int n = srcHi - srcLo;
+  std::memcpy(cells.data() + size_t(destRow - origin) * size_t(stride),
+              src + size_t(srcLo) * size_t(stride), size_t(n) * size_t(stride));
+  std::fill(known.begin() + (destRow - top), known.begin() + (destRow - top + n), uint8_t(1));
+  prefixDirty = true;
+}
+
+}  // namespace dravik

@@ -1,0 +1,3 @@
+#include "capture/stitch/stitchlog.h"
+
+Q_LOGGING_CATEGORY(lcStitch, "dravik.capture")

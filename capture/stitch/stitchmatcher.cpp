@@ -1,0 +1,462 @@
+#include "capture/stitch/stitchmatcher.h"
+
+#include "capture/stitch/composestrips.h"
+
+#include <QSysInfo>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace dravik {
+
+namespace {
+// A frame cut into many tiny runs is mostly noise (a busy moving area); the longest runs carry
+// the content.
+constexpr size_t kMaxRuns = 64;
+constexpr int kTrimRearmRows = 8;
+// A cell this many grey levels off is no resampling difference nor noise.
+constexpr int kSharpChange = 48;
+
+// Catmull-Rom resampling of the signature's rows at row + shift, ends repeated.
+void resampleRows(const FrameSignature& sig, double shift, std::vector<uint8_t>& out)
+{
+  out.resize(sig.luma.size());
+  const int cols = sig.cols;
+  for (int r = 0; r < sig.rows; ++r) {
+    const double pos = r + shift;
+    const int i0 = int(std::floor(pos));
+    const double t = pos - i0;
+    const double t2 = t * t, t3 = t2 * t;
+    const double w[4] = {-0.5 * t3 + t2 - 0.5 * t, 1.5 * t3 - 2.5 * t2 + 1.0,
+                         -1.5 * t3 + 2.0 * t2 + 0.5 * t, 0.5 * t3 - 0.5 * t2};
+    const uint8_t* line[4];
+    for (int k = 0; k < 4; ++k)
+      line[k] = sig.luma.data() + size_t(std::clamp(i0 - 1 + k, 0, sig.rows - 1)) * size_t(cols);
+    uint8_t* dst = out.data() + size_t(r) * size_t(cols);
+    for (int c = 0; c < cols; ++c) {
+      const double v =
+          w[0] * line[0][c] + w[1] * line[1][c] + w[2] * line[2][c] + w[3] * line[3][c] + 0.5;
+      dst[c] = uint8_t(std::clamp(int(std::floor(v)), 0, 255));
+    }
+  }
+}
+}  // namespace
+
+int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y, int w, int h)
+{
+  canvas.reset();
+  search.reset();
+  signature.clear();
+  frameWidth = width;
+  frameHeight = height;
+  regionX = x;
+  regionY = y;
+  regionWidth = w;
+  regionHeight = h;
+  predictedOffset = failureCount = pendingBottom = addedRows = freshLo = freshHi = 0;
+  trimPending = trimMode = refreshedStill = holding = heldBlank = false;
+  held.clear();
+  if (!rgba || width < 1 || height < 1 || w < 1 || h < 1) return 0;
+  buildFrameSignature(rgba, frameWidth, x, y, w, h, signature);
+  if (signature.cols < 1 || signature.rows < 1) return 0;
+  canvas.assign(signature.luma.data(), signature.cols, signature.rows);
+  addedRows = regionHeight;
+  return canvas.rows;
+}
+
+std::vector<RowRun> StitchMatcher::collectRuns(const OffsetEstimate& estimate, int rowEnd) const
+{
+  std::vector<RowRun> runs;
+  RowRun open;
+  bool isOpen = false;
+  auto close = [&]() {
+    if (isOpen && open.rows > 0) {
+      open.subRow = estimate.subRow;
+      runs.push_back(open);
+    }
+    isOpen = false;
+  };
+  for (const SliceCheck& slice : estimate.slices) {
+    int offset;
+    if (slice.sliceClass == SliceFlat)
+      offset = estimate.offset;
+    else if (slice.sliceClass == SliceAgreeing)
+      offset = slice.offset;
+    else {
+      close();
+      continue;
+    }
+    const int sliceEnd = std::min(slice.sliceTop + slice.sliceRows, rowEnd);
+    for (int y = slice.sliceTop; y < sliceEnd; ++y) {
+      const int c = y + offset;
+      if (canvas.isKnown(c)) {
+        close();
+      } else if (isOpen && open.srcRow + open.rows == y && open.destRow + open.rows == c) {
+        ++open.rows;
+      } else {
+        close();
+        open = RowRun{y, 1, c, 0.0};
+        isOpen = true;
+      }
+    }
+  }
+  close();
+
+  if (runs.size() > kMaxRuns) {
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const RowRun& a, const RowRun& b) { return a.rows > b.rows; });
+    runs.resize(kMaxRuns);
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const RowRun& a, const RowRun& b) { return a.destRow < b.destRow; });
+  }
+  return runs;
+}
+
+void StitchMatcher::applyScrollBackTrim(FrameMatch& out, int offset, bool firm)
+{
+  const int bottom = offset + signature.rows;
+  const int end = canvas.top + canvas.rows;
+  if (bottom >= end - kCanvasEndReach) {
+    trimMode = false;
+    trimPending = false;
+    return;
+  }
+  // A frame that may as well lie further down (repeated or blank rows) says nothing about
+  // the user going back up: it neither arms the trim nor cuts.
+  if (!firm) return;
+  if (!trimMode && (!trimPending || bottom > pendingBottom + kTrimRearmRows)) {
+    trimPending = true;
+    pendingBottom = bottom;
+    return;
+  }
+  trimMode = true;
+  trimPending = false;
+  int trim = end - bottom;
+  const int keep = canvas.rows - signature.rows;
+  if (keep >= 0) trim = std::min(trim, keep);
+  // Only what was scrolled down to after the first frame is taken back. A capture that starts
+  // by scrolling up (a chat history, a page captured from its end) would otherwise lose
+  // everything but its last view, the selected first frame included.
+  trim = std::min(trim, end - regionHeight);
+  if (trim > 0) {
+    out.trimmedRows = trim;
+    canvas.truncate(end - trim);
+  }
+}
+
+FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
+{
+  out = FrameMatch();
+  addedRows = 0;
+  auto canvasState = [&]() -> FrameMatch& {
+    out.canvasTop = canvas.top;
+    out.canvasRows = canvas.rows;
+    return out;
+  };
+  if (!rgba || canvas.stride < 1 || canvas.rows < 1) return canvasState();
+  buildFrameSignature(rgba, frameWidth, regionX, regionY, regionWidth, regionHeight, signature);
+  if (signature.cols != canvas.stride || signature.rows < 1) return canvasState();
+
+  search.unconfirmedLo = freshLo;
+  search.unconfirmedHi = freshHi;
+  const bool wasHolding = holding;
+  const DroppedFrame heldFrame{Refusal::Unconfirmed, true, heldOffset, held.rows, heldBlank};
+  const OffsetSearch::Motion motionBefore = search.motion();
+  OffsetEstimate estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);
+  const bool refused = !estimate.found || !estimate.plausible;
+  const bool heldPlaced = refused && placeHeld(out);
+  if (heldPlaced) estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);
+  if (!estimate.found || !estimate.plausible) retryWithoutFreshRows(estimate);
+  if (!estimate.found || !estimate.plausible) tryBetweenRows(estimate, out);
+  if (wasHolding && !heldPlaced) out.dropped.push_back(heldFrame);
+  const int heldRows = addedRows;
+  out.score = estimate.score;
+  out.distinctness = estimate.distinctness;
+  out.quality = estimate.quality;
+  out.agreeingBands = estimate.agreeingBands;
+  out.sliceCount = estimate.sliceCount;
+  out.agreeingSlices = estimate.agreeingSlices;
+  out.flatSlices = estimate.flatSlices;
+  out.movingSlices = estimate.movingSlices;
+  out.unreliableSlices = estimate.unreliableSlices;
+
+  if (!estimate.found || !estimate.plausible) {
+    failureCount = std::min(failureCount + 1, 3);
+    out.offset = predictedOffset;
+    // Only a frame the search put somewhere can be placed later; one that matched nothing
+    // overlaps nothing stitched.
+    holding = estimate.found;
+    if (holding) {
+      held = signature;
+      heldOffset = estimate.offset;
+      heldBlank = signatureBlank();
+    } else {
+      out.dropped.push_back({Refusal::NoOverlap, false, 0, signature.rows, signatureBlank()});
+    }
+    out.held = holding;
+    out.addedRows = heldRows;
+    return canvasState();
+  }
+  // A placement the search read between rows gets its fraction from the whole overlap; one at
+  // whole rows costs nothing more.
+  if (!estimate.betweenRows && estimate.pageRowEnd == INT_MAX && estimate.subRow != 0.0) {
+    const double fraction = estimate.subRow;
+    const int whole = estimate.offset;
+    subRowFit.refineFraction(signature, canvas, estimate);
+    if (estimate.offset != whole || estimate.subRow != fraction) {
+      // The motion learnt from the search's reading follows the measured one.
+      search.setMotion(motionBefore);
+      search.notePlacement(estimate, predictedOffset, failureCount > 0);
+    }
+  }
+  holding = false;
+  predictedOffset = estimate.offset;
+  failureCount = 0;
+  out.offset = estimate.offset;
+  out.subRow = estimate.subRow;
+
+  addedRows = 0;
+  std::vector<RowRun> runs = place(estimate);
+
+  applyScrollBackTrim(out, estimate.offset, estimate.firmAboveEnd);
+  if (out.trimmedRows > 0) freshHi = std::min(freshHi, canvas.end());
+
+  out.runs = std::move(runs);
+  addedRows += heldRows;
+  out.addedRows = addedRows;
+  out.status = addedRows > 0 ? 1 : 0;
+  return canvasState();
+}
+
+std::vector<RowRun> StitchMatcher::place(const OffsetEstimate& estimate)
+{
+  // Rows below a band where the overlap stops fitting are not the page's. The rows the last
+  // frame brought in are an exception: a picture there may have loaded since, and is taken
+  // again below.
+  // A reading between rows was judged on all of its overlap, resampled; the whole-row test for
+  // a band that does not fit would find one in any such frame.
+  int rowEnd = estimate.betweenRows ? signature.rows
+                                    : search.misfitTail(signature, canvas, estimate.offset);
+  if (rowEnd < signature.rows && freshLo < freshHi && estimate.offset + rowEnd >= freshLo)
+    rowEnd = signature.rows;
+  rowEnd = std::min(rowEnd, estimate.pageRowEnd);
+  std::vector<RowRun> runs = collectRuns(estimate, rowEnd);
+  if (!runs.empty()) {
+    int lo = runs.front().destRow, hi = runs.front().destRow + runs.front().rows;
+    for (const RowRun& r : runs) {
+      lo = std::min(lo, r.destRow);
+      hi = std::max(hi, r.destRow + r.rows);
+    }
+    canvas.ensureRange(lo, hi);
+    // The colour strips are resampled by the sub-row shift when composed; the grey rows get
+    // the same treatment so that the canvas shows what the image will show. Written as
+    // measured, every later frame would inherit this frame's fractional error and the
+    // offsets would drift by up to a row per frame.
+    const uint8_t* luma = signature.luma.data();
+    if (std::fabs(estimate.subRow) >= kMinSubRowShift) {
+      resampleRows(signature, estimate.subRow, resampled);
+      luma = resampled.data();
+    }
+    for (const RowRun& r : runs) {
+      canvas.writeRows(luma, r.srcRow, r.srcRow + r.rows, r.destRow);
+      addedRows += r.rows;
+    }
+  }
+  refreshFreshRows(estimate, rowEnd, runs);
+  noteFreshRows(runs);
+  return runs;
+}
+
+// A frame that fits only the held one, firmly and somewhere else than on it, shows that the
+// view went on from there: the held frame was where the search put it after all, as long as
+// most of its overlap with the canvas agrees. Either way it is let go, for this frame's sake.
+bool StitchMatcher::placeHeld(FrameMatch& out)
+{
+  if (!holding) return false;
+  holding = false;
+  heldCanvas.assign(held.luma.data(), held.cols, held.rows);
+  heldSearch.reset();
+  const OffsetEstimate onHeld = heldSearch.findOffset(signature, heldCanvas, 0, 0);
+  if (!onHeld.found || !onHeld.plausible || onHeld.offset == 0 ||
+      !heldSearch.fitsFirmly(signature, heldCanvas, onHeld.offset))
+    return false;
+  std::swap(signature, held);
+  const OffsetEstimate placed =
+      search.placeConfirmed(signature, canvas, heldOffset, predictedOffset);
+  if (placed.found) {
+    out.heldRuns = place(placed);
+    applyScrollBackTrim(out, placed.offset, false);
+    predictedOffset = placed.offset;
+    failureCount = 0;
+  }
+  std::swap(signature, held);
+  return placed.found;
+}
+
+// The rows the last frame brought in are seen once only. A menu that dropped open over the
+// lower part of that view showed there and was taken for the page: every later frame, showing
+// the page again, disagrees with them and would be refused for good. When a frame is refused,
+// it is looked for again on the canvas without those rows; a firm fit on the rows seen before
+// places it, and the unconfirmed rows are taken again from it (see refreshFreshRows).
+void StitchMatcher::retryWithoutFreshRows(OffsetEstimate& estimate)
+{
+  // Only rows added at the end, by a frame that scrolled down, and only with enough before them.
+  if (freshLo >= freshHi || freshHi != canvas.end() || freshLo - canvas.top < signature.rows / 4)
+    return;
+  const OffsetSearch::Motion before = search.motion();
+  const std::vector<uint8_t> flags = canvas.setAside(freshLo);
+  OffsetEstimate retry = search.findOffset(signature, canvas, predictedOffset, failureCount);
+  // Where the motion so far puts the frame, a fit at whole rows will do.
+  const int motion = predictedOffset + (before.hasStep ? before.lastStep : 0);
+  const bool firm = retry.found && retry.plausible &&
+                    (search.fitsFirmly(signature, canvas, retry.offset) ||
+                     (before.hasStep && std::abs(retry.offset - motion) <= 1 &&
+                      search.fitsAtWholeRows(signature, canvas, retry.offset)));
+  canvas.putBack(flags);
+  if (firm)
+    estimate = std::move(retry);
+  else
+    search.setMotion(before);
+}
+
+void StitchMatcher::tryBetweenRows(OffsetEstimate& estimate, FrameMatch& out)
+{
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<int> hints;
+  if (estimate.found) hints.push_back(estimate.offset);
+  const int motion = predictedOffset + (search.hasStep ? search.lastStep : 0);
+  if (std::find(hints.begin(), hints.end(), motion) == hints.end()) hints.push_back(motion);
+  OffsetEstimate fit = subRowFit.fit(signature, canvas, predictedOffset, hints);
+  out.subRowMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+          .count();
+  if (!fit.found) return;
+  search.notePlacement(fit, predictedOffset, failureCount > 0);
+  estimate = std::move(fit);
+}
+
+namespace {
+// Cells of a row this far apart are content, not a flat page's noise.
+constexpr int kTextureSpread = 6;
+
+bool rowTextured(const uint8_t* cells, int cols)
+{
+  const auto [lo, hi] = std::minmax_element(cells, cells + cols);
+  return *hi - *lo >= kTextureSpread;
+}
+}  // namespace
+
+bool StitchMatcher::signatureBlank() const
+{
+  for (int r = 0; r < signature.rows; ++r)
+    if (rowTextured(signature.luma.data() + size_t(r) * size_t(signature.cols), signature.cols))
+      return false;
+  return true;
+}
+
+bool StitchMatcher::overlapTextured(int offset) const
+{
+  const int first = std::max(canvas.top, offset);
+  const int last = std::min(canvas.end(), offset + regionHeight);
+  for (int c = first; c < last; ++c)
+    if (canvas.isKnown(c) && rowTextured(canvas.rowCells(c), canvas.stride)) return true;
+  return false;
+}
+
+// Pictures on a page often load after they scrolled into view: the frame that brought a row
+// in may show a placeholder that the next frame shows filled. Rows the previous frame added
+// and this placed frame shows differently are taken again from it, so that the image shows
+// what loaded and later frames are matched against it instead of against the placeholder.
+// Rows left out inside the canvas (parts of this or an earlier frame that did not follow its
+// placement) are taken from this frame: left open, the image would repeat the row above them.
+void StitchMatcher::refreshFreshRows(const OffsetEstimate& estimate, int rowEnd,
+                                     std::vector<RowRun>& runs)
+{
+  const int first = std::max(canvas.top, estimate.offset);
+  const int last = std::min(canvas.end(), estimate.offset + rowEnd);
+  if (last <= first) return;
+  const bool shifted = std::fabs(estimate.subRow) >= kMinSubRowShift;
+  if (shifted && runs.empty()) resampleRows(signature, estimate.subRow, resampled);
+  const uint8_t* luma = shifted ? resampled.data() : signature.luma.data();
+  const int cols = signature.cols;
+  // While the view holds still, the rows are taken again once: a picture that loaded is
+  // kept, a blinking caret does not pile up strips.
+  const bool mayRefresh = addedRows > 0 || !refreshedStill;
+  bool refreshedKnown = false;
+  std::vector<RowRun> refreshed;
+  for (int c = first; c < last; ++c) {
+    const int y = c - estimate.offset;
+    const uint8_t* f = luma + size_t(y) * size_t(cols);
+    if (canvas.isKnown(c)) {
+      if (!mayRefresh || c < freshLo || c >= freshHi) continue;
+      const uint8_t* a = canvas.rowCells(c);
+      // A row differs by a grey level on average, or sharply in a few cells: the edge of a
+      // pale panel over a page of the same shade differs in nothing else.
+      int sum = 0;
+      int sharp = 0;
+      for (int x = 0; x < cols; ++x) {
+        const int d = std::abs(int(f[x]) - int(a[x]));
+        sum += d;
+        sharp = std::max(sharp, d);
+      }
+      if (sum <= cols && sharp < kSharpChange) continue;
+      refreshedKnown = true;
+    }
+    canvas.writeRows(luma, y, y + 1, c);
+    if (!refreshed.empty() && refreshed.back().srcRow + refreshed.back().rows == y)
+      ++refreshed.back().rows;
+    else
+      refreshed.push_back(RowRun{y, 1, c, estimate.subRow});
+  }
+  if (refreshedKnown && addedRows == 0) refreshedStill = true;
+  // Composed after the runs that hold the rows first, so they are what the image shows.
+  runs.insert(runs.end(), refreshed.begin(), refreshed.end());
+}
+
+void StitchMatcher::noteFreshRows(const std::vector<RowRun>& runs)
+{
+  if (addedRows < 1 || runs.empty()) return;
+  refreshedStill = false;
+  freshLo = runs.front().destRow;
+  freshHi = freshLo;
+  for (const RowRun& r : runs) {
+    freshLo = std::min(freshLo, r.destRow);
+    freshHi = std::max(freshHi, r.destRow + r.rows);
+  }
+}
+
+void StitchMatcher::copyRegionRows(const uchar* rgba, int srcRow, int rows, uchar* dst) const
+{
+  if (!rgba || !dst || rows < 1 || regionWidth < 1) return;
+  const size_t frameStride = size_t(frameWidth) * 4;
+  for (int i = 0; i < rows; ++i) {
+    const uchar* src = rgba + size_t(regionY + srcRow + i) * frameStride + size_t(regionX) * 4;
+    uchar* out = dst + size_t(i) * size_t(regionWidth) * 4;
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+      // Red and blue swapped within each pixel's 32-bit word, a loop the compiler vectorises
+      // (the width is read once: written through a byte pointer, it could change as far as the
+      // compiler knows).
+      const int width = regionWidth;
+      for (int x = 0; x < width; ++x) {
+        quint32 p;
+        std::memcpy(&p, src + size_t(x) * 4, 4);
+        p = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+        std::memcpy(out + size_t(x) * 4, &p, 4);
+      }
+      continue;
+    }
+    for (int x = 0; x < regionWidth; ++x) {
+      out[0] = src[2];
+      out[1] = src[1];
+      out[2] = src[0];
+      out[3] = src[3];
+      src += 4;
+      out += 4;
+    }
+  }
+}
+
+}  // namespace dravik

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "capture/stitch/framesignature.h"
+#include "capture/stitch/offsetsearch.h"
+#include "capture/stitch/stitchcanvas.h"
+#include "capture/stitch/subrowfit.h"
+
+#include <QtGlobal>
+
+#include <vector>
+
+namespace dravik {
+
+// A block of new rows of one frame: region rows srcRow ... go to canvas rows destRow ...
+struct RowRun {
+  int srcRow = 0;
+  int rows = 0;
+  int destRow = 0;
+  double subRow = 0.0;
+};
+
+// Why a frame was left out for good.
+enum class Refusal {
+  None,
+  // Nothing stitched looks like it: the view jumped away, or shows no page.
+  NoOverlap,
+  // The search put it somewhere its overlap did not bear out; held, no later frame confirmed
+  // that it was there.
+  Unconfirmed,
+};
+
+// A frame refused for good, with the canvas rows it would have covered where the search put it.
+struct DroppedFrame {
+  Refusal reason = Refusal::None;
+  bool located = false;
+  int offset = 0;
+  int rows = 0;
+  // It carried nothing (blank rows only): leaving it out loses no content.
+  bool blank = false;
+};
+
+// The outcome of matching one frame. status: -1 rejected, 0 placed without new rows,
+// 1 placed with new rows.
+struct FrameMatch {
+  int status = -1;
+  int canvasTop = 0;
+  int canvasRows = 0;
+  int offset = 0;
+  double subRow = 0.0;
+  double score = -1.0;
+  double distinctness = 0.0;
+  double quality = 0.0;
+  int agreeingBands = 0;
+  int sliceCount = 0;
+  int agreeingSlices = 0;
+  int flatSlices = 0;
+  int movingSlices = 0;
+  int unreliableSlices = 0;
+  int addedRows = 0;
+  int trimmedRows = 0;
+  std::vector<RowRun> runs;
+  // Rows of the frame held from before, placed now that this frame confirmed where it was.
+  // They come from that frame's pixels and go before this frame's runs.
+  std::vector<RowRun> heldRuns;
+  // This frame was refused and is held in its turn.
+  bool held = false;
+  // Frames left out for good with this one: this frame, or the one held before it.
+  std::vector<DroppedFrame> dropped;
+  // Time spent reading the frame between rows, in milliseconds (0 when not tried).
+  double subRowMs = 0.0;
+};
+
+// Keeps the grey canvas of a scrolling capture, places each new frame on it, decides which of
+// the frame's rows are new and follows the user back up when the page is scrolled upwards.
+// Frames are RGBA8888 of the first frame's size with packed rows.
+struct StitchMatcher {
+  StitchCanvas canvas;
+  OffsetSearch search;
+  FrameSignature signature;
+  int frameWidth = 0;
+  int frameHeight = 0;
+  int regionX = 0;
+  int regionY = 0;
+  int regionWidth = 0;
+  int regionHeight = 0;
+  int predictedOffset = 0;
+  int failureCount = 0;
+  bool trimPending = false;
+  int pendingBottom = 0;
+  bool trimMode = false;
+  int addedRows = 0;
+  // Canvas rows that the last frame with new rows brought in.
+  int freshLo = 0;
+  int freshHi = 0;
+  // Whether those rows were taken again from a frame that added nothing.
+  bool refreshedStill = false;
+  // The last refused frame and where the search put it. A flick of the wheel, refused for a
+  // step far from the motion so far, may be followed by frames that overlap only it: kept,
+  // its rows join the canvas once such a frame fits it firmly, and the capture goes on.
+  bool holding = false;
+  int heldOffset = 0;
+  FrameSignature held;
+  bool heldBlank = false;
+  SubRowFit subRowFit;
+
+  int begin(const uchar* rgba, int frameWidth, int frameHeight, int regionX, int regionY,
+            int regionWidth, int regionHeight);
+  FrameMatch& matchFrame(FrameMatch& out, const uchar* rgba);
+  void copyRegionRows(const uchar* rgba, int srcRow, int rows, uchar* dst) const;
+  // Whether the last frame matched carries nothing (blank rows only).
+  bool signatureBlank() const;
+  // Whether the canvas rows a frame placed at offset covers carry content: then it was placed
+  // by what it shows, not by the motion alone.
+  bool overlapTextured(int offset) const;
+
+ private:
+  // Only the frame's rows above rowEnd are taken.
+  std::vector<RowRun> collectRuns(const OffsetEstimate& estimate, int rowEnd) const;
+  // Writes the placed signature's new rows to the canvas; returns its runs.
+  std::vector<RowRun> place(const OffsetEstimate& estimate);
+  // Places the held frame when the signature fits it firmly and it agrees with the canvas.
+  bool placeHeld(FrameMatch& out);
+  StitchCanvas heldCanvas;
+  OffsetSearch heldSearch;
+  // Scratch for the grey rows of a frame resampled by its sub-row shift.
+  std::vector<uint8_t> resampled;
+  void applyScrollBackTrim(FrameMatch& out, int offset, bool firm);
+  void retryWithoutFreshRows(OffsetEstimate& estimate);
+  // Where no whole-row reading fits, a reading between rows may (see SubRowFit).
+  void tryBetweenRows(OffsetEstimate& estimate, FrameMatch& out);
+  void refreshFreshRows(const OffsetEstimate& estimate, int rowEnd, std::vector<RowRun>& runs);
+  void noteFreshRows(const std::vector<RowRun>& runs);
+};
+
+}  // namespace dravik

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "capture/stitch/framesignature.h"
+#include "capture/stitch/offsetsearch.h"
+#include "capture/stitch/stitchcanvas.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace dravik {
+
+// Places a frame that fits nowhere at whole rows: a view that scrolls by fractions of a row
+// (smooth scrolling under fractional display scaling) shows every frame at another phase of
+// the page, filtered down by the renderer, so no frame row equals a stitched row and even a
+// reading between two stitched rows differs at every edge. The frame is placed to a fraction
+// of a row where, resampled to the canvas's phase, it differs from the canvas by no more than
+// its own rows differ from what their neighbours predict: the noise any resampling of it
+// leaves. The scratch vectors are kept between calls.
+struct SubRowFit {
+  // How the last fit went, for the log and the benchmark.
+  double residual = 0.0;
+  double tolerance = 0.0;
+
+  // The frame's place near predicted (within the window an ordinary search looks at), or an
+  // estimate that is not found. hint, when not INT_MIN, is a whole-row placement to try first
+  // (the search's refused guess, the motion's).
+  OffsetEstimate fit(const FrameSignature& frame, const StitchCanvas& canvas, int predicted,
+                     const std::vector<int>& hints);
+  // For a placement found between rows by other means (a reading at quarter rows, a phase
+  // correlation of a few columns): its fraction measured on the whole overlap, to a thirty-second
+  // of a row, within a row of where it was. Each placement is measured against rows that earlier
+  // placements wrote, so a fraction read short by a tenth would add up over a long capture.
+  void refineFraction(const FrameSignature& frame, const StitchCanvas& canvas,
+                      OffsetEstimate& estimate);
+
+ private:
+  struct Candidate {
+    int offset = 0;
+    double shift = 0.0;
+    double residual = 0.0;
+  };
+  // Trimmed mean difference of the frame read at shift against the canvas at offset over every
+  // rowStep-th row of the overlap; -1 when too few rows say anything.
+  double residualAt(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                    double shift, int rowStep);
+  void prepare(const FrameSignature& frame);
+  double frameNoise(const FrameSignature& frame, int first, int last) const;
+  void projectRows(const FrameSignature& frame, const StitchCanvas& canvas, int lo, int hi);
+  std::vector<int> coarseCandidates(const FrameSignature& frame, const StitchCanvas& canvas,
+                                    int lo, int hi);
+  // The best shift within eighths / 8 of a row of center.
+  Candidate refine(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                   double center, int eighths);
+
+  std::vector<int> sampledCols;
+  std::vector<uint8_t> resampled;
+  std::vector<uint8_t> canvasCells;
+  std::vector<uint8_t> frameSpread;
+  std::vector<uint16_t> frameGroups;
+  std::vector<uint16_t> canvasGroups;
+  std::vector<uint32_t> errors;
+  int groupBase = 0;
+  int groupRows = 0;
+};
+
+}  // namespace dravik

@@ -1,3 +1,0 @@
-#include "capture/stitchlog.h"
-
-Q_LOGGING_CATEGORY(lcStitch, "dravik.capture")

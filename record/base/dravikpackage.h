@@ -1,0 +1,33 @@
+#pragma once
+
+#include "zip/zipentryreader.h"
+
+#include <QString>
+
+namespace dravik::record {
+
+// Paths of the files read out of a ".dravik" package; empty when absent.
+struct PackageFiles {
+  QString video;
+  QString mouse;
+  QString key;
+  QString camera;
+};
+
+// Packs a record-and-edit recording: "video.mp4" always, the tracks and "camera.mp4" when their
+// paths are given. A failure leaves no package file behind.
+bool writeDravikPackage(const QString& video, const QString& mouse, const QString& key,
+                        const QString& camera, const QString& packagePath, QString* error);
+
+// Unpacks a package into destinationFolder, matching entries by their file name wherever they
+// sit in the archive. Entries are streamed to disk and checked against their declared sizes and
+// checksums; track files larger than kMaxTrackBytes are refused.
+PackageFiles readDravikPackage(const QString& packagePath, const QString& destinationFolder,
+                               QString* error);
+
+constexpr quint64 kMaxTrackBytes = 64u << 20;
+
+// Path of the first file entry whose last path component is name, or empty.
+QString findZipEntry(const ZipEntryReader& reader, const QString& name);
+
+}  // namespace dravik::record

@@ -1,0 +1,29 @@
+#pragma once
+
+// Saving an opened recording as a ".dravik" package anywhere the user chooses, without ever
+// putting the recording's own files at risk: a package saved onto itself is left alone, and
+// every other target is written beside itself first and renamed into place only when complete.
+
+#include "record/base/inputtracks.h"
+
+#include <QString>
+
+namespace dravik::record {
+
+struct PackageSource {
+  QString packagePath;  // the package the recording was opened from, or empty
+  QString video;
+  InputTracks tracks;
+  QString camera;  // empty when there is none
+};
+
+// A recording opened from a package is copied byte for byte (the edit lives in its state file,
+// not in the package); otherwise the package is built from the video, the tracks and the camera
+// video. On failure the target is untouched and error (when given) says why.
+bool saveRecordingPackage(const PackageSource& source, const QString& target, QString* error);
+
+// Copies a file to target through a temporary file beside it. Copying a file onto itself (by
+// canonical path) does nothing and succeeds.
+bool copyFileSafely(const QString& from, const QString& target, QString* error);
+
+}  // namespace dravik::record

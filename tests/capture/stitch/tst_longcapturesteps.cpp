@@ -1,0 +1,332 @@
+// Scrolls whose frames share no row exactly (fractional steps) or share only blank rows (short
+// content far apart, scrolled at a steady speed): the image must still be the page, as tall as
+// the scroll went, and frames that could not be joined must be said.
+
+#include "capture/stitch/longcapturestitcher.h"
+#include "syntheticpage.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace dravik;
+using namespace dravik::testing;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kView = 480;
+
+// Mean absolute difference of the colour channels of row y of a and row y of b.
+double rowDifference(const QImage& a, const QImage& b, int y)
+{
+  const QRgb* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+  const QRgb* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+  qint64 sum = 0;
+  for (int x = 0; x < a.width(); ++x)
+    sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x])) +
+           std::abs(qBlue(p[x]) - qBlue(q[x]));
+  return double(sum) / (3.0 * a.width());
+}
+
+struct RowCheck {
+  int rows = 0;
+  // Rows further than the limit from the page row at their height.
+  int rowsOff = 0;
+  // The longest run of such rows, and where it starts.
+  int longestRun = 0;
+  int runStart = -1;
+  double mean = 0.0;
+};
+
+// Every image row against the page row at its height. A row duplicated or skipped shifts the
+// rest of its strip: a run of rows off, however sharp or soft the page.
+RowCheck compareRows(const QImage& image, const QImage& page, double limit)
+{
+  const QImage a = image.convertToFormat(QImage::Format_ARGB32);
+  const QImage b = page.convertToFormat(QImage::Format_ARGB32);
+  RowCheck check;
+  check.rows = std::min(a.height(), b.height());
+  int run = 0;
+  double sum = 0.0;
+  for (int y = 0; y < check.rows; ++y) {
+    const double d = rowDifference(a, b, y);
+    sum += d;
+    if (d <= limit) {
+      run = 0;
+      continue;
+    }
+    ++check.rowsOff;
+    if (++run > check.longestRun) {
+      check.longestRun = run;
+      check.runStart = y - run + 1;
+    }
+  }
+  check.mean = check.rows > 0 ? sum / check.rows : 0.0;
+  return check;
+}
+
+QImage stitchFrames(LongCaptureStitcher& stitcher, const QList<QImage>& frames)
+{
+  if (!stitcher.start(frames.first(), QRectF(0, 0, kWidth, kView))) return QImage();
+  for (int i = 1; i < frames.size(); ++i) stitcher.addFrame(frames[i]);
+  return stitcher.compose();
+}
+
+// Lines of text all the way down.
+QImage textPage(int height, quint32 seed)
+{
+  PageOptions o;
+  o.width = kWidth;
+  o.height = height;
+  o.seed = seed;
+  o.photos = false;
+  o.flatBands = false;
+  return makePage(o);
+}
+
+// Text down to row textRows, then paragraphs of 40 to 120 rows with 300 to 600 blank rows
+// between them.
+QImage sparsePage(int height, int textRows, quint32 seed)
+{
+  const QImage text = textPage(height, seed);
+  // The paragraphs come from another page, so that none repeats the text above them.
+  const QImage paragraphs = textPage(height, seed + 1000);
+  QImage page(kWidth, height, QImage::Format_ARGB32);
+  page.fill(Qt::white);
+  QPainter p(&page);
+  QRandomGenerator rng(seed);
+  p.drawImage(QPoint(0, 0), text, QRect(0, 0, kWidth, textRows));
+  int source = 0;
+  for (int y = textRows + 300 + int(rng.bounded(301)); y < height;) {
+    const int block = 40 + int(rng.bounded(81));
+    // Each paragraph from further down the other page: none repeats another either.
+    const int from = source % (height - block);
+    source += block;
+    p.drawImage(QPoint(0, y), paragraphs, QRect(0, from, kWidth, std::min(block, height - y)));
+    y += block + 300 + int(rng.bounded(301));
+  }
+  // The page ends in a paragraph: two views of blank rows only, one after the other, are all
+  // alike, and nothing tells a view that moved on from one that held still.
+  p.drawImage(QPoint(0, height - 120), text, QRect(0, textRows, kWidth, 120));
+  return page;
+}
+
+// Text down to row textRows, then for each gap that many blank rows and a paragraph of 80 rows,
+// and a last paragraph at the end of the page.
+QImage gappedPage(int height, int textRows, const QList<int>& gaps, quint32 seed)
+{
+  const QImage text = textPage(height, seed);
+  QImage page(kWidth, height, QImage::Format_ARGB32);
+  page.fill(Qt::white);
+  QPainter p(&page);
+  p.drawImage(QPoint(0, 0), text, QRect(0, 0, kWidth, textRows));
+  int y = textRows;
+  for (int gap : gaps) {
+    y += gap;
+    p.drawImage(QPoint(0, y), text, QRect(0, y, kWidth, std::min(80, height - y)));
+    y += 80;
+  }
+  p.drawImage(QPoint(0, height - 120), text, QRect(0, height - 120, kWidth, 120));
+  return page;
+}
+
+// The image of a scroll over the page must be as tall as the view went and show the page's
+// rows throughout.
+void verifyStitchedPage(const QImage& page, const QList<int>& scrolls)
+{
+  QList<QImage> frames;
+  for (int s : scrolls) frames << page.copy(0, s, kWidth, kView);
+  LongCaptureStitcher stitcher;
+  const QImage image = stitchFrames(stitcher, frames);
+  QVERIFY(!image.isNull());
+  const int end = *std::max_element(scrolls.begin(), scrolls.end()) + kView;
+  QVERIFY2(std::abs(image.height() - end) <= 1,
+           qPrintable(QStringLiteral("%1 rows for a scroll to %2").arg(image.height()).arg(end)));
+  const RowCheck check = compareRows(image, page, 2.0);
+  QVERIFY2(check.rowsOff == 0, qPrintable(QStringLiteral("%1 rows off, the first run at row %2")
+                                              .arg(check.rowsOff)
+                                              .arg(check.runStart)));
+  QVERIFY(!stitcher.incomplete());
+}
+
+}  // namespace
+
+class TestLongCaptureSteps : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void fractionalSteps_data();
+  void fractionalSteps();
+  void blankStretchesAtASteadySpeed_data();
+  void blankStretchesAtASteadySpeed();
+  void repeatedBlankViews_data();
+  void repeatedBlankViews();
+  void framesNotJoinedAreSaid();
+};
+
+void TestLongCaptureSteps::fractionalSteps_data()
+{
+  QTest::addColumn<quint32>("seed");
+  for (quint32 seed : {1u, 2u, 3u, 4u})
+    QTest::newRow(qPrintable(QStringLiteral("steps drawn with seed %1").arg(seed))) << seed;
+}
+
+// Smooth scrolling under fractional scaling: every frame is the page filtered down at another
+// quarter-row phase, so no two frames share an exactly equal row.
+void TestLongCaptureSteps::fractionalSteps()
+{
+  QFETCH(quint32, seed);
+
+  const double choices[] = {10.5, 18.25, 37.5, 52.75, 76.25, 95.5, 118.75, 133.25, 147.75, 160.25};
+  QRandomGenerator rng(seed);
+  QList<double> scrolls = {0};
+  while (scrolls.last() < 2600) scrolls << scrolls.last() + choices[rng.bounded(10)];
+  const int pageRows = int(scrolls.last()) + kView + 8;
+
+  const QImage fine = makeFinePage(kWidth, 4 * pageRows, seed);
+  const QImage page = boxFilteredView(fine, 0, pageRows);
+  QList<QImage> frames;
+  for (double s : scrolls) frames << boxFilteredView(fine, s, kView);
+
+  LongCaptureStitcher stitcher;
+  const QImage image = stitchFrames(stitcher, frames);
+  QVERIFY(!image.isNull());
+  const double end = scrolls.last() + kView;
+  QVERIFY2(std::fabs(image.height() - end) <= 1.0,
+           qPrintable(QStringLiteral("%1 rows for a scroll to %2").arg(image.height()).arg(end)));
+  // Glyph edges that lie between rows cannot be restored exactly by resampling: even a frame
+  // resampled at its true phase leaves about one row in 130 (a line's baseline) more than 11
+  // grey levels from the page. Such rows come one or a few together, at a strong edge; a row
+  // out of place shifts the rest of its strip, a run as tall as a line of text (12 rows).
+  const RowCheck check = compareRows(image, page, 11.0);
+  QVERIFY2(check.longestRun <= 4 && check.rowsOff * 25 <= check.rows && check.mean <= 2.0,
+           qPrintable(QStringLiteral("%1 of %2 rows off, %3 in a row from row %4, mean %5")
+                          .arg(check.rowsOff)
+                          .arg(check.rows)
+                          .arg(check.longestRun)
+                          .arg(check.runStart)
+                          .arg(check.mean)));
+  QVERIFY(!stitcher.incomplete());
+}
+
+void TestLongCaptureSteps::blankStretchesAtASteadySpeed_data()
+{
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<QList<int>>("scrolls");
+  // The speed is learnt where the page carries text throughout (down to row 1400); the blank
+  // stretches start once the view moves 300 rows a frame.
+  QList<int> start = {0, 120, 195, 405, 565, 655};
+  QList<int> steady = start;
+  while (steady.last() < 5200) steady << steady.last() + 300;
+  QTest::newRow("varied steps, then 300 a frame") << 11u << steady;
+  QTest::newRow("varied steps, then 300 a frame, another page") << 12u << steady;
+  QTest::newRow("varied steps, then 300 a frame, a third page") << 13u << steady;
+  // A pause and a slower start: the speed is learnt anew.
+  QList<int> paused = {0, 60, 140, 140, 140, 330, 630};
+  while (paused.last() < 5200) paused << paused.last() + 300;
+  QTest::newRow("a pause, then 300 a frame") << 14u << paused;
+  QList<int> longPage = start;
+  while (longPage.last() < 8500) longPage << longPage.last() + 300;
+  // Faster: a step that leaves as little as 64 rows of overlap, learnt on the text.
+  for (int step : {350, 400, 416}) {
+    QList<int> faster = start;
+    while (faster.last() < 8500) faster << faster.last() + step;
+    QTest::newRow(qPrintable(QStringLiteral("varied steps, then %1 a frame").arg(step)))
+        << 19u << faster;
+  }
+  for (quint32 seed : {15u, 16u, 17u, 18u})
+    QTest::newRow(qPrintable(QStringLiteral("a 9000-row page, seed %1").arg(seed)))
+        << seed << longPage;
+}
+
+// Short paragraphs far apart, scrolled at a steady 300 rows a frame: many pairs of frames
+// overlap only in blank rows, and some frames are blank throughout. Where the motion puts them
+// is where they are, and the first frame that brings content confirms or corrects that.
+void TestLongCaptureSteps::blankStretchesAtASteadySpeed()
+{
+  QFETCH(quint32, seed);
+  QFETCH(QList<int>, scrolls);
+  verifyStitchedPage(sparsePage(scrolls.last() + kView + 8, 1400, seed), scrolls);
+}
+
+void TestLongCaptureSteps::repeatedBlankViews_data()
+{
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<QList<int>>("gaps");
+  QTest::addColumn<QList<int>>("scrolls");
+  QList<int> steady = {0, 120, 195, 405, 565, 655};
+  while (steady.last() < 6500) steady << steady.last() + 300;
+  // Blank stretches of 1500 rows and more give two to five views in a row that are blank and
+  // alike: the scroll went on all the same.
+  QTest::newRow("300 a frame over long blank stretches")
+      << 21u << QList<int>{1500, 400, 2100} << steady;
+  QTest::newRow("300 a frame over one very long blank stretch")
+      << 22u << QList<int>{3000, 500} << steady;
+  // The view stops on a blank stretch (the same blank frame three times), then goes back up
+  // over the text above it: the view held still.
+  const QList<int> paused = {0, 120, 195, 405, 565, 655, 955, 1255, 1555, 1555, 1555, 1300};
+  QTest::newRow("a pause on a blank view, then back up") << 23u << QList<int>{1500, 600} << paused;
+  // A pause on a blank view after a steady scroll that ends at text: the text seen again tells.
+  QList<int> pausedAtText = {0, 120, 195, 405, 565, 655, 955, 1255, 1555, 1555, 1555, 1555, 1355};
+  QTest::newRow("a pause on a blank view, then the text above again")
+      << 24u << QList<int>{1500} << pausedAtText;
+}
+
+// Identical blank frames during a steady scroll: the view held still or moved on over blank
+// rows. The first frame with content decides, and the image is as tall as the scroll went.
+void TestLongCaptureSteps::repeatedBlankViews()
+{
+  QFETCH(quint32, seed);
+  QFETCH(QList<int>, gaps);
+  QFETCH(QList<int>, scrolls);
+  int pageRows = 1400 + 200;
+  for (int gap : gaps) pageRows += gap + 80;
+  pageRows = std::max(pageRows, *std::max_element(scrolls.begin(), scrolls.end()) + kView + 8);
+  verifyStitchedPage(gappedPage(pageRows, 1400, gaps, seed), scrolls);
+}
+
+// A jump that leaves nothing in common with what was stitched cannot be joined: the image stays
+// what came before it, and the capture says that rows are missing instead of passing for the
+// whole page. A view that comes back onto the image after a frame that fitted nowhere (a menu
+// over all of it, a glance elsewhere) goes on from there: no row of the scroll is missing.
+void TestLongCaptureSteps::framesNotJoinedAreSaid()
+{
+  PageOptions o;
+  o.width = kWidth;
+  o.height = 6000;
+  const QImage page = makePage(o);
+  auto framesAt = [&](const QList<int>& scrolls) {
+    QList<QImage> frames;
+    for (int s : scrolls) frames << page.copy(0, s, kWidth, kView);
+    return frames;
+  };
+  {
+    LongCaptureStitcher stitcher;
+    stitchFrames(stitcher, framesAt({0, 150, 300, 450, 600}));
+    QVERIFY(!stitcher.incomplete());
+    QVERIFY(stitcher.incompleteText().isEmpty());
+  }
+  {
+    LongCaptureStitcher stitcher;
+    const QImage image = stitchFrames(stitcher, framesAt({0, 150, 300, 2500, 2650, 2800}));
+    QCOMPARE(image.height(), 300 + kView);
+    QVERIFY(stitcher.incomplete());
+    QVERIFY(!stitcher.incompleteText().isEmpty());
+    int refused = 0;
+    for (const auto& entry : stitcher.frameLog()) refused += entry.frameMatched ? 0 : 1;
+    QCOMPARE(refused, 3);
+  }
+  {
+    LongCaptureStitcher stitcher;
+    const QImage image = stitchFrames(stitcher, framesAt({0, 150, 300, 2500, 450, 600}));
+    QCOMPARE(image.height(), 600 + kView);
+    QVERIFY(!stitcher.frameLog().at(2).frameMatched);
+    QVERIFY(!stitcher.incomplete());
+  }
+}
+
+QTEST_GUILESS_MAIN(TestLongCaptureSteps)
+#include "tst_longcapturesteps.moc"
