@@ -3,8 +3,8 @@
 #include "core/filenaming.h"
 #include "core/saveservice.h"
 #include "core/settingsstore.h"
-#include "history/window/historyfiles.h"
 #include "history/historyrecord.h"
+#include "history/window/historyfiles.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/clipboard.h"
 #include "ui/kit/theme.h"
@@ -14,8 +14,11 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPointer>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <cerrno>
 
 namespace dravik {
 
@@ -194,11 +197,27 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
         const QString path = dialogTarget(chosen, &format);
         auto write = [this, image, context, prepared, afterSave, guardParent, path, format] {
           const QImage out = format == "JPG" ? onWhite(prepared) : prepared;
-          if (out.save(path, format.constData())) {
+          // A file being replaced stays whole until the new picture is complete: a failed
+          // or killed write must not cost the user the file they chose to overwrite.
+          QSaveFile file(path);
+          errno = 0;
+          // Unbuffered: a write that fails on the way must fail the save, and a buffered one
+          // would only fail when flushed inside commit(), which then still replaces the file.
+          bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                    out.save(&file, format.constData()) && file.error() == QFileDevice::NoError;
+          int systemError = errno;
+          if (ok && !file.commit()) {
+            ok = false;
+            systemError = errno;
+          }
+          if (ok) {
             afterSave(path);
             scheduleFocusReturn();
           } else {
-            saveFailed(image, context, guardParent.data(), tr("无法写入：%1").arg(path));
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            saveFailed(image, context, guardParent.data(),
+                       SaveService::writeFailure(path, systemError, reason));
           }
         };
         // The dialog asked about the name as typed; a suffix added here names another file,
@@ -231,15 +250,16 @@ void AppController::saveFailed(const QImage& image, const FilenameContext& conte
   options.confirmText = tr("另存为…");
   options.cancelText = tr("放弃");
   QPointer<QWidget> guardParent(parent);
-  ui::dialogs::confirm(parent, theme(), ui::dialogs::Icon::Warning, tr("保存失败"),
-                       error + QLatin1Char('\n') + tr("换个位置保存这张截图？"), options,
-                       [this, image, context, guardParent](bool again) {
-                         if (again)
-                           saveImage(image, context, true, guardParent.data());
-                         else
-                           scheduleFocusReturn();
-                       },
-                       this);
+  ui::dialogs::confirm(
+      parent, theme(), ui::dialogs::Icon::Warning, tr("保存失败"),
+      error + QLatin1Char('\n') + tr("换个位置保存这张截图？"), options,
+      [this, image, context, guardParent](bool again) {
+        if (again)
+          saveImage(image, context, true, guardParent.data());
+        else
+          scheduleFocusReturn();
+      },
+      this);
 }
 
 void AppController::notifySaved(const QString& path)

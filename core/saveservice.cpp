@@ -8,11 +8,15 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPen>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace dravik {
 
@@ -34,6 +38,21 @@ QImage flattenOnWhite(const QImage& image)
   painter.drawImage(QRectF(QPointF(0, 0), image.deviceIndependentSize()), image);
   painter.end();
   return opaque;
+}
+
+// Read without changing it: setting the mask to learn it would race other threads' new files.
+mode_t currentUmask()
+{
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (status.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      if (!line.startsWith("Umask:")) continue;
+      bool ok = false;
+      const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+      if (ok) return mode_t(mask);
+    }
+  }
+  return 022;
 }
 
 }  // namespace
@@ -89,41 +108,74 @@ QString SaveService::save(const QImage& image, const SaveOptions& options, const
   const bool jpeg = format == QLatin1String("jpg");
   const QImage output = jpeg ? flattenOnWhite(image) : image;
 
-  // Create the file exclusively: a file that appears between choosing the name and opening it
-  // is left alone and the next free name is taken.
-  QString path = uniqueFileName(directory, base, format);
-  QFile file(path);
-  int attempts = 0;
-  while (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+  // The picture is written into a hidden file beside its final name and appears under that
+  // name only once it is whole: a crash or a kill while writing never leaves a cut picture
+  // where the user expects the capture, and a reader never sees one half written.
+  QTemporaryFile part(QDir(directory).filePath(QStringLiteral(".dravik-save-XXXXXX.part")));
+  if (!part.open()) {
     const int openError = errno;
-    if (!directoryEntryExists(path) || ++attempts >= kMaxNameAttempts) {
-      setError(error, writeFailure(path, openError, file.errorString()));
-      return QString();
-    }
-    path = uniqueFileName(directory, base, format);
-    file.setFileName(path);
+    setError(error,
+             writeFailure(uniqueFileName(directory, base, format), openError, part.errorString()));
+    return QString();
   }
-
-  QImageWriter writer(&file, jpeg ? QByteArray("jpeg") : QByteArray("png"));
+  // A temporary file is private; the saved picture gets the access any new file would.
+  ::fchmod(part.handle(), 0666 & ~currentUmask());
+  QImageWriter writer(&part, jpeg ? QByteArray("jpeg") : QByteArray("png"));
   if (jpeg) writer.setQuality(options.jpegQuality);
   errno = 0;
   bool written = writer.write(output);
   int writeError = errno;
-  if (written && !file.flush()) {
+  if (written && (!part.flush() || ::fsync(part.handle()) != 0)) {
     written = false;
     writeError = errno;
   }
   QString systemText;
-  if (file.error() != QFileDevice::NoError)
-    systemText = file.errorString();
+  if (part.error() != QFileDevice::NoError)
+    systemText = part.errorString();
   else if (!written)
     systemText = writer.errorString();
-  file.close();
-  if (!written || file.error() != QFileDevice::NoError) {
-    file.remove();
+  part.close();
+  QString path = uniqueFileName(directory, base, format);
+  if (!written) {
     setError(error, writeFailure(path, writeError, systemText));
     return QString();
   }
+  // Published under a name nobody holds: a file that appears between choosing the name and
+  // publishing is left alone and the next free name is taken.
+  const QByteArray from = QFile::encodeName(part.fileName());
+  for (int attempts = 0;; ++attempts) {
+    if (::link(from.constData(), QFile::encodeName(path).constData()) == 0) return path;
+    const int linkError = errno;
+    if (linkError == EEXIST && attempts + 1 < kMaxNameAttempts) {
+      path = uniqueFileName(directory, base, format);
+      continue;
+    }
+    if (linkError == EPERM || linkError == ENOTSUP || linkError == EOPNOTSUPP ||
+        linkError == EMLINK)
+      break;  // a file system without hard links (FAT, some network shares)
+    setError(error, writeFailure(path, linkError, QString::fromLocal8Bit(strerror(linkError))));
+    return QString();
+  }
+  // Without hard links: reserve the name, then move the finished file over the reservation.
+  QFile reserved(path);
+  for (int attempts = 0; !reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly);) {
+    const int openError = errno;
+    if (!directoryEntryExists(path) || ++attempts >= kMaxNameAttempts) {
+      setError(error, writeFailure(path, openError, reserved.errorString()));
+      return QString();
+    }
+    path = uniqueFileName(directory, base, format);
+    reserved.setFileName(path);
+  }
+  reserved.close();
+  if (::rename(from.constData(), QFile::encodeName(path).constData()) != 0) {
+    const int renameError = errno;
+    reserved.remove();
+    setError(error,
+             writeFailure(path, renameError, QString::fromLocal8Bit(strerror(renameError))));
+    return QString();
+  }
+  part.setAutoRemove(false);
   return path;
 }
 

@@ -20,7 +20,6 @@ class SaveService {
   static QString save(const QImage& image, const SaveOptions& options, const QDateTime& time,
                       QString* error = nullptr);
 
- private:
   // The failure text for path with the reason the system gave (errno and its own words).
   static QString writeFailure(const QString& path, int systemError, const QString& systemText);
 };

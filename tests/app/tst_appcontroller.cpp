@@ -27,6 +27,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace dravik;
@@ -352,10 +355,11 @@ class TstAppController : public QObject {
     const QString clip = m_dir.filePath("rec-clip.mp4");
     if (QFileInfo::exists(clip)) return clip;
     int code = -1;
-    testkit::runProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
-                                   "testsrc=size=320x240:rate=30:duration=1", "-pix_fmt",
-                                   "yuv420p", "-y", clip},
-                        &code);
+    testkit::runProgram(
+        "ffmpeg",
+        {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=30:duration=1", "-pix_fmt",
+         "yuv420p", "-y", clip},
+        &code);
     return code == 0 ? clip : QString();
   }
 
@@ -754,6 +758,44 @@ class TstAppController : public QObject {
     QVERIFY(!QFile::exists(chosen));
   }
 
+  // Replacing a file through the dialog writes the new picture beside it first: a write that
+  // fails on the way (here a file-size limit standing in for a full disk) leaves the old one.
+  void failedReplaceKeepsTheOldFile()
+  {
+    auto controller = makeController();
+    const QString existing = m_dir.filePath("keep.png");
+    QImage old(10, 10, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    QVERIFY(old.save(existing));
+    ui::dialogs::setFileDialogHook([existing](const platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{existing});
+    });
+    QImage noisy(731, 501, QImage::Format_RGB32);
+    for (int y = 0; y < noisy.height(); ++y)
+      for (int x = 0; x < noisy.width(); ++x) noisy.setPixel(x, y, qRgb(x * 7 ^ y, y * 13, x ^ y));
+    rlimit limit{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+    const rlimit unlimited = limit;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 4096;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    auto restore = qScopeGuard([&] {
+      ::setrlimit(RLIMIT_FSIZE, &unlimited);
+      std::signal(SIGXFSZ, oldHandler);
+      ui::dialogs::setFileDialogHook({});
+    });
+    controller->saveImage(noisy, FilenameContext(), true, nullptr);
+    QTRY_COMPARE(ui::dialogs::openCardCount(), 1);
+    restore.dismiss();
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, oldHandler);
+    ui::dialogs::setFileDialogHook({});
+    QVERIFY(ui::dialogs::activeCard()->text().contains(QStringLiteral("写入文件失败")));
+    QCOMPARE(QImage(existing).size(), QSize(10, 10));
+    ui::dialogs::closeFloating();
+    QTRY_COMPARE(ui::dialogs::openCardCount(), 0);
+  }
+
   void dialogSavesFollowTheChosenSuffix_data()
   {
     QTest::addColumn<QString>("chosen");
@@ -826,7 +868,7 @@ class TstAppController : public QObject {
     ui::dialogs::setFileDialogHook([chosen](const platform::FileDialogRequest&) {
       return std::optional<QList<QString>>(QList<QString>{chosen});
     });
-    QVERIFY(card->text().contains(QStringLiteral("无法写入")));
+    QVERIFY(card->text().contains(QStringLiteral("写入文件失败")));
     card->finish(1);
     ui::dialogs::setFileDialogHook({});
     QTRY_VERIFY(QFile::exists(chosen));

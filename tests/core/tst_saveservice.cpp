@@ -3,6 +3,7 @@
 #include "testkit/testkit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace dravik;
@@ -239,6 +241,35 @@ class TestSaveService : public QObject {
         error,
         QStringLiteral("写入文件失败：%1\n文件超过了系统允许的大小。").arg(dir.filePath("N.png")));
     QVERIFY(QDir(dir.path()).isEmpty());
+  }
+
+  void killedWhileSavingLeavesNoCutPicture()
+  {
+    // A process killed at any moment of a save leaves under a picture's name either nothing
+    // or the whole picture, and the saved picture is readable as any new file of the user's.
+    QImage noisy(1931, 1087, QImage::Format_RGB32);
+    for (int y = 0; y < noisy.height(); ++y)
+      for (int x = 0; x < noisy.width(); ++x) noisy.setPixel(x, y, qRgb(x * 7 ^ y, y * 13, x ^ y));
+    for (int round = 0; round < 8; ++round) {
+      QTemporaryDir dir;
+      const pid_t child = ::fork();
+      QVERIFY(child >= 0);
+      if (child == 0) {
+        for (;;) SaveService::save(noisy, optionsIn(dir.path()), kTime);
+      }
+      QTest::qSleep(40 + 37 * round);
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+      QFile plain(dir.filePath("plain.txt"));
+      QVERIFY(plain.open(QIODevice::WriteOnly));
+      plain.close();
+      const QFileInfoList saved = QDir(dir.path()).entryInfoList({"*.png"}, QDir::Files);
+      for (const QFileInfo& info : saved) {
+        QImageReader reader(info.filePath());
+        QVERIFY2(reader.read().size() == noisy.size(), qPrintable(info.fileName()));
+        QCOMPARE(info.permissions(), QFileInfo(plain).permissions());
+      }
+    }
   }
 
   void existingFileIsNeverReplaced()
