@@ -228,6 +228,10 @@ void RecordController::beginCapture(bool resume) {
 
   QString error;
   if (!m_recorder->start(options, &error)) {
+    // A refused first start leaves no empty folder behind; a refused later segment leaves the
+    // earlier pieces where they are, for the next start to finish.
+    if (!resume)
+      QDir(m_sessionFolder).removeRecursively();
     emit failed(error);
     finishSession();
     return;

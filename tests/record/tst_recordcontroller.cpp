@@ -509,8 +509,7 @@ class TestRecordController : public QObject {
     }
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(s->controller->state(), State::Finished);
-    if (how != "refuse")
-      QVERIFY(!QFileInfo::exists(s->controller->sessionFolder()));
+    QVERIFY(!QFileInfo::exists(s->controller->sessionFolder()));
   }
 
   void toolbarPlacement() {

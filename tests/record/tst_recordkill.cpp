@@ -19,11 +19,11 @@
 #include "platform/iinputmonitor.h"
 #include "platform/linux/linuxscreenrecorder.h"
 #include "record/base/dravikpackage.h"
-#include "record/exportvideo.h"
 #include "record/base/inputtracks.h"
+#include "record/base/unfinishedfiles.h"
+#include "record/exportvideo.h"
 #include "record/recordcontroller.h"
 #include "record/recordingrecovery.h"
-#include "record/base/unfinishedfiles.h"
 #include "testkit/testkit.h"
 
 #include <csignal>
@@ -91,7 +91,7 @@ void say(const char* line)
 
 // Child: a record-and-edit recording of a moving synthetic picture into recordsRoot, stopped
 // after stopMs when that is positive; it runs until it is killed.
-int childRecord(const QString& recordsRoot, int stopMs)
+int childRecord(const QString& recordsRoot, int stopMs, const QSize& size)
 {
   SettingsStore store(recordsRoot + QStringLiteral("/../settings.ini"));
   RecordController::Services services;
@@ -116,7 +116,7 @@ int childRecord(const QString& recordsRoot, int stopMs)
   request.prefs.clickEffect = true;
   request.prefs.keyEffect = true;
   request.prefs.systemAudio = false;
-  request.region = QRect(0, 0, 320, 240);
+  request.region = QRect(QPoint(0, 0), size);
   platform::DisplayInfo display;
   display.id = 1;
   display.geometry = QGuiApplication::primaryScreen()->geometry();
@@ -156,6 +156,19 @@ double probeDuration(const QString& path)
       "ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path},
       &code);
   return code == 0 ? out.trimmed().toDouble() : -1.0;
+}
+
+QSize probeSize(const QString& path)
+{
+  int code = -1;
+  const QList<QByteArray> out =
+      testkit::runProgram("ffprobe",
+                          {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                           "stream=width,height", "-of", "csv=p=0", path},
+                          &code)
+          .trimmed()
+          .split(',');
+  return code == 0 && out.size() == 2 ? QSize(out[0].toInt(), out[1].toInt()) : QSize();
 }
 
 int countLines(const QString& path)
@@ -205,25 +218,38 @@ class TestRecordKill : public QObject {
   }
 
   // Ten kills at different moments of a record-and-edit recording, the last ones while it is
-  // being stopped and packed.
+  // being stopped and packed; regions whose sides are odd or tiny too.
   void killedRecordingIsFinishedOnce_data()
   {
+    QTest::addColumn<QSize>("region");
     QTest::addColumn<int>("stopMs");
     QTest::addColumn<int>("killMs");  // after the first frame
     for (int ms : {150, 500, 900, 1300, 1700, 2200, 2800, 3400})
-      QTest::addRow("recording %d ms", ms) << 0 << ms;
-    QTest::addRow("stopping") << 2000 << 1900;
-    QTest::addRow("packing") << 1500 << 1600;
+      QTest::addRow("recording %d ms", ms) << QSize(320, 240) << 0 << ms;
+    QTest::addRow("stopping") << QSize(320, 240) << 2000 << 1900;
+    QTest::addRow("packing") << QSize(320, 240) << 1500 << 1600;
+    // 17 × 17 is the smallest region that records (sides under 16 are refused up front).
+    for (const QSize& odd : {QSize(731, 501), QSize(17, 17)}) {
+      QTest::addRow("%dx%d recording", odd.width(), odd.height()) << odd << 0 << 2200;
+      QTest::addRow("%dx%d packing", odd.width(), odd.height()) << odd << 1500 << 1600;
+    }
   }
   void killedRecordingIsFinishedOnce()
   {
+    QFETCH(QSize, region);
     QFETCH(int, stopMs);
     QFETCH(int, killMs);
-    const QString root = m_dir.filePath(QStringLiteral("records-%1-%2").arg(stopMs).arg(killMs));
+    const QString root = m_dir.filePath(QStringLiteral("records-%1x%2-%3-%4")
+                                            .arg(region.width())
+                                            .arg(region.height())
+                                            .arg(stopMs)
+                                            .arg(killMs));
     QDir().mkpath(root);
     QProcess child;
-    QVERIFY(startChild(child, {"--child-record", root, QString::number(stopMs)}, "first-frame",
-                       20000));
+    QVERIFY(startChild(child,
+                       {"--child-record", root, QString::number(stopMs),
+                        QString::number(region.width()), QString::number(region.height())},
+                       "first-frame", 20000));
     QTest::qWait(killMs);
     killNow(child);
 
@@ -251,6 +277,8 @@ class TestRecordKill : public QObject {
     // All but about its last second (the encoder's look-ahead and the fragment being filled).
     const double recorded = (stopMs > 0 ? std::min(stopMs, killMs) : killMs) / 1000.0;
     qInfo("kept %.2f s of %.2f s", duration, recorded);
+    // Odd sides are recorded one pixel short, as the encoder needs.
+    QCOMPARE(probeSize(video), QSize(region.width() & ~1, region.height() & ~1));
     QVERIFY2(duration > 0 && duration >= recorded - 1.6,
              qPrintable(QStringLiteral("%1 s of %2 s").arg(duration).arg(recorded)));
     // The pointer and key tracks are there, with the events of the recording.
@@ -340,8 +368,9 @@ class TestRecordKill : public QObject {
 int main(int argc, char** argv)
 {
   QApplication app(argc, argv);
-  if (argc >= 4 && QByteArray(argv[1]) == "--child-record")
-    return childRecord(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+  if (argc >= 6 && QByteArray(argv[1]) == "--child-record")
+    return childRecord(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
+                       QSize(QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt()));
   if (argc >= 5 && QByteArray(argv[1]) == "--child-export")
     return childExport(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                        QString::fromLocal8Bit(argv[4]));
