@@ -415,7 +415,8 @@ class TestAppCloud : public QObject {
     tray->start();
     QCOMPARE(m_cloud->refreshes, 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_cloud->refreshes, 1, 15000);
-    QVERIFY(clock.elapsed() >= 7900);
+    // A coarse timer may fire up to 5 % early.
+    QVERIFY2(clock.elapsed() >= 7600, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(quietCloud->refreshes, 0);
     const auto periodic = [](QObject* controller) {
       for (QTimer* timer :
