@@ -33,6 +33,9 @@ constexpr int kMinMatchRows = 192;
 // Rows a resampled strip reads past its last shown row; kept when a strip is cut back so that
 // its remaining rows compose exactly as before.
 constexpr int kResampleReach = 2;
+// Frames placed by the motion alone that are kept for placing again once a frame with content
+// measures the speed: a longer blank stretch is taken as scrolled at the speed it began with.
+constexpr int kMaxMotionChain = 6;
 
 // Strips are many blocks of a few megabytes, which the allocator keeps for reuse; while the
 // image is composed they are handed back to the system every so many bytes, or the image and
@@ -149,6 +152,26 @@ struct LongCaptureStitcher::State {
   // the log entry of the first.
   int blankRepeats = 0;
   int firstRepeatEntry = 0;
+  // Frames placed by the motion alone since the matcher was kept as it stood before the first
+  // of them, with what the stitcher held then. See followMotionChain().
+  struct MotionChain {
+    std::unique_ptr<StitchMatcher> base;
+    std::vector<QImage> frames;
+    // Which of them were placed, and where.
+    std::vector<std::pair<int, int>> placements;
+    // The grey signature of the last of them.
+    FrameSignature previous;
+    // The step the motion placed them by.
+    int step = 0;
+    size_t strips = 0;
+    qint64 collectedBytes = 0;
+    int entries = 0;
+    int recentSteps[2] = {0, 0};
+    int lastPlacedOffset = 0;
+    int placedCount = 0;
+    int unplacedSinceLastPlaced = 0;
+    size_t droppedSpans = 0;
+  } chain;
 };
 
 LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
@@ -260,6 +283,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     entry.frameMatched = s.lastMatched;
     entry.heightAfter = s.stitchMatcher.canvas.rows;
     s.frameEntries.append(entry);
+    s.chain = State::MotionChain();
     if (s.lastMatched && !s.stitchMatcher.holding && steadyStep() != 0 &&
         s.stitchMatcher.signatureBlank()) {
       if (s.blankRepeats == 0) s.firstRepeatEntry = int(s.frameEntries.size()) - 1;
@@ -279,12 +303,22 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     }
     if (!s.firstRgba.isNull()) excludeStaticFooter(rgba);
     if (repeats > 0) {
+      s.chain = State::MotionChain();
       placeAfterBlankRepeats(frame, rgba, repeated, repeats);
       return;
     }
+    int motionOffset = 0;
+    if (!s.chain.base && s.firstRgba.isNull() && s.stitchMatcher.motionOverlapBlank(&motionOffset))
+      openMotionChain();
+    const int endBefore = s.stitchMatcher.canvas.end();
+    const int offsetBefore = s.lastPlacedOffset;
     FrameMatch match;
     s.stitchMatcher.matchFrame(match, rgba.constBits());
-    takeMatch(match, frame, rgba, -1);
+    if (!takeMatch(match, frame, rgba, -1)) {
+      s.chain = State::MotionChain();
+      return;
+    }
+    if (s.chain.base) followMotionChain(match, frame, endBefore, offsetBefore);
   } catch (const std::bad_alloc&) {
     setProblem(Problem::OutOfMemory);
   }
@@ -356,6 +390,161 @@ void LongCaptureStitcher::placeAfterBlankRepeats(const QImage& frame, const QIma
   for (size_t i = 0; i < passed.size(); ++i)
     if (!takeMatch(passed[i], repeated, blank, s.firstRepeatEntry + int(i))) return;
   takeMatch(next, frame, rgba, -1);
+}
+
+void LongCaptureStitcher::openMotionChain()
+{
+  State& s = *m_state;
+  State::MotionChain& c = s.chain;
+  c.base = std::make_unique<StitchMatcher>(s.stitchMatcher);
+  c.frames.clear();
+  c.step = s.stitchMatcher.search.lastStep;
+  c.strips = s.collectedStrips.size();
+  c.collectedBytes = s.collectedBytes;
+  c.entries = int(s.frameEntries.size());
+  c.recentSteps[0] = s.recentSteps[0];
+  c.recentSteps[1] = s.recentSteps[1];
+  c.lastPlacedOffset = s.lastPlacedOffset;
+  c.placedCount = s.placedCount;
+  c.unplacedSinceLastPlaced = s.unplacedSinceLastPlaced;
+  c.droppedSpans = s.droppedSpans.size();
+}
+
+// A frame whose overlap with the canvas is blank can only be placed where the motion puts it,
+// and the rows it brings in go where that placement says. Had the speed changed over the blank
+// rows, every row from there on would be that far off, and the image no longer as tall as the
+// scroll went. The first later frame whose overlap carries content measures the speed anew:
+// where it agrees with the motion, the placements stand; where not, the frames since the last
+// placement by content are placed again from the matcher as it stood before them, at the
+// measured speed, and the new placements replace the old ones (never both). Frames refused
+// in between are tried again at the new speed too.
+void LongCaptureStitcher::followMotionChain(const FrameMatch& match, const QImage& frame,
+                                            int endBefore, int offsetBefore)
+{
+  State& s = *m_state;
+  State::MotionChain& c = s.chain;
+  c.frames.push_back(frame);
+  const bool placed = match.status >= 0 && !match.held;
+  // Going back up, or a held frame placed with this one: no single speed to measure.
+  if (match.trimmedRows > 0 || !match.heldRuns.empty() ||
+      (placed && match.offset <= offsetBefore)) {
+    s.chain = State::MotionChain();
+    return;
+  }
+  if (!placed || !s.stitchMatcher.overlapTextured(match.offset, endBefore)) {
+    if (placed) c.placements.emplace_back(int(c.frames.size()) - 1, match.offset);
+    // A frame refused here may be refused for a wrong placement before it: the rows it shares
+    // with the frame before tell the speed then.
+    if (!placed && c.frames.size() >= 2) {
+      const int speed = stepFromPrevious();
+      if (speed > 0 && std::abs(speed - c.step) > 1 && replayMotionChain(speed)) {
+        s.chain = State::MotionChain();
+        return;
+      }
+    }
+    c.previous = s.stitchMatcher.signature;
+    if (c.frames.size() > size_t(kMaxMotionChain)) s.chain = State::MotionChain();
+    return;
+  }
+  if (c.frames.size() == 1) {
+    s.chain = State::MotionChain();
+    return;
+  }
+  // The placed frames before this one, from the last: the content it was placed by came in
+  // with one of them, or lay on the canvas before the first. Each gives the speed that puts
+  // this frame where it fits: as many steps from that frame's place as frames lie between.
+  std::vector<int> steps;
+  int frames = 1;
+  auto consider = [&](int from) {
+    const int speed = int(std::lround(double(match.offset - from) / frames));
+    if (speed > 0 && std::find(steps.begin(), steps.end(), speed) == steps.end())
+      steps.push_back(speed);
+  };
+  const int last = int(c.frames.size()) - 1;
+  for (auto it = c.placements.rbegin(); it != c.placements.rend(); ++it) {
+    frames = last - it->first;
+    consider(it->second);
+  }
+  frames = last + 1;
+  consider(c.base->predictedOffset);
+  const int measured = steps.empty() ? c.step : steps.front();
+  if (std::abs(measured - c.step) <= 1) {
+    s.chain = State::MotionChain();
+    return;
+  }
+  for (int speed : steps) {
+    if (std::abs(speed - c.step) <= 1) continue;
+    if (replayMotionChain(speed)) break;
+  }
+  s.chain = State::MotionChain();
+}
+
+int LongCaptureStitcher::stepFromPrevious() const
+{
+  const State& s = *m_state;
+  const State::MotionChain& c = s.chain;
+  const FrameSignature& frame = s.stitchMatcher.signature;
+  if (c.previous.rows < 1 || c.previous.cols != frame.cols) return 0;
+  StitchCanvas previous;
+  previous.assign(c.previous.luma.data(), c.previous.cols, c.previous.rows);
+  OffsetSearch search;
+  const OffsetEstimate e = search.findOffset(frame, previous, c.step, 0);
+  if (!e.found || !e.plausible || e.offset <= 0 || !search.fitsFirmly(frame, previous, e.offset))
+    return 0;
+  return e.offset;
+}
+
+bool LongCaptureStitcher::replayMotionChain(int speed)
+{
+  State& s = *m_state;
+  State::MotionChain& c = s.chain;
+  StitchMatcher m = *c.base;
+  m.search.lastStep = speed;
+  m.search.hasStep = true;
+  m.search.lastFineStep = speed;
+  std::vector<FrameMatch> matches(c.frames.size());
+  QImage scratch;
+  int previous = m.predictedOffset;
+  for (size_t i = 0; i < c.frames.size(); ++i) {
+    bool outOfMemory = false;
+    const QImage rgba = toPackedRgba(c.frames[i], scratch, &outOfMemory);
+    if (rgba.isNull()) return false;
+    const int endBefore = m.canvas.end();
+    FrameMatch& match = matches[i];
+    m.matchFrame(match, rgba.constBits());
+    if (match.status < 0 || match.held || !match.dropped.empty() || match.trimmedRows > 0 ||
+        !match.heldRuns.empty() || std::abs(match.offset - previous - speed) > 1)
+      return false;
+    if (i + 1 == c.frames.size() && !m.overlapTextured(match.offset, endBefore)) return false;
+    previous = match.offset;
+  }
+  // Taken: the stitcher goes back to where it stood before the first of the frames and takes
+  // them as placed now.
+  qCInfo(lcStitch) << "long capture:" << c.frames.size() - 1
+                   << "frames placed by the motion over blank rows placed again at" << speed
+                   << "rows a frame (was" << c.step
+                   << "), as the next frame with content measured";
+  const std::vector<QImage> frames = std::move(c.frames);
+  s.collectedStrips.resize(c.strips);
+  s.collectedBytes = c.collectedBytes;
+  s.frameEntries.resize(c.entries);
+  s.recentSteps[0] = c.recentSteps[0];
+  s.recentSteps[1] = c.recentSteps[1];
+  s.lastPlacedOffset = c.lastPlacedOffset;
+  s.placedCount = c.placedCount;
+  s.unplacedSinceLastPlaced = c.unplacedSinceLastPlaced;
+  s.droppedSpans.resize(c.droppedSpans);
+  s.stitchMatcher = std::move(m);
+  for (size_t i = 0; i < frames.size(); ++i) {
+    bool outOfMemory = false;
+    const QImage rgba = toPackedRgba(frames[i], s.rgbaScratch, &outOfMemory);
+    if (rgba.isNull()) {
+      setProblem(Problem::OutOfMemory);
+      return true;
+    }
+    if (!takeMatch(matches[i], frames[i], rgba, -1)) return true;
+  }
+  return true;
 }
 
 bool LongCaptureStitcher::takeMatch(const FrameMatch& match, const QImage& frame,

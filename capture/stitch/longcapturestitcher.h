@@ -113,6 +113,15 @@ class LongCaptureStitcher {
   bool takeMatch(const FrameMatch& match, const QImage& frame, const QImage& rgba, int entryIndex);
   void placeAfterBlankRepeats(const QImage& frame, const QImage& rgba, const QImage& repeated,
                               int repeats);
+  void openMotionChain();
+  void followMotionChain(const FrameMatch& match, const QImage& frame, int endBefore,
+                         int offsetBefore);
+  // Places the frames since the motion chain began again at speed rows a frame; false (and
+  // nothing changed) when they do not all fit so.
+  bool replayMotionChain(int speed);
+  // The step from the motion chain's last frame to the frame just matched, measured on the rows
+  // they share; 0 when those say nothing.
+  int stepFromPrevious() const;
   // The step of a steady scroll over the last frames placed, 0 when not scrolling steadily.
   int steadyStep() const;
 

@@ -357,13 +357,20 @@ bool StitchMatcher::signatureBlank() const
   return true;
 }
 
-bool StitchMatcher::overlapTextured(int offset) const
+bool StitchMatcher::overlapTextured(int offset, int end) const
 {
   const int first = std::max(canvas.top, offset);
-  const int last = std::min(canvas.end(), offset + regionHeight);
+  const int last = std::min({canvas.end(), offset + regionHeight, end});
   for (int c = first; c < last; ++c)
     if (canvas.isKnown(c) && rowTextured(canvas.rowCells(c), canvas.stride)) return true;
   return false;
+}
+
+bool StitchMatcher::motionOverlapBlank(int* offset) const
+{
+  if (!search.hasStep || holding || canvas.rows < 1) return false;
+  *offset = predictedOffset + search.lastStep;
+  return !overlapTextured(*offset);
 }
 
 // Pictures on a page often load after they scrolled into view: the frame that brought a row

@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 
+#include <climits>
 #include <vector>
 
 namespace dravik {
@@ -110,8 +111,12 @@ struct StitchMatcher {
   // Whether the last frame matched carries nothing (blank rows only).
   bool signatureBlank() const;
   // Whether the canvas rows a frame placed at offset covers carry content: then it was placed
-  // by what it shows, not by the motion alone.
-  bool overlapTextured(int offset) const;
+  // by what it shows, not by the motion alone. Only canvas rows above end count (the canvas's
+  // end before the frame added its rows).
+  bool overlapTextured(int offset, int end = INT_MAX) const;
+  // Where the motion so far puts the next frame, and whether the canvas rows it would cover
+  // there are blank: such a frame can only be placed by the motion.
+  bool motionOverlapBlank(int* offset) const;
 
  private:
   // Only the frame's rows above rowEnd are taken.

@@ -162,6 +162,8 @@ class TestLongCaptureSteps : public QObject {
   void fractionalSteps();
   void blankStretchesAtASteadySpeed_data();
   void blankStretchesAtASteadySpeed();
+  void speedChangesInsideABlankStretch_data();
+  void speedChangesInsideABlankStretch();
   void repeatedBlankViews_data();
   void repeatedBlankViews();
   void framesNotJoinedAreSaid();
@@ -250,6 +252,61 @@ void TestLongCaptureSteps::blankStretchesAtASteadySpeed()
   QFETCH(quint32, seed);
   QFETCH(QList<int>, scrolls);
   verifyStitchedPage(sparsePage(scrolls.last() + kView + 8, 1400, seed), scrolls);
+}
+
+void TestLongCaptureSteps::speedChangesInsideABlankStretch_data()
+{
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<int>("speed");
+  QTest::addColumn<int>("stretch");
+  // Faster, some paragraphs show in one view only: on these pages one shows in two views after
+  // the change, which measures the new speed.
+  const std::pair<int, quint32> changes[] = {{200, 11u}, {200, 12u}, {250, 11u}, {250, 12u},
+                                             {350, 11u}, {350, 13u}, {400, 12u}, {400, 14u}};
+  for (const auto& [speed, seed] : changes)
+    QTest::newRow(qPrintable(QStringLiteral("300 a frame, then %1, page %2").arg(speed).arg(seed)))
+        << seed << speed << 1;
+  // Not in the first blank stretch after the text: the speed was learnt over paragraphs.
+  QTest::newRow("300 a frame, then 250 in the third stretch") << 13u << 250 << 3;
+  QTest::newRow("300 a frame, then 350 in the third stretch") << 13u << 350 << 3;
+}
+
+// The speed changes where the view shows blank rows only: the frame there is placed where the
+// old speed puts it, and the first frame with content shows the new speed. The image must
+// follow the scroll all the same.
+void TestLongCaptureSteps::speedChangesInsideABlankStretch()
+{
+  QFETCH(quint32, seed);
+  QFETCH(int, speed);
+  QFETCH(int, stretch);
+  const QImage page = sparsePage(9000, 1400, seed);
+  auto blank = [&](int lo, int hi) {
+    const QImage rows = page.copy(0, lo, kWidth, hi - lo).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rows.height(); ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
+      for (int x = 0; x < rows.width(); ++x)
+        if (line[x] != line[0]) return false;
+    }
+    return true;
+  };
+  QList<int> scrolls = {0, 120, 195, 405, 565, 655};
+  // 300 a frame; the speed changes at the first view of a blank stretch, the first whose
+  // overlap with the view before is blank at the old speed (and at the new one).
+  int step = 300;
+  bool inStretch = false;
+  for (int seen = 0; scrolls.last() < 7500;) {
+    const int last = scrolls.last();
+    const int overlap = kView - 300;
+    const bool blankAtOld = blank(last + 300, last + kView);
+    if (step == 300 && last > 900 && blankAtOld && !inStretch &&
+        blank(last + std::min(300, speed), last + std::max(300, speed) + overlap) &&
+        ++seen == stretch)
+      step = speed;
+    inStretch = blankAtOld;
+    scrolls << last + step;
+  }
+  QVERIFY(step == speed);
+  verifyStitchedPage(page, scrolls);
 }
 
 void TestLongCaptureSteps::repeatedBlankViews_data()
