@@ -977,9 +977,13 @@ QString LongCaptureStitcher::problemText() const
 void LongCaptureStitcher::noteDropped(int frameIndex, const DroppedFrame& frame)
 {
   State& s = *m_state;
-  const char* why = frame.reason == Refusal::NoOverlap
-                        ? "nothing stitched matches it"
-                        : "no placement agreed with its overlap, and no later frame confirmed one";
+  // A blank view fits blank rows anywhere: refused, it is one the motion did not place (the
+  // view turned back, or moved by an unknown step) and it carried nothing.
+  const char* why =
+      frame.reason != Refusal::NoOverlap
+          ? "no placement agreed with its overlap, and no later frame confirmed one"
+          : (frame.blank ? "it is blank, and the motion does not say where the view went"
+                         : "nothing stitched matches it");
   QString where;
   if (frame.located)
     where = QStringLiteral(" (it would cover rows %1-%2)")
@@ -989,7 +993,7 @@ void LongCaptureStitcher::noteDropped(int frameIndex, const DroppedFrame& frame)
       << "long capture: "
       << (frameIndex < 0 ? QStringLiteral("a frame held from before")
                          : QStringLiteral("frame %1").arg(frameIndex))
-      << " left out: " << why << where << (frame.blank ? "; it was blank" : "");
+      << " left out: " << why << where << (frame.blank ? "; nothing is lost" : "");
   if (frame.blank) return;
   if (frame.located)
     s.droppedSpans.emplace_back(frame.offset, frame.offset + frame.rows);

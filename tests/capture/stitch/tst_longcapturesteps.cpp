@@ -167,6 +167,8 @@ class TestLongCaptureSteps : public QObject {
   void repeatedBlankViews_data();
   void repeatedBlankViews();
   void framesNotJoinedAreSaid();
+  void blankViewAfterTurningBack_data();
+  void blankViewAfterTurningBack();
 };
 
 void TestLongCaptureSteps::fractionalSteps_data()
@@ -383,6 +385,42 @@ void TestLongCaptureSteps::framesNotJoinedAreSaid()
     QVERIFY(!stitcher.frameLog().at(2).frameMatched);
     QVERIFY(!stitcher.incomplete());
   }
+}
+
+void TestLongCaptureSteps::blankViewAfterTurningBack_data()
+{
+  QTest::addColumn<QList<int>>("back");
+  // Down to 3355 at 300 a frame (the last view shows a paragraph at 3660), then back up.
+  QTest::newRow("up onto a blank view") << QList<int>{3055, 2755, 2455};
+  QTest::newRow("up over a paragraph, then a blank view") << QList<int>{3205, 3055, 2755, 2455};
+  QTest::newRow("up onto blank views twice") << QList<int>{3105, 2855, 2555, 2255};
+}
+
+// A blank view right after the scroll turned back up fits the blank stretch anywhere, and the
+// motion, which went down, does not say where it is: it is left out, which loses nothing, and
+// the views with content after it are placed as ever. No row of the image is another's.
+void TestLongCaptureSteps::blankViewAfterTurningBack()
+{
+  QFETCH(QList<int>, back);
+  QList<int> scrolls = {0, 120, 195, 405, 565, 655};
+  while (scrolls.last() < 3355) scrolls << scrolls.last() + 300;
+  const int deepest = scrolls.last();
+  scrolls << back;
+  const QImage page = gappedPage(4200, 1400, {1500, 600, 500}, 41);
+  QList<QImage> frames;
+  for (int s : scrolls) frames << page.copy(0, s, kWidth, kView);
+  LongCaptureStitcher stitcher;
+  const QImage image = stitchFrames(stitcher, frames);
+  QVERIFY(!image.isNull());
+  QVERIFY(image.height() >= back.last() + kView && image.height() <= deepest + kView);
+  const RowCheck check = compareRows(image, page, 2.0);
+  QVERIFY2(check.rowsOff == 0, qPrintable(QStringLiteral("%1 rows off, the first run at row %2")
+                                              .arg(check.rowsOff)
+                                              .arg(check.runStart)));
+  QVERIFY(!stitcher.incomplete());
+  const auto log = stitcher.frameLog();
+  QVERIFY(log.last().frameMatched);
+  QVERIFY(log.at(log.size() - 2).frameMatched);
 }
 
 QTEST_GUILESS_MAIN(TestLongCaptureSteps)
