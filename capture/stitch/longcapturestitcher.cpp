@@ -9,6 +9,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <new>
@@ -36,6 +37,8 @@ constexpr int kResampleReach = 2;
 // Frames placed by the motion alone that are kept for placing again once a frame with content
 // measures the speed: a longer blank stretch is taken as scrolled at the speed it began with.
 constexpr int kMaxMotionChain = 6;
+// Address space set aside for the grey canvas to grow into without moving.
+constexpr qint64 kMaxReservedCanvasBytes = qint64(64) << 20;
 
 // Strips are many blocks of a few megabytes, which the allocator keeps for reuse; while the
 // image is composed they are handed back to the system every so many bytes, or the image and
@@ -227,6 +230,7 @@ bool LongCaptureStitcher::start(const QImage& firstFrame, const QRectF& region)
     s.stitchMatcher.begin(frame.constBits(), frame.width(), frame.height(), device.x(), device.y(),
                           device.width(), device.height());
     s.regionDevice = device;
+    reserveCanvas();
     s.placedCount = 1;
     // Kept (a copy: the conversion buffer is reused) until a frame that differs from it
     // shows whether the selection ends in a bar that stays put while the page scrolls.
@@ -241,6 +245,17 @@ bool LongCaptureStitcher::start(const QImage& firstFrame, const QRectF& region)
     setProblem(Problem::OutOfMemory);
     return false;
   }
+}
+
+void LongCaptureStitcher::reserveCanvas()
+{
+  State& s = *m_state;
+  StitchCanvas& canvas = s.stitchMatcher.canvas;
+  const qint64 rowBytes = qint64(s.regionDevice.width()) * 4;
+  if (canvas.stride < 1 || rowBytes < 1) return;
+  // As tall as the size limit lets the image grow, within a bound on the address space.
+  const qint64 rows = std::min(m_memoryLimit / rowBytes, kMaxReservedCanvasBytes / canvas.stride);
+  canvas.reserveBelow(int(std::min<qint64>(rows, INT_MAX / 2)));
 }
 
 bool LongCaptureStitcher::withinLimit(bool* byHeight) const
@@ -656,6 +671,7 @@ void LongCaptureStitcher::excludeStaticFooter(const QImage& rgba)
   s.regionDeviceSize = s.regionDevice.size();
   s.stitchMatcher.begin(first.constBits(), first.width(), first.height(), r.x(), r.y(), r.width(),
                         kept);
+  reserveCanvas();
   Strip& firstStrip = s.collectedStrips.front();
   firstStrip.stripPixels.resize(size_t(kept) * rowBytes);
   s.collectedBytes -= qint64(firstStrip.rowCount - kept) * qint64(rowBytes);

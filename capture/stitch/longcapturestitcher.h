@@ -113,6 +113,8 @@ class LongCaptureStitcher {
   bool takeMatch(const FrameMatch& match, const QImage& frame, const QImage& rgba, int entryIndex);
   void placeAfterBlankRepeats(const QImage& frame, const QImage& rgba, const QImage& repeated,
                               int repeats);
+  // Room for the grey canvas to grow into (see StitchCanvas::reserveBelow).
+  void reserveCanvas();
   void openMotionChain();
   void followMotionChain(const FrameMatch& match, const QImage& frame, int endBefore,
                          int offsetBefore);

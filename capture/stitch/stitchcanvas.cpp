@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 namespace dravik {
 
@@ -67,6 +69,17 @@ bool StitchCanvas::ensureRange(int lo, int hi)
   }
   prefixDirty = true;
   return true;
+}
+
+void StitchCanvas::reserveBelow(int rowsBelow)
+{
+  if (stride < 1 || rowsBelow < 1) return;
+  try {
+    cells.reserve(size_t(capacity + rowsBelow) * size_t(stride));
+    known.reserve(size_t(rows + rowsBelow));
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
 }
 
 bool StitchCanvas::isConsistent() const

@@ -25,6 +25,10 @@ struct StitchCanvas {
   void reset();
   void assign(const uchar* luma, int stride, int rows);
   bool ensureRange(int lo, int hi);
+  // Sets aside room (address space, not memory) for this many rows below the canvas, so that
+  // growing downwards never moves the rows: moving a long canvas stalls a frame for tens of
+  // milliseconds. Without the room, the canvas grows as before.
+  void reserveBelow(int rowsBelow);
   bool isKnown(int row) const;
   bool allKnown(int lo, int hi) const;
   void truncate(int end);
