@@ -143,14 +143,17 @@ struct LongCaptureStitcher::State {
   // (empty where it found no place). Their content is in the image only if the image covers
   // those rows by the end.
   std::vector<std::pair<int, int>> droppedSpans;
-  // Frames with content refused since the last placed one that the search could put nowhere.
-  // Frames refused in between (a menu over the view) leave no gap: every placed frame joins
-  // the image where it ends or inside it. Those at the end do: the image stopped growing.
-  int unplacedSinceLastPlaced = 0;
-  // The steps between the last three placed frames, for telling a steady scroll.
-  int recentSteps[2] = {0, 0};
-  int lastPlacedOffset = 0;
-  int placedCount = 0;
+  struct Placements {
+    // Frames with content refused since the last placed one that the search could put
+    // nowhere. Frames refused in between (a menu over the view) leave no gap: every placed
+    // frame joins the image where it ends or inside it. Those at the end do: the image
+    // stopped growing.
+    int unplacedSinceLastPlaced = 0;
+    // The steps between the last three placed frames, for telling a steady scroll.
+    int recentSteps[2] = {0, 0};
+    int lastPlacedOffset = 0;
+    int placedCount = 0;
+  } placements;
   // Frames since the last one matched that repeat its blank view during a steady scroll, and
   // the log entry of the first.
   int blankRepeats = 0;
@@ -161,7 +164,7 @@ struct LongCaptureStitcher::State {
     std::unique_ptr<StitchMatcher> base;
     std::vector<QImage> frames;
     // Which of them were placed, and where.
-    std::vector<std::pair<int, int>> placements;
+    std::vector<std::pair<int, int>> placedAt;
     // The grey signature of the last of them.
     FrameSignature previous;
     // The step the motion placed them by.
@@ -169,10 +172,7 @@ struct LongCaptureStitcher::State {
     size_t strips = 0;
     qint64 collectedBytes = 0;
     int entries = 0;
-    int recentSteps[2] = {0, 0};
-    int lastPlacedOffset = 0;
-    int placedCount = 0;
-    int unplacedSinceLastPlaced = 0;
+    Placements placed;
     size_t droppedSpans = 0;
   } chain;
 };
@@ -231,7 +231,7 @@ bool LongCaptureStitcher::start(const QImage& firstFrame, const QRectF& region)
                           device.width(), device.height());
     s.regionDevice = device;
     reserveCanvas();
-    s.placedCount = 1;
+    s.placements.placedCount = 1;
     // Kept (a copy: the conversion buffer is reused) until a frame that differs from it
     // shows whether the selection ends in a bar that stays put while the page scrolls.
     s.firstRgba = frame.copy();
@@ -326,7 +326,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     if (!s.chain.base && s.firstRgba.isNull() && s.stitchMatcher.motionOverlapBlank(&motionOffset))
       openMotionChain();
     const int endBefore = s.stitchMatcher.canvas.end();
-    const int offsetBefore = s.lastPlacedOffset;
+    const int offsetBefore = s.placements.lastPlacedOffset;
     FrameMatch match;
     s.stitchMatcher.matchFrame(match, rgba.constBits());
     if (!takeMatch(match, frame, rgba, -1)) {
@@ -342,10 +342,10 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
 int LongCaptureStitcher::steadyStep() const
 {
   const State& s = *m_state;
-  if (s.placedCount < 3 || s.recentSteps[0] == 0 ||
-      std::abs(s.recentSteps[0] - s.recentSteps[1]) > 1)
+  if (s.placements.placedCount < 3 || s.placements.recentSteps[0] == 0 ||
+      std::abs(s.placements.recentSteps[0] - s.placements.recentSteps[1]) > 1)
     return 0;
-  return s.recentSteps[1];
+  return s.placements.recentSteps[1];
 }
 
 // Frames that repeat a blank view during a steady scroll leave two readings open: the view
@@ -417,11 +417,7 @@ void LongCaptureStitcher::openMotionChain()
   c.strips = s.collectedStrips.size();
   c.collectedBytes = s.collectedBytes;
   c.entries = int(s.frameEntries.size());
-  c.recentSteps[0] = s.recentSteps[0];
-  c.recentSteps[1] = s.recentSteps[1];
-  c.lastPlacedOffset = s.lastPlacedOffset;
-  c.placedCount = s.placedCount;
-  c.unplacedSinceLastPlaced = s.unplacedSinceLastPlaced;
+  c.placed = s.placements;
   c.droppedSpans = s.droppedSpans.size();
 }
 
@@ -447,7 +443,7 @@ void LongCaptureStitcher::followMotionChain(const FrameMatch& match, const QImag
     return;
   }
   if (!placed || !s.stitchMatcher.overlapTextured(match.offset, endBefore)) {
-    if (placed) c.placements.emplace_back(int(c.frames.size()) - 1, match.offset);
+    if (placed) c.placedAt.emplace_back(int(c.frames.size()) - 1, match.offset);
     // A frame refused here may be refused for a wrong placement before it: the rows it shares
     // with the frame before tell the speed then.
     if (!placed && c.frames.size() >= 2) {
@@ -476,7 +472,7 @@ void LongCaptureStitcher::followMotionChain(const FrameMatch& match, const QImag
       steps.push_back(speed);
   };
   const int last = int(c.frames.size()) - 1;
-  for (auto it = c.placements.rbegin(); it != c.placements.rend(); ++it) {
+  for (auto it = c.placedAt.rbegin(); it != c.placedAt.rend(); ++it) {
     frames = last - it->first;
     consider(it->second);
   }
@@ -543,11 +539,7 @@ bool LongCaptureStitcher::replayMotionChain(int speed)
   s.collectedStrips.resize(c.strips);
   s.collectedBytes = c.collectedBytes;
   s.frameEntries.resize(c.entries);
-  s.recentSteps[0] = c.recentSteps[0];
-  s.recentSteps[1] = c.recentSteps[1];
-  s.lastPlacedOffset = c.lastPlacedOffset;
-  s.placedCount = c.placedCount;
-  s.unplacedSinceLastPlaced = c.unplacedSinceLastPlaced;
+  s.placements = c.placed;
   s.droppedSpans.resize(c.droppedSpans);
   s.stitchMatcher = std::move(m);
   for (size_t i = 0; i < frames.size(); ++i) {
@@ -571,13 +563,13 @@ bool LongCaptureStitcher::takeMatch(const FrameMatch& match, const QImage& frame
   for (const DroppedFrame& dropped : match.dropped)
     noteDropped(dropped.reason == Refusal::Unconfirmed ? -1 : frameIndex, dropped);
   if (match.status >= 0) {
-    s.unplacedSinceLastPlaced = 0;
-    if (s.placedCount > 0) {
-      s.recentSteps[0] = s.recentSteps[1];
-      s.recentSteps[1] = match.offset - s.lastPlacedOffset;
+    s.placements.unplacedSinceLastPlaced = 0;
+    if (s.placements.placedCount > 0) {
+      s.placements.recentSteps[0] = s.placements.recentSteps[1];
+      s.placements.recentSteps[1] = match.offset - s.placements.lastPlacedOffset;
     }
-    s.lastPlacedOffset = match.offset;
-    ++s.placedCount;
+    s.placements.lastPlacedOffset = match.offset;
+    ++s.placements.placedCount;
   }
   FrameLogEntry entry;
   entry.frameMatched = match.status >= 0;
@@ -1014,7 +1006,7 @@ void LongCaptureStitcher::noteDropped(int frameIndex, const DroppedFrame& frame)
   if (frame.located)
     s.droppedSpans.emplace_back(frame.offset, frame.offset + frame.rows);
   else
-    ++s.unplacedSinceLastPlaced;
+    ++s.placements.unplacedSinceLastPlaced;
 }
 
 bool LongCaptureStitcher::incomplete() const
@@ -1022,7 +1014,7 @@ bool LongCaptureStitcher::incomplete() const
   const State& s = *m_state;
   if (!s.started) return false;
   const StitchMatcher& m = s.stitchMatcher;
-  if (s.unplacedSinceLastPlaced > 0) return true;
+  if (s.placements.unplacedSinceLastPlaced > 0) return true;
   auto covered = [&](int lo, int hi) { return lo >= m.canvas.top && hi <= m.canvas.end(); };
   if (m.holding && !m.heldBlank && !covered(m.heldOffset, m.heldOffset + m.held.rows)) return true;
   return std::any_of(
