@@ -261,16 +261,22 @@ void TestLongCaptureSteps::speedChangesInsideABlankStretch_data()
   QTest::addColumn<quint32>("seed");
   QTest::addColumn<int>("speed");
   QTest::addColumn<int>("stretch");
+  QTest::addColumn<bool>("measured");
   // Faster, some paragraphs show in one view only: on these pages one shows in two views after
   // the change, which measures the new speed.
   const std::pair<int, quint32> changes[] = {{200, 11u}, {200, 12u}, {250, 11u}, {250, 12u},
                                              {350, 11u}, {350, 13u}, {400, 12u}, {400, 14u}};
   for (const auto& [speed, seed] : changes)
     QTest::newRow(qPrintable(QStringLiteral("300 a frame, then %1, page %2").arg(speed).arg(seed)))
-        << seed << speed << 1;
+        << seed << speed << 1 << true;
   // Not in the first blank stretch after the text: the speed was learnt over paragraphs.
-  QTest::newRow("300 a frame, then 250 in the third stretch") << 13u << 250 << 3;
-  QTest::newRow("300 a frame, then 350 in the third stretch") << 13u << 350 << 3;
+  QTest::newRow("300 a frame, then 250 in the third stretch") << 13u << 250 << 3 << true;
+  QTest::newRow("300 a frame, then 350 in the third stretch") << 13u << 350 << 3 << true;
+  // On these pages every paragraph after the change shows in one view only: no two views share
+  // a row with content, and the next views contradict where the old speed put the ones before.
+  // What could not be joined must be said.
+  QTest::newRow("300 a frame, then 350, never measured") << 12u << 350 << 1 << false;
+  QTest::newRow("300 a frame, then 400, never measured") << 11u << 400 << 1 << false;
 }
 
 // The speed changes where the view shows blank rows only: the frame there is placed where the
@@ -281,6 +287,7 @@ void TestLongCaptureSteps::speedChangesInsideABlankStretch()
   QFETCH(quint32, seed);
   QFETCH(int, speed);
   QFETCH(int, stretch);
+  QFETCH(bool, measured);
   const QImage page = sparsePage(9000, 1400, seed);
   auto blank = [&](int lo, int hi) {
     const QImage rows = page.copy(0, lo, kWidth, hi - lo).convertToFormat(QImage::Format_RGB32);
@@ -308,7 +315,16 @@ void TestLongCaptureSteps::speedChangesInsideABlankStretch()
     scrolls << last + step;
   }
   QVERIFY(step == speed);
-  verifyStitchedPage(page, scrolls);
+  if (measured) {
+    verifyStitchedPage(page, scrolls);
+    return;
+  }
+  QList<QImage> frames;
+  for (int s : scrolls) frames << page.copy(0, s, kWidth, kView);
+  LongCaptureStitcher stitcher;
+  const QImage image = stitchFrames(stitcher, frames);
+  QVERIFY(!image.isNull());
+  if (std::abs(image.height() - (scrolls.last() + kView)) > 1) QVERIFY(stitcher.incomplete());
 }
 
 void TestLongCaptureSteps::repeatedBlankViews_data()
