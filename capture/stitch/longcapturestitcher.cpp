@@ -531,10 +531,13 @@ bool LongCaptureStitcher::replayMotionChain(int speed)
   }
   // Taken: the stitcher goes back to where it stood before the first of the frames and takes
   // them as placed now.
-  qCInfo(lcStitch) << "long capture:" << c.frames.size() - 1
-                   << "frames placed by the motion over blank rows placed again at" << speed
-                   << "rows a frame (was" << c.step
-                   << "), as the next frame with content measured";
+  qCInfo(lcStitch).noquote()
+      << QStringLiteral(
+             "long capture: %1 frames placed by the motion over blank rows placed "
+             "again at %2 rows a frame (was %3), as the frame after them measured")
+             .arg(c.frames.size() - 1)
+             .arg(speed)
+             .arg(c.step);
   const std::vector<QImage> frames = std::move(c.frames);
   s.collectedStrips.resize(c.strips);
   s.collectedBytes = c.collectedBytes;
