@@ -16,6 +16,19 @@ void waitMs(int ms);
 // a local event loop runs in between and asks again every 20 ms.
 bool waitUntil(const std::function<bool()>& predicate, int timeoutMs);
 
+// Input this program's windows received, counted as each event arrives at its window (the first
+// call starts counting): a flow that injected a press, a release, a key or a wheel turn waits for
+// it to arrive and be handled, not for a time that a loaded machine can overrun.
+enum class Arrival { Press, Release, Wheel };
+quint64 inputArrivals(Arrival kind);
+// Presses or releases of one key (a Qt key code; a press taken by a shortcut counts too).
+quint64 keyArrivals(int qtKey, bool press);
+// Runs a local event loop until `count()` exceeds `before` or `gone()` holds (what would receive
+// the input went away), at most `timeoutMs`; then lets the work the input posted run once.
+// True when the input arrived.
+bool waitForArrival(const std::function<quint64()>& count, quint64 before, int timeoutMs,
+                    const std::function<bool()>& gone = {});
+
 // The result lines of one flow and its failure count. Every check line is flushed at once, so a
 // flow that hangs or dies still leaves what it found.
 class CheckLog {
