@@ -9,9 +9,11 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace dravik::selftest {
 
@@ -137,6 +139,23 @@ bool waitForArrival(const std::function<quint64()>& count, quint64 before, int t
   QTimer::singleShot(0, &settle, &QEventLoop::quit);
   settle.exec();
   return arrived;
+}
+
+void postPointer(QWindow* window, int phase, QPointF local)
+{
+  if (!window || (phase != 1 && phase != 3)) {
+    testinput::postMouseEvent(window, phase, local);
+    return;
+  }
+  const Arrival kind = phase == 1 ? Arrival::Press : Arrival::Release;
+  const quint64 before = inputArrivals(kind);
+  testinput::postMouseEvent(window, phase, local);
+  // A button outside this program's windows has no receiver here, nor has a release after a
+  // press that closed its window.
+  const QPointer<QWindow> target =
+      QGuiApplication::topLevelAt(window->mapToGlobal(local.toPoint()));
+  waitForArrival([kind] { return inputArrivals(kind); }, before, kInputArrivalMs,
+                 [target] { return !target || !target->isVisible(); });
 }
 
 bool CheckLog::check(const QString& label, bool ok, const QString& detail)

@@ -32,8 +32,6 @@ namespace dravik::selftest {
 
 namespace {
 
-// Injected input reaches the program within milliseconds; only a stalled machine takes this long.
-constexpr int kInputArrival = 2000;
 // An overlay shows within a second; a loaded machine may take some.
 constexpr int kSlowOverlay = 8000;
 
@@ -116,20 +114,7 @@ bool UserFlowRun::editingText() const
 
 void UserFlowRun::post(int phase, QPointF p)
 {
-  if (phase != 1 && phase != 3) {
-    // Moves need no wait: the server keeps the order, so the next button reaches the window
-    // after them (the toolkit may merge moves in a row, as it does a user's).
-    testinput::postMouseEvent(window, phase, p);
-    return;
-  }
-  const Arrival kind = phase == 1 ? Arrival::Press : Arrival::Release;
-  const quint64 before = inputArrivals(kind);
-  testinput::postMouseEvent(window, phase, p);
-  // A button outside this program's windows has no receiver here, nor has a release after a
-  // press that closed its window.
-  const QPointer<QWindow> target = QGuiApplication::topLevelAt(window->mapToGlobal(p.toPoint()));
-  waitForArrival([kind] { return inputArrivals(kind); }, before, kInputArrival,
-                 [target] { return !target || !target->isVisible(); });
+  postPointer(window, phase, p);
 }
 
 void UserFlowRun::drag(QPointF from, QPointF to, int steps)
@@ -189,12 +174,12 @@ void UserFlowRun::pressCombo(const KeyCombo& combo)
   const int vk = qaVirtualKey(combo.key);
   const quint64 pressed = keyArrivals(combo.key, true);
   testinput::postKeyWithModifiers(vk, true, combo.meta, combo.ctrl, combo.alt, combo.shift);
-  waitForArrival([&] { return keyArrivals(combo.key, true); }, pressed, kInputArrival);
+  waitForArrival([&] { return keyArrivals(combo.key, true); }, pressed, kInputArrivalMs);
   // The release goes to the window holding the keyboard; a key that closed it has none of ours.
   const QPointer<QWindow> focus = QGuiApplication::focusWindow();
   const quint64 released = keyArrivals(combo.key, false);
   testinput::postKeyWithModifiers(vk, false, combo.meta, combo.ctrl, combo.alt, combo.shift);
-  waitForArrival([&] { return keyArrivals(combo.key, false); }, released, kInputArrival,
+  waitForArrival([&] { return keyArrivals(combo.key, false); }, released, kInputArrivalMs,
                  [&] { return !focus || QGuiApplication::focusWindow() != focus; });
 }
 
@@ -203,7 +188,7 @@ void UserFlowRun::wheelAt(QPointF overlayPoint, int lines)
   // Each line is a turn of its own.
   const quint64 before = inputArrivals(Arrival::Wheel) + quint64(std::max(1, std::abs(lines))) - 1;
   testinput::postWheel(QPointF(overlay->mapToGlobal(overlayPoint.toPoint())), lines);
-  waitForArrival([] { return inputArrivals(Arrival::Wheel); }, before, kInputArrival,
+  waitForArrival([] { return inputArrivals(Arrival::Wheel); }, before, kInputArrivalMs,
                  [this] { return !overlayAlive(); });
 }
 
