@@ -6,10 +6,14 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHash>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace dravik::selftest {
 
@@ -40,6 +44,118 @@ bool waitUntil(const std::function<bool()>& predicate, int timeoutMs)
   poll.start();
   loop.exec();
   return held || predicate();
+}
+
+namespace {
+
+// Sees every event before its receiver does; counts the input that reaches a window (a widget
+// gets the same event again from its window) and the key presses a shortcut takes before any
+// window sees them.
+class ArrivalCounter : public QObject {
+ public:
+  static ArrivalCounter& instance()
+  {
+    static ArrivalCounter* counter = [] {
+      auto* c = new ArrivalCounter;
+      QCoreApplication::instance()->installEventFilter(c);
+      return c;
+    }();
+    return *counter;
+  }
+
+  quint64 count(Arrival kind) const { return m_counts[int(kind)]; }
+  quint64 keys(int key, bool press) const { return m_keys.value(keyIndex(key, press)); }
+  // Called after every counted event while a wait runs.
+  std::function<void()> onArrival;
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override
+  {
+    const QEvent::Type type = event->type();
+    const bool atWindow = receiver->isWindowType();
+    bool counted = true;
+    if (atWindow && type == QEvent::MouseButtonPress)
+      ++m_counts[int(Arrival::Press)];
+    else if (atWindow && type == QEvent::MouseButtonRelease)
+      ++m_counts[int(Arrival::Release)];
+    else if (atWindow && type == QEvent::Wheel)
+      ++m_counts[int(Arrival::Wheel)];
+    else if ((atWindow && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) ||
+             type == QEvent::ShortcutOverride)
+      ++m_keys[keyIndex(static_cast<QKeyEvent*>(event)->key(), type != QEvent::KeyRelease)];
+    else
+      counted = false;
+    // The wait ends once this event has been handled: the filter runs before the receiver.
+    if (counted && onArrival) onArrival();
+    return false;
+  }
+
+ private:
+  static qint64 keyIndex(int key, bool press) { return qint64(key) * 2 + (press ? 1 : 0); }
+
+  quint64 m_counts[3] = {0, 0, 0};
+  QHash<qint64, quint64> m_keys;
+};
+
+}  // namespace
+
+quint64 inputArrivals(Arrival kind)
+{
+  return ArrivalCounter::instance().count(kind);
+}
+
+quint64 keyArrivals(int qtKey, bool press)
+{
+  return ArrivalCounter::instance().keys(qtKey, press);
+}
+
+bool waitForArrival(const std::function<quint64()>& count, quint64 before, int timeoutMs,
+                    const std::function<bool()>& gone)
+{
+  bool arrived = count() > before;
+  if (!arrived && !(gone && gone())) {
+    QEventLoop loop;
+    ArrivalCounter& counter = ArrivalCounter::instance();
+    counter.onArrival = [&] {
+      if (count() > before) {
+        arrived = true;
+        loop.quit();
+      }
+    };
+    QTimer poll;
+    poll.setInterval(20);
+    if (gone) {
+      QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (gone()) loop.quit();
+      });
+      poll.start();
+    }
+    QTimer::singleShot(std::max(0, timeoutMs), &loop, &QEventLoop::quit);
+    loop.exec();
+    counter.onArrival = nullptr;
+  }
+  // Handlers often finish their work in posted events (a relayout, a queued signal).
+  QEventLoop settle;
+  QTimer::singleShot(0, &settle, &QEventLoop::quit);
+  settle.exec();
+  return arrived;
+}
+
+void postPointer(QWindow* window, int phase, QPointF local)
+{
+  if (!window || (phase != 1 && phase != 3)) {
+    testinput::postMouseEvent(window, phase, local);
+    return;
+  }
+  const Arrival kind = phase == 1 ? Arrival::Press : Arrival::Release;
+  const quint64 before = inputArrivals(kind);
+  testinput::postMouseEvent(window, phase, local);
+  // A button outside this program's windows has no receiver here, nor has a release after a
+  // press that closed its window.
+  const QPointer<QWindow> target =
+      QGuiApplication::topLevelAt(window->mapToGlobal(local.toPoint()));
+  waitForArrival([kind] { return inputArrivals(kind); }, before, kInputArrivalMs,
+                 [target] { return !target || !target->isVisible(); });
 }
 
 bool CheckLog::check(const QString& label, bool ok, const QString& detail)

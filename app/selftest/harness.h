@@ -5,7 +5,9 @@
 
 #include <functional>
 
+class QPointF;
 class QWidget;
+class QWindow;
 
 namespace dravik::selftest {
 
@@ -15,6 +17,26 @@ void waitMs(int ms);
 // True as soon as the predicate holds (asked at least once), false once the time-out has passed;
 // a local event loop runs in between and asks again every 20 ms.
 bool waitUntil(const std::function<bool()>& predicate, int timeoutMs);
+
+// Input this program's windows received, counted as each event arrives at its window (the first
+// call starts counting): a flow that injected a press, a release, a key or a wheel turn waits for
+// it to arrive and be handled, not for a time that a loaded machine can overrun.
+enum class Arrival { Press, Release, Wheel };
+// Injected input reaches the program within milliseconds; only a stalled machine takes this long.
+constexpr int kInputArrivalMs = 2000;
+quint64 inputArrivals(Arrival kind);
+// Presses or releases of one key (a Qt key code; a press taken by a shortcut counts too).
+quint64 keyArrivals(int qtKey, bool press);
+// Runs a local event loop until `count()` exceeds `before` or `gone()` holds (what would receive
+// the input went away), at most `timeoutMs`; then lets the work the input posted run once.
+// True when the input arrived.
+bool waitForArrival(const std::function<quint64()>& count, quint64 before, int timeoutMs,
+                    const std::function<bool()>& gone = {});
+// Injects a pointer event at a point of the window (phases as testinput::postMouseEvent); a press
+// or release is waited for until it arrived and was handled, when one of this program's windows
+// is there to receive it. Moves are not waited for: the server keeps the order, so the next
+// button reaches the window after them (the toolkit may merge moves in a row, as a user's).
+void postPointer(QWindow* window, int phase, QPointF local);
 
 // The result lines of one flow and its failure count. Every check line is flushed at once, so a
 // flow that hangs or dies still leaves what it found.

@@ -23,11 +23,19 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTextEdit>
 #include <QWindow>
 
 namespace dravik::selftest {
+
+namespace {
+
+// An overlay shows within a second; a loaded machine may take some.
+constexpr int kSlowOverlay = 8000;
+
+}  // namespace
 
 QString sizeText(const QSize& a, const QSize& b)
 {
@@ -42,7 +50,17 @@ bool UserFlowRun::startSession()
     log.check(QStringLiteral("截图后出现覆盖层"), false);
     return false;
   }
-  waitMs(500);
+  // The first steps need the overlays on the screen, one of them holding the keyboard.
+  const auto ready = [app] {
+    const QList<ui::CaptureOverlay*> overlays = app->captureOverlays();
+    bool focused = false;
+    for (ui::CaptureOverlay* o : overlays) {
+      if (!o->painted()) return false;
+      focused = focused || QGuiApplication::focusWindow() == o->windowHandle();
+    }
+    return focused;
+  };
+  waitUntil(ready, kSlowOverlay);
   const QList<ui::CaptureOverlay*> overlays = app->captureOverlays();
   if (overlays.isEmpty()) {
     log.check(QStringLiteral("截图后出现覆盖层"), false);
@@ -96,25 +114,20 @@ bool UserFlowRun::editingText() const
 
 void UserFlowRun::post(int phase, QPointF p)
 {
-  testinput::postMouseEvent(window, phase, p);
-  waitMs(22);
+  postPointer(window, phase, p);
 }
 
 void UserFlowRun::drag(QPointF from, QPointF to, int steps)
 {
   post(1, from);
-  waitMs(30);
   for (int i = 1; i <= steps; ++i) post(2, from + (to - from) * (double(i) / steps));
   post(3, to);
-  waitMs(90);
 }
 
 void UserFlowRun::click(QPointF p)
 {
   post(1, p);
-  waitMs(30);
   post(3, p);
-  waitMs(110);
 }
 
 void UserFlowRun::clickWidget(QWidget* w)
@@ -153,25 +166,30 @@ void UserFlowRun::clickToolItem(ToolType tool)
 
 void UserFlowRun::pressKey(int qtKey, bool ctrl, bool shift)
 {
-  const int vk = qaVirtualKey(qtKey);
-  testinput::postKeyWithModifiers(vk, true, false, ctrl, false, shift);
-  waitMs(25);
-  testinput::postKeyWithModifiers(vk, false, false, ctrl, false, shift);
-  waitMs(110);
+  pressCombo(KeyCombo{qtKey, ctrl, shift, false, false});
 }
 
 void UserFlowRun::pressCombo(const KeyCombo& combo)
 {
   const int vk = qaVirtualKey(combo.key);
+  const quint64 pressed = keyArrivals(combo.key, true);
   testinput::postKeyWithModifiers(vk, true, combo.meta, combo.ctrl, combo.alt, combo.shift);
-  waitMs(25);
+  waitForArrival([&] { return keyArrivals(combo.key, true); }, pressed, kInputArrivalMs);
+  // The release goes to the window holding the keyboard; a key that closed it has none of ours.
+  const QPointer<QWindow> focus = QGuiApplication::focusWindow();
+  const quint64 released = keyArrivals(combo.key, false);
   testinput::postKeyWithModifiers(vk, false, combo.meta, combo.ctrl, combo.alt, combo.shift);
-  waitMs(110);
+  waitForArrival([&] { return keyArrivals(combo.key, false); }, released, kInputArrivalMs,
+                 [&] { return !focus || QGuiApplication::focusWindow() != focus; });
 }
 
 void UserFlowRun::wheelAt(QPointF overlayPoint, int lines)
 {
+  // Each line is a turn of its own.
+  const quint64 before = inputArrivals(Arrival::Wheel) + quint64(std::max(1, std::abs(lines))) - 1;
   testinput::postWheel(QPointF(overlay->mapToGlobal(overlayPoint.toPoint())), lines);
+  waitForArrival([] { return inputArrivals(Arrival::Wheel); }, before, kInputArrivalMs,
+                 [this] { return !overlayAlive(); });
 }
 
 const SettingsConfig UserFlowRun::config() const
@@ -418,11 +436,9 @@ void switchingAndText(UserFlowRun& run)
   int n = run.count();
   const QPointF p = run.sel().topLeft() + QPointF(50, 60);
   run.post(1, p);
-  waitMs(30);
   run.post(2, p + QPointF(30, 20));
   run.post(2, p + QPointF(60, 40));
   run.post(3, p + QPointF(60, 40));
-  waitMs(100);
   log.check(QStringLiteral("正常画完一个矩形"), run.count() == n + 1);
   const ToolType cycle[] = {ToolRect, ToolArrow, ToolPen, ToolMarker, ToolMosaic, ToolSequence};
   for (int i = 0; i < 30; ++i)

@@ -94,7 +94,6 @@ void randomOperation(UserFlowRun& run, int op)
     default: {
       const QPointF p = randomPoint(run);
       run.wheelAt(p, run.randomInt(2) == 0 ? 3 : -3);
-      waitMs(80);
       break;
     }
   }
@@ -264,7 +263,6 @@ void wheelDirection(UserFlowRun& run)
       run.selectTool(ToolRect);
       const double t0 = run.editor().thickness();
       run.wheelAt(run.at(0.4, 0.4), 3);
-      waitMs(250);
       dT = run.editor().thickness() - t0;
       run.pressKey(Qt::Key_Escape);
       run.waitClosed(3000);

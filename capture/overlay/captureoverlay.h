@@ -116,6 +116,8 @@ class CaptureOverlay : public QWidget {
   // The picture a kept scrolling capture stitched; null before one finished.
   const QImage& stitchedImage() const { return m_stitchedImage; }
   bool longCaptureActive() const { return m_longCaptureActive; }
+  // The current screenshot has reached the screen at least once.
+  bool painted() const { return !m_firstPaintPending; }
 
   // Output actions, also reached by keys and the tool row.
   void copyAction();

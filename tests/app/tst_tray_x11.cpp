@@ -66,6 +66,17 @@ class TstTrayX11 : public QObject {
 
   void xdotool(const QStringList& args) { run("xdotool", args); }
 
+  // Puts the pointer at a point of the screen. xdotool's --sync waits for the pointer to move,
+  // which it never does when it is there already: that wait lasts until the program is killed.
+  void pointerTo(const QPoint& p)
+  {
+    const QByteArray here = run("xdotool", {"getmouselocation", "--shell"});
+    if (here.contains("X=" + QByteArray::number(p.x()) + "\nY=" + QByteArray::number(p.y()) +
+                      "\n"))
+      return;
+    xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+  }
+
   // The program's icon once it docked into the tray host, in screen coordinates; empty before.
   // The host holds a window of its own besides the icon's, so only the icon itself tells.
   QRect dockedIcon()
@@ -129,7 +140,7 @@ class TstTrayX11 : public QObject {
     // A click that lands while the host is still settling the icon in is lost: click again.
     bool shown = false;
     for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
-      xdotool({"mousemove", "--sync", QString::number(m_icon.x()), QString::number(m_icon.y())});
+      pointerTo(m_icon);
       xdotool({"click", "3"});
       shown = QTest::qWaitFor(menuShown, attempt == 0 ? 5000 : kSlow / 3);
     }
@@ -299,7 +310,9 @@ class TstTrayX11 : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(steps.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
                               before + 1, kSlow);
     choose(Steps);  // now "停止录制指南（0 步）"
-    QTest::qWait(1000);
+    // A guide without steps is not kept: its folder goes once the recording has stopped.
+    QTRY_COMPARE_WITH_TIMEOUT(steps.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), before,
+                              kSlow);
     QCOMPARE(m_app.state(), QProcess::Running);
   }
 
@@ -336,8 +349,19 @@ class TstTrayX11 : public QObject {
                                   attempt < 3 ? 8000 : kSlow);
     }
     QVERIFY(stepTaken);
+    const auto editorShown = [this] {
+      return hasWindow(
+          [](const Window& w) { return w.title.startsWith(QStringLiteral("操作指南")); });
+    };
+    const auto closeEditors = [this, &editorShown] {
+      for (const Window& w : windows())
+        if (w.title.startsWith(QStringLiteral("操作指南"))) run("wmctrl", {"-i", "-c", w.id});
+      QTRY_VERIFY_WITH_TIMEOUT(!editorShown(), kSlow);
+    };
+    // Stopped, the guide is saved and opens in the guide editor by itself.
     choose(Steps);
-    QTest::qWait(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(editorShown(), kSlow);
+    closeEditors();
 
     // "最近的指南" lists the guides just recorded; the first opens in the guide editor.
     QVERIFY(openMenu());
@@ -345,14 +369,8 @@ class TstTrayX11 : public QObject {
     for (int i = 0; i < RecentGuides; ++i) keys << "Down";
     xdotool(keys << "Right"
                  << "Return");
-    const auto editorShown = [this] {
-      return hasWindow(
-          [](const Window& w) { return w.title.startsWith(QStringLiteral("操作指南")); });
-    };
     QTRY_VERIFY_WITH_TIMEOUT(editorShown(), kSlow);
-    for (const Window& w : windows())
-      if (w.title.startsWith(QStringLiteral("操作指南"))) run("wmctrl", {"-i", "-c", w.id});
-    QTRY_VERIFY_WITH_TIMEOUT(!editorShown(), kSlow);
+    closeEditors();
   }
 
   void pinEntriesPinAndClose()
@@ -363,7 +381,10 @@ class TstTrayX11 : public QObject {
     m_clipboard.start("xclip",
                       {"-quiet", "-selection", "clipboard", "-t", "image/png", "-i", png});
     QVERIFY(m_clipboard.waitForStarted());
-    QTest::qWait(500);
+    // The picture is on offer once xclip holds the clipboard.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        run("xclip", {"-selection", "clipboard", "-o", "-t", "TARGETS"}).contains("image/png"),
+        kSlow);
     const auto pinShown = [this] {
       // The pin window holds the picture and its shadow around it.
       return hasWindow([](const Window& w) {

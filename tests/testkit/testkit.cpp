@@ -151,26 +151,38 @@ QString waitForPageText(const QString& url, const QString& elementId, const QStr
 
 QList<ProgramWindow> programWindows(qint64 pid, bool withTitles)
 {
-  const QStringList search{"search", "--all", "--onlyvisible", "--pid", QString::number(pid),
-                           "--name", ""};
-  const QList<QByteArray> names =
-      withTitles ? runProgram("xdotool", QStringList(search) << "getwindowname" << "%@", nullptr,
-                              10000)
-                       .split('\n')
-                 : QList<QByteArray>();
-  const QList<QByteArray> places =
-      runProgram("xdotool", QStringList(search) << "getwindowgeometry" << "%@", nullptr, 10000)
-          .split('\n');
+  // One search feeds both queries: names and places then belong to the same windows even while
+  // windows come and go.
+  QStringList args{"search", "--all", "--onlyvisible", "--pid", QString::number(pid),
+                   "--name", ""};
+  if (withTitles)
+    args << "getwindowname"
+         << "%@";
+  args << "getwindowgeometry"
+       << "%@";
+  // A window that goes between the search and the queries fails the whole run: ask again (a
+  // search that finds nothing fails too, three quick runs).
+  int code = -1;
+  QByteArray out;
+  for (int attempt = 0; attempt < 3 && code != 0; ++attempt)
+    out = runProgram("xdotool", args, &code, 10000);
+  const QList<QByteArray> lines = out.split('\n');
+  // The names come first, a line each; then each place in three lines ("Window N", position,
+  // size).
+  qsizetype first = 0;
+  if (withTitles)
+    for (const QByteArray& line : lines)
+      if (line.startsWith("  Position: ")) ++first;
   QList<ProgramWindow> found;
   static const QRegularExpression head(QStringLiteral("^Window (\\d+)"));
   static const QRegularExpression position(QStringLiteral("Position: (-?\\d+),(-?\\d+)"));
   static const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
-  for (const QByteArray& raw : places) {
-    const QString line = QString::fromLatin1(raw);
+  for (qsizetype i = first; i < lines.size(); ++i) {
+    const QString line = QString::fromLatin1(lines[i]);
     if (const auto m = head.match(line); m.hasMatch()) {
       ProgramWindow w;
       w.id = m.captured(1);
-      if (withTitles) w.title = QString::fromUtf8(names.value(found.size()).trimmed());
+      if (withTitles) w.title = QString::fromUtf8(lines.value(found.size()).trimmed());
       found << w;
     } else if (const auto m = position.match(line); m.hasMatch() && !found.isEmpty()) {
       found.last().geometry.moveTo(m.captured(1).toInt(), m.captured(2).toInt());

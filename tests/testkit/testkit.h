@@ -51,8 +51,8 @@ struct ProgramWindow {
   QRect geometry;
 };
 
-// The visible top-level windows of process pid, by xdotool: one search for their places and,
-// withTitles, one more for their names.
+// The visible top-level windows of process pid, by xdotool: their places and, withTitles, their
+// names, from one search.
 QList<ProgramWindow> programWindows(qint64 pid, bool withTitles = false);
 
 }  // namespace dravik::testkit
