@@ -472,20 +472,44 @@ class Graph {
   {
     const std::string existing = nodes[conv].inputs.size() == 3 ? nodes[conv].inputs[2] : "";
     if (!existing.empty()) return floatConstant(existing);
-    const Node* weights = floatConstant(nodes[conv].inputs[1]);
+    const int64_t channels = floatConstant(nodes[conv].inputs[1])->dims.front();
+    const std::string name = nodes[conv].outputs[0] + "/folded_bias";
+    nodes[conv].inputs.resize(3);
+    nodes[conv].inputs[2] = name;
+    return makeConstant(name, channels, 0.0f);
+  }
+
+  // A new constant of `channels` equal values, written before the nodes read.
+  Node* makeConstant(const std::string& name, int64_t channels, float value)
+  {
     Node made;
     made.op = "Constant";
     made.made = true;
     made.floats = true;
-    made.outputs = {nodes[conv].outputs[0] + "/folded_bias"};
-    made.tensorName = made.outputs.front();
-    made.dims = {weights->dims.front()};
-    made.values.assign(size_t(weights->dims.front()), 0.0f);
-    nodes[conv].inputs.resize(3);
-    nodes[conv].inputs[2] = made.outputs.front();
+    made.outputs = {name};
+    made.tensorName = name;
+    made.dims = {channels};
+    made.values.assign(size_t(channels), value);
     nodes.push_back(std::move(made));
     touched.push_back(true);
     return &nodes.back();
+  }
+
+  // x + b with b a scalar constant: b, and x in *x.
+  std::optional<float> scalarAdd(const Node& add, std::string* x)
+  {
+    if (add.op != "Add" || !add.domain.empty() || add.outputs.size() != 1 ||
+        add.inputs.size() != 2)
+      return std::nullopt;
+    for (const std::string& in : add.inputs) {
+      const std::optional<std::string> other = otherInput(add, in);
+      const std::optional<float> value = other ? scalar(*other) : std::nullopt;
+      if (value) {
+        *x = in;
+        return value;
+      }
+    }
+    return std::nullopt;
   }
 
   // Conv followed by a Mul or an Add with a scalar: the scalar goes into the weights or the bias.
@@ -524,14 +548,8 @@ class Graph {
   bool hardSwish(size_t i)
   {
     Node& add = nodes[i];
-    if (add.op != "Add" || !add.domain.empty() || add.outputs.size() != 1) return false;
     std::string x;
-    for (int k = 0; k < 2 && x.empty(); ++k) {
-      const std::optional<std::string> other =
-          add.inputs.size() == 2 ? otherInput(add, add.inputs[size_t(k)]) : std::nullopt;
-      if (other && scalar(*other) == 3.0f) x = add.inputs[size_t(k)];
-    }
-    if (x.empty()) return false;
+    if (scalarAdd(add, &x) != 3.0f) return false;
     size_t clipIndex = 0;
     Node* clip = soleReader(add.outputs[0], &clipIndex);
     if (!clip || clip->op != "Clip" || !clip->domain.empty() || clip->outputs.size() != 1 ||
@@ -612,23 +630,15 @@ class Graph {
   // windows at the edges would hold fewer shifted values.)
   bool offsetIntoNextConv(size_t i)
   {
-    Node& add = nodes[i];
-    if (add.op != "Add" || !add.domain.empty() || add.outputs.size() != 1 ||
-        add.inputs.size() != 2)
-      return false;
     std::string x;
-    std::optional<float> offset;
-    for (int k = 0; k < 2 && !offset; ++k) {
-      x = add.inputs[size_t(k)];
-      const std::optional<std::string> other = otherInput(add, x);
-      if (other) offset = scalar(*other);
-    }
+    const std::optional<float> offset = scalarAdd(nodes[i], &x);
     if (!offset) return false;
     size_t convIndex = 0;
-    Node* conv = soleReader(add.outputs[0], &convIndex);
+    const std::string sum = nodes[i].outputs[0];
+    Node* conv = soleReader(sum, &convIndex);
     Node* weights = nullptr;
     Node* bias = nullptr;
-    if (!conv || !foldableConv(convIndex, &weights, &bias) || conv->inputs[0] != add.outputs[0] ||
+    if (!conv || !foldableConv(convIndex, &weights, &bias) || conv->inputs[0] != sum ||
         !unpadded(*conv))
       return false;
     const size_t outChannels = size_t(weights->dims.front());
@@ -670,34 +680,16 @@ class Graph {
   // keeps it in its blocked layout instead of converting the tensor out and back.
   bool offsetAsChannelShift(size_t i)
   {
-    Node& add = nodes[i];
-    if (add.op != "Add" || !add.domain.empty() || add.outputs.size() != 1 ||
-        add.inputs.size() != 2)
-      return false;
     std::string x;
-    std::optional<float> offset;
-    for (int k = 0; k < 2 && !offset; ++k) {
-      x = add.inputs[size_t(k)];
-      const std::optional<std::string> other = otherInput(add, x);
-      if (other) offset = scalar(*other);
-    }
+    const std::optional<float> offset = scalarAdd(nodes[i], &x);
     const int64_t channels = offset ? convChannels(x) : 0;
     if (channels < 1) return false;
-    const std::string base = add.outputs[0] + "/shift_";
+    const std::string base = nodes[i].outputs[0] + "/shift_";
     std::vector<std::string> inputs{x};
     for (const auto& [part, value] : {std::pair{"scale", 1.0f}, std::pair{"bias", *offset},
                                       std::pair{"mean", 0.0f}, std::pair{"var", 1.0f}}) {
-      Node made;
-      made.op = "Constant";
-      made.made = true;
-      made.floats = true;
-      made.outputs = {base + part};
-      made.tensorName = made.outputs.front();
-      made.dims = {channels};
-      made.values.assign(size_t(channels), value);
-      inputs.push_back(made.outputs.front());
-      nodes.push_back(std::move(made));
-      touched.push_back(true);
+      inputs.push_back(base + part);
+      makeConstant(inputs.back(), channels, value);
     }
     Node& shift = nodes[i];
     shift.op = "BatchNormalization";

@@ -2,7 +2,8 @@
 // (detection and recognition apart) against its target, how many characters in a hundred come
 // out wrong on a set of screen-like pages, and the peak memory of reading one screen in a fresh
 // process; then the times for wide, tall and banner-shaped captures. A core count the machine
-// does not offer is skipped.
+// does not offer is skipped. With DRAVIK_OCR_PLAIN_GRAPH=1 in the environment the engine loads the
+// models as they are, without folding their element-wise chains, for a before/after comparison.
 
 #include "ocr/ocrengine.h"
 #include "textsamples.h"
