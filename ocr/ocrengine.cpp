@@ -1,6 +1,7 @@
 #include "ocr/ocrengine.h"
 
 #include "ocr/linetext.h"
+#include "ocr/modelgraph.h"
 #include "ocr/ocrdictionary.h"
 #include "platform/processmemory.h"
 
@@ -149,6 +150,24 @@ void fillLine(const TokenRun& run, const QStringList& dictionary, const uint32_t
   }
   line->text = composeLineText(chars, lineInk(pixels, stride, line->box));
   line->score = run.tokens.isEmpty() ? 0.0f : float(sum / run.tokens.size());
+}
+
+// A session for the model file, with its element-wise chains folded where they can be (see
+// simplifyModelGraph); a model that cannot be read so is used as it stands.
+std::unique_ptr<Ort::Session> openModel(const Ort::Env& env, const QString& path,
+                                        const Ort::SessionOptions& options)
+{
+  if (qEnvironmentVariableIsEmpty("DRAVIK_OCR_PLAIN_GRAPH")) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+      const QByteArray simplified = simplifyModelGraph(file.readAll());
+      if (!simplified.isEmpty())
+        return std::make_unique<Ort::Session>(env, simplified.constData(),
+                                              size_t(simplified.size()), options);
+    }
+  }
+  const QByteArray native = QFile::encodeName(path);
+  return std::make_unique<Ort::Session>(env, native.constData(), options);
 }
 
 }  // namespace
@@ -301,12 +320,8 @@ bool OcrEngine::load(const QString& folder, QString* error)
       options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
       return options;
     };
-    const QByteArray detNative = QFile::encodeName(detPath);
-    const QByteArray recNative = QFile::encodeName(recPath);
-    auto det =
-        std::make_unique<Ort::Session>(d->env, detNative.constData(), sessionOptions(threads));
-    auto rec = std::make_unique<Ort::Session>(d->env, recNative.constData(),
-                                              sessionOptions(lineWorkers > 1 ? 1 : threads));
+    auto det = openModel(d->env, detPath, sessionOptions(threads));
+    auto rec = openModel(d->env, recPath, sessionOptions(lineWorkers > 1 ? 1 : threads));
     Ort::AllocatorWithDefaultOptions allocator;
     d->detInput = det->GetInputNameAllocated(0, allocator).get();
     d->detOutput = det->GetOutputNameAllocated(0, allocator).get();
@@ -326,6 +341,9 @@ bool OcrEngine::load(const QString& folder, QString* error)
   d->detection = detection;
   d->lineWorkers = lineWorkers;
   d->releaseOptions.AddConfigEntry("memory.enable_memory_arena_shrinkage", "cpu:0");
+  // The model files read and folded for the sessions are freed by now, but stay with the
+  // allocator otherwise.
+  platform::releaseFreedMemory();
   return true;
 }
 

@@ -2,7 +2,8 @@
 // (detection and recognition apart) against its target, how many characters in a hundred come
 // out wrong on a set of screen-like pages, and the peak memory of reading one screen in a fresh
 // process; then the times for wide, tall and banner-shaped captures. A core count the machine
-// does not offer is skipped.
+// does not offer is skipped. With DRAVIK_OCR_PLAIN_GRAPH=1 in the environment the engine loads the
+// models as they are, without folding their element-wise chains, for a before/after comparison.
 
 #include "ocr/ocrengine.h"
 #include "textsamples.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using dravik::ocr::OcrEngine;
@@ -377,8 +379,18 @@ struct Timing {
   double det = 0;
   double rec = 0;
   double wall = 0;
+  double cpu = 0;  // processor time of the whole process (every thread) during the call
   int lines = 0;
 };
+
+// On a shared machine a call's time on the clock includes waiting for a core; the processor time
+// it used does not, and on one core it is what the call takes on a quiet machine.
+double processCpuMs()
+{
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 double median(std::vector<double> v)
 {
@@ -392,14 +404,16 @@ double median(std::vector<double> v)
 std::pair<Timing, Timing> timeRuns(OcrEngine& engine, const QImage& image, int runs)
 {
   Timing t[2];
-  std::vector<double> det[2], rec[2], wall[2];
+  std::vector<double> det[2], rec[2], wall[2], cpu[2];
   for (int i = 0; i < 2 * runs; ++i) {
     const int keep = i % 2;
     engine.setReturnRunMemory(keep == 0);
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = processCpuMs();
     const OcrResult r = engine.recognize(image);
     wall[keep].push_back(double(timer.nsecsElapsed()) / 1e6);
+    cpu[keep].push_back(processCpuMs() - cpuStart);
     det[keep].push_back(r.detMs);
     rec[keep].push_back(r.recMs);
     t[keep].lines = int(r.lines.size());
@@ -409,6 +423,7 @@ std::pair<Timing, Timing> timeRuns(OcrEngine& engine, const QImage& image, int r
     t[k].det = median(det[k]);
     t[k].rec = median(rec[k]);
     t[k].wall = median(wall[k]);
+    t[k].cpu = median(cpu[k]);
   }
   return {t[0], t[1]};
 }
@@ -532,9 +547,9 @@ int main(int argc, char** argv)
     const auto [t, kept] = timeRuns(engine, screen, 7);
     std::printf(
         "1920x1080 screen, median of 7: %d of %d lines; detection %.0f ms + recognition %.0f ms, "
-        "whole call %.0f ms (target <= %.0f ms: %s)\n",
+        "whole call %.0f ms (target <= %.0f ms: %s); processor time %.0f ms\n",
         t.lines, int(pages.front().texts.size()), t.det, t.rec, t.wall, target,
-        t.wall <= target ? "met" : "MISSED");
+        t.wall <= target ? "met" : "MISSED", t.cpu);
     std::printf(
         "  the same keeping each run's memory (as before), runs taken in turns: whole "
         "call %.0f ms\n",

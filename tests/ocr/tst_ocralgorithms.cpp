@@ -6,6 +6,7 @@
 #include "ocr/textdetection.h"
 #include "ocr/textrecognition.h"
 
+#include <limits>
 #include <vector>
 
 #include <sched.h>
@@ -25,16 +26,13 @@ class TstOcrAlgorithms : public QObject {
     void fill(int x, int y, int rw, int rh, float v)
     {
       for (int r = y; r < y + rh; ++r)
-        for (int c = x; c < x + rw; ++c)
-          p[size_t(r) * size_t(w) + size_t(c)] = v;
+        for (int c = x; c < x + rw; ++c) p[size_t(r) * size_t(w) + size_t(c)] = v;
     }
     QList<TextBox> boxes(int* accepted = nullptr) const
     {
       int a = 0;
-      const QList<TextBox> b =
-          boxesFromProbabilityMap(p.data(), w, QSize(w, h), QSize(w, h), &a);
-      if (accepted)
-        *accepted = a;
+      const QList<TextBox> b = boxesFromProbabilityMap(p.data(), w, QSize(w, h), QSize(w, h), &a);
+      if (accepted) *accepted = a;
       return b;
     }
   };
@@ -49,8 +47,7 @@ class TstOcrAlgorithms : public QObject {
 
     // Pinned to one core, as `taskset -c N` or a one-CPU container does.
     int first = 0;
-    while (!CPU_ISSET(first, &all))
-      ++first;
+    while (!CPU_ISSET(first, &all)) ++first;
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(first, &one);
@@ -97,13 +94,20 @@ class TstOcrAlgorithms : public QObject {
   {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("escapes") << "\"a\\tb\\nc\"" << "a\tb\nc";
-    QTest::newRow("bad-unicode-drops-backslash-u") << "\"\\uzz\"" << "zz";
-    QTest::newRow("short-unicode-at-end") << "\"\\u41\"" << "A";
-    QTest::newRow("trailing-backslash-stays") << "\"a\\\"" << "a\\";
-    QTest::newRow("other-escape-is-literal") << "\"\\q\"" << "q";
-    QTest::newRow("single-quote-alone") << "'" << "'";
-    QTest::newRow("full-width-space-kept") << QString("'") + QChar(0x3000) + "'" << QString(QChar(0x3000));
+    QTest::newRow("escapes") << "\"a\\tb\\nc\""
+                             << "a\tb\nc";
+    QTest::newRow("bad-unicode-drops-backslash-u") << "\"\\uzz\""
+                                                   << "zz";
+    QTest::newRow("short-unicode-at-end") << "\"\\u41\""
+                                          << "A";
+    QTest::newRow("trailing-backslash-stays") << "\"a\\\""
+                                              << "a\\";
+    QTest::newRow("other-escape-is-literal") << "\"\\q\""
+                                             << "q";
+    QTest::newRow("single-quote-alone") << "'"
+                                        << "'";
+    QTest::newRow("full-width-space-kept")
+        << QString("'") + QChar(0x3000) + "'" << QString(QChar(0x3000));
   }
   void unquoting()
   {
@@ -268,11 +272,11 @@ class TstOcrAlgorithms : public QObject {
         << "PreProcess:\n  - DetResizeForTest:\n      limit_side_len: 1280\nPostProcess:\n"
            "  thresh: 0.25\r\n  box_thresh: 0.5  # lower\n  unclip_ratio: 2.0\n"
         << 0.25f << 0.5f << 2.0f << 1280;
-    QTest::newRow("missing keep the defaults") << "PostProcess:\n  thresh: 0.35\n" << 0.35f
-                                              << 0.6f << 1.5f << 960;
+    QTest::newRow("missing keep the defaults") << "PostProcess:\n  thresh: 0.35\n"
+                                               << 0.35f << 0.6f << 1.5f << 960;
     QTest::newRow("out of range keep the defaults")
-        << "thresh: 3\nbox_thresh: -1\nunclip_ratio: 0\nlimit_side_len: 9\n" << 0.3f << 0.6f
-        << 1.5f << 960;
+        << "thresh: 3\nbox_thresh: -1\nunclip_ratio: 0\nlimit_side_len: 9\n"
+        << 0.3f << 0.6f << 1.5f << 960;
     QTest::newRow("empty") << QString() << 0.3f << 0.6f << 1.5f << 960;
   }
   void detectionSettingsComeFromTheConfiguration()
@@ -290,15 +294,14 @@ class TstOcrAlgorithms : public QObject {
     QImage image(80, 60, QImage::Format_RGB32);
     image.fill(QColor(30, 30, 30));  // a dark theme
     for (int y = 20; y < 30; ++y)
-      for (int x = 10; x < 70; x += 3)
-        image.setPixel(x, y, qRgb(230, 230, 230));
+      for (int x = 10; x < 70; x += 3) image.setPixel(x, y, qRgb(230, 230, 230));
     const auto* px = reinterpret_cast<const uint32_t*>(image.constBits());
     const int stride = int(image.bytesPerLine() / 4);
     TextBox box{2, 4, 78, 50, 0.9f, 10};
     fitBoxToInk(px, stride, &box);
-    QCOMPARE(box.top, 18);     // ten rows of ink with a margin of 2
+    QCOMPARE(box.top, 18);  // ten rows of ink with a margin of 2
     QCOMPARE(box.bottom, 32);
-    QCOMPARE(box.left, 2);     // the width is the detector's
+    QCOMPARE(box.left, 2);  // the width is the detector's
     QCOMPARE(box.right, 78);
 
     // A busy edge (a photo) is not a background to measure ink against.
@@ -328,12 +331,11 @@ class TstOcrAlgorithms : public QObject {
   void ctcDecoding()
   {
     // classes: 0 blank, 1 'a', 2 'b', 3 beyond a 3-entry dictionary
-    const std::vector<std::vector<float>> rows{
-        {0.1f, 0.8f, 0.1f, 0}, {0.1f, 0.7f, 0.2f, 0}, {0.9f, 0.05f, 0.05f, 0},
-        {0.1f, 0.6f, 0.3f, 0}, {0, 0, 0.1f, 0.9f},    {0.1f, 0.1f, 0.8f, 0}};
+    const std::vector<std::vector<float>> rows{{0.1f, 0.8f, 0.1f, 0},   {0.1f, 0.7f, 0.2f, 0},
+                                               {0.9f, 0.05f, 0.05f, 0}, {0.1f, 0.6f, 0.3f, 0},
+                                               {0, 0, 0.1f, 0.9f},      {0.1f, 0.1f, 0.8f, 0}};
     std::vector<float> flat;
-    for (const auto& r : rows)
-      flat.insert(flat.end(), r.begin(), r.end());
+    for (const auto& r : rows) flat.insert(flat.end(), r.begin(), r.end());
     const QList<CtcToken> t = ctcGreedyDecode(flat.data(), 6, 4, 48, 3);
     QCOMPARE(t.size(), 3);  // a (repeat collapsed), a (after blank), out-of-range skipped, b
     QCOMPARE(t[0].index, 1);
@@ -341,6 +343,42 @@ class TstOcrAlgorithms : public QObject {
     QCOMPARE(t[2].index, 2);
     QCOMPARE(t[0].prob, 0.8f);
     QCOMPARE(t[0].x, 4.0f);  // centre of step 0 of 8 px
+  }
+
+  // Each step takes the first of its largest classes, wherever in a model-sized row it lies.
+  void ctcDecodingTakesTheFirstLargestClass_data()
+  {
+    QTest::addColumn<QList<int>>("peaks");  // classes set to the top value, in order
+    QTest::addColumn<int>("nanAt");         // a class made not-a-number, or -1
+    QTest::addColumn<int>("expected");
+    QTest::newRow("in the first block") << QList<int>{3} << -1 << 3;
+    QTest::newRow("in the tail after the last whole block") << QList<int>{6624} << -1 << 6624;
+    QTest::newRow("tie: the earlier wins") << QList<int>{5000, 17} << -1 << 17;
+    QTest::newRow("tie in one lane") << QList<int>{9, 1} << -1 << 1;
+    QTest::newRow("not-a-number first is kept, as a plain scan keeps it")
+        << QList<int>{40} << 0 << 0;
+    // 4005 lies in the lane that starts at class 5.
+    QTest::newRow("not-a-number at a lane's start is passed over")
+        << QList<int>{4005} << 5 << 4005;
+    QTest::newRow("not-a-number later is passed over") << QList<int>{12} << 3000 << 12;
+  }
+  void ctcDecodingTakesTheFirstLargestClass()
+  {
+    QFETCH(QList<int>, peaks);
+    QFETCH(int, nanAt);
+    QFETCH(int, expected);
+    constexpr int kClasses = 6625;
+    std::vector<float> row(kClasses);
+    for (int c = 0; c < kClasses; ++c) row[size_t(c)] = 0.3f * float((c * 37) % 101) / 101.0f;
+    for (int p : peaks) row[size_t(p)] = 0.9f;
+    if (nanAt >= 0) row[size_t(nanAt)] = std::numeric_limits<float>::quiet_NaN();
+    const QList<CtcToken> t = ctcGreedyDecode(row.data(), 1, kClasses, 8, kClasses);
+    if (expected == 0) {
+      QVERIFY(t.isEmpty());  // class 0 is the blank
+      return;
+    }
+    QCOMPARE(t.size(), 1);
+    QCOMPARE(t[0].index, expected);
   }
 
   void cropAndWindows()
@@ -391,8 +429,7 @@ class TstOcrAlgorithms : public QObject {
     for (int i = 0; i < strips.size(); ++i) {
       // Across the cut, every strip spans the whole image.
       QCOMPARE(tall ? strips[i].width : strips[i].height, tall ? width : height);
-      if (count == 1)
-        break;
+      if (count == 1) break;
       // Detection shrinks a strip or keeps it; it never enlarges one.
       const QSize input = detectionInputSize(strips[i].width, strips[i].height);
       QVERIFY2(qint64(input.width()) * input.height() <=
@@ -409,14 +446,16 @@ class TstOcrAlgorithms : public QObject {
   {
     // Strip 0 ends at y 120 and cuts the line at 110..130; strip 1 starts at 100 and sees it
     // whole, as well as the line at 102..118 that both strips see whole.
-    const QList<TextBox> first{{10, 20, 200, 40, 0.9f, 100}, {10, 102, 220, 118, 0.9f, 100},
+    const QList<TextBox> first{{10, 20, 200, 40, 0.9f, 100},
+                               {10, 102, 220, 118, 0.9f, 100},
                                {10, 110, 180, 120, 0.9f, 50}};
-    const QList<TextBox> second{{12, 110, 180, 130, 0.9f, 90}, {10, 101, 221, 119, 0.9f, 100},
+    const QList<TextBox> second{{12, 110, 180, 130, 0.9f, 90},
+                                {10, 101, 221, 119, 0.9f, 100},
                                 {300, 160, 400, 180, 0.9f, 60}};
     const QList<TextBox> merged = mergeStripBoxes({first, second});
     QCOMPARE(merged.size(), 4);
     QCOMPARE(merged[0].top, 20);
-    QCOMPARE(merged[1].top, 101);  // the larger of the two whole copies
+    QCOMPARE(merged[1].top, 101);     // the larger of the two whole copies
     QCOMPARE(merged[2].bottom, 130);  // the whole line, not the cut one
     QCOMPARE(merged[3].left, 300);
 
@@ -426,7 +465,8 @@ class TstOcrAlgorithms : public QObject {
 
     // Side by side: a band's edge at x 1000 cuts a line the next band sees from x 800 on; the
     // pieces and the copies become one line, and lines on other rows stay apart.
-    const QList<TextBox> left{{900, 100, 1000, 120, 0.9f, 50}, {100, 100, 600, 120, 0.9f, 200},
+    const QList<TextBox> left{{900, 100, 1000, 120, 0.9f, 50},
+                              {100, 100, 600, 120, 0.9f, 200},
                               {850, 200, 990, 220, 0.9f, 60}};
     const QList<TextBox> right{{805, 101, 1300, 119, 0.9f, 200}, {850, 201, 991, 219, 0.9f, 60}};
     const QList<TextBox> joined = mergeStripBoxes({left, right}, true);
