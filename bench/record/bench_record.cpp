@@ -1,7 +1,7 @@
-// Prints: frames captured against frames expected and the drops of a 30 fps recording of a whole
-// 1080p display with live effects and synthetic input (with and without a compositor); our GIF
-// against ffmpeg's two-pass palette at equal width and rate (PSNR against the source frames, size,
-// time).
+// Prints: frames captured against frames expected, the drops and the resident memory of a 30 fps
+// recording of a whole 1080p display with live effects and synthetic input (with and without a
+// compositor); our GIF against ffmpeg's two-pass palette at equal width and rate (PSNR against
+// the source frames, size, time).
 
 #include <QApplication>
 #include <QDir>
