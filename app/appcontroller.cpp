@@ -9,16 +9,13 @@
 #include "core/settingsstore.h"
 #include "editor/edithomewindow.h"
 #include "editor/editwindow.h"
-#include "record/camerabubble.h"
-#include "video/videoeditwindow.h"
 #include "history/capturehistory.h"
-#include "history/window/historymodel.h"
 #include "history/historymutex.h"
-#include "history/window/historywindow.h"
 #include "history/historypruneoptions.h"
+#include "history/window/historymodel.h"
+#include "history/window/historywindow.h"
 #include "pin/pinmanager.h"
 #include "platform/factories.h"
-#include "platform/processmemory.h"
 #include "platform/iautostart.h"
 #include "platform/ielementdetector.h"
 #include "platform/iframesource.h"
@@ -29,11 +26,14 @@
 #include "platform/iscreenrecorder.h"
 #include "platform/iupdater.h"
 #include "platform/iwindowcontroller.h"
-#include "toolbars/colorlibrary.h"
+#include "platform/processmemory.h"
+#include "record/camerabubble.h"
 #include "settings/settingswindow.h"
+#include "toolbars/colorlibrary.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/filedialogtheme.h"
 #include "ui/kit/hotkeyedit.h"
+#include "video/videoeditwindow.h"
 #include "welcome/welcomewindow.h"
 
 #include <QApplication>
@@ -61,6 +61,13 @@
 Q_LOGGING_CATEGORY(lcApp, "dravik.app")
 
 namespace dravik {
+
+namespace {
+
+// How often the resident program looks for memory its worker threads freed.
+constexpr int kIdleReleaseMs = 15000;
+
+}  // namespace
 
 AppServices::AppServices() = default;
 AppServices::AppServices(AppServices&&) noexcept = default;
@@ -144,6 +151,12 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
   m_memoryReleaseTimer->setSingleShot(true);
   m_memoryReleaseTimer->setInterval(500);
   connect(m_memoryReleaseTimer, &QTimer::timeout, this, [] { platform::releaseFreedMemory(); });
+  // Worker threads finish and free their work after the windows are gone (a saved recording's
+  // history entry, a recognised capture's index entry): what they left is given back here.
+  auto* idleRelease = new QTimer(this);
+  idleRelease->setInterval(kIdleReleaseMs);
+  connect(idleRelease, &QTimer::timeout, this, [] { platform::releaseFreedMemoryIfGrown(); });
+  idleRelease->start();
   createPinManager();
   createOnlineServices(services);
   // Dialog cards without a parent window are raised through the platform's window controller.
@@ -399,7 +412,8 @@ void AppController::showPermissionHelp()
   ui::dialogs::confirm(
       nullptr, theme(), ui::dialogs::Icon::Info, tr("需要屏幕录制权限"),
       tr("Dravik 需要「屏幕录制」权限才能截图。") + QStringLiteral("\n\n") +
-          tr("请在桌面的 设置 → 隐私 → 屏幕共享 中允许 Dravik 录制屏幕，然后重新触发截图（部分桌面需要重新登录）。"),
+          tr("请在桌面的 设置 → 隐私 → 屏幕共享 中允许 Dravik "
+             "录制屏幕，然后重新触发截图（部分桌面需要重新登录）。"),
       options,
       [this](bool open) {
         if (open && m_permissions)

@@ -1,11 +1,12 @@
-// Prints: frames captured against frames expected and the drops of a 30 fps recording of a whole
-// 1080p display with live effects and synthetic input (with and without a compositor); our GIF
-// against ffmpeg's two-pass palette at equal width and rate (PSNR against the source frames, size,
-// time).
+// Prints: frames captured against frames expected, the drops and the resident memory of a 30 fps
+// recording of a whole 1080p display with live effects and synthetic input (with and without a
+// compositor); our GIF against ffmpeg's two-pass palette at equal width and rate (PSNR against
+// the source frames, size, time).
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,9 +17,10 @@
 
 #include "core/settingsstore.h"
 #include "platform/linux/linuxscreenrecorder.h"
+#include "platform/processmemory.h"
+#include "record/base/gifencoder.h"
 #include "record/exportgif.h"
 #include "record/exportvideo.h"
-#include "record/base/gifencoder.h"
 #include "record/recordcontroller.h"
 
 #include <sys/resource.h>
@@ -42,6 +44,18 @@ double cpuSeconds(int who)
          double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// A field of /proc/self/status in MB (VmRSS, VmHWM).
+double statusMb(const char* field)
+{
+  QFile file(QStringLiteral("/proc/self/status"));
+  if (!file.open(QIODevice::ReadOnly)) return 0.0;
+  const QByteArray key = QByteArray(field) + ':';
+  for (const QByteArray& line : file.readAll().split('\n'))
+    if (line.startsWith(key))
+      return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+  return 0.0;
+}
+
 double median(std::vector<double> values)
 {
   std::sort(values.begin(), values.end());
@@ -49,23 +63,38 @@ double median(std::vector<double> values)
   return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-QByteArray run(const QString& program, const QStringList& args, int* code = nullptr) {
+QByteArray run(const QString& program, const QStringList& args, int* code = nullptr)
+{
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(program, args);
   p.waitForFinished(600000);
-  if (code)
-    *code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  if (code) *code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   return p.readAll();
 }
 
+// Resident memory by kind (bench/resident/smapskinds.py), header and figures.
+QString memoryKinds()
+{
+  const QString script = QStringLiteral(DRAVIK_SOURCE_DIR "/bench/resident/smapskinds.py");
+  return QString::fromUtf8(
+      run(script, {"--header"}).trimmed() + "\n" +
+      run(script, {QString::number(QCoreApplication::applicationPid())}).trimmed() +
+      "\nlarge anonymous maps (count x MB): " +
+      run(script, {"--large", QString::number(QCoreApplication::applicationPid())}).trimmed());
+}
+
 QByteArray rawFrames(const QStringList& input, const QString& filter,
-                     const QString& pixelFormat = QStringLiteral("rgb24")) {
+                     const QString& pixelFormat = QStringLiteral("rgb24"))
+{
   QStringList args = {"-v", "error"};
   args << input;
-  if (!filter.isEmpty())
-    args << "-vf" << filter;
-  args << "-fps_mode" << "passthrough" << "-f" << "rawvideo" << "-pix_fmt" << pixelFormat << "-";
+  if (!filter.isEmpty()) args << "-vf" << filter;
+  args << "-fps_mode"
+       << "passthrough"
+       << "-f"
+       << "rawvideo"
+       << "-pix_fmt" << pixelFormat << "-";
   QProcess p;
   p.start("ffmpeg", args);
   p.waitForFinished(600000);
@@ -75,18 +104,18 @@ QByteArray rawFrames(const QStringList& input, const QString& filter,
 // PSNR over all frames (from the mean squared error): frame i of the GIF against the source frame
 // it was made from, at the same size; both decoded by ffmpeg.
 double psnrAgainstSource(const QString& gif, const QString& source, int width, int height,
-                         double fps) {
+                         double fps)
+{
   // Every n-th frame of the 30 fps source: the frames both GIFs are made from.
-  const QByteArray ref =
-      rawFrames({"-i", source}, QStringLiteral("select='not(mod(n\\,%1))',scale=%2:%3:flags=bicubic")
-                                    .arg(qRound(30 / fps))
-                                    .arg(width)
-                                    .arg(height));
+  const QByteArray ref = rawFrames(
+      {"-i", source}, QStringLiteral("select='not(mod(n\\,%1))',scale=%2:%3:flags=bicubic")
+                          .arg(qRound(30 / fps))
+                          .arg(width)
+                          .arg(height));
   const QByteArray got = rawFrames({"-i", gif}, QString());
   const qint64 frameBytes = qint64(width) * height * 3;
   const qint64 frames = std::min(ref.size(), got.size()) / frameBytes;
-  if (frames < 1)
-    return -1;
+  if (frames < 1) return -1;
   double sum = 0;
   for (qint64 i = 0; i < frames * frameBytes; ++i) {
     const double d = double(quint8(ref[i])) - double(quint8(got[i]));
@@ -96,11 +125,13 @@ double psnrAgainstSource(const QString& gif, const QString& source, int width, i
   return mse <= 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
 }
 
-void benchGif(const QString& dir) {
+void benchGif(const QString& dir)
+{
   const QString source = dir + "/source.mp4";
   int code = -1;
-  run("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=6",
-                 "-pix_fmt", "yuv420p", "-y", source},
+  run("ffmpeg",
+      {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=6", "-pix_fmt",
+       "yuv420p", "-y", source},
       &code);
   if (code != 0) {
     std::printf("gif: ffmpeg not available\n");
@@ -144,13 +175,13 @@ void benchGif(const QString& dir) {
 
   // The encoder alone, fed the very frames (ffmpeg's bicubic scaling) that ffmpeg's palette is
   // made from, so the two scalers play no part in the comparison.
-  const QByteArray rgba = rawFrames(
-      {"-i", source},
-      QStringLiteral("select='not(mod(n\\,%1))',scale=%2:%3:flags=bicubic")
-          .arg(qRound(30 / fps))
-          .arg(width)
-          .arg(height),
-      QStringLiteral("rgba"));
+  const QByteArray rgba =
+      rawFrames({"-i", source},
+                QStringLiteral("select='not(mod(n\\,%1))',scale=%2:%3:flags=bicubic")
+                    .arg(qRound(30 / fps))
+                    .arg(width)
+                    .arg(height),
+                QStringLiteral("rgba"));
   const int frameBytes = width * height * 4;
   std::vector<GifEncoder::Frame> frames;
   for (int at = 0; at + frameBytes <= rgba.size(); at += frameBytes)
@@ -159,22 +190,23 @@ void benchGif(const QString& dir) {
   const QString encoderOnly = dir + "/encoder.gif";
   std::string encoderError;
   t.restart();
-  const int encoded = GifEncoder::encodeFrames(frames, qRound(100 / fps),
-                                               QFile::encodeName(encoderOnly).toStdString(),
-                                               &encoderError);
+  const int encoded = GifEncoder::encodeFrames(
+      frames, qRound(100 / fps), QFile::encodeName(encoderOnly).toStdString(), &encoderError);
   const double encoderMs = t.elapsed();
   if (encoded != 0) {
     std::printf("  encoder alone failed (%s)\n", encoderError.c_str());
     return;
   }
-  std::printf("  encoder alone on ffmpeg's frames: PSNR %.2f dB  size %lld KiB  time %.0f ms "
-              "(%zu frames)\n",
-              psnrAgainstSource(encoderOnly, source, width, height, fps),
-              QFileInfo(encoderOnly).size() / 1024, encoderMs, frames.size());
+  std::printf(
+      "  encoder alone on ffmpeg's frames: PSNR %.2f dB  size %lld KiB  time %.0f ms "
+      "(%zu frames)\n",
+      psnrAgainstSource(encoderOnly, source, width, height, fps),
+      QFileInfo(encoderOnly).size() / 1024, encoderMs, frames.size());
 }
 
 // A full-display quick recording with click and key effects while xdotool clicks and types.
-void benchRecording(const QString& dir, bool composited) {
+void benchRecording(const QString& dir, bool composited)
+{
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen || QGuiApplication::platformName() != QLatin1String("xcb")) {
     std::printf("recording: needs an X server\n");
@@ -211,22 +243,45 @@ void benchRecording(const QString& dir, bool composited) {
   QEventLoop loop;
   QObject::connect(&controller, &RecordController::finished, &loop, &QEventLoop::quit);
   controller.start(request, display, true);
-  const int seconds = 6;
+  const int seconds = qEnvironmentVariableIntValue("BENCH_RECORD_SECONDS") > 0
+                          ? qEnvironmentVariableIntValue("BENCH_RECORD_SECONDS")
+                          : 6;
+  // Resident memory while recording, from the second second on (the encoder is set up by then).
+  const double before = statusMb("VmRSS");
+  double lowest = 1e9, highest = 0.0;
+  QTimer sampler;
+  QObject::connect(&sampler, &QTimer::timeout, [&] {
+    if (!recording.isValid() || recording.elapsed() < 1000) return;
+    const double rss = statusMb("VmRSS");
+    lowest = std::min(lowest, rss);
+    highest = std::max(highest, rss);
+  });
+  sampler.start(250);
+  QString kinds;
   QProcess input;
   QTimer::singleShot(1000, [&] {
     QStringList args;
     for (int i = 0; i < 20; ++i)
       args << "mousemove" << QString::number(200 + i * 70) << QString::number(300 + (i % 5) * 90)
-           << "click" << "1" << "key" << "ctrl+s" << "sleep" << "0.2";
+           << "click"
+           << "1"
+           << "key"
+           << "ctrl+s"
+           << "sleep"
+           << "0.2";
     input.start("xdotool", args);
   });
   double recordedSeconds = 0.0;
   int taken = 0;
   int dropped = 0;
+  int missed = 0;
   QTimer::singleShot(1000 + seconds * 1000, [&] {
     recordedSeconds = recording.isValid() ? recording.nsecsElapsed() / 1e9 : 0.0;
     taken = counts->framesTaken();
     dropped = counts->framesDropped();
+    missed = counts->framesMissed();
+    kinds = memoryKinds();
+    sampler.stop();
     controller.stop();
   });
   loop.exec();
@@ -235,40 +290,68 @@ void benchRecording(const QString& dir, bool composited) {
     compositor.terminate();
     compositor.waitForFinished();
   }
-  const QByteArray frames = run("ffprobe", {"-v", "error", "-count_frames", "-select_streams",
-                                            "v:0", "-show_entries",
-                                            "stream=nb_read_frames:format=duration", "-of",
-                                            "default=nw=1", target});
+  const QByteArray frames =
+      run("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                      "stream=nb_read_frames:format=duration", "-of", "default=nw=1", target});
   const QRegularExpression nb(QStringLiteral("nb_read_frames=(\\d+)"));
   const QRegularExpression du(QStringLiteral("duration=([0-9.]+)"));
   const int n = nb.match(QString::fromUtf8(frames)).captured(1).toInt();
   const double d = du.match(QString::fromUtf8(frames)).captured(1).toDouble();
   const int expected = int(d * 30 + 0.5);
-  std::printf("recording %dx%d, 30 fps, effects + xdotool input, %s compositor: %d frames in "
-              "%.2f s, %d dropped (%.1f %%)\n",
-              display.geometry.width(), display.geometry.height(), composited ? "with" : "without",
-              n, d, std::max(0, expected - n), expected > 0 ? 100.0 * std::max(0, expected - n) / expected : 0.0);
+  std::printf(
+      "recording %dx%d, 30 fps, effects + xdotool input, %s compositor: %d frames in "
+      "%.2f s, %d dropped (%.1f %%)\n",
+      display.geometry.width(), display.geometry.height(), composited ? "with" : "without", n, d,
+      std::max(0, expected - n),
+      expected > 0 ? 100.0 * std::max(0, expected - n) / expected : 0.0);
   // Frames against the wall clock between the first frame and the stop: the frames the file
   // holds and those the recorder counted as dropped (queue full, no tick, no grab) should add
   // up to what the clock asked for.
   const int wallExpected = int(recordedSeconds * 30 + 0.5);
   std::printf(
       "  %d frames expected in %.2f s: %d captured into the file, %d counted as dropped "
-      "by the recorder (%.1f %%; %d ticks grabbed)\n",
+      "by the recorder (%.1f %%; %d ticks grabbed; %d with no tick or grab, %d for a full "
+      "queue)\n",
       wallExpected, recordedSeconds, n, dropped,
-      wallExpected > 0 ? 100.0 * dropped / wallExpected : 0.0, taken);
+      wallExpected > 0 ? 100.0 * dropped / wallExpected : 0.0, taken, missed, dropped - missed);
+  std::printf(
+      "  resident memory: %.1f MB before, %.1f-%.1f MB while recording, %.1f MB after "
+      "(peak %.1f MB); by kind at the stop:\n%s\n",
+      before, lowest, highest, statusMb("VmRSS"), statusMb("VmHWM"), qPrintable(kinds));
 }
 
 // An edited recording written as MP4 (every frame decoded, composed and encoded again) against
 // the ffmpeg command line re-encoding the same input with the same preset, profile, key-frame
 // interval and bitrate.
-void benchExport(const QString& dir) {
+void benchExport(const QString& dir)
+{
   const QString source = dir + QStringLiteral("/export-source.mp4");
   int code = -1;
-  run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30",
-                 "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t", "10",
-                 "-c:v", "libx264", "-preset", "veryfast", "-g", "60", "-pix_fmt", "yuv420p",
-                 "-c:a", "aac", source},
+  run("ffmpeg",
+      {"-v",
+       "error",
+       "-y",
+       "-f",
+       "lavfi",
+       "-i",
+       "testsrc2=size=1920x1080:rate=30",
+       "-f",
+       "lavfi",
+       "-i",
+       "sine=frequency=440:sample_rate=48000",
+       "-t",
+       "10",
+       "-c:v",
+       "libx264",
+       "-preset",
+       "veryfast",
+       "-g",
+       "60",
+       "-pix_fmt",
+       "yuv420p",
+       "-c:a",
+       "aac",
+       source},
       &code);
   if (code != 0) {
     std::printf("exportVideo vs ffmpeg: no source (ffmpeg failed)\n");
@@ -323,13 +406,15 @@ void benchExport(const QString& dir) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
+  // The program's own malloc settings, so that the figures are the program's.
+  platform::prepareWindowMemory();
   QApplication app(argc, argv);
   QTemporaryDir dir;
   // BENCH_KEEP=1 keeps the files for a look.
   dir.setAutoRemove(qEnvironmentVariableIsEmpty("BENCH_KEEP"));
-  if (!dir.autoRemove())
-    std::printf("files in %s\n", qPrintable(dir.path()));
+  if (!dir.autoRemove()) std::printf("files in %s\n", qPrintable(dir.path()));
   // BENCH_GIF_ONLY=1, BENCH_RECORD_ONLY=1 or BENCH_EXPORT_ONLY=1 runs only that part.
   const bool gifOnly = !qEnvironmentVariableIsEmpty("BENCH_GIF_ONLY");
   const bool recordOnly = !qEnvironmentVariableIsEmpty("BENCH_RECORD_ONLY");

@@ -3,6 +3,7 @@
 
     smapskinds.py PID          the figures
     smapskinds.py --header     the column names
+    smapskinds.py --large PID  the anonymous mappings of at least 1 MiB, counted by resident size
 
 Kinds: the main heap; glibc's per-thread arenas (anonymous mappings inside a 64 MiB reservation
 aligned on 64 MiB, which is how glibc makes them); other anonymous mappings of at least 1 MiB
@@ -51,7 +52,8 @@ def main():
     if sys.argv[1:] == ["--header"]:
         print(" ".join(f"{k:>8}" for k in KINDS))
         return
-    pid = sys.argv[1]
+    large = sys.argv[1] == "--large"
+    pid = sys.argv[-1]
     maps = []
     current = None
     with open(f"/proc/{pid}/smaps") as f:
@@ -65,6 +67,7 @@ def main():
             elif line.startswith("Rss:") and current is not None:
                 current[4] = int(line.split()[1])
     totals = dict.fromkeys(KINDS, 0)
+    sizes = {}
     for i, (start, end, perms, path, rss) in enumerate(maps):
         following = None
         if i + 1 < len(maps):
@@ -72,6 +75,11 @@ def main():
             following = (n[0], n[1], n[3] or n[2] != "---p")
         kind = kind_of(path, start, end, perms, following)
         totals[kind] += rss
+        if kind == "anon>=1M" and rss:
+            sizes[rss] = sizes.get(rss, 0) + 1
+    if large:
+        print(" ".join(f"{count}x{rss / 1024:.1f}" for rss, count in sorted(sizes.items())[::-1]))
+        return
     print(" ".join(f"{totals[k] / 1024:8.1f}" for k in KINDS))
 
 

@@ -23,7 +23,14 @@ namespace dravik::platform {
 
 namespace {
 
+// Frames waiting for the writer: enough to ride out a writer thread held up by a busy machine,
+// bounded in bytes as well, since each waiting full-screen frame is 8 MB at 1920x1080 (and the
+// queue fills exactly when the machine is short of everything).
 constexpr int kMaxQueuedFrames = 12;
+constexpr qsizetype kMaxQueuedBytes = qsizetype(48) << 20;
+constexpr int kMinQueuedFrames = 3;
+// The writer holds one frame while the next is grabbed: two pixel buffers in turn.
+constexpr int kGrabBuffersKept = 2;
 // Sound is written this far behind the present, so that packets still in flight from the
 // capture threads land before their part of the time line is handed to the encoder.
 constexpr double kAudioHoldBackMs = 150.0;
@@ -39,6 +46,14 @@ struct RecorderText {
 };
 
 }  // namespace
+
+int LinuxScreenRecorder::maxQueuedFrames(const QSize& frameSize)
+{
+  const qsizetype frameBytes =
+      qsizetype(std::max(1, frameSize.width())) * qsizetype(std::max(1, frameSize.height())) * 4;
+  const qsizetype fit = kMaxQueuedBytes / frameBytes;
+  return int(std::clamp<qsizetype>(fit, kMinQueuedFrames, kMaxQueuedFrames));
+}
 
 LinuxScreenRecorder::LinuxScreenRecorder(QObject* parent) : IScreenRecorder(parent)
 {
@@ -84,7 +99,10 @@ QImage LinuxScreenRecorder::grab(const QRect& rect)
 {
   if (!m_screen) return {};
   if (m_grab) return m_grab(m_screen, rect);
-  if (!m_grabber) m_grabber = std::make_unique<X11Grabber>();
+  if (!m_grabber) {
+    m_grabber = std::make_unique<X11Grabber>();
+    m_grabber->setBuffersKept(kGrabBuffersKept);
+  }
   if (m_grabber->isUsable()) {
     const QPointF logicalTopLeft = QPointF(m_screen->geometry().topLeft() + rect.topLeft());
     const QPoint topLeft = logicalToPhysical(logicalTopLeft);
@@ -124,6 +142,7 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   m_outputSize = QSize(probe.width() & ~1, probe.height() & ~1);
   if (m_outputSize.width() < 16 || m_outputSize.height() < 16)
     return fail(RecorderText::tr("录制区域太小"));
+  m_maxQueued = maxQueuedFrames(m_outputSize);
 
   // The X server cannot leave single windows out of a grab; the program's own windows are
   // kept out of the recorded region by the recording controller instead.
@@ -252,7 +271,7 @@ void LinuxScreenRecorder::onFrameTick()
   m_framesMissed = std::max(m_framesMissed, int(std::max<qint64>(0, asked - m_framesTaken)));
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (int(m_queue.size()) < kMaxQueuedFrames)
+    if (int(m_queue.size()) < m_maxQueued)
       m_queue.push_back({image, seconds});
     else
       ++m_framesDropped;

@@ -31,8 +31,8 @@ class IVideoWriter;
 class X11Grabber;
 
 // Records a rectangle of one display: frames are grabbed on the GUI thread by a precise timer,
-// queued (at most 12; a frame that finds the queue full is dropped) to a writer thread, and
-// sound from the system monitor and the microphone is placed on the recording's time line by
+// queued (see maxQueuedFrames; a frame that finds the queue full is dropped) to a writer thread,
+// and sound from the system monitor and the microphone is placed on the recording's time line by
 // the recording mixer. stop returns at once; a finishing thread completes the file and the
 // outcome is emitted once. The destructor waits for that thread, so it never outlives us.
 class LinuxScreenRecorder : public IScreenRecorder {
@@ -64,6 +64,9 @@ class LinuxScreenRecorder : public IScreenRecorder {
   // grab); the rest found the writer's queue full.
   int framesMissed() const { return m_framesMissed; }
   int timerIntervalMs() const { return m_frameTimer.interval(); }
+  // How many frames of this size may wait for the writer: 12, fewer where 12 would hold more
+  // than 48 MB (6 at 1920x1080), never fewer than 3.
+  static int maxQueuedFrames(const QSize& frameSize);
 
  private slots:
   // The recorded display was removed: the recording ends with what it has.
@@ -123,6 +126,7 @@ class LinuxScreenRecorder : public IScreenRecorder {
   int m_framesDropped = 0;
   int m_framesMissed = 0;
   int m_fps = 30;
+  int m_maxQueued = 12;
 };
 
 }  // namespace dravik::platform

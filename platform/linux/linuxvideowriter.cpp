@@ -15,6 +15,7 @@ extern "C" {
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 
 #include <cerrno>
 #include <cstdio>
@@ -31,6 +32,7 @@ constexpr int kAudioRate = 48000;
 // Video times in 1/90000 s: fine enough that every frame keeps its own capture time.
 constexpr AVRational kVideoTimeBase{1, 90000};
 constexpr int kConversionThreads = 4;
+constexpr int kLiveEncoderThreads = 4;
 
 // The image's pixels stay the image's; the converter only borrows them during one call.
 void keepImageBuffer(void*, uint8_t*) {}
@@ -111,10 +113,17 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   // A recording that must survive a kill cannot have the encoder hold back a second of frames
   // for its look-ahead: what was recorded reaches the file soon. Its threads share each frame
   // in slices rather than each taking a frame of its own: a frame in flight per thread held
-  // over 300 MB at 1920x1080 for the whole recording.
-  if (m_fragmented)
+  // over 300 MB at 1920x1080 for the whole recording. One B-frame instead of three keeps two
+  // fewer frames waiting for a later reference (38 MB at 1920x1080); one is kept because its
+  // reordering delay makes the video's first time the earliest of the file, which the muxer's
+  // shift of negative times relies on to place the first frame and the rest alike. A few slice
+  // threads keep up with a screen at 30 fps, and each one more holds buffers of its own.
+  if (m_fragmented) {
     av_opt_set(m_video->priv_data, "x264-params",
-               "rc-lookahead=0:sync-lookahead=0:sliced-threads=1", 0);
+               "rc-lookahead=0:sync-lookahead=0:sliced-threads=1:bframes=1", 0);
+    m_video->thread_count =
+        std::min(kLiveEncoderThreads, std::max(1, QThread::idealThreadCount()));
+  }
   rc = avcodec_open2(m_video, h264, nullptr);
   if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "添加视频流"), rc));
   m_videoStream = avformat_new_stream(m_format, nullptr);

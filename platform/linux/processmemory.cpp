@@ -5,12 +5,25 @@
 
 #include <malloc.h>
 
+#include <atomic>
+#include <cstddef>
+
 namespace dravik::platform {
 
 namespace {
 
 // Above this a block is mapped on its own; below it (text, small pictures) the heap serves.
 constexpr int kLargeBlockBytes = 1 << 20;
+// Free blocks in the allocator's arenas grown by this much since the last release are worth a
+// trim; less is the ordinary coming and going of small objects.
+constexpr size_t kGrowthWorthReleasing = size_t(4) << 20;
+
+std::atomic<size_t> g_freeAfterRelease{0};
+
+size_t freeInArenas()
+{
+  return mallinfo2().fordblks;
+}
 
 }  // namespace
 
@@ -18,6 +31,17 @@ void releaseFreedMemory()
 {
   // glibc keeps freed blocks below its mmap threshold in the heap's arenas.
   malloc_trim(0);
+  g_freeAfterRelease = freeInArenas();
+}
+
+void releaseFreedMemoryIfGrown()
+{
+  // Released pages stay counted as free blocks, so growth since the last release is what is new.
+  const size_t now = freeInArenas();
+  if (now > g_freeAfterRelease.load() + kGrowthWorthReleasing)
+    releaseFreedMemory();
+  else if (now < g_freeAfterRelease.load())
+    g_freeAfterRelease = now;
 }
 
 void prepareWindowMemory()

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -18,8 +19,8 @@ namespace dravik::platform {
 // is still busy, so that the next grab writes to pages that are mapped already. Images are let
 // go on any thread.
 struct X11Grabber::BufferPool {
-  static constexpr size_t kMaxKept = 4;
   std::mutex mutex;
+  size_t maxKept = 4;
   bool keeping = false;
   std::vector<std::pair<void*, size_t>> kept;
 
@@ -44,9 +45,15 @@ struct X11Grabber::BufferPool {
   bool keep(void* data, size_t bytes)
   {
     std::lock_guard<std::mutex> lock(mutex);
-    if (!keeping || kept.size() >= kMaxKept) return false;
+    if (!keeping || kept.size() >= maxKept) return false;
     kept.emplace_back(data, bytes);
     return true;
+  }
+  // Buffers kept already stay until taken; later ones obey the new count.
+  void setMaxKept(size_t count)
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    maxKept = count;
   }
   void setKeeping(bool on)
   {
@@ -158,6 +165,11 @@ X11Grabber::~X11Grabber()
   releaseSegment();
 }
 
+void X11Grabber::setBuffersKept(int count)
+{
+  m_pool->setMaxKept(size_t(std::max(0, count)));
+}
+
 bool X11Grabber::isUsable() const
 {
   return m_formatOk && m_connection.isValid();
@@ -189,8 +201,8 @@ QImage X11Grabber::grabPlain(const QRect& rect)
   QImage image;
   const int length = xcb_get_image_data_length(reply);
   if (length >= rect.width() * rect.height() * 4)
-    image = toImage(xcb_get_image_data(reply), rect.width(), rect.height(), rect.width() * 4,
-                    m_pool);
+    image =
+        toImage(xcb_get_image_data(reply), rect.width(), rect.height(), rect.width() * 4, m_pool);
   free(reply);
   return image;
 }

@@ -25,6 +25,9 @@ class X11Grabber {
   bool hasShm() const { return m_shmAvailable; }
   // Switches SHM off (benchmarks compare the two paths); it cannot be forced on.
   void setUseShm(bool on) { m_useShm = on; }
+  // How many pixel buffers of finished grabs are kept for the next ones (4: one per display of
+  // a capture of several). A caller grabbing one display over and over needs fewer.
+  void setBuffersKept(int count);
 
   // The pixels of `physical` as premultiplied ARGB32 (opaque); null on failure.
   QImage grab(const QRect& physical);

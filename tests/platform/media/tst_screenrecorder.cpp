@@ -282,6 +282,25 @@ class TestScreenRecorder : public QObject {
     recorder.stop();
   }
 
+  // Waiting frames are bounded in bytes: a full 1080p screen is 8 MB a frame.
+  void queueIsBoundedInBytes_data()
+  {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("16x16") << QSize(16, 16) << 12;
+    QTest::newRow("1280x720") << QSize(1280, 720) << 12;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 6;
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << 3;
+    QTest::newRow("7680x4320") << QSize(7680, 4320) << 3;
+  }
+
+  void queueIsBoundedInBytes()
+  {
+    QFETCH(QSize, size);
+    QFETCH(int, frames);
+    QCOMPARE(LinuxScreenRecorder::maxQueuedFrames(size), frames);
+  }
+
   void pausesLeaveNoGap()
   {
     LinuxScreenRecorder recorder;
@@ -438,8 +457,7 @@ class TestScreenRecorder : public QObject {
     dravik::testkit::runProgram("xrandr", {"--delmonitor", name}, &code);
     if (code != 0) QSKIP("the display server cannot take a monitor away");
     auto restore = qScopeGuard([&] {
-      dravik::testkit::runProgram(
-          "xrandr", {"--setmonitor", name, monitor, "none"}, nullptr);
+      dravik::testkit::runProgram("xrandr", {"--setmonitor", name, monitor, "none"}, nullptr);
       QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, 5000);
     });
     if (!removed.wait(5000)) QSKIP("Qt did not report the monitor as removed");
