@@ -190,11 +190,18 @@ void AppController::showShareSettings(const ShareLink& link)
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   m_shareDialog = dialog;
   const QString shareId = fileNameFromUrl(link.url);
+  // The dialog is only read while it finishes; the request goes out once it has closed.
   connect(dialog, &QDialog::accepted, this, [this, dialog, link, shareId] {
     const cloud::ShareUpdate update = dialog->shareUpdate();
-    if (update.isEmpty() || !m_cloudService) return;
-    m_pendingShareUpdate = link;
-    m_cloudService->updateShare(shareId, update);
+    if (update.isEmpty()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, link, shareId, update] {
+          if (!m_cloudService) return;
+          m_pendingShareUpdate = link;
+          m_cloudService->updateShare(shareId, update);
+        },
+        Qt::QueuedConnection);
   });
   connect(dialog, &ui::ShareSettingsDialog::revokeRequested, this, [this, link, shareId] {
     if (!m_cloudService) return;

@@ -111,9 +111,10 @@ void VideoEditWindow::showExportConfig()
 
   auto* group = new QButtonGroup(content);
   group->setExclusive(true);
-  static const char* const kNames[] = {QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "低 · 省空间"),
-                                       QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "中 · 推荐"),
-                                       QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "高 · 超高清")};
+  static const char* const kNames[] = {
+      QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "低 · 省空间"),
+      QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "中 · 推荐"),
+      QT_TRANSLATE_NOOP("dravik::ui::VideoEditWindow", "高 · 超高清")};
   for (int i = 0; i < estimates.size(); ++i) {
     const ExportEstimate& e = estimates.at(i);
     const QString detail = e.exact ? tr("原画直存 · %1MB · 秒级").arg(e.sizeMb, 0, 'f', 1)
@@ -157,14 +158,16 @@ void VideoEditWindow::showExportConfig()
       this, m_theme, tr("视频质量"), content,
       {dialogs::ButtonSpec{tr("取消"), 0, dialogs::DialogCard::Cancel, false},
        dialogs::ButtonSpec{tr("开始导出"), 1, dialogs::DialogCard::Accept, true}},
-      [this, guard, choice, hasSys, hasMic](int button) {
-        if (button != 1 || !guard) return;
+      [this, guard, choice, hasSys, hasMic](int button) -> dialogs::Answer {
+        if (button != 1 || !guard) return {};
         const int id = guard->checkedId();
         const int quality = id == 0 ? 0 : id == 1 ? 1 : 2;
-        // A track the recording does not have stays on in the edit.
-        m_project.sysAudio.on = hasSys ? choice->first : true;
-        m_project.micAudio.on = hasMic ? choice->second : true;
-        exportWithOptions(false, quality, choice->first, choice->second, QString());
+        return [this, quality, choice, hasSys, hasMic] {
+          // A track the recording does not have stays on in the edit.
+          m_project.sysAudio.on = hasSys ? choice->first : true;
+          m_project.micAudio.on = hasMic ? choice->second : true;
+          exportWithOptions(false, quality, choice->first, choice->second, QString());
+        };
       },
       this, 420);
 }

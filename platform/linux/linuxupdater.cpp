@@ -234,13 +234,20 @@ void LinuxUpdater::notify(Notice notice, const QString& text, const QString& pat
     return;
   }
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-  const QString title = tr("Dravik 更新");
-  if (notice == Notice::Failed)
-    QMessageBox::warning(nullptr, title, text);
-  else
-    QMessageBox::information(nullptr, title, text);
-  if (notice == Notice::UpdateReady)
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+  // Not QMessageBox's blocking helpers: they run an event loop of their own inside this call.
+  auto* box =
+      new QMessageBox(notice == Notice::Failed ? QMessageBox::Warning : QMessageBox::Information,
+                      tr("Dravik 更新"), text, QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  if (notice == Notice::UpdateReady) {
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
+    // The folder opens once the message has closed, not inside its finish.
+    connect(box, &QDialog::finished, this, [this, folder] {
+      QMetaObject::invokeMethod(
+          this, [folder] { QDesktopServices::openUrl(folder); }, Qt::QueuedConnection);
+    });
+  }
+  box->open();
 }
 
 }  // namespace dravik::platform

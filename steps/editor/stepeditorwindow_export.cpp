@@ -66,16 +66,20 @@ struct FormatRow {
 
 // The dialog titles and filters are translated in the context "QObject".
 const FormatRow kFormats[] = {
-    {"html", QT_TRANSLATE_NOOP("QObject", "导出 HTML"), QT_TRANSLATE_NOOP("QObject", "HTML 文档 (*.html)")},
-    {"pdf", QT_TRANSLATE_NOOP("QObject", "导出 PDF"), QT_TRANSLATE_NOOP("QObject", "PDF 文档 (*.pdf)")},
+    {"html", QT_TRANSLATE_NOOP("QObject", "导出 HTML"),
+     QT_TRANSLATE_NOOP("QObject", "HTML 文档 (*.html)")},
+    {"pdf", QT_TRANSLATE_NOOP("QObject", "导出 PDF"),
+     QT_TRANSLATE_NOOP("QObject", "PDF 文档 (*.pdf)")},
     {"md", QT_TRANSLATE_NOOP("QObject", "导出 Markdown"),
      QT_TRANSLATE_NOOP("QObject", "Markdown 文档 (*.md)")},
-    {"docx", QT_TRANSLATE_NOOP("QObject", "导出 Word"), QT_TRANSLATE_NOOP("QObject", "Word 文档 (*.docx)")},
+    {"docx", QT_TRANSLATE_NOOP("QObject", "导出 Word"),
+     QT_TRANSLATE_NOOP("QObject", "Word 文档 (*.docx)")},
     {"pptx", QT_TRANSLATE_NOOP("QObject", "导出 PowerPoint"),
      QT_TRANSLATE_NOOP("QObject", "PowerPoint 演示文稿 (*.pptx)")},
     {"zip", QT_TRANSLATE_NOOP("QObject", "导出 SCORM 课件包"),
      QT_TRANSLATE_NOOP("QObject", "SCORM 1.2 课件包 (*.zip)")},
-    {"json", QT_TRANSLATE_NOOP("QObject", "导出 JSON"), QT_TRANSLATE_NOOP("QObject", "JSON 文件 (*.json)")},
+    {"json", QT_TRANSLATE_NOOP("QObject", "导出 JSON"),
+     QT_TRANSLATE_NOOP("QObject", "JSON 文件 (*.json)")},
 };
 
 const FormatRow& formatRow(int format)
@@ -426,15 +430,16 @@ void StepEditorWindow::promptImport()
   const QString listDir = QFileInfo(guideDir).absolutePath();
   auto* dialog = new StepImportDialog(m_theme, listDir, guideDir, nullptr);
   QPointer<StepImportDialog> guarded = dialog;
-  dialogs::presentDialog(this, m_theme, dialog,
-                         [this, guarded](int result) {
-                           if (result != 1 || !guarded) return;
-                           const QString source = guarded->sourceDir();
-                           const QStringList ids = guarded->selectedIds();
-                           if (source.isEmpty() || ids.isEmpty()) return;
-                           importSteps(source, ids, -1);
-                         },
-                         this);
+  dialogs::presentDialog(
+      this, m_theme, dialog,
+      [this, guarded](int result) -> dialogs::Answer {
+        if (result != 1 || !guarded) return {};
+        const QString source = guarded->sourceDir();
+        const QStringList ids = guarded->selectedIds();
+        if (source.isEmpty() || ids.isEmpty()) return {};
+        return [this, source, ids] { importSteps(source, ids, -1); };
+      },
+      this);
 }
 
 QWidget* StepEditorWindow::buildCoverPanel()
@@ -443,12 +448,13 @@ QWidget* StepEditorWindow::buildCoverPanel()
   panel->setObjectName(QStringLiteral("coverPage"));
   QVBoxLayout* content =
       makeSidePanel(panel, tr("封面"), m_theme, tr("导出时放在第一页，不占步骤序号"));
-  QWidget* switchRow = makeSwitchRow(tr("导出时加一页封面"), false, m_theme, panel, [this](bool on) {
-    steps::GuideCover cover = m_doc.cover;
-    cover.enabled = on;
-    setCover(cover, QImage(), false);
-    syncCoverPanel();
-  });
+  QWidget* switchRow =
+      makeSwitchRow(tr("导出时加一页封面"), false, m_theme, panel, [this](bool on) {
+        steps::GuideCover cover = m_doc.cover;
+        cover.enabled = on;
+        setCover(cover, QImage(), false);
+        syncCoverPanel();
+      });
   m_coverSwitch = switchRow->findChild<ToggleSwitch*>();
   if (m_coverSwitch) m_coverSwitch->setObjectName(QStringLiteral("coverEnabledSwitch"));
   content->addWidget(switchRow);
@@ -522,15 +528,15 @@ QWidget* StepEditorWindow::buildCoverPanel()
   remove->setObjectName(QStringLiteral("coverClearLogo"));
   remove->setMinimumHeight(28);
   connect(pick, &QToolButton::clicked, this, [this] {
-    dialogs::openFile(this, tr("选择徽标"), QString(),
-                      tr("图片 (*.png *.jpg *.jpeg *.webp *.bmp)"),
-                      [this](const QString& path) {
-                        if (path.isEmpty()) return;
-                        const QImage image(path);
-                        if (image.isNull()) return;
-                        if (setCover(m_doc.cover, image, true)) syncCoverPanel();
-                      },
-                      this);
+    dialogs::openFile(
+        this, tr("选择徽标"), QString(), tr("图片 (*.png *.jpg *.jpeg *.webp *.bmp)"),
+        [this](const QString& path) {
+          if (path.isEmpty()) return;
+          const QImage image(path);
+          if (image.isNull()) return;
+          if (setCover(m_doc.cover, image, true)) syncCoverPanel();
+        },
+        this);
   });
   connect(remove, &QToolButton::clicked, this, [this] {
     setCover(m_doc.cover, QImage(), true);
@@ -590,8 +596,9 @@ void StepEditorWindow::syncCoverPanel()
     const QSignalBlocker block(m_coverSwitch);
     m_coverSwitch->setChecked(cover.enabled);
   }
-  const QList<QPair<QLineEdit*, QString>> fields = {
-      {m_coverSubtitle, cover.subtitle}, {m_coverAuthor, cover.author}, {m_coverDate, cover.dateText}};
+  const QList<QPair<QLineEdit*, QString>> fields = {{m_coverSubtitle, cover.subtitle},
+                                                    {m_coverAuthor, cover.author},
+                                                    {m_coverDate, cover.dateText}};
   for (const auto& [edit, text] : fields) {
     if (edit->text() == text) continue;
     const QSignalBlocker block(edit);
@@ -603,10 +610,10 @@ void StepEditorWindow::syncCoverPanel()
   for (QWidget* swatch : std::as_const(m_swatches)) {
     const QString hex = swatch->property("hex").toString();
     const bool on = hex.compare(selected, Qt::CaseInsensitive) == 0;
-    swatch->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 12px; "
-                                         "border: %2; }")
-                              .arg(hex, on ? QStringLiteral("3px solid rgba(128,128,128,150)")
-                                           : unselected));
+    swatch->setStyleSheet(
+        QStringLiteral("QToolButton { background: %1; border-radius: 12px; "
+                       "border: %2; }")
+            .arg(hex, on ? QStringLiteral("3px solid rgba(128,128,128,150)") : unselected));
   }
   m_logoPreview->setStyleSheet(
       QStringLiteral("QLabel { background: %1; border-radius: 8px; color: %2; font-size: 10px; }")
@@ -617,8 +624,8 @@ void StepEditorWindow::syncCoverPanel()
     m_logoPreview->setText(tr("无徽标"));
   } else {
     m_logoPreview->setText(QString());
-    m_logoPreview->setPixmap(QPixmap::fromImage(
-        logo.scaled(68, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_logoPreview->setPixmap(
+        QPixmap::fromImage(logo.scaled(68, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   }
 }
 
@@ -676,7 +683,8 @@ void StepEditorWindow::resetClickMarker()
   m_canvas->commitTextEdit(false);
   const QString marker = steps::clickMarkerAnnotation(
       step->click, steps::clickMarkerScale(QSizeF(m_canvas->image().size())));
-  QJsonArray shapes = QJsonDocument::fromJson(m_canvas->annotationEditor().toJson().toUtf8()).array();
+  QJsonArray shapes =
+      QJsonDocument::fromJson(m_canvas->annotationEditor().toJson().toUtf8()).array();
   for (const QJsonValue& v : QJsonDocument::fromJson(marker.toUtf8()).array()) shapes.append(v);
   m_loading = true;
   AnnotationEditor& model = m_canvas->annotationEditor();

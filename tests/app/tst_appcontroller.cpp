@@ -13,6 +13,7 @@
 #include "platform/iscreenrecorder.h"
 #include "record/base/dravikpackage.h"
 #include "record/recordpanel.h"
+#include "testkit/cardanswers.h"
 #include "testkit/ocrstandins.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogcard.h"
@@ -754,6 +755,7 @@ class TstAppController : public QObject {
     QCOMPARE(QImage(existing).size(), QSize(10, 10));  // not replaced before the answer
     ui::dialogs::closeFloating();                      // closing the question answers "no"
     QTRY_COMPARE(ui::dialogs::openCardCount(), 0);
+    QVERIFY(testkit::waitForCardAnswers());
     QCOMPARE(QImage(existing).size(), QSize(10, 10));
     QVERIFY(!QFile::exists(chosen));
   }
@@ -869,7 +871,7 @@ class TstAppController : public QObject {
       return std::optional<QList<QString>>(QList<QString>{chosen});
     });
     QVERIFY(card->text().contains(QStringLiteral("写入文件失败")));
-    card->finish(1);
+    QVERIFY(testkit::answerCard(card, 1));
     ui::dialogs::setFileDialogHook({});
     QTRY_VERIFY(QFile::exists(chosen));
     QCOMPARE(controller->lastSavedPath(), chosen);

@@ -3,6 +3,7 @@
 
 #include "editor/edithomewindow.h"
 #include "history/capturehistory.h"
+#include "testkit/cardanswers.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogcard.h"
 #include "ui/dialogs/dialogs.h"
@@ -51,7 +52,10 @@ QList<qint64> makeLibrary(const QString& root, int n)
   return ids;
 }
 
-QListWidget* list(EditHomeWindow& w) { return w.findChild<QListWidget*>("editHomeRecent"); }
+QListWidget* list(EditHomeWindow& w)
+{
+  return w.findChild<QListWidget*>("editHomeRecent");
+}
 
 QString showAllText(EditHomeWindow& w)
 {
@@ -63,7 +67,8 @@ void answer(QWidget* window, bool yes)
 {
   auto* card = dravik::ui::dialogs::DialogSheet::cardOnWindow(window);
   QVERIFY(card);
-  card->finish(yes ? card->buttons().at(1).result : card->buttons().at(0).result);
+  QVERIFY(dravik::testkit::answerCard(
+      card, yes ? card->buttons().at(1).result : card->buttons().at(0).result));
 }
 }  // namespace
 

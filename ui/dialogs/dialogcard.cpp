@@ -194,6 +194,7 @@ void DialogCard::setButtons(const QList<Button>& buttons)
   for (const Button& spec : buttons) {
     auto* button = new CardButton(spec, m_theme, this);
     const int result = spec.result;
+    button->setObjectName(QStringLiteral("dlgButton%1").arg(result));
     connect(button, &QToolButton::clicked, this, [this, result] { finish(result); });
     m_buttonRow->addWidget(button, 0);
     m_buttonWidgets.append(button);

@@ -81,14 +81,15 @@ void setServices(platform::IWindowController* windowController,
   services().provider = fileDialogProvider;
 }
 
-DialogCard* present(QWidget* parent, DialogCard* card, QObject* context,
-                    std::function<void(int)> onFinished)
+// The answer runs on a later turn of the event loop, after the card has been deleted: the
+// caller may close the card's window, open another card or start long work, none of which may
+// happen inside the card's own finish (a button's click, a dialog's `done()`, a destructor).
+DialogCard* present(QWidget* parent, DialogCard* card, QObject* context, Reader read)
 {
   if (!card) return nullptr;
   if (!parent || !DialogSheet::open(parent, card))
     FloatingDialog::open(card, services().windowController);
-  auto guarded =
-      std::make_shared<Guarded<std::function<void(int)>>>(std::move(onFinished), context);
+  auto guarded = std::make_shared<Guarded<Reader>>(std::move(read), context);
   QObject::connect(card, &DialogCard::finished, card, [guarded, card](int result) {
     if (!guarded->live()) return;
     // A card that dies with its window answers as cancelled, but not to a context that is
@@ -97,7 +98,17 @@ DialogCard* present(QWidget* parent, DialogCard* card, QObject* context,
       for (QObject* o = card->parent(); o; o = o->parent())
         if (o == guarded->context) return;
     }
-    guarded->fn(result);
+    Answer answer = guarded->fn(result);
+    if (!answer) return;
+    // Every host deletes its card once it has finished (or the card is being deleted now).
+    QObject::connect(card, &QObject::destroyed, QCoreApplication::instance(), [guarded, answer] {
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [guarded, answer] {
+            if (guarded->live()) answer();
+          },
+          Qt::QueuedConnection);
+    });
   });
   return card;
 }
@@ -110,9 +121,7 @@ void message(QWidget* parent, const Theme& theme, Icon icon, const QString& titl
   card->setTitle(title);
   card->setText(text);
   card->setButtons({{DialogText::tr("好"), 1, DialogCard::Accept, true}});
-  present(parent, card, context, [onClose = std::move(onClose)](int) {
-    if (onClose) onClose();
-  });
+  present(parent, card, context, [onClose = std::move(onClose)](int) { return onClose; });
 }
 
 void confirm(QWidget* parent, const Theme& theme, Icon icon, const QString& title,
@@ -132,8 +141,9 @@ void confirm(QWidget* parent, const Theme& theme, Icon icon, const QString& titl
       {confirmText, 1, options.destructive ? DialogCard::Destructive : DialogCard::Accept,
        options.confirmIsDefault},
   });
-  present(parent, card, context, [onAnswer = std::move(onAnswer)](int result) {
-    if (onAnswer) onAnswer(result == 1);
+  present(parent, card, context, [onAnswer = std::move(onAnswer)](int result) -> Answer {
+    if (!onAnswer) return {};
+    return [onAnswer, yes = result == 1] { onAnswer(yes); };
   });
 }
 
@@ -161,13 +171,13 @@ void askText(QWidget* parent, const Theme& theme, const QString& title, const QS
   card->setButtons({{DialogText::tr("取消"), 2, DialogCard::Cancel, false},
                     {DialogText::tr("确定"), 1, DialogCard::Accept, true}});
   QPointer<QLineEdit> guardedInput(input);
-  present(parent, card, context, [guardedInput, onAnswer = std::move(onAnswer)](int result) {
-    if (!onAnswer) return;
-    if (result == 1 && guardedInput)
-      onAnswer(guardedInput->text());
-    else
-      onAnswer(std::nullopt);
-  });
+  present(parent, card, context,
+          [guardedInput, onAnswer = std::move(onAnswer)](int result) -> Answer {
+            if (!onAnswer) return {};
+            std::optional<QString> text;
+            if (result == 1 && guardedInput) text = guardedInput->text();
+            return [onAnswer, text] { onAnswer(text); };
+          });
   input->selectAll();
   QTimer::singleShot(0, input, [guardedInput] {
     if (guardedInput) guardedInput->setFocus(Qt::OtherFocusReason);
@@ -175,19 +185,18 @@ void askText(QWidget* parent, const Theme& theme, const QString& title, const QS
 }
 
 DialogCard* showCustom(QWidget* parent, const Theme& theme, const QString& title, QWidget* content,
-                       const QList<ButtonSpec>& buttons, std::function<void(int)> onFinished,
-                       QObject* context, int width)
+                       const QList<ButtonSpec>& buttons, Reader read, QObject* context, int width)
 {
   auto* card = new DialogCard(theme);
   card->setTitle(title);
   if (width > 0) card->setCardWidth(width);
   card->setContent(content);
   card->setButtons(buttons);
-  return present(parent, card, context, std::move(onFinished));
+  return present(parent, card, context, std::move(read));
 }
 
-DialogCard* presentDialog(QWidget* parent, const Theme& theme, QDialog* dialog,
-                          std::function<void(int)> onFinished, QObject* context, int width)
+DialogCard* presentDialog(QWidget* parent, const Theme& theme, QDialog* dialog, Reader read,
+                          QObject* context, int width)
 {
   auto* card = new DialogCard(theme);
   if (dialog) {
@@ -203,7 +212,7 @@ DialogCard* presentDialog(QWidget* parent, const Theme& theme, QDialog* dialog,
     card->setCardWidth(width);
   }
   card->setButtons({});
-  return present(parent, card, context, std::move(onFinished));
+  return present(parent, card, context, std::move(read));
 }
 
 namespace {

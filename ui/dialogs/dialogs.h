@@ -1,8 +1,9 @@
 #pragma once
 
 // Messages, confirmations, text questions, custom dialog content and file choices. None of
-// them blocks: the answer arrives later through the callback, which is dropped when the given
-// context object has been destroyed meanwhile.
+// them blocks: the answer arrives through the callback on a later turn of the event loop, once
+// the card or dialog has gone, and is dropped when the given context object has been destroyed
+// meanwhile.
 
 #include "ui/dialogs/dialogcard.h"
 #include "ui/dialogs/ifiledialogprovider.h"
@@ -37,8 +38,13 @@ using FileDialogHook =
 void setServices(platform::IWindowController* windowController,
                  platform::IFileDialogProvider* fileDialogProvider);
 
-DialogCard* present(QWidget* parent, DialogCard* card, QObject* context,
-                    std::function<void(int)> onFinished);
+// What a caller does with a card's answer.
+using Answer = std::function<void()>;
+// Runs as the card finishes with its result and may only read what the card shows (its
+// content is deleted before the answer runs); returns the answer, or nothing.
+using Reader = std::function<Answer(int result)>;
+
+DialogCard* present(QWidget* parent, DialogCard* card, QObject* context, Reader read);
 
 void message(QWidget* parent, const Theme& theme, Icon icon, const QString& title,
              const QString& text, std::function<void()> onClose = {}, QObject* context = nullptr);
@@ -53,12 +59,11 @@ void askText(QWidget* parent, const Theme& theme, const QString& title, const QS
              QObject* context = nullptr);
 
 DialogCard* showCustom(QWidget* parent, const Theme& theme, const QString& title, QWidget* content,
-                       const QList<ButtonSpec>& buttons, std::function<void(int)> onFinished,
-                       QObject* context = nullptr, int width = 0);
+                       const QList<ButtonSpec>& buttons, Reader read, QObject* context = nullptr,
+                       int width = 0);
 
-DialogCard* presentDialog(QWidget* parent, const Theme& theme, QDialog* dialog,
-                          std::function<void(int)> onFinished, QObject* context = nullptr,
-                          int width = 0);
+DialogCard* presentDialog(QWidget* parent, const Theme& theme, QDialog* dialog, Reader read,
+                          QObject* context = nullptr, int width = 0);
 
 void chooseFiles(QWidget* parent, const platform::FileDialogRequest& request,
                  std::function<void(const QList<QString>&)> onChosen, QObject* context = nullptr);

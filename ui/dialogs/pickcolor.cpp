@@ -38,8 +38,9 @@ void pickWithBoard(QWidget* parent, const Theme& theme, const QString& current,
   QPointer<QWidget> guarded(board);
   DialogCard* card = showCustom(
       parent, theme, QString(), board, pickButtons(),
-      [guarded, read = hooks.read, onPicked = std::move(onPicked)](int result) {
-        if (result == 1 && onPicked && guarded && read) onPicked(read(guarded));
+      [guarded, read = hooks.read, onPicked = std::move(onPicked)](int result) -> Answer {
+        if (result != 1 || !onPicked || !guarded || !read) return {};
+        return [onPicked, picked = read(guarded)] { onPicked(picked); };
       },
       context, 312);
   // The board's own close gesture counts as cancel.
@@ -94,10 +95,11 @@ void pickColor(QWidget* parent, const Theme& theme, const QString& current,
   const QList<ButtonSpec> buttons = pickButtons();
   showCustom(
       parent, theme, QString(), body, buttons,
-      [guarded, start, onPicked = std::move(onPicked)](int result) {
-        if (result != 1 || !onPicked || !guarded) return;
+      [guarded, start, onPicked = std::move(onPicked)](int result) -> Answer {
+        if (result != 1 || !onPicked || !guarded) return {};
         const QString typed = guarded->text().trimmed();
-        onPicked(colorText(QColor::isValidColorName(typed) ? QColor(typed) : start));
+        const QString picked = colorText(QColor::isValidColorName(typed) ? QColor(typed) : start);
+        return [onPicked, picked] { onPicked(picked); };
       },
       context, 312);
 }

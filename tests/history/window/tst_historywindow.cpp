@@ -14,6 +14,7 @@
 #include "steps/composestepimage.h"
 #include "steps/guidestore.h"
 #include "steps/stepframes.h"
+#include "testkit/cardanswers.h"
 #include "testkit/ocrstandins.h"
 #include "testkit/testkit.h"
 #include "tests/history/historytestutil.h"
@@ -342,7 +343,7 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(
         confirm->text(),
         QStringLiteral("确定删除选中的 2 条截图历史吗？\n\n原图和缩略图会一并删除，无法恢复。"));
-    confirm->finish(0);
+    QVERIFY(dravik::testkit::answerCard(confirm, 0));
     QCOMPARE(w.recordCount(), 3);
   }
 

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace dravik::ui;
@@ -77,6 +78,28 @@ class SizedDialog : public QDialog {
   int m_width;
 };
 
+// Like Qt's file dialog, its done() goes on with its own members after QDialog::done() has
+// emitted finished().
+class FieldDialog : public QDialog {
+ public:
+  FieldDialog()
+  {
+    auto* layout = new QVBoxLayout(this);
+    auto* field = new QLineEdit(this);
+    field->setObjectName("nameField");
+    layout->addWidget(field);
+    connect(field, &QLineEdit::returnPressed, this, &QDialog::accept);
+  }
+  void done(int result) override
+  {
+    QDialog::done(result);
+    m_lastResult = result;
+  }
+
+ private:
+  int m_lastResult = -1;
+};
+
 }  // namespace
 
 class TstDialogHosts : public QObject {
@@ -113,7 +136,7 @@ class TstDialogHosts : public QObject {
     QVERIFY(card);
     QCOMPARE(card->title(), QStringLiteral("标题"));
     press(card, Qt::Key_Escape);
-    QCOMPARE(closed, 1);
+    QTRY_COMPARE(closed, 1);
   }
 
   void confirmAnswers_data()
@@ -147,7 +170,7 @@ class TstDialogHosts : public QObject {
     QCOMPARE(card->buttons().at(1).role,
              destructive ? int(DialogCard::Destructive) : int(DialogCard::Accept));
     press(card, key);
-    QCOMPARE(answers, QList<bool>{answer});
+    QTRY_COMPARE(answers, QList<bool>{answer});
   }
 
   void confirmCaptions()
@@ -196,7 +219,7 @@ class TstDialogHosts : public QObject {
     QCOMPARE(input->selectedText(), QStringLiteral("旧名字"));
     input->setText(typed);
     press(input, key);
-    QCOMPARE(answers.size(), 1);
+    QTRY_COMPARE(answers.size(), 1);
     QCOMPARE(answers.first().has_value(), hasValue);
     if (hasValue) QCOMPARE(*answers.first(), typed);
   }
@@ -213,6 +236,174 @@ class TstDialogHosts : public QObject {
     press(card, Qt::Key_Return);
     QCOMPARE(calls, 0);
     QTRY_COMPARE(openCardCount(), 0);
+  }
+
+  // The answer never runs inside the card's finish: it comes on a later turn of the event loop,
+  // once the card has been deleted, whatever kind of card it was.
+  void answerComesOnceTheCardIsGone_data()
+  {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("floating");
+    QTest::newRow("message") << 0 << false;
+    QTest::newRow("floating message") << 0 << true;
+    QTest::newRow("confirmation") << 1 << false;
+    QTest::newRow("floating confirmation") << 1 << true;
+    QTest::newRow("text question") << 2 << false;
+    QTest::newRow("custom content") << 3 << false;
+    QTest::newRow("wrapped dialog") << 4 << false;
+    QTest::newRow("floating wrapped dialog") << 4 << true;
+  }
+  void answerComesOnceTheCardIsGone()
+  {
+    QFETCH(int, kind);
+    QFETCH(bool, floating);
+    Window w;
+    QWidget* parent = floating ? nullptr : &w.widget;
+    QPointer<DialogCard> card;
+    int answers = 0;
+    bool cardGone = false;
+    int cardsOpen = -1;
+    const Answer answered = [&] {
+      ++answers;
+      cardGone = card.isNull();
+      cardsOpen = openCardCount();
+    };
+    auto* dialog = new SizedDialog(300);
+    switch (kind) {
+      case 0:
+        message(parent, lightTheme(), Icon::Info, "t", "x", answered);
+        break;
+      case 1:
+        confirm(parent, lightTheme(), Icon::Question, "t", "x", {}, [&](bool) { answered(); });
+        break;
+      case 2:
+        askText(parent, lightTheme(), "t", "", "a",
+                [&](const std::optional<QString>&) { answered(); });
+        break;
+      case 3:
+        showCustom(parent, lightTheme(), "t", new QLabel("x"),
+                   {{"好", 1, DialogCard::Accept, true}}, [&](int) { return answered; });
+        break;
+      default:
+        presentDialog(parent, lightTheme(), dialog, [&](int) { return answered; });
+        break;
+    }
+    if (kind != 4) delete dialog;
+    card = activeCard(parent);
+    QVERIFY(card);
+    if (kind == 4)
+      dialog->accept();
+    else
+      press(card, Qt::Key_Return);
+    QCOMPARE(answers, 0);
+    QTRY_COMPARE(answers, 1);
+    QVERIFY(cardGone);
+    QCOMPARE(cardsOpen, 0);
+  }
+
+  // What callers do with an answer: close the window that held the card (the text field or
+  // button that finished it goes with it), or ask again at once on the same window. Run under
+  // the sanitizers, this catches an answer delivered while the card is still finishing.
+  void answerMayEndTheCardsWindow_data()
+  {
+    QTest::addColumn<int>("how");
+    QTest::newRow("card button deletes the window") << 0;
+    QTest::newRow("card key closes a delete-on-close window") << 1;
+    QTest::newRow("Enter in a wrapped dialog's field deletes the window") << 2;
+    QTest::newRow("answer asks again on the same window") << 3;
+    QTest::newRow("answer from a dying window's card asks elsewhere") << 4;
+  }
+  void answerMayEndTheCardsWindow()
+  {
+    QFETCH(int, how);
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(640, 480);
+    window->show();
+    QPointer<QWidget> guard(window);
+    auto cleanupWindow = qScopeGuard([&guard] { delete guard.data(); });
+    Window other;
+    int answers = 0;
+    const auto endWindow = [&guard, how] {
+      if (how == 1)
+        guard->close();
+      else
+        delete guard.data();
+    };
+    if (how == 2) {
+      auto* dialog = new FieldDialog;
+      presentDialog(window, lightTheme(), dialog, [&](int result) -> Answer {
+        if (result != QDialog::Accepted) return {};
+        return [&] {
+          ++answers;
+          endWindow();
+        };
+      });
+      auto* input = window->findChild<QLineEdit*>("nameField");
+      QVERIFY(input);
+      QTest::keyClick(input, Qt::Key_Return);
+    } else if (how == 4) {
+      confirm(window, lightTheme(), Icon::Question, "t", "x", {}, [&](bool yes) {
+        ++answers;
+        QVERIFY(!yes);
+        message(&other.widget, lightTheme(), Icon::Info, "again", "x");
+      });
+      delete window;
+    } else {
+      confirm(window, lightTheme(), Icon::Question, "t", "x", {}, [&](bool yes) {
+        ++answers;
+        QVERIFY(yes);
+        if (how == 3)
+          message(guard, lightTheme(), Icon::Info, "again", "x");
+        else
+          endWindow();
+      });
+      DialogCard* card = activeCard(window);
+      QVERIFY(card);
+      if (how == 0) {
+        auto* button = card->findChild<DialogCard::CardButton*>("dlgButton1");
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+      } else {
+        press(card, Qt::Key_Return);
+      }
+    }
+    QTRY_COMPARE(answers, 1);
+    if (how == 3) {
+      QVERIFY(guard);
+      QVERIFY(activeCard(guard));
+      QCOMPARE(activeCard(guard)->title(), QStringLiteral("again"));
+      QCOMPARE(openCardCount(), 1);
+      activeCard(guard)->finish(1);
+    } else if (how == 4) {
+      QVERIFY(activeCard(&other.widget));
+      QCOMPARE(activeCard(&other.widget)->title(), QStringLiteral("again"));
+      activeCard(&other.widget)->finish(1);
+    } else {
+      QTRY_VERIFY(!guard);
+    }
+    QTRY_COMPARE(openCardCount(), 0);
+  }
+
+  // A context that dies after the card has finished but before the answer arrives hears
+  // nothing.
+  void contextDyingBeforeTheAnswerHearsNothing()
+  {
+    Window w;
+    auto* context = new QObject;
+    QPointer<DialogCard> card;
+    int calls = 0;
+    confirm(
+        &w.widget, lightTheme(), Icon::Question, "t", "x", {}, [&](bool) { ++calls; }, context);
+    card = activeCard(&w.widget);
+    press(card, Qt::Key_Return);
+    delete context;
+    QTRY_VERIFY(!card);
+    // The answer was posted as the card went: a later post comes after it.
+    bool later = false;
+    QTimer::singleShot(0, [&later] { later = true; });
+    QTRY_VERIFY(later);
+    QCOMPARE(calls, 0);
   }
 
   void sheetsQueuePerWindow()
@@ -233,8 +424,8 @@ class TstDialogHosts : public QObject {
     QTRY_COMPARE(DialogSheet::liveCount(), 1);
     QTRY_VERIFY(activeCard(&w.widget) && activeCard(&w.widget)->title() == QStringLiteral("二"));
     activeCard(&w.widget)->finish(1);
-    QTRY_COMPARE(openCardCount(), 0);
-    QCOMPARE(order, (QList<int>{1, 2}));
+    QTRY_COMPARE(order, (QList<int>{1, 2}));
+    QCOMPARE(openCardCount(), 0);
   }
 
   void sheetPlacesCard_data()
@@ -304,11 +495,12 @@ class TstDialogHosts : public QObject {
     auto* dialog = new SizedDialog(hint);
     int result = -1;
     DialogCard* card = presentDialog(
-        &w.widget, lightTheme(), dialog, [&](int r) { result = r; }, nullptr, width);
+        &w.widget, lightTheme(), dialog, [&](int r) { return [&result, r] { result = r; }; },
+        nullptr, width);
     QCOMPARE(card->width(), expected);
     QCOMPARE(card->title(), QStringLiteral("包装对话框"));
     dialog->accept();
-    QCOMPARE(result, int(QDialog::Accepted));
+    QTRY_COMPARE(result, int(QDialog::Accepted));
   }
 
   // After the window is resized or maximised the chrome raises itself again; an open sheet must
@@ -348,9 +540,9 @@ class TstDialogHosts : public QObject {
     for (const QPoint& spot : spots) {
       QWidget* hit = window.childAt(spot);
       while (hit && !qobject_cast<DialogSheet*>(hit)) hit = hit->parentWidget();
-      QVERIFY2(hit, qPrintable(QStringLiteral("chrome above the sheet at %1,%2")
-                                   .arg(spot.x())
-                                   .arg(spot.y())));
+      QVERIFY2(hit,
+               qPrintable(
+                   QStringLiteral("chrome above the sheet at %1,%2").arg(spot.x()).arg(spot.y())));
     }
     activeCard(&window)->finish(1);
   }
@@ -385,8 +577,7 @@ class TstDialogHosts : public QObject {
         window = nullptr;
         break;
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(answers, how == 3 ? (QList<bool>{false, false}) : QList<bool>{false});
+    QTRY_COMPARE(answers, how == 3 ? (QList<bool>{false, false}) : QList<bool>{false});
     delete window;
   }
 
