@@ -5,6 +5,21 @@
 function(dravik_add_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
+  # A library's sources are compiled eight to a unit: most of a unit's time is reading the same Qt
+  # headers. X11's headers define words like None and Status as
+  # macros, so their users stay units of their own, as do sources whose local helpers share a
+  # name with a neighbour's (marked in their folder).
+  if(DRAVIK_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    foreach(source IN LISTS ARG_SOURCES)
+      if(source MATCHES "\\.cpp$")
+        file(STRINGS ${source} x11 REGEX "#include <(X11|xcb)/")
+        if(x11)
+          set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endif()
+    endforeach()
+  endif()
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   set_property(GLOBAL APPEND PROPERTY DRAVIK_LIBRARIES ${target})

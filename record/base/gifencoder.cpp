@@ -445,7 +445,7 @@ std::vector<std::uint8_t> lzwEncode(const std::vector<std::uint8_t>& indices) {
   std::uint64_t bits = 0;
   int pending = 0;
   int width = 9;
-  auto emit = [&](int code) {
+  auto putCode = [&](int code) {
     bits |= std::uint64_t(code) << pending;
     pending += width;
     while (pending >= 8) {
@@ -454,7 +454,7 @@ std::vector<std::uint8_t> lzwEncode(const std::vector<std::uint8_t>& indices) {
       pending -= 8;
     }
   };
-  emit(kClear);
+  putCode(kClear);
   if (!indices.empty()) {
     std::vector<int> dict(1 << 20, -1);
     int next = kFirst;
@@ -466,22 +466,22 @@ std::vector<std::uint8_t> lzwEncode(const std::vector<std::uint8_t>& indices) {
         prefix = dict[std::size_t(key)];
         continue;
       }
-      emit(prefix);
+      putCode(prefix);
       if (next < 4096) {
         dict[std::size_t(key)] = next++;
         if (next == (1 << width) + 1 && width < 12)
           ++width;
       } else {
-        emit(kClear);
+        putCode(kClear);
         std::fill(dict.begin(), dict.end(), -1);
         next = kFirst;
         width = 9;
       }
       prefix = c;
     }
-    emit(prefix);
+    putCode(prefix);
   }
-  emit(kEnd);
+  putCode(kEnd);
   if (pending > 0)
     out.push_back(std::uint8_t(bits & 0xFF));
   return out;
