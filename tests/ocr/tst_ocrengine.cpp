@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "ocr/ocrengine.h"
+#include "protobufwriter.h"
 #include "ocr/ocrservice.h"
 #include "testkit/testkit.h"
 
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 using namespace dravik::ocr;
+using namespace dravik::testkit::protobuf;
 
 namespace {
 
@@ -52,29 +54,7 @@ TextPage makeTextPage()
   return page;
 }
 
-// Minimal ONNX models, written as protobuf by hand: an image tensor "x" in, "y" out.
-QByteArray varint(quint64 v)
-{
-  QByteArray out;
-  do {
-    char byte = char(v & 0x7f);
-    v >>= 7;
-    if (v) byte = char(byte | 0x80);
-    out.append(byte);
-  } while (v);
-  return out;
-}
-
-QByteArray intField(int number, quint64 value)
-{
-  return varint(quint64(number) << 3) + varint(value);
-}
-
-QByteArray bytesField(int number, const QByteArray& bytes)
-{
-  return varint((quint64(number) << 3) | 2) + varint(quint64(bytes.size())) + bytes;
-}
-
+// Minimal ONNX models: an image tensor "x" in, "y" out.
 QByteArray node(const QByteArray& in, const QByteArray& out, const QByteArray& op,
                 const QByteArray& attribute = {})
 {

@@ -2,6 +2,7 @@
 
 #include "ocr/modelgraph.h"
 #include "ocr/ocrengine.h"
+#include "protobufwriter.h"
 
 #include <QFile>
 
@@ -12,31 +13,9 @@
 #include <vector>
 
 using namespace dravik::ocr;
+using namespace dravik::testkit::protobuf;
 
 namespace {
-
-// Protobuf written by hand, as the models are.
-QByteArray varint(quint64 v)
-{
-  QByteArray out;
-  do {
-    char byte = char(v & 0x7f);
-    v >>= 7;
-    if (v) byte = char(byte | 0x80);
-    out.append(byte);
-  } while (v);
-  return out;
-}
-
-QByteArray intField(int number, quint64 value)
-{
-  return varint(quint64(number) << 3) + varint(value);
-}
-
-QByteArray bytesField(int number, const QByteArray& bytes)
-{
-  return varint((quint64(number) << 3) | 2) + varint(quint64(bytes.size())) + bytes;
-}
 
 QByteArray floatField(int number, float value)
 {
