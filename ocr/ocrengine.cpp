@@ -341,9 +341,6 @@ bool OcrEngine::load(const QString& folder, QString* error)
   d->detection = detection;
   d->lineWorkers = lineWorkers;
   d->releaseOptions.AddConfigEntry("memory.enable_memory_arena_shrinkage", "cpu:0");
-  // The model files read and folded for the sessions are freed by now, but stay with the
-  // allocator otherwise.
-  platform::releaseFreedMemory();
   return true;
 }
 
