@@ -332,8 +332,10 @@ ElementDescription LinuxElementDetector::describeAt(const QPointF& point, qint64
   const QPoint physical = logicalToPhysical(point);
   if (picked.pid == getpid()) {
     // Asked right after a press: the element as it was when the press arrived, if Qt has
-    // delivered it by now or does so shortly.
-    if (std::optional<ElementDescription> noted = ownelements::notedPressAt(physical, 300))
+    // delivered it by now or does so shortly. On a loaded two-core machine delivery took more
+    // than 300 ms; the bus asked instead is answered by the same GUI thread, so waiting longer
+    // here costs nothing that asking the bus would not.
+    if (std::optional<ElementDescription> noted = ownelements::notedPressAt(physical, 1500))
       return *noted;
     if (onGuiThread()) return ownelements::describeNow(physical);
   }
