@@ -312,6 +312,13 @@ QList<QRectF> LinuxElementDetector::elementsAt(const QPointF& point, qint64 pid)
 ElementDescription LinuxElementDetector::describeAt(const QPointF& point, qint64 pid)
 {
   ElementDescription description;
+  const QPoint physical = logicalToPhysical(point);
+  // The caller saw this program's window under the point when the press came, and Qt has
+  // delivered that press: the click may have closed the window since (a click that starts long
+  // work and then hides it), so the element is taken as it was at the press.
+  if (pid == getpid())
+    if (std::optional<ElementDescription> noted = ownelements::notedPressAt(physical, 0))
+      return *noted;
   // The program under the point, whatever the caller thinks it is; this program's own windows
   // included (a guide may show this program), except those every click passes through.
   WindowInfo picked;
@@ -328,8 +335,6 @@ ElementDescription LinuxElementDetector::describeAt(const QPointF& point, qint64
     }
   }
   if (picked.id == 0) return description;
-  Q_UNUSED(pid);
-  const QPoint physical = logicalToPhysical(point);
   if (picked.pid == getpid()) {
     // Asked right after a press: the element as it was when the press arrived, if Qt has
     // delivered it by now or does so shortly. On a loaded two-core machine delivery took more
