@@ -11,7 +11,9 @@ namespace {
 
 // Shifts smaller than this are copied: resampling them would only blur the rows.
 
-void resampleStrip(const uchar* src, int srcRows, double shift, int n, size_t rowBytes, uchar* dst)
+// src points at the strip's first shown row; rows from -lead to srcRows + tail - 1 may be read.
+void resampleStrip(const uchar* src, int lead, int srcRows, int tail, double shift, int n,
+                   size_t rowBytes, uchar* dst)
 {
   for (int r = 0; r < n; ++r) {
     const double pos = r + shift;
@@ -22,7 +24,8 @@ void resampleStrip(const uchar* src, int srcRows, double shift, int n, size_t ro
                          -1.5 * t3 + 2.0 * t2 + 0.5 * t, 0.5 * t3 - 0.5 * t2};
     const uchar* line[4];
     for (int k = 0; k < 4; ++k)
-      line[k] = src + size_t(std::clamp(i0 - 1 + k, 0, srcRows - 1)) * rowBytes;
+      line[k] =
+          src + ptrdiff_t(std::clamp(i0 - 1 + k, -lead, srcRows + tail - 1)) * ptrdiff_t(rowBytes);
     const uchar* alphaLine = line[1];
     uchar* o = dst + size_t(r) * rowBytes;
     for (size_t b = 0; b < rowBytes; b += 4) {
@@ -42,6 +45,17 @@ int composeStrips(const uchar* const* pixels, const int* destRow, const int* row
                   const double* subRow, int count, int top, int height, int width, uchar* out,
                   bool resample, int* filledRows, const std::function<void(int)>& stripDone)
 {
+  std::vector<StripSpan> spans(size_t(std::max(count, 0)));
+  for (int i = 0; i < count; ++i)
+    spans[size_t(i)] = StripSpan{pixels[i], destRow[i], rows[i], subRow ? subRow[i] : 0.0, 0, 0};
+  return composeStripSpans(spans.data(), count, top, height, width, out, resample, filledRows,
+                           stripDone);
+}
+
+int composeStripSpans(const StripSpan* strips, int count, int top, int height, int width,
+                      uchar* out, bool resample, int* filledRows,
+                      const std::function<void(int)>& stripDone)
+{
   if (filledRows) *filledRows = 0;
   if (!out || height < 1 || width < 1) return 0;
 
@@ -57,21 +71,21 @@ int composeStrips(const uchar* const* pixels, const int* destRow, const int* row
         if (notify) notify(strip);
       }
     } done{stripDone, i};
-    if (!pixels[i] || rows[i] < 1) continue;
-    const int dy = destRow[i] - top;
+    const StripSpan& strip = strips[i];
+    if (!strip.pixels || strip.rows < 1) continue;
+    const int dy = strip.destRow - top;
     if (dy < 0) continue;
-    const int n = dy + rows[i] <= height ? rows[i] : height - dy;
+    const int n = dy + strip.rows <= height ? strip.rows : height - dy;
     if (n < 1) continue;
-    const double shift = resample && subRow ? subRow[i] : 0.0;
+    const double shift = resample ? strip.subRow : 0.0;
     uchar* dst = out + size_t(dy) * rowBytes;
     if (std::fabs(shift) < kMinSubRowShift)
-      std::memcpy(dst, pixels[i], size_t(n) * rowBytes);
+      std::memcpy(dst, strip.pixels, size_t(n) * rowBytes);
     else
-      resampleStrip(pixels[i], rows[i], shift, n, rowBytes, dst);
+      resampleStrip(strip.pixels, strip.lead, strip.rows, strip.tail, shift, n, rowBytes, dst);
     std::fill(written.begin() + dy, written.begin() + dy + n, uint8_t(1));
     total += n;
   }
-
   int filled = 0;
   for (int y = 0; y < height; ++y) {
     if (written[size_t(y)]) continue;

@@ -15,6 +15,21 @@ constexpr double kMinSubRowShift = double(0.05f);
 // when resample is set. Rows no strip covers repeat the row above and are counted in
 // filledRows. Returns the number of rows written by strips. stripDone, when given, hears of
 // each strip once it is no longer read, so that its pixels can be given up at once.
+// One strip for composeStripSpans: pixels point at the row shown at destRow; lead rows above
+// it and tail rows below its rows are there only to be read by the resampling.
+struct StripSpan {
+  const uchar* pixels = nullptr;
+  int destRow = 0;
+  int rows = 0;
+  double subRow = 0.0;
+  int lead = 0;
+  int tail = 0;
+};
+
+int composeStripSpans(const StripSpan* strips, int count, int top, int height, int width,
+                      uchar* out, bool resample, int* filledRows,
+                      const std::function<void(int)>& stripDone = {});
+
 int composeStrips(const uchar* const* pixels, const int* destRow, const int* rows,
                   const double* subRow, int count, int top, int height, int width, uchar* out,
                   bool resample, int* filledRows, const std::function<void(int)>& stripDone = {});

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <new>
@@ -688,14 +689,19 @@ void LongCaptureStitcher::releaseRowsFrom(int end)
   auto kept = strips.begin() + 1;
   for (auto it = kept; it != strips.end(); ++it) {
     Strip& strip = *it;
-    const int keepRows =
-        strip.destRow < end ? std::min(strip.rowCount, end - strip.destRow + kResampleReach) : 0;
+    const int keepRows = strip.destRow < end ? std::min(strip.rowCount, end - strip.destRow) : 0;
     if (keepRows < strip.rowCount) {
-      s.collectedBytes -= qint64(strip.rowCount - keepRows) * rowBytes;
-      if (keepRows == 0) continue;
-      strip.stripPixels.resize(size_t(keepRows) * size_t(rowBytes));
-      strip.stripPixels.shrink_to_fit();
+      const qint64 before = qint64(strip.stripPixels.size());
+      if (keepRows == 0) {
+        s.collectedBytes -= before;
+        continue;
+      }
+      // The rows cut off stay as far as the resampling of the kept ones reads them.
+      strip.tail = std::min(strip.rowCount - keepRows + strip.tail, kResampleReach);
       strip.rowCount = keepRows;
+      strip.stripPixels.resize(size_t(strip.lead + keepRows + strip.tail) * size_t(rowBytes));
+      strip.stripPixels.shrink_to_fit();
+      s.collectedBytes -= before - qint64(strip.stripPixels.size());
     }
     if (kept != it) *kept = std::move(strip);
     ++kept;
@@ -711,11 +717,16 @@ bool LongCaptureStitcher::collectStrip(std::vector<Strip>& into, const uchar* rg
   if (rows <= 0 || width <= 0) return true;
   try {
     Strip strip;
-    strip.stripPixels.assign(size_t(rows) * size_t(width) * 4, 0);
+    if (std::fabs(subRow) >= kMinSubRowShift) {
+      strip.lead = std::min(srcRow, kResampleReach);
+      strip.tail = std::clamp(s.regionDeviceSize.height() - srcRow - rows, 0, kResampleReach);
+    }
+    const int stored = strip.lead + rows + strip.tail;
+    strip.stripPixels.assign(size_t(stored) * size_t(width) * 4, 0);
     strip.destRow = destRow;
     strip.rowCount = rows;
     strip.subRow = subRow;
-    s.stitchMatcher.copyRegionRows(rgba, srcRow, rows, strip.stripPixels.data());
+    s.stitchMatcher.copyRegionRows(rgba, srcRow - strip.lead, stored, strip.stripPixels.data());
     into.push_back(std::move(strip));
     return true;
   } catch (const std::bad_alloc&) {
@@ -744,15 +755,16 @@ QImage LongCaptureStitcher::composeImage(bool release)
 
   try {
     const size_t count = s.collectedStrips.size();
-    std::vector<const uchar*> pixels(count);
-    std::vector<int> destRows(count), rowCounts(count);
-    std::vector<double> subRows(count);
+    const size_t rowBytes = size_t(width) * 4;
+    std::vector<StripSpan> spans(count);
     for (size_t i = 0; i < count; ++i) {
       const Strip& strip = s.collectedStrips[i];
-      pixels[i] = strip.stripPixels.data();
-      destRows[i] = strip.destRow;
-      rowCounts[i] = strip.rowCount;
-      subRows[i] = strip.subRow;
+      spans[i] = StripSpan{strip.shownPixels(rowBytes),
+                           strip.destRow,
+                           strip.rowCount,
+                           strip.subRow,
+                           strip.lead,
+                           strip.tail};
     }
     // Composed straight into the image: a separate buffer and a deep copy would double the
     // peak memory of a long capture at the moment it is finished.
@@ -775,9 +787,8 @@ QImage LongCaptureStitcher::composeImage(bool release)
       }
     };
     int filled = 0;
-    composeStrips(pixels.data(), destRows.data(), rowCounts.data(), subRows.data(), int(count),
-                  top, height, width, image.bits(), true, &filled,
-                  release ? std::function<void(int)>(giveUp) : std::function<void(int)>());
+    composeStripSpans(spans.data(), int(count), top, height, width, image.bits(), true, &filled,
+                      release ? std::function<void(int)>(giveUp) : std::function<void(int)>());
     s.lastFilledRows = filled;
     if (release) {
       s.collectedStrips.clear();
@@ -859,7 +870,7 @@ QImage LongCaptureStitcher::composePreview(const QSize& maxSize) const
       auto first = std::lower_bound(sampleRows.begin(), sampleRows.end(), dy);
       for (auto it = first; it != sampleRows.end() && *it < dy + n; ++it)
         source[size_t(it - sampleRows.begin())] =
-            strip.stripPixels.data() + size_t(*it - dy) * rowBytes;
+            strip.shownPixels(rowBytes) + size_t(*it - dy) * rowBytes;
     }
 
     QImage image(pw, ph, QImage::Format_ARGB32);

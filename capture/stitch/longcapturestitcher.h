@@ -26,6 +26,14 @@ class LongCaptureStitcher {
     int destRow = 0;
     int rowCount = 0;
     double subRow = 0.0;
+    // Rows of the frame above and below the strip's rows, kept only for resampling them: a
+    // strip read between rows needs its neighbours on both sides to show its ends truly.
+    int lead = 0;
+    int tail = 0;
+    const uchar* shownPixels(size_t rowBytes) const
+    {
+      return stripPixels.data() + rowBytes * size_t(lead);
+    }
   };
 
   struct FrameLogEntry {

@@ -200,9 +200,10 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
     out.addedRows = heldRows;
     return canvasState();
   }
-  // A placement the search read between rows gets its fraction from the whole overlap; one at
-  // whole rows costs nothing more.
-  if (!estimate.betweenRows && estimate.pageRowEnd == INT_MAX && estimate.subRow != 0.0) {
+  // A placement the search read between rows gets its fraction from the whole overlap, and so
+  // does one at whole rows that does not fit exactly there: a view half a row off passes the
+  // whole-row search. An exact fit costs one residual.
+  if (!estimate.betweenRows && estimate.pageRowEnd == INT_MAX) {
     const double fraction = estimate.subRow;
     const int whole = estimate.offset;
     subRowFit.refineFraction(signature, canvas, estimate);

@@ -76,13 +76,22 @@ double SubRowFit::residualAt(const FrameSignature& frame, const StitchCanvas& ca
     const int c = offset + r;
     if (!canvas.isKnown(c)) continue;
     const uint8_t* a = canvas.rowCells(c);
-    for (int j = 0; j < n; ++j) canvasCells[size_t(j)] = a[sampledCols[size_t(j)]];
+    if (smooth && canvas.isKnown(c - 1) && canvas.isKnown(c + 1)) {
+      const uint8_t* up = canvas.rowCells(c - 1);
+      const uint8_t* down = canvas.rowCells(c + 1);
+      for (int j = 0; j < n; ++j) {
+        const int x = sampledCols[size_t(j)];
+        canvasCells[size_t(j)] = uint8_t((up[x] + 2 * a[x] + down[x] + 2) / 4);
+      }
+    } else {
+      for (int j = 0; j < n; ++j) canvasCells[size_t(j)] = a[sampledCols[size_t(j)]];
+    }
     // Blank in both: says nothing. Blank on one side only is as much a misfit as any.
     if (frameSpread[size_t(r)] < kFlatSpread && span(canvasCells.data(), n) < kFlatSpread)
       continue;
     const uint8_t* line[4];
     for (int k = 0; k < 4; ++k)
-      line[k] = frame.luma.data() +
+      line[k] = (smooth ? smoothLuma.data() : frame.luma.data()) +
                 size_t(std::clamp(r + whole - 1 + k, 0, frame.rows - 1)) * size_t(frame.cols);
     uint32_t sum = 0;
     for (int j = 0; j < n; ++j) {
@@ -216,6 +225,20 @@ void SubRowFit::prepare(const FrameSignature& frame)
   sampledCols.clear();
   const int colStep = std::max(1, (frame.cols + kMaxSampledCols - 1) / kMaxSampledCols);
   for (int c = colStep / 2; c < frame.cols; c += colStep) sampledCols.push_back(c);
+  // Rows smoothed a little (1, 2, 1) for finding the shift: cubic resampling of rows whose
+  // edges fall between rows errs least at whole rows, which pulls an unsmoothed reading towards
+  // them; smoothed, the reading follows the rows' shift.
+  smoothLuma.resize(frame.luma.size());
+  const int cols = frame.cols;
+  for (int r = 0; r < frame.rows; ++r) {
+    const uint8_t* up = frame.luma.data() + size_t(std::max(r - 1, 0)) * size_t(cols);
+    const uint8_t* row = frame.luma.data() + size_t(r) * size_t(cols);
+    const uint8_t* down =
+        frame.luma.data() + size_t(std::min(r + 1, frame.rows - 1)) * size_t(cols);
+    uint8_t* out = smoothLuma.data() + size_t(r) * size_t(cols);
+    // Only the columns the residual reads.
+    for (int x : sampledCols) out[x] = uint8_t((up[x] + 2 * row[x] + down[x] + 2) / 4);
+  }
   frameSpread.resize(size_t(frame.rows));
   for (int r = 0; r < frame.rows; ++r)
     frameSpread[size_t(r)] =
@@ -232,6 +255,7 @@ void SubRowFit::refineFraction(const FrameSignature& frame, const StitchCanvas& 
                       std::max(canvas.top - estimate.offset, 0);
   if (overlap * 2 < frame.rows) return;
   prepare(frame);
+  const Smoothed smoothed(*this);
   const double before = residualAt(frame, canvas, estimate.offset, estimate.subRow, 2);
   if (before < 0.0 || errors.size() * 4 < size_t(overlap)) return;
 
@@ -265,9 +289,12 @@ OffsetEstimate SubRowFit::fit(const FrameSignature& frame, const StitchCanvas& c
     if (std::find(offsets.begin(), offsets.end(), d) == offsets.end()) offsets.push_back(d);
 
   std::vector<Candidate> found;
-  for (int d : offsets) {
-    const Candidate c = refine(frame, canvas, d, 0.0, 6);
-    if (c.residual >= 0.0) found.push_back(c);
+  {
+    const Smoothed smoothed(*this);
+    for (int d : offsets) {
+      const Candidate c = refine(frame, canvas, d, 0.0, 6);
+      if (c.residual >= 0.0) found.push_back(c);
+    }
   }
   if (found.empty()) return estimate;
   std::sort(found.begin(), found.end(),

@@ -52,7 +52,18 @@ struct SubRowFit {
   Candidate refine(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                    double center, int eighths);
 
+  // While one is alive, residuals compare the smoothed rows (see prepare).
+  struct Smoothed {
+    explicit Smoothed(SubRowFit& fit) : owner(fit) { owner.smooth = true; }
+    ~Smoothed() { owner.smooth = false; }
+    Smoothed(const Smoothed&) = delete;
+    Smoothed& operator=(const Smoothed&) = delete;
+    SubRowFit& owner;
+  };
+
   std::vector<int> sampledCols;
+  bool smooth = false;
+  std::vector<uint8_t> smoothLuma;
   std::vector<uint8_t> resampled;
   std::vector<uint8_t> canvasCells;
   std::vector<uint8_t> frameSpread;

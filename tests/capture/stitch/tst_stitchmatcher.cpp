@@ -63,6 +63,8 @@ class TestStitchMatcher : public QObject {
   void readingBetweenRows();
   void copyRegionRowsSwapsRedAndBlue();
   void composeCopiesResamplesAndFills();
+  void stripInPiecesComposesAsWhole_data();
+  void stripInPiecesComposesAsWhole();
 };
 
 void TestStitchMatcher::signatureCells_data()
@@ -348,6 +350,41 @@ void TestStitchMatcher::composeCopiesResamplesAndFills()
   QCOMPARE(filled, 0);
   QCOMPARE(int(out[0]), 0);
   QCOMPARE(composeStrips(pixels, dest, rows, nullptr, 1, 0, 10, 0, out.data(), false, &filled), 0);
+}
+
+void TestStitchMatcher::stripInPiecesComposesAsWhole_data()
+{
+  QTest::addColumn<double>("shift");
+  QTest::addColumn<int>("cut");
+  for (double shift : {0.25, -0.25, 0.5, -0.4375})
+    for (int cut : {1, 2, 9, 19})
+      QTest::newRow(qPrintable(QStringLiteral("shift %1, cut after %2").arg(shift).arg(cut)))
+          << shift << cut;
+}
+
+// The rows of a frame read between rows, kept as two strips (the new rows of one frame, or rows
+// taken again): each end is resampled from the frame's own neighbouring rows, as if whole.
+void TestStitchMatcher::stripInPiecesComposesAsWhole()
+{
+  QFETCH(double, shift);
+  QFETCH(int, cut);
+  const int width = 3, shown = 20, reach = 2;
+  const size_t rowBytes = size_t(width) * 4;
+  std::vector<uchar> frame(size_t(shown + 2 * reach) * rowBytes);
+  QRandomGenerator rng(7);
+  for (size_t i = 0; i < frame.size(); ++i) frame[i] = uchar(i % 4 == 3 ? 255 : rng.bounded(256));
+  const uchar* first = frame.data() + size_t(reach) * rowBytes;
+
+  std::vector<uchar> whole(size_t(shown) * rowBytes), pieces(whole.size());
+  const StripSpan one{first, 0, shown, shift, reach, reach};
+  int filled = 0;
+  QCOMPARE(composeStripSpans(&one, 1, 0, shown, width, whole.data(), true, &filled), shown);
+  const StripSpan two[] = {
+      {first, 0, cut, shift, reach, reach},
+      {first + size_t(cut) * rowBytes, cut, shown - cut, shift, reach, reach}};
+  QCOMPARE(composeStripSpans(two, 2, 0, shown, width, pieces.data(), true, &filled), shown);
+  QCOMPARE(filled, 0);
+  QVERIFY(whole == pieces);
 }
 
 void TestStitchMatcher::readingBetweenRows_data()
