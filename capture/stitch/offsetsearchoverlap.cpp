@@ -152,8 +152,13 @@ void OffsetSearch::rowErrorsShifted(const FrameSignature& frame, const StitchCan
       sum *= 4;
     } else {
       const uint8_t* b = canvas.rowCells(c + step);
-      for (int x = 0; x < width; ++x)
-        sum += uint32_t(std::abs(4 * int(f[x]) - w0 * int(a[x]) - w1 * int(b[x])));
+      // In 16-bit lanes (every term is at most 4 * 255): twice as many cells per instruction
+      // as in 32-bit ones, and this loop is most of the time a frame takes.
+      const int16_t v0 = int16_t(w0), v1 = int16_t(w1);
+      for (int x = 0; x < width; ++x) {
+        const int16_t d = int16_t(int16_t(4 * f[x]) - int16_t(v0 * a[x] + v1 * b[x]));
+        sum += uint16_t(d < 0 ? -d : d);
+      }
     }
     rowErrors.push_back(uint32_t(uint64_t(sum) * kErrorScale / 4 / uint32_t(width)));
   }

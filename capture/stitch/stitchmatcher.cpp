@@ -19,6 +19,8 @@ constexpr size_t kMaxRuns = 64;
 constexpr int kTrimRearmRows = 8;
 // A cell this many grey levels off is no resampling difference nor noise.
 constexpr int kSharpChange = 48;
+// Grey levels a row read between rows differs by on average before it is taken for changed.
+constexpr int kResampledChange = 8;
 
 // Catmull-Rom resampling of the signature's rows at row + shift, ends repeated.
 void resampleRows(const FrameSignature& sig, double shift, std::vector<uint8_t>& out)
@@ -57,7 +59,7 @@ int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y,
   regionWidth = w;
   regionHeight = h;
   predictedOffset = failureCount = pendingBottom = addedRows = freshLo = freshHi = 0;
-  trimPending = trimMode = refreshedStill = holding = heldBlank = false;
+  trimPending = trimMode = refreshedStill = holding = heldBlank = readBetweenRows = false;
   held.clear();
   if (!rgba || width < 1 || height < 1 || w < 1 || h < 1) return 0;
   buildFrameSignature(rgba, frameWidth, x, y, w, h, signature);
@@ -268,6 +270,7 @@ std::vector<RowRun> StitchMatcher::place(const OffsetEstimate& estimate)
   }
   refreshFreshRows(estimate, rowEnd, runs);
   noteFreshRows(runs);
+  if (std::fabs(estimate.subRow) >= kMinSubRowShift) readBetweenRows = true;
   return runs;
 }
 
@@ -390,6 +393,9 @@ void StitchMatcher::refreshFreshRows(const OffsetEstimate& estimate, int rowEnd,
   if (shifted && runs.empty()) resampleRows(signature, estimate.subRow, resampled);
   const uint8_t* luma = shifted ? resampled.data() : signature.luma.data();
   const int cols = signature.cols;
+  // Rows read between rows differ from any other reading of them at every sharp edge; only a
+  // change in what the page shows there counts (a picture that loaded).
+  const bool resampledRows = shifted || readBetweenRows;
   // While the view holds still, the rows are taken again once: a picture that loaded is
   // kept, a blinking caret does not pile up strips.
   const bool mayRefresh = addedRows > 0 || !refreshedStill;
@@ -410,7 +416,8 @@ void StitchMatcher::refreshFreshRows(const OffsetEstimate& estimate, int rowEnd,
         sum += d;
         sharp = std::max(sharp, d);
       }
-      if (sum <= cols && sharp < kSharpChange) continue;
+      if (resampledRows ? sum <= cols * kResampledChange : sum <= cols && sharp < kSharpChange)
+        continue;
       refreshedKnown = true;
     }
     canvas.writeRows(luma, y, y + 1, c);

@@ -95,6 +95,8 @@ struct StitchMatcher {
   int freshHi = 0;
   // Whether those rows were taken again from a frame that added nothing.
   bool refreshedStill = false;
+  // Whether a frame was placed between rows: the canvas then holds resampled rows.
+  bool readBetweenRows = false;
   // The last refused frame and where the search put it. A flick of the wheel, refused for a
   // step far from the motion so far, may be followed by frames that overlap only it: kept,
   // its rows join the canvas once such a frame fits it firmly, and the capture goes on.

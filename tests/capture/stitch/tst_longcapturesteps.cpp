@@ -198,6 +198,13 @@ void TestLongCaptureSteps::fractionalSteps()
   LongCaptureStitcher stitcher;
   const QImage image = stitchFrames(stitcher, frames);
   QVERIFY(!image.isNull());
+  // Rows are not taken again from every later frame just for being read at another phase: the
+  // collected pixels stay near the image's size, or the size limit would end such a capture
+  // long before the page is that tall.
+  QVERIFY2(stitcher.collectedBytes() * 4 <= image.sizeInBytes() * 5,
+           qPrintable(QStringLiteral("%1 bytes collected for an image of %2")
+                          .arg(stitcher.collectedBytes())
+                          .arg(image.sizeInBytes())));
   const double end = scrolls.last() + kView;
   QVERIFY2(std::fabs(image.height() - end) <= 1.0,
            qPrintable(QStringLiteral("%1 rows for a scroll to %2").arg(image.height()).arg(end)));
