@@ -257,7 +257,8 @@ void SubRowFit::refineFraction(const FrameSignature& frame, const StitchCanvas& 
   prepare(frame);
   const Smoothed smoothed(*this);
   const double before = residualAt(frame, canvas, estimate.offset, estimate.subRow, 2);
-  if (before < 0.0 || errors.size() * 4 < size_t(overlap)) return;
+  // Nothing to gain where the overlap fits exactly (the usual whole-row scroll).
+  if (before <= 0.0 || errors.size() * 4 < size_t(overlap)) return;
 
   const Candidate c = refine(frame, canvas, estimate.offset, estimate.subRow, 3);
   // Only a clearly better reading: rows written at other phases are smoothed differently, and
