@@ -106,6 +106,7 @@ int childRecord(const QString& recordsRoot, int stopMs, const QSize& size)
   });
   QObject::connect(recorder.get(), &platform::IScreenRecorder::started,
                    [] { say("first-frame"); });
+  platform::IScreenRecorder* const screenRecorder = recorder.get();
   services.screenRecorder = std::move(recorder);
   services.inputMonitor = std::make_unique<ScriptedMonitor>();
   services.recordsRoot = recordsRoot;
@@ -122,12 +123,19 @@ int childRecord(const QString& recordsRoot, int stopMs, const QSize& size)
   display.geometry = QGuiApplication::primaryScreen()->geometry();
   display.devicePixelRatio = 1.0;
   QObject::connect(&controller, &RecordController::editRequested, [] { say("packed"); });
-  controller.start(request, display, true);
+  // The parent counts its times from the first frame, which a loaded machine may take over a
+  // second to reach: so does the stop.
   if (stopMs > 0)
-    QTimer::singleShot(stopMs, &controller, [&controller] {
-      controller.stop();
-      say("stopping");
-    });
+    QObject::connect(
+        screenRecorder, &platform::IScreenRecorder::started, &controller,
+        [&controller, stopMs] {
+          QTimer::singleShot(stopMs, &controller, [&controller] {
+            controller.stop();
+            say("stopping");
+          });
+        },
+        Qt::SingleShotConnection);
+  controller.start(request, display, true);
   return QApplication::exec();
 }
 
@@ -281,9 +289,12 @@ class TestRecordKill : public QObject {
     QCOMPARE(probeSize(video), QSize(region.width() & ~1, region.height() & ~1));
     QVERIFY2(duration > 0 && duration >= recorded - 1.6,
              qPrintable(QStringLiteral("%1 s of %2 s").arg(duration).arg(recorded)));
-    // The pointer and key tracks are there, with the events of the recording.
+    // The pointer and key tracks are there, with the events of the time the video kept: the
+    // child moves the pointer 25 times a second, but a starved child (two loaded cores under the
+    // sanitizers) runs its loop, and so records both, for less than the wall time.
     const int mouseLines = countLines(QDir(folder).filePath("mouse.json"));
-    QVERIFY2(mouseLines >= 1 + int(recorded * 5), qPrintable(QString::number(mouseLines)));
+    QVERIFY2(mouseLines >= 1 + int(duration * 5),
+             qPrintable(QStringLiteral("%1 lines for %2 s").arg(mouseLines).arg(duration)));
     QVERIFY(countLines(QDir(folder).filePath("key.json")) >= 1);
     QTemporaryDir unpacked;
     QString error;
