@@ -124,6 +124,8 @@ class TestMediaModule : public QObject {
     for (int round = 0; round < 2; ++round) {
       const QString path = m_dir.filePath(QStringLiteral("round%1.mp4").arg(round));
       QVERIFY(write(path, 12, true));
+      // Only a camera needs the device library and what it brings.
+      QVERIFY(mappedFiles({"libavdevice", "libavfilter", "libSDL2"}).isEmpty());
       // Every frame, those just before a key frame too (each colour change makes one).
       for (int n = 0; n < 12; ++n) QVERIFY2(readsBack(path, n), qPrintable(QString::number(n)));
       // A picture read through the module outlives it: its pixels are freed without it.
@@ -153,7 +155,10 @@ class TestMediaModule : public QObject {
       return std::shared_ptr<IAudioPlayer>(createAudioPlayer());
     };
     const Holder camera = [](const QString&) -> std::shared_ptr<void> {
-      return std::shared_ptr<CameraFrameSource>(createCameraSource());
+      std::shared_ptr<CameraFrameSource> source(createCameraSource());
+      // Looking for a camera loads the device library, which goes with the module.
+      if (source) source->deviceExists();
+      return source;
     };
     QTest::newRow("video reader") << reader << false;
     QTest::newRow("video writer") << writer << false;
