@@ -91,6 +91,11 @@ drag() {
   done
   xdotool mouseup 1
 }
+# Resident kB of each mapped library, one "kB path" a line, sorted by path.
+libraries() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { lib = ($6 ~ /\.so/) ? $6 : "" } /^Rss:/ && lib { kb[lib] += $2 }
+       END { for (l in kb) print kb[l], l }' "/proc/$pid/smaps" | sort -k2
+}
 clipboard_has_image() { xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -q '^image/'; }
 
 sleep 10
@@ -144,6 +149,7 @@ wmctrl -c "Image editor" || true
 sleep 5
 step "its editor closed, +5 s"
 
+libraries >"$work/libs-before-recording"
 xdotool key ctrl+6
 sleep 1.5
 xdotool key ctrl+a
@@ -179,4 +185,8 @@ sleep 2
 wmctrl -l | sed 's/^/  window left open: /'
 sleep 60
 step "everything closed, idle +60 s"
+# What the recording left mapped (the media module goes once nothing of it is alive).
+join -1 2 -2 2 -v 2 "$work/libs-before-recording" <(libraries) |
+  awk '{ kb += $2; printf "  left mapped after recording: %6.1f MB %s\n", $2 / 1024, $1 }
+       END { printf "  left mapped after recording, in all: %.1f MB\n", kb / 1024 }'
 printf 'load after: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"

@@ -102,6 +102,7 @@ QImage LinuxScreenRecorder::grab(const QRect& rect)
   if (!m_grabber) {
     m_grabber = std::make_unique<X11Grabber>();
     m_grabber->setBuffersKept(kGrabBuffersKept);
+    m_grabber->setEncoderRows(true);
   }
   if (m_grabber->isUsable()) {
     const QPointF logicalTopLeft = QPointF(m_screen->geometry().topLeft() + rect.topLeft());

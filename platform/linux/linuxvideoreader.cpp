@@ -136,6 +136,15 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
   reader->m_packet = av_packet_alloc();
   reader->m_frame = av_frame_alloc();
 
+  // How far the first frame is shown after it is decoded: the index holds decoding times, and a
+  // stream whose decoding times run ahead (B-frames, or our recordings' own lead) shows each key
+  // frame that much after its index time.
+  if (avformat_index_get_entries_count(stream) > 0 && stream->start_time != AV_NOPTS_VALUE) {
+    const AVIndexEntry* first = avformat_index_get_entry(stream, 0);
+    if (first && stream->start_time > first->timestamp)
+      reader->m_showLead = stream->start_time - first->timestamp;
+  }
+
   VideoInfo& info = reader->m_info;
   info.size = QSize(stream->codecpar->width, stream->codecpar->height);
   info.ok = info.size.width() > 0 && info.size.height() > 0;
@@ -165,9 +174,11 @@ int64_t streamTimestamp(const AVStream* stream, double seconds)
 
 bool LinuxVideoReader::seek(double seconds)
 {
-  const int rc =
-      av_seek_frame(m_format, m_stream, streamTimestamp(m_format->streams[m_stream], seconds),
-                    AVSEEK_FLAG_BACKWARD);
+  // The seek goes by decoding times: a frame shown just before a key frame is decoded after
+  // the key frame's decoding time, so the lead is taken off to land on the key frame before.
+  const int rc = av_seek_frame(m_format, m_stream,
+                               streamTimestamp(m_format->streams[m_stream], seconds) - m_showLead,
+                               AVSEEK_FLAG_BACKWARD);
   avcodec_flush_buffers(m_codec);
   m_flushSent = false;
   clearRun();
@@ -179,7 +190,9 @@ double LinuxVideoReader::keyFrameBefore(double seconds) const
   AVStream* stream = m_format->streams[m_stream];
   // Index times are decoding times: a key frame is shown the decoder's reorder delay later, and
   // a seek to a time just before that lands on the key frame before it.
-  const double delay = m_info.fps > 0 ? stream->codecpar->video_delay / m_info.fps : 0.0;
+  const double delay = m_showLead > 0   ? double(m_showLead) * av_q2d(stream->time_base)
+                       : m_info.fps > 0 ? stream->codecpar->video_delay / m_info.fps
+                                        : 0.0;
   int64_t ts = streamTimestamp(stream, seconds);
   for (int candidate = 0; candidate < 2; ++candidate) {
     const int index = av_index_search_timestamp(stream, ts, AVSEEK_FLAG_BACKWARD);

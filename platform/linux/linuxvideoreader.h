@@ -74,6 +74,7 @@ class LinuxVideoReader : public IVideoReader {
   double m_lastRequest = 0.0;
   bool m_keepRun = false;
   int m_stream = -1;
+  int64_t m_showLead = 0;  // first shown time minus first decoding time, in stream ticks
   bool m_flushSent = false;
   VideoInfo m_info;
 };

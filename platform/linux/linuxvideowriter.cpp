@@ -62,6 +62,7 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   m_pcm.clear();
   m_mixer.reset();
   m_lastVideoPts = -1;
+  m_videoDtsLead = 0;
   m_path = options.path;
   m_size = options.size;
   m_fps = options.fps > 0 ? options.fps : 30.0;
@@ -113,16 +114,20 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   // A recording that must survive a kill cannot have the encoder hold back a second of frames
   // for its look-ahead: what was recorded reaches the file soon. Its threads share each frame
   // in slices rather than each taking a frame of its own: a frame in flight per thread held
-  // over 300 MB at 1920x1080 for the whole recording. One B-frame instead of three keeps two
-  // fewer frames waiting for a later reference (38 MB at 1920x1080); one is kept because its
-  // reordering delay makes the video's first time the earliest of the file, which the muxer's
-  // shift of negative times relies on to place the first frame and the rest alike. A few slice
-  // threads keep up with a screen at 30 fps, and each one more holds buffers of its own.
+  // over 300 MB at 1920x1080 for the whole recording. Without B-frames no frame waits for a later
+  // reference (each one waiting held 19 MB at 1920x1080). A few slice threads keep up with a
+  // screen at 30 fps, and each one more holds buffers of its own.
   if (m_fragmented) {
     av_opt_set(m_video->priv_data, "x264-params",
-               "rc-lookahead=0:sync-lookahead=0:sliced-threads=1:bframes=1", 0);
+               "rc-lookahead=0:sync-lookahead=0:sliced-threads=1:bframes=0", 0);
     m_video->thread_count =
         std::min(kLiveEncoderThreads, std::max(1, QThread::idealThreadCount()));
+    // A fragmented file has no edit list, so the muxer shifts every stream by the earliest
+    // decoding time and moves only the first sample of the stream that starts later back to
+    // zero: were the sound's encoder delay earliest, the first frame would keep its place and
+    // every later one move by that delay. Decoding times a frame ahead of the showing times
+    // keep the video earliest, as a B-frame's reordering delay would.
+    m_videoDtsLead = m_frameTicks;
   }
   rc = avcodec_open2(m_video, h264, nullptr);
   if (rc < 0) return fail(ffmpegError(QT_TRANSLATE_NOOP("Platform", "添加视频流"), rc));
@@ -245,6 +250,7 @@ bool LinuxVideoWriter::drain(AVCodecContext* codec, AVStream* stream)
     if (rc < 0) return false;
     // The last frame lasts one nominal frame; the others last until the next one.
     if (codec == m_video && m_packet->duration <= 0) m_packet->duration = m_frameTicks;
+    if (codec == m_video && m_packet->dts != AV_NOPTS_VALUE) m_packet->dts -= m_videoDtsLead;
     av_packet_rescale_ts(m_packet, codec->time_base, stream->time_base);
     m_packet->stream_index = stream->index;
     const int wr = av_interleaved_write_frame(m_format, m_packet);

@@ -85,13 +85,14 @@ class LinuxVideoWriter : public IVideoWriter {
   bool m_live = false;
   bool m_fragmented = false;
   int64_t m_frameTicks = 3000;  // one nominal frame in stream ticks
-  int m_audioMode = 0;  // 0 none, 1 pushed PCM, 2 mixed from files
+  int m_audioMode = 0;          // 0 none, 1 pushed PCM, 2 mixed from files
   std::unique_ptr<AudioMixer> m_mixer;
   QList<AudioSegment> m_segments;
   int64_t m_audioFrames = 0;  // stereo frames accepted so far
   int64_t m_audioPts = 0;     // frames handed to the encoder
   std::vector<int16_t> m_pcm;
   int64_t m_lastVideoPts = -1;
+  int64_t m_videoDtsLead = 0;  // how far the video's decoding times run ahead, in codec ticks
 };
 
 }  // namespace dravik::platform

@@ -6,15 +6,19 @@
 # screenshots never maps FFmpeg's libraries. dravik_media_code holds the same code as a static
 # library for the tests and benchmarks that drive the writer and decoder classes directly.
 pkg_check_modules(DRAVIK_FFMPEG REQUIRED IMPORTED_TARGET
-  libavformat libavcodec libavutil libswscale libswresample libavdevice)
+  libavformat libavcodec libavutil libswscale libswresample)
+# libavdevice (the camera) is loaded at run time on first use: only its headers are needed here.
+pkg_check_modules(DRAVIK_AVDEVICE REQUIRED libavdevice)
 pkg_check_modules(DRAVIK_PULSE REQUIRED IMPORTED_TARGET libpulse libpulse-simple)
 target_link_libraries(dravik_platform PUBLIC PkgConfig::DRAVIK_PULSE ${CMAKE_DL_LIBS})
 
 add_library(dravik_media_code STATIC ${DRAVIK_MEDIA_SOURCES})
 target_include_directories(dravik_media_code PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(dravik_media_code PRIVATE ${DRAVIK_AVDEVICE_INCLUDE_DIRS})
 set_target_properties(dravik_media_code PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_link_libraries(dravik_media_code PUBLIC dravik_platform Qt6::Core Qt6::Gui
-                                               PkgConfig::DRAVIK_FFMPEG PkgConfig::DRAVIK_PULSE)
+                                               PkgConfig::DRAVIK_FFMPEG PkgConfig::DRAVIK_PULSE
+                                               ${CMAKE_DL_LIBS})
 
 add_library(dravik_media MODULE ${DRAVIK_MEDIA_MODULE_SOURCES})
 target_link_libraries(dravik_media PRIVATE dravik_media_code)

@@ -27,8 +27,7 @@ struct MediaModuleTable {
   CameraFrameSource* (*createCameraSource)();
   bool (*transcodePieces)(const QList<Piece>& pieces, const QString& outPath, QString* error);
   bool (*joinVideos)(const QStringList& paths, const QString& outPath, QString* error);
-  bool (*saveOriginalStream)(const QString& sourcePath,
-                             const QList<QPair<double, double>>& ranges,
+  bool (*saveOriginalStream)(const QString& sourcePath, const QList<QPair<double, double>>& ranges,
                              const QList<int>& audioTracks, const QString& outPath,
                              QString* error);
 };
@@ -38,12 +37,36 @@ struct MediaModuleTable {
 // slots (2: the video reader's scaled reading).
 constexpr int kMediaModuleVersion = 2;
 
-// The loaded module's table, loading it on first use; null with the reason in `error` when it
-// cannot be loaded. Thread-safe.
-const MediaModuleTable* mediaModule(QString* error = nullptr);
+// A hold on the loaded module: while any lease is alive the module stays mapped. Every object the
+// module hands out carries one (the factories below wrap it), and so does every call into it.
+// When the last lease goes, the module is unloaded after mediaModuleIdleDelay() if no new lease
+// came meanwhile (FFmpeg's libraries hold tens of megabytes of the resident program), and loaded
+// again on the next use. Unloading needs a running Qt event loop; without one the module stays.
+class MediaModuleLease {
+ public:
+  // Loads the module if needed; an empty lease with the reason in `error` when it cannot.
+  static MediaModuleLease acquire(QString* error = nullptr);
+  MediaModuleLease() = default;
+  MediaModuleLease(MediaModuleLease&& other) noexcept;
+  MediaModuleLease& operator=(MediaModuleLease&& other) noexcept;
+  MediaModuleLease(const MediaModuleLease&) = delete;
+  MediaModuleLease& operator=(const MediaModuleLease&) = delete;
+  ~MediaModuleLease();
 
-// Whether this process has loaded the module (for the idle-footprint checks).
+  const MediaModuleTable* table() const { return m_table; }
+  explicit operator bool() const { return m_table != nullptr; }
+
+ private:
+  explicit MediaModuleLease(const MediaModuleTable* table) : m_table(table) {}
+  void release();
+  const MediaModuleTable* m_table = nullptr;
+};
+
+// Whether this process has the module loaded now.
 bool mediaModuleLoaded();
+// How long the module stays loaded after its last lease went (tests shorten it).
+int mediaModuleIdleDelayMs();
+void setMediaModuleIdleDelayMs(int ms);
 
 // A writer that writes in place (a crash keeps what was recorded), fragmented when asked.
 std::unique_ptr<IVideoWriter> createLiveVideoWriter(bool fragmented);

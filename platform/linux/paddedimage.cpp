@@ -10,11 +10,6 @@ namespace dravik::platform {
 
 namespace {
 constexpr int kRowAlign = 64;
-
-void freeImageBuffer(void* data)
-{
-  std::free(data);
-}
 }  // namespace
 
 int ffmpegStride(int width)
@@ -29,8 +24,10 @@ QImage ffmpegImage(const QSize& size, QImage::Format format)
   const int stride = ffmpegStride(size.width());
   void* data = std::aligned_alloc(kRowAlign, size_t(stride) * size_t(size.height()));
   if (!data) return {};
-  QImage image(static_cast<uchar*>(data), size.width(), size.height(), stride, format,
-               freeImageBuffer, data);
+  // The C library's own free releases the pixels: a picture made inside the media module can
+  // outlive the module, and must not call back into it.
+  QImage image(static_cast<uchar*>(data), size.width(), size.height(), stride, format, std::free,
+               data);
   if (image.isNull()) std::free(data);
   return image;
 }

@@ -13,20 +13,60 @@ extern "C" {
 #include <QFileInfo>
 #include <QStringList>
 
+#include <dlfcn.h>
+
 #include <mutex>
 
 namespace dravik::platform {
 
 namespace {
+
+// libavdevice serves only the camera, yet brings libavfilter, SDL, JACK, OpenAL and speech
+// voices with it (about 15 MB resident): it is loaded the first time a camera is looked for
+// instead of with the media code. It stays until that code is unloaded, since libavformat's
+// list of input formats points into it once registered.
+struct DeviceLibrary {
+  void* handle = nullptr;
+  decltype(&avdevice_list_input_sources) listSources = nullptr;
+  decltype(&avdevice_free_list_devices) freeList = nullptr;
+
+  DeviceLibrary()
+  {
+    handle =
+        dlopen("libavdevice.so." AV_STRINGIFY(LIBAVDEVICE_VERSION_MAJOR), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return;
+    auto registerAll =
+        reinterpret_cast<decltype(&avdevice_register_all)>(dlsym(handle, "avdevice_register_all"));
+    listSources =
+        reinterpret_cast<decltype(listSources)>(dlsym(handle, "avdevice_list_input_sources"));
+    freeList = reinterpret_cast<decltype(freeList)>(dlsym(handle, "avdevice_free_list_devices"));
+    if (!registerAll || !listSources || !freeList) {
+      listSources = nullptr;
+      return;
+    }
+    ensureFfmpeg();
+    registerAll();
+  }
+  ~DeviceLibrary()
+  {
+    if (handle) dlclose(handle);
+  }
+  DeviceLibrary(const DeviceLibrary&) = delete;
+  DeviceLibrary& operator=(const DeviceLibrary&) = delete;
+};
+
+const DeviceLibrary& deviceLibrary()
+{
+  static const DeviceLibrary library;
+  return library;
+}
+
 const AVInputFormat* v4l2Format()
 {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    ensureFfmpeg();
-    avdevice_register_all();
-  });
+  if (!deviceLibrary().listSources) return nullptr;
   return av_find_input_format("video4linux2");
 }
+
 }  // namespace
 
 V4l2CameraSource::~V4l2CameraSource()
@@ -39,11 +79,13 @@ QStringList V4l2CameraSource::devices()
   QStringList list;
   const AVInputFormat* format = v4l2Format();
   AVDeviceInfoList* infos = nullptr;
-  if (format && avdevice_list_input_sources(format, nullptr, nullptr, &infos) >= 0 && infos) {
+  if (!format) return list;
+  const DeviceLibrary& library = deviceLibrary();
+  if (library.listSources(format, nullptr, nullptr, &infos) >= 0 && infos) {
     for (int i = 0; i < infos->nb_devices; ++i)
       list.append(QString::fromUtf8(infos->devices[i]->device_name));
   }
-  avdevice_free_list_devices(&infos);
+  library.freeList(&infos);
   return list;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/linux/x11grabber.h"
 
+#include "platform/linux/paddedimage.h"
+
 #include <xcb/shm.h>
 
 #include <sys/ipc.h>
@@ -87,9 +89,10 @@ void giveBack(void* info)
 // A whole screen is thousands of pages, and each first touch of a page is a fault; where the
 // kernel hands out transparent huge pages on request, a buffer aligned to them is mapped in a
 // handful of faults instead. Elsewhere the advice is refused and the buffer is ordinary memory.
-QImage pooledImage(int width, int height, const std::shared_ptr<X11Grabber::BufferPool>& pool)
+QImage pooledImage(int width, int height, int stride,
+                   const std::shared_ptr<X11Grabber::BufferPool>& pool)
 {
-  const size_t bytes = size_t(width) * size_t(height) * 4;
+  const size_t bytes = size_t(stride) * size_t(height);
   if (bytes < kHugePage) return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
   void* data = pool->take(bytes);
   if (!data) {
@@ -99,7 +102,7 @@ QImage pooledImage(int width, int height, const std::shared_ptr<X11Grabber::Buff
     madvise(data, rounded, MADV_HUGEPAGE);
   }
   auto* buffer = new PooledBuffer{pool, data, bytes};
-  QImage image(static_cast<uchar*>(data), width, height, width * 4,
+  QImage image(static_cast<uchar*>(data), width, height, stride,
                QImage::Format_ARGB32_Premultiplied, giveBack, buffer);
   if (image.isNull()) giveBack(buffer);
   return image;
@@ -108,10 +111,10 @@ QImage pooledImage(int width, int height, const std::shared_ptr<X11Grabber::Buff
 // Copies rows of 32-bit pixels with undefined padding byte into an opaque image. The copy is
 // the one pass over the pixels: it sets the alpha byte of two pixels per 64-bit word as it
 // goes, which runs at the speed of a plain memory copy.
-QImage toImage(const uint8_t* data, int width, int height, int stride,
+QImage toImage(const uint8_t* data, int width, int height, int stride, int imageStride,
                const std::shared_ptr<X11Grabber::BufferPool>& pool)
 {
-  QImage image = pooledImage(width, height, pool);
+  QImage image = pooledImage(width, height, imageStride, pool);
   if (image.isNull()) return image;
   constexpr uint64_t kOpaque = 0xff000000ff000000ull;
   const size_t rowBytes = size_t(width) * 4;
@@ -165,6 +168,11 @@ X11Grabber::~X11Grabber()
   releaseSegment();
 }
 
+int X11Grabber::imageStride(int width) const
+{
+  return m_encoderRows ? ffmpegStride(width) : width * 4;
+}
+
 void X11Grabber::setBuffersKept(int count)
 {
   m_pool->setMaxKept(size_t(std::max(0, count)));
@@ -201,8 +209,8 @@ QImage X11Grabber::grabPlain(const QRect& rect)
   QImage image;
   const int length = xcb_get_image_data_length(reply);
   if (length >= rect.width() * rect.height() * 4)
-    image =
-        toImage(xcb_get_image_data(reply), rect.width(), rect.height(), rect.width() * 4, m_pool);
+    image = toImage(xcb_get_image_data(reply), rect.width(), rect.height(), rect.width() * 4,
+                    imageStride(rect.width()), m_pool);
   free(reply);
   return image;
 }
@@ -267,7 +275,7 @@ QImage X11Grabber::grabShm(const QRect& rect)
   if (!reply) return {};
   free(reply);
   return toImage(static_cast<const uint8_t*>(m_shmAddress), rect.width(), rect.height(),
-                 rect.width() * 4, m_pool);
+                 rect.width() * 4, imageStride(rect.width()), m_pool);
 }
 
 }  // namespace dravik::platform

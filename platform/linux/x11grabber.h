@@ -28,6 +28,9 @@ class X11Grabber {
   // How many pixel buffers of finished grabs are kept for the next ones (4: one per display of
   // a capture of several). A caller grabbing one display over and over needs fewer.
   void setBuffersKept(int count);
+  // Whole-display grabs get rows the video encoder's converter can read straight from (see
+  // paddedimage.h) instead of copying each frame into such a picture first.
+  void setEncoderRows(bool on) { m_encoderRows = on; }
 
   // The pixels of `physical` as premultiplied ARGB32 (opaque); null on failure.
   QImage grab(const QRect& physical);
@@ -41,11 +44,13 @@ class X11Grabber {
   QImage grabPlain(const QRect& rect);
   QImage grabShm(const QRect& rect);
   bool ensureSegment(size_t bytes);
+  int imageStride(int width) const;
 
   x11::XcbConnection m_connection;
   bool m_formatOk = false;
   bool m_shmAvailable = false;
   bool m_useShm = true;
+  bool m_encoderRows = false;
   int m_shmId = -1;
   void* m_shmAddress = nullptr;
   size_t m_shmSize = 0;

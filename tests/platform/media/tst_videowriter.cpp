@@ -550,8 +550,8 @@ class TestVideoWriter : public QObject {
     }
     QVERIFY2(writer.finish(&error), qPrintable(error));
     checkMp4(whole, size, 30.0, 3.0, true);
-    // The encoder holds at most one frame back for a later one to refer to.
-    QCOMPARE(videoStream(probe(whole)).value("has_b_frames").toInt(), 1);
+    // The encoder holds no frame back for a later one to refer to.
+    QCOMPARE(videoStream(probe(whole)).value("has_b_frames").toInt(), 0);
     reader = openVideoReader(whole, &error);
     QVERIFY2(reader, qPrintable(error));
     QCOMPARE(frameNumberOf(reader->frameAt(2.5, QSize())), 75);
