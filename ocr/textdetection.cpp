@@ -593,7 +593,7 @@ CloserLook planCloserLook(const float* map, int mapStride, QSize inputSize, QSiz
 
   // Windows that overlap become one, so that no text is read twice.
   QList<QRect> windows;
-  const double budget = 0.5 * inputSize.width() * inputSize.height();
+  const double budget = 0.25 * inputSize.width() * inputSize.height();
   double used = 0;
   for (const Trace& t : traces) {
     QRect w = t.window;

@@ -87,8 +87,8 @@ struct CloserLook {
 };
 
 // The tiles for the traces of `map` (as in boxesFromProbabilityMap) outside the boxes `found`
-// (image pixels; faint ones do not count), the strongest traces first, no more than half the
-// first look's input in all. Nothing when detection did not shrink the image much.
+// (image pixels; faint ones do not count), the strongest traces first, no more than a quarter
+// of the first look's input in all. Nothing when detection did not shrink the image much.
 CloserLook planCloserLook(const float* map, int mapStride, QSize inputSize, QSize imageSize,
                           const QList<TextBox>& found);
 
