@@ -652,7 +652,7 @@ OcrResult OcrEngine::readImage(const QImage& image)
                              : mergeStripBoxes(stripBoxes, strips.front().width < w);
   for (TextBox& box : boxes) {
     fitBoxToInk(pixels, stride, &box);
-    reachLineEnds(pixels, stride, w, &box);
+    reachLineEnds(pixels, stride, QSize(w, h), &box);
   }
   if (boxes.isEmpty()) {
     result.fullImageFallback = true;

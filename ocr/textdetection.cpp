@@ -360,11 +360,20 @@ int flatBackground(const uint32_t* pixels, int stride, const TextBox& box)
 
 }  // namespace
 
-void reachLineEnds(const uint32_t* pixels, int stride, int imageWidth, TextBox* box)
+void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box)
 {
   const int h = box->bottom - box->top;
   if (box->right - box->left < 3 || h < 6) return;
-  const int background = flatBackground(pixels, stride, *box);
+  int background = flatBackground(pixels, stride, *box);
+  if (background < 0) {
+    // A box a little lower than its ink has ink on its top or bottom edge; the rows just beyond
+    // show the background.
+    TextBox around = *box;
+    const int grow = std::max(2, h / 2);
+    around.top = std::max(0, box->top - grow);
+    around.bottom = std::min(image.height(), box->bottom + grow);
+    background = flatBackground(pixels, stride, around);
+  }
   if (background < 0) return;
   auto inkAt = [&](int x) {
     for (int y = box->top; y < box->bottom; ++y) {
@@ -377,7 +386,7 @@ void reachLineEnds(const uint32_t* pixels, int stride, int imageWidth, TextBox* 
   const int maxGap = std::max(2, int(0.35 * h));
   const int maxReach = 3 * h;
   int last = box->right - 1;
-  for (int x = box->right; x < imageWidth && x - box->right < maxReach && x - last <= maxGap;
+  for (int x = box->right; x < image.width() && x - box->right < maxReach && x - last <= maxGap;
        ++x) {
     if (inkAt(x)) last = x;
   }

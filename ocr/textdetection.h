@@ -69,7 +69,7 @@ void fitBoxToInk(const uint32_t* pixels, int stride, TextBox* box);
 // The model's core of a small word can cover only its middle letters. On a flat background a
 // box is widened to the ink that continues its line with gaps no wider than those between
 // letters, a few letters at most.
-void reachLineEnds(const uint32_t* pixels, int stride, int imageWidth, TextBox* box);
+void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box);
 
 // A full screen reaches detection at about half size, where a 14-pixel word is 7 pixels high:
 // the model marks it weakly, or in a core too small to keep. On flat areas and icons the map is

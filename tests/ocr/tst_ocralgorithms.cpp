@@ -441,6 +441,39 @@ class TstOcrAlgorithms : public QObject {
     QCOMPARE(photo.bottom, 50);
   }
 
+  // The detector's box can be a little lower than the line's ink and end inside a word; the
+  // box still reaches the word's letters beyond its ends, the background being measured just
+  // above and below it. Letters are 3 columns of ink with 2 between, words 12 apart.
+  void boxesReachTheirLinesEnds_data()
+  {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::newRow("box around the ink") << 16 << 34;
+    QTest::newRow("box lower than the ink") << 21 << 30;
+    QTest::newRow("box ending a row inside the ink") << 16 << 29;
+  }
+  void boxesReachTheirLinesEnds()
+  {
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QImage image(131, 51, QImage::Format_RGB32);
+    image.fill(QColor(250, 250, 250));
+    auto word = [&](int left, int letters) {
+      for (int k = 0; k < letters; ++k)
+        for (int y = 20; y < 30; ++y)
+          for (int x = left + 5 * k; x < left + 5 * k + 3; ++x)
+            image.setPixel(x, y, qRgb(20, 20, 20));
+    };
+    word(10, 4);  // columns 10-27
+    word(40, 6);  // columns 40-67
+    word(80, 3);  // columns 80-92
+    TextBox box{44, top, 61, bottom, 0.9f, 10};
+    reachLineEnds(reinterpret_cast<const uint32_t*>(image.constBits()),
+                  int(image.bytesPerLine() / 4), image.size(), &box);
+    QCOMPARE(box.left, 40);
+    QCOMPARE(box.right, 68);
+  }
+
   void resizeNormalizeKeepsChannelOrder()
   {
     // One BGRX pixel, stretched: planes hold blue, green, red.
