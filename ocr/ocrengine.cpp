@@ -350,17 +350,11 @@ bool OcrEngine::isReady() const
   return d->ready();
 }
 
-bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height,
-                       QList<TextBox>* boxes, double* modelMs, int* accepted, QString* error)
+bool OcrEngine::runDetector(std::vector<float>& tensor, QSize input, std::vector<Ort::Value>* out,
+                            int* mapStride, double* ms, QString* error)
 {
-  const QSize input = detectionInputSize(width, height, d->detection.sideLength);
   const int W = input.width();
   const int H = input.height();
-  std::vector<float> tensor(size_t(3) * size_t(W) * size_t(H));
-  static const float mean[3] = {0.485f, 0.456f, 0.406f};
-  static const float stdev[3] = {0.229f, 0.224f, 0.225f};
-  resizeNormalize(pixels, stride, 0, 0, width, height, W, H, tensor.data(), W * H, W, mean, stdev);
-
   try {
     const Ort::MemoryInfo memory =
         Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
@@ -371,14 +365,14 @@ bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height
     const char* outNames[] = {d->detOutput.c_str()};
     QElapsedTimer timer;
     timer.start();
-    std::vector<Ort::Value> out = d->det->Run(
-        m_returnRunMemory ? d->releaseOptions : d->runOptions, inNames, &value, 1, outNames, 1);
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    if (out.empty() || !out.front().IsTensor()) {
+    *out = d->det->Run(m_returnRunMemory ? d->releaseOptions : d->runOptions, inNames, &value, 1,
+                       outNames, 1);
+    *ms += double(timer.nsecsElapsed()) / 1e6;
+    if (out->empty() || !out->front().IsTensor()) {
       *error = QStringLiteral("det 没有输出");
       return false;
     }
-    const Ort::TensorTypeAndShapeInfo info = out.front().GetTensorTypeAndShapeInfo();
+    const Ort::TensorTypeAndShapeInfo info = out->front().GetTensorTypeAndShapeInfo();
     if (info.GetElementType() != ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT) {
       *error = QStringLiteral("det 输出不是浮点张量");
       return false;
@@ -395,13 +389,50 @@ bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height
       *error = QStringLiteral("det 输出尺寸小于输入");
       return false;
     }
-    *modelMs = ms;
-    *boxes = boxesFromProbabilityMap(out.front().GetTensorData<float>(), int(mapW), input,
-                                     QSize(width, height), accepted, d->detection);
+    *mapStride = int(mapW);
   } catch (const Ort::Exception& e) {
     *error = QStringLiteral("det 推理失败：%1").arg(fromOrt(e));
     return false;
   }
+  return true;
+}
+
+bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height,
+                       QList<TextBox>* boxes, double* modelMs, int* accepted, QString* error)
+{
+  static const float mean[3] = {0.485f, 0.456f, 0.406f};
+  static const float stdev[3] = {0.229f, 0.224f, 0.225f};
+  const QSize input = detectionInputSize(width, height, d->detection.sideLength);
+  const QSize image(width, height);
+  CloserLook look;
+  {
+    std::vector<float> tensor(size_t(3) * size_t(input.width()) * size_t(input.height()));
+    resizeNormalize(pixels, stride, 0, 0, width, height, input.width(), input.height(),
+                    tensor.data(), input.width() * input.height(), input.width(), mean, stdev);
+    std::vector<Ort::Value> out;
+    int mapStride = 0;
+    if (!runDetector(tensor, input, &out, &mapStride, modelMs, error)) return false;
+    const float* map = out.front().GetTensorData<float>();
+    *boxes = boxesFromProbabilityMap(map, mapStride, input, image, accepted, d->detection);
+    look = planCloserLook(map, mapStride, input, image, *boxes);
+  }
+  if (look.tiles.isEmpty()) return true;
+  const QSize size = look.inputSize;
+  std::vector<float> tensor(size_t(3) * size_t(size.width()) * size_t(size.height()), 0.0f);
+  const int plane = size.width() * size.height();
+  for (const CloserLookTile& t : std::as_const(look.tiles)) {
+    resizeNormalize(
+        pixels, stride, t.source.left(), t.source.top(), t.source.width(), t.source.height(),
+        t.input.width(), t.input.height(),
+        tensor.data() + size_t(t.input.top()) * size_t(size.width()) + size_t(t.input.left()),
+        plane, size.width(), mean, stdev);
+    extendTileEdges(tensor.data(), plane, size, t.input);
+  }
+  std::vector<Ort::Value> out;
+  int mapStride = 0;
+  if (!runDetector(tensor, size, &out, &mapStride, modelMs, error)) return false;
+  *boxes = joinCloserLook(
+      *boxes, closerLookBoxes(look, out.front().GetTensorData<float>(), mapStride, d->detection));
   return true;
 }
 
@@ -621,7 +652,7 @@ OcrResult OcrEngine::readImage(const QImage& image)
                              : mergeStripBoxes(stripBoxes, strips.front().width < w);
   for (TextBox& box : boxes) {
     fitBoxToInk(pixels, stride, &box);
-    reachLineEnds(pixels, stride, w, &box);
+    reachLineEnds(pixels, stride, QSize(w, h), &box);
   }
   if (boxes.isEmpty()) {
     result.fullImageFallback = true;

@@ -9,6 +9,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+namespace Ort {
+struct Value;
+}
 
 namespace dravik::ocr {
 
@@ -67,6 +72,9 @@ class OcrEngine {
   void returnRunMemory();
   bool detect(const uint32_t* pixels, int stride, int width, int height, QList<TextBox>* boxes,
               double* modelMs, int* accepted, QString* error);
+  // One run of the detection model; *out holds its map, of *mapStride columns.
+  bool runDetector(std::vector<float>& tensor, QSize input, std::vector<Ort::Value>* out,
+                   int* mapStride, double* ms, QString* error);
   bool recognizeLine(const uint32_t* pixels, int stride, const TextBox& box, OcrLine* line,
                      QString* error);
   bool recognizeCrop(const uint32_t* pixels, int stride, int x, int y, int width, int height,

@@ -32,12 +32,14 @@ struct Run {
   int start;
   int end;  // exclusive
   double sum;
+  float peak;
 };
 
 struct Region {
   int left, top, right, bottom;
   int count = 0;
   double sum = 0.0;
+  float peak = 0.0f;
 };
 
 int findRoot(std::vector<int>& parent, int i)
@@ -152,14 +154,14 @@ QSize detectionInputSize(int width, int height, int side)
   return QSize(w, h);
 }
 
-QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize inputSize,
-                                       QSize imageSize, int* acceptedRegions,
-                                       const DetectionSettings& settings)
-{
-  const float threshold = settings.threshold;
-  const int W = inputSize.width();
-  const int H = inputSize.height();
+namespace {
 
+// Connected regions (8-neighbourhood) of the map's first size.width() columns and
+// size.height() rows above `threshold`.
+std::vector<Region> mapRegions(const float* map, int mapStride, QSize size, float threshold)
+{
+  const int W = size.width();
+  const int H = size.height();
   std::vector<Run> runs;
   runs.reserve(4096);
   std::vector<int> rowFirst(size_t(H) + 1, 0);  // index of the first run of each row
@@ -172,8 +174,11 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
         ++col;
         continue;
       }
-      Run run{row, col, col, 0.0};
-      while (col < W && p[col] > threshold) run.sum += double(p[col++]);
+      Run run{row, col, col, 0.0, 0.0f};
+      while (col < W && p[col] > threshold) {
+        run.peak = std::max(run.peak, p[col]);
+        run.sum += double(p[col++]);
+      }
       run.end = col;
       runs.push_back(run);
     }
@@ -221,8 +226,20 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
     g.bottom = std::max(g.bottom, r.row + 1);
     g.count += r.end - r.start;
     g.sum += r.sum;
+    g.peak = std::max(g.peak, r.peak);
   }
+  return regions;
+}
 
+}  // namespace
+
+QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize inputSize,
+                                       QSize imageSize, int* acceptedRegions,
+                                       const DetectionSettings& settings)
+{
+  const int W = inputSize.width();
+  const int H = inputSize.height();
+  const std::vector<Region> regions = mapRegions(map, mapStride, inputSize, settings.threshold);
   QList<TextBox> boxes;
   QList<TextBox> thinBoxes;
   int accepted = 0;
@@ -265,6 +282,7 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
     box.bottom = toImage(float(g.bottom - 1) + d, ry, imageSize.height());
     box.score = mean;
     box.pixels = g.count;
+    box.faint = thinCore;
     if (box.right - box.left >= 3 && box.bottom - box.top >= 3)
       (thinCore ? thinBoxes : boxes).append(box);
   }
@@ -296,6 +314,7 @@ QList<TextBox> mergeLinePieces(QList<TextBox> boxes)
       b.score = (a.score * float(a.pixels) + b.score * float(b.pixels)) /
                 float(std::max(1, a.pixels + b.pixels));
       b.pixels += a.pixels;
+      b.faint = b.faint && a.faint;
       b.left = std::min(a.left, b.left);
       b.top = std::min(a.top, b.top);
       b.right = std::max(a.right, b.right);
@@ -341,11 +360,20 @@ int flatBackground(const uint32_t* pixels, int stride, const TextBox& box)
 
 }  // namespace
 
-void reachLineEnds(const uint32_t* pixels, int stride, int imageWidth, TextBox* box)
+void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box)
 {
   const int h = box->bottom - box->top;
   if (box->right - box->left < 3 || h < 6) return;
-  const int background = flatBackground(pixels, stride, *box);
+  int background = flatBackground(pixels, stride, *box);
+  if (background < 0) {
+    // A box a little lower than its ink has ink on its top or bottom edge; the rows just beyond
+    // show the background.
+    TextBox around = *box;
+    const int grow = std::max(2, h / 2);
+    around.top = std::max(0, box->top - grow);
+    around.bottom = std::min(image.height(), box->bottom + grow);
+    background = flatBackground(pixels, stride, around);
+  }
   if (background < 0) return;
   auto inkAt = [&](int x) {
     for (int y = box->top; y < box->bottom; ++y) {
@@ -358,7 +386,7 @@ void reachLineEnds(const uint32_t* pixels, int stride, int imageWidth, TextBox* 
   const int maxGap = std::max(2, int(0.35 * h));
   const int maxReach = 3 * h;
   int last = box->right - 1;
-  for (int x = box->right; x < imageWidth && x - box->right < maxReach && x - last <= maxGap;
+  for (int x = box->right; x < image.width() && x - box->right < maxReach && x - last <= maxGap;
        ++x) {
     if (inkAt(x)) last = x;
   }
@@ -516,6 +544,191 @@ QList<TextBox> mergeStripBoxes(const QList<QList<TextBox>>& strips, bool sideByS
   QList<TextBox> boxes;
   for (const Candidate* k : kept) boxes.append(k->box);
   return readingOrder(boxes);
+}
+
+namespace {
+
+// A closer look pays when detection saw the image at under this share of its size.
+constexpr double kCloserLookBelow = 0.75;
+// Map values above this are a trace of text: on flat backgrounds and icons the map stays far
+// below it, and a 14-pixel word the first look could not keep still reaches it.
+constexpr float kTraceThreshold = 0.03f;
+// Traces higher than this (in image pixels) are not small text, which is what the first look
+// misses.
+constexpr int kMaxTraceHeight = 32;
+
+struct Trace {
+  QRect window;
+  float peak;
+};
+
+int roundUp32(int v)
+{
+  return (v + 31) / 32 * 32;
+}
+
+}  // namespace
+
+CloserLook planCloserLook(const float* map, int mapStride, QSize inputSize, QSize imageSize,
+                          const QList<TextBox>& found)
+{
+  CloserLook look;
+  if (inputSize.isEmpty() || imageSize.isEmpty()) return look;
+  const double seen = std::min(double(inputSize.width()) / imageSize.width(),
+                               double(inputSize.height()) / imageSize.height());
+  if (seen >= kCloserLookBelow) return look;
+  look.scale = std::min(1.0, 2.0 * seen);
+  const double rx = double(imageSize.width()) / inputSize.width();
+  const double ry = double(imageSize.height()) / inputSize.height();
+  const QRect image(QPoint(0, 0), imageSize);
+
+  std::vector<Trace> traces;
+  for (const Region& g : mapRegions(map, mapStride, inputSize, kTraceThreshold)) {
+    const QRect trace(QPoint(int(std::floor(g.left * rx)), int(std::floor(g.top * ry))),
+                      QPoint(int(std::ceil(g.right * rx)) - 1, int(std::ceil(g.bottom * ry)) - 1));
+    if (trace.height() > kMaxTraceHeight) continue;
+    const bool covered = std::any_of(found.begin(), found.end(), [&](const TextBox& b) {
+      return !b.faint &&
+             trace.intersects(QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1)));
+    });
+    if (covered) continue;
+    // A trace can cover only a word's middle letters and part of its height.
+    const int dy = std::max(10, trace.height());
+    const int dx = std::max(24, 2 * trace.height());
+    traces.push_back({trace.adjusted(-dx, -dy, dx, dy) & image, g.peak});
+  }
+  std::stable_sort(traces.begin(), traces.end(),
+                   [](const Trace& a, const Trace& b) { return a.peak > b.peak; });
+
+  // Windows that overlap become one, so that no text is read twice.
+  QList<QRect> windows;
+  const double budget = 0.25 * inputSize.width() * inputSize.height();
+  double used = 0;
+  for (const Trace& t : traces) {
+    QRect w = t.window;
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (int i = 0; i < windows.size(); ++i) {
+        if (windows.at(i).intersects(w)) {
+          w |= windows.takeAt(i);
+          joined = true;
+          break;
+        }
+      }
+    }
+    windows.append(w);
+    double area = 0;
+    for (const QRect& r : std::as_const(windows))
+      area += (r.width() * look.scale + 2 * kCloserLookPadding) *
+              (r.height() * look.scale + 2 * kCloserLookPadding);
+    if (area > budget) {
+      windows.removeLast();
+      break;
+    }
+    used = area;
+  }
+  if (windows.isEmpty()) return look;
+
+  // Shelves of tiles, the highest first, with their padding between them.
+  QList<QSize> sizes;
+  int widest = 0;
+  for (const QRect& w : std::as_const(windows)) {
+    const QSize s(std::max(1, int(std::lround(w.width() * look.scale))),
+                  std::max(1, int(std::lround(w.height() * look.scale))));
+    sizes.append(s);
+    widest = std::max(widest, s.width() + 2 * kCloserLookPadding);
+  }
+  QList<int> order(windows.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return sizes.at(a).height() > sizes.at(b).height(); });
+  const int width = roundUp32(std::max(widest, int(std::sqrt(used)) + 1));
+  int x = 0;
+  int y = 0;
+  int shelf = 0;
+  for (int i : std::as_const(order)) {
+    const QSize s = sizes.at(i) + QSize(2 * kCloserLookPadding, 2 * kCloserLookPadding);
+    if (x > 0 && x + s.width() > width) {
+      x = 0;
+      y += shelf;
+      shelf = 0;
+    }
+    look.tiles.append({windows.at(i), QRect(QPoint(x + kCloserLookPadding, y + kCloserLookPadding),
+                                            sizes.at(i))});
+    x += s.width();
+    shelf = std::max(shelf, s.height());
+  }
+  look.inputSize = QSize(width, roundUp32(y + shelf));
+  return look;
+}
+
+void extendTileEdges(float* planes, int planeStride, QSize size, const QRect& rect)
+{
+  const QRect inside = rect & QRect(QPoint(0, 0), size);
+  if (inside.isEmpty()) return;
+  const int left = std::max(0, inside.left() - kCloserLookPadding);
+  const int right = std::min(size.width() - 1, inside.right() + kCloserLookPadding);
+  const int top = std::max(0, inside.top() - kCloserLookPadding);
+  const int bottom = std::min(size.height() - 1, inside.bottom() + kCloserLookPadding);
+  for (int c = 0; c < 3; ++c) {
+    float* plane = planes + size_t(c) * size_t(planeStride);
+    auto row = [&](int y) { return plane + size_t(y) * size_t(size.width()); };
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      float* r = row(y);
+      std::fill(r + left, r + inside.left(), r[inside.left()]);
+      std::fill(r + inside.right() + 1, r + right + 1, r[inside.right()]);
+    }
+    for (int y = top; y < inside.top(); ++y)
+      std::copy(row(inside.top()) + left, row(inside.top()) + right + 1, row(y) + left);
+    for (int y = inside.bottom() + 1; y <= bottom; ++y)
+      std::copy(row(inside.bottom()) + left, row(inside.bottom()) + right + 1, row(y) + left);
+  }
+}
+
+QList<TextBox> closerLookBoxes(const CloserLook& look, const float* map, int mapStride,
+                               const DetectionSettings& settings)
+{
+  QList<TextBox> boxes;
+  for (const CloserLookTile& t : look.tiles) {
+    const float* origin = map + size_t(t.input.top()) * size_t(mapStride) + size_t(t.input.left());
+    for (TextBox b : boxesFromProbabilityMap(origin, mapStride, t.input.size(), t.source.size(),
+                                             nullptr, settings)) {
+      b.left += t.source.left();
+      b.right += t.source.left();
+      b.top += t.source.top();
+      b.bottom += t.source.top();
+      boxes.append(b);
+    }
+  }
+  return boxes;
+}
+
+QList<TextBox> joinCloserLook(QList<TextBox> found, const QList<TextBox>& closer)
+{
+  auto rect = [](const TextBox& b) {
+    return QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1));
+  };
+  QList<TextBox> added;
+  for (const TextBox& c : closer) {
+    const QRect r = rect(c);
+    qint64 inSure = 0;
+    for (const TextBox& f : std::as_const(found)) {
+      if (f.faint) continue;
+      const QRect both = r & rect(f);
+      inSure += qint64(both.width()) * both.height();
+    }
+    if (inSure < kCoveredShare * double(qint64(r.width()) * r.height())) added.append(c);
+  }
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [&](const TextBox& f) {
+                               return f.faint && std::any_of(added.begin(), added.end(),
+                                                             [&](const TextBox& c) {
+                                                               return rect(c).intersects(rect(f));
+                                                             });
+                             }),
+              found.end());
+  found.append(added);
+  return readingOrder(mergeLinePieces(std::move(found)));
 }
 
 }  // namespace dravik::ocr

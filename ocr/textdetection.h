@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -16,6 +17,9 @@ struct TextBox {
   int bottom = 0;
   float score = 0.0f;
   int pixels = 0;  // map pixels that formed the box: the weight when boxes merge
+  // Formed from a thin core only (small text the model barely resolved): a closer look may
+  // replace it.
+  bool faint = false;
 };
 
 // How the detection model's output is read, from the model folder's detection configuration
@@ -65,7 +69,44 @@ void fitBoxToInk(const uint32_t* pixels, int stride, TextBox* box);
 // The model's core of a small word can cover only its middle letters. On a flat background a
 // box is widened to the ink that continues its line with gaps no wider than those between
 // letters, a few letters at most.
-void reachLineEnds(const uint32_t* pixels, int stride, int imageWidth, TextBox* box);
+void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box);
+
+// A full screen reaches detection at about half size, where a 14-pixel word is 7 pixels high:
+// the model marks it weakly, or in a core too small to keep. On flat areas and icons the map is
+// practically zero, so such a word still leaves a trace. A closer look reads the parts of the
+// image around traces that no sure box covers once more, at twice the scale (at most the image's
+// own), packed side by side into one small input.
+struct CloserLookTile {
+  QRect source;  // image pixels
+  QRect input;   // where the source lies, scaled, in the closer look's input
+};
+struct CloserLook {
+  double scale = 1.0;
+  QSize inputSize;  // multiples of 32; empty when there is nothing to look at
+  QList<CloserLookTile> tiles;
+};
+
+// The tiles for the traces of `map` (as in boxesFromProbabilityMap) outside the boxes `found`
+// (image pixels; faint ones do not count), the strongest traces first, no more than a quarter
+// of the first look's input in all. Nothing when detection did not shrink the image much.
+CloserLook planCloserLook(const float* map, int mapStride, QSize inputSize, QSize imageSize,
+                          const QList<TextBox>& found);
+
+// Pixels a tile's edges are repeated by around it in the closer look's input, so that the
+// model sees the tile's background there rather than an edge.
+constexpr int kCloserLookPadding = 8;
+
+// Repeats the outer pixels of `rect` by kCloserLookPadding on every side (within the planes'
+// size), in each of three float planes.
+void extendTileEdges(float* planes, int planeStride, QSize size, const QRect& rect);
+
+// The boxes of the closer look's map, in image pixels: each tile read by itself.
+QList<TextBox> closerLookBoxes(const CloserLook& look, const float* map, int mapStride,
+                               const DetectionSettings& settings = {});
+
+// The first look's boxes with what the closer look found: a closer box mostly inside a sure box
+// adds nothing, a faint box the closer look saw better goes; in reading order.
+QList<TextBox> joinCloserLook(QList<TextBox> found, const QList<TextBox>& closer);
 
 // Boxes grouped into lines from the top and ordered left to right within each line.
 QList<TextBox> readingOrder(QList<TextBox> boxes);

@@ -266,38 +266,49 @@ bool punctuationRight(const QString& drawn, const QString& read)
   return true;
 }
 
-// How many of the scattered words come back, and how many lines were read on icons.
-void printSmallWords(OcrEngine& engine)
+// How many of a screen's small words come back, and how many lines were read on its icons or
+// where nothing is written.
+void printWordsRead(OcrEngine& engine, const char* name, const dravik::ocrtest::ScatteredWords& s)
 {
-  const dravik::ocrtest::ScatteredWords s = dravik::ocrtest::scatteredWords();
   const OcrResult r = engine.recognize(s.image);
   int found = 0;
+  int exact = 0;
   for (int i = 0; i < s.words.size(); ++i) {
     QString read;
     for (const OcrLine& line : r.lines) {
       if (line.box.intersects(s.rects.at(i))) read += squeeze(line.text);
     }
-    if (read == s.words.at(i))
-      ++found;
+    found += read.isEmpty() ? 0 : 1;
+    if (read == squeeze(s.words.at(i)))
+      ++exact;
     else if (qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD"))
       std::printf("  %s at (%d, %d) read as \"%s\"\n", qPrintable(s.words.at(i)),
                   s.rects.at(i).x(), s.rects.at(i).y(), qPrintable(read));
   }
   int onIcons = 0;
+  int stray = 0;
   for (const OcrLine& line : r.lines) {
-    for (const QRect& icon : s.icons) {
-      if (line.box.intersects(icon)) {
-        ++onIcons;
-        if (qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD"))
-          std::printf("  read on an icon: %s\n", qPrintable(line.text));
-        break;
-      }
-    }
+    const bool onIcon = std::any_of(s.icons.begin(), s.icons.end(),
+                                    [&](const QRect& icon) { return line.box.intersects(icon); });
+    const bool onWord = std::any_of(s.rects.begin(), s.rects.end(),
+                                    [&](const QRect& word) { return line.box.intersects(word); });
+    onIcons += onIcon ? 1 : 0;
+    stray += onWord || onIcon ? 0 : 1;
+    if ((onIcon || !onWord) && qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD"))
+      std::printf("  read on %s: %s\n", onIcon ? "an icon" : "nothing", qPrintable(line.text));
   }
   std::printf(
-      "isolated 14-px words on a 1920x1080 screen: %d of %d read exactly; %d lines read "
-      "on %d text-free icons\n",
-      found, int(s.words.size()), onIcons, int(s.icons.size()));
+      "%s: %d of %d found, %d read exactly; %d lines read on %d text-free icons, %d where "
+      "nothing is written; detection %.0f ms\n",
+      name, found, int(s.words.size()), exact, onIcons, int(s.icons.size()), stray, r.detMs);
+}
+
+void printSmallWords(OcrEngine& engine)
+{
+  printWordsRead(engine, "isolated 14-px words on a 1920x1080 screen",
+                 dravik::ocrtest::scatteredWords());
+  printWordsRead(engine, "ruled 11-13-px table cells, light", dravik::ocrtest::smallTable(false));
+  printWordsRead(engine, "ruled 11-13-px table cells, dark", dravik::ocrtest::smallTable(true));
 }
 
 // Reads every generated line alone and prints how much of it came back as written.

@@ -129,6 +129,54 @@ ScatteredWords scatteredWords()
   return s;
 }
 
+ScatteredWords smallTable(bool dark)
+{
+  ScatteredWords s;
+  s.image = QImage(1920, 1080, QImage::Format_RGB32);
+  const QColor background = dark ? QColor(37, 38, 41) : QColor(255, 255, 255);
+  const QColor ink = dark ? QColor(214, 214, 214) : QColor(36, 36, 36);
+  const QColor rule = dark ? QColor(60, 62, 66) : QColor(222, 224, 228);
+  s.image.fill(background);
+  QPainter p(&s.image);
+  const QStringList cells{
+      QStringLiteral("Name"),      QStringLiteral("Size"),    QStringLiteral("Modified"),
+      QStringLiteral("notes.txt"), QStringLiteral("4 KB"),    QStringLiteral("Mar 3"),
+      QStringLiteral("build.log"), QStringLiteral("12.5 MB"), QStringLiteral("09:41"),
+      QStringLiteral("Photos"),    QStringLiteral("3 items"), QStringLiteral("Today"),
+      QStringLiteral("setup.sh"),  QStringLiteral("1,024 B"), QStringLiteral("2023-11-07"),
+      QStringLiteral("Archive"),   QStringLiteral("Empty"),   QStringLiteral("Yesterday"),
+      QStringLiteral("报告.pdf"),  QStringLiteral("880 KB"),  QStringLiteral("周一")};
+  const QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif"),
+                             QStringLiteral("DejaVu Sans Mono")};
+  static const int sizes[] = {11, 12, 13};
+  constexpr int columns = 3;
+  const int rows = int(cells.size()) / columns;
+  // Two tables side by side, one in each half of the screen, rows 56 pixels apart.
+  for (int table = 0; table < 2; ++table) {
+    const int left = 120 + table * 900;
+    for (int r = 0; r < rows; ++r) {
+      const int top = 150 + r * 57 + table * 301;
+      p.setPen(rule);
+      p.drawLine(left - 10, top + 28, left + 700, top + 28);
+      for (int c = 0; c < columns; ++c) {
+        const int i = r * columns + c;
+        QFont f(families.at((i + table) % families.size()));
+        f.setPixelSize(sizes[(i + 2 * table) % 3]);
+        f.setBold(r == 0);
+        p.setFont(f);
+        const QFontMetrics fm(f);
+        const QPoint at(left + c * 261 + r, top + 14 + fm.ascent() / 2);
+        p.setPen(ink);
+        p.drawText(at, cells.at(i));
+        s.words << cells.at(i);
+        s.rects << QRect(at.x(), at.y() - fm.ascent(), fm.horizontalAdvance(cells.at(i)),
+                         fm.height());
+      }
+    }
+  }
+  return s;
+}
+
 bool isLatinLine(const QString& text)
 {
   for (const QChar c : text) {

@@ -45,6 +45,11 @@ struct ScatteredWords {
 };
 ScatteredWords scatteredWords();
 
+// A 1920x1080 screen with a table in small odd sizes (11, 12 and 13 pixels), ruled, with short
+// cells far apart (a file list, a settings page), on a light or a dark theme; the cells drawn and
+// where, as ScatteredWords (without icons).
+ScatteredWords smallTable(bool dark);
+
 // Whether a line is written in Latin script only (no CJK character).
 bool isLatinLine(const QString& text);
 

@@ -6,6 +6,7 @@
 #include "ocr/textdetection.h"
 #include "ocr/textrecognition.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -261,6 +262,131 @@ class TstOcrAlgorithms : public QObject {
     QCOMPARE(w[0].left, 86);
   }
 
+  // A 1920x1080 screen seen at 960x544: where the map shows a faint trace that no sure box
+  // covers, the closer look reads that part of the screen again, at twice the scale.
+  void closerLookGoesWhereTracesAreUncovered_data()
+  {
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QRect>("trace");  // map pixels
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QRect>("box");  // image pixels, a found box; empty for none
+    QTest::addColumn<bool>("faint");
+    QTest::addColumn<bool>("looked");
+    const QSize screen(1920, 1080);
+    QTest::newRow("one weak pixel")
+        << screen << QRect(300, 200, 1, 1) << 0.05f << QRect() << false << true;
+    QTest::newRow("a word's thin core")
+        << screen << QRect(300, 200, 20, 2) << 0.9f << QRect() << false << true;
+    QTest::newRow("under the map's noise")
+        << screen << QRect(300, 200, 20, 2) << 0.02f << QRect() << false << false;
+    QTest::newRow("under a sure box")
+        << screen << QRect(300, 200, 20, 3) << 0.1f << QRect(590, 395, 60, 20) << false << false;
+    QTest::newRow("under a faint box")
+        << screen << QRect(300, 200, 20, 3) << 0.9f << QRect(590, 395, 60, 20) << true << true;
+    QTest::newRow("large text") << screen << QRect(300, 200, 200, 20) << 0.1f << QRect() << false
+                                << false;
+    QTest::newRow("image seen nearly whole")
+        << QSize(1200, 680) << QRect(300, 200, 20, 2) << 0.9f << QRect() << false << false;
+    QTest::newRow("odd size") << QSize(1921, 1081) << QRect(0, 0, 3, 1) << 0.5f << QRect() << false
+                              << true;
+  }
+  void closerLookGoesWhereTracesAreUncovered()
+  {
+    QFETCH(QSize, image);
+    QFETCH(QRect, trace);
+    QFETCH(float, value);
+    QFETCH(QRect, box);
+    QFETCH(bool, faint);
+    QFETCH(bool, looked);
+    const QSize input = detectionInputSize(image.width(), image.height());
+    Map m(input.width(), input.height());
+    m.fill(trace.x(), trace.y(), trace.width(), trace.height(), value);
+    QList<TextBox> found;
+    if (!box.isEmpty()) {
+      TextBox b{box.left(), box.top(), box.right() + 1, box.bottom() + 1, 0.9f, 40};
+      b.faint = faint;
+      found.append(b);
+    }
+    const CloserLook look = planCloserLook(m.p.data(), m.w, input, image, found);
+    QCOMPARE(look.tiles.size(), looked ? 1 : 0);
+    if (!looked) return;
+    const double rx = double(image.width()) / input.width();
+    const QRect seen(int(trace.x() * rx), int(trace.y() * rx), int(trace.width() * rx),
+                     int(trace.height() * rx));
+    const CloserLookTile& t = look.tiles.front();
+    QVERIFY(t.source.contains(seen.intersected(QRect(QPoint(0, 0), image))));
+    QVERIFY(QRect(QPoint(0, 0), image).contains(t.source));
+    QCOMPARE(look.scale, 2.0 * input.width() / image.width());
+    QVERIFY(qAbs(t.input.width() - t.source.width() * look.scale) <= 1);
+  }
+
+  // Many traces: the tiles never overlap (padding included), stay inside the input, whose sides
+  // are multiples of 32, and take no more than a quarter of the first look's input, the
+  // strongest traces first.
+  void closerLookTilesArePackedApart()
+  {
+    const QSize image(1920, 1080);
+    const QSize input = detectionInputSize(image.width(), image.height());
+    Map m(input.width(), input.height());
+    for (int i = 0; i < 400; ++i)
+      m.fill(8 + (i % 20) * 47, 6 + (i / 20) * 26, 3 + i % 17, 1 + i % 3, 0.05f + 0.002f * i);
+    const CloserLook look = planCloserLook(m.p.data(), m.w, input, image, {});
+    QVERIFY(!look.tiles.isEmpty());
+    QCOMPARE(look.inputSize.width() % 32, 0);
+    QCOMPARE(look.inputSize.height() % 32, 0);
+    qint64 area = 0;
+    for (int i = 0; i < look.tiles.size(); ++i) {
+      const QRect padded = look.tiles[i].input.adjusted(-kCloserLookPadding, -kCloserLookPadding,
+                                                        kCloserLookPadding, kCloserLookPadding);
+      QVERIFY(QRect(QPoint(0, 0), look.inputSize).contains(padded));
+      area += qint64(padded.width()) * padded.height();
+      for (int j = 0; j < i; ++j) QVERIFY(!look.tiles[j].input.intersects(padded));
+    }
+    QVERIFY(area <= input.width() * input.height() / 4);
+    // The strongest trace, last drawn, is among those looked at.
+    const QPoint strongest(int((8 + 19 * 47) * 2.0), int((6 + 19 * 26) * 2.0));
+    QVERIFY(std::any_of(look.tiles.begin(), look.tiles.end(),
+                        [&](const CloserLookTile& t) { return t.source.contains(strongest); }));
+  }
+
+  void tileEdgesRepeatOutwards()
+  {
+    const QSize size(17, 9);
+    std::vector<float> planes(size_t(3) * 17 * 9, -5.0f);
+    const QRect tile(1, 2, 3, 2);
+    for (int c = 0; c < 3; ++c)
+      for (int y = 2; y < 4; ++y)
+        for (int x = 1; x < 4; ++x)
+          planes[size_t(c) * 153 + size_t(y) * 17 + size_t(x)] = c + y * 10 + x;
+    extendTileEdges(planes.data(), 17 * 9, size, tile);
+    auto at = [&](int c, int x, int y) {
+      return planes[size_t(c) * 153 + size_t(y) * 17 + size_t(x)];
+    };
+    QCOMPARE(at(2, 0, 0), 2.0f + 20 + 1);   // the top-left corner, cut at the plane's edge
+    QCOMPARE(at(1, 11, 8), 1.0f + 30 + 3);  // the bottom-right corner
+    QCOMPARE(at(0, 12, 3), -5.0f);          // beyond the padding
+    QCOMPARE(at(0, 2, 3), 0.0f + 30 + 2);   // the tile itself
+    extendTileEdges(planes.data(), 17 * 9, size, QRect(20, 20, 4, 4));  // outside: nothing
+  }
+
+  void closerBoxesJoinTheFirstLook()
+  {
+    const TextBox sure{100, 100, 300, 120, 0.9f, 100};
+    TextBox faint{500, 100, 540, 110, 0.8f, 20};
+    faint.faint = true;
+    const QList<TextBox> closer{
+        {110, 102, 200, 118, 0.95f, 50},  // inside the sure box: nothing new
+        {498, 98, 560, 114, 0.95f, 60},   // the faint word, seen whole
+        {800, 400, 850, 414, 0.9f, 40}};  // a word the first look missed
+    const QList<TextBox> joined = joinCloserLook({sure, faint}, closer);
+    QCOMPARE(joined.size(), 3);
+    QCOMPARE(joined[0].left, 100);
+    QCOMPARE(joined[0].right, 300);
+    QCOMPARE(joined[1].left, 498);
+    QCOMPARE(joined[1].right, 560);
+    QCOMPARE(joined[2].top, 400);
+  }
+
   void detectionSettingsComeFromTheConfiguration_data()
   {
     QTest::addColumn<QString>("yml");
@@ -313,6 +439,39 @@ class TstOcrAlgorithms : public QObject {
     fitBoxToInk(reinterpret_cast<const uint32_t*>(image.constBits()), stride, &photo);
     QCOMPARE(photo.top, 4);
     QCOMPARE(photo.bottom, 50);
+  }
+
+  // The detector's box can be a little lower than the line's ink and end inside a word; the
+  // box still reaches the word's letters beyond its ends, the background being measured just
+  // above and below it. Letters are 3 columns of ink with 2 between, words 12 apart.
+  void boxesReachTheirLinesEnds_data()
+  {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::newRow("box around the ink") << 16 << 34;
+    QTest::newRow("box lower than the ink") << 21 << 30;
+    QTest::newRow("box ending a row inside the ink") << 16 << 29;
+  }
+  void boxesReachTheirLinesEnds()
+  {
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QImage image(131, 51, QImage::Format_RGB32);
+    image.fill(QColor(250, 250, 250));
+    auto word = [&](int left, int letters) {
+      for (int k = 0; k < letters; ++k)
+        for (int y = 20; y < 30; ++y)
+          for (int x = left + 5 * k; x < left + 5 * k + 3; ++x)
+            image.setPixel(x, y, qRgb(20, 20, 20));
+    };
+    word(10, 4);  // columns 10-27
+    word(40, 6);  // columns 40-67
+    word(80, 3);  // columns 80-92
+    TextBox box{44, top, 61, bottom, 0.9f, 10};
+    reachLineEnds(reinterpret_cast<const uint32_t*>(image.constBits()),
+                  int(image.bytesPerLine() / 4), image.size(), &box);
+    QCOMPARE(box.left, 40);
+    QCOMPARE(box.right, 68);
   }
 
   void resizeNormalizeKeepsChannelOrder()

@@ -57,6 +57,12 @@ Line spacedLine(const QString& read, const QList<int>& gaps, int height)
   return line;
 }
 
+QString squeeze(QString s)
+{
+  s.remove(QLatin1Char(' '));
+  return s;
+}
+
 QStringList letters(const QString& s)
 {
   QStringList out;
@@ -159,33 +165,49 @@ class TstOcrWrittenText : public QObject {
     QCOMPARE(inkGaps(line.chars, line.ink), (QList<int>{8, 2}));
   }
 
-  // Labels 14 pixels high alone on a full screen, which detection sees at half size, are
-  // found and read; the icons beside them give no text.
+  // Labels 14 pixels high alone on a full screen, and the cells of a ruled table in 11 to 13
+  // pixels, which detection sees at half size, are found and read; the icons beside the labels
+  // and the table's rules give no text.
+  void smallWordsOnAFullScreenAreRead_data()
+  {
+    QTest::addColumn<int>("screen");
+    QTest::newRow("labels under icons") << 0;
+    QTest::newRow("table, light") << 1;
+    QTest::newRow("table, dark") << 2;
+  }
   void smallWordsOnAFullScreenAreRead()
   {
     if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(int, screen);
     QString error;
     QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
-    const dravik::ocrtest::ScatteredWords screen = dravik::ocrtest::scatteredWords();
-    const OcrResult r = m_engine.recognize(screen.image);
+    const dravik::ocrtest::ScatteredWords words =
+        screen == 0 ? dravik::ocrtest::scatteredWords() : dravik::ocrtest::smallTable(screen == 2);
+    const OcrResult r = m_engine.recognize(words.image);
     QVERIFY2(r.ok, qPrintable(r.error));
     // The recogniser may still misread a letter of a word this small; a word without any line
-    // on it is lost to detection. Nearly all must be found, and read as drawn.
+    // on it is lost to detection. Nearly all must be found, and read as drawn (in the table's
+    // 11 to 13 pixels, word spaces aside: letter gaps there are a pixel or two).
     QStringList missed;
     int found = 0;
-    for (int i = 0; i < screen.words.size(); ++i) {
+    for (int i = 0; i < words.words.size(); ++i) {
       QString read;
       for (const OcrLine& line : r.lines) {
-        if (line.box.intersects(screen.rects.at(i))) read += line.text;
+        if (line.box.intersects(words.rects.at(i))) read += line.text;
       }
       found += read.isEmpty() ? 0 : 1;
-      if (read != screen.words.at(i))
-        missed << QStringLiteral("%1 → %2").arg(screen.words.at(i), read);
+      const bool same =
+          screen == 0 ? read == words.words.at(i) : squeeze(read) == squeeze(words.words.at(i));
+      if (!same) missed << QStringLiteral("%1 → %2").arg(words.words.at(i), read);
     }
-    QVERIFY2(found >= 0.9 * screen.words.size() && missed.size() <= 0.2 * screen.words.size(),
+    QVERIFY2(found >= 0.9 * words.words.size() && missed.size() <= 0.2 * words.words.size(),
              qPrintable(missed.join(QStringLiteral(", "))));
     for (const OcrLine& line : r.lines) {
-      for (const QRect& icon : screen.icons)
+      const bool onWord =
+          std::any_of(words.rects.begin(), words.rects.end(),
+                      [&](const QRect& word) { return line.box.intersects(word); });
+      QVERIFY2(onWord, qPrintable(line.text));
+      for (const QRect& icon : words.icons)
         QVERIFY2(!line.box.intersects(icon), qPrintable(line.text));
     }
   }
