@@ -34,7 +34,11 @@ constexpr double kNoiseFactor = 1.0;
 constexpr double kMisfitFactor = 3.0;
 constexpr int kMisfitShare = 16;
 constexpr int kMaxWindow = 24000;
-constexpr double kRefineGain = 0.7;
+constexpr double kWholeRowGain = 0.7;
+constexpr int kSlopeSteps = 4;
+// Cells further apart than this are a part that does not fit (a caret, a loaded picture), not
+// a misplacement by a fraction of a row: they would pull the least squares.
+constexpr double kSlopeOutlier = 24.0;
 
 void catmullRom(double t, double w[4])
 {
@@ -43,6 +47,15 @@ void catmullRom(double t, double w[4])
   w[1] = 1.5 * t3 - 2.5 * t2 + 1.0;
   w[2] = -1.5 * t3 + 2.0 * t2 + 0.5 * t;
   w[3] = 0.5 * t3 - 0.5 * t2;
+}
+
+void catmullRomSlope(double t, double w[4])
+{
+  const double t2 = t * t;
+  w[0] = -1.5 * t2 + 2.0 * t - 0.5;
+  w[1] = 4.5 * t2 - 5.0 * t;
+  w[2] = -4.5 * t2 + 4.0 * t + 0.5;
+  w[3] = 1.5 * t2 - t;
 }
 
 int span(const uint8_t* cells, int n)
@@ -220,6 +233,79 @@ SubRowFit::Candidate SubRowFit::refine(const FrameSignature& frame, const Stitch
   return best;
 }
 
+double SubRowFit::slopeShift(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                             double start, double* gain, double reference)
+{
+  if (gain) *gain = 1.0;
+  const int first = std::max(canvas.top - offset, 0) + kResampleMargin + 1;
+  const int last = std::min(canvas.end() - offset, frame.rows) - kResampleMargin - 1;
+  if (last - first < kMinOverlapRows) return start;
+  const int n = int(sampledCols.size());
+  // The canvas's smoothed cells of the informative rows, once for all steps.
+  std::vector<int> rows;
+  canvasSmooth.clear();
+  for (int r = first; r < last; r += 2) {
+    const int c = offset + r;
+    if (!canvas.isKnown(c) || !canvas.isKnown(c - 1) || !canvas.isKnown(c + 1)) continue;
+    const uint8_t* a = canvas.rowCells(c);
+    if (frameSpread[size_t(r)] < kFlatSpread && span(a, canvas.stride) < kFlatSpread) continue;
+    const uint8_t* up = canvas.rowCells(c - 1);
+    const uint8_t* down = canvas.rowCells(c + 1);
+    rows.push_back(r);
+    for (int j = 0; j < n; ++j) {
+      const int x = sampledCols[size_t(j)];
+      canvasSmooth.push_back(float(up[x] + 2 * a[x] + down[x]) * 0.25f);
+    }
+  }
+  if (int(rows.size()) * 2 < kMinInformativeRows) return start;
+  // The slope's step at shift, and the squared difference there.
+  auto pass = [&](double shift, double& num, double& den) {
+    const int whole = int(std::floor(shift));
+    double w[4], g[4];
+    catmullRom(shift - whole, w);
+    catmullRomSlope(shift - whole, g);
+    num = den = 0.0;
+    double error = 0.0;
+    const float* target = canvasSmooth.data();
+    for (int r : rows) {
+      const uint8_t* line[4];
+      for (int k = 0; k < 4; ++k)
+        line[k] = smoothLuma.data() +
+                  size_t(std::clamp(r + whole - 1 + k, 0, frame.rows - 1)) * size_t(frame.cols);
+      for (int j = 0; j < n; ++j, ++target) {
+        const int x = sampledCols[size_t(j)];
+        const double v =
+            w[0] * line[0][x] + w[1] * line[1][x] + w[2] * line[2][x] + w[3] * line[3][x];
+        const double e = v - double(*target);
+        if (std::fabs(e) > kSlopeOutlier) {
+          error += kSlopeOutlier * kSlopeOutlier;
+          continue;
+        }
+        const double d =
+            g[0] * line[0][x] + g[1] * line[1][x] + g[2] * line[2][x] + g[3] * line[3][x];
+        num += d * e;
+        den += d * d;
+        error += e * e;
+      }
+    }
+    return error;
+  };
+  double num = 0.0, den = 0.0;
+  const double referenceError = gain ? pass(reference, num, den) : 0.0;
+  double shift = start;
+  for (int step = 0; step <= kSlopeSteps; ++step) {
+    const double error = pass(shift, num, den);
+    // The last pass only measures where the steps ended.
+    if (step == kSlopeSteps || den < 1e-6) {
+      if (gain) *gain = referenceError > 0.0 ? error / referenceError : 1.0;
+      break;
+    }
+    shift += std::clamp(-num / den, -0.25, 0.25);
+  }
+  // Further than the window that was searched is no refinement of it.
+  return std::fabs(shift - start) <= 0.5 ? shift : start;
+}
+
 void SubRowFit::prepare(const FrameSignature& frame)
 {
   sampledCols.clear();
@@ -260,10 +346,24 @@ void SubRowFit::refineFraction(const FrameSignature& frame, const StitchCanvas& 
   // Nothing to gain where the overlap fits exactly (the usual whole-row scroll).
   if (before <= 0.0 || errors.size() * 4 < size_t(overlap)) return;
 
-  const Candidate c = refine(frame, canvas, estimate.offset, estimate.subRow, 3);
-  // Only a clearly better reading: rows written at other phases are smoothed differently, and
-  // the least residual can lie a little off the true place, where the search's reading is good.
-  if (c.residual < 0.0 || c.residual >= before * kRefineGain) return;
+  // A whole-row reading that does not fit exactly may be anything up to half a row off, and
+  // the least residual is no smooth bowl at eighths (rows' edges fall between eighths too).
+  const int window = estimate.subRow == 0.0 ? 6 : 3;
+  Candidate c = refine(frame, canvas, estimate.offset, estimate.subRow, window);
+  // The least residual can lie a little off the true place (rows written at other phases are
+  // smoothed differently); the slope below corrects that but starts from the better reading.
+  if (c.residual < 0.0 || c.residual >= before) {
+    c.offset = estimate.offset;
+    c.shift = estimate.subRow;
+  }
+  // Either reading, followed down the rows' slope to where they meet in the least squares: the
+  // residual's grid can tell a place to an eighth, the slope to a fiftieth of a row.
+  double gain = 1.0;
+  c.shift = slopeShift(frame, canvas, c.offset, c.shift, &gain, estimate.subRow);
+  // A whole-row reading moves only for a clearly better fit: where part of the view does not
+  // fit at all (a menu over the rows), the slope leans a little towards wherever that part
+  // differs least, while the rest fits at the whole row.
+  if (estimate.subRow == 0.0 && gain >= kWholeRowGain) return;
   const double place = c.offset - c.shift;
   const int whole = int(std::lround(place));
   const int delta = whole - estimate.offset;
@@ -309,8 +409,10 @@ OffsetEstimate SubRowFit::fit(const FrameSignature& frame, const StitchCanvas& c
         found[i].residual <= best.residual * kRivalMargin)
       return estimate;
   }
-  best.offset = int(std::lround(place));
-  best.shift = best.offset - place;
+  best.shift = slopeShift(frame, canvas, best.offset, best.shift);
+  const double placed = best.offset - best.shift;
+  best.offset = int(std::lround(placed));
+  best.shift = best.offset - placed;
 
   const int first = std::max(canvas.top - best.offset, 0) + kResampleMargin;
   const int last = std::min(canvas.end() - best.offset, H) - kResampleMargin;

@@ -48,6 +48,12 @@ struct SubRowFit {
   void projectRows(const FrameSignature& frame, const StitchCanvas& canvas, int lo, int hi);
   std::vector<int> coarseCandidates(const FrameSignature& frame, const StitchCanvas& canvas,
                                     int lo, int hi);
+  // The shift near start where the frame's smoothed rows, read between rows, meet the canvas's
+  // in the least squares (cells further apart than a misfit counted as that far), found by
+  // following the rows' slope (a few Gauss-Newton steps); start when the rows say too little.
+  // gain, when given, is the squared difference left at the shift over that at reference.
+  double slopeShift(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                    double start, double* gain = nullptr, double reference = 0.0);
   // The best shift within eighths / 8 of a row of center.
   Candidate refine(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                    double center, int eighths);
@@ -70,6 +76,7 @@ struct SubRowFit {
   std::vector<uint16_t> frameGroups;
   std::vector<uint16_t> canvasGroups;
   std::vector<uint32_t> errors;
+  std::vector<float> canvasSmooth;
   int groupBase = 0;
   int groupRows = 0;
 };

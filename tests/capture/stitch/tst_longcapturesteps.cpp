@@ -208,13 +208,13 @@ void TestLongCaptureSteps::fractionalSteps()
   const double end = scrolls.last() + kView;
   QVERIFY2(std::fabs(image.height() - end) <= 1.0,
            qPrintable(QStringLiteral("%1 rows for a scroll to %2").arg(image.height()).arg(end)));
-  // Glyph edges that lie between rows cannot be restored exactly by resampling, and each frame's
-  // place is measured on rows placed before it, to within about a fifth of a row: a line's
-  // baseline here and there ends more than 11 grey levels from the page (about one row in 150).
-  // Such rows come one or a few together, at a strong edge; a row out of place shifts the rest
+  // Glyph edges that lie between rows cannot be restored exactly by resampling: with each frame
+  // placed to within a few hundredths of a row, a line's baseline here and there still ends
+  // more than 11 grey levels from the page (about one row in 150, one or two together). A
+  // placement a quarter row off shows as many rows over, and a row out of place shifts the rest
   // of its strip, a run as tall as a line of text (12 rows).
   const RowCheck check = compareRows(image, page, 11.0);
-  QVERIFY2(check.longestRun <= 4 && check.rowsOff * 50 <= check.rows && check.mean <= 1.0,
+  QVERIFY2(check.longestRun <= 3 && check.rowsOff * 100 <= check.rows && check.mean <= 0.75,
            qPrintable(QStringLiteral("%1 of %2 rows off, %3 in a row from row %4, mean %5")
                           .arg(check.rowsOff)
                           .arg(check.rows)
