@@ -989,6 +989,9 @@ class TstAppController : public QObject {
   {
     auto controller = makeController();
     controller->start();
+    // The start's own history work (recovering what earlier tests' runs left) comes first: on a
+    // loaded machine it entered their recordings after the library was cleared.
+    AppController::historyWritePool()->waitForDone();
     CaptureHistory history(m_dir.filePath("history"));
     history.clearAll();
     QImage source(200, 100, QImage::Format_ARGB32_Premultiplied);
