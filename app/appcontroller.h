@@ -440,7 +440,8 @@ class AppController : public QObject {
   void startFileUpload(const QString& path, const QString& name);
   void onUploadStarted(const QString& name);
   void setTrayUploadProgress(double progress, bool done);
-  void showUploadDone(const QStringList& links);
+  // `copied`: whether the links reached the clipboard; the card says when they did not.
+  void showUploadDone(const QStringList& links, bool copied);
   void showFloatingCard(QWidget* card);
   // A notice on the status card, unless a running upload owns the card: false then.
   bool showCardNotice(const QString& title, const QString& detail);
@@ -463,6 +464,7 @@ class AppController : public QObject {
                           const QString& error);
   // A management result on the floating card.
   void showCardResult(const QString& title, const QString& detail, bool error);
+  bool uploadOwnsCard() const;
   void onShareUpdated(const cloud::ShareUpdateResult& result);
   void onShareRevoked(const QString& shareId, bool ok, const QString& error);
 

@@ -142,7 +142,10 @@ ui::BusyCard* AppController::ensureUploadCard()
       if (!cancelGuideShare() && m_cloudService) m_cloudService->cancel();
     });
     connect(m_uploadCard, &ui::BusyCard::copyRequested, this,
-            [this] { ui::copyTextToClipboard(m_lastShareLinks); });
+            [this] {
+              if (m_uploadCard)
+                m_uploadCard->showCopyResult(ui::copyTextToClipboard(m_lastShareLinks));
+            });
     connect(m_uploadCard, &ui::BusyCard::settingsRequested, this, [this] {
       if (m_shareTarget.isValid()) showShareSettings(m_shareTarget);
     });
@@ -283,10 +286,15 @@ void AppController::showFloatingCard(QWidget* card)
   card->raise();
 }
 
-bool AppController::showCardNotice(const QString& title, const QString& detail)
+bool AppController::uploadOwnsCard() const
 {
   // A running upload owns the card: its progress and cancel stay.
-  if ((m_cloudService && m_cloudService->isBusy()) || m_guideShareThread) return false;
+  return (m_cloudService && m_cloudService->isBusy()) || m_guideShareThread;
+}
+
+bool AppController::showCardNotice(const QString& title, const QString& detail)
+{
+  if (uploadOwnsCard()) return false;
   ui::BusyCard* card = ensureUploadCard();
   card->setCancelable(false);
   card->setLinkActions(false);
@@ -323,7 +331,7 @@ void AppController::onUploadStarted(const QString& name)
   showFloatingCard(card);
 }
 
-void AppController::showUploadDone(const QStringList& links)
+void AppController::showUploadDone(const QStringList& links, bool copied)
 {
   if (links.isEmpty()) return;
   m_lastShareLinks = links.join(QLatin1Char('\n'));
@@ -331,8 +339,10 @@ void AppController::showUploadDone(const QStringList& links)
   ui::BusyCard* card = ensureUploadCard();
   card->setCancelable(false);
   card->setLinkActions(one && m_shareTarget.isValid() && m_shareTarget.url == links.first());
+  QString detail = one ? links.first() : tr("%n 条链接已复制", nullptr, int(links.size()));
+  if (!copied) detail = tr("未能写入剪贴板，请点“复制链接”重试");
   card->showSuccess(one ? tr("上传完成") : tr("%n 个文件上传完成", nullptr, int(links.size())),
-                    one ? links.first() : tr("%n 条链接已复制", nullptr, int(links.size())));
+                    detail);
   showFloatingCard(card);
   setTrayUploadProgress(1.0, true);
   QTimer::singleShot(1800, this, [this] {
@@ -412,8 +422,7 @@ bool AppController::reuseLiveUpload(const QString& historyUuid, const QString& c
       *linkOut = live->shareUrl;
       return true;
     }
-    ui::copyTextToClipboard(live->shareUrl);
-    showUploadDone({live->shareUrl});
+    showUploadDone({live->shareUrl}, ui::copyTextToClipboard(live->shareUrl));
     return true;
   }
   bool blocked = false;
@@ -553,8 +562,7 @@ void AppController::onCloudFinished(const cloud::UploadResult& result)
   }
   if (result.ok) {
     m_shareTarget = ShareLink{result.url, result.expiresAt, false, m_lastUploadUuid};
-    ui::copyTextToClipboard(result.url);
-    showUploadDone({result.url});
+    showUploadDone({result.url}, ui::copyTextToClipboard(result.url));
     return;
   }
   if (result.error == QLatin1String("cancelled")) return;

@@ -103,20 +103,30 @@ void AppController::copyImage(const QImage& image, const FilenameContext& contex
   const SettingsConfig config = settings();
   const QImage prepared =
       applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
+  bool copied = false;
   if (config.clipboardFormat == QLatin1String("image")) {
-    ui::copyImageToClipboard(prepared);
-    return;
-  }
-  QDir dir(clipboardFolder());
-  removeOldClipboardFiles(dir);
-  const QString path = uniqueFileName(dir.path(), captureBaseName(config, context, prepared),
-                                      QStringLiteral("png"));
-  if (writePrivatePng(path, prepared)) {
-    const bool withImage = config.clipboardFormat == QLatin1String("imageAndFile");
-    ui::copyImageAndUrlsToClipboard({QUrl::fromLocalFile(path)}, withImage ? prepared : QImage());
+    copied = ui::copyImageToClipboard(prepared);
   } else {
-    ui::copyImageToClipboard(prepared);
+    QDir dir(clipboardFolder());
+    removeOldClipboardFiles(dir);
+    const QString path = uniqueFileName(dir.path(), captureBaseName(config, context, prepared),
+                                        QStringLiteral("png"));
+    if (writePrivatePng(path, prepared)) {
+      const bool withImage = config.clipboardFormat == QLatin1String("imageAndFile");
+      copied = ui::copyImageAndUrlsToClipboard({QUrl::fromLocalFile(path)},
+                                               withImage ? prepared : QImage());
+    } else {
+      copied = ui::copyImageToClipboard(prepared);
+    }
   }
+  // The window the copy came from is often gone already (a capture ends with its copy).
+  if (copied) return;
+  const QString title = tr("复制失败");
+  const QString text = tr("无法写入剪贴板，请再试一次");
+  if (uploadOwnsCard())
+    showTrayNotice(title, text, true, 5000);
+  else
+    showCardResult(title, text, true);
 }
 
 SaveOptions AppController::saveOptionsFor(const FilenameContext& context) const

@@ -74,8 +74,7 @@ void AppController::shareNextQueued()
     if (m_uploadQueue.isEmpty()) {
       if (m_uploadQueueLinks.isEmpty()) return;
       const QStringList links = std::exchange(m_uploadQueueLinks, QStringList());
-      ui::copyTextToClipboard(links.join(QLatin1Char('\n')));
-      showUploadDone(links);
+      showUploadDone(links, ui::copyTextToClipboard(links.join(QLatin1Char('\n'))));
       return;
     }
     const HistoryRecord record = m_uploadQueue.takeFirst();

@@ -137,6 +137,7 @@ void BusyCard::enterResult(bool notice, bool error, const QString& title, const 
   m_title = title;
   m_detail = detail;
   m_copied = false;
+  m_copyFailed = false;
   m_hoverCopy = false;
   if (!error) m_hoverSettings = false;
   m_spinTimer.stop();
@@ -147,6 +148,15 @@ void BusyCard::enterResult(bool notice, bool error, const QString& title, const 
 void BusyCard::showSuccess(const QString& title, const QString& detail)
 {
   enterResult(false, false, title, detail);
+}
+
+void BusyCard::showCopyResult(bool copied)
+{
+  m_copied = copied;
+  m_copyFailed = !copied;
+  m_hideTimer.stop();
+  update();
+  if (copied) QTimer::singleShot(kCopiedHideMs, this, &QWidget::hide);
 }
 
 void BusyCard::showNotice(const QString& title, const QString& detail)
@@ -236,7 +246,8 @@ QPair<int, int> BusyCard::linkButtonNeeds() const
 {
   const QFontMetrics fm(sizedFont(font(), 13, true));
   const int copy =
-      std::max(fm.horizontalAdvance(tr("复制链接")), fm.horizontalAdvance(tr("已复制")));
+      std::max({fm.horizontalAdvance(tr("复制链接")), fm.horizontalAdvance(tr("已复制")),
+                fm.horizontalAdvance(tr("复制失败"))});
   return {copy + 24, fm.horizontalAdvance(tr("设置密码")) + 24};
 }
 
@@ -364,14 +375,15 @@ void BusyCard::paintSuccess(QPainter& p, const QRect& card)
   const QString elided = QFontMetrics(detailFont).elidedText(m_detail, Qt::ElideMiddle, r - 20 - x);
   p.drawText(QRect(x, t + 36, r - 20 - x, 18), Qt::AlignLeft | Qt::AlignVCenter, elided);
 
-  QColor fill = m_copied ? kSuccess : kAccent;
+  QColor fill = m_copied ? kSuccess : m_copyFailed ? kError : kAccent;
   if (m_hoverCopy && !m_copied) fill = fill.lighter(112);
   p.setPen(Qt::NoPen);
   p.setBrush(fill);
   p.drawRoundedRect(copyBox(), 8, 8);
   p.setFont(sizedFont(font(), 13, true));
   p.setPen(Qt::white);
-  p.drawText(copyBox(), Qt::AlignCenter, m_copied ? tr("已复制") : tr("复制链接"));
+  p.drawText(copyBox(), Qt::AlignCenter,
+             m_copied ? tr("已复制") : m_copyFailed ? tr("复制失败") : tr("复制链接"));
 
   if (m_linkActions) {
     const QRectF box = QRectF(settingsBox()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -440,10 +452,6 @@ void BusyCard::mousePressEvent(QMouseEvent* event)
         hide();
       } else if (copyBox().contains(pos)) {
         emit copyRequested();
-        m_copied = true;
-        m_hideTimer.stop();
-        update();
-        QTimer::singleShot(kCopiedHideMs, this, &QWidget::hide);
       }
       return;
     case Look::Busy:

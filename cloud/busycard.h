@@ -30,6 +30,9 @@ class BusyCard : public QWidget {
   void showSuccess(const QString& title, const QString& detail);
   void showNotice(const QString& title, const QString& detail);
   void showError(const QString& title, const QString& detail);
+  // The owner's answer to copyRequested: the button turns green and the card goes, or it says
+  // the copy failed and stays for another try.
+  void showCopyResult(bool copied);
   void centerOn(const QRect& area);
   void placeTopRight(const QRect& area, int margin);
 
@@ -40,6 +43,7 @@ class BusyCard : public QWidget {
   bool isCancelable() const { return m_cancelable; }
   bool hasLinkActions() const { return m_linkActions; }
   bool isCopied() const { return m_copied; }
+  bool copyFailed() const { return m_copyFailed; }
   bool isSpinning() const { return m_spinTimer.isActive(); }
   // Milliseconds left before the card hides itself; -1 when no hide is pending.
   int hideRemainingMs() const;
@@ -94,6 +98,7 @@ class BusyCard : public QWidget {
   bool m_linkActions = false;
   bool m_notice = false;
   bool m_copied = false;
+  bool m_copyFailed = false;
   QTimer m_hideTimer;
   QTimer m_spinTimer;
   int m_spinAngle = 0;

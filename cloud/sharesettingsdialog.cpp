@@ -295,9 +295,10 @@ ShareSettingsDialog::ShareSettingsDialog(const State& state, const Theme& theme,
     m_copy->setIcon(IconRef("ed_copy"));
   });
   connect(m_copy, &QToolButton::clicked, this, [this] {
-    copyTextToClipboard(m_state.url);
-    m_copy->setText(tr("已复制"));
-    m_copy->setIcon(IconRef("ed_check"));
+    // Another program can hold the clipboard; the button then says so and stays for a retry.
+    const bool copied = copyTextToClipboard(m_state.url);
+    m_copy->setText(copied ? tr("已复制") : tr("复制失败"));
+    m_copy->setIcon(IconRef(copied ? "ed_check" : "ed_copy"));
     m_copyTimer->start();
   });
   m_expiry->onChanged = [this](int) { refreshState(); };

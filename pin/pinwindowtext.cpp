@@ -113,7 +113,10 @@ void PinWindow::copySelectedText()
 {
   if (!m_textMode) return;
   const bool selection = m_textLayer.hasSelection();
-  copyTextToClipboard(m_textLayer.selectedText(true));
+  if (!copyTextToClipboard(m_textLayer.selectedText(true))) {
+    showHint(tr("无法写入剪贴板，请再试一次"), kShortHintMs);
+    return;
+  }
   showHint(selection ? tr("已复制所选文字") : tr("已复制全部文字"), kShortHintMs);
 }
 

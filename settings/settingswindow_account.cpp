@@ -339,8 +339,10 @@ QWidget* SettingsWindow::buildAbout()
     QPushButton* mailButton = linkButton(mail, QStringLiteral("aboutMail"));
     info->addRow(tr("反馈邮箱"), QString(), mailButton);
     connect(mailButton, &QPushButton::clicked, this, [this, mail, mailButton] {
-      copyTextToClipboard(mail);
-      QToolTip::showText(QCursor::pos(), tr("已复制 %1").arg(mail), mailButton);
+      QToolTip::showText(QCursor::pos(),
+                         copyTextToClipboard(mail) ? tr("已复制 %1").arg(mail)
+                                                   : tr("无法写入剪贴板，请再试一次"),
+                         mailButton);
     });
   }
   auto* feedback = new QPushButton(tr("发送反馈…"), this);

@@ -640,7 +640,9 @@ QWidget* HistoryWindow::buildViewer()
           [this] { setSidebarVisible(true); });
   connect(copyText, &QAbstractButton::clicked, this, [this] {
     const QString text = ocrText->toPlainText();
-    if (!text.isEmpty()) copyTextToClipboard(text);
+    if (text.isEmpty() || copyTextToClipboard(text)) return;
+    dialogs::message(this, theme, dialogs::Icon::Warning, tr("无法复制文字"),
+                     tr("无法写入剪贴板，请再试一次"), {}, this);
   });
   connect(back, &QAbstractButton::clicked, this, &HistoryWindow::closeViewer);
   connect(prevBtn, &QAbstractButton::clicked, this, [this] { stepViewer(-1); });

@@ -1173,10 +1173,6 @@
         <translation>Bilder (*.png *.jpg)</translation>
     </message>
     <message>
-        <source>无法写入：%1</source>
-        <translation>Schreiben nicht möglich: %1</translation>
-    </message>
-    <message>
         <source>替换</source>
         <translation>Ersetzen</translation>
     </message>
@@ -1474,6 +1470,18 @@ Wählen Sie unter Einstellungen › Tastenkürzel eine andere Kombination. Eine 
     <message>
         <source>正在生成 PDF…</source>
         <translation>PDF wird erstellt…</translation>
+    </message>
+    <message>
+        <source>未能写入剪贴板，请点“复制链接”重试</source>
+        <translation>Nicht kopiert: „Link kopieren“ erneut klicken</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Nicht kopiert</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Zwischenablage nicht beschreibbar – bitte erneut versuchen</translation>
     </message>
 </context>
 <context>
@@ -2154,6 +2162,10 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
     <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Nicht kopiert</translation>
     </message>
 </context>
 <context>
@@ -3417,6 +3429,14 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
         <source>找不到这个文件：%1</source>
         <translation>Diese Datei wurde nicht gefunden: %1</translation>
     </message>
+    <message>
+        <source>无法复制文字</source>
+        <translation>Text nicht kopiert</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Zwischenablage nicht beschreibbar – bitte erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
@@ -3605,6 +3625,10 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     <message>
         <source>已复制全部文字</source>
         <translation>Gesamter Text kopiert</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Zwischenablage nicht beschreibbar – bitte erneut versuchen</translation>
     </message>
 </context>
 <context>
@@ -4423,6 +4447,10 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
         <source>示例应用</source>
         <translation>Beispiel-App</translation>
     </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Zwischenablage nicht beschreibbar – bitte erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
@@ -4565,6 +4593,10 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     <message>
         <source>密码需要 4–64 个字符。</source>
         <translation>Passwörter müssen 4–64 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Nicht kopiert</translation>
     </message>
 </context>
 <context>

@@ -1173,10 +1173,6 @@
         <translation>Images (*.png *.jpg)</translation>
     </message>
     <message>
-        <source>无法写入：%1</source>
-        <translation>Can’t write: %1</translation>
-    </message>
-    <message>
         <source>替换</source>
         <translation>Replace</translation>
     </message>
@@ -1474,6 +1470,18 @@ Choose another combination in Settings › Shortcuts. One that another program h
     <message>
         <source>正在生成 PDF…</source>
         <translation>Creating PDF…</translation>
+    </message>
+    <message>
+        <source>未能写入剪贴板，请点“复制链接”重试</source>
+        <translation>Not copied: click “Copy link” to retry</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Copy failed</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Couldn’t write to the clipboard. Please try again</translation>
     </message>
 </context>
 <context>
@@ -2154,6 +2162,10 @@ Quit Dravik, then install it with your system’s package tool.</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Copy failed</translation>
     </message>
 </context>
 <context>
@@ -3417,6 +3429,14 @@ The captures themselves are kept.</translation>
         <source>找不到这个文件：%1</source>
         <translation>This file can&apos;t be found: %1</translation>
     </message>
+    <message>
+        <source>无法复制文字</source>
+        <translation>Text not copied</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Couldn’t write to the clipboard. Please try again</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
@@ -3605,6 +3625,10 @@ The captures themselves are kept.</translation>
     <message>
         <source>已复制全部文字</source>
         <translation>All text copied</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Couldn’t write to the clipboard. Please try again</translation>
     </message>
 </context>
 <context>
@@ -4423,6 +4447,10 @@ The captures themselves are kept.</translation>
         <source>示例应用</source>
         <translation>Sample app</translation>
     </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Couldn’t write to the clipboard. Please try again</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
@@ -4565,6 +4593,10 @@ The captures themselves are kept.</translation>
     <message>
         <source>密码需要 4–64 个字符。</source>
         <translation>Passwords need 4–64 characters.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Copy failed</translation>
     </message>
 </context>
 <context>

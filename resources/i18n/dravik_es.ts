@@ -1173,10 +1173,6 @@
         <translation>Imágenes (*.png *.jpg)</translation>
     </message>
     <message>
-        <source>无法写入：%1</source>
-        <translation>No se puede escribir: %1</translation>
-    </message>
-    <message>
         <source>替换</source>
         <translation>Reemplazar</translation>
     </message>
@@ -1474,6 +1470,18 @@ Elige otra combinación en Ajustes › Atajos. Una combinación que usa otro pro
     <message>
         <source>正在生成 PDF…</source>
         <translation>Creando el PDF…</translation>
+    </message>
+    <message>
+        <source>未能写入剪贴板，请点“复制链接”重试</source>
+        <translation>No copiado: pulsa «Copiar enlace» de nuevo</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>No copiado</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>No se pudo escribir en el portapapeles. Inténtalo de nuevo</translation>
     </message>
 </context>
 <context>
@@ -2154,6 +2162,10 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>No copiado</translation>
     </message>
 </context>
 <context>
@@ -3417,6 +3429,14 @@ Las capturas se conservan.</translation>
         <source>找不到这个文件：%1</source>
         <translation>No se encuentra este archivo: %1</translation>
     </message>
+    <message>
+        <source>无法复制文字</source>
+        <translation>No se copió el texto</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>No se pudo escribir en el portapapeles. Inténtalo de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
@@ -3605,6 +3625,10 @@ Las capturas se conservan.</translation>
     <message>
         <source>已复制全部文字</source>
         <translation>Todo el texto copiado</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>No se pudo escribir en el portapapeles. Inténtalo de nuevo</translation>
     </message>
 </context>
 <context>
@@ -4423,6 +4447,10 @@ Las capturas se conservan.</translation>
         <source>示例应用</source>
         <translation>Aplicación de ejemplo</translation>
     </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>No se pudo escribir en el portapapeles. Inténtalo de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
@@ -4565,6 +4593,10 @@ Las capturas se conservan.</translation>
     <message>
         <source>密码需要 4–64 个字符。</source>
         <translation>La contraseña debe tener entre 4 y 64 caracteres.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>No copiado</translation>
     </message>
 </context>
 <context>

@@ -1173,10 +1173,6 @@
         <translation>Images (*.png *.jpg)</translation>
     </message>
     <message>
-        <source>无法写入：%1</source>
-        <translation>Écriture impossible : %1</translation>
-    </message>
-    <message>
         <source>替换</source>
         <translation>Remplacer</translation>
     </message>
@@ -1474,6 +1470,18 @@ Choisissez une autre combinaison dans Paramètres › Raccourcis. Une combinaiso
     <message>
         <source>正在生成 PDF…</source>
         <translation>Création du PDF…</translation>
+    </message>
+    <message>
+        <source>未能写入剪贴板，请点“复制链接”重试</source>
+        <translation>Non copié : cliquez sur « Copier le lien »</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Non copié</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Impossible d’écrire dans le presse-papiers. Réessayez</translation>
     </message>
 </context>
 <context>
@@ -2154,6 +2162,10 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Non copié</translation>
     </message>
 </context>
 <context>
@@ -3417,6 +3429,14 @@ Les captures elles-mêmes sont conservées.</translation>
         <source>找不到这个文件：%1</source>
         <translation>Ce fichier est introuvable : %1</translation>
     </message>
+    <message>
+        <source>无法复制文字</source>
+        <translation>Texte non copié</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Impossible d’écrire dans le presse-papiers. Réessayez</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
@@ -3605,6 +3625,10 @@ Les captures elles-mêmes sont conservées.</translation>
     <message>
         <source>已复制全部文字</source>
         <translation>Tout le texte copié</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Impossible d’écrire dans le presse-papiers. Réessayez</translation>
     </message>
 </context>
 <context>
@@ -4423,6 +4447,10 @@ Les captures elles-mêmes sont conservées.</translation>
         <source>示例应用</source>
         <translation>Application d’exemple</translation>
     </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Impossible d’écrire dans le presse-papiers. Réessayez</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
@@ -4565,6 +4593,10 @@ Les captures elles-mêmes sont conservées.</translation>
     <message>
         <source>密码需要 4–64 个字符。</source>
         <translation>Le mot de passe doit comporter de 4 à 64 caractères.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Non copié</translation>
     </message>
 </context>
 <context>

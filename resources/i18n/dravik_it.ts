@@ -1173,10 +1173,6 @@
         <translation>Immagini (*.png *.jpg)</translation>
     </message>
     <message>
-        <source>无法写入：%1</source>
-        <translation>Impossibile scrivere: %1</translation>
-    </message>
-    <message>
         <source>替换</source>
         <translation>Sostituisci</translation>
     </message>
@@ -1474,6 +1470,18 @@ Scegli un’altra combinazione in Impostazioni › Scorciatoie. Una combinazione
     <message>
         <source>正在生成 PDF…</source>
         <translation>Creazione del PDF…</translation>
+    </message>
+    <message>
+        <source>未能写入剪贴板，请点“复制链接”重试</source>
+        <translation>Non copiato: clicca di nuovo «Copia link»</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Non copiato</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Impossibile scrivere negli appunti. Riprova</translation>
     </message>
 </context>
 <context>
@@ -2154,6 +2162,10 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
     <message>
         <source>取消</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Non copiato</translation>
     </message>
 </context>
 <context>
@@ -3417,6 +3429,14 @@ Le catture restano.</translation>
         <source>找不到这个文件：%1</source>
         <translation>Impossibile trovare questo file: %1</translation>
     </message>
+    <message>
+        <source>无法复制文字</source>
+        <translation>Testo non copiato</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Impossibile scrivere negli appunti. Riprova</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
@@ -3605,6 +3625,10 @@ Le catture restano.</translation>
     <message>
         <source>已复制全部文字</source>
         <translation>Tutto il testo copiato</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Impossibile scrivere negli appunti. Riprova</translation>
     </message>
 </context>
 <context>
@@ -4423,6 +4447,10 @@ Le catture restano.</translation>
         <source>示例应用</source>
         <translation>Applicazione di esempio</translation>
     </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Impossibile scrivere negli appunti. Riprova</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
@@ -4565,6 +4593,10 @@ Le catture restano.</translation>
     <message>
         <source>密码需要 4–64 个字符。</source>
         <translation>La password deve avere da 4 a 64 caratteri.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Non copiato</translation>
     </message>
 </context>
 <context>

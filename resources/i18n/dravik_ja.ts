@@ -1171,10 +1171,6 @@
         <translation>画像 (*.png *.jpg)</translation>
     </message>
     <message>
-        <source>无法写入：%1</source>
-        <translation>書き込めません: %1</translation>
-    </message>
-    <message>
         <source>替换</source>
         <translation>置き換える</translation>
     </message>
@@ -1465,6 +1461,18 @@
     <message>
         <source>正在生成 PDF…</source>
         <translation>PDF を作成中…</translation>
+    </message>
+    <message>
+        <source>未能写入剪贴板，请点“复制链接”重试</source>
+        <translation>コピーできませんでした。「リンクをコピー」で再試行</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>コピー失敗</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>クリップボードに書き込めませんでした。もう一度お試しください</translation>
     </message>
 </context>
 <context>
@@ -2145,6 +2153,10 @@ Dravik を終了してから、システムのパッケージツールでイン�
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>コピー失敗</translation>
     </message>
 </context>
 <context>
@@ -3398,6 +3410,14 @@ Dravik を終了してから、システムのパッケージツールでイン�
         <source>找不到这个文件：%1</source>
         <translation>このファイルが見つかりません：%1</translation>
     </message>
+    <message>
+        <source>无法复制文字</source>
+        <translation>文字をコピーできません</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>クリップボードに書き込めませんでした。もう一度お試しください</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
@@ -3584,6 +3604,10 @@ Dravik を終了してから、システムのパッケージツールでイン�
     <message>
         <source>已复制全部文字</source>
         <translation>すべての文字をコピーしました</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>クリップボードに書き込めませんでした。もう一度お試しください</translation>
     </message>
 </context>
 <context>
@@ -4402,6 +4426,10 @@ Dravik を終了してから、システムのパッケージツールでイン�
         <source>示例应用</source>
         <translation>サンプルアプリ</translation>
     </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>クリップボードに書き込めませんでした。もう一度お試しください</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
@@ -4544,6 +4572,10 @@ Dravik を終了してから、システムのパッケージツールでイン�
     <message>
         <source>密码需要 4–64 个字符。</source>
         <translation>パスワードは 4～64 文字にしてください。</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>コピー失敗</translation>
     </message>
 </context>
 <context>

@@ -1171,10 +1171,6 @@
         <translation>이미지 (*.png *.jpg)</translation>
     </message>
     <message>
-        <source>无法写入：%1</source>
-        <translation>쓸 수 없습니다: %1</translation>
-    </message>
-    <message>
         <source>替换</source>
         <translation>바꾸기</translation>
     </message>
@@ -1465,6 +1461,18 @@
     <message>
         <source>正在生成 PDF…</source>
         <translation>PDF 만드는 중…</translation>
+    </message>
+    <message>
+        <source>未能写入剪贴板，请点“复制链接”重试</source>
+        <translation>복사되지 않음: ‘링크 복사’를 다시 누르세요</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>복사 실패</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>클립보드에 쓸 수 없습니다. 다시 시도하세요</translation>
     </message>
 </context>
 <context>
@@ -2145,6 +2153,10 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     <message>
         <source>取消</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>복사 실패</translation>
     </message>
 </context>
 <context>
@@ -3398,6 +3410,14 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
         <source>找不到这个文件：%1</source>
         <translation>이 파일을 찾을 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>无法复制文字</source>
+        <translation>텍스트를 복사할 수 없음</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>클립보드에 쓸 수 없습니다. 다시 시도하세요</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
@@ -3584,6 +3604,10 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     <message>
         <source>已复制全部文字</source>
         <translation>모든 텍스트를 복사했습니다</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>클립보드에 쓸 수 없습니다. 다시 시도하세요</translation>
     </message>
 </context>
 <context>
@@ -4402,6 +4426,10 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
         <source>示例应用</source>
         <translation>예시 앱</translation>
     </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>클립보드에 쓸 수 없습니다. 다시 시도하세요</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
@@ -4544,6 +4572,10 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     <message>
         <source>密码需要 4–64 个字符。</source>
         <translation>비밀번호는 4–64자여야 합니다.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>복사 실패</translation>
     </message>
 </context>
 <context>

@@ -1173,10 +1173,6 @@
         <translation>Imagens (*.png *.jpg)</translation>
     </message>
     <message>
-        <source>无法写入：%1</source>
-        <translation>Não é possível gravar: %1</translation>
-    </message>
-    <message>
         <source>替换</source>
         <translation>Substituir</translation>
     </message>
@@ -1474,6 +1470,18 @@ Escolha outra combinação em Configurações › Atalhos. Uma combinação ocup
     <message>
         <source>正在生成 PDF…</source>
         <translation>Criando o PDF…</translation>
+    </message>
+    <message>
+        <source>未能写入剪贴板，请点“复制链接”重试</source>
+        <translation>Não copiado: clique em “Copiar link” de novo</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Não copiado</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Não foi possível gravar na área de transferência. Tente de novo</translation>
     </message>
 </context>
 <context>
@@ -2154,6 +2162,10 @@ Saia do Dravik e instale-a com o gerenciador de pacotes do seu sistema.</transla
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Não copiado</translation>
     </message>
 </context>
 <context>
@@ -3417,6 +3429,14 @@ As capturas são mantidas.</translation>
         <source>找不到这个文件：%1</source>
         <translation>Este arquivo não foi encontrado: %1</translation>
     </message>
+    <message>
+        <source>无法复制文字</source>
+        <translation>Texto não copiado</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Não foi possível gravar na área de transferência. Tente de novo</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
@@ -3605,6 +3625,10 @@ As capturas são mantidas.</translation>
     <message>
         <source>已复制全部文字</source>
         <translation>Todo o texto copiado</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Não foi possível gravar na área de transferência. Tente de novo</translation>
     </message>
 </context>
 <context>
@@ -4423,6 +4447,10 @@ As capturas são mantidas.</translation>
         <source>示例应用</source>
         <translation>Aplicativo de exemplo</translation>
     </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Não foi possível gravar na área de transferência. Tente de novo</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
@@ -4565,6 +4593,10 @@ As capturas são mantidas.</translation>
     <message>
         <source>密码需要 4–64 个字符。</source>
         <translation>A senha precisa ter de 4 a 64 caracteres.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Não copiado</translation>
     </message>
 </context>
 <context>

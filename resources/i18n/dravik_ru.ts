@@ -1175,10 +1175,6 @@
         <translation>Изображения (*.png *.jpg)</translation>
     </message>
     <message>
-        <source>无法写入：%1</source>
-        <translation>Не удаётся записать: %1</translation>
-    </message>
-    <message>
         <source>替换</source>
         <translation>Заменить</translation>
     </message>
@@ -1483,6 +1479,18 @@
     <message>
         <source>正在生成 PDF…</source>
         <translation>Создание PDF…</translation>
+    </message>
+    <message>
+        <source>未能写入剪贴板，请点“复制链接”重试</source>
+        <translation>Не скопировано: нажмите «Копировать ссылку»</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Не скопировано</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Не удалось записать в буфер обмена. Попробуйте ещё раз</translation>
     </message>
 </context>
 <context>
@@ -2163,6 +2171,10 @@
     <message>
         <source>取消</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Не скопировано</translation>
     </message>
 </context>
 <context>
@@ -3436,6 +3448,14 @@
         <source>找不到这个文件：%1</source>
         <translation>Файл не найден: %1</translation>
     </message>
+    <message>
+        <source>无法复制文字</source>
+        <translation>Текст не скопирован</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Не удалось записать в буфер обмена. Попробуйте ещё раз</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
@@ -3626,6 +3646,10 @@
     <message>
         <source>已复制全部文字</source>
         <translation>Весь текст скопирован</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Не удалось записать в буфер обмена. Попробуйте ещё раз</translation>
     </message>
 </context>
 <context>
@@ -4444,6 +4468,10 @@
         <source>示例应用</source>
         <translation>Пример приложения</translation>
     </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>Не удалось записать в буфер обмена. Попробуйте ещё раз</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
@@ -4586,6 +4614,10 @@
     <message>
         <source>密码需要 4–64 个字符。</source>
         <translation>Пароль должен содержать от 4 до 64 символов.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Не скопировано</translation>
     </message>
 </context>
 <context>

@@ -1171,10 +1171,6 @@
         <translation>圖片 (*.png *.jpg)</translation>
     </message>
     <message>
-        <source>无法写入：%1</source>
-        <translation>無法寫入：%1</translation>
-    </message>
-    <message>
         <source>替换</source>
         <translation>替換</translation>
     </message>
@@ -1465,6 +1461,18 @@
     <message>
         <source>正在生成 PDF…</source>
         <translation>正在產生 PDF…</translation>
+    </message>
+    <message>
+        <source>未能写入剪贴板，请点“复制链接”重试</source>
+        <translation>未能寫入剪貼簿，請點「複製連結」重試</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>複製失敗</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>無法寫入剪貼簿，請再試一次</translation>
     </message>
 </context>
 <context>
@@ -2145,6 +2153,10 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>複製失敗</translation>
     </message>
 </context>
 <context>
@@ -3398,6 +3410,14 @@
         <source>找不到这个文件：%1</source>
         <translation>找不到這個檔案：%1</translation>
     </message>
+    <message>
+        <source>无法复制文字</source>
+        <translation>無法複製文字</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>無法寫入剪貼簿，請再試一次</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::LongCaptureToolbar</name>
@@ -3584,6 +3604,10 @@
     <message>
         <source>已复制全部文字</source>
         <translation>已複製全部文字</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>無法寫入剪貼簿，請再試一次</translation>
     </message>
 </context>
 <context>
@@ -4402,6 +4426,10 @@
         <source>示例应用</source>
         <translation>示例應用</translation>
     </message>
+    <message>
+        <source>无法写入剪贴板，请再试一次</source>
+        <translation>無法寫入剪貼簿，請再試一次</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>
@@ -4544,6 +4572,10 @@
     <message>
         <source>密码需要 4–64 个字符。</source>
         <translation>密碼需要 4–64 個字元。</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>複製失敗</translation>
     </message>
 </context>
 <context>

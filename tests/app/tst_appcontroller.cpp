@@ -2,6 +2,7 @@
 
 #include "app/appcontroller.h"
 #include "capture/overlay/captureoverlay.h"
+#include "cloud/busycard.h"
 #include "core/settingsstore.h"
 #include "editor/editwindow.h"
 #include "history/capturehistory.h"
@@ -14,6 +15,7 @@
 #include "record/base/dravikpackage.h"
 #include "record/recordpanel.h"
 #include "testkit/cardanswers.h"
+#include "testkit/clipboardkeeper.h"
 #include "testkit/ocrstandins.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogcard.h"
@@ -22,9 +24,11 @@
 #include "video/videoeditwindow.h"
 #include "welcome/welcomewindow.h"
 
+#include <QClipboard>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -901,6 +905,49 @@ class TstAppController : public QObject {
     QVERIFY(records.first().action != QLatin1String("save"));
     QVERIFY(records.first().savedPath.isEmpty());
     QVERIFY(controller->lastSavedPath().isEmpty());
+  }
+
+  // A copy that does not reach the clipboard (another program holds it) says so on the card,
+  // in each of the clipboard's formats; one that does shows nothing.
+  void copyTheClipboardRefusesIsReported_data()
+  {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("held");
+    for (const char* format : {"image", "imageAndFile", "file"}) {
+      QTest::addRow("%s", format) << QString::fromLatin1(format) << false;
+      QTest::addRow("%s, held", format) << QString::fromLatin1(format) << true;
+    }
+  }
+  void copyTheClipboardRefusesIsReported()
+  {
+    QFETCH(QString, format);
+    QFETCH(bool, held);
+    SettingsConfig c = m_store->config();
+    c.clipboardFormat = format;
+    m_store->update(c);
+    auto controller = makeController();
+    controller->start();
+    QImage image(17, 9, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::yellow);
+    ui::PinWindow* pin = controller->pins()->pin(image, QRect(40, 40, 17, 9));
+    QVERIFY(pin);
+    ui::BusyCard* card = controller->ensureUploadCard();
+    card->hide();
+    std::unique_ptr<testkit::ClipboardKeeper> keeper;
+    if (held) keeper = std::make_unique<testkit::ClipboardKeeper>();
+    Q_EMIT pin->copyRequested(image);
+    QCOMPARE(card->isVisible(), held);
+    if (held) {
+      QCOMPARE(card->look(), ui::BusyCard::Look::Error);
+      QCOMPARE(card->title(), QStringLiteral("复制失败"));
+      QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    } else {
+      const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+      QVERIFY(data);
+      QCOMPARE(data->hasImage(), format != QLatin1String("file"));
+      QCOMPARE(data->hasUrls(), format != QLatin1String("image"));
+    }
+    controller->pins()->closeAll();
   }
 
   // A pin's "save as" dialog belongs to the pin, so that it shows above it.

@@ -17,6 +17,7 @@ class TestBusyCard : public QObject {
   void sizesFollowTheLook();
   void longDetailsAreCapped();
   void copyTurnsGreenThenHides();
+  void failedCopySaysSoAndStays();
   void passwordButtonEmitsOnceAndHides();
   void pressesOnResultsAndErrors();
   void hoverHoldsAndLeaveRestartsCountdown();
@@ -105,6 +106,7 @@ void TestBusyCard::copyTurnsGreenThenHides()
 {
   BusyCard card;
   QSignalSpy copy(&card, &BusyCard::copyRequested);
+  connect(&card, &BusyCard::copyRequested, &card, [&card] { card.showCopyResult(true); });
   card.showSuccess(QStringLiteral("上传完成"), QStringLiteral("https://x.test/s/abc"));
   card.show();
   press(card, card.copyBox().center());
@@ -113,6 +115,30 @@ void TestBusyCard::copyTurnsGreenThenHides()
   QCOMPARE(card.hideRemainingMs(), -1);
   // The owner changing the look meanwhile does not stop the hide.
   card.showNotice(QStringLiteral("n"), QStringLiteral("d"));
+  QTRY_VERIFY_WITH_TIMEOUT(!card.isVisible(), 2000);
+}
+
+// Another program holding the clipboard: the button says the copy failed, the card stays for a
+// retry, and the retry that works ends it as usual.
+void TestBusyCard::failedCopySaysSoAndStays()
+{
+  BusyCard card;
+  bool clipboardFree = false;
+  connect(&card, &BusyCard::copyRequested, &card,
+          [&] { card.showCopyResult(clipboardFree); });
+  card.showSuccess(QStringLiteral("上传完成"), QStringLiteral("https://x.test/s/abc"));
+  card.show();
+  press(card, card.copyBox().center());
+  QVERIFY(card.copyFailed());
+  QVERIFY(!card.isCopied());
+  QCOMPARE(card.hideRemainingMs(), -1);
+  QVERIFY(card.linkButtonsFit());
+  QTest::qWait(900);  // longer than a copied card stays
+  QVERIFY(card.isVisible());
+  clipboardFree = true;
+  press(card, card.copyBox().center());
+  QVERIFY(card.isCopied());
+  QVERIFY(!card.copyFailed());
   QTRY_VERIFY_WITH_TIMEOUT(!card.isVisible(), 2000);
 }
 

@@ -1,9 +1,12 @@
 #include "cloud/sharesettingsdialog.h"
+#include "testkit/clipboardkeeper.h"
 #include "testkit/eachlanguage.h"
 #include "ui/kit/segmentedcontrol.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -126,7 +129,13 @@ void TestShareSettingsDialog::copyKeepsTheWholeLink()
   auto* copy = child<QToolButton>(dialog, "shareCopy");
   copy->click();
   QCOMPARE(copy->text(), QStringLiteral("已复制"));
+  QCOMPARE(QGuiApplication::clipboard()->text(), url);
   QTRY_COMPARE_WITH_TIMEOUT(copy->text(), QStringLiteral("复制"), 3000);
+  // Another program holding the clipboard: the button says the copy failed.
+  dravik::testkit::ClipboardKeeper keeper;
+  copy->click();
+  QCOMPARE(copy->text(), QStringLiteral("复制失败"));
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
 void TestShareSettingsDialog::calendarGridAndPicking()

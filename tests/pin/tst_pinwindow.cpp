@@ -1,5 +1,6 @@
 #include "ocr/ocrresult.h"
 #include "pin/pinwindow.h"
+#include "testkit/clipboardkeeper.h"
 #include "ui/kit/menupanel.h"
 
 #include <QApplication>
@@ -483,6 +484,15 @@ class TestPinWindow : public QObject {
     QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
     QApplication::sendEvent(&pin, &selectAll);
     QCOMPARE(pin.textLayer().selectedText(false), QStringLiteral("Hello world\n第二行 2026"));
+
+    {
+      // Another program holding the clipboard: the pin says the text was not copied.
+      dravik::testkit::ClipboardKeeper keeper;
+      QApplication::sendEvent(&pin, &copy);
+      QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+      QCOMPARE(pin.hint(), QStringLiteral("无法写入剪贴板，请再试一次"));
+      QVERIFY(pin.isTextMode());
+    }
 
     // Escape leaves text mode first; a second Escape closes.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

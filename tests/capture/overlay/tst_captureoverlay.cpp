@@ -11,6 +11,7 @@
 #include "record/recordpanel.h"
 #include "syntheticpage.h"
 #include "testkit/ocrstandins.h"
+#include "testkit/clipboardkeeper.h"
 #include "testkit/testkit.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/panelbutton.h"
@@ -91,24 +92,6 @@ class OneElementDetector : public platform::IElementDetector {
 
  private:
   QRectF m_element;
-};
-
-// Another program that takes the clipboard back whenever something else writes to it.
-class ClipboardKeeper {
- public:
-  ClipboardKeeper()
-  {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    m_connection = QObject::connect(clipboard, &QClipboard::dataChanged, [clipboard] {
-      if (clipboard->text() != QLatin1String("kept")) clipboard->setText(QStringLiteral("kept"));
-    });
-  }
-  ~ClipboardKeeper() { QObject::disconnect(m_connection); }
-  ClipboardKeeper(const ClipboardKeeper&) = delete;
-  ClipboardKeeper& operator=(const ClipboardKeeper&) = delete;
-
- private:
-  QMetaObject::Connection m_connection;
 };
 
 // The synthetic desktop with a 480-row view of a 2000-row page at `at`, scrolled by a number
@@ -1570,8 +1553,8 @@ class TstCaptureOverlay : public QObject {
     auto o = make();
     QVERIFY(o);
     QSignalSpy copied(o.get(), &CaptureOverlay::colorCopied);
-    std::unique_ptr<ClipboardKeeper> keeper;
-    if (held) keeper = std::make_unique<ClipboardKeeper>();
+    std::unique_ptr<testkit::ClipboardKeeper> keeper;
+    if (held) keeper = std::make_unique<testkit::ClipboardKeeper>();
     if (colour) {
       QTest::mouseMove(o.get(), QPoint(240, 220));  // the pointer enters the new overlay
       QTest::mouseMove(o.get(), QPoint(250, 230));

@@ -15,6 +15,7 @@
 #include "steps/guidestore.h"
 #include "steps/stepframes.h"
 #include "testkit/cardanswers.h"
+#include "testkit/clipboardkeeper.h"
 #include "testkit/ocrstandins.h"
 #include "testkit/testkit.h"
 #include "tests/history/historytestutil.h"
@@ -24,6 +25,7 @@
 #include "ui/kit/modernslider.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDropEvent>
@@ -487,6 +489,29 @@ class HistoryWindowTest : public QObject {
     };
     QTRY_COMPARE(ocrStateOf(added.last().id), QStringLiteral("done"));
     QCOMPARE(ocrStateOf(added.first().id), QString());
+  }
+
+  // The recognised text goes to the clipboard; where another program holds it, a card says the
+  // text was not copied.
+  void copyingRecognisedTextSaysWhenTheClipboardRefuses()
+  {
+    const QList<HistoryRecord> added = addImages(1);
+    CaptureHistory(lib()).update(added.first().id, [](HistoryRecord& r) {
+      r.ocrState = QStringLiteral("done");
+      r.ocrText = QStringLiteral("Hello, world (twice).");
+    });
+    HistoryWindow w(lib(), lightTheme());
+    w.show();
+    w.openViewer(added.first().id);
+    auto* copy = w.findChild<QAbstractButton*>(QStringLiteral("historyCopyText"));
+    QVERIFY(copy);
+    copy->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Hello, world (twice)."));
+    QVERIFY(!dialogs::activeCard(&w));
+    testkit::ClipboardKeeper keeper;
+    copy->click();
+    QTRY_VERIFY(dialogs::activeCard(&w));
+    QVERIFY(testkit::answerCard(dialogs::activeCard(&w), 0));
   }
 
   void onlyWebAddressesAreOpened()
