@@ -141,11 +141,9 @@ ui::BusyCard* AppController::ensureUploadCard()
     connect(m_uploadCard, &ui::BusyCard::cancelRequested, this, [this] {
       if (!cancelGuideShare() && m_cloudService) m_cloudService->cancel();
     });
-    connect(m_uploadCard, &ui::BusyCard::copyRequested, this,
-            [this] {
-              if (m_uploadCard)
-                m_uploadCard->showCopyResult(ui::copyTextToClipboard(m_lastShareLinks));
-            });
+    connect(m_uploadCard, &ui::BusyCard::copyRequested, this, [this] {
+      if (m_uploadCard) m_uploadCard->showCopyResult(ui::copyTextToClipboard(m_lastShareLinks));
+    });
     connect(m_uploadCard, &ui::BusyCard::settingsRequested, this, [this] {
       if (m_shareTarget.isValid()) showShareSettings(m_shareTarget);
     });

@@ -143,9 +143,8 @@ class TstRecognisedText : public QObject {
   void historyViewerCopiesTheLinesAsWritten()
   {
     const QImage picture = writtenLines(QSize(680, 100), QPoint(16, 6));
-    const HistoryRecord record =
-        CaptureHistory(m_dir.filePath(QStringLiteral("history")))
-            .addCapture(HistoryRecord(), picture, picture);
+    const HistoryRecord record = CaptureHistory(m_dir.filePath(QStringLiteral("history")))
+                                     .addCapture(HistoryRecord(), picture, picture);
     QVERIFY(record.id != 0);
     auto controller = makeController();
     controller->start();
