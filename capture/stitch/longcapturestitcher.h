@@ -110,6 +110,8 @@ class LongCaptureStitcher {
                     double subRow);
   void excludeStaticFooter(const QImage& rgba);
   void releaseRowsFrom(int end);
+  // Gives up the collected rows lo ... hi - 1 of the canvas: a later strip shows them.
+  void releaseRows(int lo, int hi);
   // Whether one more frame fits; when not, *byHeight tells whether the stitched height is
   // what ran out rather than the collected pixels.
   bool withinLimit(bool* byHeight) const;
