@@ -724,8 +724,8 @@ void LongCaptureStitcher::releaseRows(int lo, int hi)
   const size_t rowBytes = size_t(s.regionDeviceSize.width()) * 4;
   // A copy of a strip's stored rows from ... to - 1 (its lead counted).
   auto storedRows = [&](const Strip& strip, int from, int to) {
-    return std::vector<uchar>(strip.stripPixels.begin() + ptrdiff_t(size_t(from) * rowBytes),
-                              strip.stripPixels.begin() + ptrdiff_t(size_t(to) * rowBytes));
+    return Pixels(strip.stripPixels.begin() + ptrdiff_t(size_t(from) * rowBytes),
+                  strip.stripPixels.begin() + ptrdiff_t(size_t(to) * rowBytes));
   };
   std::vector<Strip> kept;
   kept.reserve(strips.size() + 1);
@@ -783,7 +783,7 @@ bool LongCaptureStitcher::collectStrip(std::vector<Strip>& into, const uchar* rg
       strip.tail = std::clamp(s.regionDeviceSize.height() - srcRow - rows, 0, kResampleReach);
     }
     const int stored = strip.lead + rows + strip.tail;
-    strip.stripPixels.assign(size_t(stored) * size_t(width) * 4, 0);
+    strip.stripPixels.resize(size_t(stored) * size_t(width) * 4);
     strip.destRow = destRow;
     strip.rowCount = rows;
     strip.subRow = subRow;
@@ -841,7 +841,7 @@ QImage LongCaptureStitcher::composeImage(bool release)
     auto giveUp = [&](int i) {
       Strip& strip = s.collectedStrips[size_t(i)];
       released += qint64(strip.stripPixels.size());
-      std::vector<uchar>().swap(strip.stripPixels);
+      Pixels().swap(strip.stripPixels);
       if (released >= kReleaseChunk) {
         returnFreedMemory();
         released = 0;
