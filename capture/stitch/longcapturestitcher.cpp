@@ -616,6 +616,13 @@ bool LongCaptureStitcher::takeMatch(const FrameMatch& match, const QImage& frame
   if (needed > s.collectedStrips.capacity())
     s.collectedStrips.reserve(std::max(needed, 2 * s.collectedStrips.capacity()));
   if (match.trimmedRows > 0) releaseRowsFrom(s.stitchMatcher.canvas.end());
+  // Rows taken again replace what the earlier strips hold there. While a motion chain is open
+  // the strips stay as they are: placed again, the chain's frames go back to them.
+  if (!s.chain.base) {
+    for (const std::vector<RowRun>* runs : {&match.heldRuns, &match.runs})
+      for (const RowRun& run : *runs)
+        if (run.replaces) releaseRows(run.destRow, run.destRow + run.rows);
+  }
   for (Strip& strip : strips) {
     s.collectedBytes += qint64(strip.stripPixels.size());
     s.collectedStrips.push_back(std::move(strip));
@@ -709,6 +716,60 @@ void LongCaptureStitcher::releaseRowsFrom(int end)
   strips.erase(kept, strips.end());
 }
 
+void LongCaptureStitcher::releaseRows(int lo, int hi)
+{
+  State& s = *m_state;
+  std::vector<Strip>& strips = s.collectedStrips;
+  if (strips.size() < 2 || hi <= lo) return;
+  const size_t rowBytes = size_t(s.regionDeviceSize.width()) * 4;
+  // A copy of a strip's stored rows from ... to - 1 (its lead counted).
+  auto storedRows = [&](const Strip& strip, int from, int to) {
+    return Pixels(strip.stripPixels.begin() + ptrdiff_t(size_t(from) * rowBytes),
+                  strip.stripPixels.begin() + ptrdiff_t(size_t(to) * rowBytes));
+  };
+  std::vector<Strip> kept;
+  kept.reserve(strips.size() + 1);
+  // The first strip stays whole, as in releaseRowsFrom.
+  kept.push_back(std::move(strips.front()));
+  for (size_t i = 1; i < strips.size(); ++i) {
+    Strip& strip = strips[i];
+    const int a = std::max(strip.destRow, lo);
+    const int b = std::min(strip.destRow + strip.rowCount, hi);
+    if (a >= b) {
+      kept.push_back(std::move(strip));
+      continue;
+    }
+    const qint64 before = qint64(strip.stripPixels.size());
+    // The rows given up stay as far as the resampling of the kept ones reads them.
+    const int reach = std::fabs(strip.subRow) >= kMinSubRowShift ? kResampleReach : 0;
+    const int above = a - strip.destRow;
+    const int below = strip.destRow + strip.rowCount - b;
+    const int stored = strip.lead + strip.rowCount + strip.tail;
+    qint64 after = 0;
+    Strip lower;
+    if (below > 0) {
+      const int first = strip.lead + (b - strip.destRow);
+      lower.lead = std::min(first, reach);
+      lower.tail = strip.tail;
+      lower.rowCount = below;
+      lower.destRow = b;
+      lower.subRow = strip.subRow;
+      lower.stripPixels = storedRows(strip, first - lower.lead, stored);
+      after += qint64(lower.stripPixels.size());
+    }
+    if (above > 0) {
+      strip.tail = std::min(strip.rowCount - above + strip.tail, reach);
+      strip.rowCount = above;
+      strip.stripPixels = storedRows(strip, 0, strip.lead + above + strip.tail);
+      after += qint64(strip.stripPixels.size());
+      kept.push_back(std::move(strip));
+    }
+    if (below > 0) kept.push_back(std::move(lower));
+    s.collectedBytes -= before - after;
+  }
+  strips.swap(kept);
+}
+
 bool LongCaptureStitcher::collectStrip(std::vector<Strip>& into, const uchar* rgba, int srcRow,
                                        int rows, int destRow, double subRow)
 {
@@ -722,7 +783,7 @@ bool LongCaptureStitcher::collectStrip(std::vector<Strip>& into, const uchar* rg
       strip.tail = std::clamp(s.regionDeviceSize.height() - srcRow - rows, 0, kResampleReach);
     }
     const int stored = strip.lead + rows + strip.tail;
-    strip.stripPixels.assign(size_t(stored) * size_t(width) * 4, 0);
+    strip.stripPixels.resize(size_t(stored) * size_t(width) * 4);
     strip.destRow = destRow;
     strip.rowCount = rows;
     strip.subRow = subRow;
@@ -780,7 +841,7 @@ QImage LongCaptureStitcher::composeImage(bool release)
     auto giveUp = [&](int i) {
       Strip& strip = s.collectedStrips[size_t(i)];
       released += qint64(strip.stripPixels.size());
-      std::vector<uchar>().swap(strip.stripPixels);
+      Pixels().swap(strip.stripPixels);
       if (released >= kReleaseChunk) {
         returnFreedMemory();
         released = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capture/stitch/uninitialisedvector.h"
+
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -21,8 +23,11 @@ struct FrameMatch;
 // so, while what was stitched stays available.
 class LongCaptureStitcher {
  public:
+  // Every byte of a strip is written by the copy that fills it.
+  using Pixels = UninitialisedVector<uchar>;
+
   struct Strip {
-    std::vector<uchar> stripPixels;
+    Pixels stripPixels;
     int destRow = 0;
     int rowCount = 0;
     double subRow = 0.0;
@@ -110,6 +115,8 @@ class LongCaptureStitcher {
                     double subRow);
   void excludeStaticFooter(const QImage& rgba);
   void releaseRowsFrom(int end);
+  // Gives up the collected rows lo ... hi - 1 of the canvas: a later strip shows them.
+  void releaseRows(int lo, int hi);
   // Whether one more frame fits; when not, *byHeight tells whether the stitched height is
   // what ran out rather than the collected pixels.
   bool withinLimit(bool* byHeight) const;

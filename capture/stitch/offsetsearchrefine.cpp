@@ -294,6 +294,12 @@ void OffsetSearch::measureSubRow(const FrameSignature& frame, const StitchCanvas
     for (int i = 0; i < n; ++i) variance += (a[size_t(i)] - mean) * (a[size_t(i)] - mean);
     if (variance / n < 40.0) continue;
     for (int i = 0; i < n; ++i) b[size_t(i)] = canvas.rowCells(canvasRow + i)[x];
+    // A column equal row for row is not shifted: its correlation peaks at 0 (to rounding), and
+    // on a page scrolled by whole rows nearly every column is, at a transform per column.
+    if (a == b) {
+      shifts.push_back(0.0f);
+      continue;
+    }
     const double shift = phaseCorrelate(a, b);
     if (std::fabs(shift) < 1.0) shifts.push_back(float(shift));
   }

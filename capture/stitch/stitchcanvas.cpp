@@ -1,6 +1,7 @@
 #include "capture/stitch/stitchcanvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -138,7 +139,19 @@ void StitchCanvas::putBack(const std::vector<uint8_t>& flags)
   prefixDirty = true;
 }
 
-void StitchCanvas::writeRows(const uchar* src, int srcLo, int srcHi, int destRow)
+uint8_t StitchCanvas::gridFlag(double shift)
+{
+  const double away = std::fabs(shift - std::round(shift));
+  return uint8_t(1 + std::lround(std::min(away, 0.5) * 100.0));
+}
+
+void StitchCanvas::markRows(int lo, int hi, uint8_t flag)
+{
+  for (int row = std::max(lo, top); row < std::min(hi, top + rows); ++row)
+    if (known[size_t(row - top)] != 0) known[size_t(row - top)] = std::max(flag, uint8_t(1));
+}
+
+void StitchCanvas::writeRows(const uchar* src, int srcLo, int srcHi, int destRow, uint8_t flag)
 {
   if (!src || srcHi <= srcLo || stride <= 0 || destRow < top ||
       destRow + (srcHi - srcLo) > top + rows)
@@ -146,7 +159,8 @@ void StitchCanvas::writeRows(const uchar* src, int srcLo, int srcHi, int destRow
   const int n = srcHi - srcLo;
   std::memcpy(cells.data() + size_t(destRow - origin) * size_t(stride),
               src + size_t(srcLo) * size_t(stride), size_t(n) * size_t(stride));
-  std::fill(known.begin() + (destRow - top), known.begin() + (destRow - top + n), uint8_t(1));
+  std::fill(known.begin() + (destRow - top), known.begin() + (destRow - top + n),
+            std::max(flag, uint8_t(1)));
   prefixDirty = true;
 }
 

@@ -17,6 +17,8 @@ struct StitchCanvas {
   int top = 0;
   int rows = 0;
   std::vector<uint8_t> cells;
+  // Non-zero for rows that hold content; the value tells how far from the canvas's row grid
+  // the frame that gave the row was read (see gridFlag).
   std::vector<uint8_t> known;
   // Rebuilt lazily by the const range test, hence mutable.
   mutable std::vector<uint32_t> knownPrefix;
@@ -36,7 +38,14 @@ struct StitchCanvas {
   // cells and flags they had. Nothing may be written in between.
   std::vector<uint8_t> setAside(int row);
   void putBack(const std::vector<uint8_t>& flags);
-  void writeRows(const uchar* src, int srcLo, int srcHi, int destRow);
+  void writeRows(const uchar* src, int srcLo, int srcHi, int destRow, uint8_t flag = 1);
+  // The known flag of rows read shift rows off their frame's whole rows: 1 at the row grid,
+  // 1 + hundredths of a row away from it up to 51 (half a row).
+  static uint8_t gridFlag(double shift);
+  // Sets the flag of the known rows lo ... hi - 1, their cells unchanged.
+  void markRows(int lo, int hi, uint8_t flag);
+  // The flag of a known row, 0 for an unknown one.
+  uint8_t rowFlag(int row) const { return isKnown(row) ? known[size_t(row - top)] : 0; }
 
   const uint8_t* rowCells(int row) const
   {

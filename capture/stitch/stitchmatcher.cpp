@@ -21,6 +21,12 @@ constexpr int kTrimRearmRows = 8;
 constexpr int kSharpChange = 48;
 // Grey levels a row read between rows differs by on average before it is taken for changed.
 constexpr int kResampledChange = 8;
+// Grey levels a resampled row may lie outside the rows it was read between.
+constexpr int kResampleOvershoot = 4;
+// Rows a resampled frame needs on each side of a row to show it truly.
+constexpr int kResampleEdgeRows = 2;
+// Hundredths of a row nearer the row grid a frame must be read to take rows again.
+constexpr int kNearerGrid = 10;
 
 // Catmull-Rom resampling of the signature's rows at row + shift, ends repeated.
 void resampleRows(const FrameSignature& sig, double shift, std::vector<uint8_t>& out)
@@ -69,6 +75,17 @@ int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y,
   return canvas.rows;
 }
 
+int StitchMatcher::slicePlacement(const OffsetEstimate& estimate, const SliceCheck& slice) const
+{
+  if (slice.sliceClass == SliceFlat) return estimate.offset;
+  if (slice.sliceClass != SliceAgreeing) return INT_MIN;
+  // Once the canvas holds rows read between rows, a slice compared with them at whole rows
+  // may fit a row off for the phase alone: a row of the page would be doubled and its
+  // neighbour lost. Only a part that moved further than that moved on its own.
+  if (readBetweenRows && std::abs(slice.offset - estimate.offset) <= 1) return estimate.offset;
+  return slice.offset;
+}
+
 std::vector<RowRun> StitchMatcher::collectRuns(const OffsetEstimate& estimate, int rowEnd) const
 {
   std::vector<RowRun> runs;
@@ -82,12 +99,8 @@ std::vector<RowRun> StitchMatcher::collectRuns(const OffsetEstimate& estimate, i
     isOpen = false;
   };
   for (const SliceCheck& slice : estimate.slices) {
-    int offset;
-    if (slice.sliceClass == SliceFlat)
-      offset = estimate.offset;
-    else if (slice.sliceClass == SliceAgreeing)
-      offset = slice.offset;
-    else {
+    const int offset = slicePlacement(estimate, slice);
+    if (offset == INT_MIN) {
       close();
       continue;
     }
@@ -247,6 +260,13 @@ std::vector<RowRun> StitchMatcher::place(const OffsetEstimate& estimate)
     rowEnd = signature.rows;
   rowEnd = std::min(rowEnd, estimate.pageRowEnd);
   std::vector<RowRun> runs = collectRuns(estimate, rowEnd);
+  // The colour strips are resampled by the sub-row shift when composed; the grey rows get
+  // the same treatment so that the canvas shows what the image will show. Written as
+  // measured, every later frame would inherit this frame's fractional error and the
+  // offsets would drift by up to a row per frame.
+  const bool shifted = std::fabs(estimate.subRow) >= kMinSubRowShift;
+  if (shifted) resampleRows(signature, estimate.subRow, resampled);
+  const uint8_t* luma = shifted ? resampled.data() : signature.luma.data();
   if (!runs.empty()) {
     int lo = runs.front().destRow, hi = runs.front().destRow + runs.front().rows;
     for (const RowRun& r : runs) {
@@ -254,23 +274,17 @@ std::vector<RowRun> StitchMatcher::place(const OffsetEstimate& estimate)
       hi = std::max(hi, r.destRow + r.rows);
     }
     canvas.ensureRange(lo, hi);
-    // The colour strips are resampled by the sub-row shift when composed; the grey rows get
-    // the same treatment so that the canvas shows what the image will show. Written as
-    // measured, every later frame would inherit this frame's fractional error and the
-    // offsets would drift by up to a row per frame.
-    const uint8_t* luma = signature.luma.data();
-    if (std::fabs(estimate.subRow) >= kMinSubRowShift) {
-      resampleRows(signature, estimate.subRow, resampled);
-      luma = resampled.data();
-    }
+    const uint8_t flag = StitchCanvas::gridFlag(estimate.subRow);
     for (const RowRun& r : runs) {
-      canvas.writeRows(luma, r.srcRow, r.srcRow + r.rows, r.destRow);
+      canvas.writeRows(luma, r.srcRow, r.srcRow + r.rows, r.destRow, flag);
       addedRows += r.rows;
     }
   }
-  refreshFreshRows(estimate, rowEnd, runs);
+  refreshFreshRows(estimate, rowEnd, luma, runs);
   noteFreshRows(runs);
-  if (std::fabs(estimate.subRow) >= kMinSubRowShift) readBetweenRows = true;
+  // Only rows read between rows can be read nearer the grid.
+  if (readBetweenRows) retakeNearerGrid(estimate, rowEnd, runs);
+  if (shifted) readBetweenRows = true;
   return runs;
 }
 
@@ -384,14 +398,12 @@ bool StitchMatcher::motionOverlapBlank(int* offset) const
 // Rows left out inside the canvas (parts of this or an earlier frame that did not follow its
 // placement) are taken from this frame: left open, the image would repeat the row above them.
 void StitchMatcher::refreshFreshRows(const OffsetEstimate& estimate, int rowEnd,
-                                     std::vector<RowRun>& runs)
+                                     const uint8_t* luma, std::vector<RowRun>& runs)
 {
   const int first = std::max(canvas.top, estimate.offset);
   const int last = std::min(canvas.end(), estimate.offset + rowEnd);
   if (last <= first) return;
   const bool shifted = std::fabs(estimate.subRow) >= kMinSubRowShift;
-  if (shifted && runs.empty()) resampleRows(signature, estimate.subRow, resampled);
-  const uint8_t* luma = shifted ? resampled.data() : signature.luma.data();
   const int cols = signature.cols;
   // Rows read between rows differ from any other reading of them at every sharp edge; only a
   // change in what the page shows there counts (a picture that loaded).
@@ -399,6 +411,20 @@ void StitchMatcher::refreshFreshRows(const OffsetEstimate& estimate, int rowEnd,
   // While the view holds still, the rows are taken again once: a picture that loaded is
   // kept, a blinking caret does not pile up strips.
   const bool mayRefresh = addedRows > 0 || !refreshedStill;
+  // A glyph's edge read at another phase moves between the row and its neighbours; what lies
+  // outside the range they span, by more than resampling overshoots, is not the same page.
+  auto beyondNeighbours = [&](const uint8_t* f, int c) {
+    const uint8_t* a = canvas.rowCells(c);
+    const uint8_t* above = canvas.isKnown(c - 1) ? canvas.rowCells(c - 1) : a;
+    const uint8_t* below = canvas.isKnown(c + 1) ? canvas.rowCells(c + 1) : a;
+    int excess = 0;
+    for (int x = 0; x < cols; ++x) {
+      const int lo = std::min({a[x], above[x], below[x]}) - kResampleOvershoot;
+      const int hi = std::max({a[x], above[x], below[x]}) + kResampleOvershoot;
+      excess += std::max(int(f[x]) - hi, 0) + std::max(lo - int(f[x]), 0);
+    }
+    return excess > cols * kResampledChange / 2;
+  };
   bool refreshedKnown = false;
   std::vector<RowRun> refreshed;
   for (int c = first; c < last; ++c) {
@@ -416,11 +442,12 @@ void StitchMatcher::refreshFreshRows(const OffsetEstimate& estimate, int rowEnd,
         sum += d;
         sharp = std::max(sharp, d);
       }
-      if (resampledRows ? sum <= cols * kResampledChange : sum <= cols && sharp < kSharpChange)
+      if (resampledRows ? sum <= cols * kResampledChange || !beyondNeighbours(f, c)
+                        : sum <= cols && sharp < kSharpChange)
         continue;
       refreshedKnown = true;
     }
-    canvas.writeRows(luma, y, y + 1, c);
+    canvas.writeRows(luma, y, y + 1, c, StitchCanvas::gridFlag(estimate.subRow));
     if (!refreshed.empty() && refreshed.back().srcRow + refreshed.back().rows == y)
       ++refreshed.back().rows;
     else
@@ -429,6 +456,39 @@ void StitchMatcher::refreshFreshRows(const OffsetEstimate& estimate, int rowEnd,
   if (refreshedKnown && addedRows == 0) refreshedStill = true;
   // Composed after the runs that hold the rows first, so they are what the image shows.
   runs.insert(runs.end(), refreshed.begin(), refreshed.end());
+}
+
+// A frame read between rows is resampled to the canvas's row grid, and a glyph's edge that lay
+// between rows cannot be restored exactly: the further from the grid a frame was read, the
+// further such a row ends from the page. Every row is seen by several frames while the page
+// scrolls, at other phases; the one read nearest the grid shows it best, so a row is taken
+// again from a frame read clearly nearer the grid than the one that gave it. The frame's own
+// first and last rows are left: resampled, they lack the neighbours on one side.
+void StitchMatcher::retakeNearerGrid(const OffsetEstimate& estimate, int rowEnd,
+                                     std::vector<RowRun>& runs)
+{
+  const uint8_t flag = StitchCanvas::gridFlag(estimate.subRow);
+  const bool shifted = std::fabs(estimate.subRow) >= kMinSubRowShift;
+  const int edge = shifted ? kResampleEdgeRows : 0;
+  const int lastRow = std::min(rowEnd, signature.rows - edge);
+  std::vector<RowRun> retaken;
+  for (const SliceCheck& slice : estimate.slices) {
+    if (slicePlacement(estimate, slice) != estimate.offset) continue;
+    const int sliceEnd = std::min(slice.sliceTop + slice.sliceRows, lastRow);
+    for (int y = std::max(slice.sliceTop, edge); y < sliceEnd; ++y) {
+      const int c = y + estimate.offset;
+      if (canvas.rowFlag(c) < flag + kNearerGrid) continue;
+      if (!retaken.empty() && retaken.back().srcRow + retaken.back().rows == y)
+        ++retaken.back().rows;
+      else
+        retaken.push_back(RowRun{y, 1, c, estimate.subRow, true});
+    }
+  }
+  // The grey rows stay as they were first read: nearer the grid they would fit a later frame
+  // more closely at a wrong place on a page of repeated rows (a table) than the rows the last
+  // frame brought in fit it where it is.
+  for (const RowRun& r : retaken) canvas.markRows(r.destRow, r.destRow + r.rows, flag);
+  runs.insert(runs.end(), retaken.begin(), retaken.end());
 }
 
 void StitchMatcher::noteFreshRows(const std::vector<RowRun>& runs)

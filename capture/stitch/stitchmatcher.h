@@ -18,6 +18,9 @@ struct RowRun {
   int rows = 0;
   int destRow = 0;
   double subRow = 0.0;
+  // The rows were on the canvas already, read further from its row grid: they replace the
+  // earlier strips' rows there.
+  bool replaces = false;
 };
 
 // Why a frame was left out for good.
@@ -121,6 +124,8 @@ struct StitchMatcher {
   bool motionOverlapBlank(int* offset) const;
 
  private:
+  // The offset a slice's rows join the canvas at; INT_MIN when they do not.
+  int slicePlacement(const OffsetEstimate& estimate, const SliceCheck& slice) const;
   // Only the frame's rows above rowEnd are taken.
   std::vector<RowRun> collectRuns(const OffsetEstimate& estimate, int rowEnd) const;
   // Writes the placed signature's new rows to the canvas; returns its runs.
@@ -135,7 +140,11 @@ struct StitchMatcher {
   void retryWithoutFreshRows(OffsetEstimate& estimate);
   // Where no whole-row reading fits, a reading between rows may (see SubRowFit).
   void tryBetweenRows(OffsetEstimate& estimate, FrameMatch& out);
-  void refreshFreshRows(const OffsetEstimate& estimate, int rowEnd, std::vector<RowRun>& runs);
+  // luma: the frame's grey rows as they join the canvas (resampled by its shift).
+  void refreshFreshRows(const OffsetEstimate& estimate, int rowEnd, const uint8_t* luma,
+                        std::vector<RowRun>& runs);
+  // Rows on the canvas that this frame shows nearer the canvas's row grid are taken again.
+  void retakeNearerGrid(const OffsetEstimate& estimate, int rowEnd, std::vector<RowRun>& runs);
   void noteFreshRows(const std::vector<RowRun>& runs);
 };
 

@@ -208,13 +208,14 @@ void TestLongCaptureSteps::fractionalSteps()
   const double end = scrolls.last() + kView;
   QVERIFY2(std::fabs(image.height() - end) <= 1.0,
            qPrintable(QStringLiteral("%1 rows for a scroll to %2").arg(image.height()).arg(end)));
-  // Glyph edges that lie between rows cannot be restored exactly by resampling: with each frame
-  // placed to within a few hundredths of a row, a line's baseline here and there still ends
-  // more than 11 grey levels from the page (about one row in 150, one or two together). A
-  // placement a quarter row off shows as many rows over, and a row out of place shifts the rest
-  // of its strip, a run as tall as a line of text (12 rows).
+  // Glyph edges that lie between rows cannot be restored exactly by resampling. Each row is
+  // taken from the view read nearest the page's row grid; where every view that showed it was
+  // read a quarter row or more off, a line's baseline or top still ends more than 11 grey
+  // levels from the page (two rows together, a few per page). Rows kept from the view that
+  // first showed them leave about one row in 150 over, a placement a quarter row off many more,
+  // and a row out of place shifts the rest of its strip, a run as tall as a line of text.
   const RowCheck check = compareRows(image, page, 11.0);
-  QVERIFY2(check.longestRun <= 3 && check.rowsOff * 100 <= check.rows && check.mean <= 0.75,
+  QVERIFY2(check.longestRun <= 2 && check.rowsOff * 1000 <= check.rows * 3 && check.mean <= 0.4,
            qPrintable(QStringLiteral("%1 of %2 rows off, %3 in a row from row %4, mean %5")
                           .arg(check.rowsOff)
                           .arg(check.rows)
