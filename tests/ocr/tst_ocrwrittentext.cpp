@@ -217,6 +217,10 @@ class TstOcrWrittenText : public QObject {
     QTest::addColumn<TextSample>("sample");
     for (const TextSample& s : dravik::ocrtest::textSamples(1, 1))
       QTest::newRow(qPrintable(s.describe())) << s;
+    // A box one column wider onto a letter's faint fringe read "Ctrl" as "Ctr" at this size.
+    const TextSample ctrl{QStringLiteral("使用 Ctrl+C 复制文字"), QStringLiteral("DejaVu Sans"),
+                          14};
+    QTest::newRow(qPrintable(ctrl.describe())) << ctrl;
   }
   void linesComeBackAsWritten()
   {
