@@ -17,13 +17,18 @@ constexpr int kLeastContrast = 40;
 
 // Word gaps, as shares of the line's ink height. A line splits its gaps into letter gaps and word
 // gaps where they fall into two groups: the narrowest word gap clears nine in ten letter gaps by
-// kGroupsApart of the height (at least a pixel), and the split is no lower than kLeastWordGap.
+// kGroupsApart of the height (at least a pixel), and the split is no lower than kLeastWordGap
+// nor kLeastWordGapPixels.
 // A line without two such groups (one word, a path, a URL) takes kPlainWordGap, which no letter
 // gap reaches in proportional or monospaced fonts, where a narrow letter stands in a wide cell.
 constexpr double kGroupsApart = 0.12;
 constexpr double kLeastWordGap = 0.18;
 constexpr double kPlainWordGap = 0.5;
 constexpr int kFewGaps = 8;
+// Gaps are whole pixels where the ink threshold cuts anti-aliased edges, so at 11-13 px letters
+// stand 0-2 px apart, and a pixel more says nothing. A word space is 3 px or more even there
+// (a quarter of an em and the letters' side bearings); the split is never below this.
+constexpr double kLeastWordGapPixels = 2.5;
 
 char32_t codePoint(const QString& s)
 {
@@ -230,13 +235,15 @@ double wordGapThreshold(const QList<int>& gaps, int inkHeight, ScriptChange besi
   const int narrowestWordGap = sorted.at(last + 1);
   const double split = (sorted.at(last) + narrowestWordGap) / 2.0;
   // A Latin line of a few letters (a label, one word) offers too few gaps to tell a group apart
-  // by a pixel or two: its word gaps must be twice its letter gaps. Where Latin text meets CJK
-  // text, a space is usual.
+  // by a pixel or two: its word gaps must be more than twice its letter gaps (a narrow letter in
+  // a monospaced cell, "r", stands twice as far from its neighbours as others do). Where Latin
+  // text meets CJK text, a space is usual.
   const bool apart =
       narrowestWordGap >= typicalLetterGap + std::max(1.0, kGroupsApart * inkHeight) &&
       (n >= kFewGaps || beside == ScriptChange::Present ||
-       narrowestWordGap >= 2 * typicalLetterGap);
-  return apart && split >= kLeastWordGap * inkHeight ? split : plain;
+       narrowestWordGap > 2 * typicalLetterGap);
+  return apart && split >= std::max(kLeastWordGap * inkHeight, kLeastWordGapPixels) ? split
+                                                                                    : plain;
 }
 
 QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)

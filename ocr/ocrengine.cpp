@@ -651,7 +651,7 @@ OcrResult OcrEngine::readImage(const QImage& image)
                              ? stripBoxes.front()
                              : mergeStripBoxes(stripBoxes, strips.front().width < w);
   for (TextBox& box : boxes) {
-    fitBoxToInk(pixels, stride, &box);
+    fitBoxToInk(pixels, stride, QSize(w, h), &box);
     reachLineEnds(pixels, stride, QSize(w, h), &box);
   }
   if (boxes.isEmpty()) {

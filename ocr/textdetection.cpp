@@ -358,71 +358,113 @@ int flatBackground(const uint32_t* pixels, int stride, const TextBox& box)
   return near < 0.8 * edge ? -1 : bin * 16 + 8;
 }
 
+// The box and the rows just beyond it, half its height above and below.
+TextBox rowsAround(const TextBox& box, int imageHeight)
+{
+  TextBox around = box;
+  const int grow = std::max(2, (box.bottom - box.top) / 2);
+  around.top = std::max(0, box.top - grow);
+  around.bottom = std::min(imageHeight, box.bottom + grow);
+  return around;
+}
+
+// The background of a box on a flat area; a box a little lower than its ink has ink on its top
+// or bottom edge, and the rows just beyond show the background then. -1 on a busy area.
+int backgroundAround(const uint32_t* pixels, int stride, int imageHeight, const TextBox& box)
+{
+  const int background = flatBackground(pixels, stride, box);
+  if (background >= 0) return background;
+  return flatBackground(pixels, stride, rowsAround(box, imageHeight));
+}
+
 }  // namespace
 
 void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box)
 {
   const int h = box->bottom - box->top;
   if (box->right - box->left < 3 || h < 6) return;
-  int background = flatBackground(pixels, stride, *box);
-  if (background < 0) {
-    // A box a little lower than its ink has ink on its top or bottom edge; the rows just beyond
-    // show the background.
-    TextBox around = *box;
-    const int grow = std::max(2, h / 2);
-    around.top = std::max(0, box->top - grow);
-    around.bottom = std::min(image.height(), box->bottom + grow);
-    background = flatBackground(pixels, stride, around);
-  }
+  const int background = backgroundAround(pixels, stride, image.height(), *box);
   if (background < 0) return;
-  auto inkAt = [&](int x) {
-    for (int y = box->top; y < box->bottom; ++y) {
-      if (std::abs(grayAt(pixels, stride, x, y) - background) > kInkContrast) return true;
-    }
-    return false;
+  // The box's ends go to the letters' cores, where the line's ink is at least half its
+  // strongest: a column of anti-aliased fringe alone is no letter, and a crop grown onto one
+  // reads differently at small sizes ("Ctrl" as "Ctr" at 14 px). Fringe columns still bridge
+  // the gaps between letters.
+  int strongest = 0;
+  for (int y = box->top; y < box->bottom; ++y)
+    for (int x = box->left; x < box->right; ++x)
+      strongest = std::max(strongest, std::abs(grayAt(pixels, stride, x, y) - background));
+  const int core = std::max(kInkContrast, strongest / 2);
+  auto contrastAt = [&](int x) {
+    int c = 0;
+    for (int y = box->top; y < box->bottom; ++y)
+      c = std::max(c, std::abs(grayAt(pixels, stride, x, y) - background));
+    return c;
   };
   // Gaps between the letters of a word, not between words; and never further than a few
   // letters, so that a rule running through the line does not pull the box along.
   const int maxGap = std::max(2, int(0.35 * h));
   const int maxReach = 3 * h;
   int last = box->right - 1;
+  int right = box->right;
   for (int x = box->right; x < image.width() && x - box->right < maxReach && x - last <= maxGap;
        ++x) {
-    if (inkAt(x)) last = x;
+    const int c = contrastAt(x);
+    if (c > kInkContrast) last = x;
+    if (c > core) right = x + 1;
   }
-  box->right = last + 1;
+  box->right = right;
   int first = box->left;
+  int left = box->left;
   for (int x = box->left - 1; x >= 0 && box->left - x < maxReach && first - x <= maxGap; --x) {
-    if (inkAt(x)) first = x;
+    const int c = contrastAt(x);
+    if (c > kInkContrast) first = x;
+    if (c > core) left = x;
   }
-  box->left = first;
+  box->left = left;
 }
 
-void fitBoxToInk(const uint32_t* pixels, int stride, TextBox* box)
+void fitBoxToInk(const uint32_t* pixels, int stride, QSize image, TextBox* box)
 {
   const int w = box->right - box->left;
   const int h = box->bottom - box->top;
   if (w < 3 || h < 6) return;
-  auto gray = [&](int x, int y) { return grayAt(pixels, stride, x, y); };
-  // The background: the most common grey on the box's edge.
-  const int background = flatBackground(pixels, stride, *box);
+  const int background = backgroundAround(pixels, stride, image.height(), *box);
   if (background < 0) return;
+  auto inkIn = [&](int y) {
+    for (int x = box->left; x < box->right; ++x) {
+      if (std::abs(grayAt(pixels, stride, x, y) - background) > kInkContrast) return true;
+    }
+    return false;
+  };
   int first = -1;
   int last = -1;
   for (int y = box->top; y < box->bottom; ++y) {
-    for (int x = box->left; x < box->right; ++x) {
-      if (std::abs(gray(x, y) - background) > kInkContrast) {
-        if (first < 0) first = y;
-        last = y;
-        break;
-      }
-    }
+    if (!inkIn(y)) continue;
+    if (first < 0) first = y;
+    last = y;
   }
   if (first < 0) return;
-  const int ink = last - first + 1;
-  const int margin = std::max(2, ink / 8);
-  box->top = std::max(box->top, first - margin);
-  box->bottom = std::min(box->bottom, last + 1 + margin);
+  const int margin = std::max(2, (last - first + 1) / 8);
+  // The detector's box often ends a row or a few inside its line's ink (descenders, brackets);
+  // the box then takes in the rest of the letters, up to their last row and no further: the
+  // recogniser reads such a line best tight to its ink (a margin added there flipped small serif
+  // letters). Ink that goes on for more than a quarter of the box's height beyond it belongs to
+  // something else (a rule, the next line), and the edge stays.
+  const int most = std::max(2, h / 4);
+  int top = std::max(box->top, first - margin);
+  if (first == box->top) {
+    int y = first;
+    while (y > 0 && box->top - y < most && inkIn(y - 1)) --y;
+    if (y == 0 || !inkIn(y - 1)) top = y;
+  }
+  int bottom = std::min(box->bottom, last + 1 + margin);
+  if (last == box->bottom - 1) {
+    int y = last;
+    while (y + 1 < image.height() && y - last < most && inkIn(y + 1)) ++y;
+    if (y + 1 == image.height() || !inkIn(y + 1)) bottom = y + 1;
+  }
+  box->top = top;
+  box->bottom = bottom;
 }
 
 QList<TextBox> readingOrder(QList<TextBox> kept)

@@ -63,12 +63,14 @@ QList<TextBox> mergeLinePieces(QList<TextBox> boxes);
 // At screen scale the detection model marks a line's whole height, and the grown box reaches far
 // above and below the text, which then reaches the recogniser too small. On a flat background
 // (the box's edge mostly one colour, as on screens) the box is narrowed to the rows that hold
-// ink, with a margin of an eighth of the ink's height; any other box is left as it is.
-void fitBoxToInk(const uint32_t* pixels, int stride, TextBox* box);
+// ink, with a margin of an eighth of the ink's height; a box that ends inside its line's ink
+// grows to the rest of it. Any other box is left as it is.
+void fitBoxToInk(const uint32_t* pixels, int stride, QSize image, TextBox* box);
 
 // The model's core of a small word can cover only its middle letters. On a flat background a
 // box is widened to the ink that continues its line with gaps no wider than those between
-// letters, a few letters at most.
+// letters, a few letters at most, up to the last column where that ink is strong (at least
+// half the box's strongest contrast), not onto a letter's faint fringe.
 void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box);
 
 // A full screen reaches detection at about half size, where a 14-pixel word is 7 pixels high:

@@ -273,15 +273,16 @@ void printWordsRead(OcrEngine& engine, const char* name, const dravik::ocrtest::
   const OcrResult r = engine.recognize(s.image);
   int found = 0;
   int exact = 0;
+  int spaced = 0;  // read exactly, word spaces included
   for (int i = 0; i < s.words.size(); ++i) {
     QString read;
     for (const OcrLine& line : r.lines) {
-      if (line.box.intersects(s.rects.at(i))) read += squeeze(line.text);
+      if (line.box.intersects(s.rects.at(i))) read += line.text;
     }
     found += read.isEmpty() ? 0 : 1;
-    if (read == squeeze(s.words.at(i)))
-      ++exact;
-    else if (qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD"))
+    spaced += read == s.words.at(i) ? 1 : 0;
+    if (squeeze(read) == squeeze(s.words.at(i))) ++exact;
+    if (read != s.words.at(i) && qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD"))
       std::printf("  %s at (%d, %d) read as \"%s\"\n", qPrintable(s.words.at(i)),
                   s.rects.at(i).x(), s.rects.at(i).y(), qPrintable(read));
   }
@@ -298,9 +299,10 @@ void printWordsRead(OcrEngine& engine, const char* name, const dravik::ocrtest::
       std::printf("  read on %s: %s\n", onIcon ? "an icon" : "nothing", qPrintable(line.text));
   }
   std::printf(
-      "%s: %d of %d found, %d read exactly; %d lines read on %d text-free icons, %d where "
-      "nothing is written; detection %.0f ms\n",
-      name, found, int(s.words.size()), exact, onIcons, int(s.icons.size()), stray, r.detMs);
+      "%s: %d of %d found, %d read exactly (%d with their word spaces); %d lines read on %d "
+      "text-free icons, %d where nothing is written; detection %.0f ms\n",
+      name, found, int(s.words.size()), exact, spaced, onIcons, int(s.icons.size()), stray,
+      r.detMs);
 }
 
 void printSmallWords(OcrEngine& engine)

@@ -424,7 +424,7 @@ class TstOcrAlgorithms : public QObject {
     const auto* px = reinterpret_cast<const uint32_t*>(image.constBits());
     const int stride = int(image.bytesPerLine() / 4);
     TextBox box{2, 4, 78, 50, 0.9f, 10};
-    fitBoxToInk(px, stride, &box);
+    fitBoxToInk(px, stride, image.size(), &box);
     QCOMPARE(box.top, 18);  // ten rows of ink with a margin of 2
     QCOMPARE(box.bottom, 32);
     QCOMPARE(box.left, 2);  // the width is the detector's
@@ -436,26 +436,32 @@ class TstOcrAlgorithms : public QObject {
         if ((x * 7 + y * 13) % 5 < 2)
           image.setPixel(x, y, qRgb((x * 37) % 256, (y * 59) % 256, 128));
     TextBox photo{2, 4, 78, 50, 0.9f, 10};
-    fitBoxToInk(reinterpret_cast<const uint32_t*>(image.constBits()), stride, &photo);
+    fitBoxToInk(reinterpret_cast<const uint32_t*>(image.constBits()), stride, image.size(),
+                &photo);
     QCOMPARE(photo.top, 4);
     QCOMPARE(photo.bottom, 50);
   }
 
   // The detector's box can be a little lower than the line's ink and end inside a word; the
   // box still reaches the word's letters beyond its ends, the background being measured just
-  // above and below it. Letters are 3 columns of ink with 2 between, words 12 apart.
+  // above and below it, but not a letter's faint anti-aliased fringe. Letters are 3 columns of
+  // ink with 2 between, words 12 apart.
   void boxesReachTheirLinesEnds_data()
   {
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("bottom");
-    QTest::newRow("box around the ink") << 16 << 34;
-    QTest::newRow("box lower than the ink") << 21 << 30;
-    QTest::newRow("box ending a row inside the ink") << 16 << 29;
+    QTest::addColumn<bool>("fringe");
+    QTest::newRow("box around the ink") << 16 << 34 << false;
+    QTest::newRow("box lower than the ink") << 21 << 30 << false;
+    QTest::newRow("box ending a row inside the ink") << 16 << 29 << false;
+    QTest::newRow("faint fringe beyond the last letters") << 16 << 34 << true;
+    QTest::newRow("faint fringe, box lower than the ink") << 21 << 30 << true;
   }
   void boxesReachTheirLinesEnds()
   {
     QFETCH(int, top);
     QFETCH(int, bottom);
+    QFETCH(bool, fringe);
     QImage image(131, 51, QImage::Format_RGB32);
     image.fill(QColor(250, 250, 250));
     auto word = [&](int left, int letters) {
@@ -467,11 +473,57 @@ class TstOcrAlgorithms : public QObject {
     word(10, 4);  // columns 10-27
     word(40, 6);  // columns 40-67
     word(80, 3);  // columns 80-92
+    if (fringe) {
+      // A column on either side that a glyph's edge only grazes, 80 grey levels from the paper.
+      for (int y = 22; y < 28; ++y) {
+        image.setPixel(39, y, qRgb(170, 170, 170));
+        image.setPixel(68, y, qRgb(170, 170, 170));
+      }
+    }
     TextBox box{44, top, 61, bottom, 0.9f, 10};
     reachLineEnds(reinterpret_cast<const uint32_t*>(image.constBits()),
                   int(image.bytesPerLine() / 4), image.size(), &box);
     QCOMPARE(box.left, 40);
     QCOMPARE(box.right, 68);
+  }
+
+  // A box that ends inside its line's letters (descenders, brackets) takes in the rest of them,
+  // tight; ink that goes on well beyond it (a rule, the next line) is not its own. Ink rows
+  // 20-29 on paper 60 rows high; a rule, when there is one, runs from row 30 down to row 39.
+  void boxesTakeInTheirCutLetters_data()
+  {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<bool>("rule");
+    QTest::addColumn<int>("fitTop");
+    QTest::addColumn<int>("fitBottom");
+    QTest::newRow("around the ink: a margin of 2") << 10 << 40 << false << 18 << 32;
+    QTest::newRow("cut below") << 18 << 28 << false << 18 << 30;
+    QTest::newRow("cut above") << 22 << 32 << false << 20 << 32;
+    QTest::newRow("cut on both sides") << 21 << 28 << false << 20 << 30;
+    QTest::newRow("ink going on below is another thing's") << 18 << 28 << true << 18 << 28;
+    QTest::newRow("at the image's edge") << 0 << 8 << false << 0 << 10;
+  }
+  void boxesTakeInTheirCutLetters()
+  {
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(bool, rule);
+    const bool atEdge = top == 0;
+    QImage image(80, 60, QImage::Format_RGB32);
+    image.fill(QColor(250, 250, 250));
+    const int inkTop = atEdge ? 0 : 20;
+    for (int y = inkTop; y < inkTop + 10; ++y)
+      for (int x = 10; x < 70; x += 3) image.setPixel(x, y, qRgb(20, 20, 20));
+    if (rule) {
+      for (int y = 30; y < 40; ++y)
+        for (int x = 10; x < 70; x += 2) image.setPixel(x, y, qRgb(20, 20, 20));
+    }
+    TextBox box{2, top, 78, bottom, 0.9f, 10};
+    fitBoxToInk(reinterpret_cast<const uint32_t*>(image.constBits()),
+                int(image.bytesPerLine() / 4), image.size(), &box);
+    QTEST(box.top, "fitTop");
+    QTEST(box.bottom, "fitBottom");
   }
 
   void resizeNormalizeKeepsChannelOrder()

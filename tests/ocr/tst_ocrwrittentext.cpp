@@ -57,12 +57,6 @@ Line spacedLine(const QString& read, const QList<int>& gaps, int height)
   return line;
 }
 
-QString squeeze(QString s)
-{
-  s.remove(QLatin1Char(' '));
-  return s;
-}
-
 QStringList letters(const QString& s)
 {
   QStringList out;
@@ -124,36 +118,53 @@ class TstOcrWrittenText : public QObject {
     QCOMPARE(out, written);
   }
 
-  // Gaps in columns between 6-column letters on a line whose ink is 20 rows high.
+  // Gaps in columns between 6-column letters on a line whose ink is the given rows high. At
+  // 11-13 px (ink 7-11 rows) letters stand 0-2 columns apart, a narrow letter or mark in a
+  // monospaced cell up to 4, and a word space 4 or more.
   void spacesFollowTheGaps_data()
   {
     QTest::addColumn<QString>("read");
     QTest::addColumn<QList<int>>("gaps");
+    QTest::addColumn<int>("height");
     QTest::addColumn<QString>("written");
     QTest::newRow("word gaps well apart from letter gaps")
-        << "abcdef" << QList<int>{2, 1, 8, 2, 1} << "abc def";
+        << "abcdef" << QList<int>{2, 1, 8, 2, 1} << 20 << "abc def";
     QTest::newRow("even letter gaps are one word")
-        << "abcdef" << QList<int>{2, 3, 4, 3, 2} << "abcdef";
+        << "abcdef" << QList<int>{2, 3, 4, 3, 2} << 20 << "abcdef";
     QTest::newRow("one wide gap on a line of even letters")
-        << "abcdef" << QList<int>{2, 2, 12, 2, 2} << "abc def";
+        << "abcdef" << QList<int>{2, 2, 12, 2, 2} << 20 << "abc def";
     QTest::newRow("no space between Chinese characters")
-        << "今天天气" << QList<int>{12, 12, 12} << "今天天气";
+        << "今天天气" << QList<int>{12, 12, 12} << 20 << "今天天气";
     QTest::newRow("Chinese then a Latin word")
-        << "打开Set" << QList<int>{2, 9, 2, 2} << "打开 Set";
+        << "打开Set" << QList<int>{2, 9, 2, 2} << 20 << "打开 Set";
     QTest::newRow("nothing beside full-width punctuation")
-        << "好，ab" << QList<int>{2, 14, 2} << "好，ab";
+        << "好，ab" << QList<int>{2, 14, 2} << 20 << "好，ab";
     QTest::newRow("the recogniser's own space is kept once")
-        << "ab cd" << QList<int>{2, 9, 2} << "ab cd";
+        << "ab cd" << QList<int>{2, 9, 2} << 20 << "ab cd";
     QTest::newRow("the recogniser's space in a narrow gap is kept")
-        << "ab cd" << QList<int>{2, 2, 2} << "ab cd";
-    QTest::newRow("the recogniser's spaces at the ends go") << " ab " << QList<int>{2} << "ab";
+        << "ab cd" << QList<int>{2, 2, 2} << 20 << "ab cd";
+    QTest::newRow("the recogniser's spaces at the ends go")
+        << " ab " << QList<int>{2} << 20 << "ab";
+    QTest::newRow("11 px: a word's letters a pixel apart")
+        << "Name" << QList<int>{2, 1, 2} << 8 << "Name";
+    QTest::newRow("11 px: a file name")
+        << "notes.txt" << QList<int>{1, 2, 1, 1, 2, 1, 1, 1} << 7 << "notes.txt";
+    QTest::newRow("11 px: a long word")
+        << "Archive" << QList<int>{1, 0, 2, 2, 1, 1} << 8 << "Archive";
+    QTest::newRow("14 px monospaced: a narrow letter in its cell")
+        << "Search" << QList<int>{2, 2, 4, 2, 2} << 11 << "Search";
+    QTest::newRow("12 px monospaced: a time") << "09:41" << QList<int>{2, 4, 4, 2} << 9 << "09:41";
+    QTest::newRow("11 px: a number and its unit") << "4KB" << QList<int>{4, 1} << 8 << "4 KB";
+    QTest::newRow("12 px: a date") << "Mar3" << QList<int>{2, 2, 5} << 9 << "Mar 3";
+    QTest::newRow("11 px: a count") << "3items" << QList<int>{4, 1, 1, 1, 1} << 8 << "3 items";
   }
   void spacesFollowTheGaps()
   {
     QFETCH(QString, read);
     QFETCH(QList<int>, gaps);
+    QFETCH(int, height);
     QFETCH(QString, written);
-    const Line line = spacedLine(read, gaps, 20);
+    const Line line = spacedLine(read, gaps, height);
     QCOMPARE(composeLineText(line.chars, line.ink), written);
   }
 
@@ -186,8 +197,8 @@ class TstOcrWrittenText : public QObject {
     const OcrResult r = m_engine.recognize(words.image);
     QVERIFY2(r.ok, qPrintable(r.error));
     // The recogniser may still misread a letter of a word this small; a word without any line
-    // on it is lost to detection. Nearly all must be found, and read as drawn (in the table's
-    // 11 to 13 pixels, word spaces aside: letter gaps there are a pixel or two).
+    // on it is lost to detection. Nearly all must be found, and read as drawn, word spaces
+    // included (letter gaps in the table's 11 to 13 pixels are a pixel or two).
     QStringList missed;
     int found = 0;
     for (int i = 0; i < words.words.size(); ++i) {
@@ -196,11 +207,10 @@ class TstOcrWrittenText : public QObject {
         if (line.box.intersects(words.rects.at(i))) read += line.text;
       }
       found += read.isEmpty() ? 0 : 1;
-      const bool same =
-          screen == 0 ? read == words.words.at(i) : squeeze(read) == squeeze(words.words.at(i));
-      if (!same) missed << QStringLiteral("%1 → %2").arg(words.words.at(i), read);
+      if (read != words.words.at(i))
+        missed << QStringLiteral("%1 → %2").arg(words.words.at(i), read);
     }
-    QVERIFY2(found >= 0.9 * words.words.size() && missed.size() <= 0.2 * words.words.size(),
+    QVERIFY2(found >= 0.9 * words.words.size() && missed.size() <= 0.1 * words.words.size(),
              qPrintable(missed.join(QStringLiteral(", "))));
     for (const OcrLine& line : r.lines) {
       const bool onWord =
@@ -217,6 +227,10 @@ class TstOcrWrittenText : public QObject {
     QTest::addColumn<TextSample>("sample");
     for (const TextSample& s : dravik::ocrtest::textSamples(1, 1))
       QTest::newRow(qPrintable(s.describe())) << s;
+    // A box one column wider onto a letter's faint fringe read "Ctrl" as "Ctr" at this size.
+    const TextSample ctrl{QStringLiteral("使用 Ctrl+C 复制文字"), QStringLiteral("DejaVu Sans"),
+                          14};
+    QTest::newRow(qPrintable(ctrl.describe())) << ctrl;
   }
   void linesComeBackAsWritten()
   {
