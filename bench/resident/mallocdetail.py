@@ -18,22 +18,10 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+sys.dont_write_bytecode = True  # nothing left behind in the source tree
+from smapskinds import mappings  # noqa: E402
+
 ARENA = 64 << 20
-
-
-def mappings(pid):
-    maps = []
-    current = None
-    with open(f"/proc/{pid}/smaps") as f:
-        for line in f:
-            head = line.split(None, 5)
-            if "-" in head[0] and not head[0].endswith(":"):
-                a, b = head[0].split("-")
-                current = [int(a, 16), int(b, 16), head[5].strip() if len(head) > 5 else "", 0]
-                maps.append(current)
-            elif line.startswith("Rss:") and current is not None:
-                current[3] = int(line.split()[1])
-    return maps
 
 
 def main():
@@ -70,7 +58,7 @@ def main():
         m = re.match(r"PROBE (\d+) ([0-9a-f]+)", line)
         if m:
             probes[int(m.group(1))] = int(m.group(2), 16)
-    maps = mappings(pid)
+    maps = [(start, end, path, kb) for start, end, _, path, kb in mappings(pid)]
     heap = next((m for m in maps if m[2] == "[heap]"), None)
 
     def arena_of(address):
