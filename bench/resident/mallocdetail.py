@@ -9,6 +9,9 @@ inside it, large blocks mapped on their own) and one line per arena: its residen
 it (found by asking each thread for a small block and freeing it again). Every thread's
 allocations go to the arena it first used, so an arena with only idle threads that holds many
 megabytes in use points at what those threads built and kept.
+
+The calls run inside the stopped program: a thread stopped while it held an arena's lock makes
+them wait for ever, so use it on an idle program only.
 """
 import collections
 import os

@@ -5,8 +5,8 @@
 # capture of a long text window, a full-screen recording (resident memory sampled every few
 # seconds while it runs) and idle after everything closed. Each step prints RSS, the peak so far
 # and the resident memory by kind from /proc/<pid>/smaps (see smapskinds.py); after some steps the
-# allocator's arenas with the threads that use them (mallocdetail.py, through gdb), the large
-# anonymous blocks and the libraries holding most.
+# allocator's arenas with the threads that use them (mallocdetail.py through gdb, with
+# DRAVIK_SESSION_DETAIL=1), the large anonymous blocks and the libraries holding most.
 #   taskset -c 2-7 bench/resident/session.sh [build folder] [recording seconds]
 # The machine's load is printed with the figures: other work on it shifts them.
 set -euo pipefail
@@ -98,10 +98,12 @@ libraries() {
   awk '/^[0-9a-f]+-[0-9a-f]+ / { lib = ($6 ~ /\.so/) ? $6 : "" } /^Rss:/ && lib { kb[lib] += $2 }
        END { for (l in kb) print kb[l], l }' "/proc/$pid/smaps" | sort -k2
 }
-# Finer figures after some steps: the allocator's arenas and their threads, the large anonymous
-# blocks, and the libraries holding most.
+# Finer figures after some steps: the allocator's arenas and their threads (with
+# DRAVIK_SESSION_DETAIL=1: gdb stops the program for a moment and calls into its allocator, which
+# can hang it when a thread was stopped inside the allocator), the large anonymous blocks, and
+# the libraries holding most.
 detail() {
-  "$here/mallocdetail.py" "$pid" || true
+  [ "${DRAVIK_SESSION_DETAIL:-}" != 1 ] || "$here/mallocdetail.py" "$pid" || true
   echo "  anonymous blocks >= 1 MiB (count x MB): $("$here/smapskinds.py" --large "$pid")"
   libraries | sort -rn | head -8 | awk '{ printf "  library: %5.1f MB %s\n", $1 / 1024, $2 }'
 }
