@@ -33,6 +33,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/filedialogtheme.h"
 #include "ui/kit/hotkeyedit.h"
+#include "ui/kit/textcaches.h"
 #include "video/videoeditwindow.h"
 #include "welcome/welcomewindow.h"
 
@@ -150,7 +151,10 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
   m_memoryReleaseTimer = new QTimer(this);
   m_memoryReleaseTimer->setSingleShot(true);
   m_memoryReleaseTimer->setInterval(500);
-  connect(m_memoryReleaseTimer, &QTimer::timeout, this, [] { platform::releaseFreedMemory(); });
+  connect(m_memoryReleaseTimer, &QTimer::timeout, this, [] {
+    ui::dropTextCaches();
+    platform::releaseFreedMemory();
+  });
   // Worker threads finish and free their work after the windows are gone (a saved recording's
   // history entry, a recognised capture's index entry): what they left is given back here.
   auto* idleRelease = new QTimer(this);

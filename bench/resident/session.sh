@@ -4,7 +4,9 @@
 # editor opened on a capture and closed, the history window opened and closed, a scrolling
 # capture of a long text window, a full-screen recording (resident memory sampled every few
 # seconds while it runs) and idle after everything closed. Each step prints RSS, the peak so far
-# and the resident memory by kind from /proc/<pid>/smaps (see smapskinds.py).
+# and the resident memory by kind from /proc/<pid>/smaps (see smapskinds.py); after some steps the
+# allocator's arenas with the threads that use them (mallocdetail.py through gdb, with
+# DRAVIK_SESSION_DETAIL=1), the large anonymous blocks and the libraries holding most.
 #   taskset -c 2-7 bench/resident/session.sh [build folder] [recording seconds]
 # The machine's load is printed with the figures: other work on it shifts them.
 set -euo pipefail
@@ -96,6 +98,15 @@ libraries() {
   awk '/^[0-9a-f]+-[0-9a-f]+ / { lib = ($6 ~ /\.so/) ? $6 : "" } /^Rss:/ && lib { kb[lib] += $2 }
        END { for (l in kb) print kb[l], l }' "/proc/$pid/smaps" | sort -k2
 }
+# Finer figures after some steps: the allocator's arenas and their threads (with
+# DRAVIK_SESSION_DETAIL=1: gdb stops the program for a moment and calls into its allocator, which
+# can hang it when a thread was stopped inside the allocator), the large anonymous blocks, and
+# the libraries holding most.
+detail() {
+  [ "${DRAVIK_SESSION_DETAIL:-}" != 1 ] || "$here/mallocdetail.py" "$pid" || true
+  echo "  anonymous blocks >= 1 MiB (count x MB): $("$here/smapskinds.py" --large "$pid")"
+  libraries | sort -rn | head -8 | awk '{ printf "  library: %5.1f MB %s\n", $1 / 1024, $2 }'
+}
 clipboard_has_image() { xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -q '^image/'; }
 
 sleep 10
@@ -115,6 +126,7 @@ done
 step "5 regions copied ($copied on the clipboard)"
 sleep 15
 step "idle +15 s (text index)"
+detail
 
 "$exe" "$work/screen.png" >/dev/null 2>&1 || true
 sleep 5
@@ -148,6 +160,7 @@ step "scrolling capture finished, +5 s"
 wmctrl -c "Image editor" || true
 sleep 5
 step "its editor closed, +5 s"
+detail
 
 libraries >"$work/libs-before-recording"
 xdotool key ctrl+6
@@ -185,8 +198,22 @@ sleep 2
 wmctrl -l | sed 's/^/  window left open: /'
 sleep 60
 step "everything closed, idle +60 s"
+detail
 # What the recording left mapped (the media module goes once nothing of it is alive).
 join -1 2 -2 2 -v 2 "$work/libs-before-recording" <(libraries) |
   awk '{ kb += $2; printf "  left mapped after recording: %6.1f MB %s\n", $2 / 1024, $1 }
        END { printf "  left mapped after recording, in all: %.1f MB\n", kb / 1024 }'
 printf 'load after: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
+# What the OCR models hold by themselves: a fresh process that loads them and reads a screen
+# (the OCR benchmark, when it is built).
+if [ -x "$build/bench/ocr/bench_ocr" ]; then
+  QT_QPA_PLATFORM=offscreen "$build/bench/ocr/bench_ocr" --memory 2>/dev/null |
+    grep 'given back' | sed 's/^/  OCR models alone: /'
+else
+  echo "  OCR models alone: build bench_ocr to print what they hold"
+fi
+# DRAVIK_SESSION_HOLD=seconds keeps the program running for a look from outside (gdb, smaps).
+if [ -n "${DRAVIK_SESSION_HOLD:-}" ]; then
+  echo "holding pid $pid for $DRAVIK_SESSION_HOLD s"
+  sleep "$DRAVIK_SESSION_HOLD"
+fi

@@ -48,12 +48,8 @@ def kind_of(path, start, end, perms, following):
     return "other"
 
 
-def main():
-    if sys.argv[1:] == ["--header"]:
-        print(" ".join(f"{k:>8}" for k in KINDS))
-        return
-    large = sys.argv[1] == "--large"
-    pid = sys.argv[-1]
+def mappings(pid):
+    """The mappings of a process as [start, end, permissions, path, resident kB]."""
     maps = []
     current = None
     with open(f"/proc/{pid}/smaps") as f:
@@ -66,6 +62,16 @@ def main():
                 maps.append(current)
             elif line.startswith("Rss:") and current is not None:
                 current[4] = int(line.split()[1])
+    return maps
+
+
+def main():
+    if sys.argv[1:] == ["--header"]:
+        print(" ".join(f"{k:>8}" for k in KINDS))
+        return
+    large = sys.argv[1] == "--large"
+    pid = sys.argv[-1]
+    maps = mappings(pid)
     totals = dict.fromkeys(KINDS, 0)
     sizes = {}
     for i, (start, end, perms, path, rss) in enumerate(maps):

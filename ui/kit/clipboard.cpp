@@ -1,5 +1,7 @@
 #include "ui/kit/clipboard.h"
 
+#include "ui/kit/heldclipboardimage.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -29,11 +31,12 @@ bool copyTextToClipboard(const QString& text)
 bool copyImageToClipboard(const QImage& image)
 {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  return writeClipboardVerified([&] { clipboard->setImage(image, QClipboard::Clipboard); },
-                                [&] {
-                                  const QImage back = clipboard->image(QClipboard::Clipboard);
-                                  return !back.isNull() && back.size() == image.size();
-                                });
+  return writeClipboardVerified(
+      [&] { clipboard->setMimeData(new HeldClipboardImage(image), QClipboard::Clipboard); },
+      [&] {
+        const QImage back = clipboard->image(QClipboard::Clipboard);
+        return !back.isNull() && back.size() == image.size();
+      });
 }
 
 bool copyImageAndUrlsToClipboard(const QList<QUrl>& urls, const QImage& image)
@@ -41,9 +44,8 @@ bool copyImageAndUrlsToClipboard(const QList<QUrl>& urls, const QImage& image)
   QClipboard* clipboard = QGuiApplication::clipboard();
   return writeClipboardVerified(
       [&] {
-        auto* data = new QMimeData;
+        auto* data = new HeldClipboardImage(image);
         data->setUrls(urls);
-        if (!image.isNull()) data->setImageData(image);
         clipboard->setMimeData(data, QClipboard::Clipboard);
       },
       [&] {

@@ -7,17 +7,19 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QStyle>
 #include <QStyleHints>
+#include <QStyleOption>
 #include <QVariant>
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace dravik::ui {
 
@@ -138,13 +140,59 @@ int portalColorScheme()
   return ok ? int(scheme) : -1;
 }
 
-QImage& brandPicture()
+// The program's picture is decoded each time an icon is drawn from it: a resident program draws
+// its icon a handful of times, and the decoded 1024 x 1024 picture is 4 MB.
+QImage brandPicture()
 {
-  static QImage picture;
-  static std::once_flag once;
-  std::call_once(once, [] { picture.load(QStringLiteral(":/brand/app_icon.png")); });
-  return picture;
+  return QImage(QStringLiteral(":/brand/app_icon.png"));
 }
+
+constexpr int kAppIconSizes[] = {16, 32, 64, 128, 256, 512};
+constexpr int kKeptIconSide = 64;
+
+// Draws the program's icon at the size asked for, when asked: the window system and the tray
+// copy what they are given, so a set of ready pictures (1.4 MB per icon) would only sit here.
+class AppIconEngine : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+  {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+  {
+    // The tray draws its icon at one small size on every paint: a small one is kept.
+    const int side = std::min(size.width(), size.height());
+    QPixmap picture = m_last.width() == side && !m_last.isNull()
+                          ? m_last
+                          : QPixmap::fromImage(appIconImage(side, false));
+    if (side <= kKeptIconSide) m_last = picture;
+    if (mode == QIcon::Normal || picture.isNull()) return picture;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return picture;
+    QStyleOption option;
+    option.palette = QGuiApplication::palette();
+    return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+  {
+    QList<QSize> sizes;
+    for (int size : kAppIconSizes) sizes << QSize(size, size);
+    return sizes;
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+  {
+    const int side = std::min(size.width(), size.height());
+    return QSize(side, side);
+  }
+
+  QIconEngine* clone() const override { return new AppIconEngine; }
+  QString key() const override { return QStringLiteral("dravik-app-icon"); }
+
+ private:
+  QPixmap m_last;
+};
 
 }  // namespace
 
@@ -228,7 +276,7 @@ QImage appIconImage(int size, bool inset)
 {
   QImage image(std::max(0, size), std::max(0, size), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
-  const QImage& brand = brandPicture();
+  const QImage brand = brandPicture();
   if (brand.isNull() || size <= 0) return image;
   const int margin = inset ? size * 100 / 1024 : 0;
   const QRectF target(margin, margin, size - 2 * margin, size - 2 * margin);
@@ -245,10 +293,7 @@ QImage appIconImage(int size, bool inset)
 
 QIcon appIcon()
 {
-  QIcon icon;
-  for (int size : {16, 32, 64, 128, 256, 512})
-    icon.addPixmap(QPixmap::fromImage(appIconImage(size, false)), QIcon::Normal, QIcon::Off);
-  return icon;
+  return QIcon(new AppIconEngine);
 }
 
 QImage trayStatusImage(int size, double fraction, bool done)

@@ -1,10 +1,13 @@
 #include "ui/kit/clipboard.h"
+#include "ui/kit/heldclipboardimage.h"
 
 #include "testkit/testkit.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QImageWriter>
 #include <QProcess>
 #include <QtTest>
 
@@ -27,6 +30,29 @@ QByteArray readWithXclip(const QString& target)
     xclip.waitForFinished(10);
   }
   return xclip.readAllStandardOutput();
+}
+
+// A picture with every pixel different, see-through where asked.
+QImage patterned(QSize size, QImage::Format format)
+{
+  QImage image(size, format);
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      const int alpha = image.hasAlphaChannel() ? (x * 7 + y * 3) % 256 : 255;
+      image.setPixelColor(x, y, QColor((x * 13) % 256, (y * 29) % 256, (x ^ y) % 256, alpha));
+    }
+  }
+  return image;
+}
+
+// What this process would write for the picture in a format, read back as plain pixels.
+QImage throughFormat(const QImage& image, const QByteArray& format)
+{
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, format.constData())) return {};
+  return QImage::fromData(buffer.data(), format.constData())
+      .convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace
@@ -72,6 +98,57 @@ class TstClipboard : public QObject {
     const QImage back = QImage::fromData(readWithXclip(QStringLiteral("image/png")), "PNG");
     QCOMPARE(back.size(), image.size());
     QCOMPARE(QColor(back.pixel(3, 3)), QColor(200, 30, 60));
+  }
+
+  void packedPictureIsServedInEveryOfferedFormat_data()
+  {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x1") << QSize(1, 1) << QImage::Format_RGB32 << 1.0;
+    QTest::newRow("17x9 see-through")
+        << QSize(17, 9) << QImage::Format_ARGB32_Premultiplied << 2.0;
+    QTest::newRow("731x501 screen") << QSize(731, 501) << QImage::Format_RGB32 << 1.0;
+    QTest::newRow("731x501 straight alpha") << QSize(731, 501) << QImage::Format_ARGB32 << 1.5;
+  }
+  void packedPictureIsServedInEveryOfferedFormat()
+  {
+    DRAVIK_REQUIRE_X11();
+    DRAVIK_REQUIRE_PROGRAM("xclip");
+    QFETCH(QSize, size);
+    QFETCH(QImage::Format, format);
+    QFETCH(qreal, ratio);
+    QImage image = patterned(size, format);
+    image.setDevicePixelRatio(ratio);
+    QVERIFY(copyImageToClipboard(image));
+    const auto* held =
+        qobject_cast<const HeldClipboardImage*>(QGuiApplication::clipboard()->mimeData());
+    QVERIFY(held);
+    QTRY_VERIFY(held->isPacked());
+
+    // Inside the program (a pin from the clipboard) the very picture comes back.
+    const QImage inside = QGuiApplication::clipboard()->image();
+    QCOMPARE(inside.format(), image.format());
+    QCOMPARE(inside.devicePixelRatio(), ratio);
+    QCOMPARE(inside, image);
+
+    // Other programs get each offered format as this process would have written it.
+    const QList<QByteArray> targets = readWithXclip(QStringLiteral("TARGETS")).split('\n');
+    int served = 0;
+    for (const QByteArray& target : targets) {
+      if (!target.startsWith("image/")) continue;
+      const QList<QByteArray> kinds = QImageWriter::imageFormatsForMimeType(target);
+      if (kinds.isEmpty()) continue;
+      const QByteArray kind = kinds.front();
+      const QImage expected = throughFormat(image, kind);
+      if (expected.isNull()) continue;  // no writer here for it either
+      const QByteArray bytes = readWithXclip(QString::fromLatin1(target));
+      const QImage back =
+          QImage::fromData(bytes, kind.constData()).convertToFormat(QImage::Format_ARGB32);
+      QVERIFY2(back == expected, target.constData());
+      ++served;
+    }
+    QVERIFY(served >= 2);
   }
 
   void urlsAndImageReachTheX11Clipboard()

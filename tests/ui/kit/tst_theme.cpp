@@ -96,6 +96,28 @@ class TstTheme : public QObject {
     QCOMPARE(appIcon().availableSizes().size(), 6);
   }
 
+  // The icon is drawn when asked, at the size asked: the same picture as drawn directly.
+  void appIconDrawsEachSizeWhenAsked_data()
+  {
+    QTest::addColumn<int>("side");
+    QTest::newRow("tray 22") << 22;
+    QTest::newRow("odd 17") << 17;
+    QTest::newRow("largest 512") << 512;
+    QTest::newRow("tray 22 again") << 22;
+  }
+  void appIconDrawsEachSizeWhenAsked()
+  {
+    QFETCH(int, side);
+    static const QIcon icon = appIcon();
+    const QImage drawn = icon.pixmap(QSize(side, side)).toImage();
+    QCOMPARE(drawn.size(), QSize(side, side));
+    QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             appIconImage(side, false));
+    const QImage disabled = icon.pixmap(QSize(side, side), QIcon::Disabled).toImage();
+    QCOMPARE(disabled.size(), QSize(side, side));
+    QVERIFY(disabled != drawn);
+  }
+
   void trayStatusArcFollowsFraction_data()
   {
     QTest::addColumn<double>("fraction");

@@ -13,6 +13,7 @@
 #include "ui/kit/sidebarbutton.h"
 #include "ui/kit/sidebartitlelabel.h"
 #include "ui/kit/sidepanel.h"
+#include "ui/kit/textcaches.h"
 #include "ui/kit/toggleswitch.h"
 #include "ui/kit/tooltile.h"
 #include "ui/kit/windowborder.h"
@@ -25,12 +26,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSet>
 #include <QSignalSpy>
-#include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -41,6 +42,33 @@ class TstWidgets : public QObject {
   Q_OBJECT
 
  private slots:
+  // Windows left open draw their texts as before once the fonts have been let go.
+  void textDrawsTheSameAfterItsCachesAreDropped_data()
+  {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("latin") << QStringLiteral("Save to file") << 13;
+    QTest::newRow("chinese") << QStringLiteral("保存到文件") << 17;
+  }
+  void textDrawsTheSameAfterItsCachesAreDropped()
+  {
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QLabel label(text);
+    QFont font = label.font();
+    font.setPixelSize(pixelSize);
+    label.setFont(font);
+    label.resize(label.sizeHint());
+    const QImage before = label.grab().toImage();
+    dropTextCaches();
+    const QImage after = label.grab().toImage();
+    QCOMPARE(after, before);
+    dropTextCaches();
+    label.setText(text + text);
+    label.resize(label.sizeHint());
+    QVERIFY(!label.grab().toImage().isNull());
+  }
+
   void actionButtonSizeHints_data()
   {
     QTest::addColumn<QString>("text");
@@ -204,9 +232,11 @@ class TstWidgets : public QObject {
     const int r = WindowChrome::CornerRadius;
     for (const QPoint corner : {QPoint(0, 0), QPoint(299, 0), QPoint(0, 199), QPoint(299, 199)})
       QVERIFY(!shape.contains(corner));
-    for (const QPoint inside : {QPoint(r, 0), QPoint(299 - r, 0), QPoint(0, r), QPoint(299, 199 - r),
-                                QPoint(150, 0), QPoint(0, 100), QPoint(2, 2), QPoint(297, 197)})
-      QVERIFY2(shape.contains(inside), qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
+    for (const QPoint inside :
+         {QPoint(r, 0), QPoint(299 - r, 0), QPoint(0, r), QPoint(299, 199 - r), QPoint(150, 0),
+          QPoint(0, 100), QPoint(2, 2), QPoint(297, 197)})
+      QVERIFY2(shape.contains(inside),
+               qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
     for (int y = 0; y <= r; ++y)
       for (int x = 0; x <= r; ++x) {
         const bool in = shape.contains(QPoint(x, y));
@@ -226,12 +256,18 @@ class TstWidgets : public QObject {
   {
     QTest::addColumn<QString>("spot");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("top edge of minimise") << "minimize-top" << "windowMinimize";
-    QTest::newRow("top edge of maximise") << "maximize-top" << "windowMaximize";
-    QTest::newRow("top edge of close") << "close-top" << "windowClose";
-    QTest::newRow("top-right corner of close") << "close-corner" << "windowClose";
-    QTest::newRow("top edge left of the buttons resizes") << "free-top" << "windowResizeGrip";
-    QTest::newRow("right edge below the buttons resizes") << "free-right" << "windowResizeGrip";
+    QTest::newRow("top edge of minimise") << "minimize-top"
+                                          << "windowMinimize";
+    QTest::newRow("top edge of maximise") << "maximize-top"
+                                          << "windowMaximize";
+    QTest::newRow("top edge of close") << "close-top"
+                                       << "windowClose";
+    QTest::newRow("top-right corner of close") << "close-corner"
+                                               << "windowClose";
+    QTest::newRow("top edge left of the buttons resizes") << "free-top"
+                                                          << "windowResizeGrip";
+    QTest::newRow("right edge below the buttons resizes") << "free-right"
+                                                          << "windowResizeGrip";
   }
   void windowButtonsTakePressesOverResizeEdges()
   {
@@ -615,7 +651,8 @@ class TstWidgets : public QObject {
   // captionWidth(): its ink keeps clear of the caption's clip at both ends.
   void chipCaptionFitsItsWidth()
   {
-    for (const QString& text : {QStringLiteral("Outline arrow"), QStringLiteral("Контурная стрелка")}) {
+    for (const QString& text :
+         {QStringLiteral("Outline arrow"), QStringLiteral("Контурная стрелка")}) {
       Chip chip(text);
       chip.setTheme(lightTheme());
       chip.setChecked(true);
@@ -629,14 +666,18 @@ class TstWidgets : public QObject {
         for (int x = 4; x < shot.width() - 4; ++x) {  // inside the accent outline
           const QColor c = shot.pixelColor(x, y);
           if (std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
-                  std::abs(c.blue() - ink.blue()) < 60) {
+                  std::abs(c.blue() - ink.blue()) <
+              60) {
             first = std::min(first, x);
             last = std::max(last, x);
           }
         }
       QVERIFY2(last >= 0, qPrintable(text));
       QVERIFY2(first > 7 && last < shot.width() - 8,
-               qPrintable(QStringLiteral("%1: ink %2..%3 of %4").arg(text).arg(first).arg(last)
+               qPrintable(QStringLiteral("%1: ink %2..%3 of %4")
+                              .arg(text)
+                              .arg(first)
+                              .arg(last)
                               .arg(shot.width())));
     }
   }
