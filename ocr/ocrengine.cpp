@@ -410,8 +410,8 @@ bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height
   CloserLook look;
   {
     std::vector<float> tensor(size_t(3) * size_t(input.width()) * size_t(input.height()));
-    // A screen's input takes longer to fill than a line's whole recognition: it is filled band by
-    // band on the threads the model runs on next.
+    // A screen's input is millions of values, as much work as reading a line, and nothing else
+    // runs meanwhile: it is filled band by band on the threads the model runs on next.
     const int bands = std::clamp(input.height() / 64, 1, d->threads);
     auto fill = [&](int band) {
       resizeNormalizeRows(pixels, stride, 0, 0, width, height, input.width(), input.height(),
