@@ -208,6 +208,8 @@ struct OcrEngine::Private {
   std::string detInput, detOutput, recInput, recOutput;
   QStringList dictionary;
   DetectionSettings detection;
+  // Threads the detection model runs on.
+  int threads = 1;
   // Threads that read lines at once; the recognition session then runs each line on one.
   int lineWorkers = 1;
   Ort::RunOptions runOptions;
@@ -339,6 +341,7 @@ bool OcrEngine::load(const QString& folder, QString* error)
   d->dictionary.append(entries);
   d->dictionary.append(QStringLiteral(" "));
   d->detection = detection;
+  d->threads = threads;
   d->lineWorkers = lineWorkers;
   d->releaseOptions.AddConfigEntry("memory.enable_memory_arena_shrinkage", "cpu:0");
   return true;
@@ -407,8 +410,19 @@ bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height
   CloserLook look;
   {
     std::vector<float> tensor(size_t(3) * size_t(input.width()) * size_t(input.height()));
-    resizeNormalize(pixels, stride, 0, 0, width, height, input.width(), input.height(),
-                    tensor.data(), input.width() * input.height(), input.width(), mean, stdev);
+    // A screen's input is millions of values, as much work as reading a line, and nothing else
+    // runs meanwhile: it is filled band by band on the threads the model runs on next.
+    const int bands = std::clamp(input.height() / 64, 1, d->threads);
+    auto fill = [&](int band) {
+      resizeNormalizeRows(pixels, stride, 0, 0, width, height, input.width(), input.height(),
+                          tensor.data(), input.width() * input.height(), input.width(), mean,
+                          stdev, input.height() * band / bands,
+                          input.height() * (band + 1) / bands);
+    };
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band) helpers.emplace_back(fill, band);
+    fill(0);
+    for (std::thread& t : helpers) t.join();
     std::vector<Ort::Value> out;
     int mapStride = 0;
     if (!runDetector(tensor, input, &out, &mapStride, modelMs, error)) return false;
@@ -550,13 +564,29 @@ int OcrEngine::readLines(const uint32_t* pixels, int stride, const QList<TextBox
 {
   const int count = int(boxes.size());
   std::vector<QString> errors(static_cast<size_t>(count));
+  // The longest reads first: each thread takes the next line as it finishes one, and a long line
+  // taken last would keep one thread busy while the others wait for it. A read costs about its
+  // tensor's width.
+  std::vector<int> order(static_cast<size_t>(count));
+  std::vector<qint64> cost(static_cast<size_t>(count), 0);
+  for (int i = 0; i < count; ++i) {
+    order[size_t(i)] = i;
+    const int w = boxes.at(i).right - boxes.at(i).left;
+    const int h = boxes.at(i).bottom - boxes.at(i).top;
+    if (w >= 1 && h >= 1 && !done.at(i))
+      cost[size_t(i)] = qint64(cropGeometry(w, h).tensorWidth) * lineWindows(w, h).size();
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return cost[size_t(a)] > cost[size_t(b)]; });
   std::atomic<int> next{0};
   std::atomic<int> firstFailure{INT_MAX};
   auto work = [&] {
     for (;;) {
-      const int i = next.fetch_add(1);
+      const int taken = next.fetch_add(1);
+      if (taken >= count) return;
+      const int i = order[size_t(taken)];
       // Lines after a failure are not needed: the result ends at the failed line.
-      if (i >= count || i > firstFailure.load()) return;
+      if (i > firstFailure.load()) continue;
       const TextBox& box = boxes.at(i);
       if (done.at(i) || box.right - box.left < 1 || box.bottom - box.top < 1) continue;
       if (!recognizeLine(pixels, stride, box, &lines[i], &errors[size_t(i)])) {
@@ -591,8 +621,9 @@ void OcrEngine::returnRunMemory()
   // every image; the recogniser's many concurrent runs would pay for it each time, so one
   // small run shrinks its arena once all of them are done.
   // A model whose output the engine cannot read has already failed the recognition with that
-  // reason; the run shrinks the arena all the same.
-  constexpr int kWidth = 320;
+  // reason; the run shrinks the arena all the same. The run is the narrowest the model reads
+  // (its time is part of every recognition): a line's width would cost a line's time.
+  constexpr int kWidth = 32;
   std::vector<float> tensor(size_t(3) * kRecHeight * kWidth, kRecPadding);
   std::vector<Ort::Value> out;
   int64_t steps = 0;

@@ -89,7 +89,18 @@ void resizeNormalize(const uint32_t* src, int srcStride, int x, int y, int width
                      int dstWidth, int dstHeight, float* dst, int planeStride, int rowStride,
                      const float mean[3], const float std[3])
 {
+  resizeNormalizeRows(src, srcStride, x, y, width, height, dstWidth, dstHeight, dst, planeStride,
+                      rowStride, mean, std, 0, dstHeight);
+}
+
+void resizeNormalizeRows(const uint32_t* src, int srcStride, int x, int y, int width, int height,
+                         int dstWidth, int dstHeight, float* dst, int planeStride, int rowStride,
+                         const float mean[3], const float std[3], int firstRow, int endRow)
+{
   if (width <= 0 || height <= 0 || dstWidth <= 0 || dstHeight <= 0) return;
+  firstRow = std::max(firstRow, 0);
+  endRow = std::min(endRow, dstHeight);
+  if (firstRow >= endRow) return;
   const std::vector<MapSample> cols = axisSamples(width, dstWidth, x);
   const std::vector<MapSample> rows = axisSamples(height, dstHeight, y);
   float scale[3];
@@ -98,20 +109,26 @@ void resizeNormalize(const uint32_t* src, int srcStride, int x, int y, int width
     scale[c] = 1.0f / (255.0f * std[c]);
     offset[c] = mean[c] / std[c];
   }
-  for (int dy = 0; dy < dstHeight; ++dy) {
+  // std::round of a value that is never negative and far below 2^23: its fraction v - trunc(v)
+  // is exact in float, so halves go up as std::round takes them, without a library call for
+  // each of the millions of values of a screen.
+  auto roundUp = [](float v) {
+    const int whole = int(v);
+    return float(whole + (v - float(whole) >= 0.5f ? 1 : 0));
+  };
+  for (int dy = firstRow; dy < endRow; ++dy) {
     const MapSample& r = rows[size_t(dy)];
     const auto* row0 = reinterpret_cast<const uint8_t*>(src + size_t(r.x0) * size_t(srcStride));
     const auto* row1 = reinterpret_cast<const uint8_t*>(src + size_t(r.x1) * size_t(srcStride));
-    for (int dx = 0; dx < dstWidth; ++dx) {
-      const MapSample& s = cols[size_t(dx)];
-      for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < 3; ++c) {
+      float* out = dst + size_t(c) * size_t(planeStride) + size_t(dy) * size_t(rowStride);
+      for (int dx = 0; dx < dstWidth; ++dx) {
+        const MapSample& s = cols[size_t(dx)];
         const float top =
             float(row0[s.x0 * 4 + c]) * (1.0f - s.w) + float(row0[s.x1 * 4 + c]) * s.w;
         const float bottom =
             float(row1[s.x0 * 4 + c]) * (1.0f - s.w) + float(row1[s.x1 * 4 + c]) * s.w;
-        const float v = std::round(top * (1.0f - r.w) + bottom * r.w);
-        dst[size_t(c) * size_t(planeStride) + size_t(dy) * size_t(rowStride) + size_t(dx)] =
-            v * scale[c] - offset[c];
+        out[dx] = roundUp(top * (1.0f - r.w) + bottom * r.w) * scale[c] - offset[c];
       }
     }
   }

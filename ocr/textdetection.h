@@ -43,6 +43,11 @@ DetectionSettings parseDetectionSettings(const QString& configText);
 void resizeNormalize(const uint32_t* src, int srcStride, int x, int y, int width, int height,
                      int dstWidth, int dstHeight, float* dst, int planeStride, int rowStride,
                      const float mean[3], const float std[3]);
+// The same for destination rows firstRow to endRow (exclusive) alone, so that several threads
+// can fill one tensor band by band.
+void resizeNormalizeRows(const uint32_t* src, int srcStride, int x, int y, int width, int height,
+                         int dstWidth, int dstHeight, float* dst, int planeStride, int rowStride,
+                         const float mean[3], const float std[3], int firstRow, int endRow);
 
 // The model input size for an image: the longer side near `side`, both sides multiples of 32.
 QSize detectionInputSize(int width, int height, int side = 960);

@@ -392,9 +392,17 @@ struct Timing {
   double det = 0;
   double rec = 0;
   double wall = 0;
-  double cpu = 0;  // processor time of the whole process (every thread) during the call
+  double cpu = 0;     // processor time of the whole process (every thread) during the call
+  double faults = 0;  // pages the call touched for the first time (minor page faults)
   int lines = 0;
 };
+
+long minorFaults()
+{
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
 
 // On a shared machine a call's time on the clock includes waiting for a core; the processor time
 // it used does not, and on one core it is what the call takes on a quiet machine.
@@ -417,16 +425,18 @@ double median(std::vector<double> v)
 std::pair<Timing, Timing> timeRuns(OcrEngine& engine, const QImage& image, int runs)
 {
   Timing t[2];
-  std::vector<double> det[2], rec[2], wall[2], cpu[2];
+  std::vector<double> det[2], rec[2], wall[2], cpu[2], faults[2];
   for (int i = 0; i < 2 * runs; ++i) {
     const int keep = i % 2;
     engine.setReturnRunMemory(keep == 0);
     QElapsedTimer timer;
     timer.start();
     const double cpuStart = processCpuMs();
+    const long faultsStart = minorFaults();
     const OcrResult r = engine.recognize(image);
     wall[keep].push_back(double(timer.nsecsElapsed()) / 1e6);
     cpu[keep].push_back(processCpuMs() - cpuStart);
+    faults[keep].push_back(double(minorFaults() - faultsStart));
     det[keep].push_back(r.detMs);
     rec[keep].push_back(r.recMs);
     t[keep].lines = int(r.lines.size());
@@ -437,6 +447,7 @@ std::pair<Timing, Timing> timeRuns(OcrEngine& engine, const QImage& image, int r
     t[k].rec = median(rec[k]);
     t[k].wall = median(wall[k]);
     t[k].cpu = median(cpu[k]);
+    t[k].faults = median(faults[k]);
   }
   return {t[0], t[1]};
 }
@@ -543,7 +554,11 @@ int main(int argc, char** argv)
   printRunMemory(models, screen, true);
   const cpu_set_t allowed = allowedCores();
 
+  // "--cores N" times only that core count.
+  const int coresArg = app.arguments().indexOf(QStringLiteral("--cores"));
+  const int onlyCores = coresArg > 0 ? app.arguments().value(coresArg + 1).toInt() : 0;
   for (const auto& [cores, target] : {std::pair{1, 1700.0}, std::pair{4, 500.0}}) {
+    if (onlyCores > 0 && cores != onlyCores) continue;
     if (!useCores(allowed, cores)) {
       std::printf("%d cores: not available here, skipped\n", cores);
       continue;
@@ -563,6 +578,11 @@ int main(int argc, char** argv)
         "whole call %.0f ms (target <= %.0f ms: %s); processor time %.0f ms\n",
         t.lines, int(pages.front().texts.size()), t.det, t.rec, t.wall, target,
         t.wall <= target ? "met" : "MISSED", t.cpu);
+    // What the call spends outside the two models' timed parts: converting the image, the
+    // post-processing of the maps, fitting boxes, composing text and giving memory back.
+    std::printf(
+        "  rest of the call %.0f ms; %.0f page faults per call (%.0f when memory is kept)\n",
+        t.wall - t.det - t.rec, t.faults, kept.faults);
     std::printf(
         "  the same keeping each run's memory (as before), runs taken in turns: whole "
         "call %.0f ms\n",

@@ -7,6 +7,7 @@
 #include "ocr/textrecognition.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -537,6 +538,78 @@ class TstOcrAlgorithms : public QObject {
     QCOMPARE(out[0] * 255.0f, float(0x30));
     QCOMPARE(out[4] * 255.0f, float(0x20));
     QCOMPARE(out[8 + 3] * 255.0f, float(0x10));
+  }
+
+  // The input filled band by band, as detection fills a screen's on several threads, equals the
+  // bilinear sampling written out plainly, halves rounded away from zero, to the last bit.
+  void resizeNormalizeBandsMatchPlainSampling_data()
+  {
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<int>("bands");
+    QTest::newRow("1x1 stretched") << QSize(1, 1) << QSize(2, 2) << 1;
+    QTest::newRow("17x9 up, 3 bands") << QSize(17, 9) << QSize(33, 21) << 3;
+    QTest::newRow("731x501 to a line") << QSize(731, 501) << QSize(320, 48) << 4;
+    // Half scale: every sample sits halfway between pixels, where rounding decides.
+    QTest::newRow("1920x1080 screen, 4 bands") << QSize(1920, 1080) << QSize(960, 544) << 4;
+    QTest::newRow("more bands than rows") << QSize(40, 6) << QSize(32, 3) << 5;
+  }
+  void resizeNormalizeBandsMatchPlainSampling()
+  {
+    QFETCH(QSize, source);
+    QFETCH(QSize, target);
+    QFETCH(int, bands);
+    const int w = source.width();
+    const int h = source.height();
+    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+    uint32_t seed = 12345;
+    for (uint32_t& p : pixels) {
+      seed = seed * 1664525u + 1013904223u;
+      p = seed;
+    }
+    const float mean[3] = {0.485f, 0.456f, 0.406f};
+    const float sd[3] = {0.229f, 0.224f, 0.225f};
+    const int tw = target.width();
+    const int th = target.height();
+    const size_t plane = size_t(tw) * size_t(th);
+    std::vector<float> banded(3 * plane, -7.0f);
+    for (int b = 0; b < bands; ++b)
+      resizeNormalizeRows(pixels.data(), w, 0, 0, w, h, tw, th, banded.data(), int(plane), tw,
+                          mean, sd, th * b / bands, th * (b + 1) / bands);
+    auto sample = [](int i, int from, int to, int* a, int* b) {
+      float f = (float(i) + 0.5f) * (float(from) / float(to)) - 0.5f;
+      f = std::clamp(f, 0.0f, float(from - 1));
+      *a = int(std::floor(f));
+      *b = std::min(*a + 1, from - 1);
+      return f - float(*a);
+    };
+    for (int y = 0; y < th; ++y) {
+      int y0 = 0;
+      int y1 = 0;
+      const float wy = sample(y, h, th, &y0, &y1);
+      for (int x = 0; x < tw; ++x) {
+        int x0 = 0;
+        int x1 = 0;
+        const float wx = sample(x, w, tw, &x0, &x1);
+        for (int c = 0; c < 3; ++c) {
+          auto at = [&](int px, int py) {
+            return float((pixels[size_t(py) * size_t(w) + size_t(px)] >> (8 * c)) & 0xff);
+          };
+          const float top = at(x0, y0) * (1.0f - wx) + at(x1, y0) * wx;
+          const float bottom = at(x0, y1) * (1.0f - wx) + at(x1, y1) * wx;
+          const float v = std::round(top * (1.0f - wy) + bottom * wy);
+          const float expected = v * (1.0f / (255.0f * sd[c])) - mean[c] / sd[c];
+          const float got = banded[size_t(c) * plane + size_t(y) * size_t(tw) + size_t(x)];
+          if (got != expected)
+            QFAIL(qPrintable(QStringLiteral("plane %1 at %2,%3: %4, expected %5")
+                                 .arg(c)
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(double(got), 0, 'g', 9)
+                                 .arg(double(expected), 0, 'g', 9)));
+        }
+      }
+    }
   }
 
   void ctcDecoding()
