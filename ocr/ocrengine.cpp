@@ -631,6 +631,15 @@ void OcrEngine::returnRunMemory()
   QString error;
   runRecognizer(*d->rec, d->releaseOptions, d->recInput, d->recOutput, tensor, 1, kWidth, &out,
                 &steps, &classes, &error);
+  // The detector's output map (8 MB for a full screen) is still held when its own run shrinks
+  // the arena, so the arena keeps the block it lies in; a tiny run after it was freed hands that
+  // block back.
+  constexpr int kSide = 32;
+  std::vector<float> image(size_t(3) * kSide * kSide, 0.0f);
+  std::vector<Ort::Value> map;
+  int mapStride = 0;
+  double ms = 0;
+  runDetector(image, QSize(kSide, kSide), &map, &mapStride, &ms, &error);
   // The line threads' and the runtime's freed blocks stay with the allocator otherwise.
   platform::releaseFreedMemory();
 }

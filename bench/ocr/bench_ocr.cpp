@@ -6,6 +6,7 @@
 // models as they are, without folding their element-wise chains, for a before/after comparison.
 
 #include "ocr/ocrengine.h"
+#include "platform/processmemory.h"
 #include "textsamples.h"
 
 #include <QElapsedTimer>
@@ -516,6 +517,8 @@ double peakMemoryMb(const QString& models, const QImage& screen)
 
 int main(int argc, char** argv)
 {
+  // The allocator tuned as the program tunes it, so that the memory figures are the program's.
+  dravik::platform::prepareWindowMemory();
   QGuiApplication app(argc, argv);
   const QString models = OcrEngine::findModelDir();
   if (models.isEmpty()) {

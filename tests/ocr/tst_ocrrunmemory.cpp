@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "ocr/ocrengine.h"
+#include "platform/processmemory.h"
 #include "testkit/testkit.h"
 
 #include <QFile>
@@ -54,6 +55,8 @@ class TstOcrRunMemory : public QObject {
   void fullScreenRunGivesItsMemoryBack()
   {
     dravik::testkit::isolateUserFolders();
+    // The allocator tuned as the program tunes it.
+    dravik::platform::prepareWindowMemory();
     const QString models = OcrEngine::findModelDir();
     if (models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
     if (statusMb("VmRSS") < 0) QSKIP("/proc/self/status is not readable here");
@@ -71,6 +74,8 @@ class TstOcrRunMemory : public QObject {
     OcrEngine engine;
     QString error;
     QVERIFY2(engine.load(models, &error), qPrintable(error));
+    // What loading needed only for a while (the parsed model files) does not count as loaded.
+    dravik::platform::releaseFreedMemory();
     const double loaded = statusMb("VmRSS");
 
     const OcrResult r = engine.recognize(screen);
@@ -79,12 +84,14 @@ class TstOcrRunMemory : public QObject {
     const double peak = statusMb("VmHWM");
     const double after = statusMb("VmRSS");
 
-    // What is compared: the run needed far more than the margin while it ran...
-    constexpr double kMarginMb = 40;
-    QVERIFY2(peak - loaded > kMarginMb,
+    // What is compared: the run needed far more than it may keep while it ran...
+    constexpr double kNeededMb = 40;
+    QVERIFY2(peak - loaded > kNeededMb,
              qPrintable(QStringLiteral("the run needed only %1 MB").arg(peak - loaded)));
-    // ...and kept no more than the margin after it.
-    QVERIFY2(after - loaded <= kMarginMb,
+    // ...and kept little after it: the runtime's code paged in by the first run and small blocks
+    // of its worker threads (3-7 MB here), not the run's buffers (tens of MB).
+    constexpr double kKeptMb = 10;
+    QVERIFY2(after - loaded <= kKeptMb,
              qPrintable(QStringLiteral("loaded %1 MB, after the run %2 MB, peak %3 MB")
                             .arg(loaded)
                             .arg(after)
