@@ -140,8 +140,8 @@ int portalColorScheme()
   return ok ? int(scheme) : -1;
 }
 
-// The program's picture is decoded each time an icon is drawn from it: a resident program draws
-// its icon a handful of times, and the decoded 1024 x 1024 picture is 4 MB.
+// The program's picture is decoded when an icon is drawn from it and not kept: the decoded
+// 1024 x 1024 picture is 4 MB.
 QImage brandPicture()
 {
   return QImage(QStringLiteral(":/brand/app_icon.png"));
@@ -150,8 +150,24 @@ QImage brandPicture()
 constexpr int kAppIconSizes[] = {16, 32, 64, 128, 256, 512};
 constexpr int kKeptIconSide = 64;
 
-// Draws the program's icon at the size asked for, when asked: the window system and the tray
-// copy what they are given, so a set of ready pictures (1.4 MB per icon) would only sit here.
+QImage drawAppIcon(const QImage& brand, int size, bool inset);
+
+// Every window the program makes hands the window system each of these sizes (twice on X11):
+// drawn once, from one decoding of the program's picture, and kept for all icons (1.4 MB),
+// instead of decoding the picture a dozen times per window on the GUI thread.
+const QList<QImage>& listedAppIcons()
+{
+  static const QList<QImage> icons = [] {
+    const QImage brand = brandPicture();
+    QList<QImage> list;
+    for (int size : kAppIconSizes) list << drawAppIcon(brand, size, false);
+    return list;
+  }();
+  return icons;
+}
+
+// Draws the program's icon at the size asked for: the listed sizes come ready, any other is
+// drawn when asked.
 class AppIconEngine : public QIconEngine {
  public:
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
@@ -163,9 +179,14 @@ class AppIconEngine : public QIconEngine {
   {
     // The tray draws its icon at one small size on every paint: a small one is kept.
     const int side = std::min(size.width(), size.height());
-    QPixmap picture = m_last.width() == side && !m_last.isNull()
-                          ? m_last
-                          : QPixmap::fromImage(appIconImage(side, false));
+    const auto listed = std::find(std::begin(kAppIconSizes), std::end(kAppIconSizes), side);
+    QPixmap picture;
+    if (m_last.width() == side && !m_last.isNull())
+      picture = m_last;
+    else if (listed != std::end(kAppIconSizes))
+      picture = QPixmap::fromImage(listedAppIcons().at(listed - std::begin(kAppIconSizes)));
+    else
+      picture = QPixmap::fromImage(appIconImage(side, false));
     if (side <= kKeptIconSide) m_last = picture;
     if (mode == QIcon::Normal || picture.isNull()) return picture;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return picture;
@@ -274,9 +295,15 @@ Theme themeFromSetting(const QString& setting)
 
 QImage appIconImage(int size, bool inset)
 {
+  return drawAppIcon(brandPicture(), size, inset);
+}
+
+namespace {
+
+QImage drawAppIcon(const QImage& brand, int size, bool inset)
+{
   QImage image(std::max(0, size), std::max(0, size), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
-  const QImage brand = brandPicture();
   if (brand.isNull() || size <= 0) return image;
   const int margin = inset ? size * 100 / 1024 : 0;
   const QRectF target(margin, margin, size - 2 * margin, size - 2 * margin);
@@ -290,6 +317,8 @@ QImage appIconImage(int size, bool inset)
   painter.drawImage(target, brand);
   return image;
 }
+
+}  // namespace
 
 QIcon appIcon()
 {
