@@ -3,6 +3,7 @@
 #include "ocr/linetext.h"
 #include "ocr/modelgraph.h"
 #include "ocr/ocrdictionary.h"
+#include "ocr/runmemory.h"
 #include "platform/processmemory.h"
 
 #include <QCoreApplication>
@@ -198,6 +199,26 @@ Ort::Env makeEnvironment()
   return env;
 }
 
+// Sessions made after this take their runs' memory from runmemory's allocator. False when the
+// runtime refuses it: the sessions then keep arenas of their own, which runs shrink as they end.
+bool shareRunMemory(Ort::Env& env)
+{
+  OrtAllocator* memory = runmemory::allocator();
+  // Another engine of this process may have registered it with the same environment, which the
+  // runtime keeps one of; sessions already made hold on to what they were given.
+  try {
+    env.UnregisterAllocator(memory->Info(memory));
+  } catch (const Ort::Exception&) {
+  }
+  try {
+    env.RegisterAllocator(memory);
+    return true;
+  } catch (const Ort::Exception& e) {
+    qWarning() << "OCR: the runs' memory stays with the runtime:" << e.what();
+    return false;
+  }
+}
+
 }  // namespace
 
 struct OcrEngine::Private {
@@ -212,8 +233,11 @@ struct OcrEngine::Private {
   int threads = 1;
   // Threads that read lines at once; the recognition session then runs each line on one.
   int lineWorkers = 1;
+  // Whether the sessions take their runs' memory from runmemory's allocator.
+  bool sharedRunMemory = false;
   Ort::RunOptions runOptions;
-  // A run with these options hands the session's unused arena memory back as it ends.
+  // A run with these options hands the session's unused arena memory back as it ends (sessions
+  // with arenas of their own).
   Ort::RunOptions releaseOptions;
 
   bool ready() const { return det && rec && !dictionary.isEmpty(); }
@@ -312,9 +336,11 @@ bool OcrEngine::load(const QString& folder, QString* error)
 
   const int threads = intraOpThreads();
   const int lineWorkers = m_lineReading == LineReading::Concurrent ? threads : 1;
+  const bool sharedRunMemory = shareRunMemory(d->env);
   try {
-    auto sessionOptions = [](int intraOp) {
+    auto sessionOptions = [sharedRunMemory](int intraOp) {
       Ort::SessionOptions options;
+      if (sharedRunMemory) options.AddConfigEntry("session.use_env_allocators", "1");
       options.SetIntraOpNumThreads(intraOp);
       // Spinning workers keep their cores busy between the many short runs of one recognition;
       // on a machine with fewer cores than threads they starve each other.
@@ -343,6 +369,7 @@ bool OcrEngine::load(const QString& folder, QString* error)
   d->detection = detection;
   d->threads = threads;
   d->lineWorkers = lineWorkers;
+  d->sharedRunMemory = sharedRunMemory;
   d->releaseOptions.AddConfigEntry("memory.enable_memory_arena_shrinkage", "cpu:0");
   return true;
 }
@@ -353,7 +380,7 @@ bool OcrEngine::isReady() const
   return d->ready();
 }
 
-bool OcrEngine::runDetector(std::vector<float>& tensor, QSize input, std::vector<Ort::Value>* out,
+bool OcrEngine::runDetector(float* tensor, size_t count, QSize input, std::vector<Ort::Value>* out,
                             int* mapStride, double* ms, QString* error)
 {
   const int W = input.width();
@@ -362,14 +389,14 @@ bool OcrEngine::runDetector(std::vector<float>& tensor, QSize input, std::vector
     const Ort::MemoryInfo memory =
         Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
     const int64_t shape[4] = {1, 3, H, W};
-    Ort::Value value =
-        Ort::Value::CreateTensor<float>(memory, tensor.data(), tensor.size(), shape, 4);
+    Ort::Value value = Ort::Value::CreateTensor<float>(memory, tensor, count, shape, 4);
     const char* inNames[] = {d->detInput.c_str()};
     const char* outNames[] = {d->detOutput.c_str()};
     QElapsedTimer timer;
     timer.start();
-    *out = d->det->Run(m_returnRunMemory ? d->releaseOptions : d->runOptions, inNames, &value, 1,
-                       outNames, 1);
+    const bool shrink = m_returnRunMemory && !d->sharedRunMemory;
+    *out =
+        d->det->Run(shrink ? d->releaseOptions : d->runOptions, inNames, &value, 1, outNames, 1);
     *ms += double(timer.nsecsElapsed()) / 1e6;
     if (out->empty() || !out->front().IsTensor()) {
       *error = QStringLiteral("det 没有输出");
@@ -409,7 +436,7 @@ bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height
   const QSize image(width, height);
   CloserLook look;
   {
-    std::vector<float> tensor(size_t(3) * size_t(input.width()) * size_t(input.height()));
+    runmemory::FloatBlock tensor(size_t(3) * size_t(input.width()) * size_t(input.height()));
     // A screen's input is millions of values, as much work as reading a line, and nothing else
     // runs meanwhile: it is filled band by band on the threads the model runs on next.
     const int bands = std::clamp(input.height() / 64, 1, d->threads);
@@ -425,14 +452,16 @@ bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height
     for (std::thread& t : helpers) t.join();
     std::vector<Ort::Value> out;
     int mapStride = 0;
-    if (!runDetector(tensor, input, &out, &mapStride, modelMs, error)) return false;
+    if (!runDetector(tensor.data(), tensor.size(), input, &out, &mapStride, modelMs, error))
+      return false;
     const float* map = out.front().GetTensorData<float>();
     *boxes = boxesFromProbabilityMap(map, mapStride, input, image, accepted, d->detection);
     look = planCloserLook(map, mapStride, input, image, *boxes);
   }
   if (look.tiles.isEmpty()) return true;
   const QSize size = look.inputSize;
-  std::vector<float> tensor(size_t(3) * size_t(size.width()) * size_t(size.height()), 0.0f);
+  runmemory::FloatBlock tensor(size_t(3) * size_t(size.width()) * size_t(size.height()));
+  std::fill(tensor.data(), tensor.data() + tensor.size(), 0.0f);
   const int plane = size.width() * size.height();
   for (const CloserLookTile& t : std::as_const(look.tiles)) {
     resizeNormalize(
@@ -444,7 +473,8 @@ bool OcrEngine::detect(const uint32_t* pixels, int stride, int width, int height
   }
   std::vector<Ort::Value> out;
   int mapStride = 0;
-  if (!runDetector(tensor, size, &out, &mapStride, modelMs, error)) return false;
+  if (!runDetector(tensor.data(), tensor.size(), size, &out, &mapStride, modelMs, error))
+    return false;
   *boxes = joinCloserLook(
       *boxes, closerLookBoxes(look, out.front().GetTensorData<float>(), mapStride, d->detection));
   return true;
@@ -616,6 +646,11 @@ OcrResult OcrEngine::recognize(const QImage& image)
 
 void OcrEngine::returnRunMemory()
 {
+  if (d->sharedRunMemory) {
+    runmemory::releaseFreed();
+    platform::releaseFreedMemory();
+    return;
+  }
   // The runtime's arena keeps what the largest input of a run needed (hundreds of megabytes
   // for a full screen) until told to shrink, which a run does at its end. Detection runs so at
   // every image; the recogniser's many concurrent runs would pay for it each time, so one
@@ -639,7 +674,7 @@ void OcrEngine::returnRunMemory()
   std::vector<Ort::Value> map;
   int mapStride = 0;
   double ms = 0;
-  runDetector(image, QSize(kSide, kSide), &map, &mapStride, &ms, &error);
+  runDetector(image.data(), image.size(), QSize(kSide, kSide), &map, &mapStride, &ms, &error);
   // The line threads' and the runtime's freed blocks stay with the allocator otherwise.
   platform::releaseFreedMemory();
 }

@@ -73,7 +73,7 @@ class OcrEngine {
   bool detect(const uint32_t* pixels, int stride, int width, int height, QList<TextBox>* boxes,
               double* modelMs, int* accepted, QString* error);
   // One run of the detection model; *out holds its map, of *mapStride columns.
-  bool runDetector(std::vector<float>& tensor, QSize input, std::vector<Ort::Value>* out,
+  bool runDetector(float* tensor, size_t count, QSize input, std::vector<Ort::Value>* out,
                    int* mapStride, double* ms, QString* error);
   bool recognizeLine(const uint32_t* pixels, int stride, const TextBox& box, OcrLine* line,
                      QString* error);

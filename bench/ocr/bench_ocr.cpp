@@ -422,7 +422,9 @@ double median(std::vector<double> v)
 }
 
 // Times `runs` recognitions that give their memory back and as many that keep it, taking
-// turns, so that a machine whose load drifts weighs on both alike.
+// turns, so that a machine whose load drifts weighs on both alike. Each timed run follows an
+// untimed one of its own kind, so that it starts as such runs start: with the memory given
+// back, or with the memory of a run like it kept.
 std::pair<Timing, Timing> timeRuns(OcrEngine& engine, const QImage& image, int runs)
 {
   Timing t[2];
@@ -430,6 +432,7 @@ std::pair<Timing, Timing> timeRuns(OcrEngine& engine, const QImage& image, int r
   for (int i = 0; i < 2 * runs; ++i) {
     const int keep = i % 2;
     engine.setReturnRunMemory(keep == 0);
+    engine.recognize(image);
     QElapsedTimer timer;
     timer.start();
     const double cpuStart = processCpuMs();

@@ -4,9 +4,11 @@
 #include <QtGlobal>
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 
 namespace dravik::platform {
 
@@ -17,6 +19,10 @@ constexpr int kLargeBlockBytes = 1 << 20;
 // Free blocks in the allocator's arenas grown by this much since the last release are worth a
 // trim; less is the ordinary coming and going of small objects.
 constexpr size_t kGrowthWorthReleasing = size_t(4) << 20;
+
+// The pages transparent huge pages use on x86-64 and most 64-bit ARM kernels; elsewhere the
+// rounding only costs a little address space.
+constexpr size_t kLargePageBytes = size_t(2) << 20;
 
 std::atomic<size_t> g_freeAfterRelease{0};
 
@@ -60,6 +66,53 @@ void prepareWindowMemory()
   if (!qEnvironmentVariableIsSet("GLIBC_TUNABLES") &&
       !qEnvironmentVariableIsSet("MALLOC_MMAP_THRESHOLD_"))
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
+namespace {
+
+void adviseLargePages(void* block, size_t bytes)
+{
+  // Where large pages are switched off this fails and ordinary pages serve.
+  madvise(block, bytes, MADV_HUGEPAGE);
+}
+
+}  // namespace
+
+void* mapWorkingMemory(size_t bytes, size_t* mappedBytes)
+{
+  if (bytes == 0 || bytes > SIZE_MAX - 2 * kLargePageBytes) return nullptr;
+  const size_t size = (bytes + kLargePageBytes - 1) / kLargePageBytes * kLargePageBytes;
+  // A large page more than asked, so that the block can start on a large-page boundary: the
+  // kernel backs only aligned stretches with large pages.
+  const size_t span = size + kLargePageBytes;
+  void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (raw == MAP_FAILED) return nullptr;
+  const uintptr_t start = reinterpret_cast<uintptr_t>(raw);
+  const uintptr_t aligned = (start + kLargePageBytes - 1) & ~uintptr_t(kLargePageBytes - 1);
+  if (aligned > start) munmap(raw, aligned - start);
+  const uintptr_t end = start + span;
+  if (end > aligned + size) munmap(reinterpret_cast<void*>(aligned + size), end - aligned - size);
+  void* block = reinterpret_cast<void*>(aligned);
+  adviseLargePages(block, size);
+  *mappedBytes = size;
+  return block;
+}
+
+void returnWorkingMemory(void* start, size_t bytes)
+{
+  const uintptr_t from = reinterpret_cast<uintptr_t>(start);
+  if (!start || bytes == 0 || bytes > UINTPTR_MAX - from) return;
+  const uintptr_t first = (from + kLargePageBytes - 1) & ~uintptr_t(kLargePageBytes - 1);
+  const uintptr_t end = (from + bytes) & ~uintptr_t(kLargePageBytes - 1);
+  // Whole large pages only: dropping part of one would split it, and the page table left behind
+  // would have the next faults there take small pages.
+  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
+void unmapWorkingMemory(void* block, size_t mappedBytes)
+{
+  if (block) munmap(block, mappedBytes);
 }
 
 }  // namespace dravik::platform

@@ -3,6 +3,7 @@
 #include "ocr/ocrdictionary.h"
 #include "ocr/ocrengine.h"
 #include "ocr/ocrresult.h"
+#include "ocr/runmemory.h"
 #include "ocr/textdetection.h"
 #include "ocr/textrecognition.h"
 
@@ -760,6 +761,56 @@ class TstOcrAlgorithms : public QObject {
     QCOMPARE(joined[1].left, 805);
     QCOMPARE(joined[1].right, 1300);
     QCOMPARE(joined[2].top, 200);
+  }
+
+  // The stretch the models' runs work in: a block goes where the least room is left over (so
+  // large blocks still find room later), freed neighbours join again, and what does not fit is
+  // refused rather than laid over another block. Steps: "+N=O" takes N bytes and expects
+  // offset O (-1: refused), "-O:N" gives back N bytes at O.
+  void runMemoryRangesTakeTheShortestFitAndJoin_data()
+  {
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("allFree");
+    QTest::addColumn<int>("reach");
+    QTest::newRow("shortest fit, then the rest of it")
+        << 100 << QStringList{"+10=0",  "+20=10", "+10=30", "+30=40", "-10:20",
+                              "-40:30", "+15=10", "+5=25",  "+60=40", "+1=-1"}
+        << false << 100;
+    QTest::newRow("the lowest of equal fits")
+        << 30 << QStringList{"+10=0", "+10=10", "+10=20", "-0:10", "-20:10", "+10=0"} << false
+        << 30;
+    QTest::newRow("neighbours on both sides join")
+        << 30
+        << QStringList{"+10=0", "+10=10", "+10=20", "-0:10", "-20:10", "-10:10", "+30=0", "-0:30"}
+        << true << 30;
+    QTest::newRow("too long, empty and full are refused")
+        << 8 << QStringList{"+9=-1", "+0=-1", "+8=0", "+1=-1", "-0:8"} << true << 8;
+  }
+  void runMemoryRangesTakeTheShortestFitAndJoin()
+  {
+    QFETCH(int, capacity);
+    QFETCH(QStringList, steps);
+    runmemory::FreeRanges ranges{size_t(capacity)};
+    QVERIFY(ranges.allFree());
+    for (const QString& step : std::as_const(steps)) {
+      if (step.startsWith(QLatin1Char('+'))) {
+        const QStringList parts = step.mid(1).split(QLatin1Char('='));
+        const size_t offset = ranges.take(size_t(parts[0].toInt()));
+        const int expected = parts[1].toInt();
+        QVERIFY2(expected < 0 ? offset == runmemory::FreeRanges::npos : offset == size_t(expected),
+                 qPrintable(step + QStringLiteral(" gave %1").arg(qint64(offset))));
+      } else {
+        const QStringList parts = step.mid(1).split(QLatin1Char(':'));
+        ranges.give(size_t(parts[0].toInt()), size_t(parts[1].toInt()));
+      }
+    }
+    QFETCH(bool, allFree);
+    QFETCH(int, reach);
+    QCOMPARE(ranges.allFree(), allFree);
+    QCOMPARE(ranges.reach(), size_t(reach));
+    ranges.forgetReach();
+    QCOMPARE(ranges.reach(), size_t(0));
   }
 };
 

@@ -1,12 +1,16 @@
 #include <QtTest>
 
 #include "ocr/ocrengine.h"
+#include "ocr/runmemory.h"
 #include "platform/processmemory.h"
 #include "testkit/testkit.h"
 
 #include <QFile>
 #include <QFont>
 #include <QPainter>
+
+#include <memory>
+#include <thread>
 
 using namespace dravik::ocr;
 
@@ -102,6 +106,46 @@ class TstOcrRunMemory : public QObject {
     const OcrResult next = engine.recognize(word);
     QVERIFY2(next.ok, qPrintable(next.error));
     QCOMPARE(next.fullText(), QStringLiteral("Hello again, world"));
+  }
+
+  // The runs' memory is one for the process: two engines reading at once (the service's and a
+  // pin's, say) each read as they read alone; the one that ends first must not hand back what
+  // the other still works in, and once both have ended it is all given back. An engine made after
+  // every other has gone (a new runtime environment) takes it up again.
+  void enginesReadingAtOnceShareTheRunMemory()
+  {
+    const QString models = OcrEngine::findModelDir();
+    if (models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    const QImage screen = fullScreenOfText();
+    const QImage part = screen.copy(0, 0, 731, 501);
+    QString alone;
+    QString partAlone;
+    {
+      auto first = std::make_unique<OcrEngine>();
+      auto second = std::make_unique<OcrEngine>();
+      QString error;
+      QVERIFY2(first->load(models, &error), qPrintable(error));
+      QVERIFY2(second->load(models, &error), qPrintable(error));
+      alone = first->recognize(screen).fullText();
+      partAlone = second->recognize(part).fullText();
+      QVERIFY(alone.contains(QStringLiteral("Line 20: the engine reads")));
+      QCOMPARE(dravik::ocr::runmemory::touchedBytes(), size_t(0));
+
+      for (int round = 0; round < 3; ++round) {
+        OcrResult secondResult;
+        std::thread other([&] { secondResult = second->recognize(part); });
+        const OcrResult firstResult = first->recognize(screen);
+        other.join();
+        QCOMPARE(firstResult.fullText(), alone);
+        QCOMPARE(secondResult.fullText(), partAlone);
+        QCOMPARE(dravik::ocr::runmemory::touchedBytes(), size_t(0));
+      }
+    }
+    OcrEngine later;
+    QString error;
+    QVERIFY2(later.load(models, &error), qPrintable(error));
+    QCOMPARE(later.recognize(part).fullText(), partAlone);
+    QCOMPARE(dravik::ocr::runmemory::touchedBytes(), size_t(0));
   }
 };
 
