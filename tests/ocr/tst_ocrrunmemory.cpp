@@ -58,6 +58,10 @@ class TstOcrRunMemory : public QObject {
  private Q_SLOTS:
   void fullScreenRunGivesItsMemoryBack()
   {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer holds freed blocks back from reuse: the resident size shows its "
+          "quarantine, not what the engine gives back");
+#endif
     dravik::testkit::isolateUserFolders();
     // The allocator tuned as the program tunes it.
     dravik::platform::prepareWindowMemory();
