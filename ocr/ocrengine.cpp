@@ -203,14 +203,14 @@ Ort::Env makeEnvironment()
 // runtime refuses it: the sessions then keep arenas of their own, which runs shrink as they end.
 bool shareRunMemory(Ort::Env& env)
 {
-  OrtAllocator* memory = runmemory::allocator();
-  // Another engine of this process may have registered it with the same environment, which the
-  // runtime keeps one of; sessions already made hold on to what they were given.
   try {
-    env.UnregisterAllocator(memory->Info(memory));
-  } catch (const Ort::Exception&) {
-  }
-  try {
+    OrtAllocator* memory = runmemory::allocator();
+    // Another engine of this process may have registered it with the same environment, which
+    // the runtime keeps one of; sessions already made hold on to what they were given.
+    try {
+      env.UnregisterAllocator(memory->Info(memory));
+    } catch (const Ort::Exception&) {
+    }
     env.RegisterAllocator(memory);
     return true;
   } catch (const Ort::Exception& e) {
