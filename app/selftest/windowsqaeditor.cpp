@@ -7,6 +7,7 @@
 #include "editor/editcanvas.h"
 #include "editor/editwindow.h"
 #include "platform/testinput.h"
+#include "ui/dialogs/dialogcard.h"
 
 #include <QElapsedTimer>
 #include <QLinearGradient>
@@ -378,6 +379,11 @@ void WindowsQa::randomEditor()
         }
       }
       waitMs(40);
+      // A question the step raised (merging stitched images before a crop) is answered as a
+      // user would before going on: the next drag would otherwise land on the card, and a drag
+      // from its selected text starts a drag-and-drop loop that the posted release never ends.
+      for (ui::dialogs::DialogCard* card : window->findChildren<ui::dialogs::DialogCard*>())
+        if (card->isVisible() && !card->isFinished()) card->cancel();
       if (!window->isVisible()) {
         alive = false;
         message = QStringLiteral("第 %1 步（op=%2）后窗口消失").arg(step).arg(op);
