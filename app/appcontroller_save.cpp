@@ -3,6 +3,7 @@
 #include "core/filenaming.h"
 #include "core/saveservice.h"
 #include "core/settingsstore.h"
+#include "history/capturehistory.h"
 #include "history/historyrecord.h"
 #include "history/window/historyfiles.h"
 #include "ui/dialogs/dialogs.h"
@@ -12,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
 #include <QSaveFile>
@@ -19,6 +21,8 @@
 #include <QUrl>
 
 #include <cerrno>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 namespace dravik {
 
@@ -150,12 +154,24 @@ bool AppController::savesWithoutDialog() const
 }
 
 QString AppController::saveWithoutDialog(const QImage& image, const FilenameContext& context,
-                                         QString* error)
+                                         QString* error, const HistoryRecord& intent)
 {
   const SettingsConfig config = settings();
   const QImage prepared =
       applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
-  return SaveService::save(prepared, saveOptionsFor(context), QDateTime::currentDateTime(), error);
+  SaveOptions options = saveOptionsFor(context);
+  const QString folder = m_historyDir;
+  if (!intent.uuid.isEmpty()) {
+    options.beforePublish = [folder, intent](const PublishTarget& target) {
+      // The save goes on without: the user's file matters more than its history entry.
+      if (!CaptureHistory(folder).noteSave(intent, target))
+        qCWarning(lcApp).noquote() << "无法为历史记录预先记下保存的文件：" << target.path;
+    };
+  }
+  const QString path =
+      SaveService::save(prepared, options, QDateTime::currentDateTime(), error);
+  if (path.isEmpty() && !intent.uuid.isEmpty()) CaptureHistory(folder).dropSaveNote(intent.uuid);
+  return path;
 }
 
 void AppController::finishSave(const QString& path, const QString& uuid)
@@ -165,7 +181,14 @@ void AppController::finishSave(const QString& path, const QString& uuid)
     next.filenameCounter += 1;
     m_store->update(next);
   }
-  updateHistoryByUuid(uuid, [path](HistoryRecord& record) { record.savedPath = path; });
+  if (!uuid.isEmpty()) {
+    queueHistoryJob([uuid, path](CaptureHistory& history) {
+      // The note of a direct save goes once the record names its file; a record that could not
+      // be written leaves it for the next start.
+      if (history.updateByUuid(uuid, [path](HistoryRecord& record) { record.savedPath = path; }))
+        history.dropSaveNote(uuid);
+    });
+  }
   notifySaved(path);
 }
 
@@ -182,7 +205,10 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
 
   if (savesWithoutDialog() && !saveAs) {
     QString error;
-    const QString path = saveWithoutDialog(image, context, &error);
+    HistoryRecord intent;
+    intent.uuid = uuid;
+    intent.action = QStringLiteral("save");
+    const QString path = saveWithoutDialog(image, context, &error, intent);
     if (path.isEmpty()) {
       // The image is offered again under another name rather than dropped with the error.
       saveFailed(image, context, parent, error);
