@@ -168,8 +168,7 @@ QString AppController::saveWithoutDialog(const QImage& image, const FilenameCont
         qCWarning(lcApp).noquote() << "无法为历史记录预先记下保存的文件：" << target.path;
     };
   }
-  const QString path =
-      SaveService::save(prepared, options, QDateTime::currentDateTime(), error);
+  const QString path = SaveService::save(prepared, options, QDateTime::currentDateTime(), error);
   if (path.isEmpty() && !intent.uuid.isEmpty()) CaptureHistory(folder).dropSaveNote(intent.uuid);
   return path;
 }
