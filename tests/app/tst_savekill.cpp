@@ -1,11 +1,12 @@
-// Captures saved straight to the user's folder (Ctrl+S in the overlay, no dialog), the program
-// killed with SIGKILL at different moments after a save, then started again: every picture in
-// the folder is in the history once, showing what was saved, and nothing else is. The killed
-// program runs in a child process of this executable.
+// Captures saved straight to the user's folder (Ctrl+S in the overlay or the editor, no dialog),
+// the program killed with SIGKILL at different moments after a save, then started again: every
+// picture in the folder is in the history once, showing what was saved, and nothing else is. The
+// killed program runs in a child process of this executable.
 
 #include "app/appcontroller.h"
 #include "capture/overlay/captureoverlay.h"
 #include "core/settingsstore.h"
+#include "editor/editwindow.h"
 #include "history/capturehistory.h"
 #include "platform/iglobalhotkey.h"
 #include "platform/iscreencapturer.h"
@@ -85,8 +86,9 @@ std::unique_ptr<AppController> makeController(SettingsStore* store, const QStrin
   return std::make_unique<AppController>(store, std::move(services));
 }
 
-// Child: the user captures and presses Ctrl+S every 150 ms until the program is killed.
-int childSave(const QString& dir)
+// Child: every 150 ms until the program is killed, the user captures and presses Ctrl+S in the
+// overlay, or opens a picture in the editor and saves it there.
+int childSave(const QString& dir, bool inEditor)
 {
   SettingsStore store(QDir(dir).filePath(QStringLiteral("settings.ini")));
   configure(store, dir);
@@ -97,13 +99,20 @@ int childSave(const QString& dir)
   QTimer timer;
   timer.setInterval(150);
   QObject::connect(&timer, &QTimer::timeout, [&] {
-    controller->startCapture();
-    capturer->answer(screen(n));
-    ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
-    if (!overlay) std::exit(3);
-    overlay->selectRegion(kSelection);
-    overlay->saveAction();
-    if (!controller->captureOverlays().isEmpty()) std::exit(4);  // the save failed
+    if (inEditor) {
+      const QImage picture = screen(n).displays.first().image.copy(kSelection.toRect());
+      controller->openEditor(picture);
+      if (!controller->editWindow()) std::exit(3);
+      Q_EMIT controller->editWindow()->saveRequested(picture);
+    } else {
+      controller->startCapture();
+      capturer->answer(screen(n));
+      ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+      if (!overlay) std::exit(3);
+      overlay->selectRegion(kSelection);
+      overlay->saveAction();
+      if (!controller->captureOverlays().isEmpty()) std::exit(4);  // the save failed
+    }
     std::printf("saved %d\n", n++);
     std::fflush(stdout);
   });
@@ -121,20 +130,25 @@ class TestSaveKill : public QObject {
 
   void everySavedPictureIsInTheHistoryOnce_data()
   {
+    QTest::addColumn<bool>("inEditor");
     QTest::addColumn<int>("saves");   // "saved" lines to wait for
     QTest::addColumn<int>("killMs");  // then, before the kill
     for (int killMs : {0, 0, 10, 30, 60, 100, 150, 250, 400, 800})
-      QTest::addRow("after %d ms", killMs) << 1 + killMs % 3 << killMs;
+      QTest::addRow("overlay, after %d ms", killMs) << false << 1 + killMs % 3 << killMs;
+    for (int killMs : {0, 20, 100, 300})
+      QTest::addRow("editor, after %d ms", killMs) << true << 1 + killMs % 3 << killMs;
   }
 
   void everySavedPictureIsInTheHistoryOnce()
   {
+    QFETCH(bool, inEditor);
     QFETCH(int, saves);
     QFETCH(int, killMs);
     QTemporaryDir dir;
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {"--child-save", dir.path()});
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--child-save", dir.path(), inEditor ? "editor" : "overlay"});
     QVERIFY(child.waitForStarted(10000));
     QByteArray out;
     while (out.count("saved ") < saves) {
@@ -176,9 +190,9 @@ class TestSaveKill : public QObject {
 int main(int argc, char** argv)
 {
   QApplication app(argc, argv);
-  if (argc >= 3 && QByteArray(argv[1]) == "--child-save") {
+  if (argc >= 4 && QByteArray(argv[1]) == "--child-save") {
     testkit::isolateUserFolders();
-    return childSave(QString::fromLocal8Bit(argv[2]));
+    return childSave(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]) == "editor");
   }
   TestSaveKill test;
   return QTest::qExec(&test, argc, argv);
