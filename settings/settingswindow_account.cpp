@@ -205,7 +205,9 @@ void SettingsWindow::updateAccountPage()
   m_loginHint->setText(pending ? tr("在浏览器里完成登录。确认码：%1").arg(service->browserLoginCode())
                                : m_defaultLoginHint);
   const QString address = pending ? service->browserLoginUrl() : QString();
-  m_loginUrl->setText(tr("浏览器没有打开？请在浏览器中打开 %1").arg(address));
+  // On a line of its own: a break inside the address would make it hard to read and select.
+  m_loginUrl->setText(tr("浏览器没有打开？请在浏览器中打开这个地址：") + QLatin1Char('\n') +
+                      address);
   m_loginUrl->setVisible(!address.isEmpty());
   m_loginCopy->setVisible(!address.isEmpty());
   m_profileCard->setVisible(signedIn);

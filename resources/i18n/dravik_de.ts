@@ -4464,8 +4464,8 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
         <translation>Kopiert</translation>
     </message>
     <message>
-        <source>浏览器没有打开？请在浏览器中打开 %1</source>
-        <translation>Kein Browser geöffnet? Öffnen Sie %1 im Browser.</translation>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>Kein Browser geöffnet? Öffnen Sie diese Adresse im Browser:</translation>
     </message>
 </context>
 <context>

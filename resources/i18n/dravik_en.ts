@@ -4464,8 +4464,8 @@ The captures themselves are kept.</translation>
         <translation>Copied</translation>
     </message>
     <message>
-        <source>浏览器没有打开？请在浏览器中打开 %1</source>
-        <translation>No browser opened? Open %1 in your browser.</translation>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>No browser opened? Open this address in your browser:</translation>
     </message>
 </context>
 <context>

@@ -4464,8 +4464,8 @@ Las capturas se conservan.</translation>
         <translation>Copiado</translation>
     </message>
     <message>
-        <source>浏览器没有打开？请在浏览器中打开 %1</source>
-        <translation>¿No se abrió el navegador? Abre %1 en tu navegador.</translation>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>¿No se abrió el navegador? Abre esta dirección en tu navegador:</translation>
     </message>
 </context>
 <context>

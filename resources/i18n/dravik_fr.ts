@@ -4464,8 +4464,8 @@ Les captures elles-mêmes sont conservées.</translation>
         <translation>Copié</translation>
     </message>
     <message>
-        <source>浏览器没有打开？请在浏览器中打开 %1</source>
-        <translation>Aucun navigateur ne s’est ouvert ? Ouvrez %1 dans votre navigateur.</translation>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>Aucun navigateur ne s’est ouvert ? Ouvrez cette adresse dans votre navigateur :</translation>
     </message>
 </context>
 <context>

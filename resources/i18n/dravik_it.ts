@@ -4464,8 +4464,8 @@ Le catture restano.</translation>
         <translation>Copiato</translation>
     </message>
     <message>
-        <source>浏览器没有打开？请在浏览器中打开 %1</source>
-        <translation>Il browser non si è aperto? Apri %1 nel browser.</translation>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>Il browser non si è aperto? Apri questo indirizzo nel browser:</translation>
     </message>
 </context>
 <context>

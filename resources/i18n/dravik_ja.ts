@@ -4443,8 +4443,8 @@ Dravik を終了してから、システムのパッケージツールでイン�
         <translation>コピーしました</translation>
     </message>
     <message>
-        <source>浏览器没有打开？请在浏览器中打开 %1</source>
-        <translation>ブラウザーが開きませんか？ブラウザーで %1 を開いてください。</translation>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>ブラウザーが開きませんか？ブラウザーで次のアドレスを開いてください：</translation>
     </message>
 </context>
 <context>

@@ -4443,8 +4443,8 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
         <translation>복사됨</translation>
     </message>
     <message>
-        <source>浏览器没有打开？请在浏览器中打开 %1</source>
-        <translation>브라우저가 열리지 않았나요? 브라우저에서 %1 을(를) 여세요.</translation>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>브라우저가 열리지 않았나요? 브라우저에서 다음 주소를 여세요:</translation>
     </message>
 </context>
 <context>

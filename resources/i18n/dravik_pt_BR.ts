@@ -4464,8 +4464,8 @@ As capturas são mantidas.</translation>
         <translation>Copiado</translation>
     </message>
     <message>
-        <source>浏览器没有打开？请在浏览器中打开 %1</source>
-        <translation>O navegador não abriu? Abra %1 no navegador.</translation>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>O navegador não abriu? Abra este endereço no navegador:</translation>
     </message>
 </context>
 <context>

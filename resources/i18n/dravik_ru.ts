@@ -4485,8 +4485,8 @@
         <translation>Скопировано</translation>
     </message>
     <message>
-        <source>浏览器没有打开？请在浏览器中打开 %1</source>
-        <translation>Браузер не открылся? Откройте %1 в браузере.</translation>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>Браузер не открылся? Откройте этот адрес в браузере:</translation>
     </message>
 </context>
 <context>

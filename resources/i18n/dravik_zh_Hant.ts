@@ -4443,8 +4443,8 @@
         <translation>已複製</translation>
     </message>
     <message>
-        <source>浏览器没有打开？请在浏览器中打开 %1</source>
-        <translation>瀏覽器沒有開啟？請在瀏覽器中開啟 %1</translation>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>瀏覽器沒有開啟？請在瀏覽器中開啟這個位址：</translation>
     </message>
 </context>
 <context>

@@ -597,7 +597,8 @@ class TstSettingsWindow : public QObject {
     // The page to open goes with the code, for when no browser came up.
     QVERIFY(visible("accountLoginUrl"));
     QCOMPARE(child<QLabel>("accountLoginUrl")->text(),
-             QStringLiteral("浏览器没有打开？请在浏览器中打开 https://sign.example/device?from=app"));
+             QStringLiteral("浏览器没有打开？请在浏览器中打开这个地址：\n"
+                            "https://sign.example/device?from=app"));
     QVERIFY(child<QLabel>("accountLoginUrl")->textInteractionFlags() &
             Qt::TextSelectableByMouse);
     child<QPushButton>("accountLoginCopy")->click();
