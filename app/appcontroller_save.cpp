@@ -22,6 +22,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 namespace dravik {
@@ -81,6 +83,20 @@ QString dialogTarget(const QString& chosen, QByteArray* format)
   }
   *format = "PNG";
   return suffix == QLatin1String("png") ? chosen : chosen + QStringLiteral(".png");
+}
+
+// Before a dialog save puts its file in place, the history notes which file that will be (the
+// one being written, known by its inode), so that the record learns of it after an exit too.
+// Without the inode nothing is noted: a file the save was to replace must never pass for it.
+void noteDialogSave(const QString& historyDir, const QString& uuid, int fd, const QString& path)
+{
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0) return;
+  HistoryRecord intent;
+  intent.uuid = uuid;
+  intent.action = QStringLiteral("save");
+  if (!CaptureHistory(historyDir).noteSave(intent, {path, quint64(st.st_dev), quint64(st.st_ino)}))
+    qCWarning(lcApp).noquote() << "无法为历史记录预先记下保存的文件：" << path;
 }
 
 // JPEG has no alpha: compose on white so that transparent parts do not turn black.
@@ -222,7 +238,8 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
   QPointer<QWidget> guardParent(parent);
   ui::dialogs::saveFile(
       parent, saveAs ? tr("另存为") : tr("保存截图"), suggested, tr("图片 (*.png *.jpg)"),
-      [this, image, context, prepared, afterSave, guardParent, cancelled](const QString& chosen) {
+      [this, image, context, prepared, afterSave, guardParent, cancelled,
+       uuid](const QString& chosen) {
         if (chosen.isEmpty()) {
           if (cancelled) cancelled();
           scheduleFocusReturn();
@@ -230,7 +247,7 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
         }
         QByteArray format;
         const QString path = dialogTarget(chosen, &format);
-        auto write = [this, image, context, prepared, afterSave, guardParent, path, format] {
+        auto write = [this, image, context, prepared, afterSave, guardParent, path, format, uuid] {
           const QImage out = format == "JPG" ? onWhite(prepared) : prepared;
           // A file being replaced stays whole until the new picture is complete: a failed
           // or killed write must not cost the user the file they chose to overwrite.
@@ -241,10 +258,12 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
           bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                     out.save(&file, format.constData()) && file.error() == QFileDevice::NoError;
           int systemError = errno;
+          if (ok && !uuid.isEmpty()) noteDialogSave(m_historyDir, uuid, file.handle(), path);
           if (ok && !file.commit()) {
             ok = false;
             systemError = errno;
           }
+          if (!ok && !uuid.isEmpty()) CaptureHistory(m_historyDir).dropSaveNote(uuid);
           if (ok) {
             afterSave(path);
             scheduleFocusReturn();

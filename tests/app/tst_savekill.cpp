@@ -1,7 +1,8 @@
-// Captures saved straight to the user's folder (Ctrl+S in the overlay or the editor, no dialog),
-// the program killed with SIGKILL at different moments after a save, then started again: every
-// picture in the folder is in the history once, showing what was saved, and nothing else is. The
-// killed program runs in a child process of this executable.
+// Captures saved to the user's folder (Ctrl+S in the overlay or the editor, straight to the
+// folder or through the save dialog), the program killed with SIGKILL at different moments after
+// a save, then started again: every picture in the folder is in the history once, marked as
+// saved there and showing what was saved, and nothing else is. The killed program runs in a
+// child process of this executable.
 
 #include "app/appcontroller.h"
 #include "capture/overlay/captureoverlay.h"
@@ -11,6 +12,7 @@
 #include "platform/iglobalhotkey.h"
 #include "platform/iscreencapturer.h"
 #include "testkit/testkit.h"
+#include "ui/dialogs/dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,11 +65,11 @@ platform::CaptureResult screen(int n)
   return r;
 }
 
-void configure(SettingsStore& store, const QString& dir)
+void configure(SettingsStore& store, const QString& dir, bool direct)
 {
   SettingsConfig c = store.config();
   c.welcomeShownVersion = QStringLiteral("-");
-  c.saveToSpecifiedPath = true;
+  c.saveToSpecifiedPath = direct;
   c.savePath = QDir(dir).filePath(QStringLiteral("shots"));
   c.saveHistory = true;
   store.update(c);
@@ -87,19 +89,25 @@ std::unique_ptr<AppController> makeController(SettingsStore* store, const QStrin
 }
 
 // Child: every 150 ms until the program is killed, the user captures and presses Ctrl+S in the
-// overlay, or opens a picture in the editor and saves it there.
-int childSave(const QString& dir, bool inEditor)
+// overlay ("overlay" straight to the folder, "dialog" naming a new file in the save dialog), or
+// opens a picture in the editor and saves it there ("editor").
+int childSave(const QString& dir, const QString& how)
 {
   SettingsStore store(QDir(dir).filePath(QStringLiteral("settings.ini")));
-  configure(store, dir);
+  configure(store, dir, how != QLatin1String("dialog"));
+  if (!QDir(dir).mkpath(QStringLiteral("shots"))) return 2;
+  int n = 0;
+  ui::dialogs::setFileDialogHook([&n, dir](const platform::FileDialogRequest&) {
+    const QString name = QStringLiteral("shots/dialog-%1.png").arg(n);
+    return std::optional<QList<QString>>(QList<QString>{QDir(dir).filePath(name)});
+  });
   AnsweringCapturer* capturer = nullptr;
   auto controller = makeController(&store, dir, &capturer);
   controller->start();
-  int n = 0;
   QTimer timer;
   timer.setInterval(150);
   QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (inEditor) {
+    if (how == QLatin1String("editor")) {
       const QImage picture = screen(n).displays.first().image.copy(kSelection.toRect());
       controller->openEditor(picture);
       if (!controller->editWindow()) std::exit(3);
@@ -130,25 +138,26 @@ class TestSaveKill : public QObject {
 
   void everySavedPictureIsInTheHistoryOnce_data()
   {
-    QTest::addColumn<bool>("inEditor");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<int>("saves");   // "saved" lines to wait for
     QTest::addColumn<int>("killMs");  // then, before the kill
     for (int killMs : {0, 0, 10, 30, 60, 100, 150, 250, 400, 800})
-      QTest::addRow("overlay, after %d ms", killMs) << false << 1 + killMs % 3 << killMs;
-    for (int killMs : {0, 20, 100, 300})
-      QTest::addRow("editor, after %d ms", killMs) << true << 1 + killMs % 3 << killMs;
+      QTest::addRow("overlay, after %d ms", killMs) << "overlay" << 1 + killMs % 3 << killMs;
+    for (int killMs : {0, 20, 100, 300}) {
+      QTest::addRow("editor, after %d ms", killMs) << "editor" << 1 + killMs % 3 << killMs;
+      QTest::addRow("dialog, after %d ms", killMs) << "dialog" << 1 + killMs % 3 << killMs;
+    }
   }
 
   void everySavedPictureIsInTheHistoryOnce()
   {
-    QFETCH(bool, inEditor);
+    QFETCH(QString, how);
     QFETCH(int, saves);
     QFETCH(int, killMs);
     QTemporaryDir dir;
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--child-save", dir.path(), inEditor ? "editor" : "overlay"});
+    child.start(QCoreApplication::applicationFilePath(), {"--child-save", dir.path(), how});
     QVERIFY(child.waitForStarted(10000));
     QByteArray out;
     while (out.count("saved ") < saves) {
@@ -192,7 +201,7 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   if (argc >= 4 && QByteArray(argv[1]) == "--child-save") {
     testkit::isolateUserFolders();
-    return childSave(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]) == "editor");
+    return childSave(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
   }
   TestSaveKill test;
   return QTest::qExec(&test, argc, argv);
