@@ -85,7 +85,7 @@ bool isTheSavedFile(const SaveNote& note)
 
 bool CaptureHistory::noteSave(const HistoryRecord& record, const PublishTarget& target) const
 {
-  if (!isPlainUuid(record.uuid) || target.path.isEmpty()) return false;
+  if (m_folder.isEmpty() || !isPlainUuid(record.uuid) || target.path.isEmpty()) return false;
   if (!historyfiles::ensureFolder(m_folder)) return false;
   QJsonObject o;
   o.insert(QStringLiteral("uuid"), record.uuid);
@@ -104,11 +104,12 @@ bool CaptureHistory::noteSave(const HistoryRecord& record, const PublishTarget& 
 
 void CaptureHistory::dropSaveNote(const QString& uuid) const
 {
-  if (isPlainUuid(uuid)) QFile::remove(saveNotePath(m_folder, uuid));
+  if (!m_folder.isEmpty() && isPlainUuid(uuid)) QFile::remove(saveNotePath(m_folder, uuid));
 }
 
 QStringList CaptureHistory::saveNotes() const
 {
+  if (m_folder.isEmpty()) return {};  // no library: nothing to look through, least of all "."
   const QDir root(historypaths::libraryRoot(m_folder));
   QStringList notes;
   for (const QFileInfo& info :
