@@ -110,6 +110,11 @@ QString AccountManager::browserLoginCode() const
   return m_userCode;
 }
 
+QString AccountManager::browserLoginUrl() const
+{
+  return m_loginUrl;
+}
+
 void AccountManager::accessToken(TokenCallback callback)
 {
   withAccess(std::move(callback));
@@ -403,6 +408,7 @@ void AccountManager::startBrowserLogin()
     self->m_browserPending = true;
     self->m_deviceCode = reply.deviceCode;
     self->m_userCode = reply.userCode;
+    self->m_loginUrl = url.toString();
     self->m_loginDeadline = now() + kLoginLifetimeSecs;
     const qint32 interval = reply.interval >= 1 ? reply.interval * 1000 : 1000;
     self->m_pollIntervalMs = std::max(self->m_config.minPollIntervalMs, interval);
@@ -435,6 +441,7 @@ void AccountManager::pollBrowserLogin()
       self->m_browserPending = false;
       self->m_deviceCode.clear();
       self->m_userCode.clear();
+      self->m_loginUrl.clear();
       ++self->m_loginGeneration;
       self->applySignIn(reply, AccountOutcome::BrowserLogin);
       return;
@@ -454,6 +461,7 @@ void AccountManager::finishBrowserLogin(const QString& word)
   m_browserPending = false;
   m_deviceCode.clear();
   m_userCode.clear();
+  m_loginUrl.clear();
   ++m_loginGeneration;
   emit changed();
   emitOutcome(AccountOutcome::BrowserLogin, false, word, 0);
@@ -468,6 +476,7 @@ void AccountManager::cancelBrowserLogin()
   m_browserPending = false;
   m_deviceCode.clear();
   m_userCode.clear();
+  m_loginUrl.clear();
   emit changed();
 }
 

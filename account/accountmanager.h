@@ -37,6 +37,7 @@ class AccountManager : public account::IAccountService {
   void cancelBrowserLogin() override;
   bool isBrowserLoginPending() const override;
   QString browserLoginCode() const override;
+  QString browserLoginUrl() const override;
   void requestCode(const QString& email) override;
   void verifyCode(const QString& email, const QString& code) override;
   void signOut() override;
@@ -87,6 +88,7 @@ class AccountManager : public account::IAccountService {
   bool m_pollInFlight = false;
   QString m_deviceCode;
   QString m_userCode;
+  QString m_loginUrl;
   qint64 m_loginDeadline = 0;
   qint32 m_pollIntervalMs = 1000;
   qint64 m_loginGeneration = 0;

@@ -38,6 +38,11 @@ QString IAccountService::browserLoginCode() const
   return QString();
 }
 
+QString IAccountService::browserLoginUrl() const
+{
+  return QString();
+}
+
 void IAccountService::accessToken(TokenCallback callback)
 {
   if (callback) callback(false, QByteArray(), QStringLiteral("unauthorized"));

@@ -31,6 +31,8 @@ class IAccountService : public QObject {
   virtual void cancelBrowserLogin();
   virtual bool isBrowserLoginPending() const;
   virtual QString browserLoginCode() const;
+  // The page of a pending browser sign-in, for the user to open by hand where no browser came up.
+  virtual QString browserLoginUrl() const;
   virtual void requestCode(const QString& email) = 0;
   virtual void verifyCode(const QString& email, const QString& code) = 0;
   virtual void signOut() = 0;

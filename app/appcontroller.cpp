@@ -288,8 +288,12 @@ void AppController::start()
   // A kill while the index was written loses records whose files are in place; one between
   // writing a capture's image and its record leaves the image behind. Libraries made by older
   // versions kept the folder mode of their time.
-  queueHistoryJob([](CaptureHistory& history) {
+  // Saves whose record had not come yet: only the notes from before this start, as those of
+  // this run's saves are still being dealt with.
+  const QStringList saveNotes = CaptureHistory(m_historyDir).saveNotes();
+  queueHistoryJob([saveNotes](CaptureHistory& history) {
     history.recoverInterruptedWrites();
+    history.recoverSaves(saveNotes);
     history.makePrivate();
     history.collectOrphans();
   });

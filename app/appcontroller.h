@@ -168,7 +168,10 @@ class AppController : public QObject {
   void notifySaved(const QString& path);
   // Saving to the configured folder without asking; true when the settings ask for that.
   bool savesWithoutDialog() const;
-  QString saveWithoutDialog(const QImage& image, const FilenameContext& context, QString* error);
+  // intent, when it has a uuid, is the history record the saved file is for: the history hears
+  // of the file before it appears, so that an exit before the record is written loses nothing.
+  QString saveWithoutDialog(const QImage& image, const FilenameContext& context, QString* error,
+                            const HistoryRecord& intent = HistoryRecord());
   ui::Theme theme() const;
   void scheduleFocusReturn();
   // Brings one of the program's windows (or, without one, the program) to the front; a focus
@@ -202,8 +205,12 @@ class AppController : public QObject {
   void onCaptured(const platform::CaptureResult& result);
   void closeCaptureSession();
   QList<ui::CaptureOverlay*> captureOverlays() const;
+  // uuid, when given, is the uuid a new record takes (see plannedOverlayRecord).
   QString recordOverlayInHistory(ui::CaptureOverlay* overlay, const QString& action,
-                                 const QImage& image);
+                                 const QImage& image, const QString& uuid = QString());
+  // The record recordOverlayInHistory is going to make or change, known before it does: its
+  // uuid (empty when nothing will be recorded), action and source.
+  HistoryRecord plannedOverlayRecord(ui::CaptureOverlay* overlay, const QString& action) const;
   void browseHistory(ui::CaptureOverlay* overlay, int delta);
   void resetHistoryBrowse();
   FilenameContext filenameContextFor(ui::CaptureOverlay* overlay) const;

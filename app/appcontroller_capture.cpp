@@ -288,13 +288,15 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
     if (savesWithoutDialog()) {
       // Tried before the session closes: a save that fails leaves the capture on screen.
       QString error;
-      const QString path = saveWithoutDialog(image, context, &error);
+      const HistoryRecord planned = plannedOverlayRecord(guard, QStringLiteral("save"));
+      const QString path = saveWithoutDialog(image, context, &error, planned);
       if (path.isEmpty()) {
         qCWarning(lcApp).noquote() << "保存失败：" << error;
         if (guard) guard->showToast(tr("保存失败：%1").arg(error));
         return;
       }
-      const QString uuid = recordOverlayInHistory(guard, QStringLiteral("save"), image);
+      const QString uuid =
+          recordOverlayInHistory(guard, QStringLiteral("save"), image, planned.uuid);
       closeCaptureSession();
       finishSave(path, uuid);
       return;

@@ -62,8 +62,27 @@ void AppController::updateHistoryByUuid(const QString& uuid,
   queueHistoryJob([uuid, mutator](CaptureHistory& h) { h.updateByUuid(uuid, mutator); });
 }
 
+HistoryRecord AppController::plannedOverlayRecord(ui::CaptureOverlay* overlay,
+                                                  const QString& action) const
+{
+  HistoryRecord record;
+  if (!overlay) return record;
+  if (!settings().saveHistory && action != QLatin1String("cloud")) return record;
+  record.action = action;
+  if (m_browseOverlay == overlay && m_browseIndex >= 0 && m_browseIndex < m_browseRecords.size()) {
+    record.uuid = m_browseRecords.at(m_browseIndex).uuid;
+    return record;
+  }
+  record.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  record.displayId = overlay->displayIndex();
+  const FilenameContext context = filenameContextFor(overlay);
+  record.sourceApp = context.app;
+  record.sourceTitle = context.window;
+  return record;
+}
+
 QString AppController::recordOverlayInHistory(ui::CaptureOverlay* overlay, const QString& action,
-                                              const QImage& image)
+                                              const QImage& image, const QString& uuid)
 {
   m_lastCaptureUuid.clear();
   if (!overlay) return {};
@@ -102,7 +121,7 @@ QString AppController::recordOverlayInHistory(ui::CaptureOverlay* overlay, const
   }
 
   HistoryRecord record;
-  record.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  record.uuid = uuid.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : uuid;
   record.displayId = overlay->displayIndex();
   record.rect = state.selection;
   record.annotations = state.annotations;

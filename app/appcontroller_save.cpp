@@ -3,6 +3,7 @@
 #include "core/filenaming.h"
 #include "core/saveservice.h"
 #include "core/settingsstore.h"
+#include "history/capturehistory.h"
 #include "history/historyrecord.h"
 #include "history/window/historyfiles.h"
 #include "ui/dialogs/dialogs.h"
@@ -12,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
 #include <QSaveFile>
@@ -19,6 +21,10 @@
 #include <QUrl>
 
 #include <cerrno>
+
+#include <sys/stat.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 namespace dravik {
 
@@ -77,6 +83,20 @@ QString dialogTarget(const QString& chosen, QByteArray* format)
   }
   *format = "PNG";
   return suffix == QLatin1String("png") ? chosen : chosen + QStringLiteral(".png");
+}
+
+// Before a dialog save puts its file in place, the history notes which file that will be (the
+// one being written, known by its inode), so that the record learns of it after an exit too.
+// Without the inode nothing is noted: a file the save was to replace must never pass for it.
+void noteDialogSave(const QString& historyDir, const QString& uuid, int fd, const QString& path)
+{
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0) return;
+  HistoryRecord intent;
+  intent.uuid = uuid;
+  intent.action = QStringLiteral("save");
+  if (!CaptureHistory(historyDir).noteSave(intent, {path, quint64(st.st_dev), quint64(st.st_ino)}))
+    qCWarning(lcApp).noquote() << "无法为历史记录预先记下保存的文件：" << path;
 }
 
 // JPEG has no alpha: compose on white so that transparent parts do not turn black.
@@ -150,12 +170,23 @@ bool AppController::savesWithoutDialog() const
 }
 
 QString AppController::saveWithoutDialog(const QImage& image, const FilenameContext& context,
-                                         QString* error)
+                                         QString* error, const HistoryRecord& intent)
 {
   const SettingsConfig config = settings();
   const QImage prepared =
       applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
-  return SaveService::save(prepared, saveOptionsFor(context), QDateTime::currentDateTime(), error);
+  SaveOptions options = saveOptionsFor(context);
+  const QString folder = m_historyDir;
+  if (!intent.uuid.isEmpty()) {
+    options.beforePublish = [folder, intent](const PublishTarget& target) {
+      // The save goes on without: the user's file matters more than its history entry.
+      if (!CaptureHistory(folder).noteSave(intent, target))
+        qCWarning(lcApp).noquote() << "无法为历史记录预先记下保存的文件：" << target.path;
+    };
+  }
+  const QString path = SaveService::save(prepared, options, QDateTime::currentDateTime(), error);
+  if (path.isEmpty() && !intent.uuid.isEmpty()) CaptureHistory(folder).dropSaveNote(intent.uuid);
+  return path;
 }
 
 void AppController::finishSave(const QString& path, const QString& uuid)
@@ -165,7 +196,14 @@ void AppController::finishSave(const QString& path, const QString& uuid)
     next.filenameCounter += 1;
     m_store->update(next);
   }
-  updateHistoryByUuid(uuid, [path](HistoryRecord& record) { record.savedPath = path; });
+  if (!uuid.isEmpty()) {
+    queueHistoryJob([uuid, path](CaptureHistory& history) {
+      // The note of a direct save goes once the record names its file; a record that could not
+      // be written leaves it for the next start.
+      if (history.updateByUuid(uuid, [path](HistoryRecord& record) { record.savedPath = path; }))
+        history.dropSaveNote(uuid);
+    });
+  }
   notifySaved(path);
 }
 
@@ -182,7 +220,10 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
 
   if (savesWithoutDialog() && !saveAs) {
     QString error;
-    const QString path = saveWithoutDialog(image, context, &error);
+    HistoryRecord intent;
+    intent.uuid = uuid;
+    intent.action = QStringLiteral("save");
+    const QString path = saveWithoutDialog(image, context, &error, intent);
     if (path.isEmpty()) {
       // The image is offered again under another name rather than dropped with the error.
       saveFailed(image, context, parent, error);
@@ -197,7 +238,8 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
   QPointer<QWidget> guardParent(parent);
   ui::dialogs::saveFile(
       parent, saveAs ? tr("另存为") : tr("保存截图"), suggested, tr("图片 (*.png *.jpg)"),
-      [this, image, context, prepared, afterSave, guardParent, cancelled](const QString& chosen) {
+      [this, image, context, prepared, afterSave, guardParent, cancelled,
+       uuid](const QString& chosen) {
         if (chosen.isEmpty()) {
           if (cancelled) cancelled();
           scheduleFocusReturn();
@@ -205,7 +247,7 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
         }
         QByteArray format;
         const QString path = dialogTarget(chosen, &format);
-        auto write = [this, image, context, prepared, afterSave, guardParent, path, format] {
+        auto write = [this, image, context, prepared, afterSave, guardParent, path, format, uuid] {
           const QImage out = format == "JPG" ? onWhite(prepared) : prepared;
           // A file being replaced stays whole until the new picture is complete: a failed
           // or killed write must not cost the user the file they chose to overwrite.
@@ -216,10 +258,12 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
           bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                     out.save(&file, format.constData()) && file.error() == QFileDevice::NoError;
           int systemError = errno;
+          if (ok && !uuid.isEmpty()) noteDialogSave(m_historyDir, uuid, file.handle(), path);
           if (ok && !file.commit()) {
             ok = false;
             systemError = errno;
           }
+          if (!ok && !uuid.isEmpty()) CaptureHistory(m_historyDir).dropSaveNote(uuid);
           if (ok) {
             afterSave(path);
             scheduleFocusReturn();

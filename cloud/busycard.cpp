@@ -18,6 +18,10 @@ constexpr int kMargin = 4;
 constexpr int kCardWidth = 240;
 constexpr int kNoticeWidth = 380;
 constexpr int kMinHeight = 84;
+// The error look's title: its box beside the icon, one line high, grown to three when needed.
+constexpr int kErrorTitleWidth = kCardWidth - 102;
+constexpr int kErrorTitleBox = 20;
+constexpr int kErrorTitleLines = 3;
 constexpr int kLinkHideMs = 9000;
 constexpr int kNoticeHideMs = 4000;
 constexpr int kErrorHideMs = 12000;
@@ -190,6 +194,29 @@ int BusyCard::errorTextHeight() const
   return wrappedHeight(font(), m_detail, 154, Qt::TextWordWrap, 5);
 }
 
+namespace {
+
+// The height of the most lines an error title may take, as laid out (not lines × spacing, which
+// rounding makes a pixel or two short).
+int errorTitleLimit(const QFontMetrics& fm)
+{
+  const QString lines = QStringLiteral("Ag\n").repeated(kErrorTitleLines).chopped(1);
+  return fm.boundingRect(QRect(0, 0, kErrorTitleWidth, 1000), 0, lines).height();
+}
+
+}  // namespace
+
+int BusyCard::errorTitleHeight() const
+{
+  // Translated titles run longer than the card is wide ("Hochladen fehlgeschlagen"): they wrap
+  // and push the text down rather than being cut off.
+  const QFontMetrics fm(sizedFont(font(), 14, true));
+  const QRect bounds =
+      fm.boundingRect(QRect(0, 0, kErrorTitleWidth, 1000), Qt::TextWordWrap, m_title);
+  return std::clamp(bounds.height(), kErrorTitleBox,
+                    std::max(kErrorTitleBox, errorTitleLimit(fm)));
+}
+
 void BusyCard::relayout()
 {
   int w = kCardWidth;
@@ -211,7 +238,7 @@ void BusyCard::relayout()
       h = std::max(kMinHeight, noticeTextHeight() + 58);
       break;
     case Look::Error:
-      h = std::max(kMinHeight, errorTextHeight() + 58);
+      h = std::max(kMinHeight, errorTextHeight() + 58 + errorTitleHeight() - kErrorTitleBox);
       break;
   }
   setFixedSize(w + 2 * kMargin, h + 2 * kMargin);
@@ -239,6 +266,12 @@ int BusyCard::busyTitleNeed() const
 
 bool BusyCard::titleFits() const
 {
+  if (look() == Look::Error) {
+    const QFontMetrics fm(sizedFont(font(), 14, true));
+    const QRect bounds =
+        fm.boundingRect(QRect(0, 0, kErrorTitleWidth, 1000), Qt::TextWordWrap, m_title);
+    return bounds.width() <= kErrorTitleWidth && bounds.height() <= errorTitleLimit(fm);
+  }
   return look() != Look::Busy || busyTitleNeed() <= cardRect().width();
 }
 
@@ -334,11 +367,13 @@ void BusyCard::paintError(QPainter& p, const QRect& card)
 
   p.setFont(sizedFont(font(), 14, true));
   p.setPen(m_theme.toolText);
-  p.drawText(QRect(l + 66, t + 16, r - 36 - (l + 66), 20), Qt::AlignLeft | Qt::AlignVCenter,
-             m_title);
+  const int titleHeight = errorTitleHeight();
+  p.drawText(QRect(l + 66, t + 16, r - 36 - (l + 66), titleHeight),
+             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_title);
   p.setFont(sizedFont(font(), 12, false));
   p.setPen(faded(m_theme.toolText, 0.70));
-  p.drawText(QRect(l + 66, t + 40, r - 16 - (l + 66), errorTextHeight() + 2),
+  const int below = titleHeight - kErrorTitleBox;
+  p.drawText(QRect(l + 66, t + 40 + below, r - 16 - (l + 66), errorTextHeight() + 2),
              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_detail);
   paintClose(p);
 }

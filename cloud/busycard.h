@@ -56,7 +56,8 @@ class BusyCard : public QWidget {
   QRect cancelBox() const;
   // Whether the link look's buttons show their labels whole.
   bool linkButtonsFit() const;
-  // Whether the busy look's title fits on the card.
+  // Whether the title fits on the card: on one line in the busy look, which widens for it, on
+  // at most three in the error look.
   bool titleFits() const;
 
  signals:
@@ -81,6 +82,7 @@ class BusyCard : public QWidget {
   int busyTitleNeed() const;
   int noticeTextHeight() const;
   int errorTextHeight() const;
+  int errorTitleHeight() const;
   void paintError(QPainter& p, const QRect& card);
   void paintSuccess(QPainter& p, const QRect& card);
   void paintBusy(QPainter& p, const QRect& card);

@@ -151,7 +151,14 @@ void CloudService::shareExisting(const QString& objectId, const QString& name)
   if (m_account && m_account->isSignedIn())
     stepShare();
   else
-    finish(false, QStringLiteral("not_signed_in"));
+    finish(false, notSignedInError());
+}
+
+QString CloudService::notSignedInError() const
+{
+  // Without a service there is no account to sign in to: the user is told what is missing.
+  if (m_api && !m_api->isConfigured()) return QStringLiteral("not_configured");
+  return QStringLiteral("not_signed_in");
 }
 
 void CloudService::beginUpload(std::unique_ptr<UploadJob> job)
@@ -165,7 +172,7 @@ void CloudService::beginUpload(std::unique_ptr<UploadJob> job)
   if (m_account && m_account->isSignedIn())
     stepCreate();
   else
-    finish(false, QStringLiteral("not_signed_in"));
+    finish(false, notSignedInError());
 }
 
 void CloudService::cancel()

@@ -83,6 +83,8 @@ class CloudService : public cloud::ICloudService {
   using Step = std::function<void()>;
 
   void beginUpload(std::unique_ptr<UploadJob> job);
+  // The error of an upload started without a signed-in user.
+  QString notSignedInError() const;
   void withAccess(std::function<void(const QByteArray& token)> step);
   void stepCreate();
   void stepSingle();

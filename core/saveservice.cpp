@@ -143,7 +143,17 @@ QString SaveService::save(const QImage& image, const SaveOptions& options, const
   // Published under a name nobody holds: a file that appears between choosing the name and
   // publishing is left alone and the next free name is taken.
   const QByteArray from = QFile::encodeName(part.fileName());
+  struct stat partStat {};
+  const bool known = ::stat(from.constData(), &partStat) == 0;
+  const auto announce = [&options](const QString& name, quint64 device, quint64 inode) {
+    if (options.beforePublish) options.beforePublish({name, device, inode});
+  };
   for (int attempts = 0;; ++attempts) {
+    // A hard link is the very file written: its identity is known before it appears.
+    if (known)
+      announce(path, quint64(partStat.st_dev), quint64(partStat.st_ino));
+    else
+      announce(path, 0, 0);
     if (::link(from.constData(), QFile::encodeName(path).constData()) == 0) return path;
     const int linkError = errno;
     if (linkError == EEXIST && attempts + 1 < kMaxNameAttempts) {
@@ -168,6 +178,9 @@ QString SaveService::save(const QImage& image, const SaveOptions& options, const
     reserved.setFileName(path);
   }
   reserved.close();
+  // The name is this save's own now; file systems without hard links may not keep an inode
+  // across the rename, so no identity is promised.
+  announce(path, 0, 0);
   if (::rename(from.constData(), QFile::encodeName(path).constData()) != 0) {
     const int renameError = errno;
     reserved.remove();

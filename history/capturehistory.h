@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/saveoptions.h"
 #include "history/historypruneoptions.h"
 #include "history/historyrecord.h"
 
@@ -81,6 +82,16 @@ class CaptureHistory {
   // (their files still there) and removes the temporaries of interrupted writes. Run it at start,
   // before collectOrphans, while nothing else writes the library. Returns the records added.
   int recoverInterruptedWrites();
+  // A capture saved to the user's folder whose record is still to be added or updated: the note
+  // naming record's file (uuid, action, source) is written before the file appears, dropped once
+  // the record has it. recoverSaves, at start with the notes listed before anything could save,
+  // adds the files whose record never came and completes records whose saved path never came;
+  // a note whose file never appeared, or was replaced by another, adds nothing. Returns the
+  // records added.
+  bool noteSave(const HistoryRecord& record, const PublishTarget& target) const;
+  void dropSaveNote(const QString& uuid) const;
+  QStringList saveNotes() const;
+  int recoverSaves(const QStringList& notes);
   // Makes an existing library private to its user (see historyfiles::makePrivate).
   int makePrivate();
 

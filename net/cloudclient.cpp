@@ -130,6 +130,11 @@ QString encodePathId(const QString& id)
 
 CloudClient::CloudClient(ApiClient* api) : m_api(api) {}
 
+bool CloudClient::isConfigured() const
+{
+  return m_api && !m_api->baseUrl().isEmpty();
+}
+
 void CloudClient::createObject(const QByteArray& token, const QString& name,
                                const QString& contentType, qint64 size, Callback done)
 {

@@ -21,6 +21,8 @@ class CloudClient : public ICloudApi {
  public:
   explicit CloudClient(ApiClient* api);
 
+  bool isConfigured() const override;
+
   void createObject(const QByteArray& token, const QString& name, const QString& contentType,
                     qint64 size, Callback done) override;
   Canceller putContent(const QByteArray& token, const QString& objectId, QIODevice* device,

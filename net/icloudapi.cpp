@@ -4,4 +4,9 @@ namespace dravik::net {
 
 ICloudApi::~ICloudApi() = default;
 
+bool ICloudApi::isConfigured() const
+{
+  return true;
+}
+
 }  // namespace dravik::net

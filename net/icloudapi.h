@@ -27,6 +27,10 @@ class ICloudApi {
   ICloudApi(const ICloudApi&) = delete;
   ICloudApi& operator=(const ICloudApi&) = delete;
 
+  // False when no online service is set up at all: then nothing can be stored, and signing in
+  // cannot help either.
+  virtual bool isConfigured() const;
+
   virtual void createObject(const QByteArray& token, const QString& name,
                             const QString& contentType, qint64 size, Callback done) = 0;
   virtual Canceller putContent(const QByteArray& token, const QString& objectId,

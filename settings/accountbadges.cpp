@@ -132,6 +132,7 @@ QString accountStyleSheet(const Theme& theme)
              "QLabel#acctTitle { color: %1; font-size: 15px; font-weight: 700; background: "
              "transparent; }"
              "QLabel#accountLoginHint { color: %2; font-size: 12px; background: transparent; }"
+             "QLabel#accountLoginUrl { color: %1; font-size: 12px; background: transparent; }"
              "QLabel#accountName { color: %1; background: transparent; }"
              "QLabel#accountSignedInEmail { color: %2; font-size: 12px; background: "
              "transparent; }"

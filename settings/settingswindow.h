@@ -158,6 +158,8 @@ class SettingsWindow : public QWidget {
   SettingsCard* m_profileCard = nullptr;
   SettingsCard* m_cloudCard = nullptr;
   QLabel* m_loginHint = nullptr;
+  QLabel* m_loginUrl = nullptr;
+  QPushButton* m_loginCopy = nullptr;
   QLabel* m_accountMessage = nullptr;
   QLabel* m_accountName = nullptr;
   QLabel* m_accountEmail = nullptr;

@@ -55,13 +55,23 @@ QWidget* SettingsWindow::buildAccount()
   loginTexts->addWidget(makeLabel(tr("登录账号"), "acctTitle", loginRow, false));
   m_loginHint = makeLabel(tr("使用云空间需要登录"), "accountLoginHint", loginRow, true);
   loginTexts->addWidget(m_loginHint);
+  // Where no browser comes up the user still needs the page the code is entered on.
+  m_loginUrl = makeLabel(QString(), "accountLoginUrl", loginRow, true);
+  m_loginUrl->setTextFormat(Qt::PlainText);
+  m_loginUrl->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  m_loginUrl->hide();
+  loginTexts->addWidget(m_loginUrl);
   loginTexts->addStretch(1);
   loginLayout->addLayout(loginTexts, 1);
   m_loginCancel =
       makeRoleButton(tr("取消"), QStringLiteral("accountLoginCancel"), nullptr, loginRow);
   m_loginCancel->hide();
+  m_loginCopy =
+      makeRoleButton(tr("复制地址"), QStringLiteral("accountLoginCopy"), "ghost", loginRow);
+  m_loginCopy->hide();
   m_browserLogin = makeRoleButton(tr("在浏览器中登录"), QStringLiteral("accountBrowserLogin"),
                                   "primary", loginRow);
+  loginLayout->addWidget(m_loginCopy, 0, Qt::AlignVCenter);
   loginLayout->addWidget(m_loginCancel, 0, Qt::AlignVCenter);
   loginLayout->addWidget(m_browserLogin, 0, Qt::AlignVCenter);
   m_loginCard->appendRow(loginRow);
@@ -147,6 +157,19 @@ QWidget* SettingsWindow::buildAccount()
     m_browserLogin->setEnabled(false);
     m_accountService->startBrowserLogin();
   });
+  connect(m_loginCopy, &QPushButton::clicked, this, [this] {
+    if (!m_accountService) return;
+    if (!copyTextToClipboard(m_accountService->browserLoginUrl())) {
+      m_accountMessage->setText(tr("无法写入剪贴板，请选中地址后手动复制。"));
+      m_accountMessage->show();
+      return;
+    }
+    m_loginCopy->setText(tr("已复制"));
+    QPointer<QPushButton> button(m_loginCopy);
+    QTimer::singleShot(1800, this, [button] {
+      if (button) button->setText(tr("复制地址"));
+    });
+  });
   connect(m_loginCancel, &QPushButton::clicked, this, [this] {
     if (m_accountService) m_accountService->cancelBrowserLogin();
   });
@@ -181,6 +204,12 @@ void SettingsWindow::updateAccountPage()
   m_loginCancel->setVisible(pending);
   m_loginHint->setText(pending ? tr("在浏览器里完成登录。确认码：%1").arg(service->browserLoginCode())
                                : m_defaultLoginHint);
+  const QString address = pending ? service->browserLoginUrl() : QString();
+  // On a line of its own: a break inside the address would make it hard to read and select.
+  m_loginUrl->setText(tr("浏览器没有打开？请在浏览器中打开这个地址：") + QLatin1Char('\n') +
+                      address);
+  m_loginUrl->setVisible(!address.isEmpty());
+  m_loginCopy->setVisible(!address.isEmpty());
   m_profileCard->setVisible(signedIn);
   m_cloudCard->setVisible(signedIn);
   if (signedIn) {

@@ -4451,6 +4451,22 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Zwischenablage nicht beschreibbar – bitte erneut versuchen</translation>
     </message>
+    <message>
+        <source>复制地址</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请选中地址后手动复制。</source>
+        <translation>Die Zwischenablage lässt sich nicht beschreiben. Markieren Sie die Adresse und kopieren Sie sie selbst.</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>Kein Browser geöffnet? Öffnen Sie diese Adresse im Browser:</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>

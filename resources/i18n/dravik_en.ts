@@ -4451,6 +4451,22 @@ The captures themselves are kept.</translation>
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Couldn’t write to the clipboard. Please try again</translation>
     </message>
+    <message>
+        <source>复制地址</source>
+        <translation>Copy address</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请选中地址后手动复制。</source>
+        <translation>Couldn&apos;t write to the clipboard. Select the address and copy it yourself.</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>No browser opened? Open this address in your browser:</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>

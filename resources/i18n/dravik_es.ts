@@ -4451,6 +4451,22 @@ Las capturas se conservan.</translation>
         <source>无法写入剪贴板，请再试一次</source>
         <translation>No se pudo escribir en el portapapeles. Inténtalo de nuevo</translation>
     </message>
+    <message>
+        <source>复制地址</source>
+        <translation>Copiar dirección</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请选中地址后手动复制。</source>
+        <translation>No se pudo escribir en el portapapeles. Selecciona la dirección y cópiala a mano.</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>¿No se abrió el navegador? Abre esta dirección en tu navegador:</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>

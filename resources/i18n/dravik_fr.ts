@@ -4451,6 +4451,22 @@ Les captures elles-mêmes sont conservées.</translation>
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Impossible d’écrire dans le presse-papiers. Réessayez</translation>
     </message>
+    <message>
+        <source>复制地址</source>
+        <translation>Copier l’adresse</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请选中地址后手动复制。</source>
+        <translation>Impossible d’écrire dans le presse-papiers. Sélectionnez l’adresse et copiez-la vous-même.</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>Aucun navigateur ne s’est ouvert ? Ouvrez cette adresse dans votre navigateur :</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>

@@ -4451,6 +4451,22 @@ Le catture restano.</translation>
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Impossibile scrivere negli appunti. Riprova</translation>
     </message>
+    <message>
+        <source>复制地址</source>
+        <translation>Copia indirizzo</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请选中地址后手动复制。</source>
+        <translation>Impossibile scrivere negli appunti. Seleziona l’indirizzo e copialo a mano.</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>Il browser non si è aperto? Apri questo indirizzo nel browser:</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>

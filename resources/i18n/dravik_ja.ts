@@ -4430,6 +4430,22 @@ Dravik を終了してから、システムのパッケージツールでイン�
         <source>无法写入剪贴板，请再试一次</source>
         <translation>クリップボードに書き込めませんでした。もう一度お試しください</translation>
     </message>
+    <message>
+        <source>复制地址</source>
+        <translation>アドレスをコピー</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请选中地址后手动复制。</source>
+        <translation>クリップボードに書き込めませんでした。アドレスを選択して手動でコピーしてください。</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>ブラウザーが開きませんか？ブラウザーで次のアドレスを開いてください：</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>

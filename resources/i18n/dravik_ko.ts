@@ -4430,6 +4430,22 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
         <source>无法写入剪贴板，请再试一次</source>
         <translation>클립보드에 쓸 수 없습니다. 다시 시도하세요</translation>
     </message>
+    <message>
+        <source>复制地址</source>
+        <translation>주소 복사</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请选中地址后手动复制。</source>
+        <translation>클립보드에 쓸 수 없습니다. 주소를 선택해 직접 복사하세요.</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>복사됨</translation>
+    </message>
+    <message>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>브라우저가 열리지 않았나요? 브라우저에서 다음 주소를 여세요:</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>

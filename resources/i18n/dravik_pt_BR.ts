@@ -4451,6 +4451,22 @@ As capturas são mantidas.</translation>
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Não foi possível gravar na área de transferência. Tente de novo</translation>
     </message>
+    <message>
+        <source>复制地址</source>
+        <translation>Copiar endereço</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请选中地址后手动复制。</source>
+        <translation>Não foi possível gravar na área de transferência. Selecione o endereço e copie-o manualmente.</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>O navegador não abriu? Abra este endereço no navegador:</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>

@@ -4472,6 +4472,22 @@
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Не удалось записать в буфер обмена. Попробуйте ещё раз</translation>
     </message>
+    <message>
+        <source>复制地址</source>
+        <translation>Копировать адрес</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请选中地址后手动复制。</source>
+        <translation>Не удалось записать в буфер обмена. Выделите адрес и скопируйте его вручную.</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>Браузер не открылся? Откройте этот адрес в браузере:</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>

@@ -4430,6 +4430,22 @@
         <source>无法写入剪贴板，请再试一次</source>
         <translation>無法寫入剪貼簿，請再試一次</translation>
     </message>
+    <message>
+        <source>复制地址</source>
+        <translation>複製位址</translation>
+    </message>
+    <message>
+        <source>无法写入剪贴板，请选中地址后手动复制。</source>
+        <translation>無法寫入剪貼簿，請選取位址後手動複製。</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>已複製</translation>
+    </message>
+    <message>
+        <source>浏览器没有打开？请在浏览器中打开这个地址：</source>
+        <translation>瀏覽器沒有開啟？請在瀏覽器中開啟這個位址：</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ShareSettingsDialog</name>

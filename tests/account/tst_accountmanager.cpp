@@ -370,6 +370,8 @@ void TestAccountManager::browserLoginPollsAndSignsIn()
   api.answer("deviceStart", start);
   QVERIFY(m->isBrowserLoginPending());
   QCOMPARE(m->browserLoginCode(), QStringLiteral("ABCD"));
+  // Shown with the code: the page must be reachable where no browser opens.
+  QCOMPARE(m->browserLoginUrl(), QStringLiteral("https://h.test/device"));
   QCOMPARE(m_opened.size(), 1);
   QTRY_VERIFY(api.ops().contains("deviceToken"));
   AccountReply pending;
@@ -382,6 +384,7 @@ void TestAccountManager::browserLoginPollsAndSignsIn()
   api.answer("deviceToken", tokens("a", "r"));
   QVERIFY(m->isSignedIn());
   QVERIFY(!m->isBrowserLoginPending());
+  QVERIFY(m->browserLoginUrl().isEmpty());
 }
 
 void TestAccountManager::browserLoginEndingsAndCancel()
@@ -399,6 +402,7 @@ void TestAccountManager::browserLoginEndingsAndCancel()
   QTRY_VERIFY(api.ops().contains("deviceToken"));
   api.answer("deviceToken", failure("access_denied"));
   QVERIFY(!m->isBrowserLoginPending());
+  QVERIFY(m->browserLoginUrl().isEmpty());
   QCOMPARE(outcomes.last().first().value<AccountOutcome>().error, QStringLiteral("access_denied"));
   // Cancelled while the start request runs: no page, no outcome.
   const int before = outcomes.size();

@@ -19,6 +19,7 @@
 #include "platform/iscreencapturer.h"
 #include "platform/isecurestore.h"
 #include "servicefixture.h"
+#include "settings/settingswindow.h"
 #include "steps/guidestore.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
@@ -67,6 +68,11 @@ class SignedIn : public account::IAccountService {
   void signOut() override {}
   void refresh() override {}
   void deleteAccount() override {}
+};
+
+class SignedOut : public SignedIn {
+ public:
+  bool isSignedIn() const override { return false; }
 };
 
 // Starts uploads and keeps them running until the test finishes them.
@@ -282,6 +288,47 @@ class TestAppCloud : public QObject {
  private Q_SLOTS:
   void initTestCase() { testkit::isolateUserFolders(); }
   void init() { m_store = std::make_unique<SettingsStore>(m_dir.filePath("settings.ini")); }
+
+  // An upload that cannot start says why; the account page opens only where signing in helps,
+  // not when there is no online service to sign in to.
+  void uploadWithoutAccountSaysWhatIsMissing_data()
+  {
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("accountPage");
+    QTest::newRow("no online service") << QString() << "not_configured" << false;
+    QTest::newRow("signed out") << "http://127.0.0.1:9"
+                                << "not_signed_in" << true;
+  }
+  void uploadWithoutAccountSaysWhatIsMissing()
+  {
+    QFETCH(QString, base);
+    QFETCH(QString, error);
+    QFETCH(bool, accountPage);
+    net::ApiClient api;
+    api.setBaseUrl(QUrl(base));
+    net::CloudClient cloudApi(&api);
+    auto account = std::make_unique<SignedOut>();
+    auto online = std::make_unique<CloudService>(account.get(), &cloudApi, [] { return 7; });
+    AppServices services;
+    services.capturer = std::make_unique<NoCapturer>();
+    services.hotkeys = std::make_unique<NoHotkeys>();
+    services.trayEnabled = false;
+    services.historyDir = m_dir.filePath("history");
+    services.accountService = std::move(account);
+    services.cloudService = std::move(online);
+    auto controller = std::make_unique<AppController>(m_store.get(), std::move(services));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("云分享失败：") + error));
+    QImage image(17, 9, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    controller->shareImage(image);
+    ui::BusyCard* card = controller->ensureUploadCard();
+    QTRY_COMPARE(card->look(), ui::BusyCard::Look::Error);
+    QCOMPARE(card->title(), QStringLiteral("上传失败"));
+    QCOMPARE(card->detail(), cloud::shareErrorText(error, 0));
+    QCOMPARE(controller->settingsWindow() != nullptr, accountPage);
+    if (accountPage) QCOMPARE(controller->settingsWindow()->currentPage(), 7);
+  }
 
   void uploadShowsProgressThenTheLink()
   {

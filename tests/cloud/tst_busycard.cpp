@@ -26,6 +26,7 @@ class TestBusyCard : public QObject {
   void placement();
   void linkButtonsFitInEveryLanguage_data();
   void linkButtonsFitInEveryLanguage();
+  void longErrorTitlesWrap();
 };
 
 namespace {
@@ -124,8 +125,7 @@ void TestBusyCard::failedCopySaysSoAndStays()
 {
   BusyCard card;
   bool clipboardFree = false;
-  connect(&card, &BusyCard::copyRequested, &card,
-          [&] { card.showCopyResult(clipboardFree); });
+  connect(&card, &BusyCard::copyRequested, &card, [&] { card.showCopyResult(clipboardFree); });
   card.showSuccess(QStringLiteral("上传完成"), QStringLiteral("https://x.test/s/abc"));
   card.show();
   press(card, card.copyBox().center());
@@ -194,7 +194,8 @@ void TestBusyCard::hoverHoldsAndLeaveRestartsCountdown()
   QCOMPARE(card.hideRemainingMs(), -1);
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(&card, &leave);
-  QVERIFY(card.hideRemainingMs() > 0 && card.hideRemainingMs() <= 3150);  // coarse timers run up to 5% late
+  QVERIFY(card.hideRemainingMs() > 0 &&
+          card.hideRemainingMs() <= 3150);  // coarse timers run up to 5% late
   card.showError(QStringLiteral("e"), QStringLiteral("d"));
   QVERIFY(card.hideRemainingMs() > 11000);
   QCoreApplication::sendEvent(&card, &leave);
@@ -268,6 +269,43 @@ void TestBusyCard::linkButtonsFitInEveryLanguage()
     card.setText(QCoreApplication::translate(context, text));
     QVERIFY2(card.titleFits(), qPrintable(card.title()));
   }
+
+  // The error titles of uploads, shares and saves.
+  for (const char* text :
+       {"上传失败", "设置失败", "操作失败", "删除失败", "重命名失败", "复制失败"}) {
+    card.showError(QCoreApplication::translate("dravik::AppController", text),
+                   QStringLiteral("x"));
+    QVERIFY2(card.titleFits(), qPrintable(card.title()));
+  }
+}
+
+// An error title longer than its line (as translations often are) goes onto a second line and
+// moves the text down, instead of being cut off at the card's edge.
+void TestBusyCard::longErrorTitlesWrap()
+{
+  BusyCard card;
+  QFont font = card.font();
+  font.setPixelSize(14);
+  font.setWeight(QFont::Medium);
+  const int twoLines =
+      QFontMetrics(font).boundingRect(QRect(0, 0, 500, 500), 0, "Ag\nAg").height();
+  // A text of a few lines, so that the card's least height does not hide the difference.
+  const QString text = QStringLiteral(
+      "Es ist kein Onlinedienst eingerichtet. Setzen Sie "
+      "DRAVIK_API_BASE und starten Sie neu.");
+  card.showError(QStringLiteral("Fehler"), text);
+  QVERIFY(card.titleFits());
+  const int oneLineTitle = card.height();
+  QVERIFY(oneLineTitle > 92);
+  card.showError(QStringLiteral("Hochladen fehlgeschlagen"), text);
+  QVERIFY(card.titleFits());
+  QCOMPARE(card.height(), oneLineTitle + twoLines - 20);
+  QCOMPARE(card.width(), 248);
+  card.showError(QStringLiteral("Hochladen fehlgeschlagen, noch einmal fehlgeschlagen und wieder"),
+                 QStringLiteral("x"));
+  QVERIFY(!card.titleFits());
+  card.showError(QStringLiteral("Zeichenkettenverarbeitungsfehlermeldung"), QStringLiteral("x"));
+  QVERIFY(!card.titleFits());
 }
 
 QTEST_MAIN(TestBusyCard)

@@ -133,6 +133,8 @@ class FakeCloudApi : public net::ICloudApi {
     done(reply);
   }
   QList<Call> calls;
+  bool configured = true;
+  bool isConfigured() const override { return configured; }
 };
 
 CloudReply ok(std::function<void(CloudReply&)> fill = {})
@@ -162,6 +164,8 @@ class TestCloudService : public QObject {
   void exactMultipleMakesNoEmptyPart();
   void singleUploadWithFramesThenShare();
   void busyAndNotSignedIn();
+  void noServiceIsNamedAsSuch_data();
+  void noServiceIsNamedAsSuch();
   void cancelDuringPartDeletesObject();
   void cancelDuringCreateDeletesTheNamedObject();
   void cancelDuringShareHasNoEffect();
@@ -333,6 +337,51 @@ void TestCloudService::busyAndNotSignedIn()
   QCOMPARE(p2.first().first().toDouble(), 0.0);
   QCOMPARE(f2.last().first().value<UploadResult>().error, QStringLiteral("not_signed_in"));
   QVERIFY(api2.calls.isEmpty());
+}
+
+// Without a signed-in user an upload ends at once; without any service to sign in to, the
+// user is told that instead of being sent to sign in.
+void TestCloudService::noServiceIsNamedAsSuch_data()
+{
+  QTest::addColumn<bool>("configured");
+  QTest::addColumn<QString>("road");
+  QTest::addColumn<QString>("error");
+  QTest::newRow("file, no service") << false << "file"
+                                    << "not_configured";
+  QTest::newRow("image, no service") << false << "image"
+                                     << "not_configured";
+  QTest::newRow("stored item, no service") << false << "existing"
+                                           << "not_configured";
+  QTest::newRow("file, signed out") << true << "file"
+                                    << "not_signed_in";
+  QTest::newRow("stored item, signed out") << true << "existing"
+                                           << "not_signed_in";
+}
+
+void TestCloudService::noServiceIsNamedAsSuch()
+{
+  QFETCH(bool, configured);
+  QFETCH(QString, road);
+  QFETCH(QString, error);
+  FakeAccount account;
+  account.signedIn = false;
+  FakeCloudApi api;
+  api.configured = configured;
+  CloudService service(&account, &api, {});
+  QSignalSpy finished(&service, &CloudService::uploadFinished);
+  if (road == "file") {
+    service.uploadFile(makeFile(100), QString());
+  } else if (road == "image") {
+    QImage image(17, 9, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    service.uploadImage(image, QString());
+  } else {
+    service.shareExisting(QStringLiteral("obj-1"), QStringLiteral("a.png"));
+  }
+  QCOMPARE(finished.size(), 1);
+  QCOMPARE(finished.first().first().value<UploadResult>().error, error);
+  QVERIFY(api.calls.isEmpty());
+  QVERIFY(!service.isBusy());
 }
 
 void TestCloudService::cancelDuringPartDeletesObject()

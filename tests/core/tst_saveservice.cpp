@@ -13,6 +13,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -282,6 +283,37 @@ class TestSaveService : public QObject {
     const QString path = SaveService::save(halfTransparent(), optionsIn(dir.path()), kTime);
     QCOMPARE(path, dir.filePath("N_1.png"));
     QVERIFY(!QFile::exists(target));
+  }
+
+  // Whoever must keep track of a saved file across a crash hears of its name before anyone
+  // can see it there, with the identity the file will have; a name taken in the meantime is
+  // announced no more, the next one is.
+  void publishIsAnnouncedBeforeTheFileAppears()
+  {
+    QTemporaryDir dir;
+    SaveOptions o = optionsIn(dir.path());
+    QList<PublishTarget> heard;
+    QStringList presentWhenHeard;
+    o.beforePublish = [&](const PublishTarget& target) {
+      heard.append(target);
+      if (QFileInfo::exists(target.path)) presentWhenHeard.append(target.path);
+      // Another program takes the first name between its choice and the publishing.
+      if (heard.size() == 1) {
+        QFile other(target.path);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+      }
+    };
+    const QString path = SaveService::save(halfTransparent(), o, kTime);
+    QCOMPARE(path, dir.filePath("N_1.png"));
+    QCOMPARE(heard.size(), 2);
+    QCOMPARE(heard.at(0).path, dir.filePath("N.png"));
+    QCOMPARE(heard.at(1).path, path);
+    QVERIFY(presentWhenHeard.isEmpty());
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(heard.at(1).device, quint64(st.st_dev));
+    QCOMPARE(heard.at(1).inode, quint64(st.st_ino));
+    QCOMPARE(QFileInfo(dir.filePath("N.png")).size(), 0);
   }
 
   void outputOptions_data()

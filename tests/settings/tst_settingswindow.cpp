@@ -8,6 +8,7 @@
 #include "platform/iupdater.h"
 #include "settings/accountbadges.h"
 #include "settings/settingswindow.h"
+#include "testkit/clipboardkeeper.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/hotkeyedit.h"
@@ -15,6 +16,8 @@
 #include "ui/kit/settingscombobox.h"
 #include "ui/kit/toggleswitch.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +103,10 @@ class FakeAccount : public account::IAccountService {
   QString displayName() const override { return name; }
   bool isBrowserLoginPending() const override { return pending; }
   QString browserLoginCode() const override { return QStringLiteral("WXYZ-1234"); }
+  QString browserLoginUrl() const override
+  {
+    return pending ? QStringLiteral("https://sign.example/device?from=app") : QString();
+  }
   void startBrowserLogin() override { ++logins; }
   void requestCode(const QString&) override {}
   void verifyCode(const QString&, const QString&) override {}
@@ -587,6 +594,23 @@ class TstSettingsWindow : public QObject {
     QVERIFY(!visible("accountBrowserLogin"));
     QVERIFY(visible("accountLoginCancel"));
     QVERIFY(child<QLabel>("accountLoginHint")->text().contains(QStringLiteral("WXYZ-1234")));
+    // The page to open goes with the code, for when no browser came up.
+    QVERIFY(visible("accountLoginUrl"));
+    QCOMPARE(child<QLabel>("accountLoginUrl")->text(),
+             QStringLiteral("浏览器没有打开？请在浏览器中打开这个地址：\n"
+                            "https://sign.example/device?from=app"));
+    QVERIFY(child<QLabel>("accountLoginUrl")->textInteractionFlags() &
+            Qt::TextSelectableByMouse);
+    child<QPushButton>("accountLoginCopy")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("https://sign.example/device?from=app"));
+    {
+      testkit::ClipboardKeeper keeper;  // a clipboard that refuses the copy
+      child<QPushButton>("accountLoginCopy")->click();
+      QVERIFY(visible("accountMessage"));
+      QCOMPARE(child<QLabel>("accountMessage")->text(),
+               QStringLiteral("无法写入剪贴板，请选中地址后手动复制。"));
+    }
 
     account.finish(AccountOutcome::BrowserLogin, false, QStringLiteral("expired_token"));
     QVERIFY(visible("accountMessage"));
@@ -594,6 +618,8 @@ class TstSettingsWindow : public QObject {
     emit account.changed();
     QVERIFY(visible("accountMessage"));
     QCOMPARE(child<QLabel>("accountLoginHint")->text(), QStringLiteral("使用云空间需要登录"));
+    QVERIFY(!visible("accountLoginUrl"));
+    QVERIFY(!visible("accountLoginCopy"));
 
     // Service texts are never interpreted.
     account.signedIn = true;
