@@ -2192,7 +2192,7 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
     </message>
     <message>
         <source>Shift 切换 · C 复制</source>
-        <translation>Shift wechseln · C kopieren</translation>
+        <translation>Shift Format · C Kopie</translation>
     </message>
     <message>
         <source>滚轮</source>

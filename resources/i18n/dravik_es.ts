@@ -2192,7 +2192,7 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
     </message>
     <message>
         <source>Shift 切换 · C 复制</source>
-        <translation>Mayús cambia · C copia</translation>
+        <translation>Shift formato · C copiar</translation>
     </message>
     <message>
         <source>滚轮</source>

@@ -2192,7 +2192,7 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
     </message>
     <message>
         <source>Shift 切换 · C 复制</source>
-        <translation>Maj changer · C copier</translation>
+        <translation>Shift format · C copier</translation>
     </message>
     <message>
         <source>滚轮</source>

@@ -2192,7 +2192,7 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
     </message>
     <message>
         <source>Shift 切换 · C 复制</source>
-        <translation>Maiusc cambia · C copia</translation>
+        <translation>Shift formato · C copia</translation>
     </message>
     <message>
         <source>滚轮</source>

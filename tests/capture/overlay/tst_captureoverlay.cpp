@@ -11,6 +11,7 @@
 #include "record/recordpanel.h"
 #include "syntheticpage.h"
 #include "testkit/clipboardkeeper.h"
+#include "testkit/eachlanguage.h"
 #include "testkit/ocrstandins.h"
 #include "testkit/testkit.h"
 #include "toolbars/attributebar.h"
@@ -970,6 +971,23 @@ class TstCaptureOverlay : public QObject {
     const QRectF box = o->magnifierRect();
     QCOMPARE(box.right(), 950.0 - 20);
     QCOMPARE(box.bottom(), 650.0 - 20);
+  }
+
+  void colorReadoutHintIsWhole_data() { testkit::addLanguageRows(); }
+
+  // The readout card has 122 px for its key hint; every language's hint fits there whole, in a
+  // font no smaller than the value's smallest.
+  void colorReadoutHintIsWhole()
+  {
+    QFETCH(QString, language);
+    TranslationManager translation;
+    translation.apply(language);
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    font.setBold(false);
+    QCOMPARE(CaptureOverlay::colorReadoutHint(&font),
+             QCoreApplication::translate("dravik::ui::CaptureOverlay", "Shift 切换 · C 复制"));
+    QVERIFY2(font.pixelSize() >= 10, qPrintable(QString::number(font.pixelSize())));
   }
 
   // Right after a selection the pointer rests on its corner, beside the tool bar: the
