@@ -508,6 +508,48 @@ class TstSettingsWindow : public QObject {
     QCOMPARE(path->text(), QStringLiteral("/tmp/picked"));
   }
 
+  void directSaveTakesTheClickThatEndsTheFolderEdit_data()
+  {
+    QTest::addColumn<QString>("storedFolder");
+    QTest::addColumn<bool>("storedDirect");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("no folder yet, turned on") << QString() << false << true;
+    QTest::newRow("another folder, turned on") << QStringLiteral("/tmp/old") << false << true;
+    QTest::newRow("another folder, turned off") << QStringLiteral("/tmp/old") << true << false;
+  }
+
+  // The user types a folder and, without leaving the field first, clicks the direct-save
+  // switch once: the press ends the edit (which turns direct save on for a new folder), and
+  // the click must still end where the user sent the switch from the state they saw.
+  void directSaveTakesTheClickThatEndsTheFolderEdit()
+  {
+    QFETCH(QString, storedFolder);
+    QFETCH(bool, storedDirect);
+    QFETCH(bool, expected);
+    dialogs::setFileDialogHook([](const platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>());
+    });
+    SettingsConfig c = m_store->config();
+    c.savePath = storedFolder;
+    c.saveToSpecifiedPath = storedDirect;
+    m_store->update(c);
+    m_window->syncFromConfig();
+    m_window->setCurrentPage(2);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto* path = child<QLineEdit>("savePath");
+    auto* direct = child<ToggleSwitch>("saveToSpecifiedPath");
+    QCOMPARE(direct->isChecked(), storedDirect);
+    path->setFocus();
+    QTRY_VERIFY(path->hasFocus());
+    path->selectAll();
+    QTest::keyClicks(path, QStringLiteral("/tmp/caps"));
+    QTest::mouseClick(direct, Qt::LeftButton);
+    QCOMPARE(m_store->config().savePath, QStringLiteral("/tmp/caps"));
+    QCOMPARE(m_store->config().saveToSpecifiedPath, expected);
+    QCOMPARE(direct->isChecked(), expected);
+  }
+
   void filenamePreviewAndTokens()
   {
     SettingsConfig c = m_store->config();
