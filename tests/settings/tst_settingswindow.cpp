@@ -8,6 +8,7 @@
 #include "platform/iupdater.h"
 #include "settings/accountbadges.h"
 #include "settings/settingswindow.h"
+#include "testkit/eachlanguage.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/hotkeyedit.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 using namespace dravik;
@@ -604,6 +606,59 @@ class TstSettingsWindow : public QObject {
     QCOMPARE(feedback, 1);
     QCOMPARE(child<QLabel>("aboutVersion")->text(),
              QStringLiteral("v%1").arg(QCoreApplication::applicationVersion()));
+  }
+
+  void pagesFitInEveryLanguageAndTheme_data() { testkit::addLanguageThemeRows(); }
+
+  // The Save, Shortcuts and About pages laid out in each language and theme: no text cut, no
+  // row past the page; on the About card the name and the version stand out from the card as
+  // much as body text must (contrast ratio 4.5 or more).
+  void pagesFitInEveryLanguageAndTheme()
+  {
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    TranslationManager translation;
+    translation.apply(language);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.4.0"));
+    m_window.reset();
+    SettingsConfig c = m_store->config();
+    c.theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+    m_store->update(c);
+    m_window = std::make_unique<SettingsWindow>(m_store.get(), nullptr);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* pages = child<QStackedWidget>("pages");
+    QVERIFY(pages);
+    for (const int page : {2, 6, 8}) {
+      m_window->setCurrentPage(page);
+      QTRY_COMPARE(pages->currentIndex(), page);
+      const QStringList cut = testkit::overflowsIn(pages->currentWidget());
+      QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) + cut.join("; ")));
+    }
+    auto* name = child<QLabel>("aboutName");
+    auto* version = child<QLabel>("aboutVersion");
+    QVERIFY(name && version);
+    // The card behind the header, read where nothing is drawn on it; each label's colour is
+    // its pixel farthest from that.
+    QWidget* header = name->parentWidget();
+    const QImage shot = m_window->grab().toImage();
+    // (in the gap between the icon and the names).
+    const QColor card = shot.pixelColor(
+        header->mapTo(m_window.get(), QPoint(name->x() - 7, header->height() / 2)));
+    const auto textColour = [&](QLabel* label) {
+      const QRect area(label->mapTo(m_window.get(), QPoint()), label->size());
+      QColor best = card;
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+          if (testkit::contrastRatio(shot.pixelColor(x, y), card) >
+              testkit::contrastRatio(best, card))
+            best = shot.pixelColor(x, y);
+      return best;
+    };
+    const double nameRatio = testkit::contrastRatio(textColour(name), card);
+    const double versionRatio = testkit::contrastRatio(textColour(version), card);
+    QVERIFY2(nameRatio >= 4.5, qPrintable(QStringLiteral("name %1:1").arg(nameRatio)));
+    QVERIFY2(versionRatio >= 4.5, qPrintable(QStringLiteral("version %1:1").arg(versionRatio)));
   }
 
   void accountPageStates()
