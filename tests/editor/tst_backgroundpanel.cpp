@@ -314,9 +314,6 @@ void TestBackgroundPanel::wallpaperChipFromDesktopSettings()
   QVERIFY(photo && photo->text() == "上传照片");
 }
 
-QTEST_MAIN(TestBackgroundPanel)
-#include "tst_backgroundpanel.moc"
-
 void TestBackgroundPanel::sectionFitsItsColumn_data()
 {
   dravik::testkit::addLanguageThemeRows();
@@ -344,9 +341,10 @@ void TestBackgroundPanel::sectionFitsItsColumn()
     settle();
     QWidget* page = w.sectionPanel(EditWindow::Background);
     QVERIFY(page);
-    const auto problems = [page] {
-      QStringList out = dravik::testkit::overflowsIn(page) +
-                        dravik::testkit::cutTexts(page, {"customRatioW", "customRatioH"});
+    const auto problems = [&page] {
+      QStringList out = dravik::testkit::overflowsIn(page);
+      if (page->findChild<QWidget*>(QStringLiteral("customRatioRow")))
+        out << dravik::testkit::cutTexts(page, {"customRatioW", "customRatioH"});
       for (auto* chip : widgetsOf<dravik::ui::Chip>(page))
         if (chip->captionWidth() > chip->width())
           out << QStringLiteral("%1「%2」 need=%3 have=%4")
@@ -365,7 +363,17 @@ void TestBackgroundPanel::sectionFitsItsColumn()
     QCOMPARE(w.canvas()->document().background.genStyle, QStringLiteral("blur-dot"));
     QVERIFY(page->findChild<dravik::ui::Chip*>(QStringLiteral("bgScheme_bd-morandi")));
     cut = problems();
+    // The crop section's ratio chips beside it.
+    w.setSection(EditWindow::Crop);
+    settle();
+    page = w.sectionPanel(EditWindow::Crop);
+    cut = problems();
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(QStringLiteral("%1 px, crop: ").arg(column) + cut.join("; ")));
     QVERIFY2(cut.isEmpty(),
              qPrintable(QStringLiteral("%1 px, with a style: ").arg(column) + cut.join("; ")));
   }
 }
+
+QTEST_MAIN(TestBackgroundPanel)
+#include "tst_backgroundpanel.moc"
