@@ -1113,6 +1113,11 @@ class TstAppController : public QObject {
     auto* history = menu->findChild<QAction*>(QStringLiteral("trayHistory"));
     QVERIFY(history);
     QCOMPARE(shortcutColumn(history), QStringLiteral("Alt+Super+F2"));
+    const QString shots = qEnvironmentVariable("DRAVIK_SHELL_SHOTS");
+    if (!shots.isEmpty()) {
+      menu->adjustSize();
+      menu->grab().save(QStringLiteral("%1/tray-menu-%2.png").arg(shots, language));
+    }
     // A combination held elsewhere is named the same way in its "not available" note.
     Q_EMIT m_hotkeys->registrationChanged(1, QStringLiteral("该组合键已被其他程序占用"));
     QCOMPARE(shortcutColumn(capture),

@@ -363,6 +363,13 @@ void TestBackgroundPanel::sectionFitsItsColumn()
     QCOMPARE(w.canvas()->document().background.genStyle, QStringLiteral("blur-dot"));
     QVERIFY(page->findChild<dravik::ui::Chip*>(QStringLiteral("bgScheme_bd-morandi")));
     cut = problems();
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(QStringLiteral("%1 px, with a style: ").arg(column) + cut.join("; ")));
+    const QString shots = qEnvironmentVariable("DRAVIK_SHELL_SHOTS");
+    if (!shots.isEmpty())
+      w.grab().save(QStringLiteral("%1/editor-background-%2-%3-%4.png")
+                        .arg(shots, language, dark ? "dark" : "light")
+                        .arg(column));
     // The crop section's ratio chips beside it.
     w.setSection(EditWindow::Crop);
     settle();
@@ -370,8 +377,6 @@ void TestBackgroundPanel::sectionFitsItsColumn()
     cut = problems();
     QVERIFY2(cut.isEmpty(),
              qPrintable(QStringLiteral("%1 px, crop: ").arg(column) + cut.join("; ")));
-    QVERIFY2(cut.isEmpty(),
-             qPrintable(QStringLiteral("%1 px, with a style: ").arg(column) + cut.join("; ")));
   }
 }
 

@@ -632,6 +632,11 @@ class TstSettingsWindow : public QObject {
     for (const int page : {2, 6, 8}) {
       m_window->setCurrentPage(page);
       QTRY_COMPARE(pages->currentIndex(), page);
+      const QString shots = qEnvironmentVariable("DRAVIK_SHELL_SHOTS");
+      if (!shots.isEmpty())
+        m_window->grab().save(QStringLiteral("%1/settings-%2-%3-%4.png")
+                                  .arg(shots, language, dark ? "dark" : "light")
+                                  .arg(page));
       const QStringList cut = testkit::overflowsIn(pages->currentWidget());
       QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) + cut.join("; ")));
     }

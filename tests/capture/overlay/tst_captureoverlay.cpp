@@ -988,6 +988,14 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(CaptureOverlay::colorReadoutHint(&font),
              QCoreApplication::translate("dravik::ui::CaptureOverlay", "Shift 切换 · C 复制"));
     QVERIFY2(font.pixelSize() >= 10, qPrintable(QString::number(font.pixelSize())));
+    if (qEnvironmentVariableIsSet("DRAVIK_OVERLAY_SHOTS")) {
+      auto o = make();
+      QVERIFY(o);
+      QTest::mouseMove(o.get(), QPoint(240, 220));
+      QTest::mouseMove(o.get(), QPoint(250, 230));
+      QVERIFY(o->magnifierVisible());
+      saveShot(o.get(), QStringLiteral("magnifier-") + language);
+    }
   }
 
   // Right after a selection the pointer rests on its corner, beside the tool bar: the
