@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <functional>
 
 namespace dravik::ui {
@@ -90,7 +91,9 @@ QWidget* SettingsWindow::buildSave()
   m_savePath = new QLineEdit(this);
   m_savePath->setObjectName(QStringLiteral("savePath"));
   m_savePath->setPlaceholderText(tr("未指定：每次保存时询问位置"));
-  m_savePath->setMinimumWidth(220);
+  // Wide enough for the hint in every language (the frame and padding take about 24 px).
+  m_savePath->setMinimumWidth(std::max(
+      220, m_savePath->fontMetrics().horizontalAdvance(m_savePath->placeholderText()) + 24));
   auto* choose = new QPushButton(tr("选择…"), this);
   choose->setFocusPolicy(Qt::NoFocus);
   place->addRow(tr("保存位置"), QString(), pair(this, m_savePath, choose));

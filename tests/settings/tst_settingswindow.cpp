@@ -637,7 +637,10 @@ class TstSettingsWindow : public QObject {
         m_window->grab().save(QStringLiteral("%1/settings-%2-%3-%4.png")
                                   .arg(shots, language, dark ? "dark" : "light")
                                   .arg(page));
-      const QStringList cut = testkit::overflowsIn(pages->currentWidget());
+      const QStringList cut =
+          testkit::overflowsIn(pages->currentWidget()) +
+          testkit::cutTexts(pages->currentWidget(),
+                            page == 2 ? QStringList{"savePath"} : QStringList());
       QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) + cut.join("; ")));
     }
     auto* name = child<QLabel>("aboutName");
