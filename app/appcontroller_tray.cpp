@@ -67,6 +67,7 @@ void AppController::createTray()
           [this] { m_pins->clearClickThrough(); });
   m_trayMenu->addSeparator();
   m_historyAction = add(&AppController::showHistory);
+  m_historyAction->setObjectName(QStringLiteral("trayHistory"));
   m_editAction = add(&AppController::showEditHome);
   m_openVideoAction = m_trayMenu->addAction(QString());
   connect(m_openVideoAction, &QAction::triggered, this, [this] { openRecording(); });
@@ -128,14 +129,16 @@ void AppController::retranslateTray()
     action->setShortcutVisibleInContextMenu(true);
     if (error.isEmpty()) {
       action->setShortcut(shown ? hotkey->combo.toKeySequence() : QKeySequence());
+      // The menu would name the shortcut in Qt's words for the language ("Strg+Umschalt+4");
+      // a text after a tab takes the shortcut column's place, named as everywhere else.
+      if (shown) action->setText(text + QLatin1Char('\t') + hotkey->combo.toDisplayString());
       return;
     }
     // A combination that does not work is not offered as the entry's shortcut: the shortcut
     // column (the text after the tab) says so, the tool tip why and what to do.
     action->setShortcut(QKeySequence());
-    action->setText(
-        text + QLatin1Char('\t') +
-        tr("%1 不可用").arg(hotkey->combo.toKeySequence().toString(QKeySequence::NativeText)));
+    action->setText(text + QLatin1Char('\t') +
+                    tr("%1 不可用").arg(hotkey->combo.toDisplayString()));
     action->setToolTip(
         tr("%1\n在「设置 › 快捷键」中换一个组合；被其他程序占用的组合在那个程序放开后自动恢复。")
             .arg(error));
@@ -147,7 +150,8 @@ void AppController::retranslateTray()
            "record");
   setEntry(m_stepsAction, tr("录制指南"), &config.stepRecordHotkey, "ed_steps");
   if (stepRecordingActive())
-    m_stepsAction->setText(tr("停止录制指南（%n 步）", nullptr, int(m_stepSession->stepCount())));
+    setEntry(m_stepsAction, tr("停止录制指南（%n 步）", nullptr, int(m_stepSession->stepCount())),
+             &config.stepRecordHotkey);
   m_stepRangeMenu->setTitle(tr("指南录制范围"));
   m_stepRangeMenu->menuAction()->setVisible(!stepRecordingActive());
   setEntry(m_pinClipboardAction, tr("贴图剪贴板"), &config.pinClipboardHotkey, "ed_pin");

@@ -93,6 +93,23 @@ QString KeyCombo::toDisplayString() const
   return parts.join(QLatin1Char('+'));
 }
 
+QString keySequenceText(const QKeySequence& sequence)
+{
+  QStringList parts;
+  for (int i = 0; i < sequence.count(); ++i) {
+    const QKeyCombination combination = sequence[i];
+    const Qt::KeyboardModifiers mods = combination.keyboardModifiers();
+    KeyCombo combo;
+    combo.key = int(combination.key());
+    combo.ctrl = mods.testFlag(Qt::ControlModifier);
+    combo.shift = mods.testFlag(Qt::ShiftModifier);
+    combo.alt = mods.testFlag(Qt::AltModifier);
+    combo.meta = mods.testFlag(Qt::MetaModifier);
+    parts << combo.toDisplayString();
+  }
+  return parts.join(QStringLiteral(", "));
+}
+
 QString KeyCombo::toConfigString() const
 {
   if (!isValid()) return QString();

@@ -39,6 +39,12 @@ struct KeyCombo {
   static KeyCombo fromKeyEvent(const QKeyEvent& event);
 };
 
+// The text users see for a key sequence: each combination named as KeyCombo::toDisplayString
+// names it ("Ctrl+Shift+4"), joined with ", ". Key names stay the same in every interface
+// language (Qt's native text would say "Strg+Umschalt+4" in German), so menus, hints and the
+// Shortcuts page all name a key one way.
+QString keySequenceText(const QKeySequence& sequence);
+
 // The key the physical key with this native scan code types without modifiers on the current
 // keyboard map (a Qt key), or 0 when unknown. The platform layer installs one at start-up.
 using UnshiftedKeyLookup = int (*)(quint32 nativeScanCode);

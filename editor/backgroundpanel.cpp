@@ -13,11 +13,11 @@
 #include "ui/kit/positionpicker.h"
 #include "ui/kit/segmentedcontrol.h"
 #include "ui/kit/sidepanel.h"
+#include "ui/kit/tilegridlayout.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDoubleValidator>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -359,7 +359,9 @@ void BackgroundPanel::addRatioChips(QVBoxLayout* l, QWidget* parent, const Backg
   group->setExclusive(true);
   for (const QString& ratio : ratioList()) {
     auto* chip = new Chip(ratio == QLatin1String("auto") ? tr("自动") : ratio, box);
-    chip->setFixedSize(61, 34);
+    chip->setObjectName(QStringLiteral("bgRatio_") + ratio);
+    // The numbers fit the usual width; a translated "auto" may need more.
+    chip->setFixedSize(std::max(61, chip->captionWidth()), 34);
     chip->setTheme(m_theme);
     chip->setCheckable(true);
     chip->setChecked(s.aspectRatio == ratio);
@@ -380,7 +382,7 @@ void BackgroundPanel::addCustomRatioRow(QVBoxLayout* l, QWidget* parent,
   row->setObjectName(QStringLiteral("customRatioRow"));
   auto* h = new QHBoxLayout(row);
   h->setContentsMargins(0, 2, 0, 0);
-  h->setSpacing(6);
+  h->setSpacing(4);
   QString w, hh;
   if (!ratioList().contains(s.aspectRatio) && s.aspectRatioValue() > 0) {
     const QStringList parts = s.aspectRatio.split(QLatin1Char(':'), Qt::KeepEmptyParts);
@@ -407,8 +409,9 @@ void BackgroundPanel::addCustomRatioRow(QVBoxLayout* l, QWidget* parent,
   auto* colon = new QLabel(QStringLiteral(":"), row);
   colon->setProperty("role", "body");
   auto* hField = makeField(hh, "customRatioH", tr("高"));
-  h->addWidget(label);
-  h->addStretch(1);
+  // The label takes the spare room itself (no stretch and its spacing beside it): a long
+  // translation of it still leaves the row within the narrowest panel.
+  h->addWidget(label, 1);
   h->addWidget(wField);
   h->addWidget(colon);
   h->addWidget(hField);
@@ -510,11 +513,8 @@ void BackgroundPanel::addGeneratorSection(QVBoxLayout* l, QWidget* parent, bool 
   const BackgroundSettings s = m_hooks.settings();
   const bool generated = s.type == BackgroundType::Generated;
   auto* styles = new QWidget(parent);
-  auto* grid = new QGridLayout(styles);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setSpacing(8);
+  auto* grid = new TileGridLayout(styles, 2, 8);
   const QImage source = imageForColors();
-  int i = 0;
   for (const colorbg::ColorBgPreset& style : colorbg::styles()) {
     QStringList colors = style.defaultColors;
     if (simple) {
@@ -527,6 +527,7 @@ void BackgroundPanel::addGeneratorSection(QVBoxLayout* l, QWidget* parent, bool 
     thumb.genSeed = 1000;
     thumb.genParams.clear();
     auto* chip = pictureChip(translateGeneratorText(style.label), 76, m_theme, styles);
+    chip->setObjectName(QStringLiteral("bgStyle_") + style.id);
     chip->setImage(colorbg::generateBackground(thumb, 96, 54, 96));
     chip->setCheckable(true);
     chip->setChecked(generated && s.genStyle == style.id);
@@ -541,8 +542,7 @@ void BackgroundPanel::addGeneratorSection(QVBoxLayout* l, QWidget* parent, bool 
       }, true);
       rebuild();
     });
-    grid->addWidget(chip, i / 2, i % 2);
-    ++i;
+    grid->addWidget(chip);
   }
   l->addWidget(styles);
   if (!generated) return;
@@ -561,12 +561,11 @@ void BackgroundPanel::addGeneratorSection(QVBoxLayout* l, QWidget* parent, bool 
   if (!own.isEmpty()) presets.prepend({QStringLiteral("theme"), tr("图片主色"), own});
   l->addWidget(makeSectionLabel(tr("配色"), m_theme, parent));
   auto* schemes = new QWidget(parent);
-  auto* sg = new QGridLayout(schemes);
-  sg->setContentsMargins(0, 0, 0, 0);
-  sg->setSpacing(6);
+  auto* sg = new TileGridLayout(schemes, 3, 6);
   for (int k = 0; k < presets.size(); ++k) {
     const colorbg::ColorScheme& preset = presets[k];
     auto* chip = pictureChip(translateGeneratorText(preset.label), 54, m_theme, schemes);
+    chip->setObjectName(QStringLiteral("bgScheme_") + preset.id);
     chip->setImage(makeGradientSwatch(preset.colors, QSize(96, 28)));
     chip->setCheckable(true);
     chip->setChecked(s.genColors == preset.colors);
@@ -575,7 +574,7 @@ void BackgroundPanel::addGeneratorSection(QVBoxLayout* l, QWidget* parent, bool 
       applyChange({}, [colors](BackgroundSettings& b) { b.genColors = colors; }, true);
       rebuild();
     });
-    sg->addWidget(chip, k / 3, k % 3);
+    sg->addWidget(chip);
   }
   l->addWidget(schemes);
   if (simple) return;
@@ -662,10 +661,7 @@ void BackgroundPanel::rebuildSimple()
     bl->addWidget(makeColorPicker(simpleSwatches(), s, body));
   } else {
     auto* pictures = new QWidget(body);
-    auto* grid = new QGridLayout(pictures);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(8);
-    int column = 0;
+    auto* grid = new TileGridLayout(pictures, 3, 8);
     auto* self = pictureChip(tr("自己"), 76, m_theme, pictures);
     self->setObjectName(QStringLiteral("bgSelf"));
     self->setToolTip(tr("用这张图自己（模糊后）当背景"));
@@ -683,7 +679,7 @@ void BackgroundPanel::rebuildSimple()
       applyChange({}, [](BackgroundSettings& b) { b.type = BackgroundType::Blurred; }, true);
       rebuild();
     });
-    grid->addWidget(self, 0, column++);
+    grid->addWidget(self);
 
     const QString screenName = screen() ? screen()->name() : QString();
     QImage thumb = wallpaperCache().value(screenName);
@@ -716,7 +712,7 @@ void BackgroundPanel::rebuildSimple()
         applyChange({}, [](BackgroundSettings& b) { b.type = BackgroundType::Image; }, true);
         rebuild();
       });
-      grid->addWidget(wall, 0, column++);
+      grid->addWidget(wall);
     }
 
     const bool ownPhoto = type == 2 && m_imageSource != 1 && !m_hooks.backgroundPhoto().isNull();
@@ -740,7 +736,7 @@ void BackgroundPanel::rebuildSimple()
     photo->setCheckable(true);
     photo->setChecked(ownPhoto);
     connect(photo, &QAbstractButton::clicked, this, [this] { choosePhoto(2); });
-    grid->addWidget(photo, 0, column++);
+    grid->addWidget(photo);
     bl->addWidget(pictures);
   }
 

@@ -184,7 +184,8 @@ QWidget* EditWindow::buildCropPanel()
   };
   for (const auto& r : ratios) {
     auto* chip = new Chip(tr(r.text), chips);
-    chip->setFixedSize(84, 36);
+    // Some translations of "original" need a little more than the usual width.
+    chip->setFixedSize(std::max(84, chip->captionWidth()), 36);
     chip->setTheme(m_theme);
     chip->setCheckable(true);
     chip->setProperty("ratio", QByteArray(r.key));

@@ -1,6 +1,7 @@
 // Pointer, wheel, keyboard and context-menu handling of the pin window.
 
 #include "annotation/wheelsteps.h"
+#include "core/keycombo.h"
 #include "pin/pinwindow.h"
 #include "ui/kit/menupanel.h"
 
@@ -24,11 +25,6 @@ constexpr int kMoveThreshold = 4;
 bool hasAdditiveModifier(Qt::KeyboardModifiers modifiers)
 {
   return modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier);
-}
-
-QString nativeHint(const QKeySequence& sequence)
-{
-  return sequence.toString(QKeySequence::NativeText);
 }
 
 }  // namespace
@@ -288,7 +284,7 @@ QList<MenuPanel::Item> PinWindow::contextMenuItems()
   };
   const QPointF anchor = imageRect().center();
   const QString ctrl = QStringLiteral("Ctrl+");
-  auto hint = [&](QChar key) { return nativeHint(QKeySequence(ctrl + key)); };
+  auto hint = [&](QChar key) { return keySequenceText(QKeySequence(ctrl + key)); };
 
   QList<Item> items;
   items << item("close", tr("关闭"), hint('W'), IconRef(), false,

@@ -3,8 +3,9 @@
 
   i18n.py update   rescans the program's sources into resources/i18n/*.ts
   i18n.py check    rescans into a temporary copy and fails when a text lacks a finished
-                   translation in a required language, or when any translation drops or adds a
-                   placeholder (%1 … %99, %n); prints the unfinished count of every language.
+                   translation in a required language, when any translation drops or adds a
+                   placeholder (%1 … %99, %n), or names a key of its text (Ctrl, Shift, Alt,
+                   Esc, Enter, Backspace) otherwise; prints the unfinished count of every language.
   i18n.py todo [--out F]
                    writes the texts still unfinished in some language as JSON (to F or stdout):
                    [{"context", "source", "numerus", "tr": {lang: text or [forms], …}}, …] with
@@ -78,6 +79,16 @@ def placeholders(text):
     return sorted(PLACEHOLDER.findall(text or ""))
 
 
+# Key names stay as the program shows them everywhere (the Shortcuts page, the overlay's key
+# hints, the tray menu): a translation of a text naming a key names it the same way.
+KEY_NAMES = ("Ctrl", "Shift", "Alt", "Esc", "Enter", "Backspace")
+
+
+def key_names(text):
+    return sorted(k for k in KEY_NAMES
+                  if re.search(r"(?<![A-Za-z])" + k + r"(?![A-Za-z])", text or ""))
+
+
 def translations_of(message):
     tr = message.find("translation")
     if message.get("numerus") == "yes":
@@ -102,13 +113,16 @@ def examine(ts_path):
                 unfinished.append((ctx, source))
                 continue
             want = placeholders(source)
+            keys = key_names(source)
             for form in forms:
                 got = placeholders(form)
                 # A numerus form may leave %n out ("one file"), never add or drop another.
                 if message.get("numerus") == "yes" and "n" not in got:
                     got = sorted(got + ["n"])
                 if got != want:
-                    faults.append((ctx, source, form))
+                    faults.append(("placeholders differ", ctx, source, form))
+                if any(k not in key_names(form) for k in keys):
+                    faults.append(("key names differ", ctx, source, form))
     return total, unfinished, faults
 
 
@@ -138,9 +152,9 @@ def check(args):
                     print(f"  untranslated [{ctx}] {source!r}")
                 if len(unfinished) > args.show:
                     print(f"  … and {len(unfinished) - args.show} more")
-            for ctx, source, form in faults:
+            for kind, ctx, source, form in faults:
                 failed = True
-                print(f"  placeholders differ [{ctx}] {source!r} -> {form!r}")
+                print(f"  {kind} [{ctx}] {source!r} -> {form!r}")
     if failed:
         print("i18n check failed: run scripts/i18n.py update, then translate the texts above")
         return 1

@@ -373,6 +373,14 @@ void SettingsWindow::applyStyle()
   if (m_toolbarEditor) m_toolbarEditor->setTheme(m_theme);
   const auto rgb = [](const QColor& c) { return c.name(QColor::HexRgb); };
   const auto argb = [](const QColor& c) { return c.name(QColor::HexArgb); };
+  // The version under the name is small text: the secondary grey alone falls just short of
+  // the contrast small text needs on the light card, so it leans a quarter toward the text.
+  const auto mix = [](const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(float(a.redF() * (1 - t) + b.redF() * t),
+                            float(a.greenF() * (1 - t) + b.greenF() * t),
+                            float(a.blueF() * (1 - t) + b.blueF() * t));
+  };
+  const QColor versionColour = mix(m_theme.textSecondary, m_theme.text, 0.25);
   const QString sheet =
       QStringLiteral(
           "QWidget#settingsWindow { background: %1; }"
@@ -387,6 +395,8 @@ void SettingsWindow::applyStyle()
           "QLabel#headerSub { color: %8; font-size: 12px; background: transparent; }"
           "QLabel#pageTitle { color: %8; font-size: 15px; font-weight: 600; background: "
           "transparent; }"
+          "QLabel#aboutName { color: %3; background: transparent; }"
+          "QLabel#aboutVersion { color: %11; background: transparent; }"
           "QScrollArea#pageScroll, QWidget#pageViewport, QWidget#pageContent, "
           "QStackedWidget#pages { background: transparent; }"
           "QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }"
@@ -406,10 +416,9 @@ void SettingsWindow::applyStyle()
           "QSlider::handle:horizontal { background: white; border: 1px solid %5; width: 16px; "
           "height: 16px; margin: -7px 0; border-radius: 8px; }")
           .arg(rgb(m_theme.settingsBackground), rgb(m_theme.settingsSidebar), rgb(m_theme.text),
-               argb(m_theme.settingsButton), argb(m_theme.settingsDivider),
-               argb(m_theme.hover), rgb(m_theme.accent), argb(m_theme.textSecondary),
-               argb(m_theme.settingsInput))
-          .arg(argb(m_theme.settingsInputBorder));
+               argb(m_theme.settingsButton), argb(m_theme.settingsDivider), argb(m_theme.hover),
+               rgb(m_theme.accent), argb(m_theme.textSecondary), argb(m_theme.settingsInput))
+          .arg(argb(m_theme.settingsInputBorder), rgb(versionColour));
   // Re-setting an equal sheet would re-polish every child for nothing on each settings change.
   const QString full = sheet + accountStyleSheet(m_theme);
   if (styleSheet() != full) setStyleSheet(full);

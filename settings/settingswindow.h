@@ -219,6 +219,9 @@ class SettingsWindow : public QWidget {
   // Save.
   QLineEdit* m_savePath = nullptr;
   ToggleSwitch* m_saveToSpecifiedPath = nullptr;
+  // The direct-save state from before a folder edit that changed it, while the press that
+  // ended the edit may still reach the switch; -1 otherwise.
+  int m_directSaveBeforeEdit = -1;
   QLineEdit* m_filename = nullptr;
   QLabel* m_filenamePreview = nullptr;
   ToggleSwitch* m_filenameUseUtc = nullptr;

@@ -318,6 +318,7 @@ QWidget* SettingsWindow::buildAbout()
   auto* names = new QVBoxLayout;
   names->setSpacing(2);
   auto* name = new QLabel(QStringLiteral("Dravik"), header);
+  name->setObjectName(QStringLiteral("aboutName"));
   QFont nameFont = name->font();
   nameFont.setPixelSize(18);
   nameFont.setBold(true);

@@ -12,11 +12,15 @@
 #include "ui/kit/toggleswitch.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <algorithm>
+#include <functional>
 
 namespace dravik::ui {
 
@@ -46,6 +50,26 @@ const FilenameToken kTokens[] = {
     {QT_TRANSLATE_NOOP("dravik::ui::SettingsWindow", "自增序号"), "{{index}}", nullptr, false},
 };
 
+// Calls back when a mouse button goes down on the watched widget, before the widget sees it.
+class PressWatcher : public QObject {
+ public:
+  PressWatcher(QWidget* watched, std::function<void()> onPress)
+      : QObject(watched), m_onPress(std::move(onPress))
+  {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override
+  {
+    if (event->type() == QEvent::MouseButtonPress) m_onPress();
+    return false;
+  }
+
+ private:
+  std::function<void()> m_onPress;
+};
+
 QWidget* pair(QWidget* parent, QWidget* grow, QWidget* fixed)
 {
   auto* box = new QWidget(parent);
@@ -67,21 +91,40 @@ QWidget* SettingsWindow::buildSave()
   m_savePath = new QLineEdit(this);
   m_savePath->setObjectName(QStringLiteral("savePath"));
   m_savePath->setPlaceholderText(tr("未指定：每次保存时询问位置"));
-  m_savePath->setMinimumWidth(220);
+  // Wide enough for the hint in every language (the frame and padding take about 24 px).
+  m_savePath->setMinimumWidth(std::max(
+      220, m_savePath->fontMetrics().horizontalAdvance(m_savePath->placeholderText()) + 24));
   auto* choose = new QPushButton(tr("选择…"), this);
   choose->setFocusPolicy(Qt::NoFocus);
   place->addRow(tr("保存位置"), QString(), pair(this, m_savePath, choose));
   connect(m_savePath, &QLineEdit::editingFinished, this, [this] {
     const QString folder = m_savePath->text().trimmed();
+    const bool before = m_store->config().saveToSpecifiedPath;
     applyConfig([folder](SettingsConfig& c) {
       if (c.savePath == folder) return;
       c.savePath = folder;
       c.saveToSpecifiedPath = !folder.isEmpty();
     });
     showDirectSave();
+    // A press on the switch itself may be what ended the edit (focus leaves the field before
+    // the press is delivered). The switch has just changed under the pointer; the press's
+    // own click would turn it straight back. Remembered only until this event is done.
+    if (m_store->config().saveToSpecifiedPath != before) {
+      m_directSaveBeforeEdit = before ? 1 : 0;
+      QMetaObject::invokeMethod(
+          this, [this] { m_directSaveBeforeEdit = -1; }, Qt::QueuedConnection);
+    }
   });
   connect(choose, &QPushButton::clicked, this, [this] { chooseSaveFolder(m_savePath->text()); });
   m_saveToSpecifiedPath = makeToggle(QStringLiteral("saveToSpecifiedPath"));
+  new PressWatcher(m_saveToSpecifiedPath, [this] {
+    if (m_directSaveBeforeEdit < 0) return;
+    // The user aimed at the state they saw: put it back, and the click moves it from there.
+    const bool before = m_directSaveBeforeEdit == 1;
+    m_directSaveBeforeEdit = -1;
+    applyConfig([before](SettingsConfig& c) { c.saveToSpecifiedPath = before; });
+    showDirectSave();
+  });
   place->addRow(tr("直接保存到上面的位置"), tr("需先指定文件夹；关闭后每次询问位置。"),
                 m_saveToSpecifiedPath);
   connect(m_saveToSpecifiedPath, &ToggleSwitch::toggled, this, [this](bool on) {

@@ -163,6 +163,9 @@ class CaptureOverlay : public QWidget {
   RecordPanel* recordPanel() const { return m_recordPanel; }
   bool magnifierVisible() const;
   QRectF magnifierRect() const;
+  // The colour readout's key hint as drawn: the font shrinks (to 10 px at least) to fit its
+  // room, and the text is cut with "…" only when it still does not.
+  static QString colorReadoutHint(QFont* font);
   // Whether the box would lie over one of the overlay's visible bars or panels.
   bool coversPanel(const QRectF& box) const;
   QColor colorAt(const QPointF& pos) const;

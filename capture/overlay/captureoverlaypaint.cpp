@@ -445,13 +445,23 @@ void CaptureOverlay::paintMagnifier(QPainter& painter)
     painter.drawLine(QPointF(x + 14, R.top() + 36), QPointF(x + kLens - 14, R.top() + 36));
     f.setPixelSize(12);
     f.setBold(false);
-    painter.setFont(f);
     painter.setPen(QColor(204, 204, 204, 255));
-    const QString hint =
-        QFontMetrics(f).elidedText(tr("Shift 切换 · C 复制"), Qt::ElideRight, 122);
+    const QString hint = colorReadoutHint(&f);
+    painter.setFont(f);
     painter.drawText(QPointF(x + 14, R.top() + 54), hint);
   }
   painter.restore();
+}
+
+QString CaptureOverlay::colorReadoutHint(QFont* font)
+{
+  constexpr int kRoom = 122;
+  const QString hint = tr("Shift 切换 · C 复制");
+  // At 12 px the card holds about twenty Latin letters; a translation that needs more gets a
+  // smaller font, as the value above it does, before it loses its end.
+  while (font->pixelSize() > 10 && QFontMetrics(*font).horizontalAdvance(hint) > kRoom)
+    font->setPixelSize(font->pixelSize() - 1);
+  return QFontMetrics(*font).elidedText(hint, Qt::ElideRight, kRoom);
 }
 
 // ---- operation help ----

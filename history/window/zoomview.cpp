@@ -1,6 +1,7 @@
 #include "history/window/zoomview.h"
 
 #include "annotation/wheelsteps.h"
+#include "core/keycombo.h"
 #include "ui/kit/menupanel.h"
 
 #include <QCoreApplication>
@@ -308,7 +309,7 @@ void ZoomView::showZoomMenu(const QPoint& globalPos, bool above)
   MenuPanel::Item fit;
   fit.icon = IconRef(QStringLiteral("ed_fit"));
   fit.text = QCoreApplication::translate("QWidget", "适应窗口");
-  fit.shortcut = QKeySequence(Qt::CTRL | Qt::Key_9).toString(QKeySequence::NativeText);
+  fit.shortcut = keySequenceText(QKeySequence(Qt::CTRL | Qt::Key_9));
   fit.id = QStringLiteral("zoomFit");
   fit.action = [this] { fitToWindow(); };
   items << fit;
@@ -316,8 +317,7 @@ void ZoomView::showZoomMenu(const QPoint& globalPos, bool above)
     MenuPanel::Item item;
     item.text = level == 100 ? QCoreApplication::translate("QWidget", "原始大小（100%）")
                              : QStringLiteral("%1%").arg(level);
-    if (level == 100)
-      item.shortcut = QKeySequence(Qt::CTRL | Qt::Key_0).toString(QKeySequence::NativeText);
+    if (level == 100) item.shortcut = keySequenceText(QKeySequence(Qt::CTRL | Qt::Key_0));
     item.separatorBefore = level == 25;
     item.checked = std::abs(rel - level / 100.0) <= 0.005;
     item.id = QStringLiteral("zoom%1").arg(level);

@@ -2192,7 +2192,7 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
     </message>
     <message>
         <source>Shift 切换 · C 复制</source>
-        <translation>Shift wechseln · C kopieren</translation>
+        <translation>Shift Format · C Kopie</translation>
     </message>
     <message>
         <source>滚轮</source>
@@ -2288,7 +2288,7 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
     </message>
     <message>
         <source>插入当前时间（退格整块删除）</source>
-        <translation>Aktuelle Zeit einfügen (Rücktaste löscht den ganzen Block)</translation>
+        <translation>Aktuelle Zeit einfügen (Backspace löscht den ganzen Block)</translation>
     </message>
     <message>
         <source>调整透明度</source>
@@ -2368,7 +2368,7 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
     </message>
     <message>
         <source>选中整行（Ctrl / Shift 多选）</source>
-        <translation>Ganze Zeile auswählen (Strg / Shift für mehrere)</translation>
+        <translation>Ganze Zeile auswählen (Ctrl / Shift für mehrere)</translation>
     </message>
     <message>
         <source>复制所选文字（没选 = 全部）</source>
@@ -4233,7 +4233,7 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     </message>
     <message>
         <source>Ctrl + 滚轮可随时调整。</source>
-        <translation>Strg + Mausrad ändert sie jederzeit.</translation>
+        <translation>Ctrl + Mausrad ändert sie jederzeit.</translation>
     </message>
     <message>
         <source>新贴图默认点击穿透</source>
@@ -4639,7 +4639,7 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     </message>
     <message>
         <source>已删除一个步骤（Ctrl+Z / 撤销可恢复）</source>
-        <translation>Schritt gelöscht (Strg+Z oder Rückgängig stellt ihn wieder her)</translation>
+        <translation>Schritt gelöscht (Ctrl+Z oder Rückgängig stellt ihn wieder her)</translation>
     </message>
     <message>
         <source>第一步不能是子步骤</source>

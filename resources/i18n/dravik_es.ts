@@ -2192,7 +2192,7 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
     </message>
     <message>
         <source>Shift 切换 · C 复制</source>
-        <translation>Mayús cambia · C copia</translation>
+        <translation>Shift formato · C copiar</translation>
     </message>
     <message>
         <source>滚轮</source>
@@ -2204,7 +2204,7 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
     </message>
     <message>
         <source>Shift + 拖拽</source>
-        <translation>Mayús + arrastrar</translation>
+        <translation>Shift + arrastrar</translation>
     </message>
     <message>
         <source>保持正方形</source>
@@ -2288,7 +2288,7 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
     </message>
     <message>
         <source>插入当前时间（退格整块删除）</source>
-        <translation>Insertar la hora actual (Retroceso borra el bloque entero)</translation>
+        <translation>Insertar la hora actual (Backspace borra el bloque entero)</translation>
     </message>
     <message>
         <source>调整透明度</source>
@@ -2296,7 +2296,7 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
     </message>
     <message>
         <source>Shift + 滚轮</source>
-        <translation>Mayús + rueda</translation>
+        <translation>Shift + rueda</translation>
     </message>
     <message>
         <source>调整大小</source>
@@ -2368,7 +2368,7 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
     </message>
     <message>
         <source>选中整行（Ctrl / Shift 多选）</source>
-        <translation>Seleccionar la línea (Ctrl / Mayús para varias)</translation>
+        <translation>Seleccionar la línea (Ctrl / Shift para varias)</translation>
     </message>
     <message>
         <source>复制所选文字（没选 = 全部）</source>
@@ -2440,7 +2440,7 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
     </message>
     <message>
         <source>现在滚动页面，滚完按 Enter</source>
-        <translation>Desplaza la página ahora y luego pulsa Intro</translation>
+        <translation>Desplaza la página ahora y luego pulsa Enter</translation>
     </message>
 </context>
 <context>
@@ -4149,7 +4149,7 @@ Las capturas se conservan.</translation>
     </message>
     <message>
         <source>Shift 切换格式，C 复制。</source>
-        <translation>Mayús cambia el formato, C copia.</translation>
+        <translation>Shift cambia el formato, C copia.</translation>
     </message>
     <message>
         <source>取色格式</source>
@@ -6349,7 +6349,7 @@ Las capturas se conservan.</translation>
     </message>
     <message>
         <source>长截图端到端自检（配 --fake-capture）：选区 → 长截图 → 合成抓屏滚动 → Enter 完成 → 与真值逐点比对。</source>
-        <translation>Autoprueba de captura con desplazamiento (con --fake-capture): selección → captura → desplazamiento sintético → Intro → comparación píxel a píxel.</translation>
+        <translation>Autoprueba de captura con desplazamiento (con --fake-capture): selección → captura → desplazamiento sintético → Enter → comparación píxel a píxel.</translation>
     </message>
     <message>
         <source>贴图真窗口自检：层级 / 跨 Space / 置顶 / 点击穿透 / 隐藏恢复。</source>

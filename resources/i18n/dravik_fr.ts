@@ -706,7 +706,7 @@
     </message>
     <message>
         <source>取色：点一下，再点画面上任意位置吸取颜色（Esc 取消）</source>
-        <translation>Pipette : cliquez ici, puis n’importe où sur l’écran (Échap pour annuler)</translation>
+        <translation>Pipette : cliquez ici, puis n’importe où sur l’écran (Esc pour annuler)</translation>
     </message>
     <message>
         <source>已复制</source>
@@ -2192,7 +2192,7 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
     </message>
     <message>
         <source>Shift 切换 · C 复制</source>
-        <translation>Maj changer · C copier</translation>
+        <translation>Shift format · C copier</translation>
     </message>
     <message>
         <source>滚轮</source>
@@ -2204,7 +2204,7 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
     </message>
     <message>
         <source>Shift + 拖拽</source>
-        <translation>Maj + glisser</translation>
+        <translation>Shift + glisser</translation>
     </message>
     <message>
         <source>保持正方形</source>
@@ -2288,7 +2288,7 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
     </message>
     <message>
         <source>插入当前时间（退格整块删除）</source>
-        <translation>Insérer l’heure actuelle (Retour arrière efface tout le bloc)</translation>
+        <translation>Insérer l’heure actuelle (Backspace efface tout le bloc)</translation>
     </message>
     <message>
         <source>调整透明度</source>
@@ -2296,7 +2296,7 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
     </message>
     <message>
         <source>Shift + 滚轮</source>
-        <translation>Maj + molette</translation>
+        <translation>Shift + molette</translation>
     </message>
     <message>
         <source>调整大小</source>
@@ -2368,7 +2368,7 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
     </message>
     <message>
         <source>选中整行（Ctrl / Shift 多选）</source>
-        <translation>Sélectionner la ligne (Ctrl / Maj pour plusieurs)</translation>
+        <translation>Sélectionner la ligne (Ctrl / Shift pour plusieurs)</translation>
     </message>
     <message>
         <source>复制所选文字（没选 = 全部）</source>
@@ -2440,7 +2440,7 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
     </message>
     <message>
         <source>现在滚动页面，滚完按 Enter</source>
-        <translation>Faites défiler la page, puis appuyez sur Entrée</translation>
+        <translation>Faites défiler la page, puis appuyez sur Enter</translation>
     </message>
 </context>
 <context>
@@ -3003,7 +3003,7 @@ Restaurez le fichier depuis une sauvegarde ou supprimez cet élément.</translat
     </message>
     <message>
         <source>返回网格（Esc）</source>
-        <translation>Retour à la grille (Échap)</translation>
+        <translation>Retour à la grille (Esc)</translation>
     </message>
     <message>
         <source>下载（另存为…）</source>
@@ -3515,7 +3515,7 @@ Les captures elles-mêmes sont conservées.</translation>
     </message>
     <message>
         <source>关闭文字识别（Esc）</source>
-        <translation>Fermer la reconnaissance de texte (Échap)</translation>
+        <translation>Fermer la reconnaissance de texte (Esc)</translation>
     </message>
     <message>
         <source>复制全部</source>
@@ -3616,7 +3616,7 @@ Les captures elles-mêmes sont conservées.</translation>
     </message>
     <message>
         <source>拖动选取文字 · %1 复制 · Esc 退出</source>
-        <translation>Glisser pour sélectionner · %1 copie · Échap quitte</translation>
+        <translation>Glisser pour sélectionner · %1 copie · Esc quitte</translation>
     </message>
     <message>
         <source>已复制所选文字</source>
@@ -4149,7 +4149,7 @@ Les captures elles-mêmes sont conservées.</translation>
     </message>
     <message>
         <source>Shift 切换格式，C 复制。</source>
-        <translation>Maj change le format, C copie.</translation>
+        <translation>Shift change le format, C copie.</translation>
     </message>
     <message>
         <source>取色格式</source>
@@ -5610,7 +5610,7 @@ Les captures elles-mêmes sont conservées.</translation>
     </message>
     <message>
         <source>正在导出…（Esc 取消）</source>
-        <translation>Exportation… (Échap pour annuler)</translation>
+        <translation>Exportation… (Esc pour annuler)</translation>
     </message>
     <message>
         <source>背景</source>
@@ -6349,7 +6349,7 @@ Les captures elles-mêmes sont conservées.</translation>
     </message>
     <message>
         <source>长截图端到端自检（配 --fake-capture）：选区 → 长截图 → 合成抓屏滚动 → Enter 完成 → 与真值逐点比对。</source>
-        <translation>Auto-test de la capture défilante (avec --fake-capture) : sélection → capture défilante → défilement synthétique → Entrée → comparaison pixel à pixel.</translation>
+        <translation>Auto-test de la capture défilante (avec --fake-capture) : sélection → capture défilante → défilement synthétique → Enter → comparaison pixel à pixel.</translation>
     </message>
     <message>
         <source>贴图真窗口自检：层级 / 跨 Space / 置顶 / 点击穿透 / 隐藏恢复。</source>

@@ -2192,7 +2192,7 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
     </message>
     <message>
         <source>Shift 切换 · C 复制</source>
-        <translation>Maiusc cambia · C copia</translation>
+        <translation>Shift formato · C copia</translation>
     </message>
     <message>
         <source>滚轮</source>
@@ -2204,7 +2204,7 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
     </message>
     <message>
         <source>Shift + 拖拽</source>
-        <translation>Maiusc + trascina</translation>
+        <translation>Shift + trascina</translation>
     </message>
     <message>
         <source>保持正方形</source>
@@ -2296,7 +2296,7 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
     </message>
     <message>
         <source>Shift + 滚轮</source>
-        <translation>Maiusc + rotellina</translation>
+        <translation>Shift + rotellina</translation>
     </message>
     <message>
         <source>调整大小</source>
@@ -2368,7 +2368,7 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
     </message>
     <message>
         <source>选中整行（Ctrl / Shift 多选）</source>
-        <translation>Seleziona la riga (Ctrl / Maiusc per più righe)</translation>
+        <translation>Seleziona la riga (Ctrl / Shift per più righe)</translation>
     </message>
     <message>
         <source>复制所选文字（没选 = 全部）</source>
@@ -2440,7 +2440,7 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
     </message>
     <message>
         <source>现在滚动页面，滚完按 Enter</source>
-        <translation>Scorri la pagina ora, poi premi Invio</translation>
+        <translation>Scorri la pagina ora, poi premi Enter</translation>
     </message>
 </context>
 <context>
@@ -4149,7 +4149,7 @@ Le catture restano.</translation>
     </message>
     <message>
         <source>Shift 切换格式，C 复制。</source>
-        <translation>Maiusc cambia formato, C copia.</translation>
+        <translation>Shift cambia formato, C copia.</translation>
     </message>
     <message>
         <source>取色格式</source>
@@ -6349,7 +6349,7 @@ Le catture restano.</translation>
     </message>
     <message>
         <source>长截图端到端自检（配 --fake-capture）：选区 → 长截图 → 合成抓屏滚动 → Enter 完成 → 与真值逐点比对。</source>
-        <translation>Autotest della cattura a scorrimento (con --fake-capture): selezione → cattura → scorrimento sintetico → Invio → confronto pixel per pixel.</translation>
+        <translation>Autotest della cattura a scorrimento (con --fake-capture): selezione → cattura → scorrimento sintetico → Enter → confronto pixel per pixel.</translation>
     </message>
     <message>
         <source>贴图真窗口自检：层级 / 跨 Space / 置顶 / 点击穿透 / 隐藏恢复。</source>

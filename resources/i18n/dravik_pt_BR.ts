@@ -2192,7 +2192,7 @@ Saia do Dravik e instale-a com o gerenciador de pacotes do seu sistema.</transla
     </message>
     <message>
         <source>Shift 切换 · C 复制</source>
-        <translation>Shift alterna · C copia</translation>
+        <translation>Shift formato · C copiar</translation>
     </message>
     <message>
         <source>滚轮</source>

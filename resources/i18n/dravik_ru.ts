@@ -2201,7 +2201,7 @@
     </message>
     <message>
         <source>Shift 切换 · C 复制</source>
-        <translation>Shift — формат · C — копировать</translation>
+        <translation>Shift формат · C копия</translation>
     </message>
     <message>
         <source>滚轮</source>

@@ -4,6 +4,7 @@
 #include "capture/overlay/captureoverlay.h"
 #include "cloud/busycard.h"
 #include "core/settingsstore.h"
+#include "core/translationmanager.h"
 #include "editor/editwindow.h"
 #include "history/capturehistory.h"
 #include "history/window/historywindow.h"
@@ -232,7 +233,7 @@ class TstAppController : public QObject {
     Q_EMIT m_hotkeys->registrationChanged(1, QString());
     QVERIFY(controller->captureHotkeyError().isEmpty());
     QCOMPARE(capture->shortcut(), c.captureHotkey.combo.toKeySequence());
-    QCOMPARE(capture->text(), QStringLiteral("截图"));
+    QCOMPARE(capture->text(), QStringLiteral("截图\tCtrl+1"));
     QTRY_VERIFY(!welcome->findChild<QLabel*>(QStringLiteral("welcomeHotkeyProblem")));
 
     // Lost again later (taken while our grabs were released): shown as not working once more.
@@ -1074,6 +1075,56 @@ class TstAppController : public QObject {
     QCOMPARE(history.count(), 0);
   }
 
+  void trayMenuNamesKeysAsTheShortcutsPageDoes_data()
+  {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"zh", "en", "de", "fr"}) QTest::newRow(language) << language;
+  }
+
+  // The column a menu shows beside an entry: the text after a tab when the entry has one,
+  // else Qt's own name of the entry's shortcut.
+  static QString shortcutColumn(const QAction* action)
+  {
+    const QString text = action->text();
+    return text.contains(QLatin1Char('\t'))
+               ? text.section(QLatin1Char('\t'), 1)
+               : action->shortcut().toString(QKeySequence::NativeText);
+  }
+
+  // In German Qt names Ctrl+Shift+4 "Strg+Umschalt+4"; the tray names it as the Shortcuts page
+  // and the overlay's key hints do, in every language.
+  void trayMenuNamesKeysAsTheShortcutsPageDoes()
+  {
+    QFETCH(QString, language);
+    TranslationManager translation;
+    translation.apply(language);
+    SettingsConfig c = m_store->config();
+    c.captureHotkey = {true, KeyCombo::fromConfigString(QStringLiteral("ctrl+shift+52"))};
+    c.historyHotkey = {true, KeyCombo::fromConfigString(QStringLiteral("alt+meta+16777265"))};
+    m_store->update(c);
+    auto controller = makeController(true);
+    controller->start();
+    QMenu* menu = controller->trayMenu();
+    QVERIFY(menu);
+    auto* capture = menu->findChild<QAction*>(QStringLiteral("trayCapture"));
+    QVERIFY(capture);
+    QCOMPARE(shortcutColumn(capture), QStringLiteral("Ctrl+Shift+4"));
+    QCOMPARE(capture->shortcut(), c.captureHotkey.combo.toKeySequence());
+    auto* history = menu->findChild<QAction*>(QStringLiteral("trayHistory"));
+    QVERIFY(history);
+    QCOMPARE(shortcutColumn(history), QStringLiteral("Alt+Super+F2"));
+    const QString shots = qEnvironmentVariable("DRAVIK_SHELL_SHOTS");
+    if (!shots.isEmpty()) {
+      menu->adjustSize();
+      menu->grab().save(QStringLiteral("%1/tray-menu-%2.png").arg(shots, language));
+    }
+    // A combination held elsewhere is named the same way in its "not available" note.
+    Q_EMIT m_hotkeys->registrationChanged(1, QStringLiteral("该组合键已被其他程序占用"));
+    QCOMPARE(shortcutColumn(capture),
+             QCoreApplication::translate("dravik::AppController", "%1 不可用")
+                 .arg(QStringLiteral("Ctrl+Shift+4")));
+  }
+
   void trayMenuLooksRight()
   {
     auto controller = makeController(true);
@@ -1084,7 +1135,7 @@ class TstAppController : public QObject {
     for (QAction* a : menu->actions()) {
       if (!a->isSeparator()) texts << a->text();
     }
-    QCOMPARE(texts.first(), QStringLiteral("截图"));
+    QCOMPARE(texts.first(), QStringLiteral("截图\tCtrl+1"));
     QCOMPARE(texts.last(), QStringLiteral("退出 Dravik"));
     QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
     const QString shots = qEnvironmentVariable("DRAVIK_SHELL_SHOTS");

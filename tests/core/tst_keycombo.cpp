@@ -1,4 +1,5 @@
 #include "core/keycombo.h"
+#include "core/translationmanager.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -70,6 +71,42 @@ class TestKeyCombo : public QObject {
     const QKeySequence seq = combo(Qt::Key_A, true, false, true).toKeySequence();
     QCOMPARE(seq.count(), 1);
     QCOMPARE(seq[0].toCombined(), int(Qt::ControlModifier | Qt::AltModifier) | Qt::Key_A);
+  }
+
+  void keySequenceTexts_data()
+  {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QKeySequence>("sequence");
+    QTest::addColumn<QString>("text");
+    for (const char* language : {"en", "de", "fr"}) {
+      const QString code = QString::fromLatin1(language);
+      QTest::newRow(qPrintable(code + " ctrl shift digit"))
+          << code << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_4)
+          << QStringLiteral("Ctrl+Shift+4");
+      QTest::newRow(qPrintable(code + " ctrl letter"))
+          << code << QKeySequence(Qt::CTRL | Qt::Key_C) << QStringLiteral("Ctrl+C");
+      QTest::newRow(qPrintable(code + " super and alt"))
+          << code << QKeySequence(Qt::META | Qt::ALT | Qt::Key_F2)
+          << QStringLiteral("Alt+Super+F2");
+      QTest::newRow(qPrintable(code + " escape alone"))
+          << code << QKeySequence(Qt::Key_Escape) << QStringLiteral("Esc");
+      QTest::newRow(qPrintable(code + " two chords"))
+          << code << QKeySequence(Qt::CTRL | Qt::Key_K, Qt::CTRL | Qt::Key_0)
+          << QStringLiteral("Ctrl+K, Ctrl+0");
+      QTest::newRow(qPrintable(code + " empty")) << code << QKeySequence() << QString();
+    }
+  }
+
+  // Key names do not follow the interface language, even with Qt's own translation loaded
+  // (which names Ctrl "Strg" in German): the same text as the Shortcuts page shows.
+  void keySequenceTexts()
+  {
+    QFETCH(QString, language);
+    QFETCH(QKeySequence, sequence);
+    QFETCH(QString, text);
+    TranslationManager translation;
+    translation.apply(language);
+    QCOMPARE(keySequenceText(sequence), text);
   }
 
   void parse_data()

@@ -3,12 +3,14 @@
 
 #include "editor/backgroundpanel.h"
 #include "editor/editwindow.h"
+#include "testkit/eachlanguage.h"
 #include "testkit/testkit.h"
 #include "ui/kit/chip.h"
 #include "ui/kit/segmentedcontrol.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -106,6 +108,8 @@ class TestBackgroundPanel : public QObject {
   void sectionUndoAndMergedSlider();
   void generatedPictureSize();
   void wallpaperChipFromDesktopSettings();
+  void sectionFitsItsColumn_data();
+  void sectionFitsItsColumn();
 
  private:
   QTemporaryDir m_desktop;
@@ -308,6 +312,72 @@ void TestBackgroundPanel::wallpaperChipFromDesktopSettings()
   QVERIFY(wall && wall->isChecked());
   auto* photo = h.panel.findChild<dravik::ui::Chip*>("bgPhoto");
   QVERIFY(photo && photo->text() == "上传照片");
+}
+
+void TestBackgroundPanel::sectionFitsItsColumn_data()
+{
+  dravik::testkit::addLanguageThemeRows();
+}
+
+// The editor's background section in every language and theme, before and after a style with
+// settings of its own is chosen: nothing grows past the column, no tile or value is cut.
+void TestBackgroundPanel::sectionFitsItsColumn()
+{
+  QFETCH(QString, language);
+  QFETCH(bool, dark);
+  dravik::TranslationManager translation;
+  translation.apply(language);
+  dravik::SettingsConfig config;
+  config.theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+  // The narrowest column the user can drag the panel to, and the usual one.
+  for (const int column : {EditWindow::kMinPanelWidth, EditWindow::kDefaultPanelWidth}) {
+    QSettings().setValue(QStringLiteral("edit/panelWidth"), column);
+    EditWindow w{config};
+    w.resize(1100, 760);
+    w.openImage(filled(400, 300, Qt::darkCyan));
+    w.setSection(EditWindow::Background);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    settle();
+    QWidget* page = w.sectionPanel(EditWindow::Background);
+    QVERIFY(page);
+    const auto problems = [&page] {
+      QStringList out = dravik::testkit::overflowsIn(page);
+      if (page->findChild<QWidget*>(QStringLiteral("customRatioRow")))
+        out << dravik::testkit::cutTexts(page, {"customRatioW", "customRatioH"});
+      for (auto* chip : widgetsOf<dravik::ui::Chip>(page))
+        if (chip->captionWidth() > chip->width())
+          out << QStringLiteral("%1「%2」 need=%3 have=%4")
+                     .arg(chip->objectName(), chip->text())
+                     .arg(chip->captionWidth())
+                     .arg(chip->width());
+      return out;
+    };
+    QStringList cut = problems();
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(QStringLiteral("%1 px, at first: ").arg(column) + cut.join("; ")));
+    auto* softDots = page->findChild<dravik::ui::Chip*>(QStringLiteral("bgStyle_blur-dot"));
+    QVERIFY(softDots);
+    softDots->click();
+    settle();
+    QCOMPARE(w.canvas()->document().background.genStyle, QStringLiteral("blur-dot"));
+    QVERIFY(page->findChild<dravik::ui::Chip*>(QStringLiteral("bgScheme_bd-morandi")));
+    cut = problems();
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(QStringLiteral("%1 px, with a style: ").arg(column) + cut.join("; ")));
+    const QString shots = qEnvironmentVariable("DRAVIK_SHELL_SHOTS");
+    if (!shots.isEmpty())
+      w.grab().save(QStringLiteral("%1/editor-background-%2-%3-%4.png")
+                        .arg(shots, language, dark ? "dark" : "light")
+                        .arg(column));
+    // The crop section's ratio chips beside it.
+    w.setSection(EditWindow::Crop);
+    settle();
+    page = w.sectionPanel(EditWindow::Crop);
+    cut = problems();
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(QStringLiteral("%1 px, crop: ").arg(column) + cut.join("; ")));
+  }
 }
 
 QTEST_MAIN(TestBackgroundPanel)

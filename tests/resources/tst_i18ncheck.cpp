@@ -1,5 +1,6 @@
 // The translation check must fail on what would reach a user untranslated or broken: a new text
-// without an English translation, and a translation that lost or gained a placeholder.
+// without an English translation, a translation that lost or gained a placeholder, and one that
+// names a key otherwise than the program does.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -91,6 +92,46 @@ private slots:
     const CheckRun run = runCheck({QStringLiteral("--ts-dir"), dir.path()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.output.contains(QStringLiteral("placeholders differ")), qPrintable(run.output));
+    QVERIFY2(run.output.contains(to), qPrintable(run.output));
+  }
+
+  void failsWhenATranslationNamesAKeyOtherwise_data()
+  {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Qt's German name of Ctrl")
+        << QStringLiteral("dravik_de.ts") << QStringLiteral("Ctrl + Mausrad ändert sie jederzeit.")
+        << QStringLiteral("Strg + Mausrad ändert sie jederzeit.");
+    QTest::newRow("French name of Esc")
+        << QStringLiteral("dravik_fr.ts") << QStringLiteral("Exportation… (Esc pour annuler)")
+        << QStringLiteral("Exportation… (Échap pour annuler)");
+  }
+
+  // Hints name keys as the Shortcuts page and the tray menu do; a translation that renames one
+  // would show two names for one key in one language.
+  void failsWhenATranslationNamesAKeyOtherwise()
+  {
+    QFETCH(QString, file);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir tsDir(QStringLiteral(DRAVIK_TS_DIR));
+    for (const QString& name : tsDir.entryList({QStringLiteral("dravik_*.ts")}, QDir::Files)) {
+      QFile in(tsDir.filePath(name));
+      QVERIFY(in.open(QIODevice::ReadOnly));
+      QByteArray bytes = in.readAll();
+      if (name == file) {
+        const QByteArray was = "<translation>" + from.toUtf8() + "</translation>";
+        QVERIFY2(bytes.contains(was), "the file no longer holds the sample text");
+        bytes.replace(was, "<translation>" + to.toUtf8() + "</translation>");
+      }
+      QVERIFY(writeFile(dir.filePath(name), bytes));
+    }
+    const CheckRun run = runCheck({QStringLiteral("--ts-dir"), dir.path()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.output.contains(QStringLiteral("key names differ")), qPrintable(run.output));
     QVERIFY2(run.output.contains(to), qPrintable(run.output));
   }
 };

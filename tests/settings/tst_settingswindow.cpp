@@ -9,6 +9,7 @@
 #include "settings/accountbadges.h"
 #include "settings/settingswindow.h"
 #include "testkit/clipboardkeeper.h"
+#include "testkit/eachlanguage.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/hotkeyedit.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 using namespace dravik;
@@ -515,6 +517,48 @@ class TstSettingsWindow : public QObject {
     QCOMPARE(path->text(), QStringLiteral("/tmp/picked"));
   }
 
+  void directSaveTakesTheClickThatEndsTheFolderEdit_data()
+  {
+    QTest::addColumn<QString>("storedFolder");
+    QTest::addColumn<bool>("storedDirect");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("no folder yet, turned on") << QString() << false << true;
+    QTest::newRow("another folder, turned on") << QStringLiteral("/tmp/old") << false << true;
+    QTest::newRow("another folder, turned off") << QStringLiteral("/tmp/old") << true << false;
+  }
+
+  // The user types a folder and, without leaving the field first, clicks the direct-save
+  // switch once: the press ends the edit (which turns direct save on for a new folder), and
+  // the click must still end where the user sent the switch from the state they saw.
+  void directSaveTakesTheClickThatEndsTheFolderEdit()
+  {
+    QFETCH(QString, storedFolder);
+    QFETCH(bool, storedDirect);
+    QFETCH(bool, expected);
+    dialogs::setFileDialogHook([](const platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>());
+    });
+    SettingsConfig c = m_store->config();
+    c.savePath = storedFolder;
+    c.saveToSpecifiedPath = storedDirect;
+    m_store->update(c);
+    m_window->syncFromConfig();
+    m_window->setCurrentPage(2);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto* path = child<QLineEdit>("savePath");
+    auto* direct = child<ToggleSwitch>("saveToSpecifiedPath");
+    QCOMPARE(direct->isChecked(), storedDirect);
+    path->setFocus();
+    QTRY_VERIFY(path->hasFocus());
+    path->selectAll();
+    QTest::keyClicks(path, QStringLiteral("/tmp/caps"));
+    QTest::mouseClick(direct, Qt::LeftButton);
+    QCOMPARE(m_store->config().savePath, QStringLiteral("/tmp/caps"));
+    QCOMPARE(m_store->config().saveToSpecifiedPath, expected);
+    QCOMPARE(direct->isChecked(), expected);
+  }
+
   void filenamePreviewAndTokens()
   {
     SettingsConfig c = m_store->config();
@@ -569,6 +613,67 @@ class TstSettingsWindow : public QObject {
     QCOMPARE(feedback, 1);
     QCOMPARE(child<QLabel>("aboutVersion")->text(),
              QStringLiteral("v%1").arg(QCoreApplication::applicationVersion()));
+  }
+
+  void pagesFitInEveryLanguageAndTheme_data() { testkit::addLanguageThemeRows(); }
+
+  // The Save, Shortcuts and About pages laid out in each language and theme: no text cut, no
+  // row past the page; on the About card the name and the version stand out from the card as
+  // much as body text must (contrast ratio 4.5 or more).
+  void pagesFitInEveryLanguageAndTheme()
+  {
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    TranslationManager translation;
+    translation.apply(language);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.4.0"));
+    m_window.reset();
+    SettingsConfig c = m_store->config();
+    c.theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+    m_store->update(c);
+    m_window = std::make_unique<SettingsWindow>(m_store.get(), nullptr);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* pages = child<QStackedWidget>("pages");
+    QVERIFY(pages);
+    for (const int page : {2, 6, 8}) {
+      m_window->setCurrentPage(page);
+      QTRY_COMPARE(pages->currentIndex(), page);
+      const QString shots = qEnvironmentVariable("DRAVIK_SHELL_SHOTS");
+      if (!shots.isEmpty())
+        m_window->grab().save(QStringLiteral("%1/settings-%2-%3-%4.png")
+                                  .arg(shots, language, dark ? "dark" : "light")
+                                  .arg(page));
+      const QStringList cut =
+          testkit::overflowsIn(pages->currentWidget()) +
+          testkit::cutTexts(pages->currentWidget(),
+                            page == 2 ? QStringList{"savePath"} : QStringList());
+      QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) + cut.join("; ")));
+    }
+    auto* name = child<QLabel>("aboutName");
+    auto* version = child<QLabel>("aboutVersion");
+    QVERIFY(name && version);
+    // The card behind the header, read where nothing is drawn on it; each label's colour is
+    // its pixel farthest from that.
+    QWidget* header = name->parentWidget();
+    const QImage shot = m_window->grab().toImage();
+    // (in the gap between the icon and the names).
+    const QColor card = shot.pixelColor(
+        header->mapTo(m_window.get(), QPoint(name->x() - 7, header->height() / 2)));
+    const auto textColour = [&](QLabel* label) {
+      const QRect area(label->mapTo(m_window.get(), QPoint()), label->size());
+      QColor best = card;
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+          if (testkit::contrastRatio(shot.pixelColor(x, y), card) >
+              testkit::contrastRatio(best, card))
+            best = shot.pixelColor(x, y);
+      return best;
+    };
+    const double nameRatio = testkit::contrastRatio(textColour(name), card);
+    const double versionRatio = testkit::contrastRatio(textColour(version), card);
+    QVERIFY2(nameRatio >= 4.5, qPrintable(QStringLiteral("name %1:1").arg(nameRatio)));
+    QVERIFY2(versionRatio >= 4.5, qPrintable(QStringLiteral("version %1:1").arg(versionRatio)));
   }
 
   void accountPageStates()

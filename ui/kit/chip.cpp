@@ -47,6 +47,16 @@ int Chip::captionWidth() const
   return QFontMetrics(captionFont(font(), true)).horizontalAdvance(text()) + 2 * 7 + 2;
 }
 
+QSize Chip::sizeHint() const
+{
+  return QSize(captionWidth(), QToolButton::sizeHint().height());
+}
+
+QSize Chip::minimumSizeHint() const
+{
+  return QSize(captionWidth(), minimumHeight());
+}
+
 void Chip::paintEvent(QPaintEvent*)
 {
   QPainter p(this);

@@ -15,6 +15,9 @@ class Chip : public QToolButton {
   void setTheme(const Theme& theme);
   // The width the caption needs to be drawn whole, checked (bold) or not, margins included.
   int captionWidth() const;
+  // As wide as the caption: a tile is never laid out narrower than its text.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

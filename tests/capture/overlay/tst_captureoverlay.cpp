@@ -11,6 +11,7 @@
 #include "record/recordpanel.h"
 #include "syntheticpage.h"
 #include "testkit/clipboardkeeper.h"
+#include "testkit/eachlanguage.h"
 #include "testkit/ocrstandins.h"
 #include "testkit/testkit.h"
 #include "toolbars/attributebar.h"
@@ -970,6 +971,31 @@ class TstCaptureOverlay : public QObject {
     const QRectF box = o->magnifierRect();
     QCOMPARE(box.right(), 950.0 - 20);
     QCOMPARE(box.bottom(), 650.0 - 20);
+  }
+
+  void colorReadoutHintIsWhole_data() { testkit::addLanguageRows(); }
+
+  // The readout card has 122 px for its key hint; every language's hint fits there whole, in a
+  // font no smaller than the value's smallest.
+  void colorReadoutHintIsWhole()
+  {
+    QFETCH(QString, language);
+    TranslationManager translation;
+    translation.apply(language);
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    font.setBold(false);
+    QCOMPARE(CaptureOverlay::colorReadoutHint(&font),
+             QCoreApplication::translate("dravik::ui::CaptureOverlay", "Shift 切换 · C 复制"));
+    QVERIFY2(font.pixelSize() >= 10, qPrintable(QString::number(font.pixelSize())));
+    if (qEnvironmentVariableIsSet("DRAVIK_OVERLAY_SHOTS")) {
+      auto o = make();
+      QVERIFY(o);
+      QTest::mouseMove(o.get(), QPoint(240, 220));
+      QTest::mouseMove(o.get(), QPoint(250, 230));
+      QVERIFY(o->magnifierVisible());
+      saveShot(o.get(), QStringLiteral("magnifier-") + language);
+    }
   }
 
   // Right after a selection the pointer rests on its corner, beside the tool bar: the
