@@ -501,8 +501,13 @@ class TestRecordController : public QObject {
     } else if (how == "closeStarting") {
       emit s->controller->toolbar()->startRequested();
       QCOMPARE(s->controller->state(), State::Starting);
+      // Stopped before its first frame (it may wait for the sound to flow), the recorder
+      // reports a recording without frames as failed: the user closed it, so nothing is said.
+      s->recorder->failFinish = true;
       s->controller->close();
       QCOMPARE(s->recorder->stops, 1);
+      QTRY_COMPARE(finished.size(), 1);
+      QCOMPARE(failed.size(), 0);
     } else {
       record(*s);
       s->controller->discard();
