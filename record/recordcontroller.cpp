@@ -236,6 +236,9 @@ void RecordController::beginCapture(bool resume) {
     finishSession();
     return;
   }
+  // Started, but without a sound source the user asked for: said now, not found out later.
+  if (!error.isEmpty())
+    emit permissionHint(error);
   m_options = options;
   m_screenDone = false;
   m_cameraDone = true;

@@ -185,19 +185,26 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
     m_micActive = true;
     m_mixer.setSourceExpected(1, true);
   }
+  QString systemSoundNotice;
   if (options.systemAudio) {
     m_systemCapture = std::make_unique<AudioCapture>();
+    QString systemError;
     if (m_systemCapture->start(
             AudioCapture::SystemSound,
             [this](const float* samples, int frames, double hostMs) {
               m_mixer.push(0, samples, frames, hostMs);
               m_systemFlowing = true;
             },
-            nullptr)) {
+            &systemError)) {
       m_systemActive = true;
       m_mixer.setSourceExpected(0, true);
     } else {
+      // The recording goes on without it, and the caller is told why.
       m_systemCapture.reset();
+      systemSoundNotice =
+          RecorderText::tr("这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。")
+              .arg(systemError);
+      qCWarning(lcMedia).noquote() << "screen recording without system sound:" << systemError;
     }
   }
 
@@ -241,6 +248,7 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   m_recording = true;
   if (m_micActive) m_levelTimer.start();
   m_frameTimer.start(std::max(1, int(std::lround(1000.0 / fps))));
+  if (error) *error = systemSoundNotice;
   return true;
 }
 

@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>Das Video konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>Diese Aufnahme hat keinen Systemton: %1. Prüfen Sie, ob der Sounddienst (PulseAudio) läuft und ein Wiedergabegerät vorhanden ist.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>

@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>Couldn’t write the video</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>This recording has no system sound: %1. Make sure the sound server (PulseAudio) is running and has a playback device.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>

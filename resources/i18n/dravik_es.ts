@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>No se pudo escribir el vídeo</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>Esta grabación no tiene sonido del sistema: %1. Comprueba que el servidor de sonido (PulseAudio) esté en marcha y tenga un dispositivo de reproducción.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>

@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>Impossible d’écrire la vidéo</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>Cet enregistrement n’a pas de son système : %1. Vérifiez que le serveur de son (PulseAudio) est lancé et dispose d’un périphérique de lecture.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>

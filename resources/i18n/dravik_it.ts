@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>Impossibile scrivere il video</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>Questa registrazione non ha l’audio di sistema: %1. Verifica che il server audio (PulseAudio) sia in esecuzione e abbia un dispositivo di riproduzione.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>

@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>動画を書き込めませんでした</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>この録画にはシステム音声が入りません：%1。サウンドサーバー（PulseAudio）が動作していて、再生デバイスがあることを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>

@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>동영상을 쓰지 못했습니다</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>이번 녹화에는 시스템 소리가 없습니다: %1. 사운드 서버(PulseAudio)가 실행 중이고 재생 장치가 있는지 확인하세요.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>

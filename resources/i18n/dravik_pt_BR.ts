@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>Não foi possível gravar o vídeo</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>Esta gravação não tem som do sistema: %1. Verifique se o servidor de som (PulseAudio) está em execução e tem um dispositivo de reprodução.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>

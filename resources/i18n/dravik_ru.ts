@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>Не удалось записать видео</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>В этой записи нет системного звука: %1. Убедитесь, что звуковой сервер (PulseAudio) запущен и есть устройство воспроизведения.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>

@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>寫入影片失敗</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>這次錄製沒有系統聲音：%1。請確認聲音服務（PulseAudio）正在執行，並有播放裝置。</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>

@@ -34,6 +34,7 @@ class FakeRecorder : public platform::IScreenRecorder {
   int starts = 0;
   int stops = 0;
   QStringList log;  // pause, resume and stop calls in order
+  QString notice;   // what a successful start says about sound it leaves out
   platform::RecordOptions options;
 
   bool start(const platform::RecordOptions& o, QString* error) override {
@@ -52,6 +53,8 @@ class FakeRecorder : public platform::IScreenRecorder {
       f.write("not a video");
     }
     m_recording = true;
+    if (error)
+      *error = notice;
     return true;
   }
   void stop() override {
@@ -515,6 +518,28 @@ class TestRecordController : public QObject {
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(s->controller->state(), State::Finished);
     QVERIFY(!QFileInfo::exists(s->controller->sessionFolder()));
+  }
+
+  void soundLeftOutIsSaidAtTheStart_data() {
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("hints");
+    QTest::newRow("all sound opened") << QString() << 0;
+    QTest::newRow("system sound left out") << QStringLiteral("no system sound: no server") << 1;
+  }
+  void soundLeftOutIsSaidAtTheStart() {
+    QFETCH(QString, notice);
+    QFETCH(int, hints);
+    auto s = make(record::RecordKind::Video, record::RecordMode::Quick);
+    s->monitor->events.clear();
+    s->recorder->notice = notice;
+    QSignalSpy hint(s->controller.get(), &RecordController::permissionHint);
+    QSignalSpy failed(s->controller.get(), &RecordController::failed);
+    record(*s);
+    QCOMPARE(hint.size(), hints);
+    if (hints)
+      QCOMPARE(hint.first().first().toString(), notice);
+    QCOMPARE(failed.size(), 0);
+    s->controller->close();
   }
 
   void toolbarPlacement() {

@@ -582,6 +582,51 @@ class TestScreenRecorder : public QObject {
     QVERIFY(!answered);
   }
 
+  // Without a sound server the recording still starts, without sound, and says so at once.
+  void systemSoundThatCannotOpenIsSaid()
+  {
+    const QByteArray saved = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/dravik-test-socket");
+    auto restore = qScopeGuard([&] {
+      if (saved.isEmpty())
+        qunsetenv("PULSE_SERVER");
+      else
+        qputenv("PULSE_SERVER", saved);
+    });
+    LinuxScreenRecorder recorder;
+    QSignalSpy started(&recorder, &IScreenRecorder::started);
+    QSignalSpy finished(&recorder, &IScreenRecorder::finished);
+    RecordOptions options;
+    options.region = QRect(0, 0, 64, 64);
+    options.systemAudio = true;
+    options.path = m_dir.filePath("no-sound-server.mp4");
+    QString notice;
+    QVERIFY(recorder.start(options, &notice));
+    QCOMPARE(notice, QString("这次录制没有系统声音：没有可用的播放设备。"
+                             "请确认声音服务（PulseAudio）在运行，并有播放设备。"));
+    QVERIFY(waitForFirstFrame(started));
+    recorder.stop();
+    const RecordResult result = waitForResult(recorder, finished);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(!result.systemAudio);
+    QVERIFY(audioStreams(probe(options.path)).isEmpty());
+
+    // With the sound source opened, nothing is said.
+    restore.dismiss();
+    if (saved.isEmpty())
+      qunsetenv("PULSE_SERVER");
+    else
+      qputenv("PULSE_SERVER", saved);
+    if (!pulseServerReachable()) return;
+    finished.clear();
+    notice = QStringLiteral("left over");
+    options.path = m_dir.filePath("with-sound-server.mp4");
+    QVERIFY(recorder.start(options, &notice));
+    QCOMPARE(notice, QString());
+    recorder.stop();
+    waitForResult(recorder, finished);
+  }
+
   // Every frame the clock asked for and no tick delivered is counted: grabs that fail, and a
   // GUI thread too busy to tick.
   void ticksWithoutAFrameAreDrops()
