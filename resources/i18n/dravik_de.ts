@@ -3669,6 +3669,18 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
         <source>录制并编辑</source>
         <translation>Aufnehmen und bearbeiten</translation>
     </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>Der Sounddienst (PulseAudio) läuft nicht, daher kann kein Ton aufgenommen werden. Starten Sie ihn und öffnen Sie das Aufnahmefenster erneut.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Kein Mikrofon gefunden: Schließen Sie ein Mikrofon an und wählen Sie es in den Toneinstellungen als Eingabegerät.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>Kein Wiedergabegerät verfügbar, daher kann kein Systemton aufgenommen werden: Wählen Sie in den Toneinstellungen ein Ausgabegerät.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>

@@ -3669,6 +3669,18 @@ The captures themselves are kept.</translation>
         <source>录制并编辑</source>
         <translation>Record and edit</translation>
     </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>The sound server (PulseAudio) is not running, so no sound can be recorded. Start it, then open the recording panel again.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>No microphone found: connect one and choose it as the input device in the sound settings.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>No playback device is available, so system sound cannot be recorded: choose an output device in the sound settings.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>

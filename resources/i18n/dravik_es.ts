@@ -3669,6 +3669,18 @@ Las capturas se conservan.</translation>
         <source>录制并编辑</source>
         <translation>Grabar y editar</translation>
     </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>El servidor de sonido (PulseAudio) no está en marcha, así que no se puede grabar sonido. Inícialo y vuelve a abrir el panel de grabación.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>No se encontró ningún micrófono: conecta uno y elígelo como dispositivo de entrada en la configuración de sonido.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>No hay ningún dispositivo de reproducción, así que no se puede grabar el sonido del sistema: elige un dispositivo de salida en la configuración de sonido.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>

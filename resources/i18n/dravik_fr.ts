@@ -3669,6 +3669,18 @@ Les captures elles-mêmes sont conservées.</translation>
         <source>录制并编辑</source>
         <translation>Enregistrer et modifier</translation>
     </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>Le serveur de son (PulseAudio) n’est pas lancé : aucun son ne peut être enregistré. Lancez-le, puis rouvrez le panneau d’enregistrement.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Aucun micro trouvé : branchez-en un et choisissez-le comme périphérique d’entrée dans les paramètres du son.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>Aucun périphérique de lecture disponible : le son système ne peut pas être enregistré. Choisissez un périphérique de sortie dans les paramètres du son.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>

@@ -3669,6 +3669,18 @@ Le catture restano.</translation>
         <source>录制并编辑</source>
         <translation>Registra e modifica</translation>
     </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>Il server audio (PulseAudio) non è in esecuzione, quindi non si può registrare l’audio. Avvialo e riapri il pannello di registrazione.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Nessun microfono trovato: collegane uno e sceglilo come dispositivo di ingresso nelle impostazioni audio.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>Nessun dispositivo di riproduzione disponibile, quindi l’audio di sistema non si può registrare: scegli un dispositivo di uscita nelle impostazioni audio.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>

@@ -3648,6 +3648,18 @@ Dravik を終了してから、システムのパッケージツールでイン�
         <source>录制并编辑</source>
         <translation>録画して編集</translation>
     </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>サウンドサーバー（PulseAudio）が動作していないため、音声を録音できません。起動してから録画パネルを開き直してください。</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>マイクが見つかりません：マイクを接続し、サウンド設定で入力デバイスとして選んでください。</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>再生デバイスがないため、システム音声を録音できません：サウンド設定で出力デバイスを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>

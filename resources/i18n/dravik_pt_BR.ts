@@ -3669,6 +3669,18 @@ As capturas são mantidas.</translation>
         <source>录制并编辑</source>
         <translation>Gravar e editar</translation>
     </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>O servidor de som (PulseAudio) não está em execução, então nenhum som pode ser gravado. Inicie-o e abra o painel de gravação novamente.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Nenhum microfone encontrado: conecte um e escolha-o como dispositivo de entrada nas configurações de som.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>Nenhum dispositivo de reprodução disponível, então o som do sistema não pode ser gravado: escolha um dispositivo de saída nas configurações de som.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>

@@ -3690,6 +3690,18 @@
         <source>录制并编辑</source>
         <translation>Записать и изменить</translation>
     </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>Звуковой сервер (PulseAudio) не запущен, поэтому звук записать нельзя. Запустите его и снова откройте панель записи.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Микрофон не найден: подключите микрофон и выберите его устройством ввода в настройках звука.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>Нет доступного устройства воспроизведения, поэтому системный звук записать нельзя: выберите устройство вывода в настройках звука.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>

@@ -3648,6 +3648,18 @@
         <source>录制并编辑</source>
         <translation>錄製並編輯</translation>
     </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>聲音服務（PulseAudio）沒有執行，錄不到聲音。啟動它後重新開啟錄影面板。</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>沒有找到麥克風：請接上麥克風，並在聲音設定裡把它選為輸入裝置。</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>沒有可用的播放裝置，錄不到系統聲音：請在聲音設定裡選擇一個輸出裝置。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::RecordToolbar</name>
