@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
@@ -178,7 +179,9 @@ bool RecordPanel::event(QEvent* event)
     if (hint.isEmpty())
       QToolTip::hideText();
     else
-      QToolTip::showText(help->globalPos(), hint, this, m_tiles[index].rect);
+      // As a paragraph, so that the tooltip wraps instead of running across the screen.
+      QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(hint, Qt::WhiteSpaceNormal),
+                         this, m_tiles[index].rect);
     return true;
   }
   return QWidget::event(event);
