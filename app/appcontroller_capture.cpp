@@ -351,10 +351,7 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
           [this, guard](const record::RecordRequest& asked) {
             m_recordPrefs = asked.prefs;
             storeRecordSwitches();
-            // A microphone kept on from an earlier session but gone now is left out rather than
-            // failing the start; its greyed switch said why.
-            record::RecordRequest request = asked;
-            if (!m_mediaDevices.microphone) request.prefs.microphone = false;
+            const record::RecordRequest& request = asked;
             // The camera and its bubble go on into the session instead of closing with the
             // overlay.
             m_pendingCameraReady = request.prefs.camera && m_pendingCamera &&

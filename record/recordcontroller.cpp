@@ -218,6 +218,13 @@ void RecordController::beginCapture(bool resume) {
   options.withCursor = savesDirectly();
   options.systemAudio = m_request.prefs.systemAudio;
   options.microphone = m_request.prefs.microphone;
+  if (options.microphone && !m_recorder->hasMicrophone()) {
+    // A microphone switched on in an earlier session may be gone: the recording goes on
+    // without it, rather than not at all, and says so.
+    options.microphone = false;
+    emit permissionHint(tr("这次录制没有麦克风声音：没有找到可用的麦克风。"
+                           "请接入麦克风，并在声音设置里把它选为输入设备。"));
+  }
   options.fps = m_request.kind == record::RecordKind::Gif ? 20 : 30;
   options.path = m_segmentFile;
   for (QWidget* w : {static_cast<QWidget*>(m_marker.data()), static_cast<QWidget*>(m_toolbar.data())})

@@ -1561,6 +1561,10 @@ Wählen Sie unter Einstellungen › Tastenkürzel eine andere Kombination. Eine 
         <source>GIF 合成失败：%1</source>
         <translation>GIF konnte nicht erstellt werden: %1</translation>
     </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Diese Aufnahme hat keinen Mikrofonton: Es wurde kein verfügbares Mikrofon gefunden. Schließen Sie ein Mikrofon an und wählen Sie es in den Toneinstellungen als Eingabegerät.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>

@@ -1561,6 +1561,10 @@ Choose another combination in Settings › Shortcuts. One that another program h
         <source>GIF 合成失败：%1</source>
         <translation>Couldn’t make the GIF: %1</translation>
     </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>This recording has no microphone sound: no microphone was found. Connect one and choose it as the input device in the sound settings.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>

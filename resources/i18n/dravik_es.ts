@@ -1561,6 +1561,10 @@ Elige otra combinación en Ajustes › Atajos. Una combinación que usa otro pro
         <source>GIF 合成失败：%1</source>
         <translation>No se pudo crear el GIF: %1</translation>
     </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Esta grabación no tiene sonido del micrófono: no se encontró ningún micrófono disponible. Conecta uno y elígelo como dispositivo de entrada en la configuración de sonido.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>

@@ -1561,6 +1561,10 @@ Choisissez une autre combinaison dans Paramètres › Raccourcis. Une combinaiso
         <source>GIF 合成失败：%1</source>
         <translation>Impossible de créer le GIF : %1</translation>
     </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Cet enregistrement n’a pas de son du micro : aucun micro disponible n’a été trouvé. Branchez-en un et choisissez-le comme périphérique d’entrée dans les paramètres du son.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>

@@ -1561,6 +1561,10 @@ Scegli un’altra combinazione in Impostazioni › Scorciatoie. Una combinazione
         <source>GIF 合成失败：%1</source>
         <translation>Impossibile creare la GIF: %1</translation>
     </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Questa registrazione non ha l’audio del microfono: non è stato trovato alcun microfono disponibile. Collegane uno e sceglilo come dispositivo di ingresso nelle impostazioni audio.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>

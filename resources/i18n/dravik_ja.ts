@@ -1552,6 +1552,10 @@
         <source>GIF 合成失败：%1</source>
         <translation>GIF を作成できませんでした: %1</translation>
     </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>この録画にはマイク音声が入りません：使えるマイクが見つかりません。マイクを接続し、サウンド設定で入力デバイスとして選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>

@@ -1552,6 +1552,10 @@
         <source>GIF 合成失败：%1</source>
         <translation>GIF를 만들지 못했습니다: %1</translation>
     </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>이번 녹화에는 마이크 소리가 없습니다: 사용할 수 있는 마이크를 찾을 수 없습니다. 마이크를 연결하고 사운드 설정에서 입력 장치로 선택하세요.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>

@@ -1561,6 +1561,10 @@ Escolha outra combinação em Configurações › Atalhos. Uma combinação ocup
         <source>GIF 合成失败：%1</source>
         <translation>Não foi possível criar o GIF: %1</translation>
     </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Esta gravação não tem som do microfone: nenhum microfone disponível foi encontrado. Conecte um e escolha-o como dispositivo de entrada nas configurações de som.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>

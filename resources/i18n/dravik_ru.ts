@@ -1570,6 +1570,10 @@
         <source>GIF 合成失败：%1</source>
         <translation>Не удалось создать GIF: %1</translation>
     </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>В этой записи нет звука с микрофона: доступный микрофон не найден. Подключите микрофон и выберите его устройством ввода в настройках звука.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>

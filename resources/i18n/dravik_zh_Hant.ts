@@ -1552,6 +1552,10 @@
         <source>GIF 合成失败：%1</source>
         <translation>GIF 合成失敗：%1</translation>
     </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>這次錄製沒有麥克風聲音：沒有找到可用的麥克風。請接上麥克風，並在聲音設定裡把它選為輸入裝置。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::StepRecordController</name>

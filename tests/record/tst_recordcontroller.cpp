@@ -85,7 +85,8 @@ class FakeRecorder : public platform::IScreenRecorder {
     log.append(QStringLiteral("resume"));
   }
   bool isPaused() const override { return m_paused; }
-  bool hasMicrophone() override { return true; }
+  bool hasMicrophone() override { return microphone; }
+  bool microphone = true;
   void requestMicrophoneAccess(std::function<void(bool)> cb) override { cb(true); }
   void emitStarted() { emit started(); }
   void emitFinished(const platform::RecordResult& r) { emit finished(r); }
@@ -539,6 +540,36 @@ class TestRecordController : public QObject {
     if (hints)
       QCOMPARE(hint.first().first().toString(), notice);
     QCOMPARE(failed.size(), 0);
+    s->controller->close();
+  }
+
+  // A microphone kept switched on but gone since is left out of the recording, which starts
+  // anyway, and the user is told.
+  void missingMicrophoneIsLeftOutAndSaid_data() {
+    QTest::addColumn<bool>("present");
+    QTest::newRow("microphone present") << true;
+    QTest::newRow("microphone gone") << false;
+  }
+  void missingMicrophoneIsLeftOutAndSaid() {
+    QFETCH(bool, present);
+    auto s = make(record::RecordKind::Video, record::RecordMode::Quick);
+    s->recorder->microphone = present;
+    QSignalSpy hint(s->controller.get(), &RecordController::permissionHint);
+    QSignalSpy failed(s->controller.get(), &RecordController::failed);
+    s->controller->toggleMic();
+    if (!present)
+      QCOMPARE(hint.size(), 0);
+    record(*s);
+    QCOMPARE(s->recorder->options.microphone, present);
+    QCOMPARE(failed.size(), 0);
+    if (present) {
+      QCOMPARE(hint.size(), 0);
+    } else {
+      QCOMPARE(hint.size(), 1);
+      QCOMPARE(hint.first().first().toString(),
+               QStringLiteral("这次录制没有麦克风声音：没有找到可用的麦克风。"
+                              "请接入麦克风，并在声音设置里把它选为输入设备。"));
+    }
     s->controller->close();
   }
 
