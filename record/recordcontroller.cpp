@@ -216,8 +216,10 @@ void RecordController::beginCapture(bool resume) {
   options.display = m_display.id;
   options.region = m_relativeRegion;
   options.withCursor = savesDirectly();
-  options.systemAudio = m_request.prefs.systemAudio;
-  options.microphone = m_request.prefs.microphone;
+  // A GIF has no sound: none is taken, and the first frame does not wait for any.
+  const bool sound = m_request.kind != record::RecordKind::Gif;
+  options.systemAudio = sound && m_request.prefs.systemAudio;
+  options.microphone = sound && m_request.prefs.microphone;
   if (options.microphone && !m_recorder->hasMicrophone()) {
     // A microphone switched on in an earlier session may be gone: the recording goes on
     // without it, rather than not at all, and says so.

@@ -543,6 +543,28 @@ class TestRecordController : public QObject {
     s->controller->close();
   }
 
+  // Sound is taken only for videos: a GIF has none, so its start neither waits for sound nor
+  // warns about a missing microphone.
+  void soundIsTakenOnlyForVideos_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("video") << int(record::RecordKind::Video) << true;
+    QTest::newRow("GIF") << int(record::RecordKind::Gif) << false;
+  }
+  void soundIsTakenOnlyForVideos() {
+    QFETCH(int, kind);
+    QFETCH(bool, sound);
+    auto s = make(record::RecordKind(kind), record::RecordMode::Quick);
+    s->controller->toggleMic();
+    s->recorder->microphone = false;
+    QSignalSpy hint(s->controller.get(), &RecordController::permissionHint);
+    record(*s);
+    QCOMPARE(s->recorder->options.systemAudio, sound);
+    QCOMPARE(s->recorder->options.microphone, false);
+    QCOMPARE(hint.size(), sound ? 1 : 0);
+    s->controller->close();
+  }
+
   // A microphone kept switched on but gone since is left out of the recording, which starts
   // anyway, and the user is told.
   void missingMicrophoneIsLeftOutAndSaid_data() {
