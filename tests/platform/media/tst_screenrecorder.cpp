@@ -24,11 +24,11 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
 #include <pulse/simple.h>
-#include <cstdlib>
 
 using namespace dravik::platform;
 using namespace dravik::mediatest;
@@ -97,7 +97,6 @@ double silentLead(const QString& path)
   }
   return leading ? 1e9 : 0.0;
 }
-
 
 // A plain window that is black until flash() turns it white at once.
 class FlashWindow : public QWidget {
@@ -419,9 +418,11 @@ class TestScreenRecorder : public QObject {
     QVERIFY(waitForFirstFrame(started));
     // Half a second in: well clear of the start, whatever the sound devices did then.
     QTRY_VERIFY_WITH_TIMEOUT(recorder.framesTaken() >= 15, 10000);
+    const int flashedAt = recorder.framesTaken();
     window.flash();
     click.play();
-    QTest::qWait(800);
+    // The click lasts a tenth of a second; the recording goes on well past it.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.framesTaken() >= flashedAt + 20, 10000);
     recorder.stop();
     const RecordResult result = waitForResult(recorder, finished);
     QVERIFY2(result.ok, qPrintable(result.error));
