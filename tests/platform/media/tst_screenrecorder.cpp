@@ -7,6 +7,7 @@
 #include "platform/linux/audiocapture.h"
 #include "platform/linux/linuxscreenrecorder.h"
 #include "platform/linux/pulsedevices.h"
+#include "platform/videotranscode.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -377,12 +378,24 @@ class TestScreenRecorder : public QObject {
     QString error;
     QVERIFY2(recorder.start(options, &error), qPrintable(error));
     QVERIFY(waitForFirstFrame(started));
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.framesTaken() >= 45, 10000);
+    // The file as a kill would leave it, two and a half seconds in (it is written in fragments
+    // of a second), salvaged as the start-up recovery does: it must start with sound as well.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.framesTaken() >= 75, 10000);
+    const QString killed = options.path + ".killed.mp4";
+    QVERIFY(QFile::copy(options.path, killed));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.framesTaken() >= 90, 10000);
     recorder.stop();
     const RecordResult result = waitForResult(recorder, finished);
     QVERIFY2(result.ok, qPrintable(result.error));
     const double lead = silentLead(options.path);
     QVERIFY2(lead >= 0 && lead < 0.05, qPrintable(QString::number(lead)));
+    const QString recovered = options.path + ".recovered.mp4";
+    QString salvageError;
+    QVERIFY2(saveOriginalStream(killed, {{0.0, -1.0}}, {0}, recovered, &salvageError),
+             qPrintable(salvageError));
+    const double recoveredLead = silentLead(recovered);
+    QVERIFY2(recoveredLead >= 0 && recoveredLead < 0.05,
+             qPrintable(QString::number(recoveredLead)));
   }
 
 
