@@ -3675,7 +3675,7 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     </message>
     <message>
         <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
-        <translation>Der Sounddienst (PulseAudio) läuft nicht, daher kann kein Ton aufgenommen werden. Starten Sie ihn und öffnen Sie das Aufnahmefenster erneut.</translation>
+        <translation>Der Sounddienst (PulseAudio) läuft nicht, daher kann kein Ton aufgenommen werden. Starten Sie ihn und öffnen Sie das Aufnahmefeld erneut.</translation>
     </message>
     <message>
         <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
