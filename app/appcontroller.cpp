@@ -312,7 +312,13 @@ void AppController::detectMediaDevicesLater()
     QMetaObject::invokeMethod(
         qApp,
         [self, devices] {
-          if (self) self->m_mediaDevices = devices;
+          if (!self) return;
+          self->m_mediaDevices = devices;
+          for (ui::CaptureOverlay* overlay : self->captureOverlays()) {
+            overlay->setMicAvailable(devices.microphone);
+            overlay->setCameraAvailable(devices.camera);
+            overlay->setSoundAvailability(devices.soundServer, devices.systemSound);
+          }
         },
         Qt::QueuedConnection);
   });
@@ -452,9 +458,22 @@ void AppController::openFile(const QString& path)
   openEditor(load.image);
 }
 
+void AppController::storeRecordSwitches()
+{
+  const record::RecordPrefs prefs = m_recordPrefs;
+  storeSetting([prefs](SettingsConfig& c) {
+    if (c.recordMicrophone == prefs.microphone && c.recordSystemAudio == prefs.systemAudio)
+      return false;
+    c.recordMicrophone = prefs.microphone;
+    c.recordSystemAudio = prefs.systemAudio;
+    return true;
+  });
+}
+
 void AppController::applyRecordSettings(const SettingsConfig& config)
 {
   m_recordPrefs.systemAudio = config.recordSystemAudio;
+  m_recordPrefs.microphone = config.recordMicrophone;
   m_recordPrefs.clickEffect = config.recordClickEffect;
   m_recordPrefs.keyEffect = config.recordKeyOsd;
 }

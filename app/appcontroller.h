@@ -254,6 +254,8 @@ class AppController : public QObject {
   void onWelcomeStart();
   void applySettings(const SettingsConfig& config);
   void applyRecordSettings(const SettingsConfig& config);
+  // Keeps the recording panel's sound switches in the settings, for the next session and start.
+  void storeRecordSwitches();
   // Open editors (image, video, guide) follow a changed theme or toolbar at once.
   void applyEditorSettings(const SettingsConfig& config);
   void createTray();
@@ -366,7 +368,7 @@ class AppController : public QObject {
   record::RecordPrefs m_recordPrefs;
   // Found on a worker thread at start (it talks to the sound server); until then a microphone
   // is assumed and no camera.
-  platform::MediaDevices m_mediaDevices{true, false};
+  platform::MediaDevices m_mediaDevices{true, false, true, true};
   ui::ElementProbe* m_elementProbe = nullptr;
   QTimer* m_longGrabTimer = nullptr;
   // Scrolling-capture grabs asked for and not answered yet.

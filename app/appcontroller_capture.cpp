@@ -208,6 +208,10 @@ void AppController::openOverlay(const platform::CaptureResult& result)
   overlay->setRecordPrefs(m_recordPrefs);
   overlay->setMicAvailable(m_mediaDevices.microphone);
   overlay->setCameraAvailable(m_mediaDevices.camera);
+  overlay->setSoundAvailability(m_mediaDevices.soundServer, m_mediaDevices.systemSound);
+  // Devices come and go while the program runs (a headset, a sound server started later):
+  // asked again each time, and the panel follows when the answer comes.
+  detectMediaDevicesLater();
 
   overlay->setPointerPosition(pointer);
   const qint64 built = m_captureClock.elapsed();
@@ -346,8 +350,10 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
   connect(overlay, &ui::CaptureOverlay::longCaptureFinished, this,
           &AppController::stopLongCapture);
   connect(overlay, &ui::CaptureOverlay::recordRequested, this,
-          [this, guard](const record::RecordRequest& request) {
-            m_recordPrefs = request.prefs;
+          [this, guard](const record::RecordRequest& asked) {
+            m_recordPrefs = asked.prefs;
+            storeRecordSwitches();
+            const record::RecordRequest& request = asked;
             // The camera and its bubble go on into the session instead of closing with the
             // overlay.
             m_pendingCameraReady = request.prefs.camera && m_pendingCamera &&
@@ -357,11 +363,15 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
             startRecording(request, display);
           });
   connect(overlay, &ui::CaptureOverlay::recordPrefsChanged, this,
-          [this](const record::RecordPrefs& prefs) { m_recordPrefs = prefs; });
+          [this](const record::RecordPrefs& prefs) {
+            m_recordPrefs = prefs;
+            storeRecordSwitches();
+          });
   connect(overlay, &ui::CaptureOverlay::recordMicRequested, this, [this, guard] {
     requestMediaPermission(platform::PermissionKind::Microphone, [this, guard](bool granted) {
       if (!guard || !granted) return;
       m_recordPrefs.microphone = true;
+      storeRecordSwitches();
       guard->setRecordPrefs(m_recordPrefs);
     });
   });

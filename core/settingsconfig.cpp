@@ -207,6 +207,7 @@ bool SettingsConfig::operator==(const SettingsConfig& o) const
          cloudShareExpiryDays == o.cloudShareExpiryDays &&
          cloudUploadPopup == o.cloudUploadPopup && pinInitialOpacity == o.pinInitialOpacity &&
          pinClickThrough == o.pinClickThrough && recordSystemAudio == o.recordSystemAudio &&
+         recordMicrophone == o.recordMicrophone &&
          recordClickEffect == o.recordClickEffect && recordKeyOsd == o.recordKeyOsd &&
          stepOpenEditor == o.stepOpenEditor && stepMarkClicks == o.stepMarkClicks &&
          stepKeyTrigger == o.stepKeyTrigger && savePath == o.savePath &&
@@ -253,6 +254,7 @@ QJsonObject SettingsConfig::toJson() const
   o.insert(QStringLiteral("pinInitialOpacity"), pinInitialOpacity);
   o.insert(QStringLiteral("pinClickThrough"), pinClickThrough);
   o.insert(QStringLiteral("recordSystemAudio"), recordSystemAudio);
+  o.insert(QStringLiteral("recordMicrophone"), recordMicrophone);
   o.insert(QStringLiteral("recordClickEffect"), recordClickEffect);
   o.insert(QStringLiteral("recordKeyOsd"), recordKeyOsd);
   o.insert(QStringLiteral("stepOpenEditor"), stepOpenEditor);
@@ -313,6 +315,7 @@ SettingsConfig SettingsConfig::fromJson(const QJsonObject& o, bool* migrated)
   readBool(o, "cloudUploadPopup", &c.cloudUploadPopup);
   readBool(o, "pinClickThrough", &c.pinClickThrough);
   readBool(o, "recordSystemAudio", &c.recordSystemAudio);
+  readBool(o, "recordMicrophone", &c.recordMicrophone);
   readBool(o, "recordClickEffect", &c.recordClickEffect);
   readBool(o, "recordKeyOsd", &c.recordKeyOsd);
   readBool(o, "stepOpenEditor", &c.stepOpenEditor);

@@ -45,6 +45,8 @@ struct SettingsConfig {
   double pinInitialOpacity = 1.0;
   bool pinClickThrough = false;
   bool recordSystemAudio = true;
+  // The recording panel's microphone switch as the user last left it.
+  bool recordMicrophone = false;
   bool recordClickEffect = true;
   bool recordKeyOsd = true;
   bool stepOpenEditor = true;

@@ -18,6 +18,8 @@ class IScreenRecorder : public QObject {
   explicit IScreenRecorder(QObject* parent = nullptr) : QObject(parent) {}
   ~IScreenRecorder() override = default;
 
+  // On failure error says why. On success it is empty, or says which sound source could not be
+  // opened and is left out of this recording, and why.
   virtual bool start(const RecordOptions& options, QString* error) = 0;
   virtual void stop() = 0;
   virtual bool isRecording() const = 0;

@@ -6,6 +6,8 @@ namespace dravik::platform {
 struct MediaDevices {
   bool microphone = false;  // a default sound input that is not a playback monitor
   bool camera = false;      // at least one video capture device
+  bool soundServer = false;  // a sound server answers
+  bool systemSound = false;  // it has a default playback device whose sound can be taken
 };
 
 MediaDevices detectMediaDevices();

@@ -216,8 +216,17 @@ void RecordController::beginCapture(bool resume) {
   options.display = m_display.id;
   options.region = m_relativeRegion;
   options.withCursor = savesDirectly();
-  options.systemAudio = m_request.prefs.systemAudio;
-  options.microphone = m_request.prefs.microphone;
+  // A GIF has no sound: none is taken, and the first frame does not wait for any.
+  const bool sound = m_request.kind != record::RecordKind::Gif;
+  options.systemAudio = sound && m_request.prefs.systemAudio;
+  options.microphone = sound && m_request.prefs.microphone;
+  if (options.microphone && !m_recorder->hasMicrophone()) {
+    // A microphone switched on in an earlier session may be gone: the recording goes on
+    // without it, rather than not at all, and says so.
+    options.microphone = false;
+    emit permissionHint(tr("这次录制没有麦克风声音：没有找到可用的麦克风。"
+                           "请接入麦克风，并在声音设置里把它选为输入设备。"));
+  }
   options.fps = m_request.kind == record::RecordKind::Gif ? 20 : 30;
   options.path = m_segmentFile;
   for (QWidget* w : {static_cast<QWidget*>(m_marker.data()), static_cast<QWidget*>(m_toolbar.data())})
@@ -236,6 +245,9 @@ void RecordController::beginCapture(bool resume) {
     finishSession();
     return;
   }
+  // Started, but without a sound source the user asked for: said now, not found out later.
+  if (!error.isEmpty())
+    emit permissionHint(error);
   m_options = options;
   m_screenDone = false;
   m_cameraDone = true;

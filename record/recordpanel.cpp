@@ -8,7 +8,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -138,6 +141,52 @@ void RecordPanel::setCameraAvailable(bool available)
   update();
 }
 
+void RecordPanel::setSoundAvailability(bool soundServer, bool systemSound)
+{
+  m_soundServer = soundServer;
+  m_systemSoundAvailable = soundServer && systemSound;
+  relayout();
+  update();
+}
+
+QString RecordPanel::tileHint(int id) const
+{
+  const int index = [&] {
+    for (int i = 0; i < m_tiles.size(); ++i)
+      if (m_tiles[i].id == id) return i;
+    return -1;
+  }();
+  if (index < 0 || m_tiles[index].enabled) return {};
+  if (!m_soundServer)
+    return translated(QT_TRANSLATE_NOOP("dravik::ui::RecordPanel",
+                                        "声音服务（PulseAudio）没有运行，录不到声音。"
+                                        "启动它后重新打开录屏面板。"));
+  if (id == MicTile)
+    return translated(QT_TRANSLATE_NOOP("dravik::ui::RecordPanel",
+                                        "没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。"));
+  if (id == SystemAudioTile)
+    return translated(QT_TRANSLATE_NOOP("dravik::ui::RecordPanel",
+                                        "没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。"));
+  return {};
+}
+
+bool RecordPanel::event(QEvent* event)
+{
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int index = tileAt(help->pos());
+    const QString hint = index >= 0 ? tileHint(m_tiles[index].id) : QString();
+    if (hint.isEmpty())
+      QToolTip::hideText();
+    else
+      // As a paragraph, so that the tooltip wraps instead of running across the screen.
+      QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(hint, Qt::WhiteSpaceNormal),
+                         this, m_tiles[index].rect);
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 QRect RecordPanel::buttonRect(int id) const
 {
   for (const Tile& tile : m_tiles) {
@@ -159,7 +208,10 @@ void RecordPanel::relayout()
   const int width = (kRowWidth - kSwitchGap * (n - 1)) / n;
   for (int i = 0; i < n; ++i) {
     const QRect rect(kRowLeft + i * (width + kSwitchGap), kSwitchTop, width, kSwitchHeight);
-    m_tiles.append({row[i], rect, row[i] != MicTile || m_micAvailable});
+    bool enabled = true;
+    if (row[i] == MicTile) enabled = m_micAvailable && m_soundServer;
+    if (row[i] == SystemAudioTile) enabled = m_systemSoundAvailable;
+    m_tiles.append({row[i], rect, enabled});
   }
 
   m_tiles.append({QuickTile, kQuickRect, true});

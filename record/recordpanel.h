@@ -43,6 +43,11 @@ class RecordPanel : public QWidget {
   void setFullscreen(bool fullscreen);
   void setMicAvailable(bool available);
   void setCameraAvailable(bool available);
+  // Whether a sound server runs and can give the system sound. A sound switch that cannot
+  // record is greyed, and its tooltip says why and what to do.
+  void setSoundAvailability(bool soundServer, bool systemSound);
+  // The tooltip of a tile: empty for every tile that works.
+  QString tileHint(int id) const;
 
   record::RecordPrefs prefs() const { return m_prefs; }
 
@@ -68,6 +73,7 @@ class RecordPanel : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   struct Tile {
@@ -100,6 +106,8 @@ class RecordPanel : public QWidget {
   QString m_sizeText;
   bool m_fullscreen = false;
   bool m_micAvailable = true;
+  bool m_soundServer = true;
+  bool m_systemSoundAvailable = true;
   bool m_cameraAvailable = false;
   QVector<Tile> m_tiles;
   int m_hoverIndex = -1;

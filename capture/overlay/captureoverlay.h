@@ -92,6 +92,7 @@ class CaptureOverlay : public QWidget {
   void setRecordPrefs(const record::RecordPrefs& prefs);
   void setMicAvailable(bool available);
   void setCameraAvailable(bool available);
+  void setSoundAvailability(bool soundServer, bool systemSound);
   void beginRecordSelection();
   void setToolbarsHidden(bool hidden);
   void setAutoLongCapture(bool on) { m_autoLongCapture = on; }

@@ -40,6 +40,11 @@ void CaptureOverlay::setCameraAvailable(bool available)
   m_recordPanel->setCameraAvailable(available);
 }
 
+void CaptureOverlay::setSoundAvailability(bool soundServer, bool systemSound)
+{
+  m_recordPanel->setSoundAvailability(soundServer, systemSound);
+}
+
 void CaptureOverlay::placeRecordPanel()
 {
   const bool usable = m_selection.width() > 10 && m_selection.height() > 10;

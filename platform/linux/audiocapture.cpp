@@ -1,6 +1,7 @@
 #include "platform/linux/audiocapture.h"
 
 #include "platform/hostclock.h"
+#include "platform/linux/captureclock.h"
 #include "platform/linux/pulsedevices.h"
 #include "platform/linux/sampleconverter.h"
 
@@ -93,13 +94,10 @@ struct AudioCapture::State {
     std::vector<float> out;
     running = true;
     report(true, {});
+    CaptureClock clock(kRate);
     while (!stopRequested) {
       if (pa_simple_read(stream, packet.data(), packet.size(), &code) < 0) break;
-      const double now = hostTimeMs();
-      const pa_usec_t latency = pa_simple_get_latency(stream, &code);
-      const double latencyMs = latency == pa_usec_t(-1) ? 0.0 : double(latency) / 1000.0;
-      // The packet's last frame was captured `latency` ago; its first one a packet earlier.
-      const double host = now - latencyMs - kPacketFrames * 1000.0 / kRate;
+      const double host = clock.stamp(kPacketFrames, hostTimeMs());
       out.clear();
       converter.convert(packet.data(), int64_t(packet.size()), kPacketFrames, false, &out);
       if (!out.empty() && callback) callback(out.data(), int(out.size() / 2), host);

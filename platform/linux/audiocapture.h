@@ -9,8 +9,7 @@ namespace dravik::platform {
 
 // Captures one sound source on a thread of its own through PulseAudio: the default playback
 // device's monitor (system sound) or the default input (microphone). Packets leave as
-// interleaved stereo float at 48 kHz with the host time of their first frame, estimated from
-// the stream's latency.
+// interleaved stereo float at 48 kHz with the host time of their first frame (CaptureClock).
 class AudioCapture {
  public:
   enum Mode { SystemSound = 0, Microphone = 1 };

@@ -39,6 +39,10 @@ constexpr double kAudioHoldBackMs = 150.0;
 constexpr double kAudioMaxWaitMs = 2000.0;
 // After stop, sound captured before the stop but still on its way is waited for this long.
 constexpr double kAudioTailWaitMs = 1000.0;
+// A new capture stream may deliver nothing for a while: a sound server whose output had been
+// prepared ahead (up to two seconds) hands a new listener only what it prepares after that.
+// The picture waits this long at most for the sound, so that both start together.
+constexpr double kSoundStartWaitMs = 3000.0;
 
 // Gives the free functions and tables below their translation context.
 struct RecorderText {
@@ -153,6 +157,8 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
 
   m_systemActive = false;
   m_micActive = false;
+  m_systemFlowing = false;
+  m_micFlowing = false;
   m_micPeak = 0.0f;
   m_mixer.reset();
 
@@ -168,6 +174,7 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
           while (peak > old && !m_micPeak.compare_exchange_weak(old, peak)) {
           }
           m_mixer.push(1, samples, frames, hostMs);
+          m_micFlowing = true;
         },
         &micError);
     if (!ok) {
@@ -178,18 +185,26 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
     m_micActive = true;
     m_mixer.setSourceExpected(1, true);
   }
+  QString systemSoundNotice;
   if (options.systemAudio) {
     m_systemCapture = std::make_unique<AudioCapture>();
+    QString systemError;
     if (m_systemCapture->start(
             AudioCapture::SystemSound,
             [this](const float* samples, int frames, double hostMs) {
               m_mixer.push(0, samples, frames, hostMs);
+              m_systemFlowing = true;
             },
-            nullptr)) {
+            &systemError)) {
       m_systemActive = true;
       m_mixer.setSourceExpected(0, true);
     } else {
+      // The recording goes on without it, and the caller is told why.
       m_systemCapture.reset();
+      systemSoundNotice =
+          RecorderText::tr("这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。")
+              .arg(systemError);
+      qCWarning(lcMedia).noquote() << "screen recording without system sound:" << systemError;
     }
   }
 
@@ -227,11 +242,13 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   m_framesDropped = 0;
   m_framesMissed = 0;
   m_fps = fps;
+  m_soundWaitUntil = hostTimeMs() + kSoundStartWaitMs;
 
   m_writerThread = std::thread([this] { writerLoop(); });
   m_recording = true;
   if (m_micActive) m_levelTimer.start();
   m_frameTimer.start(std::max(1, int(std::lround(1000.0 / fps))));
+  if (error) *error = systemSoundNotice;
   return true;
 }
 
@@ -244,6 +261,12 @@ void LinuxScreenRecorder::onFrameTick()
     return;
   }
   const double now = hostTimeMs();
+  if (!m_firstFrameSeen && !soundFlowing()) {
+    if (now < m_soundWaitUntil) return;
+    qCWarning(lcMedia) << "screen recording: a sound source delivered nothing for"
+                       << kSoundStartWaitMs << "ms; the picture starts without waiting for it";
+    m_soundWaitUntil = 0.0;
+  }
   QImage image = grab(m_rect);
   if (image.isNull()) return;
   // Screen grabs are opaque, so 32-bit ARGB pixels already are RGB32 ones: relabel them
@@ -282,6 +305,12 @@ void LinuxScreenRecorder::onFrameTick()
     m_startedSent = true;
     emit started();
   }
+}
+
+bool LinuxScreenRecorder::soundFlowing() const
+{
+  if (m_soundWaitUntil <= 0.0) return true;
+  return (!m_systemActive || m_systemFlowing) && (!m_micActive || m_micFlowing);
 }
 
 void LinuxScreenRecorder::writerLoop()

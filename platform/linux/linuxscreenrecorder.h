@@ -33,7 +33,8 @@ class X11Grabber;
 // Records a rectangle of one display: frames are grabbed on the GUI thread by a precise timer,
 // queued (see maxQueuedFrames; a frame that finds the queue full is dropped) to a writer thread,
 // and sound from the system monitor and the microphone is placed on the recording's time line by
-// the recording mixer. stop returns at once; a finishing thread completes the file and the
+// the recording mixer. The first frame is taken once the sound sources deliver, so that sound
+// and picture start together. stop returns at once; a finishing thread completes the file and the
 // outcome is emitted once. The destructor waits for that thread, so it never outlives us.
 class LinuxScreenRecorder : public IScreenRecorder {
   Q_OBJECT
@@ -85,6 +86,8 @@ class LinuxScreenRecorder : public IScreenRecorder {
   void finalise(RecordResult result);
   QImage grab(const QRect& rect);
   void stopCaptures();
+  // Every active sound source has delivered since the start, or waiting for it has ended.
+  bool soundFlowing() const;
   void joinFinaliser();
 
   QTimer m_frameTimer;
@@ -100,6 +103,10 @@ class LinuxScreenRecorder : public IScreenRecorder {
   std::unique_ptr<AudioCapture> m_micCapture;
   bool m_systemActive = false;
   bool m_micActive = false;
+  // Set by the capture threads at their first packet; the first frame waits for them.
+  std::atomic<bool> m_systemFlowing{false};
+  std::atomic<bool> m_micFlowing{false};
+  double m_soundWaitUntil = 0.0;
   std::atomic<float> m_micPeak{0.0f};
   QTimer m_levelTimer;
   double m_stopTime = 0.0;

@@ -431,7 +431,10 @@ bool saveOriginalStream(const QString& sourcePath, const QList<QPair<double, dou
 MediaDevices detectMediaDevices()
 {
   MediaDevices devices;
-  devices.microphone = hasDefaultMicrophone();
+  const PulseDefaults sound = queryPulseDefaults();
+  devices.microphone = sound.reachable && !sound.source.isEmpty() && !sound.sourceIsMonitor;
+  devices.soundServer = sound.reachable;
+  devices.systemSound = sound.reachable && !sound.sink.isEmpty() && !sound.sinkMonitor.isEmpty();
   devices.camera = hasVideoCaptureDevice();
   return devices;
 }

@@ -112,6 +112,15 @@ void RecordingMixer::push(int source, const float* samples, int frames, double h
   if ((source != 0 && source != 1) || frames < 1 || !samples) return;
   std::lock_guard<std::mutex> lock(m_mutex);
   if (!m_started || m_muted[source]) return;
+  if (hostMs < m_videoStart) {
+    // The picture starts as soon as the sound flows, so the packet in hand then usually began
+    // a little before the first frame: its part from the first frame on is kept.
+    const int64_t before = std::llround((m_videoStart - hostMs) * kRate / 1000.0);
+    if (before >= frames) return;
+    samples += size_t(before) * 2;
+    frames -= int(before);
+    hostMs = m_videoStart;
+  }
   const double t = recordingTimeLocked(hostMs);
   if (t < 0) return;
   int64_t first = std::llround(t * kRate / 1000.0);

@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>Das Video konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>Diese Aufnahme hat keinen Systemton: %1. Prüfen Sie, ob der Sounddienst (PulseAudio) läuft und ein Wiedergabegerät vorhanden ist.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
@@ -1556,6 +1560,10 @@ Wählen Sie unter Einstellungen › Tastenkürzel eine andere Kombination. Eine 
     <message>
         <source>GIF 合成失败：%1</source>
         <translation>GIF konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Diese Aufnahme hat keinen Mikrofonton: Es wurde kein verfügbares Mikrofon gefunden. Schließen Sie ein Mikrofon an und wählen Sie es in den Toneinstellungen als Eingabegerät.</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3672,18 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     <message>
         <source>录制并编辑</source>
         <translation>Aufnehmen und bearbeiten</translation>
+    </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>Der Sounddienst (PulseAudio) läuft nicht, daher kann kein Ton aufgenommen werden. Starten Sie ihn und öffnen Sie das Aufnahmefeld erneut.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Kein Mikrofon gefunden: Schließen Sie ein Mikrofon an und wählen Sie es in den Toneinstellungen als Eingabegerät.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>Kein Wiedergabegerät verfügbar, daher kann kein Systemton aufgenommen werden: Wählen Sie in den Toneinstellungen ein Ausgabegerät.</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>Couldn’t write the video</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>This recording has no system sound: %1. Make sure the sound server (PulseAudio) is running and has a playback device.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
@@ -1556,6 +1560,10 @@ Choose another combination in Settings › Shortcuts. One that another program h
     <message>
         <source>GIF 合成失败：%1</source>
         <translation>Couldn’t make the GIF: %1</translation>
+    </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>This recording has no microphone sound: no microphone was found. Connect one and choose it as the input device in the sound settings.</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3672,18 @@ The captures themselves are kept.</translation>
     <message>
         <source>录制并编辑</source>
         <translation>Record and edit</translation>
+    </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>The sound server (PulseAudio) is not running, so no sound can be recorded. Start it, then open the recording panel again.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>No microphone found: connect one and choose it as the input device in the sound settings.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>No playback device is available, so system sound cannot be recorded: choose an output device in the sound settings.</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>No se pudo escribir el vídeo</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>Esta grabación no tiene sonido del sistema: %1. Comprueba que el servidor de sonido (PulseAudio) esté en marcha y tenga un dispositivo de reproducción.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
@@ -1556,6 +1560,10 @@ Elige otra combinación en Ajustes › Atajos. Una combinación que usa otro pro
     <message>
         <source>GIF 合成失败：%1</source>
         <translation>No se pudo crear el GIF: %1</translation>
+    </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Esta grabación no tiene sonido del micrófono: no se encontró ningún micrófono disponible. Conecta uno y elígelo como dispositivo de entrada en la configuración de sonido.</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3672,18 @@ Las capturas se conservan.</translation>
     <message>
         <source>录制并编辑</source>
         <translation>Grabar y editar</translation>
+    </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>El servidor de sonido (PulseAudio) no está en marcha, así que no se puede grabar sonido. Inícialo y vuelve a abrir el panel de grabación.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>No se encontró ningún micrófono: conecta uno y elígelo como dispositivo de entrada en la configuración de sonido.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>No hay ningún dispositivo de reproducción, así que no se puede grabar el sonido del sistema: elige un dispositivo de salida en la configuración de sonido.</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>Impossible d’écrire la vidéo</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>Cet enregistrement n’a pas de son système : %1. Vérifiez que le serveur de son (PulseAudio) est lancé et dispose d’un périphérique de lecture.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
@@ -1556,6 +1560,10 @@ Choisissez une autre combinaison dans Paramètres › Raccourcis. Une combinaiso
     <message>
         <source>GIF 合成失败：%1</source>
         <translation>Impossible de créer le GIF : %1</translation>
+    </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Cet enregistrement n’a pas de son du micro : aucun micro disponible n’a été trouvé. Branchez-en un et choisissez-le comme périphérique d’entrée dans les paramètres du son.</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3672,18 @@ Les captures elles-mêmes sont conservées.</translation>
     <message>
         <source>录制并编辑</source>
         <translation>Enregistrer et modifier</translation>
+    </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>Le serveur de son (PulseAudio) n’est pas lancé : aucun son ne peut être enregistré. Lancez-le, puis rouvrez le panneau d’enregistrement.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Aucun micro trouvé : branchez-en un et choisissez-le comme périphérique d’entrée dans les paramètres du son.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>Aucun périphérique de lecture disponible : le son système ne peut pas être enregistré. Choisissez un périphérique de sortie dans les paramètres du son.</translation>
     </message>
 </context>
 <context>

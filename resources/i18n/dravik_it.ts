@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>Impossibile scrivere il video</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>Questa registrazione non ha l’audio di sistema: %1. Verifica che il server audio (PulseAudio) sia in esecuzione e abbia un dispositivo di riproduzione.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
@@ -1556,6 +1560,10 @@ Scegli un’altra combinazione in Impostazioni › Scorciatoie. Una combinazione
     <message>
         <source>GIF 合成失败：%1</source>
         <translation>Impossibile creare la GIF: %1</translation>
+    </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Questa registrazione non ha l’audio del microfono: non è stato trovato alcun microfono disponibile. Collegane uno e sceglilo come dispositivo di ingresso nelle impostazioni audio.</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3672,18 @@ Le catture restano.</translation>
     <message>
         <source>录制并编辑</source>
         <translation>Registra e modifica</translation>
+    </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>Il server audio (PulseAudio) non è in esecuzione, quindi non si può registrare l’audio. Avvialo e riapri il pannello di registrazione.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Nessun microfono trovato: collegane uno e sceglilo come dispositivo di ingresso nelle impostazioni audio.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>Nessun dispositivo di riproduzione disponibile, quindi l’audio di sistema non si può registrare: scegli un dispositivo di uscita nelle impostazioni audio.</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>動画を書き込めませんでした</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>この録画にはシステム音声が入りません：%1。サウンドサーバー（PulseAudio）が動作していて、再生デバイスがあることを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
@@ -1547,6 +1551,10 @@
     <message>
         <source>GIF 合成失败：%1</source>
         <translation>GIF を作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>この録画にはマイク音声が入りません：使えるマイクが見つかりません。マイクを接続し、サウンド設定で入力デバイスとして選んでください。</translation>
     </message>
 </context>
 <context>
@@ -3643,6 +3651,18 @@ Dravik を終了してから、システムのパッケージツールでイン�
     <message>
         <source>录制并编辑</source>
         <translation>録画して編集</translation>
+    </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>サウンドサーバー（PulseAudio）が動作していないため、音声を録音できません。起動してから録画パネルを開き直してください。</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>マイクが見つかりません：マイクを接続し、サウンド設定で入力デバイスとして選んでください。</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>再生デバイスがないため、システム音声を録音できません：サウンド設定で出力デバイスを選んでください。</translation>
     </message>
 </context>
 <context>

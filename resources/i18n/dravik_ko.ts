@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>동영상을 쓰지 못했습니다</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>이번 녹화에는 시스템 소리가 없습니다: %1. 사운드 서버(PulseAudio)가 실행 중이고 재생 장치가 있는지 확인하세요.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
@@ -1547,6 +1551,10 @@
     <message>
         <source>GIF 合成失败：%1</source>
         <translation>GIF를 만들지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>이번 녹화에는 마이크 소리가 없습니다: 사용할 수 있는 마이크를 찾을 수 없습니다. 마이크를 연결하고 사운드 설정에서 입력 장치로 선택하세요.</translation>
     </message>
 </context>
 <context>
@@ -3643,6 +3651,18 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     <message>
         <source>录制并编辑</source>
         <translation>녹화 후 편집</translation>
+    </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>사운드 서버(PulseAudio)가 실행 중이 아니어서 소리를 녹음할 수 없습니다. 실행한 뒤 녹화 패널을 다시 여세요.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>마이크를 찾을 수 없습니다: 마이크를 연결하고 사운드 설정에서 입력 장치로 선택하세요.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>사용할 수 있는 재생 장치가 없어 시스템 소리를 녹음할 수 없습니다: 사운드 설정에서 출력 장치를 선택하세요.</translation>
     </message>
 </context>
 <context>

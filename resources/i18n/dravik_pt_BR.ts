@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>Não foi possível gravar o vídeo</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>Esta gravação não tem som do sistema: %1. Verifique se o servidor de som (PulseAudio) está em execução e tem um dispositivo de reprodução.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
@@ -1556,6 +1560,10 @@ Escolha outra combinação em Configurações › Atalhos. Uma combinação ocup
     <message>
         <source>GIF 合成失败：%1</source>
         <translation>Não foi possível criar o GIF: %1</translation>
+    </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Esta gravação não tem som do microfone: nenhum microfone disponível foi encontrado. Conecte um e escolha-o como dispositivo de entrada nas configurações de som.</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3672,18 @@ As capturas são mantidas.</translation>
     <message>
         <source>录制并编辑</source>
         <translation>Gravar e editar</translation>
+    </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>O servidor de som (PulseAudio) não está em execução, então nenhum som pode ser gravado. Inicie-o e abra o painel de gravação novamente.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Nenhum microfone encontrado: conecte um e escolha-o como dispositivo de entrada nas configurações de som.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>Nenhum dispositivo de reprodução disponível, então o som do sistema não pode ser gravado: escolha um dispositivo de saída nas configurações de som.</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>Не удалось записать видео</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>В этой записи нет системного звука: %1. Убедитесь, что звуковой сервер (PulseAudio) запущен и есть устройство воспроизведения.</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
@@ -1565,6 +1569,10 @@
     <message>
         <source>GIF 合成失败：%1</source>
         <translation>Не удалось создать GIF: %1</translation>
+    </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>В этой записи нет звука с микрофона: доступный микрофон не найден. Подключите микрофон и выберите его устройством ввода в настройках звука.</translation>
     </message>
 </context>
 <context>
@@ -3685,6 +3693,18 @@
     <message>
         <source>录制并编辑</source>
         <translation>Записать и изменить</translation>
+    </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>Звуковой сервер (PulseAudio) не запущен, поэтому звук записать нельзя. Запустите его и снова откройте панель записи.</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>Микрофон не найден: подключите микрофон и выберите его устройством ввода в настройках звука.</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>Нет доступного устройства воспроизведения, поэтому системный звук записать нельзя: выберите устройство вывода в настройках звука.</translation>
     </message>
 </context>
 <context>

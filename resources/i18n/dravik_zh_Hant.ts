@@ -360,6 +360,10 @@
         <source>写入视频失败</source>
         <translation>寫入影片失敗</translation>
     </message>
+    <message>
+        <source>这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。</source>
+        <translation>這次錄製沒有系統聲音：%1。請確認聲音服務（PulseAudio）正在執行，並有播放裝置。</translation>
+    </message>
 </context>
 <context>
     <name>LongCaptureStitcher</name>
@@ -1547,6 +1551,10 @@
     <message>
         <source>GIF 合成失败：%1</source>
         <translation>GIF 合成失敗：%1</translation>
+    </message>
+    <message>
+        <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>這次錄製沒有麥克風聲音：沒有找到可用的麥克風。請接上麥克風，並在聲音設定裡把它選為輸入裝置。</translation>
     </message>
 </context>
 <context>
@@ -3643,6 +3651,18 @@
     <message>
         <source>录制并编辑</source>
         <translation>錄製並編輯</translation>
+    </message>
+    <message>
+        <source>声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。</source>
+        <translation>聲音服務（PulseAudio）沒有執行，錄不到聲音。啟動它後重新開啟錄影面板。</translation>
+    </message>
+    <message>
+        <source>没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。</source>
+        <translation>沒有找到麥克風：請接上麥克風，並在聲音設定裡把它選為輸入裝置。</translation>
+    </message>
+    <message>
+        <source>没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。</source>
+        <translation>沒有可用的播放裝置，錄不到系統聲音：請在聲音設定裡選擇一個輸出裝置。</translation>
     </message>
 </context>
 <context>

@@ -741,6 +741,40 @@ class TstAppController : public QObject {
     controller->closeCaptureSession();
   }
 
+  // The sound switches as the user left them in the panel are there again after a restart.
+  void soundSwitchesAreKept()
+  {
+    SettingsConfig c = m_store->config();
+    c.recordSystemAudio = true;
+    c.recordMicrophone = false;
+    m_store->update(c);
+    {
+      auto controller = makeController();
+      controller->start();
+      controller->startCapture();
+      m_capturer->answer(oneDisplay());
+      ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+      QVERIFY(overlay);
+      emit overlay->recordMicRequested();
+      QTRY_VERIFY(overlay->recordPanel()->prefs().microphone);
+      record::RecordPrefs flipped = overlay->recordPanel()->prefs();
+      flipped.systemAudio = false;
+      emit overlay->recordPrefsChanged(flipped);
+      controller->closeCaptureSession();
+    }
+    QVERIFY(m_store->config().recordMicrophone);
+    QVERIFY(!m_store->config().recordSystemAudio);
+    auto controller = makeController();
+    controller->start();
+    controller->startCapture();
+    m_capturer->answer(oneDisplay());
+    const record::RecordPrefs prefs =
+        controller->captureOverlays().value(0)->recordPanel()->prefs();
+    QVERIFY(prefs.microphone);
+    QVERIFY(!prefs.systemAudio);
+    controller->closeCaptureSession();
+  }
+
   void dialogSaveAsksBeforeReplacingTheSuffixedName()
   {
     auto controller = makeController();

@@ -111,6 +111,7 @@ class TestSettingsConfig : public QObject {
     changed.filenameCounter = 12;
     changed.stepKeyTrigger = setting(true, combo(Qt::Key_F8));
     changed.historyHotkey = setting(true, combo(Qt::Key_H, true, true));
+    changed.recordMicrophone = true;
     QTest::newRow("every kind of field changed") << changed;
 
     SettingsConfig cleared = SettingsConfig::defaults();
@@ -145,7 +146,7 @@ class TestSettingsConfig : public QObject {
     QCOMPARE(o.value("builtin").toObject().value("prevHistory").toObject().value("combo"),
              QJsonValue(QStringLiteral("44")));
     QVERIFY(!o.contains("customColors"));
-    QCOMPARE(o.size(), 53);
+    QCOMPARE(o.size(), 54);
   }
 
   void emptyObjectIsDefaultsWithOldestMigrations()

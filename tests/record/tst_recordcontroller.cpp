@@ -34,6 +34,7 @@ class FakeRecorder : public platform::IScreenRecorder {
   int starts = 0;
   int stops = 0;
   QStringList log;  // pause, resume and stop calls in order
+  QString notice;   // what a successful start says about sound it leaves out
   platform::RecordOptions options;
 
   bool start(const platform::RecordOptions& o, QString* error) override {
@@ -52,6 +53,8 @@ class FakeRecorder : public platform::IScreenRecorder {
       f.write("not a video");
     }
     m_recording = true;
+    if (error)
+      *error = notice;
     return true;
   }
   void stop() override {
@@ -82,7 +85,8 @@ class FakeRecorder : public platform::IScreenRecorder {
     log.append(QStringLiteral("resume"));
   }
   bool isPaused() const override { return m_paused; }
-  bool hasMicrophone() override { return true; }
+  bool hasMicrophone() override { return microphone; }
+  bool microphone = true;
   void requestMicrophoneAccess(std::function<void(bool)> cb) override { cb(true); }
   void emitStarted() { emit started(); }
   void emitFinished(const platform::RecordResult& r) { emit finished(r); }
@@ -501,8 +505,13 @@ class TestRecordController : public QObject {
     } else if (how == "closeStarting") {
       emit s->controller->toolbar()->startRequested();
       QCOMPARE(s->controller->state(), State::Starting);
+      // Stopped before its first frame (it may wait for the sound to flow), the recorder
+      // reports a recording without frames as failed: the user closed it, so nothing is said.
+      s->recorder->failFinish = true;
       s->controller->close();
       QCOMPARE(s->recorder->stops, 1);
+      QTRY_COMPARE(finished.size(), 1);
+      QCOMPARE(failed.size(), 0);
     } else {
       record(*s);
       s->controller->discard();
@@ -510,6 +519,80 @@ class TestRecordController : public QObject {
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(s->controller->state(), State::Finished);
     QVERIFY(!QFileInfo::exists(s->controller->sessionFolder()));
+  }
+
+  void soundLeftOutIsSaidAtTheStart_data() {
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("hints");
+    QTest::newRow("all sound opened") << QString() << 0;
+    QTest::newRow("system sound left out") << QStringLiteral("no system sound: no server") << 1;
+  }
+  void soundLeftOutIsSaidAtTheStart() {
+    QFETCH(QString, notice);
+    QFETCH(int, hints);
+    auto s = make(record::RecordKind::Video, record::RecordMode::Quick);
+    s->monitor->events.clear();
+    s->recorder->notice = notice;
+    QSignalSpy hint(s->controller.get(), &RecordController::permissionHint);
+    QSignalSpy failed(s->controller.get(), &RecordController::failed);
+    record(*s);
+    QCOMPARE(hint.size(), hints);
+    if (hints)
+      QCOMPARE(hint.first().first().toString(), notice);
+    QCOMPARE(failed.size(), 0);
+    s->controller->close();
+  }
+
+  // Sound is taken only for videos: a GIF has none, so its start neither waits for sound nor
+  // warns about a missing microphone.
+  void soundIsTakenOnlyForVideos_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("video") << int(record::RecordKind::Video) << true;
+    QTest::newRow("GIF") << int(record::RecordKind::Gif) << false;
+  }
+  void soundIsTakenOnlyForVideos() {
+    QFETCH(int, kind);
+    QFETCH(bool, sound);
+    auto s = make(record::RecordKind(kind), record::RecordMode::Quick);
+    s->controller->toggleMic();
+    s->recorder->microphone = false;
+    QSignalSpy hint(s->controller.get(), &RecordController::permissionHint);
+    record(*s);
+    QCOMPARE(s->recorder->options.systemAudio, sound);
+    QCOMPARE(s->recorder->options.microphone, false);
+    QCOMPARE(hint.size(), sound ? 1 : 0);
+    s->controller->close();
+  }
+
+  // A microphone kept switched on but gone since is left out of the recording, which starts
+  // anyway, and the user is told.
+  void missingMicrophoneIsLeftOutAndSaid_data() {
+    QTest::addColumn<bool>("present");
+    QTest::newRow("microphone present") << true;
+    QTest::newRow("microphone gone") << false;
+  }
+  void missingMicrophoneIsLeftOutAndSaid() {
+    QFETCH(bool, present);
+    auto s = make(record::RecordKind::Video, record::RecordMode::Quick);
+    s->recorder->microphone = present;
+    QSignalSpy hint(s->controller.get(), &RecordController::permissionHint);
+    QSignalSpy failed(s->controller.get(), &RecordController::failed);
+    s->controller->toggleMic();
+    if (!present)
+      QCOMPARE(hint.size(), 0);
+    record(*s);
+    QCOMPARE(s->recorder->options.microphone, present);
+    QCOMPARE(failed.size(), 0);
+    if (present) {
+      QCOMPARE(hint.size(), 0);
+    } else {
+      QCOMPARE(hint.size(), 1);
+      QCOMPARE(hint.first().first().toString(),
+               QStringLiteral("这次录制没有麦克风声音：没有找到可用的麦克风。"
+                              "请接入麦克风，并在声音设置里把它选为输入设备。"));
+    }
+    s->controller->close();
   }
 
   void toolbarPlacement() {

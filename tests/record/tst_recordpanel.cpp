@@ -336,6 +336,55 @@ class TestRecordPanel : public QObject {
     QVERIFY(!greenIn(render(panel), checkArea));
   }
 
+  // What each sound switch can do and says, by what the machine has: a switch that cannot
+  // record is greyed, ignores clicks and tells why in its tooltip; the others have none.
+  void soundSwitchesFollowTheSoundServer_data()
+  {
+    QTest::addColumn<bool>("server");
+    QTest::addColumn<bool>("systemSound");
+    QTest::addColumn<bool>("micAvailable");
+    QTest::addColumn<QString>("micHint");
+    QTest::addColumn<QString>("systemHint");
+    const QString noServer =
+        "声音服务（PulseAudio）没有运行，录不到声音。启动它后重新打开录屏面板。";
+    const QString noMic = "没有找到麦克风：请接入麦克风，并在声音设置里把它选为输入设备。";
+    const QString noOutput =
+        "没有可用的播放设备，录不到系统声音：请在声音设置里选择一个输出设备。";
+    QTest::newRow("everything") << true << true << true << QString() << QString();
+    QTest::newRow("no sound server") << false << false << false << noServer << noServer;
+    // A microphone reported before the server went away cannot record either.
+    QTest::newRow("no sound server, stale microphone")
+        << false << false << true << noServer << noServer;
+    QTest::newRow("no microphone") << true << true << false << noMic << QString();
+    QTest::newRow("no playback device") << true << false << true << QString() << noOutput;
+  }
+
+  void soundSwitchesFollowTheSoundServer()
+  {
+    QFETCH(bool, server);
+    QFETCH(bool, systemSound);
+    QFETCH(bool, micAvailable);
+    QFETCH(QString, micHint);
+    QFETCH(QString, systemHint);
+    RecordPanel panel;
+    panel.setMicAvailable(micAvailable);
+    panel.setSoundAvailability(server, systemSound);
+    QCOMPARE(panel.tileHint(RecordPanel::MicTile), micHint);
+    QCOMPARE(panel.tileHint(RecordPanel::SystemAudioTile), systemHint);
+    QCOMPARE(panel.tileHint(RecordPanel::KeyEffectTile), QString());
+    QSignalSpy changed(&panel, &RecordPanel::prefsChanged);
+    const bool before = panel.prefs().systemAudio;
+    click(panel, RecordPanel::SystemAudioTile);
+    QCOMPARE(panel.prefs().systemAudio, systemHint.isEmpty() ? !before : before);
+    QCOMPARE(changed.size(), systemHint.isEmpty() ? 1 : 0);
+
+    // The server comes back: the switches work again and say nothing.
+    panel.setMicAvailable(true);
+    panel.setSoundAvailability(true, true);
+    QCOMPARE(panel.tileHint(RecordPanel::MicTile), QString());
+    QCOMPARE(panel.tileHint(RecordPanel::SystemAudioTile), QString());
+  }
+
   void fullscreenButtonShowsRestore()
   {
     RecordPanel panel;

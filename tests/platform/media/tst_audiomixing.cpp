@@ -171,6 +171,21 @@ class TestAudioMixing : public QObject {
     QCOMPARE(countFrames(pcm, 16384, 0, 240), 240);
   }
 
+  void recordingMixerKeepsWhatFollowsTheFirstFrame()
+  {
+    RecordingMixer mixer;
+    mixer.startVideo(1000.0);
+    const auto half = constant(480, 0.5f, 0.5f);  // 10 ms
+    // Began 4 ms before the first frame: its last 6 ms open the recording, and the next
+    // packet follows them without a gap.
+    mixer.push(0, half.data(), 480, 996.0);
+    mixer.push(0, half.data(), 480, 1006.0);
+    const std::vector<int16_t> pcm = mixer.pull(1100.0, 0.0);
+    QCOMPARE(pcm.size(), size_t(4800 * 2));
+    QCOMPARE(countFrames(pcm, 16384, 0, 768), 768);
+    QCOMPARE(countFrames(pcm, 0, 768), 4800 - 768);
+  }
+
   void recordingMixerLeavesPausesOut()
   {
     RecordingMixer mixer;

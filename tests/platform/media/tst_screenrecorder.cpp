@@ -7,6 +7,7 @@
 #include "platform/linux/audiocapture.h"
 #include "platform/linux/linuxscreenrecorder.h"
 #include "platform/linux/pulsedevices.h"
+#include "platform/videotranscode.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,7 +24,12 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include <pulse/simple.h>
 
 using namespace dravik::platform;
 using namespace dravik::mediatest;
@@ -70,6 +76,125 @@ RecordResult waitForResult(LinuxScreenRecorder& recorder, QSignalSpy& spy)
   return spy.isEmpty() ? RecordResult() : spy.first().first().value<RecordResult>();
 }
 
+// Seconds of silence at the start of a file's first sound track, as ffmpeg's silencedetect
+// hears it (-50 dB, 20 ms); -1 when it cannot tell.
+double silentLead(const QString& path)
+{
+  int code = -1;
+  const QByteArray out = dravik::testkit::runProgram(
+      "ffmpeg", {"-nostdin", "-v", "error", "-i", path, "-map", "0:a:0", "-af",
+                 "silencedetect=noise=-50dB:duration=0.02,ametadata=mode=print:file=-", "-f",
+                 "null", "-"},
+      &code);
+  if (code != 0) return -1.0;
+  bool leading = false;
+  for (const QByteArray& line : out.split('\n')) {
+    if (line.startsWith("lavfi.silence_start=")) {
+      leading = line.mid(20).toDouble() < 0.005;
+      if (!leading) return 0.0;
+    } else if (leading && line.startsWith("lavfi.silence_end=")) {
+      return line.mid(18).toDouble();
+    }
+  }
+  return leading ? 1e9 : 0.0;
+}
+
+// A plain window that is black until flash() turns it white at once.
+class FlashWindow : public QWidget {
+ public:
+  FlashWindow()
+  {
+    setWindowFlag(Qt::FramelessWindowHint);
+    setGeometry(40, 40, 96, 96);
+  }
+  void flash()
+  {
+    m_white = true;
+    repaint();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override
+  {
+    QPainter(this).fillRect(rect(), m_white ? Qt::white : Qt::black);
+  }
+
+ private:
+  bool m_white = false;
+};
+
+// Plays a short loud burst through a playback stream of its own with little buffering, so
+// that it sounds within a few milliseconds of play().
+class ClickPlayer {
+ public:
+  ~ClickPlayer()
+  {
+    if (m_writer.joinable()) m_writer.join();
+    if (m_stream) pa_simple_free(m_stream);
+  }
+  bool open()
+  {
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, 48000, 2};
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = 480 * 8;  // 10 ms
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    attr.fragsize = uint32_t(-1);
+    m_stream = pa_simple_new(nullptr, "Dravik test", PA_STREAM_PLAYBACK, nullptr, "click", &spec,
+                             nullptr, &attr, nullptr);
+    return m_stream != nullptr;
+  }
+  // Returns at once: the writing waits for room in the stream's small buffer, and the
+  // recorder's frame timer must not wait with it.
+  void play()
+  {
+    m_writer = std::thread([this] {
+      std::vector<float> burst(4800 * 2);  // 100 ms of 1 kHz
+      for (size_t i = 0; i < burst.size() / 2; ++i)
+        burst[i * 2] = burst[i * 2 + 1] =
+            float(0.8 * std::sin(2 * M_PI * 1000.0 * double(i) / 48000));
+      pa_simple_write(m_stream, burst.data(), burst.size() * sizeof(float), nullptr);
+      pa_simple_drain(m_stream, nullptr);
+    });
+  }
+
+ private:
+  pa_simple* m_stream = nullptr;
+  std::thread m_writer;
+};
+
+// Times in the file's own time line, as ffprobe reads it: when the picture first turns bright,
+// and when the sound first rises above silence; -1 when not found.
+double firstBrightFrame(const QString& path)
+{
+  int code = -1;
+  const QByteArray out = dravik::testkit::runProgram(
+      "ffprobe", {"-v", "error", "-f", "lavfi", "-i",
+                  QStringLiteral("movie=%1,signalstats").arg(path), "-show_entries",
+                  "frame=best_effort_timestamp_time:frame_tags=lavfi.signalstats.YAVG", "-of",
+                  "csv=p=0"},
+      &code);
+  for (const QByteArray& line : out.split('\n')) {
+    const QList<QByteArray> fields = line.split(',');
+    if (fields.size() >= 2 && fields.at(1).toDouble() > 128) return fields.at(0).toDouble();
+  }
+  return -1.0;
+}
+
+double firstSound(const QString& path)
+{
+  int code = -1;
+  const QByteArray out = dravik::testkit::runProgram(
+      "ffprobe", {"-v", "error", "-f", "lavfi", "-i",
+                  QStringLiteral("amovie=%1,silencedetect=noise=-30dB:duration=0.01").arg(path),
+                  "-show_entries", "frame_tags=lavfi.silence_end", "-of", "csv=p=0"},
+      &code);
+  for (const QByteArray& line : out.split('\n'))
+    if (!line.trimmed().isEmpty()) return line.trimmed().toDouble();
+  return -1.0;
+}
+
 }  // namespace
 
 class TestScreenRecorder : public QObject {
@@ -90,7 +215,7 @@ class TestScreenRecorder : public QObject {
     dravik::testkit::runProgram(
         "ffmpeg",
         {"-v", "error", "-y", "-f", "lavfi", "-i",
-         "sine=frequency=1500:sample_rate=48000:duration=5", "-ac", "2", m_toneWav},
+         "sine=frequency=1500:sample_rate=48000:duration=10", "-ac", "2", m_toneWav},
         &code);
     QCOMPARE(code, 0);
   }
@@ -215,6 +340,113 @@ class TestScreenRecorder : public QObject {
     QVERIFY2(dravik::testkit::maxChannelDifference(early, late) > 100, "the block moved");
     QTest::qWait(200);
     QCOMPARE(finished.count(), 1);
+  }
+
+
+  void soundStartsWithThePicture_data()
+  {
+    QTest::addColumn<bool>("systemAudio");
+    QTest::addColumn<bool>("microphone");
+    QTest::newRow("system sound") << true << false;
+    QTest::newRow("microphone") << false << true;
+  }
+  void soundStartsWithThePicture()
+  {
+    QFETCH(bool, systemAudio);
+    QFETCH(bool, microphone);
+    if (!pulseServerReachable()) QSKIP("no sound server to play a tone into");
+    // The tone sounds before the recording starts and goes on past its end: every moment of
+    // the recording has it. Its player hands the sound server two seconds ahead, which the
+    // server prepares at once; a new listener then hears nothing until that has played.
+    QProcess tone;
+    tone.start("paplay", {m_toneWav});
+    QVERIFY(tone.waitForStarted());
+    auto stopTone = qScopeGuard([&] {
+      tone.kill();
+      tone.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(
+        dravik::testkit::runProgram("pactl", {"list", "short", "sinks"}).contains("RUNNING"), 5000);
+    LinuxScreenRecorder recorder;
+    QSignalSpy started(&recorder, &IScreenRecorder::started);
+    QSignalSpy finished(&recorder, &IScreenRecorder::finished);
+    RecordOptions options;
+    options.region = QRect(0, 0, 64, 64);
+    options.systemAudio = systemAudio;
+    options.microphone = microphone;
+    options.path = m_dir.filePath(QStringLiteral("lead-%1.mp4").arg(QTest::currentDataTag()));
+    QString error;
+    QVERIFY2(recorder.start(options, &error), qPrintable(error));
+    QVERIFY(waitForFirstFrame(started));
+    // The file as a kill would leave it, two and a half seconds in (it is written in fragments
+    // of a second), salvaged as the start-up recovery does: it must start with sound as well.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.framesTaken() >= 75, 10000);
+    const QString killed = options.path + ".killed.mp4";
+    QVERIFY(QFile::copy(options.path, killed));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.framesTaken() >= 90, 10000);
+    recorder.stop();
+    const RecordResult result = waitForResult(recorder, finished);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    const double lead = silentLead(options.path);
+    QVERIFY2(lead >= 0 && lead < 0.05, qPrintable(QString::number(lead)));
+    const QString recovered = options.path + ".recovered.mp4";
+    QString salvageError;
+    QVERIFY2(saveOriginalStream(killed, {{0.0, -1.0}}, {0}, recovered, &salvageError),
+             qPrintable(salvageError));
+    const double recoveredLead = silentLead(recovered);
+    QVERIFY2(recoveredLead >= 0 && recoveredLead < 0.05,
+             qPrintable(QString::number(recoveredLead)));
+  }
+
+
+  void aClickSoundsWithItsFrame_data()
+  {
+    QTest::addColumn<bool>("systemAudio");
+    QTest::addColumn<bool>("microphone");
+    QTest::newRow("system sound") << true << false;
+    QTest::newRow("microphone") << false << true;
+  }
+  void aClickSoundsWithItsFrame()
+  {
+    QFETCH(bool, systemAudio);
+    QFETCH(bool, microphone);
+    if (!pulseServerReachable()) QSKIP("no sound server to play a click into");
+    FlashWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ClickPlayer click;
+    QVERIFY(click.open());
+    LinuxScreenRecorder recorder;
+    QSignalSpy started(&recorder, &IScreenRecorder::started);
+    QSignalSpy finished(&recorder, &IScreenRecorder::finished);
+    RecordOptions options;
+    options.region = QRect(
+        window.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft(),
+        QSize(96, 96));
+    options.systemAudio = systemAudio;
+    options.microphone = microphone;
+    options.path = m_dir.filePath(QStringLiteral("click-%1.mp4").arg(QTest::currentDataTag()));
+    QString error;
+    QVERIFY2(recorder.start(options, &error), qPrintable(error));
+    QVERIFY(waitForFirstFrame(started));
+    // Half a second in: well clear of the start, whatever the sound devices did then.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.framesTaken() >= 15, 10000);
+    const int flashedAt = recorder.framesTaken();
+    window.flash();
+    click.play();
+    // The click lasts a tenth of a second; the recording goes on well past it.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.framesTaken() >= flashedAt + 20, 10000);
+    recorder.stop();
+    const RecordResult result = waitForResult(recorder, finished);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    const double picture = firstBrightFrame(options.path);
+    const double sound = firstSound(options.path);
+    QVERIFY(picture > 0);
+    QVERIFY(sound > 0);
+    // The flash shows in the frame grabbed next, up to a frame period later, and a busy
+    // machine grabs later still; sound that was off had been 0.6 s and more ahead.
+    QVERIFY2(std::abs(sound - picture) < 0.12,
+             qPrintable(QStringLiteral("picture %1 s, sound %2 s").arg(picture).arg(sound)));
   }
 
   void regionRules_data()
@@ -362,6 +594,51 @@ class TestScreenRecorder : public QObject {
     QVERIFY(!QFile::exists(options.path));
     QVERIFY(!hasMic);
     QVERIFY(!answered);
+  }
+
+  // Without a sound server the recording still starts, without sound, and says so at once.
+  void systemSoundThatCannotOpenIsSaid()
+  {
+    const QByteArray saved = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/dravik-test-socket");
+    auto restore = qScopeGuard([&] {
+      if (saved.isEmpty())
+        qunsetenv("PULSE_SERVER");
+      else
+        qputenv("PULSE_SERVER", saved);
+    });
+    LinuxScreenRecorder recorder;
+    QSignalSpy started(&recorder, &IScreenRecorder::started);
+    QSignalSpy finished(&recorder, &IScreenRecorder::finished);
+    RecordOptions options;
+    options.region = QRect(0, 0, 64, 64);
+    options.systemAudio = true;
+    options.path = m_dir.filePath("no-sound-server.mp4");
+    QString notice;
+    QVERIFY(recorder.start(options, &notice));
+    QCOMPARE(notice, QString("这次录制没有系统声音：没有可用的播放设备。"
+                             "请确认声音服务（PulseAudio）在运行，并有播放设备。"));
+    QVERIFY(waitForFirstFrame(started));
+    recorder.stop();
+    const RecordResult result = waitForResult(recorder, finished);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(!result.systemAudio);
+    QVERIFY(audioStreams(probe(options.path)).isEmpty());
+
+    // With the sound source opened, nothing is said.
+    restore.dismiss();
+    if (saved.isEmpty())
+      qunsetenv("PULSE_SERVER");
+    else
+      qputenv("PULSE_SERVER", saved);
+    if (!pulseServerReachable()) return;
+    finished.clear();
+    notice = QStringLiteral("left over");
+    options.path = m_dir.filePath("with-sound-server.mp4");
+    QVERIFY(recorder.start(options, &notice));
+    QCOMPARE(notice, QString());
+    recorder.stop();
+    waitForResult(recorder, finished);
   }
 
   // Every frame the clock asked for and no tick delivered is counted: grabs that fail, and a
