@@ -34,7 +34,8 @@ QString fileNameOf(const QString& path) {
 }  // namespace
 
 bool writeDravikPackage(const QString& video, const QString& mouse, const QString& key,
-                        const QString& camera, const QString& packagePath, QString* error) {
+                        const QString& camera, const QString& packagePath, QString* error,
+                        const QByteArray& edit) {
   QString failure;
   {
     zip::ZipWriter zip(packagePath);
@@ -45,6 +46,8 @@ bool writeDravikPackage(const QString& video, const QString& mouse, const QStrin
       ok = zip.addFile(QStringLiteral("key.json"), key);
     if (ok && !camera.isEmpty())
       ok = zip.addFile(QStringLiteral("camera.mp4"), camera);
+    if (ok && !edit.isEmpty())
+      ok = zip.addData(QLatin1String(kEditEntry), edit);
     if (ok)
       ok = zip.finish();
     if (ok)
@@ -97,9 +100,9 @@ PackageFiles readDravikPackage(const QString& packagePath, const QString& destin
     return {};
   }
   PackageFiles files;
-  QString* results[] = {&files.video, &files.mouse, &files.key, &files.camera};
-  const char* names[] = {"video.mp4", "mouse.json", "key.json", "camera.mp4"};
-  for (int i = 0; i < 4; ++i) {
+  QString* results[] = {&files.video, &files.mouse, &files.key, &files.camera, &files.edit};
+  const char* names[] = {"video.mp4", "mouse.json", "key.json", "camera.mp4", kEditEntry};
+  for (int i = 0; i < 5; ++i) {
     const QString name = QString::fromLatin1(names[i]);
     const QString entryPath = findZipEntry(reader, name);
     if (entryPath.isEmpty())

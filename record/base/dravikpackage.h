@@ -12,16 +12,22 @@ struct PackageFiles {
   QString mouse;
   QString key;
   QString camera;
+  QString edit;  // the edit saved with the recording
 };
+
+// The entry that carries the video editor's edit of a saved recording (its state file's JSON).
+// Readers that know only the recording's own entries pass it by.
+inline constexpr char kEditEntry[] = "edit.json";
 
 // Packs a record-and-edit recording: "video.mp4" always, the tracks and "camera.mp4" when their
 // paths are given. A failure leaves no package file behind.
 bool writeDravikPackage(const QString& video, const QString& mouse, const QString& key,
-                        const QString& camera, const QString& packagePath, QString* error);
+                        const QString& camera, const QString& packagePath, QString* error,
+                        const QByteArray& edit = {});
 
 // Unpacks a package into destinationFolder, matching entries by their file name wherever they
 // sit in the archive. Entries are streamed to disk and checked against their declared sizes and
-// checksums; track files larger than kMaxTrackBytes are refused.
+// checksums; track and edit files larger than kMaxTrackBytes are refused.
 PackageFiles readDravikPackage(const QString& packagePath, const QString& destinationFolder,
                                QString* error);
 

@@ -70,7 +70,7 @@ bool copyFileSafely(const QString& from, const QString& target, QString* error)
 
 bool saveRecordingPackage(const PackageSource& s, const QString& target, QString* error)
 {
-  if (!s.packagePath.isEmpty() && QFile::exists(s.packagePath) &&
+  if (s.edit.isEmpty() && !s.packagePath.isEmpty() && QFile::exists(s.packagePath) &&
       copyFileSafely(s.packagePath, target, nullptr))
     return true;
   if (samePath(s.video, target) || (!s.camera.isEmpty() && samePath(s.camera, target))) {
@@ -93,7 +93,8 @@ bool saveRecordingPackage(const PackageSource& s, const QString& target, QString
   part.close();
   const UnfinishedFiles unfinished(target, {partPath});
   if (!writeDravikPackage(s.video, haveMouse ? mouse.fileName() : QString(),
-                          haveKey ? key.fileName() : QString(), s.camera, partPath, error))
+                          haveKey ? key.fileName() : QString(), s.camera, partPath, error,
+                          s.edit))
     return false;
   if (::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(target).constData()) !=
       0) {

@@ -20,6 +20,7 @@
 #include "platform/linux/linuxscreenrecorder.h"
 #include "record/base/dravikpackage.h"
 #include "record/base/inputtracks.h"
+#include "record/base/packagesave.h"
 #include "record/base/unfinishedfiles.h"
 #include "record/exportvideo.h"
 #include "record/recordcontroller.h"
@@ -152,6 +153,24 @@ int childExport(const QString& source, const QString& target, const QString& not
     QString error;
     if (!exportVideo(o, {}, &error)) {
       std::fprintf(stderr, "export failed: %s\n", qPrintable(error));
+      return 1;
+    }
+  }
+}
+
+// Child: saves the recording with its edit as a package onto target again and again until it
+// is killed.
+int childPackage(const QString& video, const QString& target, const QString& notes)
+{
+  record::UnfinishedFiles::setNotesFolder(notes);
+  record::PackageSource source;
+  source.video = video;
+  source.edit = QByteArrayLiteral("{\"segments\":[[0,1000],[2000,4000]],\"durationMs\":4000}");
+  say("saving");
+  for (;;) {
+    QString error;
+    if (!record::saveRecordingPackage(source, target, &error)) {
+      std::fprintf(stderr, "package failed: %s\n", qPrintable(error));
       return 1;
     }
   }
@@ -374,6 +393,43 @@ class TestRecordKill : public QObject {
     }
     record::UnfinishedFiles::setNotesFolder({});
   }
+
+  // A project saved over the user's package and killed at different moments: the user's file is
+  // the old package or the new one, whole either way, and nothing else stays beside it.
+  void killedProjectSaveLeavesTheUserFileWhole()
+  {
+    const QString video = m_dir.filePath("package-video.mp4");
+    {
+      QFile f(video);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QByteArray block(1 << 20, Qt::Uninitialized);
+      for (int i = 0; i < 48; ++i) {
+        for (qsizetype j = 0; j < block.size(); ++j) block[j] = char((j * 31 + i * 7) & 0xFF);
+        QVERIFY(f.write(block) == block.size());
+      }
+    }
+    const QString notes = m_dir.filePath("package-notes");
+    record::UnfinishedFiles::setNotesFolder(notes);
+    for (int killMs : {5, 20, 40, 70, 100, 150, 220, 300}) {
+      const QString out = m_dir.filePath(QStringLiteral("projects-%1").arg(killMs));
+      QDir().mkpath(out);
+      const QString target = out + "/Project.dravik";
+      QString error;
+      QVERIFY2(record::writeDravikPackage(video, {}, {}, {}, target, &error), qPrintable(error));
+      QProcess child;
+      QVERIFY(startChild(child, {"--child-package", video, target, notes}, "saving", 20000));
+      QTest::qWait(killMs);
+      killNow(child);
+      record::removeUnfinishedFiles();
+      QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"Project.dravik"});
+      const record::PackageFiles files =
+          record::readDravikPackage(target, out + "/unpacked", &error);
+      QVERIFY2(!files.video.isEmpty(), qPrintable(error));
+      QCOMPARE(QFileInfo(files.video).size(), QFileInfo(video).size());
+      QDir(out + "/unpacked").removeRecursively();
+    }
+    record::UnfinishedFiles::setNotesFolder({});
+  }
 };
 
 int main(int argc, char** argv)
@@ -385,6 +441,9 @@ int main(int argc, char** argv)
   if (argc >= 5 && QByteArray(argv[1]) == "--child-export")
     return childExport(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                        QString::fromLocal8Bit(argv[4]));
+  if (argc >= 5 && QByteArray(argv[1]) == "--child-package")
+    return childPackage(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                        QString::fromLocal8Bit(argv[4]));
   TestRecordKill test;
   return QTest::qExec(&test, argc, argv);
 }
