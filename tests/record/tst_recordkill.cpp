@@ -421,7 +421,9 @@ class TestRecordKill : public QObject {
       QTest::qWait(killMs);
       killNow(child);
       record::removeUnfinishedFiles();
-      QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"Project.dravik"});
+      const QStringList names = QDir(out).entryList(QDir::Files | QDir::Hidden);
+      QVERIFY2(names == QStringList{"Project.dravik"},
+               qPrintable(QStringLiteral("%1 ms: %2").arg(killMs).arg(names.join(','))));
       const record::PackageFiles files =
           record::readDravikPackage(target, out + "/unpacked", &error);
       QVERIFY2(!files.video.isEmpty(), qPrintable(error));
