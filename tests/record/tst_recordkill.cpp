@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +24,7 @@
 #include "record/base/packagesave.h"
 #include "record/base/unfinishedfiles.h"
 #include "record/exportvideo.h"
+#include "record/progresscard.h"
 #include "record/recordcontroller.h"
 #include "record/recordingrecovery.h"
 #include "testkit/testkit.h"
@@ -90,9 +92,19 @@ void say(const char* line)
   std::fflush(stdout);
 }
 
-// Child: a record-and-edit recording of a moving synthetic picture into recordsRoot, stopped
-// after stopMs when that is positive; it runs until it is killed.
-int childRecord(const QString& recordsRoot, int stopMs, const QSize& size)
+// Says when the GIF conversion of a recording begins.
+class AnnouncingCard : public record::ProgressCard {
+ public:
+  void setText(const QString&) override { say("converting"); }
+  void setProgress(double) override {}
+  void centerOn(const QRect&) override {}
+  QWidget* widget() override { return nullptr; }
+};
+
+// Child: a record-and-edit recording (or with gif, a GIF recording) of a moving synthetic
+// picture into recordsRoot, stopped after stopMs when that is positive; it runs until it is
+// killed. A GIF recording that gets as far as its save waits there.
+int childRecord(const QString& recordsRoot, int stopMs, const QSize& size, bool gif)
 {
   SettingsStore store(recordsRoot + QStringLiteral("/../settings.ini"));
   RecordController::Services services;
@@ -111,10 +123,15 @@ int childRecord(const QString& recordsRoot, int stopMs, const QSize& size)
   services.screenRecorder = std::move(recorder);
   services.inputMonitor = std::make_unique<ScriptedMonitor>();
   services.recordsRoot = recordsRoot;
+  services.progressCard = [] { return std::make_unique<AnnouncingCard>(); };
+  services.savePath = [](const QString&, const QString&) -> QString {
+    say("saving");
+    for (;;) QThread::sleep(1);
+  };
   RecordController controller(&store, nullptr, std::move(services));
   record::RecordRequest request;
-  request.kind = record::RecordKind::Video;
-  request.mode = record::RecordMode::RecordAndEdit;
+  request.kind = gif ? record::RecordKind::Gif : record::RecordKind::Video;
+  request.mode = gif ? record::RecordMode::Quick : record::RecordMode::RecordAndEdit;
   request.prefs.clickEffect = true;
   request.prefs.keyEffect = true;
   request.prefs.systemAudio = false;
@@ -328,6 +345,32 @@ class TestRecordKill : public QObject {
     QVERIFY(record::recoverRecordings(root, QDateTime::currentDateTime().addSecs(1)).isEmpty());
   }
 
+  // A GIF recording killed while its GIF is made, or while its save waits: the recording was
+  // whole, and the recovery says that only the GIF was lost.
+  void killedGifConversionKeepsTheWholeRecording()
+  {
+    const QString root = m_dir.filePath("records-gif");
+    QDir().mkpath(root);
+    QProcess child;
+    QVERIFY(startChild(child, {"--child-record", root, "2000", "320", "240", "gif"},
+                       "converting", 30000));
+    killNow(child);
+    const QStringList folders = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(folders.size(), 1);
+    const QString folder = QDir(root).filePath(folders.first());
+    const record::RecoveryReport report =
+        record::recoverRecordings(root, QDateTime::currentDateTime().addSecs(1));
+    QCOMPARE(report.recovered.size(), 1);
+    const record::RecoveredRecording recovered = report.recovered.first();
+    QVERIFY(recovered.quick);
+    QVERIFY(recovered.gifLost);
+    QCOMPARE(recovered.video, QDir(folder).absoluteFilePath("video.mp4"));
+    // The whole two seconds, not cut short by the kill.
+    const double duration = probeDuration(recovered.video);
+    QVERIFY2(duration > 1.85 && duration < 2.2, qPrintable(QString::number(duration)));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"video.mp4"});
+  }
+
   // What earlier versions left: a header with no video, and folders without anything.
   void foldersWithNothingPlayableGo()
   {
@@ -439,7 +482,8 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   if (argc >= 6 && QByteArray(argv[1]) == "--child-record")
     return childRecord(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
-                       QSize(QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt()));
+                       QSize(QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt()),
+                       argc >= 7 && QByteArray(argv[6]) == "gif");
   if (argc >= 5 && QByteArray(argv[1]) == "--child-export")
     return childExport(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                        QString::fromLocal8Bit(argv[4]));
