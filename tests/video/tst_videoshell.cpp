@@ -250,34 +250,35 @@ void TestVideoShell::exportNoticeGoesAwayUnderAStillPointer()
   ui::VideoEditWindow* window = controller->videoWindow();
   QVERIFY(window);
   QVERIFY(QTest::qWaitForWindowExposed(window));
-  const auto statusCard = [] {
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->objectName() == QLatin1String("shellStatusCard")) return top;
-    return static_cast<QWidget*>(nullptr);
-  };
-  // Where the notice shows: the pointer goes there before the next one comes up.
-  QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());
-  emit window->exported(m_dir.filePath("first.mp4"));
-  QWidget* card = statusCard();
-  QVERIFY(card);
-  QTRY_VERIFY(card->isVisible());
-  const QPoint onCard = card->geometry().center();
-  card->hide();
+  // Where the notice will show, worked out by a card of its own that is never shown; the pointer
+  // rests there before the notice comes up.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QCursor::setPos(screen->geometry().center());
+  QTRY_COMPARE(QCursor::pos(), screen->geometry().center());
+  ui::BusyCard probe;
+  probe.showNotice(QCoreApplication::translate("dravik::AppController", "导出完成"),
+                   QStringLiteral("second.mp4"));
+  probe.placeTopRight(screen->availableGeometry(), 16);
+  const QPoint onCard = probe.geometry().center();
   QCursor::setPos(onCard);
   QTRY_COMPARE(QCursor::pos(), onCard);
 
   emit window->exported(m_dir.filePath("second.mp4"));
+  QWidget* card = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QLatin1String("shellStatusCard")) card = top;
+  QVERIFY(card);
   QTRY_VERIFY(card->isVisible());
-  QCOMPARE(card->geometry().center(), onCard);
+  QCOMPARE(card->geometry(), probe.geometry());
   QTRY_VERIFY(card->underMouse());
   QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), 20000);
 
   // Moved onto it: it stays while the pointer is there, and goes once the pointer leaves.
-  emit window->exported(m_dir.filePath("third.mp4"));
+  emit window->exported(m_dir.filePath("second.mp4"));
   QTRY_VERIFY(card->isVisible());
-  QCursor::setPos(onCard + QPoint(12, 4));
   auto* busy = qobject_cast<ui::BusyCard*>(card);
   QVERIFY(busy);
+  QCursor::setPos(onCard + QPoint(12, 4));
   QTRY_COMPARE(busy->hideRemainingMs(), -1);
   QCursor::setPos(window->geometry().center());
   QTRY_VERIFY(busy->hideRemainingMs() > 0);
