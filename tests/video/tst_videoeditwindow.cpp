@@ -95,6 +95,8 @@ class TestVideoEditWindow : public QObject {
   void packageSaveCopiesAndNeverEatsItsSource();
   void projectOpensWithItsEdit_data();
   void projectOpensWithItsEdit();
+  void unusableSavedEditOpensTheRecordingUnedited_data();
+  void unusableSavedEditOpensTheRecordingUnedited();
   void exportEndsInTheSignalOrSilentlyWhenCancelled();
   void headerAndZoomRangeReadEditedTime();
   void keyTrackShowsKeyCaptionsUntilTheEditSaysOtherwise();
@@ -742,6 +744,33 @@ void TestVideoEditWindow::projectOpensWithItsEdit()
   QVERIFY(state.open(QIODevice::ReadOnly));
   QCOMPARE(QJsonDocument::fromJson(state.readAll()).object().value("segments").toArray().size(),
            2);
+}
+
+void TestVideoEditWindow::unusableSavedEditOpensTheRecordingUnedited_data()
+{
+  QTest::addColumn<QByteArray>("edit");
+  QTest::newRow("not JSON") << QByteArray("{\"segments\": [[0, 1000");
+  QTest::newRow("an array") << QByteArray("[[0, 1000], [2000, 3000]]");
+  QTest::newRow("another recording's")
+      << QByteArray("{\"durationMs\": 9000, \"segments\": [[0, 1000], [2000, 3000]]}");
+  QTest::newRow("segments outside the video")
+      << QByteArray("{\"durationMs\": 4000, \"segments\": [[-500, -100], [5000, 9000]]}");
+}
+
+// A package whose saved edit cannot be used still opens, with the whole recording kept.
+void TestVideoEditWindow::unusableSavedEditOpensTheRecordingUnedited()
+{
+  QFETCH(QByteArray, edit);
+  const QString package =
+      m_dir.filePath(QStringLiteral("unusable-%1.dravik").arg(QTest::currentDataTag()));
+  QString error;
+  QVERIFY2(dravik::record::writeDravikPackage(m_video, {}, {}, {}, package, &error, edit),
+           qPrintable(error));
+  VideoEditWindow w{dravik::SettingsConfig()};
+  QVERIFY2(w.openDravik(package, &error), qPrintable(error));
+  QCOMPARE(w.keptSegments().size(), 1);
+  QCOMPARE(w.keptSegments().first().start, 0.0);
+  QCOMPARE(w.keptSegments().first().end, w.durationMs());
 }
 
 void TestVideoEditWindow::exportEndsInTheSignalOrSilentlyWhenCancelled()
