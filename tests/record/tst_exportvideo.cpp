@@ -473,9 +473,9 @@ class TestExportVideo : public QObject {
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(code, 0);
     QCOMPARE(identified.size(), frames);
+    const QString geometry = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     for (int i = 0; i < frames; ++i)
-      QCOMPARE(identified.at(i),
-               QStringLiteral("GIF %1 %2x%3").arg(delays.at(i)).arg(size.width()).arg(size.height()));
+      QCOMPARE(identified.at(i), QStringLiteral("GIF %1 %2").arg(delays.at(i)).arg(geometry));
 
     // Every frame is the source's picture at its time, resized: decoded by ffmpeg and compared
     // with the source frame scaled here.
