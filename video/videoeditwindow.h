@@ -347,6 +347,8 @@ class VideoEditWindow : public QWidget {
   QTimer* m_saveTimer = nullptr;
   // The edit saved inside the package being opened, when it is newer than the state file.
   QByteArray m_packageEdit;
+  // The picture background saved with the package being opened.
+  QImage m_packageBackground;
 };
 
 }  // namespace dravik::ui

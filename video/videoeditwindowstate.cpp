@@ -16,6 +16,7 @@
 #include "videomodel/lanes.h"
 #include "videomodel/projectjson.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dravik::ui {
 
@@ -117,9 +119,9 @@ bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTra
   // Nothing of the recording open before carries over: every style value comes from this
   // recording's state file below, or else from the saved defaults, as in a fresh window.
   m_project = savedEffectDefaults();
-  m_backgroundImage = QImage();
+  m_backgroundImage = std::exchange(m_packageBackground, QImage());
   m_blurImage = QImage();
-  if (m_project.bg.type == edit::BackgroundType::Image)
+  if (m_project.bg.type == edit::BackgroundType::Image && m_backgroundImage.isNull())
     m_project.bg.type = edit::BackgroundType::Color;
   m_selectedLane = edit::laneVideo();
   m_selectedBlocks.clear();
@@ -222,9 +224,11 @@ bool VideoEditWindow::openDravik(const QString& packagePath, QString* error, QSt
         state.lastModified() < QFileInfo(packagePath).lastModified())
       m_packageEdit = readWhole(files.edit);
   }
+  m_packageBackground = files.background.isEmpty() ? QImage() : QImage(files.background);
   QString videoError;
   const bool loaded = loadVideo(files.video, tracks, files.camera, packagePath, &videoError);
   m_packageEdit.clear();
+  m_packageBackground = QImage();
   if (!loaded) {
     if (error) *error = tr("录制里的视频无法打开：%1").arg(videoError);
     return false;
@@ -381,6 +385,11 @@ void VideoEditWindow::writeDravikTo(const QString& path)
   source.camera = m_cameraPath;
   // The edit goes with the recording: the package opens again as it is now, wherever it goes.
   if (m_durationMs > 0) source.edit = stateBytes();
+  if (m_project.bg.type == edit::BackgroundType::Image && !m_backgroundImage.isNull()) {
+    QBuffer png(&source.background);
+    png.open(QIODevice::WriteOnly);
+    if (!m_backgroundImage.save(&png, "PNG")) source.background.clear();
+  }
   QString error;
   if (!record::saveRecordingPackage(source, path, &error))
     dialogs::message(this, m_theme, dialogs::Icon::Error, tr("保存失败"), error);

@@ -111,7 +111,7 @@ bool saveRecordingPackage(const PackageSource& s, const QString& target, QString
   });
   if (!writeDravikPackage(s.video, haveMouse ? mouse.fileName() : QString(),
                           haveKey ? key.fileName() : QString(), s.camera, partPath, error,
-                          s.edit))
+                          s.edit, s.background))
     return false;
   if (::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(target).constData()) !=
       0) {

@@ -18,6 +18,7 @@ struct PackageSource {
   // The edit, saved with the recording so that the package opens as it was left; empty for the
   // recording alone.
   QByteArray edit;
+  QByteArray background;  // PNG of the edit's picture background, or empty
 };
 
 // Without an edit, a recording opened from a package is copied byte for byte. Otherwise the

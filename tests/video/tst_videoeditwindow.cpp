@@ -4,6 +4,7 @@
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/railiconbutton.h"
+#include "ui/kit/segmentedcontrol.h"
 #include "video/videocanvas.h"
 #include "video/videotimeline.h"
 #include "videomodel/projectjson.h"
@@ -95,6 +96,7 @@ class TestVideoEditWindow : public QObject {
   void packageSaveCopiesAndNeverEatsItsSource();
   void projectOpensWithItsEdit_data();
   void projectOpensWithItsEdit();
+  void pictureBackgroundTravelsWithTheProject();
   void unusableSavedEditOpensTheRecordingUnedited_data();
   void unusableSavedEditOpensTheRecordingUnedited();
   void exportEndsInTheSignalOrSilentlyWhenCancelled();
@@ -744,6 +746,52 @@ void TestVideoEditWindow::projectOpensWithItsEdit()
   QVERIFY(state.open(QIODevice::ReadOnly));
   QCOMPARE(QJsonDocument::fromJson(state.readAll()).object().value("segments").toArray().size(),
            2);
+}
+
+// A picture background is part of the edit: the package carries the picture, and the project
+// opens with it rather than with a plain colour.
+void TestVideoEditWindow::pictureBackgroundTravelsWithTheProject()
+{
+  const QString picture = m_dir.filePath("backdrop.png");
+  QImage backdrop(64, 36, QImage::Format_RGB32);
+  backdrop.fill(QColor(200, 50, 20));
+  QVERIFY(backdrop.save(picture));
+  const QString package = m_dir.filePath("picture.dravik");
+  QString error;
+  QVERIFY2(dravik::record::writeDravikPackage(m_video, {}, {}, {}, package, &error),
+           qPrintable(error));
+  {
+    dravik::ui::dialogs::setFileDialogHook([picture](const dravik::platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{picture});
+    });
+    VideoEditWindow w{dravik::SettingsConfig()};
+    w.resize(1280, 800);
+    QVERIFY2(w.openDravik(package, &error), qPrintable(error));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* tabs = w.findChild<dravik::ui::SegmentedControl*>("bgTabs");
+    QVERIFY(tabs);
+    tabs->onChanged(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* photo = w.findChild<QAbstractButton*>("bgPhoto");
+    QVERIFY(photo);
+    photo->click();
+    dravik::ui::dialogs::setFileDialogHook({});
+    QCOMPARE(w.project().bg.type, dravik::edit::BackgroundType::Image);
+    w.project().bg.padding = 60;
+    w.onEditsChanged(false);
+    w.writeDravikTo(package);
+  }
+  QVERIFY(zipEntries(package).contains("background.png"));
+
+  VideoEditWindow fresh{dravik::SettingsConfig()};
+  fresh.resize(1280, 800);
+  QVERIFY2(fresh.openDravik(package, &error), qPrintable(error));
+  QCOMPARE(fresh.project().bg.type, dravik::edit::BackgroundType::Image);
+  QTRY_VERIFY_WITH_TIMEOUT(!fresh.canvas()->currentFrame().isNull(), 5000);
+  // The margin around the video shows the picture.
+  const QImage shown = fresh.canvas()->renderScaled(1.0);
+  QVERIFY(!shown.isNull());
+  QCOMPARE(QColor(shown.pixel(6, 6)).name(), QStringLiteral("#c83214"));
 }
 
 void TestVideoEditWindow::unusableSavedEditOpensTheRecordingUnedited_data()
