@@ -39,6 +39,10 @@ class QTimer;
 class QSettings;
 
 namespace dravik {
+namespace record {
+struct InterruptedWork;
+struct RecoveryReport;
+}  // namespace record
 
 class SettingsStore;
 class CaptureHistory;
@@ -236,6 +240,10 @@ class AppController : public QObject {
   QString addMediaToHistory(HistoryRecord record, bool force);
   static MediaPoster readVideoPoster(const QString& path);
   static MediaPoster readGifPoster(const QString& path);
+  // What the start-up recovery tells the user: what was kept, what was lost and what to do;
+  // empty when nothing was interrupted.
+  static QString recoveryNotice(const record::InterruptedWork& exports,
+                                const record::RecoveryReport& report, bool keepHistory);
 
  private:
   void showEditWindowAgain();

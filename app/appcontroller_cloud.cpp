@@ -138,6 +138,7 @@ ui::BusyCard* AppController::ensureUploadCard()
 {
   if (!m_uploadCard) {
     m_uploadCard = new ui::BusyCard(nullptr);
+    m_uploadCard->setObjectName(QStringLiteral("shellStatusCard"));
     connect(m_uploadCard, &ui::BusyCard::cancelRequested, this, [this] {
       if (!cancelGuideShare() && m_cloudService) m_cloudService->cancel();
     });

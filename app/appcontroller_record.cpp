@@ -31,6 +31,8 @@
 #include <QScreen>
 #include <QUuid>
 
+#include <algorithm>
+
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 namespace dravik {
@@ -318,28 +320,59 @@ void AppController::recoverInterruptedWork()
     if (exports.targets.isEmpty() && report.isEmpty()) return;
     QMetaObject::invokeMethod(qApp, [self, exports, report, keepHistory] {
       if (!self) return;
-      QStringList lines;
-      if (!report.recovered.isEmpty()) {
-        const QString where = QFileInfo(report.recovered.first().folder).absolutePath();
-        lines << (keepHistory ? tr("上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），"
-                                   "可在截图历史中打开；文件在 %1",
-                                   nullptr, int(report.recovered.size()))
-                              : tr("上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），"
-                                   "文件在 %1",
-                                   nullptr, int(report.recovered.size())))
-                     .arg(where);
-      }
-      if (!report.removedFolders.isEmpty())
-        lines << tr("%n 段中断的录屏没有可用的画面，已删除。", nullptr,
-                    int(report.removedFolders.size()));
-      if (!exports.targets.isEmpty())
-        lines << tr("上次导出没有完成，未保存：%1。未完成的临时文件已删除，请重新导出。")
-                     .arg(exports.targets.join(QStringLiteral("、")));
-      const QString text = lines.join(QLatin1Char('\n'));
+      const QString text = recoveryNotice(exports, report, keepHistory);
       qCInfo(lcApp).noquote() << QStringLiteral("中断恢复：") + text;
       self->showTrayNotice(tr("已恢复上次中断的工作"), text, !exports.targets.isEmpty(), 12000);
     });
   });
+}
+
+QString AppController::recoveryNotice(const record::InterruptedWork& exports,
+                                      const record::RecoveryReport& report, bool keepHistory)
+{
+  QStringList lines;
+  QList<record::RecoveredRecording> cutShort;
+  QList<record::RecoveredRecording> gifLost;
+  for (const record::RecoveredRecording& r : report.recovered)
+    (r.gifLost ? gifLost : cutShort).append(r);
+  if (!cutShort.isEmpty()) {
+    const QString where = QFileInfo(cutShort.first().folder).absolutePath();
+    lines << (keepHistory ? tr("上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），"
+                               "可在截图历史中打开；文件在 %1",
+                               nullptr, int(cutShort.size()))
+                          : tr("上次录屏意外中断，已恢复 %n 段录像（最后约一秒可能缺失），"
+                               "文件在 %1",
+                               nullptr, int(cutShort.size())))
+                 .arg(where);
+  }
+  // The recording was whole when its GIF was being made: only the GIF is gone, and the
+  // recording makes it again.
+  for (const record::RecoveredRecording& r : gifLost)
+    lines << (keepHistory ? tr("上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。"
+                               "录像本身是完整的，已放进截图历史：在那里打开它，"
+                               "用「导出为 GIF 动图…」重新生成。文件在 %1")
+                          : tr("上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。"
+                               "录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，"
+                               "再用「导出为 GIF 动图…」重新生成。"))
+                 .arg(QDir::toNativeSeparators(r.video));
+  if (!report.removedFolders.isEmpty())
+    lines << tr("%n 段中断的录屏没有可用的画面，已删除。", nullptr,
+                int(report.removedFolders.size()));
+  // A recording's own conversion is not an export of the user's: the lines above tell of it.
+  QStringList targets;
+  QStringList sessions = report.removedFolders;
+  for (const record::RecoveredRecording& r : report.recovered) sessions << r.folder;
+  for (const QString& target : exports.targets) {
+    const QString path = QFileInfo(target).absoluteFilePath();
+    if (std::none_of(sessions.begin(), sessions.end(), [&path](const QString& folder) {
+          return path.startsWith(QDir(folder).absolutePath() + QLatin1Char('/'));
+        }))
+      targets << target;
+  }
+  if (!targets.isEmpty())
+    lines << tr("上次导出没有完成，未保存：%1。未完成的临时文件已删除，请重新导出。")
+                 .arg(targets.join(QStringLiteral("、")));
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace dravik

@@ -2,6 +2,7 @@
 
 #include "ui/kit/painthelpers.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -499,8 +500,22 @@ void BusyCard::mousePressEvent(QMouseEvent* event)
   }
 }
 
+bool BusyCard::pointerMovedSinceShown(const QPoint& globalPos)
+{
+  if (m_pointerRests && (globalPos - m_pointerWhenShown).manhattanLength() > 2)
+    m_pointerRests = false;
+  return !m_pointerRests;
+}
+
+void BusyCard::holdCountdown()
+{
+  if ((m_done || m_error) && m_hideTimer.isActive()) m_hideTimer.stop();
+}
+
 void BusyCard::mouseMoveEvent(QMouseEvent* event)
 {
+  if (m_pointerRests && pointerMovedSinceShown(event->globalPosition().toPoint()))
+    holdCountdown();
   if (m_done) {
     const QPoint pos = event->position().toPoint();
     const bool copy = copyBox().contains(pos);
@@ -516,7 +531,8 @@ void BusyCard::mouseMoveEvent(QMouseEvent* event)
 
 void BusyCard::enterEvent(QEnterEvent* event)
 {
-  if (m_done || m_error) m_hideTimer.stop();
+  // Reading the card holds it; the card appearing under the pointer does not.
+  if (pointerMovedSinceShown(event->globalPosition().toPoint())) holdCountdown();
   QWidget::enterEvent(event);
 }
 
@@ -546,6 +562,8 @@ void BusyCard::applyMask()
 
 void BusyCard::showEvent(QShowEvent* event)
 {
+  m_pointerWhenShown = QCursor::pos();
+  m_pointerRests = true;
   applyMask();
   if (look() == Look::Busy) m_spinTimer.start();
   QWidget::showEvent(event);

@@ -76,6 +76,10 @@ class BusyCard : public QWidget {
 
  private:
   void enterResult(bool notice, bool error, const QString& title, const QString& detail);
+  // Whether the pointer at globalPos was moved since the card appeared: a card that comes up
+  // under a resting pointer is not being looked at, and must not stay for that.
+  bool pointerMovedSinceShown(const QPoint& globalPos);
+  void holdCountdown();
   void relayout();
   void applyMask();
   QPair<int, int> linkButtonNeeds() const;
@@ -104,6 +108,8 @@ class BusyCard : public QWidget {
   QTimer m_hideTimer;
   QTimer m_spinTimer;
   int m_spinAngle = 0;
+  QPoint m_pointerWhenShown;
+  bool m_pointerRests = false;
 };
 
 }  // namespace dravik::ui

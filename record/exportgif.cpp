@@ -66,6 +66,7 @@ bool exportGif(const GifExportOptions& o, const ExportProgress& progress, QStrin
     setError(error, gifEncoderErrorText(encoderError));
     return false;
   }
+  GifEncoder::TimedFrames timed(stream, width, height);
   bool frameFailed = false;
   bool cancelled = false;
   const QSize outSize(width, height);
@@ -78,8 +79,7 @@ bool exportGif(const GifExportOptions& o, const ExportProgress& progress, QStrin
                          ? frame
                          : frame.scaled(outSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         img = img.convertToFormat(QImage::Format_RGBA8888);
-        if (GifEncoder::addFrame(stream, img.constBits(), GifEncoder::Rgba8888, width, height,
-                                 &encoderError) != 0) {
+        if (timed.add(img.constBits(), (t - start) * 1000.0, &encoderError) != 0) {
           frameFailed = true;
           return false;
         }
@@ -90,6 +90,9 @@ bool exportGif(const GifExportOptions& o, const ExportProgress& progress, QStrin
         return true;
       },
       &readerError);
+  if (readOk && !frameFailed && !cancelled &&
+      timed.finish((end - start) * 1000.0, 1000.0 / fps, &encoderError) != 0)
+    frameFailed = true;
   std::string closeError;
   const bool closed = GifEncoder::close(stream, &closeError) == 0;
 

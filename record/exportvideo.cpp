@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -290,6 +291,8 @@ bool exportVideo(const VideoExportOptions& o, const ExportProgress& progress, QS
   QImage canvas = platform::writerImage(canvasSize, QImage::Format_ARGB32_Premultiplied);
 
   GifEncoder::Stream* gif = nullptr;
+  // Each frame shows from its own place in the edited timeline to the next one's.
+  std::optional<GifEncoder::TimedFrames> timed;
   std::unique_ptr<platform::IVideoWriter> writer;
   std::string encoderError;
   if (o.gif) {
@@ -300,6 +303,7 @@ bool exportVideo(const VideoExportOptions& o, const ExportProgress& progress, QS
       setError(error, gifEncoderErrorText(encoderError));
       return false;
     }
+    timed.emplace(gif, encodeSize.width(), encodeSize.height());
   } else {
     writer = platform::createVideoWriter();
     platform::VideoWriterOptions w;
@@ -363,8 +367,7 @@ bool exportVideo(const VideoExportOptions& o, const ExportProgress& progress, QS
                 ? composed
                 : composed.scaled(encodeSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         img = img.convertToFormat(QImage::Format_RGBA8888);
-        if (GifEncoder::addFrame(gif, img.constBits(), GifEncoder::Rgba8888, img.width(),
-                                 img.height(), &encoderError) != 0) {
+        if (timed->add(img.constBits(), outMs, &encoderError) != 0) {
           failed = true;
           frameError = gifEncoderErrorText(encoderError);
           return false;
@@ -401,6 +404,11 @@ bool exportVideo(const VideoExportOptions& o, const ExportProgress& progress, QS
   bool finished = false;
   QString finishError;
   if (gif) {
+    if (readOk && !failed && !cancelled &&
+        timed->finish(totalMs, 1000.0 / fps, &encoderError) != 0) {
+      failed = true;
+      frameError = gifEncoderErrorText(encoderError);
+    }
     std::string closeError;
     finished = GifEncoder::close(gif, &closeError) == 0;
     finishError = gifEncoderErrorText(closeError);

@@ -193,6 +193,8 @@ void RecordController::beginCapture(bool resume) {
   if (!(m_state == Idle || m_state == Starting || (resume && m_state == Review)))
     return;
   if (resume && !m_sessionFolder.isEmpty()) {
+    // Recording again: a kill now cuts the recording short, whatever the session did before.
+    record::markSessionUnfinished(m_sessionFolder, savesDirectly());
     // A fresh name: never one of the pieces the next join reads.
     int n = m_earlierSegments.size() + 1;
     do {

@@ -183,6 +183,10 @@ void RecordController::onSaveAnswer(const QString& answer) {
 void RecordController::convertGifThenSave(const QString& mp4Path) {
   m_state = Stopping;
   setChromeVisible(false);
+  // From here a kill loses the GIF only; the next start says so instead of calling the
+  // recording cut short.
+  if (!m_sessionFolder.isEmpty())
+    record::markSessionConverting(m_sessionFolder);
   if (!m_progressCard && m_progressCardFactory)
     m_progressCard = m_progressCardFactory();
   if (m_progressCard) {

@@ -54,12 +54,23 @@ QFileInfoList screenPieces(const QDir& dir)
   return pieces;
 }
 
-bool isQuickSession(const QString& folder)
+QJsonObject readMark(const QString& folder)
 {
   QFile mark(QDir(folder).filePath(kMarkName));
-  if (!mark.open(QIODevice::ReadOnly)) return false;
-  const QJsonObject o = QJsonDocument::fromJson(mark.read(4096)).object();
-  return o.value(QStringLiteral("mode")).toString() == QLatin1String("quick");
+  if (!mark.open(QIODevice::ReadOnly)) return {};
+  return QJsonDocument::fromJson(mark.read(4096)).object();
+}
+
+void writeMark(const QString& sessionFolder, bool quick, const QString& stage)
+{
+  QJsonObject o;
+  o.insert(QStringLiteral("mode"), quick ? QStringLiteral("quick") : QStringLiteral("edit"));
+  o.insert(QStringLiteral("started"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+  if (!stage.isEmpty()) o.insert(QStringLiteral("stage"), stage);
+  QSaveFile f(QDir(sessionFolder).filePath(kMarkName));
+  if (!f.open(QIODevice::WriteOnly) ||
+      f.write(QJsonDocument(o).toJson(QJsonDocument::Compact)) < 0 || !f.commit())
+    qCWarning(lcRecord).noquote() << "cannot mark the recording in" << sessionFolder;
 }
 
 // Copies what plays of each piece into a complete MP4 of its own; the copies in order.
@@ -126,7 +137,9 @@ bool recoverSession(const QString& folder, RecoveredRecording* out)
 {
   const QDir dir(folder);
   const QString video = dir.filePath(QStringLiteral("video.mp4"));
-  const bool quick = isQuickSession(folder);
+  const QJsonObject mark = readMark(folder);
+  const bool quick = mark.value(QStringLiteral("mode")).toString() == QLatin1String("quick");
+  const bool gifLost = mark.value(QStringLiteral("stage")).toString() == QLatin1String("gif");
   removeLeftovers(dir);
   const QFileInfoList pieces = screenPieces(dir);
   const QStringList good = salvagePieces(dir, pieces);
@@ -134,6 +147,7 @@ bool recoverSession(const QString& folder, RecoveredRecording* out)
   out->folder = dir.absolutePath();
   out->video = dir.absoluteFilePath(QStringLiteral("video.mp4"));
   out->quick = quick;
+  out->gifLost = gifLost;
   if (!quick) {
     // The tracks were written as the recording went; a recording without them gets the empty
     // ones a recording with the effects off has.
@@ -178,13 +192,12 @@ bool holdsRecording(const QDir& dir)
 
 void markSessionUnfinished(const QString& sessionFolder, bool quick)
 {
-  QJsonObject o;
-  o.insert(QStringLiteral("mode"), quick ? QStringLiteral("quick") : QStringLiteral("edit"));
-  o.insert(QStringLiteral("started"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-  QSaveFile f(QDir(sessionFolder).filePath(kMarkName));
-  if (!f.open(QIODevice::WriteOnly) ||
-      f.write(QJsonDocument(o).toJson(QJsonDocument::Compact)) < 0 || !f.commit())
-    qCWarning(lcRecord).noquote() << "cannot mark the recording in" << sessionFolder;
+  writeMark(sessionFolder, quick, QString());
+}
+
+void markSessionConverting(const QString& sessionFolder)
+{
+  writeMark(sessionFolder, true, QStringLiteral("gif"));
 }
 
 void markSessionFinished(const QString& sessionFolder)

@@ -11,6 +11,9 @@ namespace dravik::record {
 // finished (its package written, or the whole folder removed by a quick save). A folder that
 // still has it at the next start was cut short by a crash or a kill.
 void markSessionUnfinished(const QString& sessionFolder, bool quick);
+// The recording of a GIF session is complete and its GIF is being made from it: a kill from
+// here on loses the GIF, not a moment of the recording.
+void markSessionConverting(const QString& sessionFolder);
 void markSessionFinished(const QString& sessionFolder);
 bool isSessionUnfinished(const QString& sessionFolder);
 
@@ -19,6 +22,8 @@ struct RecoveredRecording {
   QString video;
   QString package;  // empty for a quick recording, or when packing failed
   bool quick = false;
+  // The recording was whole: only the GIF being made from it was lost.
+  bool gifLost = false;
 };
 
 struct RecoveryReport {

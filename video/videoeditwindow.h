@@ -235,6 +235,8 @@ class VideoEditWindow : public QWidget {
   void syncTrimToProject();
   void scheduleStateSave();
   bool restoreState();
+  // The edit as the state file holds it: the project with the kept segments and the duration.
+  QByteArray stateBytes() const;
   void onFramePresented(const QImage& frame, double timeMs);
   void onPlaybackFinished();
   void seekOutOfGap();
@@ -343,6 +345,10 @@ class VideoEditWindow : public QWidget {
   QString m_statePath;
   QByteArray m_lastState;
   QTimer* m_saveTimer = nullptr;
+  // The edit saved inside the package being opened, when it is newer than the state file.
+  QByteArray m_packageEdit;
+  // The picture background saved with the package being opened.
+  QImage m_packageBackground;
 };
 
 }  // namespace dravik::ui

@@ -16,6 +16,7 @@
 #include "videomodel/lanes.h"
 #include "videomodel/projectjson.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dravik::ui {
 
@@ -117,9 +119,9 @@ bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTra
   // Nothing of the recording open before carries over: every style value comes from this
   // recording's state file below, or else from the saved defaults, as in a fresh window.
   m_project = savedEffectDefaults();
-  m_backgroundImage = QImage();
+  m_backgroundImage = std::exchange(m_packageBackground, QImage());
   m_blurImage = QImage();
-  if (m_project.bg.type == edit::BackgroundType::Image)
+  if (m_project.bg.type == edit::BackgroundType::Image && m_backgroundImage.isNull())
     m_project.bg.type = edit::BackgroundType::Color;
   m_selectedLane = edit::laneVideo();
   m_selectedBlocks.clear();
@@ -213,8 +215,21 @@ bool VideoEditWindow::openDravik(const QString& packagePath, QString* error, QSt
   const record::InputTracks tracks =
       record::readInputTracks(readWhole(files.mouse), readWhole(files.key), &report);
   m_unpackDir = std::move(folder);
+  // The package carries the edit it was saved with. A state file written after that holds the
+  // edits made since, and wins.
+  m_packageEdit.clear();
+  if (!files.edit.isEmpty()) {
+    const QFileInfo state(m_statePath);
+    if (m_statePath.isEmpty() || !state.exists() ||
+        state.lastModified() < QFileInfo(packagePath).lastModified())
+      m_packageEdit = readWhole(files.edit);
+  }
+  m_packageBackground = files.background.isEmpty() ? QImage() : QImage(files.background);
   QString videoError;
-  if (!loadVideo(files.video, tracks, files.camera, packagePath, &videoError)) {
+  const bool loaded = loadVideo(files.video, tracks, files.camera, packagePath, &videoError);
+  m_packageEdit.clear();
+  m_packageBackground = QImage();
+  if (!loaded) {
     if (error) *error = tr("录制里的视频无法打开：%1").arg(videoError);
     return false;
   }
@@ -272,12 +287,7 @@ void VideoEditWindow::persistState(bool emitThumbnail)
   QDir().mkpath(QFileInfo(m_statePath).absolutePath());
   QSaveFile file(m_statePath);
   if (!file.open(QIODevice::WriteOnly)) return;
-  edit::VideoProject copy = m_project;
-  copy.segments.clear();
-  for (const auto& s : m_kept) copy.segments.append(edit::KeptSegment(s.start, s.end));
-  QJsonObject object = edit::projectToJson(copy);
-  object.insert(QStringLiteral("durationMs"), m_durationMs);
-  const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
+  const QByteArray bytes = stateBytes();
   file.write(bytes);
   if (!file.commit()) return;
   const bool changed = !m_lastState.isEmpty() && m_lastState != bytes;
@@ -285,12 +295,26 @@ void VideoEditWindow::persistState(bool emitThumbnail)
   if (changed && emitThumbnail) emit stateEdited(m_canvas->thumbnail(720));
 }
 
+QByteArray VideoEditWindow::stateBytes() const
+{
+  edit::VideoProject copy = m_project;
+  copy.segments.clear();
+  for (const auto& s : m_kept) copy.segments.append(edit::KeptSegment(s.start, s.end));
+  QJsonObject object = edit::projectToJson(copy);
+  object.insert(QStringLiteral("durationMs"), m_durationMs);
+  return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
 bool VideoEditWindow::restoreState()
 {
-  if (m_statePath.isEmpty()) return false;
-  QFile file(m_statePath);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+  QByteArray bytes = m_packageEdit;
+  if (bytes.isEmpty()) {
+    if (m_statePath.isEmpty()) return false;
+    QFile file(m_statePath);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    bytes = file.readAll();
+  }
+  const QJsonDocument doc = QJsonDocument::fromJson(bytes);
   if (!doc.isObject()) return false;
   const QJsonObject object = doc.object();
   if (std::abs(object.value(QStringLiteral("durationMs")).toDouble(-1) - m_durationMs) > 50.0)
@@ -359,6 +383,13 @@ void VideoEditWindow::writeDravikTo(const QString& path)
   source.video = m_videoPath;
   source.tracks = m_tracks;
   source.camera = m_cameraPath;
+  // The edit goes with the recording: the package opens again as it is now, wherever it goes.
+  if (m_durationMs > 0) source.edit = stateBytes();
+  if (m_project.bg.type == edit::BackgroundType::Image && !m_backgroundImage.isNull()) {
+    QBuffer png(&source.background);
+    png.open(QIODevice::WriteOnly);
+    if (!m_backgroundImage.save(&png, "PNG")) source.background.clear();
+  }
   QString error;
   if (!record::saveRecordingPackage(source, path, &error))
     dialogs::message(this, m_theme, dialogs::Icon::Error, tr("保存失败"), error);

@@ -34,7 +34,8 @@ QString fileNameOf(const QString& path) {
 }  // namespace
 
 bool writeDravikPackage(const QString& video, const QString& mouse, const QString& key,
-                        const QString& camera, const QString& packagePath, QString* error) {
+                        const QString& camera, const QString& packagePath, QString* error,
+                        const QByteArray& edit, const QByteArray& background) {
   QString failure;
   {
     zip::ZipWriter zip(packagePath);
@@ -45,6 +46,10 @@ bool writeDravikPackage(const QString& video, const QString& mouse, const QStrin
       ok = zip.addFile(QStringLiteral("key.json"), key);
     if (ok && !camera.isEmpty())
       ok = zip.addFile(QStringLiteral("camera.mp4"), camera);
+    if (ok && !edit.isEmpty())
+      ok = zip.addData(QLatin1String(kEditEntry), edit);
+    if (ok && !background.isEmpty())
+      ok = zip.addData(QLatin1String(kBackgroundEntry), background);
     if (ok)
       ok = zip.finish();
     if (ok)
@@ -97,9 +102,11 @@ PackageFiles readDravikPackage(const QString& packagePath, const QString& destin
     return {};
   }
   PackageFiles files;
-  QString* results[] = {&files.video, &files.mouse, &files.key, &files.camera};
-  const char* names[] = {"video.mp4", "mouse.json", "key.json", "camera.mp4"};
-  for (int i = 0; i < 4; ++i) {
+  QString* results[] = {&files.video, &files.mouse,  &files.key,
+                        &files.camera, &files.edit, &files.background};
+  const char* names[] = {"video.mp4", "mouse.json", "key.json",
+                         "camera.mp4", kEditEntry,  kBackgroundEntry};
+  for (int i = 0; i < 6; ++i) {
     const QString name = QString::fromLatin1(names[i]);
     const QString entryPath = findZipEntry(reader, name);
     if (entryPath.isEmpty())
@@ -113,8 +120,9 @@ PackageFiles readDravikPackage(const QString& packagePath, const QString& destin
     }
     const QString target = destinationFolder + QLatin1Char('/') + name;
     const bool isTrack = name.endsWith(QLatin1String(".json"));
+    const bool isPicture = name == QLatin1String(kBackgroundEntry);
     // A declared size the destination cannot hold is refused before a byte is written.
-    quint64 limit = isTrack ? kMaxTrackBytes : quint64(-1);
+    quint64 limit = isTrack ? kMaxTrackBytes : isPicture ? kMaxPictureBytes : quint64(-1);
     const QStorageInfo storage(destinationFolder);
     if (storage.isValid() && storage.bytesAvailable() > 0)
       limit = qMin(limit, quint64(storage.bytesAvailable()));
@@ -126,6 +134,9 @@ PackageFiles readDravikPackage(const QString& packagePath, const QString& destin
         setError(error, cannotUnpackTo(destinationFolder));
         return {};
       case ZipEntryReader::Extract::TooLarge:
+        // The edit's picture is a decoration: the recording opens without it.
+        if (isPicture)
+          break;
         // A track this large is no track this program wrote; a video too large for the disk
         // asks for space.
         setError(error, isTrack ? unreadable : cannotUnpackTo(destinationFolder));

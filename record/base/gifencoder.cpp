@@ -547,6 +547,43 @@ int close(Stream* s, std::string* error) {
   return ok ? 0 : fail(error, kWriteFailed);
 }
 
+void setDelay(Stream* s, int delay) {
+  if (s)
+    s->delay = std::clamp(delay, 1, 65535);
+}
+
+int delayBetween(double fromMs, double toMs) {
+  const long long from = std::llround(fromMs / 10.0);
+  const long long to = std::llround(toMs / 10.0);
+  return int(std::clamp(to - from, 1LL, 65535LL));
+}
+
+TimedFrames::TimedFrames(Stream* stream, int width, int height)
+    : m_stream(stream), m_width(width), m_height(height) {}
+
+int TimedFrames::writePending(double untilMs, std::string* error) {
+  if (!m_hasPending)
+    return 0;
+  m_hasPending = false;
+  setDelay(m_stream, delayBetween(m_pendingMs, untilMs));
+  return addFrame(m_stream, m_pending.data(), Rgba8888, m_width, m_height, error);
+}
+
+int TimedFrames::add(const std::uint8_t* rgba, double startMs, std::string* error) {
+  if (!rgba)
+    return fail(error, kNoStream);
+  if (writePending(startMs, error) != 0)
+    return -1;
+  m_pending.assign(rgba, rgba + std::size_t(m_width) * std::size_t(m_height) * 4);
+  m_pendingMs = startMs;
+  m_hasPending = true;
+  return 0;
+}
+
+int TimedFrames::finish(double endMs, double frameMs, std::string* error) {
+  return writePending(std::max(endMs, m_pendingMs + frameMs), error);
+}
+
 int encodeFrames(const std::vector<Frame>& frames, int delay, const std::string& path,
                  std::string* error) {
   if (frames.empty())

@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTemporaryFile>
+#include <QUuid>
 
 #include <cstdio>
+#include <optional>
 
 namespace dravik::record {
 
@@ -70,7 +73,7 @@ bool copyFileSafely(const QString& from, const QString& target, QString* error)
 
 bool saveRecordingPackage(const PackageSource& s, const QString& target, QString* error)
 {
-  if (!s.packagePath.isEmpty() && QFile::exists(s.packagePath) &&
+  if (s.edit.isEmpty() && !s.packagePath.isEmpty() && QFile::exists(s.packagePath) &&
       copyFileSafely(s.packagePath, target, nullptr))
     return true;
   if (samePath(s.video, target) || (!s.camera.isEmpty() && samePath(s.camera, target))) {
@@ -83,24 +86,39 @@ bool saveRecordingPackage(const PackageSource& s, const QString& target, QString
   const bool haveMouse = writeSideFile(mouse, writeMouseTrack(s.tracks));
   const bool haveKey = writeSideFile(key, writeKeyTrack(s.tracks));
 
-  // The package is written beside the target and renamed over it only when complete.
-  QTemporaryFile part(target + QStringLiteral(".XXXXXX.part"));
-  if (!part.open()) {
+  // The package is written beside the target and renamed over it only when complete. Its name
+  // is noted before the file exists: a kill at any moment leaves nothing beside the target that
+  // the next start does not clear away.
+  QString partPath;
+  std::optional<UnfinishedFiles> unfinished;
+  QFile part;
+  for (int attempt = 0; attempt < 8 && !part.isOpen(); ++attempt) {
+    unfinished.reset();
+    partPath = target + QLatin1Char('.') +
+               QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".part");
+    unfinished.emplace(target, QStringList{partPath});
+    part.setFileName(partPath);
+    part.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+  }
+  if (!part.isOpen()) {
     setError(error, part.errorString());
     return false;
   }
-  const QString partPath = part.fileName();
   part.close();
-  const UnfinishedFiles unfinished(target, {partPath});
+  bool placed = false;
+  const auto removePart = qScopeGuard([&] {
+    if (!placed) QFile::remove(partPath);
+  });
   if (!writeDravikPackage(s.video, haveMouse ? mouse.fileName() : QString(),
-                          haveKey ? key.fileName() : QString(), s.camera, partPath, error))
+                          haveKey ? key.fileName() : QString(), s.camera, partPath, error,
+                          s.edit, s.background))
     return false;
   if (::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(target).constData()) !=
       0) {
     setError(error, QStringLiteral("cannot write ") + target);
     return false;
   }
-  part.setAutoRemove(false);  // renamed away; nothing left to remove
+  placed = true;
   return true;
 }
 

@@ -15,11 +15,16 @@ struct PackageSource {
   QString video;
   InputTracks tracks;
   QString camera;  // empty when there is none
+  // The edit, saved with the recording so that the package opens as it was left; empty for the
+  // recording alone.
+  QByteArray edit;
+  QByteArray background;  // PNG of the edit's picture background, or empty
 };
 
-// A recording opened from a package is copied byte for byte (the edit lives in its state file,
-// not in the package); otherwise the package is built from the video, the tracks and the camera
-// video. On failure the target is untouched and error (when given) says why.
+// Without an edit, a recording opened from a package is copied byte for byte. Otherwise the
+// package is built from the video, the tracks, the camera video and the edit, also onto the
+// package the recording came from. On failure the target is untouched and error (when given)
+// says why.
 bool saveRecordingPackage(const PackageSource& source, const QString& target, QString* error);
 
 // Copies a file to target through a temporary file beside it. Copying a file onto itself (by

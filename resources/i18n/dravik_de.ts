@@ -1487,6 +1487,14 @@ Wählen Sie unter Einstellungen › Tastenkürzel eine andere Kombination. Eine 
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Zwischenablage nicht beschreibbar – bitte erneut versuchen</translation>
     </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，已放进截图历史：在那里打开它，用「导出为 GIF 动图…」重新生成。文件在 %1</source>
+        <translation>Dravik wurde unerwartet beendet, während die letzte Bildschirmaufnahme in ein GIF umgewandelt wurde; das GIF wurde nicht gespeichert. Die Aufnahme selbst ist vollständig und steht im Aufnahmeverlauf: Öffnen Sie sie dort und wählen Sie „Als GIF exportieren…“, um das GIF neu zu erstellen. Die Datei ist %1</translation>
+    </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
+        <translation>Dravik wurde unerwartet beendet, während die letzte Bildschirmaufnahme in ein GIF umgewandelt wurde; das GIF wurde nicht gespeichert. Die Aufnahme selbst ist vollständig, die Datei ist %1. Öffnen Sie sie über „Aufnahme öffnen…“ im Menü des Symbols in der Kontrollleiste und wählen Sie „Als GIF exportieren…“, um das GIF neu zu erstellen.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

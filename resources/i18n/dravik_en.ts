@@ -1487,6 +1487,14 @@ Choose another combination in Settings › Shortcuts. One that another program h
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Couldn’t write to the clipboard. Please try again</translation>
     </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，已放进截图历史：在那里打开它，用「导出为 GIF 动图…」重新生成。文件在 %1</source>
+        <translation>Dravik quit unexpectedly while turning your last recording into a GIF, so the GIF was not saved. The recording itself is complete and is in the capture history: open it there and choose “Export as GIF…” to make the GIF again. The file is %1</translation>
+    </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
+        <translation>Dravik quit unexpectedly while turning your last recording into a GIF, so the GIF was not saved. The recording itself is complete; the file is %1. Open it with “Open recording…” in the tray menu and choose “Export as GIF…” to make the GIF again.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1487,6 +1487,14 @@ Elige otra combinación en Ajustes › Atajos. Una combinación que usa otro pro
         <source>无法写入剪贴板，请再试一次</source>
         <translation>No se pudo escribir en el portapapeles. Inténtalo de nuevo</translation>
     </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，已放进截图历史：在那里打开它，用「导出为 GIF 动图…」重新生成。文件在 %1</source>
+        <translation>Dravik se cerró inesperadamente mientras convertía la última grabación de pantalla en GIF, así que el GIF no se guardó. La grabación en sí está completa y se encuentra en el historial de capturas: ábrala allí y elija «Exportar como GIF…» para volver a crear el GIF. El archivo es %1</translation>
+    </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
+        <translation>Dravik se cerró inesperadamente mientras convertía la última grabación de pantalla en GIF, así que el GIF no se guardó. La grabación en sí está completa; el archivo es %1. Ábrala con «Abrir grabación…» en el menú de la bandeja del sistema y elija «Exportar como GIF…» para volver a crear el GIF.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

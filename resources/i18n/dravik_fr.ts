@@ -1487,6 +1487,14 @@ Choisissez une autre combinaison dans Paramètres › Raccourcis. Une combinaiso
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Impossible d’écrire dans le presse-papiers. Réessayez</translation>
     </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，已放进截图历史：在那里打开它，用「导出为 GIF 动图…」重新生成。文件在 %1</source>
+        <translation>Dravik s’est fermé de manière inattendue pendant la conversion du dernier enregistrement d’écran en GIF ; le GIF n’a pas été enregistré. L’enregistrement lui-même est complet et se trouve dans l’historique des captures : ouvrez-le depuis celui-ci et choisissez « Exporter en GIF… » pour recréer le GIF. Le fichier est %1</translation>
+    </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
+        <translation>Dravik s’est fermé de manière inattendue pendant la conversion du dernier enregistrement d’écran en GIF ; le GIF n’a pas été enregistré. L’enregistrement lui-même est complet ; le fichier est %1. Ouvrez-le avec « Ouvrir un enregistrement… » dans le menu de la zone de notification et choisissez « Exporter en GIF… » pour recréer le GIF.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

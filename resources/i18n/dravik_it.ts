@@ -1487,6 +1487,14 @@ Scegli un’altra combinazione in Impostazioni › Scorciatoie. Una combinazione
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Impossibile scrivere negli appunti. Riprova</translation>
     </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，已放进截图历史：在那里打开它，用「导出为 GIF 动图…」重新生成。文件在 %1</source>
+        <translation>Dravik si è chiuso in modo imprevisto mentre convertiva l’ultima registrazione dello schermo in GIF, quindi la GIF non è stata salvata. La registrazione è completa ed è nella cronologia catture: aprila da lì e scegli «Esporta come GIF…» per creare di nuovo la GIF. Il file è %1</translation>
+    </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
+        <translation>Dravik si è chiuso in modo imprevisto mentre convertiva l’ultima registrazione dello schermo in GIF, quindi la GIF non è stata salvata. La registrazione è completa; il file è %1. Aprila con «Apri registrazione…» nel menu dell’area di notifica e scegli «Esporta come GIF…» per creare di nuovo la GIF.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

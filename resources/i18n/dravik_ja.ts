@@ -1478,6 +1478,14 @@
         <source>无法写入剪贴板，请再试一次</source>
         <translation>クリップボードに書き込めませんでした。もう一度お試しください</translation>
     </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，已放进截图历史：在那里打开它，用「导出为 GIF 动图…」重新生成。文件在 %1</source>
+        <translation>前回の画面録画を GIF に変換している途中で Dravik が予期せず終了したため、GIF は保存されませんでした。録画そのものは完全で、キャプチャ履歴にあります。そこで開き、「GIF として書き出す…」で GIF を作り直してください。ファイル：%1</translation>
+    </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
+        <translation>前回の画面録画を GIF に変換している途中で Dravik が予期せず終了したため、GIF は保存されませんでした。録画そのものは完全です。ファイル：%1。システムトレイのメニューの「録画を開く…」で開き、「GIF として書き出す…」で GIF を作り直してください。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

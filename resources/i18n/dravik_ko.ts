@@ -1478,6 +1478,14 @@
         <source>无法写入剪贴板，请再试一次</source>
         <translation>클립보드에 쓸 수 없습니다. 다시 시도하세요</translation>
     </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，已放进截图历史：在那里打开它，用「导出为 GIF 动图…」重新生成。文件在 %1</source>
+        <translation>마지막 화면 녹화를 GIF로 변환하는 중에 Dravik이 예기치 않게 종료되어 GIF가 저장되지 않았습니다. 녹화 자체는 온전하며 캡처 기록에 있습니다. 거기에서 열고 「GIF로 내보내기…」를 선택해 GIF를 다시 만드세요. 파일: %1</translation>
+    </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
+        <translation>마지막 화면 녹화를 GIF로 변환하는 중에 Dravik이 예기치 않게 종료되어 GIF가 저장되지 않았습니다. 녹화 자체는 온전합니다. 파일: %1. 시스템 트레이 메뉴의 「녹화 열기…」로 열고 「GIF로 내보내기…」를 선택해 GIF를 다시 만드세요.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

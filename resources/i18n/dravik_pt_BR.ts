@@ -1487,6 +1487,14 @@ Escolha outra combinação em Configurações › Atalhos. Uma combinação ocup
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Não foi possível gravar na área de transferência. Tente de novo</translation>
     </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，已放进截图历史：在那里打开它，用「导出为 GIF 动图…」重新生成。文件在 %1</source>
+        <translation>O Dravik fechou inesperadamente enquanto convertia a última gravação de tela em GIF, por isso o GIF não foi salvo. A gravação em si está completa e está no histórico de capturas: abra-a lá e escolha “Exportar como GIF…” para criar o GIF novamente. O arquivo é %1</translation>
+    </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
+        <translation>O Dravik fechou inesperadamente enquanto convertia a última gravação de tela em GIF, por isso o GIF não foi salvo. A gravação em si está completa; o arquivo é %1. Abra-a com “Abrir gravação…” no menu da bandeja do sistema e escolha “Exportar como GIF…” para criar o GIF novamente.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1478,6 +1478,14 @@
         <source>无法写入剪贴板，请再试一次</source>
         <translation>無法寫入剪貼簿，請再試一次</translation>
     </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，已放进截图历史：在那里打开它，用「导出为 GIF 动图…」重新生成。文件在 %1</source>
+        <translation>上次把錄影轉成 GIF 時程式意外結束，GIF 沒有儲存下來。錄影本身是完整的，已放進截圖歷史：在那裡開啟它，用「匯出為 GIF 動圖…」重新產生。檔案在 %1</translation>
+    </message>
+    <message>
+        <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
+        <translation>上次把錄影轉成 GIF 時程式意外結束，GIF 沒有儲存下來。錄影本身是完整的，檔案在 %1：用系統匣選單的「開啟錄影…」開啟它，再用「匯出為 GIF 動圖…」重新產生。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1,7 +1,10 @@
 #include <QtTest>
 
+#include "app/appcontroller.h"
 #include "app/controllerutils.h"
 #include "app/hotkeyplan.h"
+#include "record/base/unfinishedfiles.h"
+#include "record/recordingrecovery.h"
 #include "testkit/testkit.h"
 
 #include <QCryptographicHash>
@@ -138,6 +141,51 @@ class TstControllerParts : public QObject {
     QFETCH(QString, url);
     QFETCH(QString, name);
     QCOMPARE(fileNameFromUrl(url), name);
+  }
+
+  // The notice after a start that found interrupted work says what was lost: a recording cut
+  // short, or only the GIF being made of a whole recording, which is no export of the user's.
+  void recoveryNoticeSaysWhatWasLost_data()
+  {
+    QTest::addColumn<bool>("gifLost");
+    QTest::addColumn<bool>("keepHistory");
+    QTest::addColumn<QStringList>("exports");
+    QTest::addColumn<QString>("notice");
+    const QString cutShort =
+        "上次录屏意外中断，已恢复 1 段录像（最后约一秒可能缺失），可在截图历史中打开；文件在 "
+        "/r/rec";
+    const QString gifInHistory =
+        "上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，已放进截图历史："
+        "在那里打开它，用「导出为 GIF 动图…」重新生成。文件在 /r/rec/b/video.mp4";
+    const QString gifAlone =
+        "上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 "
+        "/r/rec/b/video.mp4：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。";
+    QTest::newRow("recording cut short") << false << true << QStringList() << cutShort;
+    QTest::newRow("GIF lost, in the history")
+        << true << true << QStringList{"/r/rec/b/clip.gif"} << gifInHistory;
+    QTest::newRow("GIF lost, no history")
+        << true << false << QStringList{"/r/rec/b/clip.gif"} << gifAlone;
+    QTest::newRow("GIF lost and an export of the user's")
+        << true << true << QStringList{"/home/u/Videos/a.mp4", "/r/rec/b/clip.gif"}
+        << gifInHistory + "\n上次导出没有完成，未保存：/home/u/Videos/a.mp4。"
+                          "未完成的临时文件已删除，请重新导出。";
+  }
+  void recoveryNoticeSaysWhatWasLost()
+  {
+    QFETCH(bool, gifLost);
+    QFETCH(bool, keepHistory);
+    QFETCH(QStringList, exports);
+    QFETCH(QString, notice);
+    record::RecoveredRecording recovered;
+    recovered.folder = "/r/rec/b";
+    recovered.video = "/r/rec/b/video.mp4";
+    recovered.quick = gifLost;
+    recovered.gifLost = gifLost;
+    record::RecoveryReport report;
+    report.recovered = {recovered};
+    record::InterruptedWork work;
+    work.targets = exports;
+    QCOMPARE(AppController::recoveryNotice(work, report, keepHistory), notice);
   }
 };
 

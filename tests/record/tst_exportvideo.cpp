@@ -356,6 +356,69 @@ class TestExportVideo : public QObject {
     QVERIFY2(images == 15, qPrintable(info));
   }
 
+  // A GIF shows its frames for whole hundredths of a second. Its length is the kept time within
+  // one frame at any source rate, and each frame shows for the rate's interval rounded down or
+  // up: read back by ffprobe, frame by frame.
+  void gifLastsAsLongAsTheKeptTime_data()
+  {
+    QTest::addColumn<int>("sourceFps");
+    QTest::addColumn<bool>("edited");
+    for (int fps : {10, 15, 24, 30}) {
+      QTest::addRow("conversion of a %d fps recording", fps) << fps << false;
+      QTest::addRow("edit of a %d fps recording with a cut", fps) << fps << true;
+    }
+  }
+  void gifLastsAsLongAsTheKeptTime()
+  {
+    QFETCH(int, sourceFps);
+    QFETCH(bool, edited);
+    const QString source = m_dir.filePath(QStringLiteral("rate%1.mp4").arg(sourceFps));
+    int code = 0;
+    if (!QFile::exists(source))
+      testkit::runProgram(QStringLiteral("ffmpeg"),
+                          {"-v", "error", "-f", "lavfi", "-i",
+                           QStringLiteral("testsrc=size=160x120:rate=%1").arg(sourceFps), "-t", "4",
+                           "-c:v", "libx264", "-pix_fmt", "yuv420p", source},
+                          &code);
+    QCOMPARE(code, 0);
+    const QString output = m_dir.filePath(
+        QStringLiteral("timed-%1-%2.gif").arg(sourceFps).arg(edited ? "edit" : "convert"));
+    QString error;
+    double keptMs = 4000;
+    if (edited) {
+      VideoExportOptions o = options(QString());
+      o.source = source;
+      o.output = output;
+      o.gif = true;
+      o.project.segments = {{0, 1600}, {2400, 4000}};
+      keptMs = 3200;
+      QVERIFY2(exportVideo(o, {}, &error), qPrintable(error));
+    } else {
+      GifExportOptions o;
+      o.source = source;
+      o.output = output;
+      QVERIFY2(exportGif(o, {}, &error), qPrintable(error));
+    }
+    const int gifFps = autoGifFps(keptMs / 1000, 160, 120);
+    QCOMPARE(gifFps, 15);
+    const QByteArray out = testkit::runProgram(
+        QStringLiteral("ffprobe"),
+        {"-v", "error", "-select_streams", "v:0", "-show_entries", "packet=duration", "-of",
+         "csv=p=0", output},
+        &code);
+    QCOMPARE(code, 0);
+    const QList<QByteArray> lines = out.trimmed().split('\n');
+    QCOMPARE(lines.size(), int(keptMs * gifFps / 1000));
+    int total = 0;
+    for (const QByteArray& line : lines) {
+      const int delay = line.trimmed().toInt();  // the GIF time base: hundredths of a second
+      QVERIFY2(delay == 6 || delay == 7, line.constData());
+      total += delay;
+    }
+    QVERIFY2(std::abs(total * 10 - keptMs) < 1000.0 / gifFps,
+             qPrintable(QStringLiteral("%1 ms for %2 ms kept").arg(total * 10).arg(keptMs)));
+  }
+
   void plainGif_data()
   {
     QTest::addColumn<int>("maxWidth");
@@ -363,15 +426,17 @@ class TestExportVideo : public QObject {
     QTest::addColumn<double>("end");
     QTest::addColumn<double>("fps");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("delay");
-    QTest::addColumn<int>("frames");
+    // Hundredths of a second per frame: rates that do not divide 100 alternate, so that the
+    // frames keep their own times and the GIF lasts as long as its range.
+    QTest::addColumn<QList<int>>("delays");
     QTest::newRow("narrower than the source")
-        << 400 << 0.5 << 1.5 << 10.0 << QSize(400, 225) << 10 << 10;
+        << 400 << 0.5 << 1.5 << 10.0 << QSize(400, 225) << QList<int>(10, 10);
     QTest::newRow("never below 320 wide")
-        << 100 << 0.0 << 1.0 << 6.0 << QSize(320, 180) << 17 << 6;
+        << 100 << 0.0 << 1.0 << 6.0 << QSize(320, 180) << QList<int>{17, 16, 17, 17, 16, 17};
     QTest::newRow("height rounded, end past the video")
-        << 350 << 1.5 << 9.0 << 12.0 << QSize(350, 197) << 8 << 6;
-    QTest::newRow("never enlarged") << 4000 << 0.0 << 0.5 << 10.0 << QSize(640, 360) << 10 << 5;
+        << 350 << 1.5 << 9.0 << 12.0 << QSize(350, 197) << QList<int>{8, 9, 8, 8, 9, 8};
+    QTest::newRow("never enlarged")
+        << 4000 << 0.0 << 0.5 << 10.0 << QSize(640, 360) << QList<int>(5, 10);
   }
   void plainGif()
   {
@@ -380,8 +445,8 @@ class TestExportVideo : public QObject {
     QFETCH(double, end);
     QFETCH(double, fps);
     QFETCH(QSize, size);
-    QFETCH(int, delay);
-    QFETCH(int, frames);
+    QFETCH(QList<int>, delays);
+    const int frames = int(delays.size());
     DRAVIK_REQUIRE_PROGRAM(QStringLiteral("identify"));
     // A wider source than the recording above, so that the 320-pixel floor leaves room to shrink.
     const QString source = m_dir.filePath(QStringLiteral("wide.mp4"));
@@ -408,9 +473,9 @@ class TestExportVideo : public QObject {
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(code, 0);
     QCOMPARE(identified.size(), frames);
-    const QString each =
-        QStringLiteral("GIF %1 %2x%3").arg(delay).arg(size.width()).arg(size.height());
-    for (const QString& line : identified) QCOMPARE(line, each);
+    const QString geometry = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    for (int i = 0; i < frames; ++i)
+      QCOMPARE(identified.at(i), QStringLiteral("GIF %1 %2").arg(delays.at(i)).arg(geometry));
 
     // Every frame is the source's picture at its time, resized: decoded by ffmpeg and compared
     // with the source frame scaled here.

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <QTimer>
 
@@ -20,8 +21,10 @@
 #include "platform/linux/linuxscreenrecorder.h"
 #include "record/base/dravikpackage.h"
 #include "record/base/inputtracks.h"
+#include "record/base/packagesave.h"
 #include "record/base/unfinishedfiles.h"
 #include "record/exportvideo.h"
+#include "record/progresscard.h"
 #include "record/recordcontroller.h"
 #include "record/recordingrecovery.h"
 #include "testkit/testkit.h"
@@ -89,9 +92,19 @@ void say(const char* line)
   std::fflush(stdout);
 }
 
-// Child: a record-and-edit recording of a moving synthetic picture into recordsRoot, stopped
-// after stopMs when that is positive; it runs until it is killed.
-int childRecord(const QString& recordsRoot, int stopMs, const QSize& size)
+// Says when the GIF conversion of a recording begins.
+class AnnouncingCard : public record::ProgressCard {
+ public:
+  void setText(const QString&) override { say("converting"); }
+  void setProgress(double) override {}
+  void centerOn(const QRect&) override {}
+  QWidget* widget() override { return nullptr; }
+};
+
+// Child: a record-and-edit recording (or with gif, a GIF recording) of a moving synthetic
+// picture into recordsRoot, stopped after stopMs when that is positive; it runs until it is
+// killed. A GIF recording that gets as far as its save waits there.
+int childRecord(const QString& recordsRoot, int stopMs, const QSize& size, bool gif)
 {
   SettingsStore store(recordsRoot + QStringLiteral("/../settings.ini"));
   RecordController::Services services;
@@ -110,10 +123,15 @@ int childRecord(const QString& recordsRoot, int stopMs, const QSize& size)
   services.screenRecorder = std::move(recorder);
   services.inputMonitor = std::make_unique<ScriptedMonitor>();
   services.recordsRoot = recordsRoot;
+  services.progressCard = [] { return std::make_unique<AnnouncingCard>(); };
+  services.savePath = [](const QString&, const QString&) -> QString {
+    say("saving");
+    for (;;) QThread::sleep(1);
+  };
   RecordController controller(&store, nullptr, std::move(services));
   record::RecordRequest request;
-  request.kind = record::RecordKind::Video;
-  request.mode = record::RecordMode::RecordAndEdit;
+  request.kind = gif ? record::RecordKind::Gif : record::RecordKind::Video;
+  request.mode = gif ? record::RecordMode::Quick : record::RecordMode::RecordAndEdit;
   request.prefs.clickEffect = true;
   request.prefs.keyEffect = true;
   request.prefs.systemAudio = false;
@@ -152,6 +170,24 @@ int childExport(const QString& source, const QString& target, const QString& not
     QString error;
     if (!exportVideo(o, {}, &error)) {
       std::fprintf(stderr, "export failed: %s\n", qPrintable(error));
+      return 1;
+    }
+  }
+}
+
+// Child: saves the recording with its edit as a package onto target again and again until it
+// is killed.
+int childPackage(const QString& video, const QString& target, const QString& notes)
+{
+  record::UnfinishedFiles::setNotesFolder(notes);
+  record::PackageSource source;
+  source.video = video;
+  source.edit = QByteArrayLiteral("{\"segments\":[[0,1000],[2000,4000]],\"durationMs\":4000}");
+  say("saving");
+  for (;;) {
+    QString error;
+    if (!record::saveRecordingPackage(source, target, &error)) {
+      std::fprintf(stderr, "package failed: %s\n", qPrintable(error));
       return 1;
     }
   }
@@ -309,6 +345,32 @@ class TestRecordKill : public QObject {
     QVERIFY(record::recoverRecordings(root, QDateTime::currentDateTime().addSecs(1)).isEmpty());
   }
 
+  // A GIF recording killed while its GIF is made, or while its save waits: the recording was
+  // whole, and the recovery says that only the GIF was lost.
+  void killedGifConversionKeepsTheWholeRecording()
+  {
+    const QString root = m_dir.filePath("records-gif");
+    QDir().mkpath(root);
+    QProcess child;
+    QVERIFY(startChild(child, {"--child-record", root, "2000", "320", "240", "gif"},
+                       "converting", 30000));
+    killNow(child);
+    const QStringList folders = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(folders.size(), 1);
+    const QString folder = QDir(root).filePath(folders.first());
+    const record::RecoveryReport report =
+        record::recoverRecordings(root, QDateTime::currentDateTime().addSecs(1));
+    QCOMPARE(report.recovered.size(), 1);
+    const record::RecoveredRecording recovered = report.recovered.first();
+    QVERIFY(recovered.quick);
+    QVERIFY(recovered.gifLost);
+    QCOMPARE(recovered.video, QDir(folder).absoluteFilePath("video.mp4"));
+    // The whole two seconds, not cut short by the kill.
+    const double duration = probeDuration(recovered.video);
+    QVERIFY2(duration > 1.85 && duration < 2.2, qPrintable(QString::number(duration)));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"video.mp4"});
+  }
+
   // What earlier versions left: a header with no video, and folders without anything.
   void foldersWithNothingPlayableGo()
   {
@@ -374,6 +436,45 @@ class TestRecordKill : public QObject {
     }
     record::UnfinishedFiles::setNotesFolder({});
   }
+
+  // A project saved over the user's package and killed at different moments: the user's file is
+  // the old package or the new one, whole either way, and nothing else stays beside it.
+  void killedProjectSaveLeavesTheUserFileWhole()
+  {
+    const QString video = m_dir.filePath("package-video.mp4");
+    {
+      QFile f(video);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QByteArray block(1 << 20, Qt::Uninitialized);
+      for (int i = 0; i < 48; ++i) {
+        for (qsizetype j = 0; j < block.size(); ++j) block[j] = char((j * 31 + i * 7) & 0xFF);
+        QVERIFY(f.write(block) == block.size());
+      }
+    }
+    const QString notes = m_dir.filePath("package-notes");
+    record::UnfinishedFiles::setNotesFolder(notes);
+    for (int killMs : {5, 20, 40, 70, 100, 150, 220, 300}) {
+      const QString out = m_dir.filePath(QStringLiteral("projects-%1").arg(killMs));
+      QDir().mkpath(out);
+      const QString target = out + "/Project.dravik";
+      QString error;
+      QVERIFY2(record::writeDravikPackage(video, {}, {}, {}, target, &error), qPrintable(error));
+      QProcess child;
+      QVERIFY(startChild(child, {"--child-package", video, target, notes}, "saving", 20000));
+      QTest::qWait(killMs);
+      killNow(child);
+      record::removeUnfinishedFiles();
+      const QStringList names = QDir(out).entryList(QDir::Files | QDir::Hidden);
+      QVERIFY2(names == QStringList{"Project.dravik"},
+               qPrintable(QStringLiteral("%1 ms: %2").arg(killMs).arg(names.join(','))));
+      const record::PackageFiles files =
+          record::readDravikPackage(target, out + "/unpacked", &error);
+      QVERIFY2(!files.video.isEmpty(), qPrintable(error));
+      QCOMPARE(QFileInfo(files.video).size(), QFileInfo(video).size());
+      QDir(out + "/unpacked").removeRecursively();
+    }
+    record::UnfinishedFiles::setNotesFolder({});
+  }
 };
 
 int main(int argc, char** argv)
@@ -381,10 +482,14 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   if (argc >= 6 && QByteArray(argv[1]) == "--child-record")
     return childRecord(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
-                       QSize(QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt()));
+                       QSize(QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt()),
+                       argc >= 7 && QByteArray(argv[6]) == "gif");
   if (argc >= 5 && QByteArray(argv[1]) == "--child-export")
     return childExport(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                        QString::fromLocal8Bit(argv[4]));
+  if (argc >= 5 && QByteArray(argv[1]) == "--child-package")
+    return childPackage(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                        QString::fromLocal8Bit(argv[4]));
   TestRecordKill test;
   return QTest::qExec(&test, argc, argv);
 }

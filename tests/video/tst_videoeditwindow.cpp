@@ -4,12 +4,15 @@
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/railiconbutton.h"
+#include "ui/kit/segmentedcontrol.h"
 #include "video/videocanvas.h"
 #include "video/videotimeline.h"
+#include "videomodel/projectjson.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -28,13 +31,6 @@ using dravik::ui::VideoEditWindow;
 
 namespace {
 
-QByteArray fileHash(const QString& path)
-{
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
 // A window that loaded the generated 4-second clip, with a controllable undo clock.
 struct Loaded {
   VideoEditWindow window{dravik::SettingsConfig()};
@@ -47,6 +43,28 @@ struct Loaded {
     QVERIFY(window.loadVideo(video, dravik::record::InputTracks(), QString(), QString()));
   }
 };
+
+// The entries of a ZIP file as unzip lists them, in the archive's order.
+QStringList zipEntries(const QString& path)
+{
+  int code = -1;
+  const QByteArray out = dravik::testkit::runProgram("zipinfo", {"-1", path}, &code);
+  return code == 0 ? QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts) : QStringList();
+}
+
+QByteArray entryBytes(const QString& path, const QString& entry)
+{
+  int code = -1;
+  const QByteArray out = dravik::testkit::runProgram("unzip", {"-p", path, entry}, &code);
+  return code == 0 ? out : QByteArray();
+}
+
+QByteArray entryHash(const QString& path, const QString& entry)
+{
+  const QByteArray bytes = entryBytes(path, entry);
+  return bytes.isEmpty() ? QByteArray()
+                         : QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
 
 }  // namespace
 
@@ -76,6 +94,11 @@ class TestVideoEditWindow : public QObject {
   void storedBottomHeightIsClamped();
   void firstOpenWritesTheDefaultsMarker();
   void packageSaveCopiesAndNeverEatsItsSource();
+  void projectOpensWithItsEdit_data();
+  void projectOpensWithItsEdit();
+  void pictureBackgroundTravelsWithTheProject();
+  void unusableSavedEditOpensTheRecordingUnedited_data();
+  void unusableSavedEditOpensTheRecordingUnedited();
   void exportEndsInTheSignalOrSilentlyWhenCancelled();
   void headerAndZoomRangeReadEditedTime();
   void keyTrackShowsKeyCaptionsUntilTheEditSaysOtherwise();
@@ -606,25 +629,196 @@ void TestVideoEditWindow::packageSaveCopiesAndNeverEatsItsSource()
   QString error;
   QVERIFY2(dravik::record::writeDravikPackage(m_video, {}, {}, {}, package, &error),
            qPrintable(error));
-  const QByteArray original = fileHash(package);
+  const QByteArray video = entryHash(package, "video.mp4");
+  QVERIFY(!video.isEmpty());
 
   VideoEditWindow w{dravik::SettingsConfig()};
   QVERIFY2(w.openDravik(package, &error), qPrintable(error));
   const QString unpacked = w.unpackFolder();
   QVERIFY(QDir(unpacked).exists());
 
-  // Onto itself: untouched.
-  w.writeDravikTo(package);
-  QCOMPARE(fileHash(package), original);
-  // Elsewhere: the same bytes.
+  // Onto itself, and elsewhere: the recording's own entries keep their bytes, the edit joins
+  // them.
   const QString copy = m_dir.filePath("copy.dravik");
-  w.writeDravikTo(copy);
-  QCOMPARE(fileHash(copy), original);
+  for (const QString& target : {package, copy}) {
+    w.writeDravikTo(target);
+    QCOMPARE(entryHash(target, "video.mp4"), video);
+    QCOMPARE(zipEntries(target),
+             (QStringList{"video.mp4", "mouse.json", "key.json", "edit.json"}));
+  }
 
   // A second package replaces the first one's unpack folder.
   QVERIFY(w.openDravik(copy, &error));
   QVERIFY(!QDir(unpacked).exists());
   QVERIFY(QDir(w.unpackFolder()).exists());
+}
+
+void TestVideoEditWindow::projectOpensWithItsEdit_data()
+{
+  QTest::addColumn<QString>("beside");  // a state file beside the saved package
+  QTest::newRow("nothing beside it") << "none";
+  QTest::newRow("an older state file beside it") << "older";
+  QTest::newRow("a state file written since") << "newer";
+}
+
+// Cut, zoom, background and styles saved as a project open again in a fresh window; edits made
+// after the save, kept in the state file beside the package, win over the saved ones.
+void TestVideoEditWindow::projectOpensWithItsEdit()
+{
+  QFETCH(QString, beside);
+  const QString folder = m_dir.filePath("project-" + beside);
+  QVERIFY(QDir().mkpath(folder));
+  const QString package = folder + "/Project.dravik";
+  const QString besideState = folder + "/Project.edit.json";
+  QString error;
+  QVERIFY2(dravik::record::writeDravikPackage(m_video, {}, {}, {}, package, &error),
+           qPrintable(error));
+  if (beside == "older") {
+    // What opening the raw recording left: the unedited timeline.
+    Loaded raw(m_video, besideState);
+    raw.window.persistState(false);
+    QFile state(besideState);
+    QVERIFY(state.open(QIODevice::ReadWrite));
+    QVERIFY(state.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                              QFileDevice::FileModificationTime));
+  }
+
+  QJsonObject saved;
+  QList<QPair<double, double>> kept;
+  {
+    VideoEditWindow w{dravik::SettingsConfig()};
+    w.resize(1280, 800);
+    QVERIFY2(w.openDravik(package, &error), qPrintable(error));
+    w.seekTo(1000);
+    QCOMPARE(w.splitAtPlayhead(), QString());
+    w.seekTo(2000);
+    QCOMPARE(w.splitAtPlayhead(), QString());
+    QVERIFY(w.deleteSegment(1));
+    w.project().zoom.enabled = true;
+    w.addZoomSegment(2500);
+    QCOMPARE(w.project().zoom.segments.size(), 1);
+    w.project().bg.type = dravik::edit::BackgroundType::Color;
+    w.project().bg.color = QStringLiteral("#123456");
+    w.project().bg.padding = 40;
+    w.project().cursor.size = 31;
+    w.project().keys.style = QStringLiteral("stroke");
+    w.onEditsChanged(false);
+    w.writeDravikTo(package);
+    saved = dravik::edit::projectToJson(w.project());
+    for (const auto& s : w.keptSegments()) kept.append({s.start, s.end});
+  }
+  QCOMPARE(kept, (QList<QPair<double, double>>{{0.0, 1000.0}, {2000.0, 4000.0}}));
+  QVERIFY(QJsonDocument::fromJson(entryBytes(package, "edit.json")).isObject());
+
+  QJsonObject later;
+  if (beside == "newer") {
+    // Edited again after the save: one more cut, kept beside the package.
+    Loaded again(m_video, besideState);
+    VideoEditWindow& w = again.window;
+    QVERIFY2(w.openDravik(package, &error), qPrintable(error));
+    w.seekTo(3000);
+    QCOMPARE(w.splitAtPlayhead(), QString());
+    w.persistState(false);
+    later = dravik::edit::projectToJson(w.project());
+    QCOMPARE(w.keptSegments().size(), 3);
+  }
+
+  VideoEditWindow fresh{dravik::SettingsConfig()};
+  fresh.setStatePath(besideState);
+  QVERIFY2(fresh.openDravik(package, &error), qPrintable(error));
+  const QJsonObject opened = dravik::edit::projectToJson(fresh.project());
+  if (beside == "newer") {
+    QCOMPARE(opened, later);
+    return;
+  }
+  QCOMPARE(opened, saved);
+  QList<QPair<double, double>> reopened;
+  for (const auto& s : fresh.keptSegments()) reopened.append({s.start, s.end});
+  QCOMPARE(reopened, kept);
+  QCOMPARE(fresh.project().zoom.segments.size(), 1);
+  QCOMPARE(fresh.project().bg.color, QStringLiteral("#123456"));
+  QCOMPARE(fresh.project().bg.padding, 40.0);
+  QCOMPARE(fresh.project().cursor.size, 31.0);
+  QCOMPARE(fresh.project().keys.style, QStringLiteral("stroke"));
+  // The state file the opening writes beside it holds the saved edit, not the raw timeline.
+  fresh.persistState(false);
+  QFile state(besideState);
+  QVERIFY(state.open(QIODevice::ReadOnly));
+  QCOMPARE(QJsonDocument::fromJson(state.readAll()).object().value("segments").toArray().size(),
+           2);
+}
+
+// A picture background is part of the edit: the package carries the picture, and the project
+// opens with it rather than with a plain colour.
+void TestVideoEditWindow::pictureBackgroundTravelsWithTheProject()
+{
+  const QString picture = m_dir.filePath("backdrop.png");
+  QImage backdrop(64, 36, QImage::Format_RGB32);
+  backdrop.fill(QColor(200, 50, 20));
+  QVERIFY(backdrop.save(picture));
+  const QString package = m_dir.filePath("picture.dravik");
+  QString error;
+  QVERIFY2(dravik::record::writeDravikPackage(m_video, {}, {}, {}, package, &error),
+           qPrintable(error));
+  {
+    dravik::ui::dialogs::setFileDialogHook([picture](const dravik::platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{picture});
+    });
+    VideoEditWindow w{dravik::SettingsConfig()};
+    w.resize(1280, 800);
+    QVERIFY2(w.openDravik(package, &error), qPrintable(error));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* tabs = w.findChild<dravik::ui::SegmentedControl*>("bgTabs");
+    QVERIFY(tabs);
+    tabs->onChanged(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* photo = w.findChild<QAbstractButton*>("bgPhoto");
+    QVERIFY(photo);
+    photo->click();
+    dravik::ui::dialogs::setFileDialogHook({});
+    QCOMPARE(w.project().bg.type, dravik::edit::BackgroundType::Image);
+    w.project().bg.padding = 60;
+    w.onEditsChanged(false);
+    w.writeDravikTo(package);
+  }
+  QVERIFY(zipEntries(package).contains("background.png"));
+
+  VideoEditWindow fresh{dravik::SettingsConfig()};
+  fresh.resize(1280, 800);
+  QVERIFY2(fresh.openDravik(package, &error), qPrintable(error));
+  QCOMPARE(fresh.project().bg.type, dravik::edit::BackgroundType::Image);
+  QTRY_VERIFY_WITH_TIMEOUT(!fresh.canvas()->currentFrame().isNull(), 5000);
+  // The margin around the video shows the picture.
+  const QImage shown = fresh.canvas()->renderScaled(1.0);
+  QVERIFY(!shown.isNull());
+  QCOMPARE(QColor(shown.pixel(6, 6)).name(), QStringLiteral("#c83214"));
+}
+
+void TestVideoEditWindow::unusableSavedEditOpensTheRecordingUnedited_data()
+{
+  QTest::addColumn<QByteArray>("edit");
+  QTest::newRow("not JSON") << QByteArray("{\"segments\": [[0, 1000");
+  QTest::newRow("an array") << QByteArray("[[0, 1000], [2000, 3000]]");
+  QTest::newRow("another recording's")
+      << QByteArray("{\"durationMs\": 9000, \"segments\": [[0, 1000], [2000, 3000]]}");
+  QTest::newRow("segments outside the video")
+      << QByteArray("{\"durationMs\": 4000, \"segments\": [[-500, -100], [5000, 9000]]}");
+}
+
+// A package whose saved edit cannot be used still opens, with the whole recording kept.
+void TestVideoEditWindow::unusableSavedEditOpensTheRecordingUnedited()
+{
+  QFETCH(QByteArray, edit);
+  const QString package =
+      m_dir.filePath(QStringLiteral("unusable-%1.dravik").arg(QTest::currentDataTag()));
+  QString error;
+  QVERIFY2(dravik::record::writeDravikPackage(m_video, {}, {}, {}, package, &error, edit),
+           qPrintable(error));
+  VideoEditWindow w{dravik::SettingsConfig()};
+  QVERIFY2(w.openDravik(package, &error), qPrintable(error));
+  QCOMPARE(w.keptSegments().size(), 1);
+  QCOMPARE(w.keptSegments().first().start, 0.0);
+  QCOMPARE(w.keptSegments().first().end, w.durationMs());
 }
 
 void TestVideoEditWindow::exportEndsInTheSignalOrSilentlyWhenCancelled()

@@ -2,6 +2,7 @@
 // record and a file that is no recording.
 
 #include "app/appcontroller.h"
+#include "cloud/busycard.h"
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
 #include "record/base/dravikpackage.h"
@@ -10,9 +11,13 @@
 #include "video/videoeditwindow.h"
 #include "video/videotimeline.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +35,7 @@ class TestVideoShell : public QObject {
   void packageOpenedAsAFileKeepsItsEdits();
   void unreadableFileSaysSoAndLeavesNoWindow();
   void handedOverVideosOpenInTheEditor();
+  void exportNoticeGoesAwayUnderAStillPointer();
 
  private:
   std::unique_ptr<AppController> makeController()
@@ -235,4 +241,49 @@ void TestVideoShell::handedOverVideosOpenInTheEditor()
 }
 
 QTEST_MAIN(TestVideoShell)
+// The notice of a finished export comes up where the pointer may rest (over the editor's export
+// button): it goes by itself all the same. A pointer moved onto it holds it while it is read.
+void TestVideoShell::exportNoticeGoesAwayUnderAStillPointer()
+{
+  auto controller = makeController();
+  controller->openRecording(m_package);
+  ui::VideoEditWindow* window = controller->videoWindow();
+  QVERIFY(window);
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  // Where the notice will show, worked out by a card of its own that is never shown; the pointer
+  // rests there before the notice comes up.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QCursor::setPos(screen->geometry().center());
+  QTRY_COMPARE(QCursor::pos(), screen->geometry().center());
+  ui::BusyCard probe;
+  probe.showNotice(QCoreApplication::translate("dravik::AppController", "导出完成"),
+                   QStringLiteral("second.mp4"));
+  probe.placeTopRight(screen->availableGeometry(), 16);
+  const QPoint onCard = probe.geometry().center();
+  QCursor::setPos(onCard);
+  QTRY_COMPARE(QCursor::pos(), onCard);
+
+  emit window->exported(m_dir.filePath("second.mp4"));
+  QWidget* card = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QLatin1String("shellStatusCard")) card = top;
+  QVERIFY(card);
+  QTRY_VERIFY(card->isVisible());
+  QCOMPARE(card->geometry(), probe.geometry());
+  QTRY_VERIFY(card->underMouse());
+  QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), 20000);
+
+  // Moved onto it: it stays while the pointer is there, and goes once the pointer leaves.
+  emit window->exported(m_dir.filePath("second.mp4"));
+  QTRY_VERIFY(card->isVisible());
+  auto* busy = qobject_cast<ui::BusyCard*>(card);
+  QVERIFY(busy);
+  QCursor::setPos(onCard + QPoint(12, 4));
+  QTRY_COMPARE(busy->hideRemainingMs(), -1);
+  QCursor::setPos(window->geometry().center());
+  QTRY_VERIFY(busy->hideRemainingMs() > 0);
+  QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), 20000);
+  window->close();
+}
+
 #include "tst_videoshell.moc"

@@ -232,6 +232,53 @@ class TestGifEncoder : public QObject {
     }
   }
 
+  // Frames given with their times show from each time to the next, in whole hundredths taken
+  // from the rounded times; the last one shows to the end, or for a frame when the end is
+  // closer. Read back frame by frame with ImageMagick.
+  void timedFramesKeepTheirTimes_data() {
+    QTest::addColumn<QList<double>>("times");
+    QTest::addColumn<double>("endMs");
+    QTest::addColumn<double>("frameMs");
+    QTest::addColumn<QString>("delays");
+    QTest::newRow("15 per second") << QList<double>{0, 1000.0 / 15, 2000.0 / 15, 200}
+                                   << 4000.0 / 15 << 1000.0 / 15 << "7 6 7 7";
+    QTest::newRow("24 per second")
+        << QList<double>{0, 41.667, 83.333, 125, 166.667} << 208.333 << 41.667 << "4 4 5 4 4";
+    QTest::newRow("end closer than a frame")
+        << QList<double>{0, 100, 200} << 210.0 << 100.0 << "10 10 10";
+    QTest::newRow("end further than a frame")
+        << QList<double>{0, 100, 200} << 450.0 << 100.0 << "10 10 25";
+    QTest::newRow("a joined cut") << QList<double>{0, 66.667, 133.333, 150, 216.667} << 283.333
+                                  << 66.667 << "7 6 2 7 6";
+    QTest::newRow("times that do not move on")
+        << QList<double>{0, 0, 3} << 100.0 << 100.0 << "1 1 10";
+    QTest::newRow("a single frame") << QList<double>{0} << 5000.0 << 66.667 << "500";
+  }
+  void timedFramesKeepTheirTimes() {
+    QFETCH(QList<double>, times);
+    QFETCH(double, endMs);
+    QFETCH(double, frameMs);
+    QFETCH(QString, delays);
+    DRAVIK_REQUIRE_PROGRAM("identify");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("timed.gif");
+    std::string error;
+    G::Stream* s = G::open(17, 9, 10, path.toStdString(), &error);
+    QVERIFY(s);
+    G::TimedFrames timed(s, 17, 9);
+    for (int i = 0; i < times.size(); ++i) {
+      const auto px = solid(17, 9, std::uint8_t(i * 40), 0, 0);
+      QCOMPARE(timed.add(px.data(), times.at(i), &error), 0);
+    }
+    QCOMPARE(timed.finish(endMs, frameMs, &error), 0);
+    QCOMPARE(G::close(s, &error), 0);
+    int code = -1;
+    const QByteArray out =
+        dravik::testkit::runProgram("identify", {"-format", "%T ", path}, &code);
+    QCOMPARE(code, 0);
+    QCOMPARE(QString::fromLatin1(out).trimmed(), delays);
+  }
+
   void animationReadsBackWithGifsicle() {
     DRAVIK_REQUIRE_PROGRAM("gifsicle");
     QTemporaryDir dir;
