@@ -1483,6 +1483,18 @@ Wählen Sie unter Einstellungen › Tastenkürzel eine andere Kombination. Eine 
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Zwischenablage nicht beschreibbar – bitte erneut versuchen</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Das ist ein Ordner. Dravik kann nur Bilder und Aufnahmen öffnen (.dravik, .mp4, .mov).</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Das ist keine gewöhnliche Datei. Dravik kann nur Bilder und Aufnahmen öffnen (.dravik, .mp4, .mov).</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1483,6 +1483,18 @@ Choose another combination in Settings › Shortcuts. One that another program h
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Couldn’t write to the clipboard. Please try again</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Cannot open the file</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>This is a folder. Dravik can only open pictures and recordings (.dravik, .mp4, .mov).</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>This is not a regular file. Dravik can only open pictures and recordings (.dravik, .mp4, .mov).</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1483,6 +1483,18 @@ Elige otra combinación en Ajustes › Atajos. Una combinación que usa otro pro
         <source>无法写入剪贴板，请再试一次</source>
         <translation>No se pudo escribir en el portapapeles. Inténtalo de nuevo</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Es una carpeta. Dravik solo puede abrir imágenes y grabaciones (.dravik, .mp4, .mov).</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>No es un archivo normal. Dravik solo puede abrir imágenes y grabaciones (.dravik, .mp4, .mov).</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1483,6 +1483,18 @@ Choisissez une autre combinaison dans Paramètres › Raccourcis. Une combinaiso
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Impossible d’écrire dans le presse-papiers. Réessayez</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>C&apos;est un dossier. Dravik ne peut ouvrir que des images et des enregistrements (.dravik, .mp4, .mov).</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire. Dravik ne peut ouvrir que des images et des enregistrements (.dravik, .mp4, .mov).</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1483,6 +1483,18 @@ Scegli un’altra combinazione in Impostazioni › Scorciatoie. Una combinazione
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Impossibile scrivere negli appunti. Riprova</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Questa è una cartella. Dravik può aprire solo immagini e registrazioni (.dravik, .mp4, .mov).</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Non è un file normale. Dravik può aprire solo immagini e registrazioni (.dravik, .mp4, .mov).</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

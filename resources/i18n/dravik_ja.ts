@@ -1474,6 +1474,18 @@
         <source>无法写入剪贴板，请再试一次</source>
         <translation>クリップボードに書き込めませんでした。もう一度お試しください</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>これはフォルダーです。Dravik で開けるのは画像と録画（.dravik、.mp4、.mov）だけです。</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>これは通常のファイルではありません。Dravik で開けるのは画像と録画（.dravik、.mp4、.mov）だけです。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

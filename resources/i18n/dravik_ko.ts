@@ -1474,6 +1474,18 @@
         <source>无法写入剪贴板，请再试一次</source>
         <translation>클립보드에 쓸 수 없습니다. 다시 시도하세요</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>폴더입니다. Dravik은 이미지와 녹화(.dravik, .mp4, .mov)만 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>일반 파일이 아닙니다. Dravik은 이미지와 녹화(.dravik, .mp4, .mov)만 열 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

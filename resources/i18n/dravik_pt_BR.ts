@@ -1483,6 +1483,18 @@ Escolha outra combinação em Configurações › Atalhos. Uma combinação ocup
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Não foi possível gravar na área de transferência. Tente de novo</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Não é possível abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Isto é uma pasta. O Dravik só abre imagens e gravações (.dravik, .mp4, .mov).</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Isto não é um arquivo comum. O Dravik só abre imagens e gravações (.dravik, .mp4, .mov).</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

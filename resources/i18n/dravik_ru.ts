@@ -1492,6 +1492,18 @@
         <source>无法写入剪贴板，请再试一次</source>
         <translation>Не удалось записать в буфер обмена. Попробуйте ещё раз</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Не удаётся открыть файл</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Это папка. Dravik открывает только изображения и записи (.dravik, .mp4, .mov).</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Это не обычный файл. Dravik открывает только изображения и записи (.dravik, .mp4, .mov).</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1474,6 +1474,18 @@
         <source>无法写入剪贴板，请再试一次</source>
         <translation>無法寫入剪貼簿，請再試一次</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>無法開啟檔案</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>這是一個資料夾。Dravik 只能開啟圖片和錄影（.dravik、.mp4、.mov）。</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>這不是一般檔案。Dravik 只能開啟圖片和錄影（.dravik、.mp4、.mov）。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>
