@@ -39,8 +39,8 @@ UnpackFolder::UnpackFolder()
   // A start that clears old folders may take the lock of a folder made here a moment ago,
   // before this process locked it: that folder is its to remove, and another is made.
   for (int attempt = 0; attempt < 3; ++attempt) {
-    auto dir = std::make_unique<QTemporaryDir>(temp + QLatin1Char('/') +
-                                               QLatin1String(kPrefix) + QStringLiteral("XXXXXX"));
+    auto dir = std::make_unique<QTemporaryDir>(temp + QLatin1Char('/') + QLatin1String(kPrefix) +
+                                               QStringLiteral("XXXXXX"));
     if (!dir->isValid()) {
       m_error = dir->errorString();
       return;

@@ -10,8 +10,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <sys/types.h>
+#include <csignal>
 
 // The real program, asked to end by the system as a logout or a closed terminal does, and
 // killed outright: what it unpacked into the temporary folder must not stay there.
@@ -75,9 +75,8 @@ class TstSessionEndX11 : public QObject {
     const QString clip = m_home.filePath("clip.mp4");
     int code = -1;
     dravik::testkit::runProgram("ffmpeg",
-                                {"-v", "error", "-f", "lavfi", "-i",
-                                 "testsrc=size=64x48:rate=10", "-t", "1", "-pix_fmt", "yuv420p",
-                                 "-c:v", "libx264", "-y", clip},
+                                {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10",
+                                 "-t", "1", "-pix_fmt", "yuv420p", "-c:v", "libx264", "-y", clip},
                                 &code);
     QCOMPARE(code, 0);
     m_package = m_home.filePath("rec.dravik");

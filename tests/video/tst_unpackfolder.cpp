@@ -27,11 +27,16 @@ class TstUnpackFolder : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("removed");
-    QTest::newRow("leftover of a killed program") << "dravik-open-Ab12Cd" << "folder" << true;
-    QTest::newRow("another name") << "dravik-open-notes" << "folder" << false;
-    QTest::newRow("one character more") << "dravik-open-Ab12Cd7" << "folder" << false;
-    QTest::newRow("a file of that name") << "dravik-open-Ef34Gh" << "file" << false;
-    QTest::newRow("a link of that name") << "dravik-open-Ij56Kl" << "link" << false;
+    QTest::newRow("leftover of a killed program") << "dravik-open-Ab12Cd"
+                                                  << "folder" << true;
+    QTest::newRow("another name") << "dravik-open-notes"
+                                  << "folder" << false;
+    QTest::newRow("one character more") << "dravik-open-Ab12Cd7"
+                                        << "folder" << false;
+    QTest::newRow("a file of that name") << "dravik-open-Ef34Gh"
+                                         << "file" << false;
+    QTest::newRow("a link of that name") << "dravik-open-Ij56Kl"
+                                         << "link" << false;
   }
   void onlyLeftoversGo()
   {
