@@ -39,6 +39,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -441,6 +442,23 @@ void AppController::openFile(const QString& path)
   // Files reach the program as arguments and hand-overs only: this desktop sends no file-open
   // events, so this is where they are told apart.
   const QFileInfo info(path);
+  const auto refuse = [this, &path](const QString& reason) {
+    qCWarning(lcApp).noquote() << "无法打开文件：" << path << reason;
+    // A window of its own: at a first start there is no tray yet to carry a notice. The path
+    // goes below the reason, where it is read as text.
+    ui::dialogs::message(nullptr, theme(), ui::dialogs::Icon::Warning, tr("无法打开文件"),
+                         reason + QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
+  };
+  // Told apart before anything reads it: a pipe or a device named like a video would hold the
+  // reader (and the window) forever, and a folder is no missing file.
+  if (info.isDir()) {
+    refuse(tr("这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。"));
+    return;
+  }
+  if (info.exists() && !info.isFile()) {
+    refuse(tr("这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。"));
+    return;
+  }
   static const QStringList recordings = {QStringLiteral("dravik"), QStringLiteral("mp4"),
                                          QStringLiteral("mov")};
   if (recordings.contains(info.suffix(), Qt::CaseInsensitive)) {
@@ -449,10 +467,7 @@ void AppController::openFile(const QString& path)
   }
   const ImageLoad load = readImageFile(path);
   if (!load.ok()) {
-    qCWarning(lcApp).noquote() << load.error << path;
-    // A window of its own: at a first start there is no tray yet to carry a notice.
-    ui::dialogs::message(nullptr, theme(), ui::dialogs::Icon::Warning, info.fileName(),
-                         load.error);
+    refuse(load.error);
     return;
   }
   openEditor(load.image);

@@ -186,7 +186,8 @@ class AppController : public QObject {
   bool hasVisibleEditWindow() const;
   bool hasVisibleVideoWindow() const;
   Q_INVOKABLE bool appWindowsVisible() const { return m_appWindowsVisible; }
-  // A file handed to the program (command line or a second start), opened by its kind.
+  // A file handed to the program (command line or a second start), opened by its kind; one
+  // that cannot be opened is named in a message that says why.
   void openFile(const QString& path);
 
   // Image editor windows.
@@ -267,6 +268,8 @@ class AppController : public QObject {
   // Open editors (image, video, guide) follow a changed theme or toolbar at once.
   void applyEditorSettings(const SettingsConfig& config);
   void createTray();
+  // Runs an entry that freezes the screen once the tray menus are off it.
+  void afterTrayMenuGone(std::function<void()> action);
   void retranslateTray();
   QIcon trayMenuIcon(const QString& key) const;
   void showTrayNotice(const QString& title, const QString& text, bool warning, int ms);
@@ -538,6 +541,8 @@ class AppController : public QObject {
   struct ClosedTrayMenu {
     QRect rect;
     double atMs = -1e12;
+    quint64 id = 0;  // its window's id in the window system
+    QImage look;     // as it was drawn
   };
   QHash<const QMenu*, ClosedTrayMenu> m_closedTrayMenus;
 };

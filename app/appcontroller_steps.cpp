@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 
 namespace dravik {
@@ -91,7 +92,15 @@ void AppController::watchTrayMenusForSteps()
   for (QMenu* menu : {m_trayMenu, m_stepRangeMenu, m_recentGuidesMenu}) {
     if (!menu) continue;
     connect(menu, &QMenu::aboutToHide, this, [this, menu] {
-      m_closedTrayMenus.insert(menu, {menu->geometry(), platform::hostTimeMs()});
+      // Its window and picture too, for a grab that must wait until it has left the screen;
+      // Qt gives the window up soon after this.
+      ClosedTrayMenu closed;
+      closed.rect = menu->geometry();
+      closed.atMs = platform::hostTimeMs();
+      if (QWindow* window = menu->windowHandle(); window && window->handle())
+        closed.id = quint64(window->winId());
+      closed.look = menu->grab().toImage();
+      m_closedTrayMenus.insert(menu, closed);
     });
   }
 }
@@ -276,7 +285,7 @@ void AppController::rebuildGuideMenus()
     connect(m_stepRangeMenu->addAction(tr("整个屏幕")), &QAction::triggered, this,
             [this] { startStepRecording({}); });
     connect(m_stepRangeMenu->addAction(tr("选择区域…")), &QAction::triggered, this,
-            &AppController::startStepRegionPick);
+            [this] { afterTrayMenuGone([this] { startStepRegionPick(); }); });
     const QList<platform::WindowInfo> windows =
         m_elementDetector ? m_elementDetector->appWindows() : QList<platform::WindowInfo>();
     QList<qint64> seen;

@@ -4,7 +4,9 @@
 #include "app/hotkeyplan.h"
 #include "core/settingsstore.h"
 #include "pin/pinmanager.h"
+#include "platform/hostclock.h"
 #include "platform/iupdater.h"
+#include "platform/iwindowcontroller.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/themepalette.h"
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QWindow>
 
 namespace dravik {
 
@@ -50,11 +53,18 @@ void AppController::createTray()
     connect(action, &QAction::triggered, this, slot);
     return action;
   };
-  m_captureAction = add(&AppController::startCapture);
+  // These freeze the screen: they wait until the menu has left it.
+  auto addFreezing = [this](void (AppController::*slot)()) {
+    QAction* action = m_trayMenu->addAction(QString());
+    connect(action, &QAction::triggered, this,
+            [this, slot] { afterTrayMenuGone([this, slot] { (this->*slot)(); }); });
+    return action;
+  };
+  m_captureAction = addFreezing(&AppController::startCapture);
   m_captureAction->setObjectName(QStringLiteral("trayCapture"));
-  m_longCaptureAction = add(&AppController::startLongCapture);
-  m_ocrAction = add(&AppController::startOcrCapture);
-  m_recordAction = add(&AppController::toggleRecording);
+  m_longCaptureAction = addFreezing(&AppController::startLongCapture);
+  m_ocrAction = addFreezing(&AppController::startOcrCapture);
+  m_recordAction = addFreezing(&AppController::toggleRecording);
   m_stepsAction = add(&AppController::toggleStepRecording);
   m_stepRangeMenu = m_trayMenu->addMenu(QString());
   m_trayMenu->addSeparator();
@@ -99,6 +109,21 @@ void AppController::createTray()
   m_trayIcon->setToolTip(QStringLiteral("Dravik"));
   m_trayIcon->setContextMenu(m_trayMenu);
   m_trayIcon->show();
+}
+
+void AppController::afterTrayMenuGone(std::function<void()> action)
+{
+  // An entry is triggered while its menu is still on the screen: the window system has yet to
+  // take it away and the windows beneath have yet to draw over it, and a grab made now would
+  // freeze the menu into the picture.
+  constexpr double kJustClosedMs = 1000;
+  const double now = platform::hostTimeMs();
+  QList<platform::IWindowController::ClosedWindow> closed;
+  for (auto it = m_closedTrayMenus.constBegin(); it != m_closedTrayMenus.constEnd(); ++it) {
+    if (it->atMs + kJustClosedMs < now) continue;
+    closed.append({it->id, it->rect, it->look});
+  }
+  m_windowController->afterWindowsLeftScreen(closed, this, std::move(action));
 }
 
 void AppController::retranslateTray()

@@ -15,9 +15,11 @@
 #include "core/translationmanager.h"
 #include "platform/displaycheck.h"
 #include "platform/processmemory.h"
+#include "platform/quitsignals.h"
 #include "platform/virtualkeys.h"
 #include "toolbars/colorboardhost.h"
 #include "ui/kit/theme.h"
+#include "video/unpackfolder.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,7 +28,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTextStream>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -175,6 +179,13 @@ int main(int argc, char* argv[])
     return 0;
   }
 
+  // Recordings unpacked by a program that was killed stay in the temporary folder otherwise.
+  QThreadPool::globalInstance()->start(
+      [temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation)] {
+        for (const QString& folder : ui::UnpackFolder::removeStale(temp))
+          qInfo().noquote() << "已删除遗留的录像解包目录：" << folder;
+      });
+
   ui::ColorBoardHost::installInDialogs();
   setUnshiftedKeyLookup(&platform::unshiftedQtKey);
 
@@ -188,6 +199,10 @@ int main(int argc, char* argv[])
     AppController controller(&store, std::move(services));
     controller.start();
     single.listen();
+    // The session ending (or the terminal closing) quits the way the tray's quit entry does.
+    platform::QuitSignalWatcher quitSignals;
+    QObject::connect(&quitSignals, &platform::QuitSignalWatcher::quitRequested, &controller,
+                     &AppController::quit);
 
     QObject::connect(&single, &SingleInstance::requestReceived, &controller,
                      [&controller](const QStringList& files, bool history, bool capture) {

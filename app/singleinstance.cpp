@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -271,14 +270,12 @@ void SingleInstance::readRequest(QLocalSocket* socket)
   socket->setProperty("handled", true);
   const QByteArray line = socket->readLine(kMaxRequestBytes);
   const HandOverRequest request = HandOverRequest::fromLine(line);
+  // Paths stay data: each goes to the same opening a first start gives its arguments, which
+  // opens what it can and says of the rest why not. Only the working folder differs, and a
+  // second start sends absolute paths.
   QStringList files;
-  for (const QString& file : request.files) {
-    const QFileInfo info(file);
-    const QByteArray suffix = info.suffix().toLower().toLatin1();
-    if (suffix != "dravik" && !QImageReader::supportedImageFormats().contains(suffix)) continue;
-    if (info.isFile())  // follows links; refuses folders, devices and missing paths
-      files.append(info.absoluteFilePath());
-  }
+  for (const QString& file : request.files)
+    if (!file.isEmpty()) files.append(QFileInfo(file).absoluteFilePath());
   Q_EMIT requestReceived(files, request.history, request.capture);
   socket->disconnectFromServer();
   socket->deleteLater();

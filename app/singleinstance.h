@@ -68,8 +68,8 @@ class SingleInstance : public QObject {
   static constexpr qint64 kMaxRequestBytes = 64 * 1024;
 
  Q_SIGNALS:
-  // A request from another start of this user. Only recordings and pictures that exist as
-  // regular files are passed on.
+  // A request from another start of this user: every path it names, made absolute, in the
+  // order given; whether each can be opened is for the opening to find out and say.
   void requestReceived(const QStringList& files, bool history, bool capture);
 
  private:

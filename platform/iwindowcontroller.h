@@ -2,10 +2,14 @@
 
 #include "platform/popupmenuitem.h"
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QStringList>
+#include <QTimer>
 #include <QWindow>
+
+#include <functional>
 
 namespace dravik::platform {
 
@@ -69,6 +73,25 @@ class IWindowController {
     Q_UNUSED(items);
     Q_UNUSED(anchor);
     return false;
+  }
+  // A window of the program as it was when it closed: the window system's id (0 when not
+  // known), its global rectangle in Qt's coordinates, and its own picture (null when not known).
+  struct ClosedWindow {
+    quint64 id = 0;
+    QRect rect;
+    QImage look;
+  };
+
+  // Calls `then` once the given windows of the program (a menu just closed) are off the screen
+  // and what lay beneath them has been drawn again, so that a grab of the screen shows neither;
+  // or after a bound when that does not happen. Always from the event loop, never inside this
+  // call; nothing happens when `context` is gone by then. Window systems that compose the
+  // screen or keep the program's windows out of grabs need not wait.
+  virtual void afterWindowsLeftScreen(const QList<ClosedWindow>& windows, QObject* context,
+                                      std::function<void()> then)
+  {
+    Q_UNUSED(windows);
+    QTimer::singleShot(0, context, std::move(then));
   }
 };
 

@@ -19,6 +19,7 @@
 #include "videomodel/framesource.h"
 #include "video/videocanvas.h"
 #include "video/videotimeline.h"
+#include "video/unpackfolder.h"
 
 #include "cloud/busycard.h"
 #include "videomodel/autozoom.h"

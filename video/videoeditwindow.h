@@ -23,7 +23,6 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QStackedWidget;
-class QTemporaryDir;
 class QTimer;
 
 namespace dravik {
@@ -47,6 +46,7 @@ class SegmentedControl;
 class ShellBar;
 class ShellHeadBar;
 class ShellPanel;
+class UnpackFolder;
 class VideoCanvas;
 class VideoTimeline;
 class WindowChrome;
@@ -264,7 +264,7 @@ class VideoEditWindow : public QWidget {
   QString m_videoPath;
   QString m_packagePath;
   QString m_cameraPath;
-  std::unique_ptr<QTemporaryDir> m_unpackDir;
+  std::unique_ptr<UnpackFolder> m_unpackDir;
   record::InputTracks m_tracks;
   platform::VideoInfo m_info;
   double m_durationMs = 0.0;

@@ -11,6 +11,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "video/videocanvas.h"
 #include "video/videotimeline.h"
+#include "video/unpackfolder.h"
 #include "videomodel/effectdefaults.h"
 #include "videomodel/framesource.h"
 #include "videomodel/lanes.h"
@@ -202,9 +203,7 @@ bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTra
 bool VideoEditWindow::openDravik(const QString& packagePath, QString* error, QString* leftOut)
 {
   // Unpacked into a private folder that lives exactly as long as the recording is open.
-  auto folder = std::make_unique<QTemporaryDir>(
-      QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
-      QStringLiteral("/dravik-open-XXXXXX"));
+  auto folder = std::make_unique<UnpackFolder>();
   if (!folder->isValid()) {
     if (error) *error = folder->errorString();
     return false;

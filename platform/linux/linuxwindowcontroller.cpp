@@ -1,6 +1,8 @@
 #include "platform/linux/linuxwindowcontroller.h"
 
 #include "platform/linux/framelessresizer.h"
+#include "platform/linux/screenmap.h"
+#include "platform/linux/screensettle.h"
 #include "platform/linux/xcbsupport.h"
 
 #include <QGuiApplication>
@@ -182,6 +184,32 @@ void LinuxWindowController::setClickThrough(QWindow* window, bool on)
   else
     xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, id, 0, 0, XCB_PIXMAP_NONE);
   xcb_flush(c);
+}
+
+void LinuxWindowController::afterWindowsLeftScreen(const QList<ClosedWindow>& windows,
+                                                   QObject* context, std::function<void()> then)
+{
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || windows.isEmpty()) {
+    IWindowController::afterWindowsLeftScreen(windows, context, std::move(then));
+    return;
+  }
+  QList<ScreenSettleWait::Area> areas;
+  const QList<ScreenMap::Entry> screens = ScreenMap::entries();
+  for (const ClosedWindow& window : windows) {
+    ScreenSettleWait::Area area;
+    area.id = quint32(window.id);
+    const QPoint topLeft = ScreenMap::toPhysical(window.rect.topLeft(), screens);
+    const QPoint bottomRight =
+        ScreenMap::toPhysical(QPointF(window.rect.x() + window.rect.width(),
+                                      window.rect.y() + window.rect.height()),
+                              screens);
+    area.rect = QRect(topLeft, bottomRight - QPoint(1, 1));
+    // Its own picture tells it apart on the screen only at the size it has there.
+    if (window.look.size() == area.rect.size())
+      area.look = window.look.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    areas.append(area);
+  }
+  new ScreenSettleWait(areas, context, std::move(then));
 }
 
 }  // namespace dravik::platform

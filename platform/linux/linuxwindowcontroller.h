@@ -15,6 +15,9 @@ class LinuxWindowController : public IWindowController {
   // the window from selecting key events, so a click-through overlay could not be cancelled
   // with Escape.
   void setClickThrough(QWindow* window, bool on) override;
+  // No compositor keeps a closed menu out of a grab: the server is watched until it is gone.
+  void afterWindowsLeftScreen(const QList<ClosedWindow>& windows, QObject* context,
+                              std::function<void()> then) override;
 };
 
 }  // namespace dravik::platform

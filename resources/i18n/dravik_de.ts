@@ -1495,6 +1495,18 @@ Wählen Sie unter Einstellungen › Tastenkürzel eine andere Kombination. Eine 
         <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
         <translation>Dravik wurde unerwartet beendet, während die letzte Bildschirmaufnahme in ein GIF umgewandelt wurde; das GIF wurde nicht gespeichert. Die Aufnahme selbst ist vollständig, die Datei ist %1. Öffnen Sie sie über „Aufnahme öffnen…“ im Menü des Symbols in der Kontrollleiste und wählen Sie „Als GIF exportieren…“, um das GIF neu zu erstellen.</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Das ist ein Ordner. Dravik kann nur Bilder und Aufnahmen öffnen (.dravik, .mp4, .mov).</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Das ist keine gewöhnliche Datei. Dravik kann nur Bilder und Aufnahmen öffnen (.dravik, .mp4, .mov).</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1495,6 +1495,18 @@ Choose another combination in Settings › Shortcuts. One that another program h
         <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
         <translation>Dravik quit unexpectedly while turning your last recording into a GIF, so the GIF was not saved. The recording itself is complete; the file is %1. Open it with “Open recording…” in the tray menu and choose “Export as GIF…” to make the GIF again.</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Cannot open the file</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>This is a folder. Dravik can only open pictures and recordings (.dravik, .mp4, .mov).</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>This is not a regular file. Dravik can only open pictures and recordings (.dravik, .mp4, .mov).</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1495,6 +1495,18 @@ Elige otra combinación en Ajustes › Atajos. Una combinación que usa otro pro
         <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
         <translation>Dravik se cerró inesperadamente mientras convertía la última grabación de pantalla en GIF, así que el GIF no se guardó. La grabación en sí está completa; el archivo es %1. Ábrala con «Abrir grabación…» en el menú de la bandeja del sistema y elija «Exportar como GIF…» para volver a crear el GIF.</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Es una carpeta. Dravik solo puede abrir imágenes y grabaciones (.dravik, .mp4, .mov).</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>No es un archivo normal. Dravik solo puede abrir imágenes y grabaciones (.dravik, .mp4, .mov).</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1495,6 +1495,18 @@ Choisissez une autre combinaison dans Paramètres › Raccourcis. Une combinaiso
         <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
         <translation>Dravik s’est fermé de manière inattendue pendant la conversion du dernier enregistrement d’écran en GIF ; le GIF n’a pas été enregistré. L’enregistrement lui-même est complet ; le fichier est %1. Ouvrez-le avec « Ouvrir un enregistrement… » dans le menu de la zone de notification et choisissez « Exporter en GIF… » pour recréer le GIF.</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>C&apos;est un dossier. Dravik ne peut ouvrir que des images et des enregistrements (.dravik, .mp4, .mov).</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire. Dravik ne peut ouvrir que des images et des enregistrements (.dravik, .mp4, .mov).</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1495,6 +1495,18 @@ Scegli un’altra combinazione in Impostazioni › Scorciatoie. Una combinazione
         <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
         <translation>Dravik si è chiuso in modo imprevisto mentre convertiva l’ultima registrazione dello schermo in GIF, quindi la GIF non è stata salvata. La registrazione è completa; il file è %1. Aprila con «Apri registrazione…» nel menu dell’area di notifica e scegli «Esporta come GIF…» per creare di nuovo la GIF.</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Questa è una cartella. Dravik può aprire solo immagini e registrazioni (.dravik, .mp4, .mov).</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Non è un file normale. Dravik può aprire solo immagini e registrazioni (.dravik, .mp4, .mov).</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

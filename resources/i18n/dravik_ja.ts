@@ -1486,6 +1486,18 @@
         <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
         <translation>前回の画面録画を GIF に変換している途中で Dravik が予期せず終了したため、GIF は保存されませんでした。録画そのものは完全です。ファイル：%1。システムトレイのメニューの「録画を開く…」で開き、「GIF として書き出す…」で GIF を作り直してください。</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>これはフォルダーです。Dravik で開けるのは画像と録画（.dravik、.mp4、.mov）だけです。</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>これは通常のファイルではありません。Dravik で開けるのは画像と録画（.dravik、.mp4、.mov）だけです。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

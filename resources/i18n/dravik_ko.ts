@@ -1486,6 +1486,18 @@
         <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
         <translation>마지막 화면 녹화를 GIF로 변환하는 중에 Dravik이 예기치 않게 종료되어 GIF가 저장되지 않았습니다. 녹화 자체는 온전합니다. 파일: %1. 시스템 트레이 메뉴의 「녹화 열기…」로 열고 「GIF로 내보내기…」를 선택해 GIF를 다시 만드세요.</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>폴더입니다. Dravik은 이미지와 녹화(.dravik, .mp4, .mov)만 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>일반 파일이 아닙니다. Dravik은 이미지와 녹화(.dravik, .mp4, .mov)만 열 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

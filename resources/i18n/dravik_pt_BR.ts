@@ -1495,6 +1495,18 @@ Escolha outra combinação em Configurações › Atalhos. Uma combinação ocup
         <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
         <translation>O Dravik fechou inesperadamente enquanto convertia a última gravação de tela em GIF, por isso o GIF não foi salvo. A gravação em si está completa; o arquivo é %1. Abra-a com “Abrir gravação…” no menu da bandeja do sistema e escolha “Exportar como GIF…” para criar o GIF novamente.</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Não é possível abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Isto é uma pasta. O Dravik só abre imagens e gravações (.dravik, .mp4, .mov).</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Isto não é um arquivo comum. O Dravik só abre imagens e gravações (.dravik, .mp4, .mov).</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

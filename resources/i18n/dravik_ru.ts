@@ -1504,6 +1504,18 @@
         <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
         <translation>Dravik неожиданно закрылся во время преобразования последней записи экрана в GIF, поэтому GIF не сохранён. Сама запись цела, файл: %1. Откройте её командой «Открыть запись…» в меню значка в системном лотке и выберите «Экспорт в GIF…», чтобы создать GIF заново.</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Не удаётся открыть файл</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Это папка. Dravik открывает только изображения и записи (.dravik, .mp4, .mov).</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>Это не обычный файл. Dravik открывает только изображения и записи (.dravik, .mp4, .mov).</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

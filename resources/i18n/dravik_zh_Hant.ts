@@ -1486,6 +1486,18 @@
         <source>上次把录屏转成 GIF 时程序意外退出，GIF 没有保存下来。录像本身是完整的，文件在 %1：用托盘菜单的「打开录像…」打开它，再用「导出为 GIF 动图…」重新生成。</source>
         <translation>上次把錄影轉成 GIF 時程式意外結束，GIF 沒有儲存下來。錄影本身是完整的，檔案在 %1：用系統匣選單的「開啟錄影…」開啟它，再用「匯出為 GIF 動圖…」重新產生。</translation>
     </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>無法開啟檔案</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>這是一個資料夾。Dravik 只能開啟圖片和錄影（.dravik、.mp4、.mov）。</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
+        <translation>這不是一般檔案。Dravik 只能開啟圖片和錄影（.dravik、.mp4、.mov）。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace dravik;
 using testing::IdleCapturer;
 
@@ -308,6 +310,64 @@ class TstAppWindows : public QObject {
     QVERIFY(controller->editWindow());
     QVERIFY(controller->editWindow()->isVisible());
     controller->editWindow()->close();
+  }
+
+  // A file that cannot be opened is named with the reason, whichever way it came (arguments
+  // of a first start or a second start's hand-over); nothing is read from a pipe or a device.
+  void unopenableFilesAreNamedWithTheReason_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString onlyKinds = QStringLiteral("Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。");
+    QTest::newRow("folder") << "clips" << "folder" << QStringLiteral("这是一个文件夹。") + onlyKinds;
+    QTest::newRow("folder named like a video")
+        << "clips.mp4" << "folder" << QStringLiteral("这是一个文件夹。") + onlyKinds;
+    QTest::newRow("pipe named like a video")
+        << "pipe.mp4" << "pipe" << QStringLiteral("这不是普通文件。") + onlyKinds;
+    QTest::newRow("pipe named like a picture")
+        << "pipe.png" << "pipe" << QStringLiteral("这不是普通文件。") + onlyKinds;
+    QTest::newRow("text") << "notes.txt" << "text" << QStringLiteral("无法读取此文件：不是图片");
+    QTest::newRow("missing") << "gone.png" << "none"
+                             << QStringLiteral("无法读取此文件：文件不存在或无权访问");
+  }
+  void unopenableFilesAreNamedWithTheReason()
+  {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (kind == "folder") {
+      QVERIFY(QDir().mkpath(path));
+    } else if (kind == "pipe") {
+      QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "text") {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("just words");
+    }
+    const auto texts = [] {
+      QList<QLabel*> labels;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        labels << w->findChildren<QLabel*>(QStringLiteral("dlgText"));
+      return labels;
+    };
+    const QList<QLabel*> before = texts();
+    auto controller = makeController();
+    controller->openFile(path);
+    QLabel* text = nullptr;
+    QTRY_VERIFY([&] {
+      for (QLabel* label : texts())
+        if (!before.contains(label)) text = label;
+      return text != nullptr;
+    }());
+    QCOMPARE(text->text(), reason + QStringLiteral("\n\n") + path);
+    auto* title = text->parentWidget()->findChild<QLabel*>(QStringLiteral("dlgTitle"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("无法打开文件"));
+    QVERIFY(!controller->editWindow());
+    QVERIFY(!controller->hasVisibleVideoWindow());
   }
 
   void refusedCaptureExplainsThePermission()

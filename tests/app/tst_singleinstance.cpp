@@ -142,8 +142,8 @@ class TstSingleInstance : public QObject {
     delete sender;
     QCOMPARE(outcome, SingleInstance::Outcome::HandedOver);
     QTRY_COMPARE(spy.count(), 1);
-    QCOMPARE(spy[0][0].toStringList(),
-             (QStringList{QFileInfo(real).absoluteFilePath(), QFileInfo(picture).absoluteFilePath()}));
+    // Every path goes on, in order: the opening says of each that cannot be opened why not.
+    QCOMPARE(spy[0][0].toStringList(), request.files);
     QCOMPARE(spy[0][1].toBool(), true);
     QCOMPARE(spy[0][2].toBool(), true);
   }

@@ -5,6 +5,7 @@
 #include "testkit/testkit.h"
 
 #include <QJsonDocument>
+#include <QPainter>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -42,6 +43,40 @@ enum Entry {
   Feedback,
 };
 
+// A window of position-dependent content below everything else, painted only when asked to.
+class PatternWindow : public QWidget {
+ public:
+  explicit PatternWindow(const QRect& geometry)
+  {
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(geometry);
+  }
+  static QColor colorAt(int x, int y)
+  {
+    return QColor((x / 8) % 256, (y / 8) % 256, ((x + y) / 16) % 256);
+  }
+  bool painted = false;
+
+ protected:
+  void paintEvent(QPaintEvent*) override
+  {
+    if (m_image.isNull()) {
+      m_image = QImage(size(), QImage::Format_RGB32);
+      for (int y = 0; y < m_image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        for (int x = 0; x < m_image.width(); ++x) row[x] = colorAt(x, y).rgb();
+      }
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, m_image);
+    painted = true;
+  }
+
+ private:
+  QImage m_image;
+};
+
 }  // namespace
 
 class TstTrayX11 : public QObject {
@@ -53,6 +88,7 @@ class TstTrayX11 : public QObject {
   QProcess m_app;
   QProcess m_clipboard;
   QPoint m_icon;
+  QRect m_menu;  // where the tray menu showed when it last opened
 
   QString dataDir() const { return m_home.filePath("data/gremun.cn/Dravik"); }
 
@@ -133,9 +169,13 @@ class TstTrayX11 : public QObject {
     for (const Window& w : windows()) before << w.id;
     // The menu is a new window taller than the icon and its tool tip.
     const auto menuShown = [&] {
-      return hasWindow([&](const Window& w) {
-        return !before.contains(w.id) && w.geometry.height() > 200 && w.geometry.width() < 800;
-      });
+      for (const Window& w : windows()) {
+        if (!before.contains(w.id) && w.geometry.height() > 200 && w.geometry.width() < 800) {
+          m_menu = w.geometry;
+          return true;
+        }
+      }
+      return false;
     };
     // A click that lands while the host is still settling the icon in is lost: click again.
     bool shown = false;
@@ -225,6 +265,33 @@ class TstTrayX11 : public QObject {
     return png;
   }
 
+  QImage clipboardImage()
+  {
+    int code = -1;
+    const QByteArray png = dravik::testkit::runProgram(
+        "xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}, &code, 10000);
+    return code == 0 ? QImage::fromData(png, "PNG") : QImage();
+  }
+
+  // The tray host's window in screen coordinates.
+  QRect trayBar()
+  {
+    const QString id =
+        QString::fromLatin1(run("xdotool", {"search", "--onlyvisible", "--class", "trayer"})
+                                .split('\n')
+                                .first()
+                                .trimmed());
+    const QList<QByteArray> shell =
+        run("xdotool", {"getwindowgeometry", "--shell", id}).split('\n');
+    QHash<QByteArray, int> values;
+    for (const QByteArray& line : shell) {
+      const int eq = line.indexOf('=');
+      if (eq > 0) values.insert(line.left(eq), line.mid(eq + 1).toInt());
+    }
+    return QRect(values.value("X"), values.value("Y"), values.value("WIDTH"),
+                 values.value("HEIGHT"));
+  }
+
   bool docked()
   {
     startDocked();
@@ -299,6 +366,63 @@ class TstTrayX11 : public QObject {
     const QByteArray mapped = maps.readAll();
     QVERIFY(!mapped.contains("libavcodec"));
     QVERIFY(!mapped.contains("libdravik_media"));
+  }
+
+  // Entries that freeze the screen grab it once the menu is gone: the frozen picture holds,
+  // where the menu was, what lies beneath it. Here that is a window of this process, which
+  // draws its pattern again only when its expose event comes, as an application does.
+  void frozenScreenHoldsNoMenu()
+  {
+    QVERIFY(docked());
+    QScreen* screen = QGuiApplication::screenAt(m_icon);
+    QVERIFY(screen);
+    const QRect display = screen->geometry();
+    // Below the tray host's bar, which the pattern must not cover.
+    const QRect bar = trayBar();
+    const QRect area(display.left(), bar.bottom() + 1, display.width(),
+                     display.bottom() - bar.bottom());
+    PatternWindow pattern(area);
+    pattern.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pattern));
+    QTRY_VERIFY_WITH_TIMEOUT(pattern.painted, kSlow);
+
+    choose(Capture);
+    QVERIFY(m_menu.isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(hasOverlay(), kSlow);
+    QTRY_VERIFY_WITH_TIMEOUT(keyboardOnProgram(), kSlow);
+    // The whole display, copied as it was frozen.
+    xdotool({"key", "ctrl+a"});
+    xdotool({"key", "ctrl+c"});
+    QImage frozen;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (frozen = clipboardImage()).size() == display.size() && !hasOverlay(), kSlow);
+    frozen = frozen.convertToFormat(QImage::Format_RGB32);
+
+    // The menu's area over the pattern window.
+    int wrong = 0;
+    QPoint firstWrong;
+    const QRect checked = m_menu.intersected(area);
+    QVERIFY(checked.height() > 100);
+    for (int y = checked.top(); y <= checked.bottom(); ++y) {
+      for (int x = checked.left(); x <= checked.right(); ++x) {
+        const QColor want = PatternWindow::colorAt(x - area.x(), y - area.y());
+        const QColor got = frozen.pixelColor(x - display.x(), y - display.y());
+        if (std::abs(want.red() - got.red()) > 2 || std::abs(want.green() - got.green()) > 2 ||
+            std::abs(want.blue() - got.blue()) > 2) {
+          if (wrong++ == 0) firstWrong = QPoint(x, y);
+        }
+      }
+    }
+    if (wrong) frozen.save(QDir::temp().filePath("tray-frozen.png"));
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels of the menu's area %2,%3 %4x%5 "
+                                                   "differ, the first at %6,%7")
+                                        .arg(wrong)
+                                        .arg(m_menu.x())
+                                        .arg(m_menu.y())
+                                        .arg(m_menu.width())
+                                        .arg(m_menu.height())
+                                        .arg(firstWrong.x())
+                                        .arg(firstWrong.y())));
   }
 
   void stepRecordingStartsAndStops()

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -30,6 +32,32 @@ class CountingWidget : public QWidget {
   void keyPressEvent(QKeyEvent*) override { ++keys; }
 };
 
+// Position-dependent content, drawn only when the window system asks (its expose events).
+class PatternWidget : public QWidget {
+ public:
+  PatternWidget() { setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint); }
+  static QRgb colorAt(int x, int y) { return qRgb((x * 3) % 256, (y * 5) % 256, (x + y) % 256); }
+  bool painted = false;
+
+ protected:
+  void paintEvent(QPaintEvent*) override
+  {
+    QImage image(size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, colorAt(x, y));
+    QPainter(this).drawImage(0, 0, image);
+    painted = true;
+  }
+};
+
+QImage screenArea(const QRect& rect)
+{
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
 class TestWindowControllerX11 : public QObject {
@@ -40,6 +68,8 @@ class TestWindowControllerX11 : public QObject {
   void overlayAndCardStates();
   void framelessWindowResizesFromItsEdge();
   void clickThroughWindowKeepsItsKeys();
+  void closedWindowIsOffTheScreenAtTheCallback_data();
+  void closedWindowIsOffTheScreenAtTheCallback();
 };
 
 void TestWindowControllerX11::overlayAndCardStates_data()
@@ -148,6 +178,61 @@ void TestWindowControllerX11::clickThroughWindowKeepsItsKeys()
   testsupport::clickButton(1);
   QTRY_COMPARE(above.presses, 1);
   QCOMPARE(below.presses, 1);
+}
+
+void TestWindowControllerX11::closedWindowIsOffTheScreenAtTheCallback_data()
+{
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("1x1") << QSize(1, 1);
+  QTest::newRow("17x9") << QSize(17, 9);
+  QTest::newRow("menu-sized") << QSize(197, 382);
+  QTest::newRow("731x501") << QSize(731, 501);
+}
+
+// A window just closed stays on the screen until the server has unmapped it and the window
+// beneath has drawn itself again: the callback comes only once the screen shows what is beneath.
+void TestWindowControllerX11::closedWindowIsOffTheScreenAtTheCallback()
+{
+  DRAVIK_REQUIRE_X11();
+  QFETCH(QSize, size);
+  const QRect beneathRect(100, 100, 1200, 800);
+  PatternWidget beneath;
+  beneath.setGeometry(beneathRect);
+  beneath.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&beneath));
+  QTRY_VERIFY(beneath.painted);
+
+  QWidget popup(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+  popup.setAutoFillBackground(true);
+  QPalette palette = popup.palette();
+  palette.setColor(QPalette::Window, QColor(10, 200, 30));
+  popup.setPalette(palette);
+  const QRect rect(QPoint(300, 250), size);
+  popup.setGeometry(rect);
+  popup.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&popup));
+  QTRY_COMPARE(screenArea(rect).pixel(0, 0), qRgb(10, 200, 30));
+  const QImage look = popup.grab().toImage();
+  const quint64 id = popup.winId();
+
+  LinuxWindowController controller;
+  QObject context;
+  bool called = false;
+  QImage atCall;
+  popup.hide();
+  controller.afterWindowsLeftScreen({{id, rect, look}}, &context, [&] {
+    called = true;
+    atCall = screenArea(rect);
+  });
+  QVERIFY(!called);  // never from inside the call
+  QTRY_VERIFY(called);
+  int wrong = 0;
+  for (int y = 0; y < atCall.height(); ++y)
+    for (int x = 0; x < atCall.width(); ++x)
+      if (atCall.pixel(x, y) !=
+          PatternWidget::colorAt(rect.x() + x - beneathRect.x(), rect.y() + y - beneathRect.y()))
+        ++wrong;
+  QCOMPARE(wrong, 0);
 }
 
 DRAVIK_X11_TEST_MAIN(TestWindowControllerX11)
