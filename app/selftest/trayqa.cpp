@@ -45,7 +45,9 @@ int runQaTray(const FlowContext& ctx)
   }
 
   QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
-  log.check(QStringLiteral("第一项是截图"), first && first->text() == QStringLiteral("截图"),
+  // The entry's text carries its hotkey after a tab, in the menu's shortcut column.
+  const QString firstName = first ? first->text().section(QLatin1Char('\t'), 0, 0) : QString();
+  log.check(QStringLiteral("第一项是截图"), firstName == QStringLiteral("截图"),
             first ? first->text() : QString());
   const auto noOverlay = [app] { return app->captureOverlays().isEmpty(); };
   if (first) {
