@@ -297,6 +297,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
   if (sameRegion(frame, s.lastFrame, s.regionDevice)) {
     FrameLogEntry entry;
     entry.frameMatched = s.lastMatched;
+    entry.offset = s.placements.lastPlacedOffset;
     entry.heightAfter = s.stitchMatcher.canvas.rows;
     s.frameEntries.append(entry);
     s.chain = State::MotionChain();
@@ -577,6 +578,7 @@ bool LongCaptureStitcher::takeMatch(const FrameMatch& match, const QImage& frame
   }
   FrameLogEntry entry;
   entry.frameMatched = match.status >= 0;
+  entry.offset = s.placements.lastPlacedOffset;
   entry.subRowMs = match.subRowMs;
   entry.addedRows = match.addedRows;
   entry.trimmedRows = match.trimmedRows;

@@ -169,6 +169,8 @@ class TestLongCaptureSteps : public QObject {
   void framesNotJoinedAreSaid();
   void blankViewAfterTurningBack_data();
   void blankViewAfterTurningBack();
+  void jumpOntoARepeatedBanner_data();
+  void jumpOntoARepeatedBanner();
 };
 
 void TestLongCaptureSteps::fractionalSteps_data()
@@ -446,6 +448,80 @@ void TestLongCaptureSteps::blankViewAfterTurningBack()
   const auto log = stitcher.frameLog();
   QVERIFY(log.last().frameMatched);
   QVERIFY(log.at(log.size() - 2).frameMatched);
+}
+
+void TestLongCaptureSteps::jumpOntoARepeatedBanner_data()
+{
+  QTest::addColumn<QSize>("view");
+  QTest::addColumn<int>("step");
+  QTest::addColumn<int>("jump");
+  QTest::addColumn<int>("banner");
+  QTest::addColumn<QColor>("colour");
+  QTest::newRow("480 rows, 90 a frame, a jump of 520 onto a 96-row banner")
+      << QSize(640, 480) << 90 << 520 << 96 << QColor(40, 70, 160);
+  QTest::newRow("480 rows, 90 a frame, a jump of 780 onto a 72-row banner")
+      << QSize(640, 480) << 90 << 780 << 72 << QColor(40, 70, 160);
+  QTest::newRow("731x501, 100 a frame, a jump of 700 onto an 80-row banner")
+      << QSize(731, 501) << 100 << 700 << 80 << QColor(200, 60, 40);
+  QTest::newRow("48x240, 30 a frame, a jump of 300 onto a 70-row banner")
+      << QSize(48, 240) << 30 << 300 << 70 << QColor(40, 70, 160);
+}
+
+// A jump past the view lands on a banner like the one that ended the view before: the frame
+// fits a few hundred rows below that view, where the motion says it cannot be. Nothing the
+// view showed after the jump joins what came before, so those frames are left out and the
+// capture says rows are missing; the rows that were taken stay where they are.
+void TestLongCaptureSteps::jumpOntoARepeatedBanner()
+{
+  QFETCH(QSize, view);
+  QFETCH(int, step);
+  QFETCH(int, jump);
+  QFETCH(int, banner);
+  QFETCH(QColor, colour);
+  QList<int> scrolls = {0};
+  for (int i = 0; i < 6; ++i) scrolls << scrolls.last() + step;
+  const int beforeJump = scrolls.last();
+  scrolls << beforeJump + jump;
+  for (int i = 0; i < 5; ++i) scrolls << scrolls.last() + step;
+
+  PageOptions o;
+  o.width = view.width();
+  o.height = scrolls.last() + view.height() + 8;
+  o.seed = quint32(view.width() + banner);
+  QImage page = makePage(o);
+  {
+    // A bar of one colour with a row of light marks, as a site repeats between its sections.
+    QImage bar(view.width(), banner, QImage::Format_ARGB32);
+    bar.fill(colour);
+    QPainter b(&bar);
+    for (int x = 12; x < view.width() - 40; x += 90)
+      b.fillRect(QRect(x, banner / 3, 50, banner / 3), QColor(250, 250, 250));
+    b.end();
+    QPainter p(&page);
+    p.drawImage(0, beforeJump + view.height() - banner, bar);
+    p.drawImage(0, beforeJump + jump, bar);
+  }
+
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(page.copy(0, 0, view.width(), view.height()),
+                         QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(page.copy(0, scrolls[i], view.width(), view.height()));
+  const auto log = stitcher.frameLog();
+  QCOMPARE(log.size(), scrolls.size() - 1);
+  for (int i = 1; i < scrolls.size(); ++i) {
+    const bool beforeTheJump = scrolls[i] <= beforeJump;
+    QVERIFY2(log[i - 1].frameMatched == beforeTheJump,
+             qPrintable(QStringLiteral("frame %1 %2").arg(i).arg(
+                 log[i - 1].frameMatched ? "was placed" : "was left out")));
+    QCOMPARE(log[i - 1].offset, beforeTheJump ? scrolls[i] : beforeJump);
+  }
+  const QImage image = stitcher.compose();
+  QCOMPARE(image.height(), beforeJump + view.height());
+  const RowCheck check = compareRows(image, page, 0.0);
+  QCOMPARE(check.rowsOff, 0);
+  QVERIFY(stitcher.incomplete());
+  QVERIFY(!stitcher.incompleteText().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLongCaptureSteps)
