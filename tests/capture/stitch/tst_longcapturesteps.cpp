@@ -512,8 +512,9 @@ void TestLongCaptureSteps::jumpOntoARepeatedBanner()
   for (int i = 1; i < scrolls.size(); ++i) {
     const bool beforeTheJump = scrolls[i] <= beforeJump;
     QVERIFY2(log[i - 1].frameMatched == beforeTheJump,
-             qPrintable(QStringLiteral("frame %1 %2").arg(i).arg(
-                 log[i - 1].frameMatched ? "was placed" : "was left out")));
+             qPrintable(QStringLiteral("frame %1 %2")
+                            .arg(i)
+                            .arg(log[i - 1].frameMatched ? "was placed" : "was left out")));
     QCOMPARE(log[i - 1].offset, beforeTheJump ? scrolls[i] : beforeJump);
   }
   const QImage image = stitcher.compose();
