@@ -1,6 +1,6 @@
 #include "capture/stitch/longcapturestitcher.h"
 
-#include "capture/stitch/composestrips.h"
+#include "capture/stitch/longcapturestate.h"
 #include "capture/stitch/stitchlog.h"
 #include "capture/stitch/stitchmatcher.h"
 
@@ -12,46 +12,23 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <new>
 #include <utility>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace dravik {
 
 namespace {
 constexpr int kMinRegionWidth = 8;
 constexpr int kMinRegionHeight = 16;
-// Samples per preview pixel along each axis when shrinking: enough to keep thin text lines
-// from vanishing, cheap enough for a 250 ms preview timer.
-constexpr int kPreviewSamples = 3;
 // A bar that stays put must be at least this tall to be told from chance, and the rows left
 // above it must still be enough for matching.
 constexpr int kMinStaticRows = 8;
 constexpr int kMinMatchRows = 192;
-// Rows a resampled strip reads past its last shown row; kept when a strip is cut back so that
-// its remaining rows compose exactly as before.
-constexpr int kResampleReach = 2;
 // Frames placed by the motion alone that are kept for placing again once a frame with content
 // measures the speed: a longer blank stretch is taken as scrolled at the speed it began with.
 constexpr int kMaxMotionChain = 6;
 // Address space set aside for the grey canvas to grow into without moving.
 constexpr qint64 kMaxReservedCanvasBytes = qint64(64) << 20;
-
-// Strips are many blocks of a few megabytes, which the allocator keeps for reuse; while the
-// image is composed they are handed back to the system every so many bytes, or the image and
-// the strips would be resident together at the end of a capture at its limit.
-constexpr qint64 kReleaseChunk = qint64(32) << 20;
-
-void returnFreedMemory()
-{
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
 
 // Screen grabs arrive as 32-bit (A)RGB; for those the conversion is a byte shuffle, which Qt's
 // generic converter does several times slower than the whole frame match takes. The scratch
@@ -116,67 +93,6 @@ bool sameRegion(const QImage& a, const QImage& b, const QRect& region)
 }
 
 }  // namespace
-
-struct LongCaptureStitcher::State {
-  StitchMatcher stitchMatcher;
-  std::vector<Strip> collectedStrips;
-  QList<FrameLogEntry> frameEntries;
-  QSize frameSize;
-  QSize regionDeviceSize;
-  double framePixelRatio = 1.0;
-  bool started = false;
-  int lastFilledRows = 0;
-  qint64 collectedBytes = 0;
-  Problem problem = Problem::None;
-  QImage rgbaScratch;
-  QRect regionDevice;
-  QImage firstRgba;
-  int staticFooterRows = 0;
-  bool limitedByHeight = false;
-  // The last frame matched, kept (shared, not copied) to tell a view that held still, and
-  // whether it was placed.
-  QImage lastFrame;
-  bool lastMatched = false;
-  // The pixels of the frame the matcher holds after refusing it (a copy: the conversion
-  // buffer is reused), for the rows it adds once a later frame confirms it.
-  QImage heldRgba;
-  // Frames refused for good that carried something: the canvas rows the search put each at
-  // (empty where it found no place). Their content is in the image only if the image covers
-  // those rows by the end.
-  std::vector<std::pair<int, int>> droppedSpans;
-  struct Placements {
-    // Frames with content refused since the last placed one that the search could put
-    // nowhere. Frames refused in between (a menu over the view) leave no gap: every placed
-    // frame joins the image where it ends or inside it. Those at the end do: the image
-    // stopped growing.
-    int unplacedSinceLastPlaced = 0;
-    // The steps between the last three placed frames, for telling a steady scroll.
-    int recentSteps[2] = {0, 0};
-    int lastPlacedOffset = 0;
-    int placedCount = 0;
-  } placements;
-  // Frames since the last one matched that repeat its blank view during a steady scroll, and
-  // the log entry of the first.
-  int blankRepeats = 0;
-  int firstRepeatEntry = 0;
-  // Frames placed by the motion alone since the matcher was kept as it stood before the first
-  // of them, with what the stitcher held then. See followMotionChain().
-  struct MotionChain {
-    std::unique_ptr<StitchMatcher> base;
-    std::vector<QImage> frames;
-    // Which of them were placed, and where.
-    std::vector<std::pair<int, int>> placedAt;
-    // The grey signature of the last of them.
-    FrameSignature previous;
-    // The step the motion placed them by.
-    int step = 0;
-    size_t strips = 0;
-    qint64 collectedBytes = 0;
-    int entries = 0;
-    Placements placed;
-    size_t droppedSpans = 0;
-  } chain;
-};
 
 LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
 
@@ -297,6 +213,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
   if (sameRegion(frame, s.lastFrame, s.regionDevice)) {
     FrameLogEntry entry;
     entry.frameMatched = s.lastMatched;
+    entry.offset = s.placements.lastPlacedOffset;
     entry.heightAfter = s.stitchMatcher.canvas.rows;
     s.frameEntries.append(entry);
     s.chain = State::MotionChain();
@@ -577,6 +494,7 @@ bool LongCaptureStitcher::takeMatch(const FrameMatch& match, const QImage& frame
   }
   FrameLogEntry entry;
   entry.frameMatched = match.status >= 0;
+  entry.offset = s.placements.lastPlacedOffset;
   entry.subRowMs = match.subRowMs;
   entry.addedRows = match.addedRows;
   entry.trimmedRows = match.trimmedRows;
@@ -681,301 +599,6 @@ void LongCaptureStitcher::excludeStaticFooter(const QImage& rgba)
   firstStrip.rowCount = kept;
   qCInfo(lcStitch) << "long capture: the bottom" << unchanged
                    << "rows of the selection stay put while the page scrolls; left out";
-}
-
-// Scrolling back up takes back the canvas rows below the view. Their strips would only be
-// clipped when composing, yet kept they count against the limit, so that a few trips up and
-// down would stop the capture long before the page is that tall. The first strip stays whole:
-// it never reaches below the canvas, and the footer check shortens it in place.
-void LongCaptureStitcher::releaseRowsFrom(int end)
-{
-  State& s = *m_state;
-  std::vector<Strip>& strips = s.collectedStrips;
-  if (strips.size() < 2) return;
-  const qint64 rowBytes = qint64(s.regionDeviceSize.width()) * 4;
-  auto kept = strips.begin() + 1;
-  for (auto it = kept; it != strips.end(); ++it) {
-    Strip& strip = *it;
-    const int keepRows = strip.destRow < end ? std::min(strip.rowCount, end - strip.destRow) : 0;
-    if (keepRows < strip.rowCount) {
-      const qint64 before = qint64(strip.stripPixels.size());
-      if (keepRows == 0) {
-        s.collectedBytes -= before;
-        continue;
-      }
-      // The rows cut off stay as far as the resampling of the kept ones reads them.
-      strip.tail = std::min(strip.rowCount - keepRows + strip.tail, kResampleReach);
-      strip.rowCount = keepRows;
-      strip.stripPixels.resize(size_t(strip.lead + keepRows + strip.tail) * size_t(rowBytes));
-      strip.stripPixels.shrink_to_fit();
-      s.collectedBytes -= before - qint64(strip.stripPixels.size());
-    }
-    if (kept != it) *kept = std::move(strip);
-    ++kept;
-  }
-  strips.erase(kept, strips.end());
-}
-
-void LongCaptureStitcher::releaseRows(int lo, int hi)
-{
-  State& s = *m_state;
-  std::vector<Strip>& strips = s.collectedStrips;
-  if (strips.size() < 2 || hi <= lo) return;
-  const size_t rowBytes = size_t(s.regionDeviceSize.width()) * 4;
-  // A copy of a strip's stored rows from ... to - 1 (its lead counted).
-  auto storedRows = [&](const Strip& strip, int from, int to) {
-    return Pixels(strip.stripPixels.begin() + ptrdiff_t(size_t(from) * rowBytes),
-                  strip.stripPixels.begin() + ptrdiff_t(size_t(to) * rowBytes));
-  };
-  std::vector<Strip> kept;
-  kept.reserve(strips.size() + 1);
-  // The first strip stays whole, as in releaseRowsFrom.
-  kept.push_back(std::move(strips.front()));
-  for (size_t i = 1; i < strips.size(); ++i) {
-    Strip& strip = strips[i];
-    const int a = std::max(strip.destRow, lo);
-    const int b = std::min(strip.destRow + strip.rowCount, hi);
-    if (a >= b) {
-      kept.push_back(std::move(strip));
-      continue;
-    }
-    const qint64 before = qint64(strip.stripPixels.size());
-    // The rows given up stay as far as the resampling of the kept ones reads them.
-    const int reach = std::fabs(strip.subRow) >= kMinSubRowShift ? kResampleReach : 0;
-    const int above = a - strip.destRow;
-    const int below = strip.destRow + strip.rowCount - b;
-    const int stored = strip.lead + strip.rowCount + strip.tail;
-    qint64 after = 0;
-    Strip lower;
-    if (below > 0) {
-      const int first = strip.lead + (b - strip.destRow);
-      lower.lead = std::min(first, reach);
-      lower.tail = strip.tail;
-      lower.rowCount = below;
-      lower.destRow = b;
-      lower.subRow = strip.subRow;
-      lower.stripPixels = storedRows(strip, first - lower.lead, stored);
-      after += qint64(lower.stripPixels.size());
-    }
-    if (above > 0) {
-      strip.tail = std::min(strip.rowCount - above + strip.tail, reach);
-      strip.rowCount = above;
-      strip.stripPixels = storedRows(strip, 0, strip.lead + above + strip.tail);
-      after += qint64(strip.stripPixels.size());
-      kept.push_back(std::move(strip));
-    }
-    if (below > 0) kept.push_back(std::move(lower));
-    s.collectedBytes -= before - after;
-  }
-  strips.swap(kept);
-}
-
-bool LongCaptureStitcher::collectStrip(std::vector<Strip>& into, const uchar* rgba, int srcRow,
-                                       int rows, int destRow, double subRow)
-{
-  State& s = *m_state;
-  const int width = s.regionDeviceSize.width();
-  if (rows <= 0 || width <= 0) return true;
-  try {
-    Strip strip;
-    if (std::fabs(subRow) >= kMinSubRowShift) {
-      strip.lead = std::min(srcRow, kResampleReach);
-      strip.tail = std::clamp(s.regionDeviceSize.height() - srcRow - rows, 0, kResampleReach);
-    }
-    const int stored = strip.lead + rows + strip.tail;
-    strip.stripPixels.resize(size_t(stored) * size_t(width) * 4);
-    strip.destRow = destRow;
-    strip.rowCount = rows;
-    strip.subRow = subRow;
-    s.stitchMatcher.copyRegionRows(rgba, srcRow - strip.lead, stored, strip.stripPixels.data());
-    into.push_back(std::move(strip));
-    return true;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-}
-
-QImage LongCaptureStitcher::compose()
-{
-  return composeImage(false);
-}
-
-QImage LongCaptureStitcher::composeAndRelease()
-{
-  return composeImage(true);
-}
-
-QImage LongCaptureStitcher::composeImage(bool release)
-{
-  State& s = *m_state;
-  if (!s.started || s.collectedStrips.empty()) return QImage();
-  const int width = s.regionDeviceSize.width();
-  const int height = s.stitchMatcher.canvas.rows;
-  const int top = s.stitchMatcher.canvas.top;
-  if (width < 1 || height <= 0) return QImage();
-
-  try {
-    const size_t count = s.collectedStrips.size();
-    const size_t rowBytes = size_t(width) * 4;
-    std::vector<StripSpan> spans(count);
-    for (size_t i = 0; i < count; ++i) {
-      const Strip& strip = s.collectedStrips[i];
-      spans[i] = StripSpan{strip.shownPixels(rowBytes),
-                           strip.destRow,
-                           strip.rowCount,
-                           strip.subRow,
-                           strip.lead,
-                           strip.tail};
-    }
-    // Composed straight into the image: a separate buffer and a deep copy would double the
-    // peak memory of a long capture at the moment it is finished.
-    QImage image(width, height, QImage::Format_ARGB32);
-    if (image.isNull()) {
-      setProblem(Problem::OutOfMemory);
-      return QImage();
-    }
-    // Every row is written by a strip or repeats one; the image's pages are then touched only
-    // as the strips come in, while a releasing composition hands the strips' pages back.
-    if (!release) image.fill(Qt::transparent);
-    qint64 released = 0;
-    auto giveUp = [&](int i) {
-      Strip& strip = s.collectedStrips[size_t(i)];
-      released += qint64(strip.stripPixels.size());
-      Pixels().swap(strip.stripPixels);
-      if (released >= kReleaseChunk) {
-        returnFreedMemory();
-        released = 0;
-      }
-    };
-    int filled = 0;
-    composeStripSpans(spans.data(), int(count), top, height, width, image.bits(), true, &filled,
-                      release ? std::function<void(int)>(giveUp) : std::function<void(int)>());
-    s.lastFilledRows = filled;
-    if (release) {
-      s.collectedStrips.clear();
-      s.collectedStrips.shrink_to_fit();
-      s.collectedBytes = 0;
-      returnFreedMemory();
-    }
-    image.setDevicePixelRatio(s.framePixelRatio);
-    return image;
-  } catch (const std::bad_alloc&) {
-    setProblem(Problem::OutOfMemory);
-    return QImage();
-  }
-}
-
-QImage LongCaptureStitcher::composePreview(const QSize& maxSize) const
-{
-  const State& s = *m_state;
-  const int width = s.regionDeviceSize.width();
-  const int height = s.stitchMatcher.canvas.rows;
-  const int top = s.stitchMatcher.canvas.top;
-  if (!s.started || s.collectedStrips.empty() || width < 1 || height <= 0 || maxSize.width() < 1 ||
-      maxSize.height() < 1)
-    return QImage();
-
-  const double scale =
-      std::min({1.0, double(maxSize.width()) / width, double(maxSize.height()) / height});
-  const int pw = std::max(1, qRound(width * scale));
-  const int ph = std::max(1, qRound(height * scale));
-  try {
-    // Which strip row shows each sampled canvas row, with the same rules as the full
-    // composition: the last strip wins and uncovered rows repeat the row above. Only the
-    // sampled rows are looked up, so a tall narrow capture costs no table of every row.
-    struct Span {
-      int lo, hi;
-    };
-    std::vector<Span> spans;
-    spans.reserve(s.collectedStrips.size());
-    for (const Strip& strip : s.collectedStrips) {
-      const int dy = strip.destRow - top;
-      if (dy < 0 || strip.rowCount < 1) continue;
-      const int n = std::min(strip.rowCount, height - dy);
-      if (n >= 1) spans.push_back({dy, dy + n});
-    }
-    if (spans.empty()) return QImage();
-    std::sort(spans.begin(), spans.end(),
-              [](const Span& a, const Span& b) { return a.lo < b.lo; });
-    size_t merged = 0;
-    for (size_t i = 1; i < spans.size(); ++i) {
-      if (spans[i].lo <= spans[merged].hi)
-        spans[merged].hi = std::max(spans[merged].hi, spans[i].hi);
-      else
-        spans[++merged] = spans[i];
-    }
-    spans.resize(merged + 1);
-    // The canvas row whose pixels row y shows, -1 for none.
-    auto shownRow = [&](int y) {
-      auto it = std::upper_bound(spans.begin(), spans.end(), y,
-                                 [](int row, const Span& span) { return row < span.lo; });
-      if (it == spans.begin()) return y == 0 && height > 1 && spans.front().lo == 1 ? 1 : -1;
-      --it;
-      return y < it->hi ? y : it->hi - 1;
-    };
-
-    const int sy = std::min(kPreviewSamples, std::max(1, height / ph));
-    const int sx = std::min(kPreviewSamples, std::max(1, width / pw));
-    // Rising with the sample index, so each strip fills a contiguous stretch of it.
-    std::vector<int> sampleRows(size_t(ph) * size_t(sy));
-    for (int y = 0; y < ph; ++y)
-      for (int k = 0; k < sy; ++k)
-        sampleRows[size_t(y) * size_t(sy) + size_t(k)] =
-            shownRow(std::min(height - 1, int((y + (k + 0.5) / sy) * height / ph)));
-    std::vector<const uchar*> source(sampleRows.size(), nullptr);
-    const size_t rowBytes = size_t(width) * 4;
-    for (const Strip& strip : s.collectedStrips) {
-      const int dy = strip.destRow - top;
-      if (dy < 0 || strip.rowCount < 1) continue;
-      const int n = std::min(strip.rowCount, height - dy);
-      auto first = std::lower_bound(sampleRows.begin(), sampleRows.end(), dy);
-      for (auto it = first; it != sampleRows.end() && *it < dy + n; ++it)
-        source[size_t(it - sampleRows.begin())] =
-            strip.shownPixels(rowBytes) + size_t(*it - dy) * rowBytes;
-    }
-
-    QImage image(pw, ph, QImage::Format_ARGB32);
-    if (image.isNull()) return QImage();
-    std::vector<int> columns(size_t(pw) * size_t(sx));
-    for (int x = 0; x < pw; ++x)
-      for (int k = 0; k < sx; ++k)
-        columns[size_t(x) * size_t(sx) + size_t(k)] =
-            std::min(width - 1, int((x + (k + 0.5) / sx) * width / pw));
-    std::vector<const uchar*> lines(static_cast<size_t>(sy));
-    for (int y = 0; y < ph; ++y) {
-      int present = 0;
-      for (int k = 0; k < sy; ++k) {
-        const uchar* line = source[size_t(y) * size_t(sy) + size_t(k)];
-        if (line) lines[size_t(present++)] = line;
-      }
-      uchar* out = image.scanLine(y);
-      if (present == 0) {
-        std::fill(out, out + size_t(pw) * 4, uchar(0));
-        continue;
-      }
-      const int samples = present * sx;
-      for (int x = 0; x < pw; ++x) {
-        unsigned sum[4] = {0, 0, 0, 0};
-        for (int l = 0; l < present; ++l) {
-          for (int k = 0; k < sx; ++k) {
-            const uchar* p =
-                lines[size_t(l)] + size_t(columns[size_t(x) * size_t(sx) + size_t(k)]) * 4;
-            sum[0] += p[0];
-            sum[1] += p[1];
-            sum[2] += p[2];
-            sum[3] += p[3];
-          }
-        }
-        for (int c = 0; c < 4; ++c)
-          out[size_t(x) * 4 + size_t(c)] =
-              uchar((sum[c] + unsigned(samples) / 2) / unsigned(samples));
-      }
-    }
-    image.setDevicePixelRatio(s.framePixelRatio * double(pw) / double(width));
-    return image;
-  } catch (const std::bad_alloc&) {
-    return QImage();
-  }
 }
 
 int LongCaptureStitcher::staticFooterRows() const

@@ -43,6 +43,9 @@ class LongCaptureStitcher {
 
   struct FrameLogEntry {
     bool frameMatched = false;
+    // Canvas row of the frame's first row where it was placed; for a frame not placed, that of
+    // the last frame that was.
+    int offset = 0;
     int addedRows = 0;
     int trimmedRows = 0;
     double matchScore = -1.0;

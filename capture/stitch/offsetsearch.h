@@ -182,6 +182,11 @@ struct OffsetSearch {
   void notePlacement(const OffsetEstimate& estimate, int predicted, bool acrossRefused);
   OffsetEstimate placeConfirmed(const FrameSignature& frame, const StitchCanvas& canvas,
                                 int offset, int predicted);
+  // Whether a placement found outside findOffset (read between rows) may stand against the
+  // motion so far: near where the motion puts the frame, or on an overlap whose rows change in
+  // enough places to say where the frame is.
+  bool agreesWithMotion(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                        int predicted) const;
 
  private:
   void projectFrame(const FrameSignature& frame, int lo, int hi);

@@ -46,6 +46,8 @@ constexpr size_t kScanCandidates = 6;
 constexpr size_t kVoteCandidates = 4;
 constexpr int kMinVotingRows = 16;
 constexpr long kMaxRowRepeats = 8;
+// A row changes from the one above when its cells differ by this many grey levels on average.
+constexpr int kChangingRowLevels = 2;
 constexpr int kExactMisfitShare = 32;
 constexpr int kLooseMisfitShare = 8;
 // A row of the overlap agrees when its cells differ from the canvas by at most this many grey

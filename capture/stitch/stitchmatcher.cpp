@@ -351,7 +351,11 @@ void StitchMatcher::tryBetweenRows(OffsetEstimate& estimate, FrameMatch& out)
   out.subRowMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
           .count();
-  if (!fit.found) return;
+  // Far from the motion, a fit must rest on more than a plain banner: after a jump past the
+  // view onto a banner like the one that ends it, the banner fits as closely as any page, and
+  // every later frame would follow the frame placed on it.
+  if (!fit.found || !search.agreesWithMotion(signature, canvas, fit.offset, predictedOffset))
+    return;
   search.notePlacement(fit, predictedOffset, failureCount > 0);
   estimate = std::move(fit);
 }

@@ -16,6 +16,8 @@ using namespace dravik::testing;
 
 namespace {
 
+using QPairIntInt = QPair<int, int>;
+
 constexpr int kWidth = 640;
 constexpr int kView = 480;
 
@@ -133,6 +135,44 @@ QImage gappedPage(int height, int textRows, const QList<int>& gaps, quint32 seed
   return page;
 }
 
+// Text down to row lead, then pieces of content of pieceRows rows each (text across the page, a
+// narrow column of text, or a heading bar with an icon) with gap blank rows before each.
+QImage piecesPage(int width, int height, int lead, QPair<int, int> pieceRows, QPair<int, int> gap,
+                  quint32 seed)
+{
+  PageOptions o;
+  o.width = width;
+  o.height = height;
+  o.seed = seed;
+  const QImage source = makePage(o);
+  QImage page(width, height, QImage::Format_ARGB32);
+  page.fill(Qt::white);
+  QPainter p(&page);
+  QRandomGenerator rng(seed);
+  p.drawImage(QPoint(0, 0), source, QRect(0, 0, width, lead));
+  for (int y = lead, from = lead, k = 0; y < height; ++k) {
+    y += gap.first + int(rng.bounded(gap.second - gap.first + 1));
+    const int rows = std::min(
+        pieceRows.first + int(rng.bounded(pieceRows.second - pieceRows.first + 1)), height - y);
+    if (rows <= 0) break;
+    // Each piece from further down the source page, so that no piece repeats another.
+    from = (from + rows + 37) % (height - rows);
+    if (k % 3 == 0) {
+      p.drawImage(QPoint(0, y), source, QRect(0, from, width, rows));
+    } else if (k % 3 == 1) {
+      const int w = std::max(width / 3, 8);
+      const int x = int(rng.bounded(width - w + 1));
+      p.drawImage(QPoint(x, y), source, QRect(x, from, w, rows));
+    } else {
+      p.fillRect(QRect(0, y, width, std::min(rows, 24)), QColor(60, 90, 150));
+      p.fillRect(QRect(8, y + 4, 16, std::min(rows, 24) - 8), QColor(250, 250, 250));
+      if (rows > 28) p.drawImage(QPoint(0, y + 28), source, QRect(0, from, width, rows - 28));
+    }
+    y += rows;
+  }
+  return page;
+}
+
 // The image of a scroll over the page must be as tall as the view went and show the page's
 // rows throughout.
 void verifyStitchedPage(const QImage& page, const QList<int>& scrolls)
@@ -169,6 +209,10 @@ class TestLongCaptureSteps : public QObject {
   void framesNotJoinedAreSaid();
   void blankViewAfterTurningBack_data();
   void blankViewAfterTurningBack();
+  void steadyStepsOverLongBlankStretches_data();
+  void steadyStepsOverLongBlankStretches();
+  void jumpOntoARepeatedBanner_data();
+  void jumpOntoARepeatedBanner();
 };
 
 void TestLongCaptureSteps::fractionalSteps_data()
@@ -446,6 +490,135 @@ void TestLongCaptureSteps::blankViewAfterTurningBack()
   const auto log = stitcher.frameLog();
   QVERIFY(log.last().frameMatched);
   QVERIFY(log.at(log.size() - 2).frameMatched);
+}
+
+void TestLongCaptureSteps::steadyStepsOverLongBlankStretches_data()
+{
+  QTest::addColumn<QSize>("view");
+  QTest::addColumn<int>("step");
+  QTest::addColumn<QPair<int, int>>("pieceRows");
+  QTest::addColumn<QPair<int, int>>("gap");
+  QTest::addColumn<quint32>("seed");
+  QTest::newRow("640x480, 300 a frame, blank stretches of 250-400")
+      << QSize(640, 480) << 300 << qMakePair(40, 120) << qMakePair(250, 400) << 1u;
+  QTest::newRow("731x501, 333 a frame, short pieces, blank stretches of 200-450")
+      << QSize(731, 501) << 333 << qMakePair(20, 60) << qMakePair(200, 450) << 4u;
+  QTest::newRow("320x300, 180 a frame, blank stretches of 150-300")
+      << QSize(320, 300) << 180 << qMakePair(24, 80) << qMakePair(150, 300) << 6u;
+  QTest::newRow("640x480, 120 a frame, single lines, blank stretches longer than the view")
+      << QSize(640, 480) << 120 << qMakePair(12, 40) << qMakePair(380, 900) << 25u;
+  QTest::newRow("1000x700, 450 a frame, blank stretches of 300-700")
+      << QSize(1000, 700) << 450 << qMakePair(40, 200) << qMakePair(300, 700) << 7u;
+  QTest::newRow("48x240, 150 a frame, blank stretches of 100-300")
+      << QSize(48, 240) << 150 << qMakePair(16, 40) << qMakePair(100, 300) << 9u;
+}
+
+// A steady scroll down a page whose pieces of content lie further apart than the frames overlap:
+// many frames share only blank rows with what was stitched, some show nothing at all. Each is
+// placed one step on from the frame before, and the image is the page.
+void TestLongCaptureSteps::steadyStepsOverLongBlankStretches()
+{
+  QFETCH(QSize, view);
+  QFETCH(int, step);
+  QFETCH(QPairIntInt, pieceRows);
+  QFETCH(QPairIntInt, gap);
+  QFETCH(quint32, seed);
+  QList<int> scrolls = {0};
+  while (scrolls.last() < 5000) scrolls << scrolls.last() + step;
+  // The page begins with text: a scroll that starts on blank rows has no step to go by.
+  const QImage page = piecesPage(view.width(), scrolls.last() + view.height(), view.height(),
+                                 pieceRows, gap, seed);
+
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(page.copy(0, 0, view.width(), view.height()),
+                         QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(page.copy(0, scrolls[i], view.width(), view.height()));
+  const auto log = stitcher.frameLog();
+  QCOMPARE(log.size(), scrolls.size() - 1);
+  for (int i = 1; i < scrolls.size(); ++i) {
+    QVERIFY2(log[i - 1].frameMatched, qPrintable(QStringLiteral("frame %1 was left out").arg(i)));
+    QCOMPARE(log[i - 1].offset, scrolls[i]);
+  }
+  const QImage image = stitcher.compose();
+  QCOMPARE(image.height(), scrolls.last() + view.height());
+  QCOMPARE(compareRows(image, page, 0.0).rowsOff, 0);
+  QVERIFY(!stitcher.incomplete());
+}
+
+void TestLongCaptureSteps::jumpOntoARepeatedBanner_data()
+{
+  QTest::addColumn<QSize>("view");
+  QTest::addColumn<int>("step");
+  QTest::addColumn<int>("jump");
+  QTest::addColumn<int>("banner");
+  QTest::addColumn<QColor>("colour");
+  QTest::newRow("480 rows, 90 a frame, a jump of 520 onto a 96-row banner")
+      << QSize(640, 480) << 90 << 520 << 96 << QColor(40, 70, 160);
+  QTest::newRow("480 rows, 90 a frame, a jump of 780 onto a 72-row banner")
+      << QSize(640, 480) << 90 << 780 << 72 << QColor(40, 70, 160);
+  QTest::newRow("731x501, 100 a frame, a jump of 700 onto an 80-row banner")
+      << QSize(731, 501) << 100 << 700 << 80 << QColor(200, 60, 40);
+  QTest::newRow("48x240, 30 a frame, a jump of 300 onto a 70-row banner")
+      << QSize(48, 240) << 30 << 300 << 70 << QColor(40, 70, 160);
+}
+
+// A jump past the view lands on a banner like the one that ended the view before: the frame
+// fits a few hundred rows below that view, where the motion says it cannot be. Nothing the
+// view showed after the jump joins what came before, so those frames are left out and the
+// capture says rows are missing; the rows that were taken stay where they are.
+void TestLongCaptureSteps::jumpOntoARepeatedBanner()
+{
+  QFETCH(QSize, view);
+  QFETCH(int, step);
+  QFETCH(int, jump);
+  QFETCH(int, banner);
+  QFETCH(QColor, colour);
+  QList<int> scrolls = {0};
+  for (int i = 0; i < 6; ++i) scrolls << scrolls.last() + step;
+  const int beforeJump = scrolls.last();
+  scrolls << beforeJump + jump;
+  for (int i = 0; i < 5; ++i) scrolls << scrolls.last() + step;
+
+  PageOptions o;
+  o.width = view.width();
+  o.height = scrolls.last() + view.height() + 8;
+  o.seed = quint32(view.width() + banner);
+  QImage page = makePage(o);
+  {
+    // A bar of one colour with a row of light marks, as a site repeats between its sections.
+    QImage bar(view.width(), banner, QImage::Format_ARGB32);
+    bar.fill(colour);
+    QPainter b(&bar);
+    for (int x = 12; x < view.width() - 40; x += 90)
+      b.fillRect(QRect(x, banner / 3, 50, banner / 3), QColor(250, 250, 250));
+    b.end();
+    QPainter p(&page);
+    p.drawImage(0, beforeJump + view.height() - banner, bar);
+    p.drawImage(0, beforeJump + jump, bar);
+  }
+
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(page.copy(0, 0, view.width(), view.height()),
+                         QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(page.copy(0, scrolls[i], view.width(), view.height()));
+  const auto log = stitcher.frameLog();
+  QCOMPARE(log.size(), scrolls.size() - 1);
+  for (int i = 1; i < scrolls.size(); ++i) {
+    const bool beforeTheJump = scrolls[i] <= beforeJump;
+    QVERIFY2(log[i - 1].frameMatched == beforeTheJump,
+             qPrintable(QStringLiteral("frame %1 %2")
+                            .arg(i)
+                            .arg(log[i - 1].frameMatched ? "was placed" : "was left out")));
+    QCOMPARE(log[i - 1].offset, beforeTheJump ? scrolls[i] : beforeJump);
+  }
+  const QImage image = stitcher.compose();
+  QCOMPARE(image.height(), beforeJump + view.height());
+  const RowCheck check = compareRows(image, page, 0.0);
+  QCOMPARE(check.rowsOff, 0);
+  QVERIFY(stitcher.incomplete());
+  QVERIFY(!stitcher.incompleteText().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLongCaptureSteps)

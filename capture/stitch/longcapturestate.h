@@ -1,0 +1,82 @@
+#pragma once
+
+// What a long capture holds between frames, shared by the files of the stitcher: the matching
+// and the motion over blank rows in longcapturestitcher.cpp, the strips of colour pixels and
+// their composition in longcapturestrips.cpp.
+
+#include "capture/stitch/longcapturestitcher.h"
+#include "capture/stitch/stitchmatcher.h"
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace dravik {
+
+struct LongCaptureStitcher::State {
+  StitchMatcher stitchMatcher;
+  std::vector<Strip> collectedStrips;
+  QList<FrameLogEntry> frameEntries;
+  QSize frameSize;
+  QSize regionDeviceSize;
+  double framePixelRatio = 1.0;
+  bool started = false;
+  int lastFilledRows = 0;
+  qint64 collectedBytes = 0;
+  Problem problem = Problem::None;
+  QImage rgbaScratch;
+  QRect regionDevice;
+  QImage firstRgba;
+  int staticFooterRows = 0;
+  bool limitedByHeight = false;
+  // The last frame matched, kept (shared, not copied) to tell a view that held still, and
+  // whether it was placed.
+  QImage lastFrame;
+  bool lastMatched = false;
+  // The pixels of the frame the matcher holds after refusing it (a copy: the conversion
+  // buffer is reused), for the rows it adds once a later frame confirms it.
+  QImage heldRgba;
+  // Frames refused for good that carried something: the canvas rows the search put each at
+  // (empty where it found no place). Their content is in the image only if the image covers
+  // those rows by the end.
+  std::vector<std::pair<int, int>> droppedSpans;
+  struct Placements {
+    // Frames with content refused since the last placed one that the search could put
+    // nowhere. Frames refused in between (a menu over the view) leave no gap: every placed
+    // frame joins the image where it ends or inside it. Those at the end do: the image
+    // stopped growing.
+    int unplacedSinceLastPlaced = 0;
+    // The steps between the last three placed frames, for telling a steady scroll.
+    int recentSteps[2] = {0, 0};
+    int lastPlacedOffset = 0;
+    int placedCount = 0;
+  } placements;
+  // Frames since the last one matched that repeat its blank view during a steady scroll, and
+  // the log entry of the first.
+  int blankRepeats = 0;
+  int firstRepeatEntry = 0;
+  // Frames placed by the motion alone since the matcher was kept as it stood before the first
+  // of them, with what the stitcher held then. See followMotionChain().
+  struct MotionChain {
+    std::unique_ptr<StitchMatcher> base;
+    std::vector<QImage> frames;
+    // Which of them were placed, and where.
+    std::vector<std::pair<int, int>> placedAt;
+    // The grey signature of the last of them.
+    FrameSignature previous;
+    // The step the motion placed them by.
+    int step = 0;
+    size_t strips = 0;
+    qint64 collectedBytes = 0;
+    int entries = 0;
+    Placements placed;
+    size_t droppedSpans = 0;
+  } chain;
+};
+
+}  // namespace dravik
