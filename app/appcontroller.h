@@ -167,8 +167,10 @@ class AppController : public QObject {
   // Copying and saving captures.
   void copyImage(const QImage& image, const FilenameContext& context);
   // cancelled, when given, runs when the user closes the save dialog without a name.
+  // historyUuid names the history record the image came from, which learns the saved file; an
+  // image of no record (empty) marks none.
   void saveImage(const QImage& image, const FilenameContext& context, bool saveAs, QWidget* parent,
-                 std::function<void()> cancelled = {});
+                 std::function<void()> cancelled = {}, const QString& historyUuid = QString());
   void notifySaved(const QString& path);
   // Saving to the configured folder without asking; true when the settings ask for that.
   bool savesWithoutDialog() const;
@@ -306,7 +308,7 @@ class AppController : public QObject {
   SaveOptions saveOptionsFor(const FilenameContext& context) const;
   void finishSave(const QString& path, const QString& uuid);
   void saveFailed(const QImage& image, const FilenameContext& context, QWidget* parent,
-                  const QString& error);
+                  const QString& error, const QString& historyUuid);
   void rebuildGuideMenus();
   void onStepRegionPicked(const QRect& globalRect);
   bool stepRecordingActive() const;
