@@ -264,7 +264,8 @@ class AppController : public QObject {
   void onWelcomeStart();
   void applySettings(const SettingsConfig& config);
   void applyRecordSettings(const SettingsConfig& config);
-  // Keeps the recording panel's sound switches in the settings, for the next session and start.
+  // Keeps the recording panel's sound switches in the settings, for the next session and start;
+  // the recording toolbar keeps its own the same way.
   void storeRecordSwitches();
   // Open editors (image, video, guide) follow a changed theme or toolbar at once.
   void applyEditorSettings(const SettingsConfig& config);

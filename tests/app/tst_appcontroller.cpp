@@ -15,6 +15,7 @@
 #include "platform/iscreenrecorder.h"
 #include "record/base/dravikpackage.h"
 #include "record/recordpanel.h"
+#include "record/recordtoolbar.h"
 #include "testkit/cardanswers.h"
 #include "testkit/clipboardkeeper.h"
 #include "testkit/ocrstandins.h"
@@ -141,7 +142,8 @@ class FakeScreenRecorder : public platform::IScreenRecorder {
   void pause() override {}
   void resume() override {}
   bool isPaused() const override { return false; }
-  bool hasMicrophone() override { return false; }
+  bool hasMicrophone() override { return microphone; }
+  bool microphone = false;
   void requestMicrophoneAccess(std::function<void(bool)> cb) override { cb(false); }
 };
 
@@ -772,6 +774,48 @@ class TstAppController : public QObject {
         controller->captureOverlays().value(0)->recordPanel()->prefs();
     QVERIFY(prefs.microphone);
     QVERIFY(!prefs.systemAudio);
+    controller->closeCaptureSession();
+  }
+
+  // The sound switched on the recording toolbar before the start is kept as the panel's is:
+  // the next capture's recording panel shows it.
+  void soundSwitchedOnTheToolbarIsKept()
+  {
+    SettingsConfig c = m_store->config();
+    c.recordSystemAudio = true;
+    c.recordMicrophone = false;
+    m_store->update(c);
+    auto controller = makeController();
+    controller->start();
+    {
+      RecordController::Services services;
+      auto recorder = std::make_unique<FakeScreenRecorder>();
+      recorder->microphone = true;
+      services.screenRecorder = std::move(recorder);
+      services.recordsRoot = m_dir.filePath("records");
+      RecordController session(m_store.get(), nullptr, std::move(services));
+      record::RecordRequest request;
+      request.region = QRect(100, 100, 320, 240);
+      platform::DisplayInfo display;
+      display.id = 1;
+      display.geometry = QRect(0, 0, 800, 600);
+      session.start(request, display, false);
+      ui::RecordToolbar* bar = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("recordToolbar") && w->isVisible())
+          bar = qobject_cast<ui::RecordToolbar*>(w);
+      QVERIFY(bar);
+      for (int button : {ui::RecordToolbar::SystemAudioButton, ui::RecordToolbar::MicButton})
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->buttonRect(button).center());
+      QCOMPARE(m_store->config().recordSystemAudio, false);
+      QCOMPARE(m_store->config().recordMicrophone, true);
+      session.close();
+    }
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
+    QVERIFY(overlay);
+    const record::RecordPrefs prefs = overlay->recordPanel()->prefs();
+    QCOMPARE(prefs.systemAudio, false);
+    QCOMPARE(prefs.microphone, true);
     controller->closeCaptureSession();
   }
 
