@@ -6,6 +6,7 @@
 #include "capture/overlay/elementprobe.h"
 #include "core/appversion.h"
 #include "core/imageload.h"
+#include "core/recordsound.h"
 #include "core/settingsstore.h"
 #include "editor/edithomewindow.h"
 #include "editor/editwindow.h"
@@ -475,14 +476,7 @@ void AppController::openFile(const QString& path)
 
 void AppController::storeRecordSwitches()
 {
-  const record::RecordPrefs prefs = m_recordPrefs;
-  storeSetting([prefs](SettingsConfig& c) {
-    if (c.recordMicrophone == prefs.microphone && c.recordSystemAudio == prefs.systemAudio)
-      return false;
-    c.recordMicrophone = prefs.microphone;
-    c.recordSystemAudio = prefs.systemAudio;
-    return true;
-  });
+  record::keepSoundChoice(m_store, m_recordPrefs.microphone, m_recordPrefs.systemAudio);
 }
 
 void AppController::applyRecordSettings(const SettingsConfig& config)

@@ -167,8 +167,10 @@ class AppController : public QObject {
   // Copying and saving captures.
   void copyImage(const QImage& image, const FilenameContext& context);
   // cancelled, when given, runs when the user closes the save dialog without a name.
+  // historyUuid names the history record the image came from, which learns the saved file; an
+  // image of no record (empty) marks none.
   void saveImage(const QImage& image, const FilenameContext& context, bool saveAs, QWidget* parent,
-                 std::function<void()> cancelled = {});
+                 std::function<void()> cancelled = {}, const QString& historyUuid = QString());
   void notifySaved(const QString& path);
   // Saving to the configured folder without asking; true when the settings ask for that.
   bool savesWithoutDialog() const;
@@ -263,7 +265,8 @@ class AppController : public QObject {
   void onWelcomeStart();
   void applySettings(const SettingsConfig& config);
   void applyRecordSettings(const SettingsConfig& config);
-  // Keeps the recording panel's sound switches in the settings, for the next session and start.
+  // Keeps the recording panel's sound switches in the settings, for the next session and start;
+  // the recording toolbar keeps its own the same way.
   void storeRecordSwitches();
   // Open editors (image, video, guide) follow a changed theme or toolbar at once.
   void applyEditorSettings(const SettingsConfig& config);
@@ -309,7 +312,7 @@ class AppController : public QObject {
   SaveOptions saveOptionsFor(const FilenameContext& context) const;
   void finishSave(const QString& path, const QString& uuid);
   void saveFailed(const QImage& image, const FilenameContext& context, QWidget* parent,
-                  const QString& error);
+                  const QString& error, const QString& historyUuid);
   void rebuildGuideMenus();
   void onStepRegionPicked(const QRect& globalRect);
   bool stepRecordingActive() const;

@@ -309,12 +309,15 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
     closeCaptureSession();
     // A dialog closed without a name saved nothing: the record keeps the capture but does not
     // say it was saved.
-    saveImage(image, context, false, nullptr, [this, uuid] {
-      updateHistoryByUuid(uuid, [](HistoryRecord& record) {
-        if (record.savedPath.isEmpty() && record.action == QLatin1String("save"))
-          record.action = HistoryRecord().action;
-      });
-    });
+    saveImage(
+        image, context, false, nullptr,
+        [this, uuid] {
+          updateHistoryByUuid(uuid, [](HistoryRecord& record) {
+            if (record.savedPath.isEmpty() && record.action == QLatin1String("save"))
+              record.action = HistoryRecord().action;
+          });
+        },
+        uuid);
   });
   connect(overlay, &ui::CaptureOverlay::pinRequested, this,
           [this, guard](const QImage& image, const QRect& globalRect) {

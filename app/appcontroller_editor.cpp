@@ -112,8 +112,8 @@ void AppController::connectEditWindow(ui::EditWindow* window)
     copyImage(image, FilenameContext());
   });
   connect(window, &ui::EditWindow::saveRequested, this, [this, guard](const QImage& image) {
-    recordEditedImage(image, QStringLiteral("edit"), guard);
-    saveImage(image, FilenameContext(), false, guard);
+    const QString uuid = recordEditedImage(image, QStringLiteral("edit"), guard);
+    saveImage(image, FilenameContext(), false, guard, {}, uuid);
   });
   connect(window, &ui::EditWindow::pinRequested, this,
           [this, guard](const QImage& image, const QRect& globalRect) {

@@ -94,11 +94,10 @@ void AppController::connectHistoryWindow(ui::HistoryWindow* window)
   connect(window, &ui::HistoryWindow::saveRequested, this, [this](const HistoryRecord& r) {
     const QImage image = renderHistoryImage(r);
     if (image.isNull()) return;
-    m_lastCaptureUuid = r.uuid;
     FilenameContext context;
     context.window = r.sourceTitle;
     context.app = r.sourceApp;
-    saveImage(image, context, true, m_historyWindow);
+    saveImage(image, context, true, m_historyWindow, {}, r.uuid);
   });
   connect(window, &ui::HistoryWindow::pinRequested, this, [this](const HistoryRecord& r) {
     const QImage image = renderHistoryImage(r);

@@ -18,9 +18,11 @@ void AppController::createPinManager()
   m_pins->setOcrAvailable(ocr::OcrEngine::isAvailable());
   connect(m_pins.get(), &ui::PinManager::copyRequested, this,
           [this](const QImage& image) { copyImage(image, FilenameContext()); });
-  // The dialog is the pin's child: pins stay above other windows, and would hide it.
+  // The dialog is the pin's child: pins stay above other windows, and would hide it. The saved
+  // file goes to the pin's own history record; a pin without one (from the clipboard) marks none.
   connect(m_pins.get(), &ui::PinManager::saveRequested, this, [this](const QImage& image) {
-    saveImage(image, FilenameContext(), true, m_pins->requestingPin());
+    ui::PinWindow* pin = m_pins->requestingPin();
+    saveImage(image, FilenameContext(), true, pin, {}, pin ? pin->historyKey() : QString());
   });
   connect(m_pins.get(), &ui::PinManager::editRequested, this,
           [this](const QImage& image) { openEditor(image); });

@@ -150,9 +150,10 @@ void AppController::startRecording(const record::RecordRequest& request,
     qCWarning(lcApp).noquote() << QStringLiteral("录屏失败：") + message;
     showTrayNotice(tr("录屏失败"), message, true, 5000);
   });
-  connect(session, &RecordController::permissionHint, this, [this](const QString& message) {
-    showTrayNotice(tr("录屏权限"), message, true, 6000);
-  });
+  connect(session, &RecordController::notice, this,
+          [this](const QString& title, const QString& text) {
+            showTrayNotice(title, text, true, 6000);
+          });
   connect(session, &RecordController::saved, this, [this](const QString& path) {
     qCInfo(lcApp).noquote() << QStringLiteral("录像已保存：") + path;
     HistoryRecord record;

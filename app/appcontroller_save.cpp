@@ -208,14 +208,15 @@ void AppController::finishSave(const QString& path, const QString& uuid)
 }
 
 void AppController::saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
-                              QWidget* parent, std::function<void()> cancelled)
+                              QWidget* parent, std::function<void()> cancelled,
+                              const QString& historyUuid)
 {
   if (image.isNull()) return;
   const SettingsConfig config = settings();
   const QImage prepared =
       applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
   const SaveOptions options = saveOptionsFor(context);
-  const QString uuid = m_lastCaptureUuid;
+  const QString uuid = historyUuid;
   auto afterSave = [this, uuid](const QString& path) { finishSave(path, uuid); };
 
   if (savesWithoutDialog() && !saveAs) {
@@ -226,7 +227,7 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
     const QString path = saveWithoutDialog(image, context, &error, intent);
     if (path.isEmpty()) {
       // The image is offered again under another name rather than dropped with the error.
-      saveFailed(image, context, parent, error);
+      saveFailed(image, context, parent, error, uuid);
       return;
     }
     afterSave(path);
@@ -271,7 +272,7 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
             const QString reason = file.errorString();
             file.cancelWriting();
             saveFailed(image, context, guardParent.data(),
-                       SaveService::writeFailure(path, systemError, reason));
+                       SaveService::writeFailure(path, systemError, reason), uuid);
           }
         };
         // The dialog asked about the name as typed; a suffix added here names another file,
@@ -298,7 +299,7 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
 }
 
 void AppController::saveFailed(const QImage& image, const FilenameContext& context,
-                               QWidget* parent, const QString& error)
+                               QWidget* parent, const QString& error, const QString& historyUuid)
 {
   ui::dialogs::ConfirmOptions options;
   options.confirmText = tr("另存为…");
@@ -307,9 +308,9 @@ void AppController::saveFailed(const QImage& image, const FilenameContext& conte
   ui::dialogs::confirm(
       parent, theme(), ui::dialogs::Icon::Warning, tr("保存失败"),
       error + QLatin1Char('\n') + tr("换个位置保存这张截图？"), options,
-      [this, image, context, guardParent](bool again) {
+      [this, image, context, guardParent, historyUuid](bool again) {
         if (again)
-          saveImage(image, context, true, guardParent.data());
+          saveImage(image, context, true, guardParent.data(), {}, historyUuid);
         else
           scheduleFocusReturn();
       },

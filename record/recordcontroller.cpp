@@ -1,5 +1,6 @@
 #include "record/recordcontroller.h"
 
+#include "core/recordsound.h"
 #include "core/settingsstore.h"
 #include "platform/factories.h"
 #include "platform/hostclock.h"
@@ -123,6 +124,7 @@ void RecordController::start(const record::RecordRequest& request,
     if (m_state != Idle)
       return;
     m_request.prefs.systemAudio = !m_request.prefs.systemAudio;
+    record::keepSoundChoice(m_store, std::nullopt, m_request.prefs.systemAudio);
     syncAudioButtons();
   });
   connect(m_toolbar, &ui::RecordToolbar::kindToggled, this, [this] {
@@ -226,8 +228,8 @@ void RecordController::beginCapture(bool resume) {
     // A microphone switched on in an earlier session may be gone: the recording goes on
     // without it, rather than not at all, and says so.
     options.microphone = false;
-    emit permissionHint(tr("这次录制没有麦克风声音：没有找到可用的麦克风。"
-                           "请接入麦克风，并在声音设置里把它选为输入设备。"));
+    noticeSound(tr("这次录制没有麦克风声音：没有找到可用的麦克风。"
+                   "请接入麦克风，并在声音设置里把它选为输入设备。"));
   }
   options.fps = m_request.kind == record::RecordKind::Gif ? 20 : 30;
   options.path = m_segmentFile;
@@ -249,7 +251,7 @@ void RecordController::beginCapture(bool resume) {
   }
   // Started, but without a sound source the user asked for: said now, not found out later.
   if (!error.isEmpty())
-    emit permissionHint(error);
+    noticeSound(error);
   m_options = options;
   m_screenDone = false;
   m_cameraDone = true;
@@ -264,7 +266,7 @@ void RecordController::beginCapture(bool resume) {
       m_cameraDone = false;
       ++m_cameraGeneration;
     } else {
-      emit permissionHint(tr("摄像头无法录制：%1").arg(cameraError));
+      emit notice(tr("摄像头不可用"), tr("摄像头无法录制：%1").arg(cameraError));
     }
   }
 
@@ -293,12 +295,12 @@ void RecordController::beginCapture(bool resume) {
         if (savesDirectly())
           showLiveEffects();
       } else {
-        emit permissionHint(monitorError);
+        noticePermission(monitorError);
       }
     } else {
       m_monitor->requestPermission();
-      emit permissionHint(tr("未授予输入监控权限：本次录制不会记录鼠标 / 按键。"
-                             "请允许 Dravik 读取键盘和鼠标事件后重新录制。"));
+      noticePermission(tr("未授予输入监控权限：本次录制不会记录鼠标 / 按键。"
+                          "请允许 Dravik 读取键盘和鼠标事件后重新录制。"));
     }
   }
   if (!savesDirectly() && !resume) openTrackJournal();
@@ -561,24 +563,21 @@ void RecordController::tryPack() {
 void RecordController::toggleMic() {
   if (m_state == Idle) {
     if (m_request.prefs.microphone) {
-      m_request.prefs.microphone = false;
+      chooseMicrophone(false);
     } else if (m_recorder->hasMicrophone()) {
-      m_request.prefs.microphone = true;
+      chooseMicrophone(true);
     } else {
       QPointer<RecordController> self(this);
       m_recorder->requestMicrophoneAccess([self](bool granted) {
         if (!self)
           return;
         if (granted)
-          self->m_request.prefs.microphone = true;
+          self->chooseMicrophone(true);
         else
-          emit self->permissionHint(
+          self->noticeSound(
               tr("没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备"));
-        self->syncAudioButtons();
       });
-      return;
     }
-    syncAudioButtons();
     return;
   }
   if (!m_micOn)
@@ -586,6 +585,20 @@ void RecordController::toggleMic() {
   m_micMuted = !m_micMuted;
   m_recorder->setMicMuted(m_micMuted);
   syncAudioButtons();
+}
+
+void RecordController::chooseMicrophone(bool on) {
+  m_request.prefs.microphone = on;
+  record::keepSoundChoice(m_store, on, std::nullopt);
+  syncAudioButtons();
+}
+
+void RecordController::noticeSound(const QString& text) {
+  emit notice(tr("录制声音"), text);
+}
+
+void RecordController::noticePermission(const QString& text) {
+  emit notice(tr("录屏权限"), text);
 }
 
 void RecordController::syncAudioButtons() {

@@ -97,7 +97,9 @@ class RecordController : public QObject {
   void editRequested(dravik::RecordController::EditPayload payload);
   void saved(QString path);
   void failed(QString message);
-  void permissionHint(QString message);
+  // Something the recording goes on without (a sound source, the input tracks, the camera):
+  // title names what it is about, text says why and what to do.
+  void notice(QString title, QString text);
 
  public slots:
   void togglePause();
@@ -127,6 +129,10 @@ class RecordController : public QObject {
   void drainTrackJournal(const QList<platform::InputEventRecord>& events);
   record::TrackSource trackSource() const;
   void prepare(QWidget* widget);
+  void noticeSound(const QString& text);
+  void noticePermission(const QString& text);
+  // A microphone switched before the start: kept for the next recording.
+  void chooseMicrophone(bool on);
 
   // Finishing (recordcontroller_finish.cpp).
   void packSession(const platform::RecordResult& result);

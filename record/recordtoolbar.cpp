@@ -37,6 +37,7 @@ void paintIcon(QPainter& p, const QString& key, const QColor& color, int size, c
 }  // namespace
 
 RecordToolbar::RecordToolbar(QWidget* parent) : FloatingBar(parent), m_theme(lightTheme()) {
+  setObjectName(QStringLiteral("recordToolbar"));
   relayout();
 }
 

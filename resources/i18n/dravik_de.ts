@@ -1157,10 +1157,6 @@
         <translation>Bildschirmaufnahme fehlgeschlagen</translation>
     </message>
     <message>
-        <source>录屏权限</source>
-        <translation>Berechtigung für Bildschirmaufnahme</translation>
-    </message>
-    <message>
         <source>摄像头不可用</source>
         <translation>Kamera nicht verfügbar</translation>
     </message>
@@ -1584,6 +1580,18 @@ Wählen Sie unter Einstellungen › Tastenkürzel eine andere Kombination. Eine 
     <message>
         <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
         <translation>Diese Aufnahme hat keinen Mikrofonton: Es wurde kein verfügbares Mikrofon gefunden. Schließen Sie ein Mikrofon an und wählen Sie es in den Toneinstellungen als Eingabegerät.</translation>
+    </message>
+    <message>
+        <source>摄像头不可用</source>
+        <translation>Kamera nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>录制声音</source>
+        <translation>Ton der Aufnahme</translation>
+    </message>
+    <message>
+        <source>录屏权限</source>
+        <translation>Berechtigung für Bildschirmaufnahme</translation>
     </message>
 </context>
 <context>

@@ -1157,10 +1157,6 @@
         <translation>Recording failed</translation>
     </message>
     <message>
-        <source>录屏权限</source>
-        <translation>Recording permission</translation>
-    </message>
-    <message>
         <source>摄像头不可用</source>
         <translation>Camera unavailable</translation>
     </message>
@@ -1584,6 +1580,18 @@ Choose another combination in Settings › Shortcuts. One that another program h
     <message>
         <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
         <translation>This recording has no microphone sound: no microphone was found. Connect one and choose it as the input device in the sound settings.</translation>
+    </message>
+    <message>
+        <source>摄像头不可用</source>
+        <translation>Camera unavailable</translation>
+    </message>
+    <message>
+        <source>录制声音</source>
+        <translation>Recording audio</translation>
+    </message>
+    <message>
+        <source>录屏权限</source>
+        <translation>Recording permission</translation>
     </message>
 </context>
 <context>

@@ -1157,10 +1157,6 @@
         <translation>Error en la grabación de pantalla</translation>
     </message>
     <message>
-        <source>录屏权限</source>
-        <translation>Permiso de grabación de pantalla</translation>
-    </message>
-    <message>
         <source>摄像头不可用</source>
         <translation>Cámara no disponible</translation>
     </message>
@@ -1584,6 +1580,18 @@ Elige otra combinación en Ajustes › Atajos. Una combinación que usa otro pro
     <message>
         <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
         <translation>Esta grabación no tiene sonido del micrófono: no se encontró ningún micrófono disponible. Conecta uno y elígelo como dispositivo de entrada en la configuración de sonido.</translation>
+    </message>
+    <message>
+        <source>摄像头不可用</source>
+        <translation>Cámara no disponible</translation>
+    </message>
+    <message>
+        <source>录制声音</source>
+        <translation>Audio de la grabación</translation>
+    </message>
+    <message>
+        <source>录屏权限</source>
+        <translation>Permiso de grabación de pantalla</translation>
     </message>
 </context>
 <context>

@@ -1157,10 +1157,6 @@
         <translation>Échec de l’enregistrement d’écran</translation>
     </message>
     <message>
-        <source>录屏权限</source>
-        <translation>Autorisation d’enregistrement d’écran</translation>
-    </message>
-    <message>
         <source>摄像头不可用</source>
         <translation>Caméra indisponible</translation>
     </message>
@@ -1584,6 +1580,18 @@ Choisissez une autre combinaison dans Paramètres › Raccourcis. Une combinaiso
     <message>
         <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
         <translation>Cet enregistrement n’a pas de son du micro : aucun micro disponible n’a été trouvé. Branchez-en un et choisissez-le comme périphérique d’entrée dans les paramètres du son.</translation>
+    </message>
+    <message>
+        <source>摄像头不可用</source>
+        <translation>Caméra indisponible</translation>
+    </message>
+    <message>
+        <source>录制声音</source>
+        <translation>Son de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>录屏权限</source>
+        <translation>Autorisation d’enregistrement d’écran</translation>
     </message>
 </context>
 <context>

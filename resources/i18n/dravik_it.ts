@@ -1157,10 +1157,6 @@
         <translation>Registrazione non riuscita</translation>
     </message>
     <message>
-        <source>录屏权限</source>
-        <translation>Permesso di registrazione dello schermo</translation>
-    </message>
-    <message>
         <source>摄像头不可用</source>
         <translation>Fotocamera non disponibile</translation>
     </message>
@@ -1584,6 +1580,18 @@ Scegli un’altra combinazione in Impostazioni › Scorciatoie. Una combinazione
     <message>
         <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
         <translation>Questa registrazione non ha l’audio del microfono: non è stato trovato alcun microfono disponibile. Collegane uno e sceglilo come dispositivo di ingresso nelle impostazioni audio.</translation>
+    </message>
+    <message>
+        <source>摄像头不可用</source>
+        <translation>Fotocamera non disponibile</translation>
+    </message>
+    <message>
+        <source>录制声音</source>
+        <translation>Audio della registrazione</translation>
+    </message>
+    <message>
+        <source>录屏权限</source>
+        <translation>Permesso di registrazione dello schermo</translation>
     </message>
 </context>
 <context>

@@ -1155,10 +1155,6 @@
         <translation>画面録画に失敗しました</translation>
     </message>
     <message>
-        <source>录屏权限</source>
-        <translation>画面録画の権限</translation>
-    </message>
-    <message>
         <source>摄像头不可用</source>
         <translation>カメラを使用できません</translation>
     </message>
@@ -1575,6 +1571,18 @@
     <message>
         <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
         <translation>この録画にはマイク音声が入りません：使えるマイクが見つかりません。マイクを接続し、サウンド設定で入力デバイスとして選んでください。</translation>
+    </message>
+    <message>
+        <source>摄像头不可用</source>
+        <translation>カメラを使用できません</translation>
+    </message>
+    <message>
+        <source>录制声音</source>
+        <translation>録画の音声</translation>
+    </message>
+    <message>
+        <source>录屏权限</source>
+        <translation>画面録画の権限</translation>
     </message>
 </context>
 <context>

@@ -1155,10 +1155,6 @@
         <translation>화면 녹화 실패</translation>
     </message>
     <message>
-        <source>录屏权限</source>
-        <translation>화면 녹화 권한</translation>
-    </message>
-    <message>
         <source>摄像头不可用</source>
         <translation>카메라를 사용할 수 없음</translation>
     </message>
@@ -1575,6 +1571,18 @@
     <message>
         <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
         <translation>이번 녹화에는 마이크 소리가 없습니다: 사용할 수 있는 마이크를 찾을 수 없습니다. 마이크를 연결하고 사운드 설정에서 입력 장치로 선택하세요.</translation>
+    </message>
+    <message>
+        <source>摄像头不可用</source>
+        <translation>카메라를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>录制声音</source>
+        <translation>녹화 오디오</translation>
+    </message>
+    <message>
+        <source>录屏权限</source>
+        <translation>화면 녹화 권한</translation>
     </message>
 </context>
 <context>

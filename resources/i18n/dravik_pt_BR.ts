@@ -1157,10 +1157,6 @@
         <translation>Falha na gravação de tela</translation>
     </message>
     <message>
-        <source>录屏权限</source>
-        <translation>Permissão de gravação de tela</translation>
-    </message>
-    <message>
         <source>摄像头不可用</source>
         <translation>Câmera indisponível</translation>
     </message>
@@ -1584,6 +1580,18 @@ Escolha outra combinação em Configurações › Atalhos. Uma combinação ocup
     <message>
         <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
         <translation>Esta gravação não tem som do microfone: nenhum microfone disponível foi encontrado. Conecte um e escolha-o como dispositivo de entrada nas configurações de som.</translation>
+    </message>
+    <message>
+        <source>摄像头不可用</source>
+        <translation>Câmera indisponível</translation>
+    </message>
+    <message>
+        <source>录制声音</source>
+        <translation>Áudio da gravação</translation>
+    </message>
+    <message>
+        <source>录屏权限</source>
+        <translation>Permissão de gravação de tela</translation>
     </message>
 </context>
 <context>

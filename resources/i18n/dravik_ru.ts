@@ -1159,10 +1159,6 @@
         <translation>Ошибка записи экрана</translation>
     </message>
     <message>
-        <source>录屏权限</source>
-        <translation>Разрешение на запись экрана</translation>
-    </message>
-    <message>
         <source>摄像头不可用</source>
         <translation>Камера недоступна</translation>
     </message>
@@ -1593,6 +1589,18 @@
     <message>
         <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
         <translation>В этой записи нет звука с микрофона: доступный микрофон не найден. Подключите микрофон и выберите его устройством ввода в настройках звука.</translation>
+    </message>
+    <message>
+        <source>摄像头不可用</source>
+        <translation>Камера недоступна</translation>
+    </message>
+    <message>
+        <source>录制声音</source>
+        <translation>Звук записи</translation>
+    </message>
+    <message>
+        <source>录屏权限</source>
+        <translation>Разрешение на запись экрана</translation>
     </message>
 </context>
 <context>

@@ -1155,10 +1155,6 @@
         <translation>錄影失敗</translation>
     </message>
     <message>
-        <source>录屏权限</source>
-        <translation>錄影許可權</translation>
-    </message>
-    <message>
         <source>摄像头不可用</source>
         <translation>攝影機不可用</translation>
     </message>
@@ -1575,6 +1571,18 @@
     <message>
         <source>这次录制没有麦克风声音：没有找到可用的麦克风。请接入麦克风，并在声音设置里把它选为输入设备。</source>
         <translation>這次錄製沒有麥克風聲音：沒有找到可用的麥克風。請接上麥克風，並在聲音設定裡把它選為輸入裝置。</translation>
+    </message>
+    <message>
+        <source>摄像头不可用</source>
+        <translation>攝影機不可用</translation>
+    </message>
+    <message>
+        <source>录制声音</source>
+        <translation>錄製聲音</translation>
+    </message>
+    <message>
+        <source>录屏权限</source>
+        <translation>錄影許可權</translation>
     </message>
 </context>
 <context>

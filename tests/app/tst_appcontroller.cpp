@@ -15,6 +15,7 @@
 #include "platform/iscreenrecorder.h"
 #include "record/base/dravikpackage.h"
 #include "record/recordpanel.h"
+#include "record/recordtoolbar.h"
 #include "testkit/cardanswers.h"
 #include "testkit/clipboardkeeper.h"
 #include "testkit/ocrstandins.h"
@@ -141,7 +142,8 @@ class FakeScreenRecorder : public platform::IScreenRecorder {
   void pause() override {}
   void resume() override {}
   bool isPaused() const override { return false; }
-  bool hasMicrophone() override { return false; }
+  bool hasMicrophone() override { return microphone; }
+  bool microphone = false;
   void requestMicrophoneAccess(std::function<void(bool)> cb) override { cb(false); }
 };
 
@@ -775,6 +777,48 @@ class TstAppController : public QObject {
     controller->closeCaptureSession();
   }
 
+  // The sound switched on the recording toolbar before the start is kept as the panel's is:
+  // the next capture's recording panel shows it.
+  void soundSwitchedOnTheToolbarIsKept()
+  {
+    SettingsConfig c = m_store->config();
+    c.recordSystemAudio = true;
+    c.recordMicrophone = false;
+    m_store->update(c);
+    auto controller = makeController();
+    controller->start();
+    {
+      RecordController::Services services;
+      auto recorder = std::make_unique<FakeScreenRecorder>();
+      recorder->microphone = true;
+      services.screenRecorder = std::move(recorder);
+      services.recordsRoot = m_dir.filePath("records");
+      RecordController session(m_store.get(), nullptr, std::move(services));
+      record::RecordRequest request;
+      request.region = QRect(100, 100, 320, 240);
+      platform::DisplayInfo display;
+      display.id = 1;
+      display.geometry = QRect(0, 0, 800, 600);
+      session.start(request, display, false);
+      ui::RecordToolbar* bar = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("recordToolbar") && w->isVisible())
+          bar = qobject_cast<ui::RecordToolbar*>(w);
+      QVERIFY(bar);
+      for (int button : {ui::RecordToolbar::SystemAudioButton, ui::RecordToolbar::MicButton})
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->buttonRect(button).center());
+      QCOMPARE(m_store->config().recordSystemAudio, false);
+      QCOMPARE(m_store->config().recordMicrophone, true);
+      session.close();
+    }
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
+    QVERIFY(overlay);
+    const record::RecordPrefs prefs = overlay->recordPanel()->prefs();
+    QCOMPARE(prefs.systemAudio, false);
+    QCOMPARE(prefs.microphone, true);
+    controller->closeCaptureSession();
+  }
+
   void dialogSaveAsksBeforeReplacingTheSuffixedName()
   {
     auto controller = makeController();
@@ -940,6 +984,105 @@ class TstAppController : public QObject {
     QVERIFY(records.first().action != QLatin1String("save"));
     QVERIFY(records.first().savedPath.isEmpty());
     QVERIFY(controller->lastSavedPath().isEmpty());
+  }
+
+  // A picture saved from the history window or from a pin made of a history record names its
+  // file in that record, never in the latest capture's: here the older of two captures.
+  void savingAnOlderCaptureMarksItsOwnRecord_data()
+  {
+    QTest::addColumn<QString>("from");
+    // The first file cannot be written, and the picture is saved again from the failure card
+    // after another capture was taken meanwhile.
+    QTest::addColumn<bool>("failFirst");
+    QTest::newRow("history window") << "history" << false;
+    QTest::newRow("pin of the record") << "pin" << false;
+    QTest::newRow("history window, saved again") << "history" << true;
+    QTest::newRow("pin of the record, saved again") << "pin" << true;
+  }
+  void savingAnOlderCaptureMarksItsOwnRecord()
+  {
+    QFETCH(QString, from);
+    QFETCH(bool, failFirst);
+    const QString historyDir = m_dir.filePath("history");
+    QDir(historyDir).removeRecursively();
+    SettingsConfig c = m_store->config();
+    c.saveToSpecifiedPath = false;
+    m_store->update(c);
+    auto controller = makeController();
+    controller->start();
+    for (const QRectF& selection : {QRectF(10, 20, 101, 51), QRectF(30, 40, 17, 9)}) {
+      ui::CaptureOverlay* overlay = openOverlay(controller.get());
+      QVERIFY(overlay);
+      overlay->selectRegion(selection);
+      overlay->copyAction();
+      AppController::historyWritePool()->waitForDone();
+    }
+    const auto record = [&](const QSize& size) {
+      for (const HistoryRecord& r : CaptureHistory(historyDir).records())
+        if (r.rect.size().toSize() == size) return r;
+      return HistoryRecord();
+    };
+    const HistoryRecord older = record(QSize(101, 51));
+    const HistoryRecord newer = record(QSize(17, 9));
+    QVERIFY(older.id != 0 && newer.id != 0 && older.id != newer.id);
+
+    const QString target =
+        m_dir.filePath(QStringLiteral("older-%1-%2.png").arg(from).arg(failFirst));
+    QFile::remove(target);
+    const QString blocker = m_dir.filePath("not-a-folder");
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString first = failFirst ? blocker + QStringLiteral("/a.png") : target;
+    ui::dialogs::setFileDialogHook([first](const platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{first});
+    });
+    auto restore = qScopeGuard([] { ui::dialogs::setFileDialogHook({}); });
+    controller->showHistory();
+    QPointer<ui::HistoryWindow> window = controller->historyWindow();
+    QVERIFY(window);
+    window->openViewer(older.id);
+    QCOMPARE(window->viewerRecordId(), older.id);
+    if (from == QLatin1String("history")) {
+      auto* save = window->findChild<QAbstractButton*>(QStringLiteral("historySave"));
+      QVERIFY(save);
+      save->click();
+    } else {
+      auto* pinButton = window->findChild<QAbstractButton*>(QStringLiteral("historyPin"));
+      QVERIFY(pinButton);
+      pinButton->click();
+      QCOMPARE(controller->pins()->count(), 1);
+      ui::PinWindow* pin = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<ui::PinWindow*>(w); p && p->isVisible()) pin = p;
+      QVERIFY(pin);
+      QCOMPARE(pin->historyKey(), older.uuid);
+      QTest::keyClick(pin, Qt::Key_S, Qt::ControlModifier);
+    }
+    if (failFirst) {
+      QTRY_COMPARE(ui::dialogs::openCardCount(), 1);
+      ui::dialogs::DialogCard* card = ui::dialogs::activeCard();
+      QVERIFY(card && card->text().contains(QStringLiteral("写入文件失败")));
+      ui::CaptureOverlay* overlay = openOverlay(controller.get());
+      QVERIFY(overlay);
+      overlay->selectRegion(QRectF(50, 60, 31, 7));
+      overlay->copyAction();
+      AppController::historyWritePool()->waitForDone();
+      QVERIFY(record(QSize(31, 7)).id != 0);
+      ui::dialogs::setFileDialogHook([target](const platform::FileDialogRequest&) {
+        return std::optional<QList<QString>>(QList<QString>{target});
+      });
+      QVERIFY(testkit::answerCard(card, 1));
+    }
+    QTRY_VERIFY(QFile::exists(target));
+    QCOMPARE(QImage(target).size(), QSize(101, 51));
+    AppController::historyWritePool()->waitForDone();
+    QCOMPARE(record(QSize(101, 51)).savedPath, target);
+    QCOMPARE(record(QSize(17, 9)).savedPath, QString());
+    QCOMPARE(record(QSize(31, 7)).savedPath, QString());
+    QVERIFY(CaptureHistory(historyDir).saveNotes().isEmpty());
+    window->close();
+    controller->pins()->closeAll();
   }
 
   // A copy that does not reach the clipboard (another program holds it) says so on the card,

@@ -85,9 +85,12 @@ class FakeRecorder : public platform::IScreenRecorder {
     log.append(QStringLiteral("resume"));
   }
   bool isPaused() const override { return m_paused; }
+  void setMicMuted(bool muted) override { micMuted = muted; }
+  bool micMuted = false;
   bool hasMicrophone() override { return microphone; }
   bool microphone = true;
-  void requestMicrophoneAccess(std::function<void(bool)> cb) override { cb(true); }
+  bool grantMicrophone = true;  // what asking for a microphone answers
+  void requestMicrophoneAccess(std::function<void(bool)> cb) override { cb(grantMicrophone); }
   void emitStarted() { emit started(); }
   void emitFinished(const platform::RecordResult& r) { emit finished(r); }
 
@@ -100,9 +103,15 @@ class FakeMonitor : public platform::IInputMonitor {
  public:
   QList<platform::InputEventRecord> events;
   int startCount = 0;
-  bool hasPermission() override { return true; }
+  bool permitted = true;
+  QString failure;  // why a start fails; empty: it starts
+  bool hasPermission() override { return permitted; }
   void requestPermission() override {}
-  bool start(QString*) override {
+  bool start(QString* error) override {
+    if (!failure.isEmpty()) {
+      *error = failure;
+      return false;
+    }
     ++startCount;
     m_running = true;
     return true;
@@ -120,13 +129,18 @@ class FakeMonitor : public platform::IInputMonitor {
 class FakeCamera : public platform::ICameraRecorder {
  public:
   QString lastPath;
+  QString failure;  // why a recording fails to start; empty: it starts
   bool isAvailable() override { return true; }
   bool hasPermission() override { return true; }
   void requestAccess(std::function<void(bool)> cb) override { cb(true); }
   bool startPreview(QString*) override { return m_previewing = true; }
   void stopPreview() override { m_previewing = false; }
   bool isPreviewing() const override { return m_previewing; }
-  bool startRecording(const QString& path, QString*) override {
+  bool startRecording(const QString& path, QString* error) override {
+    if (!failure.isEmpty()) {
+      *error = failure;
+      return false;
+    }
     lastPath = path;
     QFile f(path);
     f.open(QIODevice::WriteOnly);
@@ -207,6 +221,23 @@ class TestRecordController : public QObject {
     const platform::DisplayInfo display = m_display;
     s->controller->start(request, display, false);
     return s;
+  }
+
+  // The one recording toolbar on the screen, found by its name.
+  static ui::RecordToolbar* shownToolbar() {
+    ui::RecordToolbar* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != QLatin1String("recordToolbar") || !w->isVisible())
+        continue;
+      if (found)
+        return nullptr;
+      found = qobject_cast<ui::RecordToolbar*>(w);
+    }
+    return found;
+  }
+
+  static void click(ui::RecordToolbar* bar, int button) {
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->buttonRect(button).center());
   }
 
   // Starts the capture from the toolbar and lets the recorder report its first frame.
@@ -533,12 +564,14 @@ class TestRecordController : public QObject {
     auto s = make(record::RecordKind::Video, record::RecordMode::Quick);
     s->monitor->events.clear();
     s->recorder->notice = notice;
-    QSignalSpy hint(s->controller.get(), &RecordController::permissionHint);
+    QSignalSpy hint(s->controller.get(), &RecordController::notice);
     QSignalSpy failed(s->controller.get(), &RecordController::failed);
     record(*s);
     QCOMPARE(hint.size(), hints);
-    if (hints)
-      QCOMPARE(hint.first().first().toString(), notice);
+    if (hints) {
+      QCOMPARE(hint.first().at(0).toString(), QStringLiteral("录制声音"));
+      QCOMPARE(hint.first().at(1).toString(), notice);
+    }
     QCOMPARE(failed.size(), 0);
     s->controller->close();
   }
@@ -557,7 +590,7 @@ class TestRecordController : public QObject {
     auto s = make(record::RecordKind(kind), record::RecordMode::Quick);
     s->controller->toggleMic();
     s->recorder->microphone = false;
-    QSignalSpy hint(s->controller.get(), &RecordController::permissionHint);
+    QSignalSpy hint(s->controller.get(), &RecordController::notice);
     record(*s);
     QCOMPARE(s->recorder->options.systemAudio, sound);
     QCOMPARE(s->recorder->options.microphone, false);
@@ -576,7 +609,7 @@ class TestRecordController : public QObject {
     QFETCH(bool, present);
     auto s = make(record::RecordKind::Video, record::RecordMode::Quick);
     s->recorder->microphone = present;
-    QSignalSpy hint(s->controller.get(), &RecordController::permissionHint);
+    QSignalSpy hint(s->controller.get(), &RecordController::notice);
     QSignalSpy failed(s->controller.get(), &RecordController::failed);
     s->controller->toggleMic();
     if (!present)
@@ -588,10 +621,131 @@ class TestRecordController : public QObject {
       QCOMPARE(hint.size(), 0);
     } else {
       QCOMPARE(hint.size(), 1);
-      QCOMPARE(hint.first().first().toString(),
+      QCOMPARE(hint.first().at(0).toString(), QStringLiteral("录制声音"));
+      QCOMPARE(hint.first().at(1).toString(),
                QStringLiteral("这次录制没有麦克风声音：没有找到可用的麦克风。"
                               "请接入麦克风，并在声音设置里把它选为输入设备。"));
     }
+    s->controller->close();
+  }
+
+  // A sound switch set on the toolbar before the start is kept for the next recording, each
+  // switch alone; a microphone muted while recording, or one asked for and not had, is not a
+  // choice to keep.
+  void toolbarSoundSwitchesAreKept_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<bool>("hasMicrophone");
+    QTest::addColumn<bool>("granted");
+    QTest::addColumn<bool>("storedMicrophone");
+    QTest::addColumn<bool>("storedSystemAudio");
+    QTest::addColumn<bool>("keptMicrophone");
+    QTest::addColumn<bool>("keptSystemAudio");
+    const int sound = ui::RecordToolbar::SystemAudioButton;
+    const int mic = ui::RecordToolbar::MicButton;
+    QTest::newRow("system sound off") << sound << 1 << false << true << true << true << true
+                                      << true << false;
+    QTest::newRow("system sound off and on") << sound << 2 << false << true << true << false
+                                             << false << false << true;
+    QTest::newRow("microphone on") << mic << 1 << false << true << true << false << false << true
+                                   << false;
+    QTest::newRow("microphone on and off") << mic << 2 << false << true << true << true << true
+                                           << false << true;
+    QTest::newRow("microphone on once allowed") << mic << 1 << false << false << true << false
+                                                << true << true << true;
+    QTest::newRow("microphone not found") << mic << 1 << false << false << false << false << true
+                                          << false << true;
+    QTest::newRow("microphone muted while recording") << mic << 1 << true << true << true << false
+                                                      << true << true << true;
+  }
+  void toolbarSoundSwitchesAreKept() {
+    QFETCH(int, button);
+    QFETCH(int, clicks);
+    QFETCH(bool, recording);
+    QFETCH(bool, hasMicrophone);
+    QFETCH(bool, granted);
+    QFETCH(bool, storedMicrophone);
+    QFETCH(bool, storedSystemAudio);
+    QFETCH(bool, keptMicrophone);
+    QFETCH(bool, keptSystemAudio);
+    SettingsConfig c = m_store->config();
+    c.recordMicrophone = storedMicrophone;
+    c.recordSystemAudio = storedSystemAudio;
+    m_store->update(c);
+    auto s = make(record::RecordKind::Video, record::RecordMode::Quick);
+    s->recorder->microphone = hasMicrophone;
+    s->recorder->grantMicrophone = granted;
+    ui::RecordToolbar* bar = shownToolbar();
+    QVERIFY(bar);
+    if (recording) {
+      click(bar, ui::RecordToolbar::MicButton);
+      record(*s);
+      QVERIFY(!bar->buttonRect(button).isNull());
+    }
+    for (int i = 0; i < clicks; ++i)
+      click(bar, button);
+    if (recording)
+      QVERIFY(s->recorder->micMuted);
+    QCOMPARE(m_store->config().recordMicrophone, keptMicrophone);
+    QCOMPARE(m_store->config().recordSystemAudio, keptSystemAudio);
+    s->controller->close();
+  }
+
+  // What a recording goes on without is said under a title that names what it is about.
+  void noticesAreTitledByWhatTheyAreAbout_data() {
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("system sound left out")
+        << "system sound" << QStringLiteral("录制声音") << "no system sound: no server";
+    QTest::newRow("microphone gone at the start")
+        << "microphone gone" << QStringLiteral("录制声音")
+        << QStringLiteral("这次录制没有麦克风声音：没有找到可用的麦克风。"
+                          "请接入麦克风，并在声音设置里把它选为输入设备。");
+    QTest::newRow("microphone not found on the toolbar")
+        << "microphone refused" << QStringLiteral("录制声音")
+        << QStringLiteral("没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备");
+    QTest::newRow("input monitoring not allowed")
+        << "monitor not allowed" << QStringLiteral("录屏权限")
+        << QStringLiteral("未授予输入监控权限：本次录制不会记录鼠标 / 按键。"
+                          "请允许 Dravik 读取键盘和鼠标事件后重新录制。");
+    QTest::newRow("input monitor failing")
+        << "monitor fails" << QStringLiteral("录屏权限") << "no RECORD extension";
+    QTest::newRow("camera failing")
+        << "camera fails" << QStringLiteral("摄像头不可用")
+        << QStringLiteral("摄像头无法录制：device busy");
+  }
+  void noticesAreTitledByWhatTheyAreAbout() {
+    QFETCH(QString, situation);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    const bool camera = situation == QLatin1String("camera fails");
+    auto s = make(record::RecordKind::Video,
+                  camera ? record::RecordMode::RecordAndEdit : record::RecordMode::Quick, camera);
+    QSignalSpy notice(s->controller.get(), &RecordController::notice);
+    if (situation == QLatin1String("system sound"))
+      s->recorder->notice = text;
+    if (situation == QLatin1String("monitor not allowed"))
+      s->monitor->permitted = false;
+    if (situation == QLatin1String("monitor fails"))
+      s->monitor->failure = text;
+    if (camera)
+      s->camera->failure = QStringLiteral("device busy");
+    if (situation == QLatin1String("microphone gone")) {
+      s->controller->toggleMic();
+      s->recorder->microphone = false;
+    }
+    if (situation == QLatin1String("microphone refused")) {
+      s->recorder->microphone = false;
+      s->recorder->grantMicrophone = false;
+      click(shownToolbar(), ui::RecordToolbar::MicButton);
+    } else {
+      record(*s);
+    }
+    QCOMPARE(notice.size(), 1);
+    QCOMPARE(notice.first().at(0).toString(), title);
+    QCOMPARE(notice.first().at(1).toString(), text);
     s->controller->close();
   }
 
