@@ -51,18 +51,12 @@ QLabel* makeKeyCap(const QString& text, QWidget* parent)
   return cap;
 }
 
-// The modifiers in the words the tray menu shows beside its entries (Qt's own names, "Strg" in
-// German), so that the welcome and the menu name one key alike.
+// The keys named as the tray menu, the Shortcuts page and the overlay's hints name them, the
+// same words in every language ("Ctrl", not Qt's German "Strg").
 QStringList keyCapsOf(const KeyCombo& combo)
 {
   if (!combo.isValid()) return {};
-  QStringList caps = combo.toDisplayString().split(QLatin1Char('+'), Qt::SkipEmptyParts);
-  for (QString& cap : caps) {
-    if (cap == QLatin1String("Ctrl") || cap == QLatin1String("Shift") ||
-        cap == QLatin1String("Alt"))
-      cap = QCoreApplication::translate("QShortcut", cap.toLatin1().constData());
-  }
-  return caps;
+  return combo.toDisplayString().split(QLatin1Char('+'), Qt::SkipEmptyParts);
 }
 
 QFrame* divider(QWidget* parent)

@@ -237,8 +237,9 @@ class TstWelcome : public QObject {
     }
   }
 
-  // In German the tray menu, through Qt's own translation, says "Strg"; the caps say the same.
-  void shortcutCapsSpeakTheMenusLanguage()
+  // Qt's German translation names Ctrl "Strg"; the caps name keys as the tray menu and the
+  // Shortcuts page do, in every language.
+  void shortcutCapsNameKeysAsTheMenuDoes()
   {
     QTranslator qt;
     if (!qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -248,8 +249,8 @@ class TstWelcome : public QObject {
     config.pinClipboardHotkey = {true, key(Qt::Key_P, true, true)};
     WelcomeWindow window(config);
     QCoreApplication::removeTranslator(&qt);
-    QCOMPARE(window.captureKeys(), (QStringList{"Strg", "1"}));
-    QCOMPARE(window.pinKeys(), (QStringList{"Strg", "Umschalt", "P"}));
+    QCOMPARE(window.captureKeys(), (QStringList{"Ctrl", "1"}));
+    QCOMPARE(window.pinKeys(), (QStringList{"Ctrl", "Shift", "P"}));
   }
 
   void permissionsCardOnlyWhereTheSystemGates()
