@@ -2,6 +2,7 @@
 // output signals and the crop and stitch pages.
 
 #include "editor/editwindow.h"
+#include "testkit/eachlanguage.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogcard.h"
 #include "ui/dialogs/dialogsheet.h"
@@ -72,6 +73,8 @@ class TestEditWindow : public QObject {
   void cropChipStartsFree();
   void stitchPageFollowsLayers();
   void toolGridFollowsLayoutAndWidth();
+  void toolCaptionsAreWhole_data();
+  void toolCaptionsAreWhole();
   void openCaptureCutsAndMovesAnnotations();
 };
 
@@ -354,6 +357,38 @@ void TestEditWindow::toolGridFollowsLayoutAndWidth()
   pen->click();
   w.setSection(EditWindow::Crop);
   QVERIFY(!pen->isChecked());
+}
+
+void TestEditWindow::toolCaptionsAreWhole_data()
+{
+  dravik::testkit::addLanguageRows();
+}
+
+// Every tool tile's caption reads whole in every language: on one or two lines, each within
+// the tile, never cut short ("Smart-Radie…" in German).
+void TestEditWindow::toolCaptionsAreWhole()
+{
+  QFETCH(QString, language);
+  dravik::TranslationManager translation;
+  translation.apply(language);
+  EditWindow w{SettingsConfig()};
+  QStringList cut;
+  for (auto* tile : widgetsOf<dravik::ui::ToolTile>(&w)) {
+    const QStringList lines = tile->captionLines();
+    QFont f = tile->font();
+    f.setPixelSize(tile->captionPixelSize());
+    const QFontMetrics fm(f);
+    QString joined;
+    for (const QString& line : lines) {
+      if (!joined.isEmpty() && !joined.endsWith(QLatin1Char('-'))) joined += QLatin1Char(' ');
+      joined += line;
+      if (fm.horizontalAdvance(line) > tile->width() - 2)
+        cut << QStringLiteral("%1 wider than the tile").arg(line);
+    }
+    if (joined != tile->text() || lines.size() > 2)
+      cut << QStringLiteral("「%1」 drawn as 「%2」").arg(tile->text(), lines.join(QLatin1Char('|')));
+  }
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 void TestEditWindow::openCaptureCutsAndMovesAnnotations()

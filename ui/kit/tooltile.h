@@ -14,6 +14,9 @@ class ToolTile : public QToolButton {
   int glyph() const { return m_glyph; }
   // The caption's pixel size: 9, or 8 when the caption is wider than the tile.
   int captionPixelSize() const;
+  // The caption as drawn at that size: one line; or, when one line is too wide, two lines
+  // broken after a space or hyphen where both fit below the glyph; else one line elided.
+  QStringList captionLines() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
