@@ -737,8 +737,11 @@ void VideoEditWindow::closeEvent(QCloseEvent* event)
   if (m_savingPackage) {
     // The package the user asked for is finished first; Esc or the card's cancel still stop it.
     m_closeAfterSave = true;
-    busyCard()->setText(tr("正在保存工程，保存完成后窗口会关闭…（Esc 取消）"));
-    busyCard()->raise();
+    BusyCard* card = busyCard();
+    card->setText(tr("正在保存工程，保存完成后窗口会关闭…（Esc 取消）"));
+    // The longer text widens the card: it stays in the middle of the window.
+    card->centerOn(geometry());
+    card->raise();
     event->ignore();
     return;
   }

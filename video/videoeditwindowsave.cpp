@@ -89,7 +89,10 @@ void VideoEditWindow::onPackageSaved(bool ok, const QString& error, const QStrin
   m_savingPackage = false;
   const bool close = std::exchange(m_closeAfterSave, false);
   if (ok) {
-    if (m_busyCard) m_busyCard->showNotice(tr("工程已保存"), QDir::toNativeSeparators(path));
+    if (m_busyCard) {
+      m_busyCard->showNotice(tr("工程已保存"), QDir::toNativeSeparators(path));
+      m_busyCard->centerOn(geometry());
+    }
     emit packageSaved(path);
   } else {
     if (m_busyCard) m_busyCard->hide();
