@@ -50,8 +50,8 @@ bool writeThroughPart(const QString& target, QString* error,
   QFile part;
   for (int attempt = 0; attempt < 8 && !part.isOpen(); ++attempt) {
     unfinished.reset();
-    partPath = target + QLatin1Char('.') +
-               QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".part");
+    partPath = target + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128).left(8) +
+               QStringLiteral(".part");
     unfinished.emplace(target, QStringList{partPath});
     part.setFileName(partPath);
     part.open(QIODevice::WriteOnly | QIODevice::NewOnly);

@@ -22,11 +22,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -948,8 +948,8 @@ void TestVideoEditWindow::packageSaveLeavesTheWindowFree()
     ++ticks;
     for (QWidget* top : QApplication::topLevelWidgets())
       if (auto* card = qobject_cast<dravik::ui::BusyCard*>(top);
-          card && card->objectName() == QLatin1String("videoExportCard") &&
-          w.isSavingPackage() && card->progress() > 0.0 && card->progress() < 1.0)
+          card && card->objectName() == QLatin1String("videoExportCard") && w.isSavingPackage() &&
+          card->progress() > 0.0 && card->progress() < 1.0)
         partial = card->progress();
   });
   QSignalSpy saved(&w, &VideoEditWindow::packageSaved);
@@ -1014,8 +1014,8 @@ void TestVideoEditWindow::closeDuringPackageSave()
   QVERIFY(!clip.isEmpty());
   const QString folder = m_dir.filePath("close-" + how);
   QVERIFY(QDir().mkpath(folder));
-  const QString target = how == "fail" ? folder + "/missing/Project.dravik"
-                                       : folder + "/Project.dravik";
+  const QString target =
+      how == "fail" ? folder + "/missing/Project.dravik" : folder + "/Project.dravik";
   const QByteArray older("an older project");
   if (how != "fail") {
     QFile f(target);
@@ -1061,8 +1061,7 @@ void TestVideoEditWindow::closeDuringPackageSave()
     if (top->objectName() == QLatin1String("videoExportCard"))
       card = qobject_cast<dravik::ui::BusyCard*>(top);
   QVERIFY(card);
-  QCOMPARE(card->title(),
-           VideoEditWindow::tr("正在保存工程，保存完成后窗口会关闭…（Esc 取消）"));
+  QCOMPARE(card->title(), VideoEditWindow::tr("正在保存工程，保存完成后窗口会关闭…（Esc 取消）"));
   if (how == "cancel") QTest::keyClick(w, Qt::Key_Escape);
 
   if (how == "fail") {
@@ -1075,9 +1074,10 @@ void TestVideoEditWindow::closeDuringPackageSave()
     auto* text = error->findChild<QLabel*>("dlgText");
     QVERIFY(text);
     // Where, why (the folder is not there) and what to do.
-    QCOMPARE(text->text(), VideoEditWindow::tr("工程没有保存到「%1」：%2\n请换一个文件夹或文件名再试；"
-                                               "如果磁盘已满，请先腾出空间。")
-                               .arg(QDir::toNativeSeparators(target), qt_error_string(ENOENT)));
+    QCOMPARE(text->text(),
+             VideoEditWindow::tr("工程没有保存到「%1」：%2\n请换一个文件夹或文件名再试；"
+                                 "如果磁盘已满，请先腾出空间。")
+                 .arg(QDir::toNativeSeparators(target), qt_error_string(ENOENT)));
     QVERIFY(temporariesIn(folder).isEmpty());
     dravik::ui::dialogs::closeFloating();
     delete w;
