@@ -722,6 +722,10 @@ void VideoEditWindow::keyPressEvent(QKeyEvent* event)
         cancelExport();
         return;
       }
+      if (m_savingPackage) {
+        cancelPackageSave();
+        return;
+      }
       break;
     default:
       break;
@@ -731,6 +735,17 @@ void VideoEditWindow::keyPressEvent(QKeyEvent* event)
 
 void VideoEditWindow::closeEvent(QCloseEvent* event)
 {
+  if (m_savingPackage) {
+    // The package the user asked for is finished first; Esc or the card's cancel still stop it.
+    m_closeAfterSave = true;
+    BusyCard* card = busyCard();
+    card->setText(tr("正在保存工程，保存完成后窗口会关闭…（Esc 取消）"));
+    // The longer text widens the card: it stays in the middle of the window.
+    card->centerOn(geometry());
+    card->raise();
+    event->ignore();
+    return;
+  }
   if (m_exporting) cancelExport();
   if (m_source) m_source->pause();
   if (m_cameraSource) m_cameraSource->pause();

@@ -26,6 +26,7 @@ class QStackedWidget;
 class QTimer;
 
 namespace dravik {
+class PackageSaveRun;
 class VideoExportRun;
 }
 
@@ -148,7 +149,12 @@ class VideoEditWindow : public QWidget {
   // project's own.
   static edit::VideoProject savedEffectDefaults();
   void saveDravik();
-  void writeDravikTo(const QString& path);
+  // Starts saving the recording with its edit as a package at path, in the background with the
+  // busy card; false when nothing started because an export or another save is running (the
+  // hint says so). The result comes as packageSaved, an error card or, cancelled, nothing.
+  bool writeDravikTo(const QString& path);
+  bool isSavingPackage() const { return m_savingPackage; }
+  void cancelPackageSave();
 
   // Export.
   void requestExport(bool gif);
@@ -181,6 +187,7 @@ class VideoEditWindow : public QWidget {
  signals:
   void closed();
   void exported(const QString& path);
+  void packageSaved(const QString& path);
   void shareFileRequested(const QString& path);
   void stateEdited(const QImage& thumbnail);
 
@@ -255,6 +262,14 @@ class VideoEditWindow : public QWidget {
   void openExportMenu();
   QString suggestedPath(const QString& extension) const;
   VideoExportOptions exportOptions(const QString& path, bool gif) const;
+  // The busy card of exports and package saves, made on first use.
+  BusyCard* busyCard();
+  void showBusyCard(const QString& text);
+
+  // Package save (videoeditwindowsave.cpp).
+  // True, with the reason in the hint, when a package save runs and the request must wait.
+  bool refuseWhileSaving();
+  void onPackageSaved(bool ok, const QString& error, const QString& path, bool cancelled);
 
   SettingsConfig m_config;
   Theme m_theme;
@@ -264,7 +279,8 @@ class VideoEditWindow : public QWidget {
   QString m_videoPath;
   QString m_packagePath;
   QString m_cameraPath;
-  std::unique_ptr<UnpackFolder> m_unpackDir;
+  // Shared with a package save running in the background, which reads the files in it.
+  std::shared_ptr<UnpackFolder> m_unpackDir;
   record::InputTracks m_tracks;
   platform::VideoInfo m_info;
   double m_durationMs = 0.0;
@@ -340,6 +356,10 @@ class VideoEditWindow : public QWidget {
   bool m_shareAfterExport = false;
   VideoExportRun* m_exportRun = nullptr;
   QPointer<BusyCard> m_busyCard;
+  PackageSaveRun* m_saveRun = nullptr;
+  bool m_savingPackage = false;
+  // A close asked for while the package was being saved: the window closes once it is done.
+  bool m_closeAfterSave = false;
 
   // Persistence.
   QString m_statePath;

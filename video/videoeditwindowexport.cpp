@@ -54,7 +54,7 @@ void VideoEditWindow::openExportMenu()
 
 void VideoEditWindow::requestExport(bool gif)
 {
-  if (m_exporting || m_videoPath.isEmpty() || !m_source) return;
+  if (m_exporting || m_videoPath.isEmpty() || !m_source || refuseWhileSaving()) return;
   if (gif)
     exportWithOptions(true, 2, m_project.sysAudio.on, m_project.micAudio.on, QString());
   else
@@ -63,7 +63,7 @@ void VideoEditWindow::requestExport(bool gif)
 
 void VideoEditWindow::exportForShare()
 {
-  if (m_exporting || m_videoPath.isEmpty() || !m_source) return;
+  if (m_exporting || m_videoPath.isEmpty() || !m_source || refuseWhileSaving()) return;
   m_shareAfterExport = true;
   exportWithOptions(false, 1, m_project.sysAudio.on, m_project.micAudio.on, QString());
   if (!m_exporting && !m_exportDialogOpen) m_shareAfterExport = false;
@@ -176,6 +176,10 @@ void VideoEditWindow::exportWithOptions(bool gif, int quality, bool systemSound,
                                         const QString& path)
 {
   if (m_exporting || m_videoPath.isEmpty()) return;
+  if (refuseWhileSaving()) {
+    m_shareAfterExport = false;
+    return;
+  }
   if (path.isEmpty()) {
     const QString extension = gif ? QStringLiteral("gif") : QStringLiteral("mp4");
     m_exportDialogOpen = true;
@@ -222,19 +226,34 @@ void VideoEditWindow::exportWithOptions(bool gif, int quality, bool systemSound,
   if (m_playing) togglePlay();
   if (!m_exportRun->start(options)) return;
   m_exporting = true;
+  showBusyCard(tr("正在导出…（Esc 取消）"));
+}
+
+BusyCard* VideoEditWindow::busyCard()
+{
   if (!m_busyCard) {
     m_busyCard = new BusyCard(nullptr);
     m_busyCard->setObjectName(QStringLiteral("videoExportCard"));
-    connect(m_busyCard, &BusyCard::cancelRequested, this, [this] { cancelExport(); });
+    // One long job runs at a time: the card's cancel stops whichever it is.
+    connect(m_busyCard, &BusyCard::cancelRequested, this, [this] {
+      cancelExport();
+      cancelPackageSave();
+    });
   }
-  m_busyCard->setTheme(m_theme);
-  m_busyCard->setText(tr("正在导出…（Esc 取消）"));
-  m_busyCard->setProgress(0.0);
-  m_busyCard->setCancelable(true);
-  m_busyCard->showBusy();
-  m_busyCard->centerOn(geometry());
-  m_busyCard->show();
-  m_busyCard->raise();
+  return m_busyCard;
+}
+
+void VideoEditWindow::showBusyCard(const QString& text)
+{
+  BusyCard* card = busyCard();
+  card->setTheme(m_theme);
+  card->setText(text);
+  card->setProgress(0.0);
+  card->setCancelable(true);
+  card->showBusy();
+  card->centerOn(geometry());
+  card->show();
+  card->raise();
 }
 
 void VideoEditWindow::cancelExport()

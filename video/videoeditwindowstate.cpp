@@ -1,14 +1,11 @@
-// Loading a recording, the per-recording state file, the effect defaults and the package save.
+// Loading a recording, the per-recording state file and the effect defaults.
 
 #include "video/videoeditwindow.h"
 
-#include "core/filenaming.h"
 #include "platform/factories.h"
 #include "platform/iaudioplayer.h"
 #include "record/base/dravikpackage.h"
-#include "record/base/packagesave.h"
 #include "record/base/trackreadreport.h"
-#include "ui/dialogs/dialogs.h"
 #include "video/videocanvas.h"
 #include "video/videotimeline.h"
 #include "video/unpackfolder.h"
@@ -17,7 +14,6 @@
 #include "videomodel/lanes.h"
 #include "videomodel/projectjson.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -203,7 +199,7 @@ bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTra
 bool VideoEditWindow::openDravik(const QString& packagePath, QString* error, QString* leftOut)
 {
   // Unpacked into a private folder that lives exactly as long as the recording is open.
-  auto folder = std::make_unique<UnpackFolder>();
+  auto folder = std::make_shared<UnpackFolder>();
   if (!folder->isValid()) {
     if (error) *error = folder->errorString();
     return false;
@@ -355,43 +351,6 @@ void VideoEditWindow::saveEffectDefaults()
   QSettings().setValue(
       "videoEffects",
       QJsonDocument(edit::effectDefaultsToJson(m_project)).toJson(QJsonDocument::Compact));
-}
-
-// Package save
-// ------------------------------------------------------------------------------------
-
-void VideoEditWindow::saveDravik()
-{
-  if (m_videoPath.isEmpty()) return;
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-  const QString base = expandFilenameTemplate(m_config.filenameFormat,
-                                              QDateTime::currentDateTime(), FilenameContext());
-  const QString suggestion = uniqueFileName(folder, base, QStringLiteral("dravik"));
-  dialogs::saveFile(
-      this, tr("保存录制工程"), suggestion, tr("Dravik 录制 (*.dravik)"),
-      [this](const QString& path) {
-        if (!path.isEmpty()) writeDravikTo(path);
-      },
-      this);
-}
-
-void VideoEditWindow::writeDravikTo(const QString& path)
-{
-  record::PackageSource source;
-  source.packagePath = m_packagePath;
-  source.video = m_videoPath;
-  source.tracks = m_tracks;
-  source.camera = m_cameraPath;
-  // The edit goes with the recording: the package opens again as it is now, wherever it goes.
-  if (m_durationMs > 0) source.edit = stateBytes();
-  if (m_project.bg.type == edit::BackgroundType::Image && !m_backgroundImage.isNull()) {
-    QBuffer png(&source.background);
-    png.open(QIODevice::WriteOnly);
-    if (!m_backgroundImage.save(&png, "PNG")) source.background.clear();
-  }
-  QString error;
-  if (!record::saveRecordingPackage(source, path, &error))
-    dialogs::message(this, m_theme, dialogs::Icon::Error, tr("保存失败"), error);
 }
 
 }  // namespace dravik::ui

@@ -115,6 +115,11 @@ bool ZipWriter::isOk() const { return m_file.isOpen() && !m_failed; }
 
 QString ZipWriter::errorString() const { return m_error; }
 
+void ZipWriter::setProgress(Progress progress, const QString& stopText) {
+  m_progress = std::move(progress);
+  m_stopText = stopText;
+}
+
 quint32 ZipWriter::crc32(const char* data, qint64 size, quint32 crc) {
   while (size > 0) {
     const uInt n = uInt(qMin<qint64>(size, 1 << 30));
@@ -191,6 +196,10 @@ bool ZipWriter::addFile(const QString& name, const QString& sourcePath) {
     // A source that keeps growing (a log, a live recording) is given up on at once.
     if (copied > e.size)
       break;
+    if (m_progress && !m_progress(quint64(m_file.pos()))) {
+      fail(m_stopText);
+      return false;
+    }
   }
   if (copied != e.size) {
     fail(QStringLiteral("source changed while writing"));

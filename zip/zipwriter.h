@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 namespace dravik::zip {
 
 // Writes a ZIP archive front to back into one file, every entry stored (no compression).
@@ -36,6 +38,12 @@ class ZipWriter {
   bool finish();
   QString errorString() const;
 
+  // Told the bytes written to the archive so far after every chunk a file entry copies, so
+  // that a long copy can show its progress; answering false stops the copy there, as a failed
+  // write does, with stopText as the error.
+  using Progress = std::function<bool(quint64 written)>;
+  void setProgress(Progress progress, const QString& stopText);
+
   // Running CRC-32 (the one ZIP and zlib use); pass the previous result to continue.
   static quint32 crc32(const char* data, qint64 size, quint32 crc = 0);
 
@@ -48,6 +56,8 @@ class ZipWriter {
   QVector<Entry> m_entries;
   bool m_failed = false;
   QString m_error;
+  Progress m_progress;
+  QString m_stopText;
 };
 
 }  // namespace dravik::zip

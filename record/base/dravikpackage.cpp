@@ -33,12 +33,28 @@ QString fileNameOf(const QString& path) {
 
 }  // namespace
 
+QString stoppedWriteText() {
+  return QCoreApplication::translate("dravik::record::Package", "保存已取消。");
+}
+
 bool writeDravikPackage(const QString& video, const QString& mouse, const QString& key,
                         const QString& camera, const QString& packagePath, QString* error,
-                        const QByteArray& edit, const QByteArray& background) {
+                        const QByteArray& edit, const QByteArray& background,
+                        const WriteProgress& progress) {
   QString failure;
   {
     zip::ZipWriter zip(packagePath);
+    if (progress) {
+      // The files' sizes stand for the whole: headers and the small entries are noise.
+      double total = double(edit.size() + background.size());
+      for (const QString& path : {video, mouse, key, camera})
+        total += path.isEmpty() ? 0.0 : double(QFileInfo(path).size());
+      zip.setProgress(
+          [progress, total](quint64 written) {
+            return progress(total > 0 ? qMin(1.0, double(written) / total) : 1.0);
+          },
+          stoppedWriteText());
+    }
     bool ok = zip.isOk() && zip.addFile(QStringLiteral("video.mp4"), video);
     if (ok && !mouse.isEmpty())
       ok = zip.addFile(QStringLiteral("mouse.json"), mouse);

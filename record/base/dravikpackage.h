@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace dravik::record {
 
 // Paths of the files read out of a ".dravik" package; empty when absent.
@@ -22,11 +24,19 @@ struct PackageFiles {
 inline constexpr char kEditEntry[] = "edit.json";
 inline constexpr char kBackgroundEntry[] = "background.png";
 
+// Told how much of a long write is done, 0 to 1; answering false stops the write, which then
+// fails as any other failure does.
+using WriteProgress = std::function<bool(double fraction)>;
+
 // Packs a record-and-edit recording: "video.mp4" always, the tracks and "camera.mp4" when their
 // paths are given. A failure leaves no package file behind.
 bool writeDravikPackage(const QString& video, const QString& mouse, const QString& key,
                         const QString& camera, const QString& packagePath, QString* error,
-                        const QByteArray& edit = {}, const QByteArray& background = {});
+                        const QByteArray& edit = {}, const QByteArray& background = {},
+                        const WriteProgress& progress = {});
+
+// The error text of a write that its progress stopped.
+QString stoppedWriteText();
 
 // Unpacks a package into destinationFolder, matching entries by their file name wherever they
 // sit in the archive. Entries are streamed to disk and checked against their declared sizes and

@@ -1810,6 +1810,14 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
         <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
         <translation>„%1“ enthält kein Video und kann nicht geöffnet werden: Es ist vielleicht keine von Dravik gespeicherte Aufnahme, oder es ist beschädigt.</translation>
     </message>
+    <message>
+        <source>保存已取消。</source>
+        <translation>Das Speichern wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>不能把工程保存在录制本身的视频文件上：请换一个文件名。</source>
+        <translation>Das Projekt kann nicht über die Videodatei der Aufnahme selbst gespeichert werden: Wählen Sie einen anderen Dateinamen.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
@@ -6161,6 +6169,32 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
     <message>
         <source>视频本身可以照常编辑和导出。</source>
         <translation>Das Video selbst lässt sich wie gewohnt bearbeiten und exportieren.</translation>
+    </message>
+    <message>
+        <source>正在保存工程，保存完成后窗口会关闭…（Esc 取消）</source>
+        <translation>Projekt wird gespeichert, danach schließt sich das Fenster… (Esc bricht ab)</translation>
+    </message>
+    <message>
+        <source>正在导出，请等导出完成后再保存工程。</source>
+        <translation>Ein Export läuft: Speichern Sie das Projekt, wenn er abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>正在保存工程…（Esc 取消）</source>
+        <translation>Projekt wird gespeichert… (Esc bricht ab)</translation>
+    </message>
+    <message>
+        <source>正在保存工程，请等保存完成后再试。</source>
+        <translation>Das Projekt wird gerade gespeichert: Versuchen Sie es danach erneut.</translation>
+    </message>
+    <message>
+        <source>工程已保存</source>
+        <translation>Projekt gespeichert</translation>
+    </message>
+    <message>
+        <source>工程没有保存到「%1」：%2
+请换一个文件夹或文件名再试；如果磁盘已满，请先腾出空间。</source>
+        <translation>Das Projekt wurde nicht unter „%1“ gespeichert: %2
+Versuchen Sie einen anderen Ordner oder Dateinamen; ist der Datenträger voll, schaffen Sie zuerst Platz.</translation>
     </message>
 </context>
 <context>

@@ -1810,6 +1810,14 @@ Quit Dravik, then install it with your system’s package tool.</translation>
         <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
         <translation>“%1” has no video in it and can’t be opened: it may not be a recording saved by Dravik, or it’s damaged.</translation>
     </message>
+    <message>
+        <source>保存已取消。</source>
+        <translation>The save was cancelled.</translation>
+    </message>
+    <message>
+        <source>不能把工程保存在录制本身的视频文件上：请换一个文件名。</source>
+        <translation>The project can’t be saved over the recording’s own video file: choose another file name.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
@@ -6161,6 +6169,32 @@ The captures themselves are kept.</translation>
     <message>
         <source>视频本身可以照常编辑和导出。</source>
         <translation>The video itself can be edited and exported as usual.</translation>
+    </message>
+    <message>
+        <source>正在保存工程，保存完成后窗口会关闭…（Esc 取消）</source>
+        <translation>Saving the project; the window closes when it’s done… (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>正在导出，请等导出完成后再保存工程。</source>
+        <translation>An export is running: save the project once it has finished.</translation>
+    </message>
+    <message>
+        <source>正在保存工程…（Esc 取消）</source>
+        <translation>Saving project… (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>正在保存工程，请等保存完成后再试。</source>
+        <translation>The project is being saved: try again once it has finished.</translation>
+    </message>
+    <message>
+        <source>工程已保存</source>
+        <translation>Project saved</translation>
+    </message>
+    <message>
+        <source>工程没有保存到「%1」：%2
+请换一个文件夹或文件名再试；如果磁盘已满，请先腾出空间。</source>
+        <translation>The project wasn’t saved to “%1”: %2
+Try another folder or file name; if the disk is full, free up some space first.</translation>
     </message>
 </context>
 <context>

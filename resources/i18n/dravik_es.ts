@@ -1810,6 +1810,14 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
         <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
         <translation>«%1» no contiene vídeo y no se puede abrir: puede que no sea una grabación guardada por Dravik o que esté dañado.</translation>
     </message>
+    <message>
+        <source>保存已取消。</source>
+        <translation>Se canceló el guardado.</translation>
+    </message>
+    <message>
+        <source>不能把工程保存在录制本身的视频文件上：请换一个文件名。</source>
+        <translation>No se puede guardar el proyecto sobre el propio archivo de vídeo de la grabación: elija otro nombre de archivo.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
@@ -6161,6 +6169,32 @@ Las capturas se conservan.</translation>
     <message>
         <source>视频本身可以照常编辑和导出。</source>
         <translation>El vídeo en sí se puede editar y exportar como siempre.</translation>
+    </message>
+    <message>
+        <source>正在保存工程，保存完成后窗口会关闭…（Esc 取消）</source>
+        <translation>Guardando el proyecto; la ventana se cerrará al terminar… (Esc cancela)</translation>
+    </message>
+    <message>
+        <source>正在导出，请等导出完成后再保存工程。</source>
+        <translation>Hay una exportación en curso: guarde el proyecto cuando termine.</translation>
+    </message>
+    <message>
+        <source>正在保存工程…（Esc 取消）</source>
+        <translation>Guardando el proyecto… (Esc cancela)</translation>
+    </message>
+    <message>
+        <source>正在保存工程，请等保存完成后再试。</source>
+        <translation>Se está guardando el proyecto: vuelva a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>工程已保存</source>
+        <translation>Proyecto guardado</translation>
+    </message>
+    <message>
+        <source>工程没有保存到「%1」：%2
+请换一个文件夹或文件名再试；如果磁盘已满，请先腾出空间。</source>
+        <translation>El proyecto no se guardó en «%1»: %2
+Pruebe con otra carpeta u otro nombre de archivo; si el disco está lleno, libere espacio primero.</translation>
     </message>
 </context>
 <context>

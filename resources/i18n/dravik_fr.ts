@@ -1810,6 +1810,14 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
         <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
         <translation>« %1 » ne contient pas de vidéo et ne peut pas être ouvert : ce n’est peut-être pas un enregistrement de Dravik, ou il est endommagé.</translation>
     </message>
+    <message>
+        <source>保存已取消。</source>
+        <translation>L’enregistrement a été annulé.</translation>
+    </message>
+    <message>
+        <source>不能把工程保存在录制本身的视频文件上：请换一个文件名。</source>
+        <translation>Impossible d’enregistrer le projet à la place du fichier vidéo de l’enregistrement lui-même : choisissez un autre nom de fichier.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
@@ -6161,6 +6169,32 @@ Les captures elles-mêmes sont conservées.</translation>
     <message>
         <source>视频本身可以照常编辑和导出。</source>
         <translation>La vidéo elle-même se modifie et s’exporte comme d’habitude.</translation>
+    </message>
+    <message>
+        <source>正在保存工程，保存完成后窗口会关闭…（Esc 取消）</source>
+        <translation>Enregistrement du projet ; la fenêtre se fermera ensuite… (Esc pour annuler)</translation>
+    </message>
+    <message>
+        <source>正在导出，请等导出完成后再保存工程。</source>
+        <translation>Une exportation est en cours : enregistrez le projet une fois qu’elle est terminée.</translation>
+    </message>
+    <message>
+        <source>正在保存工程…（Esc 取消）</source>
+        <translation>Enregistrement du projet… (Esc pour annuler)</translation>
+    </message>
+    <message>
+        <source>正在保存工程，请等保存完成后再试。</source>
+        <translation>Le projet est en cours d’enregistrement : réessayez une fois terminé.</translation>
+    </message>
+    <message>
+        <source>工程已保存</source>
+        <translation>Projet enregistré</translation>
+    </message>
+    <message>
+        <source>工程没有保存到「%1」：%2
+请换一个文件夹或文件名再试；如果磁盘已满，请先腾出空间。</source>
+        <translation>Le projet n’a pas été enregistré dans « %1 » : %2
+Essayez un autre dossier ou un autre nom de fichier ; si le disque est plein, libérez d’abord de l’espace.</translation>
     </message>
 </context>
 <context>

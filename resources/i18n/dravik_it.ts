@@ -1810,6 +1810,14 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
         <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
         <translation>«%1» non contiene video e non può essere aperto: potrebbe non essere una registrazione salvata da Dravik, oppure è danneggiato.</translation>
     </message>
+    <message>
+        <source>保存已取消。</source>
+        <translation>Il salvataggio è stato annullato.</translation>
+    </message>
+    <message>
+        <source>不能把工程保存在录制本身的视频文件上：请换一个文件名。</source>
+        <translation>Non è possibile salvare il progetto sopra il file video della registrazione stessa: scegli un altro nome di file.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
@@ -6161,6 +6169,32 @@ Le catture restano.</translation>
     <message>
         <source>视频本身可以照常编辑和导出。</source>
         <translation>Il video in sé si può modificare ed esportare come sempre.</translation>
+    </message>
+    <message>
+        <source>正在保存工程，保存完成后窗口会关闭…（Esc 取消）</source>
+        <translation>Salvataggio del progetto; la finestra si chiuderà al termine… (Esc annulla)</translation>
+    </message>
+    <message>
+        <source>正在导出，请等导出完成后再保存工程。</source>
+        <translation>È in corso un’esportazione: salva il progetto quando sarà terminata.</translation>
+    </message>
+    <message>
+        <source>正在保存工程…（Esc 取消）</source>
+        <translation>Salvataggio del progetto… (Esc annulla)</translation>
+    </message>
+    <message>
+        <source>正在保存工程，请等保存完成后再试。</source>
+        <translation>Il progetto è in fase di salvataggio: riprova al termine.</translation>
+    </message>
+    <message>
+        <source>工程已保存</source>
+        <translation>Progetto salvato</translation>
+    </message>
+    <message>
+        <source>工程没有保存到「%1」：%2
+请换一个文件夹或文件名再试；如果磁盘已满，请先腾出空间。</source>
+        <translation>Il progetto non è stato salvato in «%1»: %2
+Prova un’altra cartella o un altro nome di file; se il disco è pieno, libera prima dello spazio.</translation>
     </message>
 </context>
 <context>

@@ -1801,6 +1801,14 @@ Dravik を終了してから、システムのパッケージツールでイン�
         <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
         <translation>「%1」には動画が含まれていないため開けません。Dravik で保存した録画ではないか、破損している可能性があります。</translation>
     </message>
+    <message>
+        <source>保存已取消。</source>
+        <translation>保存をキャンセルしました。</translation>
+    </message>
+    <message>
+        <source>不能把工程保存在录制本身的视频文件上：请换一个文件名。</source>
+        <translation>録画そのものの動画ファイルにプロジェクトを上書き保存することはできません。別のファイル名を指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
@@ -6131,6 +6139,32 @@ Dravik を終了してから、システムのパッケージツールでイン�
     <message>
         <source>视频本身可以照常编辑和导出。</source>
         <translation>動画そのものはいつも通り編集・書き出しできます。</translation>
+    </message>
+    <message>
+        <source>正在保存工程，保存完成后窗口会关闭…（Esc 取消）</source>
+        <translation>プロジェクトを保存中です。完了するとウィンドウが閉じます…（Esc でキャンセル）</translation>
+    </message>
+    <message>
+        <source>正在导出，请等导出完成后再保存工程。</source>
+        <translation>書き出し中です。完了してからプロジェクトを保存してください。</translation>
+    </message>
+    <message>
+        <source>正在保存工程…（Esc 取消）</source>
+        <translation>プロジェクトを保存中…（Esc でキャンセル）</translation>
+    </message>
+    <message>
+        <source>正在保存工程，请等保存完成后再试。</source>
+        <translation>プロジェクトを保存中です。完了してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>工程已保存</source>
+        <translation>プロジェクトを保存しました</translation>
+    </message>
+    <message>
+        <source>工程没有保存到「%1」：%2
+请换一个文件夹或文件名再试；如果磁盘已满，请先腾出空间。</source>
+        <translation>プロジェクトを「%1」に保存できませんでした：%2
+別のフォルダーかファイル名でもう一度お試しください。ディスクがいっぱいの場合は、先に空き容量を確保してください。</translation>
     </message>
 </context>
 <context>

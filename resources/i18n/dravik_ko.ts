@@ -1801,6 +1801,14 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
         <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
         <translation>‘%1’에는 동영상이 없어 열 수 없습니다. Dravik으로 저장한 녹화가 아니거나 손상되었을 수 있습니다.</translation>
     </message>
+    <message>
+        <source>保存已取消。</source>
+        <translation>저장을 취소했습니다.</translation>
+    </message>
+    <message>
+        <source>不能把工程保存在录制本身的视频文件上：请换一个文件名。</source>
+        <translation>녹화 자체의 동영상 파일에 프로젝트를 덮어 저장할 수 없습니다. 다른 파일 이름을 지정하세요.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
@@ -6131,6 +6139,32 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     <message>
         <source>视频本身可以照常编辑和导出。</source>
         <translation>동영상 자체는 평소처럼 편집하고 내보낼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>正在保存工程，保存完成后窗口会关闭…（Esc 取消）</source>
+        <translation>프로젝트를 저장하는 중입니다. 완료되면 창이 닫힙니다…(Esc로 취소)</translation>
+    </message>
+    <message>
+        <source>正在导出，请等导出完成后再保存工程。</source>
+        <translation>내보내는 중입니다. 완료된 후에 프로젝트를 저장하세요.</translation>
+    </message>
+    <message>
+        <source>正在保存工程…（Esc 取消）</source>
+        <translation>프로젝트 저장 중…(Esc로 취소)</translation>
+    </message>
+    <message>
+        <source>正在保存工程，请等保存完成后再试。</source>
+        <translation>프로젝트를 저장하는 중입니다. 완료된 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>工程已保存</source>
+        <translation>프로젝트를 저장했습니다</translation>
+    </message>
+    <message>
+        <source>工程没有保存到「%1」：%2
+请换一个文件夹或文件名再试；如果磁盘已满，请先腾出空间。</source>
+        <translation>프로젝트를 &quot;%1&quot;에 저장하지 못했습니다: %2
+다른 폴더나 파일 이름으로 다시 시도하세요. 디스크가 가득 찼다면 먼저 공간을 확보하세요.</translation>
     </message>
 </context>
 <context>

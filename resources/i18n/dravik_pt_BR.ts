@@ -1810,6 +1810,14 @@ Saia do Dravik e instale-a com o gerenciador de pacotes do seu sistema.</transla
         <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
         <translation>“%1” não contém vídeo e não pode ser aberto: talvez não seja uma gravação salva pelo Dravik, ou está danificado.</translation>
     </message>
+    <message>
+        <source>保存已取消。</source>
+        <translation>O salvamento foi cancelado.</translation>
+    </message>
+    <message>
+        <source>不能把工程保存在录制本身的视频文件上：请换一个文件名。</source>
+        <translation>Não é possível salvar o projeto sobre o próprio arquivo de vídeo da gravação: escolha outro nome de arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
@@ -6161,6 +6169,32 @@ As capturas são mantidas.</translation>
     <message>
         <source>视频本身可以照常编辑和导出。</source>
         <translation>O vídeo em si pode ser editado e exportado normalmente.</translation>
+    </message>
+    <message>
+        <source>正在保存工程，保存完成后窗口会关闭…（Esc 取消）</source>
+        <translation>Salvando o projeto; a janela será fechada ao terminar… (Esc cancela)</translation>
+    </message>
+    <message>
+        <source>正在导出，请等导出完成后再保存工程。</source>
+        <translation>Há uma exportação em andamento: salve o projeto quando ela terminar.</translation>
+    </message>
+    <message>
+        <source>正在保存工程…（Esc 取消）</source>
+        <translation>Salvando o projeto… (Esc cancela)</translation>
+    </message>
+    <message>
+        <source>正在保存工程，请等保存完成后再试。</source>
+        <translation>O projeto está sendo salvo: tente novamente quando terminar.</translation>
+    </message>
+    <message>
+        <source>工程已保存</source>
+        <translation>Projeto salvo</translation>
+    </message>
+    <message>
+        <source>工程没有保存到「%1」：%2
+请换一个文件夹或文件名再试；如果磁盘已满，请先腾出空间。</source>
+        <translation>O projeto não foi salvo em “%1”: %2
+Tente outra pasta ou outro nome de arquivo; se o disco estiver cheio, libere espaço primeiro.</translation>
     </message>
 </context>
 <context>

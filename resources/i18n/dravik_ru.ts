@@ -1819,6 +1819,14 @@
         <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
         <translation>В «%1» нет видео, его нельзя открыть: возможно, это не запись, сохранённая Dravik, или файл повреждён.</translation>
     </message>
+    <message>
+        <source>保存已取消。</source>
+        <translation>Сохранение отменено.</translation>
+    </message>
+    <message>
+        <source>不能把工程保存在录制本身的视频文件上：请换一个文件名。</source>
+        <translation>Нельзя сохранить проект поверх видеофайла самой записи: выберите другое имя файла.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
@@ -6191,6 +6199,32 @@
     <message>
         <source>视频本身可以照常编辑和导出。</source>
         <translation>Само видео можно редактировать и экспортировать как обычно.</translation>
+    </message>
+    <message>
+        <source>正在保存工程，保存完成后窗口会关闭…（Esc 取消）</source>
+        <translation>Сохранение проекта; окно закроется, когда оно завершится… (Esc — отмена)</translation>
+    </message>
+    <message>
+        <source>正在导出，请等导出完成后再保存工程。</source>
+        <translation>Идёт экспорт: сохраните проект, когда он завершится.</translation>
+    </message>
+    <message>
+        <source>正在保存工程…（Esc 取消）</source>
+        <translation>Сохранение проекта… (Esc — отмена)</translation>
+    </message>
+    <message>
+        <source>正在保存工程，请等保存完成后再试。</source>
+        <translation>Проект сохраняется: повторите попытку, когда сохранение завершится.</translation>
+    </message>
+    <message>
+        <source>工程已保存</source>
+        <translation>Проект сохранён</translation>
+    </message>
+    <message>
+        <source>工程没有保存到「%1」：%2
+请换一个文件夹或文件名再试；如果磁盘已满，请先腾出空间。</source>
+        <translation>Проект не сохранён в «%1»: %2
+Попробуйте другую папку или другое имя файла; если диск заполнен, сначала освободите место.</translation>
     </message>
 </context>
 <context>

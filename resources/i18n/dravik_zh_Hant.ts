@@ -1801,6 +1801,14 @@
         <source>「%1」里没有视频，无法打开：它可能不是 Dravik 保存的录制，或者已损坏。</source>
         <translation>「%1」裡沒有影片，無法開啟：它可能不是 Dravik 儲存的錄製，或者已損毀。</translation>
     </message>
+    <message>
+        <source>保存已取消。</source>
+        <translation>儲存已取消。</translation>
+    </message>
+    <message>
+        <source>不能把工程保存在录制本身的视频文件上：请换一个文件名。</source>
+        <translation>不能把工程儲存在錄製本身的影片檔案上：請換一個檔案名稱。</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::AttributeBar</name>
@@ -6131,6 +6139,32 @@
     <message>
         <source>视频本身可以照常编辑和导出。</source>
         <translation>影片本身可以照常編輯和匯出。</translation>
+    </message>
+    <message>
+        <source>正在保存工程，保存完成后窗口会关闭…（Esc 取消）</source>
+        <translation>正在儲存工程，儲存完成後視窗會關閉…（Esc 取消）</translation>
+    </message>
+    <message>
+        <source>正在导出，请等导出完成后再保存工程。</source>
+        <translation>正在匯出，請等匯出完成後再儲存工程。</translation>
+    </message>
+    <message>
+        <source>正在保存工程…（Esc 取消）</source>
+        <translation>正在儲存工程…（Esc 取消）</translation>
+    </message>
+    <message>
+        <source>正在保存工程，请等保存完成后再试。</source>
+        <translation>正在儲存工程，請等儲存完成後再試。</translation>
+    </message>
+    <message>
+        <source>工程已保存</source>
+        <translation>工程已儲存</translation>
+    </message>
+    <message>
+        <source>工程没有保存到「%1」：%2
+请换一个文件夹或文件名再试；如果磁盘已满，请先腾出空间。</source>
+        <translation>工程沒有儲存到「%1」：%2
+請換一個資料夾或檔案名稱再試；如果磁碟已滿，請先騰出空間。</translation>
     </message>
 </context>
 <context>

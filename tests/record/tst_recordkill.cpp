@@ -193,6 +193,27 @@ int childPackage(const QString& video, const QString& target, const QString& not
   }
 }
 
+// Child: saves the recording opened from package, without an edit, onto target; stops for good
+// inside the copy once it has got as far as the fraction, and says so.
+int childPackageCopy(const QString& package, const QString& target, const QString& notes,
+                     double stopAt)
+{
+  record::UnfinishedFiles::setNotesFolder(notes);
+  record::PackageSource source;
+  source.packagePath = package;
+  source.video = package;
+  QString error;
+  record::saveRecordingPackage(source, target, &error, [stopAt](double fraction) {
+    if (fraction >= stopAt) {
+      say("copying");
+      for (;;) QThread::sleep(1);
+    }
+    return true;
+  });
+  std::fprintf(stderr, "the copy did not reach %f: %s\n", stopAt, qPrintable(error));
+  return 1;
+}
+
 double probeDuration(const QString& path)
 {
   int code = -1;
@@ -475,6 +496,58 @@ class TestRecordKill : public QObject {
     }
     record::UnfinishedFiles::setNotesFolder({});
   }
+
+  void killedPackageCopyIsClearedAndNamed_data()
+  {
+    QTest::addColumn<double>("stopAt");
+    QTest::newRow("first chunk copied") << 0.0;
+    QTest::newRow("half copied") << 0.5;
+    QTest::newRow("copied, not yet in place") << 1.0;
+  }
+  // A recording opened from a package and saved again without an edit is copied. Killed during
+  // the copy, the user's file stays as it was, nothing else stays beside it once the next start
+  // has run, and that start knows which save it was, to tell the user.
+  void killedPackageCopyIsClearedAndNamed()
+  {
+    QFETCH(double, stopAt);
+    const QString out = m_dir.filePath(QStringLiteral("copies-%1").arg(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(out + "/from"));
+    const QString video = out + "/from/video.mp4";
+    {
+      QFile f(video);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QByteArray block(1 << 20, Qt::Uninitialized);
+      for (int i = 0; i < 6; ++i) {
+        for (qsizetype j = 0; j < block.size(); ++j) block[j] = char((j * 13 + i * 5) & 0xFF);
+        QVERIFY(f.write(block) == block.size());
+      }
+    }
+    const QString package = out + "/from/Recording.dravik";
+    QString error;
+    QVERIFY2(record::writeDravikPackage(video, {}, {}, {}, package, &error), qPrintable(error));
+    const QString target = out + "/Project.dravik";
+    {
+      QFile old(target);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      QVERIFY(old.write("the user's older project") > 0);
+    }
+    const QString notes = out + "/notes";
+    QProcess child;
+    QVERIFY(startChild(child,
+                       {"--child-package-copy", package, target, notes, QString::number(stopAt)},
+                       "copying", 20000));
+    killNow(child);
+    record::UnfinishedFiles::setNotesFolder(notes);
+    const record::InterruptedWork work = record::removeUnfinishedFiles();
+    record::UnfinishedFiles::setNotesFolder({});
+    QCOMPARE(work.targets, QStringList{QFileInfo(target).absoluteFilePath()});
+    QCOMPARE(work.removed.size(), 1);
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"Project.dravik"});
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the user's older project"));
+    QVERIFY(QDir(notes).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  }
 };
 
 int main(int argc, char** argv)
@@ -490,6 +563,9 @@ int main(int argc, char** argv)
   if (argc >= 5 && QByteArray(argv[1]) == "--child-package")
     return childPackage(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                         QString::fromLocal8Bit(argv[4]));
+  if (argc >= 6 && QByteArray(argv[1]) == "--child-package-copy")
+    return childPackageCopy(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                            QString::fromLocal8Bit(argv[4]), QByteArray(argv[5]).toDouble());
   TestRecordKill test;
   return QTest::qExec(&test, argc, argv);
 }

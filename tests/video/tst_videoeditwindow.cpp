@@ -1,6 +1,8 @@
 #include "video/videoeditwindow.h"
 
+#include "cloud/busycard.h"
 #include "record/base/dravikpackage.h"
+#include "record/base/unfinishedfiles.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/railiconbutton.h"
@@ -20,12 +22,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <cerrno>
 
 using dravik::ui::VideoEditWindow;
 
@@ -66,6 +73,43 @@ QByteArray entryHash(const QString& path, const QString& entry)
                          : QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
+// Whether unzip finds every entry of the archive whole (their checksums included).
+bool zipIsWhole(const QString& path)
+{
+  int code = -1;
+  dravik::testkit::runProgram("unzip", {"-tqq", path}, &code);
+  return code == 0;
+}
+
+// The uncompressed size of an entry as unzip lists it; -1 when it is not there.
+qint64 entrySize(const QString& path, const QString& entry)
+{
+  int code = -1;
+  const QByteArray out = dravik::testkit::runProgram("unzip", {"-l", path}, &code);
+  for (const QByteArray& line : out.split('\n')) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (code == 0 && fields.size() == 4 && fields.last() == entry.toUtf8())
+      return fields.first().toLongLong();
+  }
+  return -1;
+}
+
+// The files beside a package that are none of the user's: temporaries of a save.
+QStringList temporariesIn(const QString& folder)
+{
+  return QDir(folder).entryList({"*.part", "*.tmp", "*.dravik.*"}, QDir::Files | QDir::Hidden);
+}
+
+// Saves the window's recording as a package at target in the background and waits for the
+// result; true when it was saved there.
+bool saveAndWait(VideoEditWindow& w, const QString& target)
+{
+  QSignalSpy saved(&w, &VideoEditWindow::packageSaved);
+  if (!w.writeDravikTo(target)) return false;
+  if (!QTest::qWaitFor([&w] { return !w.isSavingPackage(); }, 60000)) return false;
+  return saved.size() == 1 && saved.first().first().toString() == target;
+}
+
 }  // namespace
 
 class TestVideoEditWindow : public QObject {
@@ -100,12 +144,20 @@ class TestVideoEditWindow : public QObject {
   void unusableSavedEditOpensTheRecordingUnedited_data();
   void unusableSavedEditOpensTheRecordingUnedited();
   void exportEndsInTheSignalOrSilentlyWhenCancelled();
+  void packageSaveLeavesTheWindowFree();
+  void closeDuringPackageSave_data();
+  void closeDuringPackageSave();
   void headerAndZoomRangeReadEditedTime();
   void keyTrackShowsKeyCaptionsUntilTheEditSaysOtherwise();
 
  private:
+  // The test clip with a long stretch of padding the player skips: a recording whose package
+  // takes a while to write.
+  QString bigClip();
+
   QTemporaryDir m_dir;
   QString m_video;
+  QString m_bigClip;
 };
 
 void TestVideoEditWindow::initTestCase()
@@ -641,7 +693,7 @@ void TestVideoEditWindow::packageSaveCopiesAndNeverEatsItsSource()
   // them.
   const QString copy = m_dir.filePath("copy.dravik");
   for (const QString& target : {package, copy}) {
-    w.writeDravikTo(target);
+    QVERIFY(saveAndWait(w, target));
     QCOMPARE(entryHash(target, "video.mp4"), video);
     QCOMPARE(zipEntries(target),
              (QStringList{"video.mp4", "mouse.json", "key.json", "edit.json"}));
@@ -703,7 +755,7 @@ void TestVideoEditWindow::projectOpensWithItsEdit()
     w.project().cursor.size = 31;
     w.project().keys.style = QStringLiteral("stroke");
     w.onEditsChanged(false);
-    w.writeDravikTo(package);
+    QVERIFY(saveAndWait(w, package));
     saved = dravik::edit::projectToJson(w.project());
     for (const auto& s : w.keptSegments()) kept.append({s.start, s.end});
   }
@@ -779,7 +831,7 @@ void TestVideoEditWindow::pictureBackgroundTravelsWithTheProject()
     QCOMPARE(w.project().bg.type, dravik::edit::BackgroundType::Image);
     w.project().bg.padding = 60;
     w.onEditsChanged(false);
-    w.writeDravikTo(package);
+    QVERIFY(saveAndWait(w, package));
   }
   QVERIFY(zipEntries(package).contains("background.png"));
 
@@ -855,6 +907,198 @@ void TestVideoEditWindow::exportEndsInTheSignalOrSilentlyWhenCancelled()
   QVERIFY(!QFile::exists(cancelled));
   QVERIFY(!QFile::exists(cancelled + ".tmp"));
   QVERIFY(!card->isVisible());
+}
+
+QString TestVideoEditWindow::bigClip()
+{
+  if (!m_bigClip.isEmpty()) return m_bigClip;
+  const QString path = m_dir.filePath("big.mp4");
+  QFile::remove(path);
+  if (!QFile::copy(m_video, path)) return {};
+  QFile f(path);
+  if (!f.open(QIODevice::ReadWrite | QIODevice::Append)) return {};
+  // A "free" box with a 64-bit size, filled by growing the file: a hole on disk, zeros read.
+  const qint64 padding = qint64(192) << 20;
+  QByteArray box("\0\0\0\1free", 8);
+  for (int shift = 56; shift >= 0; shift -= 8) box.append(char((padding >> shift) & 0xFF));
+  const qint64 end = f.size() + padding;
+  if (f.write(box) != box.size() || !f.resize(end)) return {};
+  m_bigClip = path;
+  return path;
+}
+
+// The package of a long recording is written while the window goes on: its event loop turns,
+// the busy card shows the progress, and a second save or an export asks to wait.
+void TestVideoEditWindow::packageSaveLeavesTheWindowFree()
+{
+  const QString clip = bigClip();
+  QVERIFY(!clip.isEmpty());
+  Loaded l(clip);
+  VideoEditWindow& w = l.window;
+  const QString folder = m_dir.filePath("free");
+  QVERIFY(QDir().mkpath(folder));
+  const QString target = folder + "/Long.dravik";
+
+  int ticks = 0;
+  int ticksWhenSaved = -1;
+  double partial = -1.0;  // a progress between none and all, seen while saving
+  QTimer turn;
+  turn.setInterval(0);
+  connect(&turn, &QTimer::timeout, this, [&] {
+    ++ticks;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* card = qobject_cast<dravik::ui::BusyCard*>(top);
+          card && card->objectName() == QLatin1String("videoExportCard") && w.isSavingPackage() &&
+          card->progress() > 0.0 && card->progress() < 1.0)
+        partial = card->progress();
+  });
+  QSignalSpy saved(&w, &VideoEditWindow::packageSaved);
+  connect(&w, &VideoEditWindow::packageSaved, this, [&] { ticksWhenSaved = ticks; });
+  turn.start();
+  QVERIFY(w.writeDravikTo(target));
+  QVERIFY(w.isSavingPackage());
+  dravik::ui::BusyCard* card = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QLatin1String("videoExportCard"))
+      card = qobject_cast<dravik::ui::BusyCard*>(top);
+  QVERIFY(card);
+  QVERIFY(card->isVisible());
+  QCOMPARE(card->look(), dravik::ui::BusyCard::Look::Busy);
+  QVERIFY(card->isCancelable());
+  QCOMPARE(card->title(), VideoEditWindow::tr("正在保存工程…（Esc 取消）"));
+
+  // While it runs, another save or an export is refused with the reason.
+  const int cards = dravik::ui::dialogs::openCardCount();
+  QVERIFY(!w.writeDravikTo(folder + "/Second.dravik"));
+  QCOMPARE(w.hintText(), VideoEditWindow::tr("正在保存工程，请等保存完成后再试。"));
+  w.requestExport(false);
+  w.exportWithOptions(false, 0, true, true, folder + "/clip.mp4");
+  QVERIFY(!w.isExporting());
+  QCOMPARE(dravik::ui::dialogs::openCardCount(), cards);
+
+  QVERIFY(saved.wait(120000) || saved.size() == 1);
+  turn.stop();
+  QVERIFY2(ticksWhenSaved > 0, "the event loop never turned while the package was saved");
+  QVERIFY2(partial > 0.0, "no progress was shown while the package was saved");
+  QCOMPARE(saved.size(), 1);
+  QCOMPARE(saved.first().first().toString(), target);
+  QVERIFY(!w.isSavingPackage());
+  QCOMPARE(card->look(), dravik::ui::BusyCard::Look::Notice);
+  QCOMPARE(card->title(), VideoEditWindow::tr("工程已保存"));
+  QCOMPARE(card->detail(), QDir::toNativeSeparators(target));
+  QVERIFY(zipIsWhole(target));
+  QCOMPARE(zipEntries(target), (QStringList{"video.mp4", "mouse.json", "key.json", "edit.json"}));
+  QCOMPARE(entrySize(target, "video.mp4"), QFileInfo(clip).size());
+  QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Long.dravik"});
+  QFile::remove(target);
+}
+
+void TestVideoEditWindow::closeDuringPackageSave_data()
+{
+  QTest::addColumn<QString>("how");
+  // The window closes once the package is saved.
+  QTest::newRow("closed") << "close";
+  // Esc after the close: the save stops, the older file stays, the window closes.
+  QTest::newRow("closed, then cancelled") << "cancel";
+  // A save that fails keeps the window open with the reason.
+  QTest::newRow("closed, save fails") << "fail";
+  // The window destroyed outright (the program quitting): the save stops on its own thread
+  // without touching the window, the older file whole.
+  QTest::newRow("destroyed") << "destroy";
+}
+
+void TestVideoEditWindow::closeDuringPackageSave()
+{
+  QFETCH(QString, how);
+  const QString clip = bigClip();
+  QVERIFY(!clip.isEmpty());
+  const QString folder = m_dir.filePath("close-" + how);
+  QVERIFY(QDir().mkpath(folder));
+  const QString target =
+      how == "fail" ? folder + "/missing/Project.dravik" : folder + "/Project.dravik";
+  const QByteArray older("an older project");
+  if (how != "fail") {
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(older), qint64(older.size()));
+  }
+  const QString notes = dravik::record::UnfinishedFiles::notesFolder();
+
+  auto* w = new VideoEditWindow(dravik::SettingsConfig());
+  w->setAttribute(Qt::WA_DeleteOnClose, true);
+  QPointer<VideoEditWindow> guard(w);
+  w->resize(1280, 800);
+  QVERIFY(w->loadVideo(clip, dravik::record::InputTracks(), QString(), QString()));
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w));
+  QSignalSpy closed(w, &VideoEditWindow::closed);
+  QSignalSpy saved(w, &VideoEditWindow::packageSaved);
+  const int cards = dravik::ui::dialogs::openCardCount();
+  QVERIFY(w->writeDravikTo(target));
+
+  if (how == "destroy") {
+    delete w;
+    // The save's worker runs out on the pool.
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Project.dravik"});
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    // Stopped before it was in place, or, on a machine slow to get here, finished whole.
+    if (f.size() == older.size())
+      QCOMPARE(f.readAll(), older);
+    else
+      QVERIFY(zipIsWhole(target));
+    QVERIFY(QDir(notes).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    return;
+  }
+
+  // The close waits for the save.
+  QVERIFY(!w->close());
+  QVERIFY(w->isVisible());
+  QCOMPARE(closed.size(), 0);
+  dravik::ui::BusyCard* card = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QLatin1String("videoExportCard"))
+      card = qobject_cast<dravik::ui::BusyCard*>(top);
+  QVERIFY(card);
+  QCOMPARE(card->title(), VideoEditWindow::tr("正在保存工程，保存完成后窗口会关闭…（Esc 取消）"));
+  if (how == "cancel") QTest::keyClick(w, Qt::Key_Escape);
+
+  if (how == "fail") {
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isSavingPackage(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(dravik::ui::dialogs::openCardCount(), cards + 1, 10000);
+    QVERIFY(w->isVisible());
+    QCOMPARE(closed.size(), 0);
+    auto* error = dravik::ui::dialogs::activeCard(w);
+    QVERIFY(error);
+    auto* text = error->findChild<QLabel*>("dlgText");
+    QVERIFY(text);
+    // Where, why (the folder is not there) and what to do.
+    QCOMPARE(text->text(),
+             VideoEditWindow::tr("工程没有保存到「%1」：%2\n请换一个文件夹或文件名再试；"
+                                 "如果磁盘已满，请先腾出空间。")
+                 .arg(QDir::toNativeSeparators(target), qt_error_string(ENOENT)));
+    QVERIFY(temporariesIn(folder).isEmpty());
+    dravik::ui::dialogs::closeFloating();
+    delete w;
+    return;
+  }
+
+  QVERIFY(closed.wait(120000) || closed.size() == 1);
+  QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 10000);  // closed for good, and deleted
+  QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Project.dravik"});
+  QVERIFY(QDir(notes).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  if (how == "cancel") {
+    QCOMPARE(saved.size(), 0);
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), older);
+    return;
+  }
+  QCOMPARE(saved.size(), 1);
+  QVERIFY(zipIsWhole(target));
+  QCOMPARE(entrySize(target, "video.mp4"), QFileInfo(clip).size());
+  QFile::remove(target);
 }
 
 void TestVideoEditWindow::headerAndZoomRangeReadEditedTime()

@@ -217,6 +217,50 @@ class TestPackageSave : public QObject {
     QVERIFY(leftovers(dir.path()).isEmpty());
   }
 
+  void stoppedSaveKeepsTheTarget_data()
+  {
+    QTest::addColumn<bool>("withEdit");
+    QTest::addColumn<double>("stopAt");
+    QTest::newRow("copy, at once") << false << 0.0;
+    QTest::newRow("copy, half way") << false << 0.5;
+    QTest::newRow("copy, all written") << false << 1.0;
+    QTest::newRow("build, at once") << true << 0.0;
+    QTest::newRow("build, half way") << true << 0.5;
+    QTest::newRow("build, all written") << true << 1.0;
+  }
+  // A save its progress stops fails with the reason, leaves the user's file as it was and nothing
+  // beside it; a stopped copy does not go on to build the package instead. Until the stop, the
+  // progress rises from above 0 to the fraction asked for.
+  void stoppedSaveKeepsTheTarget()
+  {
+    QFETCH(bool, withEdit);
+    QFETCH(double, stopAt);
+    QTemporaryDir dir;
+    const QString video = dir.filePath("video.mp4");
+    QVERIFY(writeAll(video, QByteArray(5 * (1 << 20) + 17, 'v')));
+    const QString package = dir.filePath("from.dravik");
+    QString error;
+    QVERIFY2(writeDravikPackage(video, {}, {}, {}, package, &error), qPrintable(error));
+    PackageSource source;
+    source.packagePath = package;
+    source.video = video;
+    if (withEdit) source.edit = QByteArrayLiteral("{\"durationMs\":4000}");
+    const QString target = dir.filePath("keep.dravik");
+    QVERIFY(writeAll(target, "precious"));
+    QList<double> seen;
+    QVERIFY(!saveRecordingPackage(source, target, &error, [&seen, stopAt](double fraction) {
+      seen.append(fraction);
+      return fraction < stopAt;
+    }));
+    QCOMPARE(error, stoppedWriteText());
+    QCOMPARE(readAll(target), QByteArray("precious"));
+    QVERIFY(leftovers(dir.path()).isEmpty());
+    QVERIFY(!seen.isEmpty());
+    QVERIFY(seen.first() > 0.0);
+    QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+    QVERIFY(seen.last() >= stopAt && seen.last() <= 1.0);
+  }
+
   void failureKeepsTarget()
   {
     QTemporaryDir dir;
