@@ -45,10 +45,32 @@ enum class ScriptChange { Absent, Present };
 double wordGapThreshold(const QList<int>& gaps, int inkHeight,
                         ScriptChange beside = ScriptChange::Absent);
 
+// The cells of a monospaced line: every glyph stands in a cell of one width (`pitch`), cell k's
+// centre at `origin + k * pitch` from the box's left edge, and `cells` gives each character's
+// cell. Empty when the line's characters do not stand on such a grid (proportional text, too
+// few characters to tell, or CJK characters, whose cells are of another width).
+struct CellGrid {
+  double origin = 0.0;
+  double pitch = 0.0;
+  QList<int> cells;
+};
+CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink);
+
+// Letters and digits of the same shape ("O" and "0", "l" and "1", "I" and "1") as the word they
+// stand in calls for: a digit of one kind between letters of a Latin word (as "ERR0R", "fi1e")
+// becomes the letter, and so does a "0" at the end of a word of capitals ("0K", "INF0"); a letter
+// in a number becomes the digit ("4l.27"). A word with another digit in it, or with different
+// digits in a row ("l10n"), a number written with "0x", and a digit at the end of a word of
+// small letters ("v1", "sha1") stay as read. On a monospaced line, where small and capital
+// letters of one shape differ only in size, such a letter in a word of capitals becomes a
+// capital ("TIMEoUT").
+void wordsAsWritten(QString* text, bool monospaced);
+
 // The line's text as written: the characters in their chosen form, with one space wherever two
 // characters that are not both CJK stand further apart than the line's word-gap threshold. A
 // space the recogniser read itself is kept; nothing is added next to one, at the ends, or next
-// to full-width punctuation (its width is part of the glyph).
+// to full-width punctuation (its width is part of the glyph). On a monospaced line a space is
+// an empty cell instead, however far apart the glyphs' ink stands in their cells.
 QString composeLineText(QList<PlacedChar> chars, const LineInk& ink);
 
 // Whether a character is written in CJK text: ideographs, kana, hangul, CJK punctuation and

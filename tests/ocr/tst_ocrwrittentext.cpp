@@ -57,6 +57,27 @@ Line spacedLine(const QString& read, const QList<int>& gaps, int height)
   return line;
 }
 
+// A line of a monospaced font whose cells are `pitch` columns wide, written as `written`: each
+// glyph's ink centred in its cell, 2 columns wide for narrow glyphs and 6 for others, seen by the
+// recogniser a little off its cell's centre, in turn to the left and to the right; a space is an
+// empty cell and is not read.
+Line monospacedLine(const QString& written, double pitch, int height)
+{
+  Line line;
+  line.ink.height = height;
+  line.ink.columns.assign(size_t(pitch * (written.size() + 2)), 0);
+  const QString narrow = QStringLiteral(".:;,'`!|il");
+  for (int i = 0; i < written.size(); ++i) {
+    if (written.at(i) == QLatin1Char(' ')) continue;
+    const double centre = 3 + pitch * (i + 0.5);
+    const int half = narrow.contains(written.at(i)) ? 1 : 3;
+    for (int x = int(centre) - half; x < int(centre) + half; ++x) line.ink.columns[size_t(x)] = 1;
+    const float seen = float(centre + (line.chars.size() % 2 ? 1.2 : -0.8));
+    line.chars.append({QString(written.at(i)), seen});
+  }
+  return line;
+}
+
 QStringList letters(const QString& s)
 {
   QStringList out;
@@ -166,6 +187,88 @@ class TstOcrWrittenText : public QObject {
     QFETCH(QString, written);
     const Line line = spacedLine(read, gaps, height);
     QCOMPARE(composeLineText(line.chars, line.ink), written);
+  }
+
+  // On a monospaced line a space is an empty cell: narrow glyphs stand far apart in their cells
+  // without a space between them, and two empty cells are two spaces.
+  void monospacedSpacesAreEmptyCells_data()
+  {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<double>("pitch");
+    QTest::newRow("narrow letters in a word") << "Compiling file.txt" << 8.4;
+    QTest::newRow("a scope operator") << "std::map<int, std::string> names;" << 7.8;
+    QTest::newRow("a member and a string") << "if (obj.value) return 'done';" << 9.0;
+    QTest::newRow("an ellipsis") << "Waiting for the lock..." << 7.2;
+    QTest::newRow("a format") << "print(f'{name!r}: {value:.2f}')" << 8.4;
+    QTest::newRow("aligned columns") << "total  12 files" << 8.4;
+    QTest::newRow("a template string") << "const s = `${dir}/file`;" << 8.0;
+  }
+  void monospacedSpacesAreEmptyCells()
+  {
+    QFETCH(QString, written);
+    QFETCH(double, pitch);
+    const Line line = monospacedLine(written, pitch, 13);
+    QCOMPARE(composeLineText(line.chars, line.ink), written);
+  }
+
+  // Where the characters do not stand on a grid of cells, word spaces come from the gaps.
+  void proportionalLinesHaveNoCells()
+  {
+    // Advances of a proportional font at 16 px: narrow and wide letters, a word space of 5.
+    const QString written = QStringLiteral("Will it fill the mill");
+    const QList<int> advances{15, 4, 4, 4, 5, 4, 6, 5, 5, 4, 4, 4, 5, 6, 10, 9, 5, 13, 4, 4, 4};
+    Line line;
+    line.ink.height = 12;
+    line.ink.columns.assign(200, 0);
+    int x = 2;
+    for (int i = 0; i < written.size(); ++i) {
+      const int advance = advances.at(i);
+      if (written.at(i) != QLatin1Char(' ')) {
+        for (int k = x + 1; k < x + advance - 1; ++k) line.ink.columns[size_t(k)] = 1;
+        line.chars.append({QString(written.at(i)), float(x + advance / 2.0)});
+      }
+      x += advance;
+    }
+    QVERIFY(monospacedGrid(line.chars, line.ink).cells.isEmpty());
+  }
+
+  // Digits and letters of one shape take the kind of the word they stand in; real numbers,
+  // versions, hexadecimal numbers and mixed words stay as read.
+  void wordsDecideLettersAndDigits_data()
+  {
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<bool>("monospaced");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("zero in a word of capitals") << "09:41:07 ERR0R F0UND L00KUP" << false
+                                                << "09:41:07 ERROR FOUND LOOKUP";
+    QTest::newRow("zero at the ends of capitals") << "[09:41:07] INF0 connection 0K" << false
+                                                  << "[09:41:07] INFO connection OK";
+    QTest::newRow("one in a word of capitals") << "WARN1NG" << false << "WARNING";
+    QTest::newRow("one and zero in small letters") << "Compi1ing fi1e in r0ot" << false
+                                                   << "Compiling file in root";
+    QTest::newRow("a letter in a number") << "[o9:41:O7] in 4l.27s" << false
+                                          << "[09:41:07] in 41.27s";
+    QTest::newRow("time stamps and counts") << "2024-05-17 09:41:07.512 404 10 100" << false
+                                            << "2024-05-17 09:41:07.512 404 10 100";
+    QTest::newRow("versions") << "v1.0 v10 sha1 x11 py3" << false << "v1.0 v10 sha1 x11 py3";
+    QTest::newRow("hexadecimal") << "0x0F 0xDEAD 0A ff0" << false << "0x0F 0xDEAD 0A ff0";
+    QTest::newRow("mixed words") << "l10n i18n k8s a1b2" << false << "l10n i18n k8s a1b2";
+    QTest::newRow("beside Chinese") << "第1章 共10页" << false << "第1章 共10页";
+    QTest::newRow("small letter among capitals, monospaced") << "TIMEoUT 'ToDo' wARNING" << true
+                                                             << "TIMEOUT 'TODO' WARNING";
+    QTest::newRow("small letter among capitals, proportional") << "ToDo IoT" << false
+                                                               << "ToDo IoT";
+    QTest::newRow("camel case, monospaced") << "getX toString iOS" << true
+                                            << "getX toString iOS";
+  }
+  void wordsDecideLettersAndDigits()
+  {
+    QFETCH(QString, read);
+    QFETCH(bool, monospaced);
+    QFETCH(QString, written);
+    QString text = read;
+    wordsAsWritten(&text, monospaced);
+    QCOMPARE(text, written);
   }
 
   // A character seen a little off its ink keeps the gap between the right neighbours.
