@@ -142,6 +142,8 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box)
   if (strongest < kLeastContrast) return ink;
   const int threshold = std::max(kLeastContrast / 2, int(std::lround(kInkShare * strongest)));
   ink.columns.assign(size_t(w), 0);
+  ink.top.assign(size_t(w), -1);
+  ink.bottom.assign(size_t(w), -1);
   int first = -1;
   int last = -1;
   for (int y = 0; y < h; ++y) {
@@ -149,6 +151,8 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box)
     for (int x = 0; x < w; ++x) {
       if (std::abs(at(x, y) - background) > threshold) {
         ink.columns[size_t(x)] = 1;
+        if (ink.top[size_t(x)] < 0) ink.top[size_t(x)] = int16_t(y);
+        ink.bottom[size_t(x)] = int16_t(y);
         rowInk = true;
       }
     }
@@ -158,6 +162,7 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box)
     }
   }
   ink.height = first < 0 ? 0 : last - first + 1;
+  ink.firstRow = std::max(0, first);
   return ink;
 }
 
@@ -343,16 +348,19 @@ CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink)
   for (const PlacedChar& c : chars) {
     if (isCjk(c.text) || isSpace(c.text)) return {};
   }
-  // Spaces only add cells, so the span over the characters between the first and the last is
-  // at most their count of cells; the pitch is sought below that, up to two in five cells
-  // being spaces, where the characters stand closest to a grid.
+  // Spaces and marks not read only add cells, so the span over the characters between the
+  // first and the last is at most their count of cells; the pitch is sought below that, up to
+  // every other cell being empty, where the characters stand closest to a grid. A grid of half
+  // the pitch fits as well but leaves no neighbours in neighbouring cells.
   const double widest = double(chars.back().x - chars.front().x) / (n - 1);
   if (widest < 2.0) return {};
   Cells fit;
   double best = -1;
-  for (double guess = widest; guess >= 0.7 * widest; guess -= 0.005 * widest) {
+  for (double guess = widest; guess >= 0.5 * widest; guess -= 0.005 * widest) {
     Cells c = fitCells(chars, guess);
-    if (c.pitch > 0 && (best < 0 || c.spread < best)) {
+    int neighbours = 0;
+    for (int k = 0; k + 1 < n; ++k) neighbours += c.cells.at(k + 1) == c.cells.at(k) + 1 ? 1 : 0;
+    if (c.pitch > 0 && 3 * neighbours >= n && (best < 0 || c.spread < best)) {
       best = c.spread;
       fit = c;
     }
@@ -393,6 +401,18 @@ CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink)
     if (cells.at(k + 1) == cells.at(k) + 1 && gaps.at(k) > kMostNeighbourGap * pitch) return {};
   }
   origin += shift;
+  // A cell passed over between two characters holds no ink or a mark of its own; a too fine
+  // grid laid over wide glyphs leaves cells whose ink runs on into their neighbours.
+  int spilled = 0;
+  for (int k = 0; k + 1 < n; ++k) {
+    for (int cell = cells.at(k) + 1; cell < cells.at(k + 1); ++cell) {
+      const double centre = origin + pitch * cell;
+      if (inkBetween(ink, centre - kCellCore * pitch, centre + kCellCore * pitch) &&
+          (inkAt(ink, centre - 0.5 * pitch) || inkAt(ink, centre + 0.5 * pitch)))
+        ++spilled;
+    }
+  }
+  if (spilled > n / 10) return {};
   // Every character's cell holds ink.
   for (int k = 0; k < n; ++k) {
     const double centre = origin + pitch * cells.at(k);
@@ -506,7 +526,44 @@ void wordAsWritten(QString* text, qsizetype from, qsizetype to, bool monospaced)
   }
 }
 
+bool isGreek(QChar c) { return c.unicode() >= 0x370 && c.unicode() <= 0x3FF; }
+
 }  // namespace
+
+void quotesAsWritten(QString* text)
+{
+  // A curly quote in a line with an unpaired straight one of its kind is the straight one's
+  // partner, misread: code and shell lines quote with straight quotes.
+  struct Kind {
+    char16_t straight;
+    char16_t open;
+    char16_t close;
+  };
+  for (const Kind k : {Kind{u'"', u'\u201C', u'\u201D'}, Kind{u'\'', u'\u2018', u'\u2019'}}) {
+    if (text->count(QChar(k.straight)) % 2 == 0) continue;
+    for (QChar& c : *text) {
+      if (c == QChar(k.open) || c == QChar(k.close)) c = QChar(k.straight);
+    }
+  }
+}
+
+void monospacedFormsAsWritten(QString* text)
+{
+  const qsizetype n = text->size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = text->at(i).unicode();
+    const bool greekBeside =
+        (i > 0 && isGreek(text->at(i - 1))) || (i + 1 < n && isGreek(text->at(i + 1)));
+    // Editors' and terminals' fonts draw the zero slashed or dotted.
+    if ((c == u'\u03B8' || c == u'\u0398' || c == u'\u00D8' || c == u'\u00F8') && !greekBeside)
+      (*text)[i] = QLatin1Char('0');
+    // A full stop between letters (a member, a file's type) seen as a middle dot.
+    if (c == u'\u00B7' && i > 0 && i + 1 < n && text->at(i - 1).isLetterOrNumber() &&
+        text->at(i + 1).isLetterOrNumber() && text->at(i - 1).unicode() < 0x80 &&
+        text->at(i + 1).unicode() < 0x80)
+      (*text)[i] = QLatin1Char('.');
+  }
+}
 
 void wordsAsWritten(QString* text, bool monospaced)
 {
@@ -527,6 +584,47 @@ void wordsAsWritten(QString* text, bool monospaced)
   }
 }
 
+namespace {
+
+// The mark the recogniser passed over in a cell with ink, from the shape of its ink; empty when
+// the shape says nothing sure. `before` and `after` are the characters read beside the cell.
+QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
+                       const QString& after)
+{
+  if (ink.top.size() != ink.columns.size() || ink.height < 4) return {};
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(int(ink.columns.size()) - 1, int(std::floor(to)));
+  int strokes = 0;
+  int markTop = INT_MAX;
+  int markBottom = -1;
+  int firstInked = -1;
+  int lastInked = -1;
+  for (int x = first; x <= last; ++x) {
+    if (!ink.columns[size_t(x)]) continue;
+    if (lastInked < x - 1) ++strokes;
+    if (firstInked < 0) firstInked = x;
+    lastInked = x;
+    markTop = std::min(markTop, int(ink.top[size_t(x)]));
+    markBottom = std::max(markBottom, int(ink.bottom[size_t(x)]));
+  }
+  if (firstInked < 0) return {};
+  const double high = ink.firstRow + 0.45 * ink.height;
+  const double low = ink.firstRow + 0.55 * ink.height;
+  if (markBottom < high) {
+    if (strokes == 2) return QStringLiteral("\"");
+    if (strokes != 1) return {};
+    // A backtick falls from its left end to its right; a quote stands upright.
+    const int leftMiddle = ink.top[size_t(firstInked)] + ink.bottom[size_t(firstInked)];
+    const int rightMiddle = ink.top[size_t(lastInked)] + ink.bottom[size_t(lastInked)];
+    return rightMiddle - leftMiddle >= 2 ? QStringLiteral("`") : QStringLiteral("'");
+  }
+  const QString dot = QStringLiteral(".");
+  if (markTop > low && strokes == 1 && (before == dot || after == dot)) return dot;
+  return {};
+}
+
+}  // namespace
+
 QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
 {
   punctuationAsWritten(&chars);
@@ -546,17 +644,48 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
   if (!grid.cells.isEmpty()) {
     // One space for each empty cell between two glyphs; the recogniser's own spaces and the
     // width of the gaps between the glyphs' ink say nothing here.
-    QString text;
+    const double p = grid.pitch;
+    // The cells between two characters, and those with ink beyond the first and the last.
+    auto cellsBetween = [&](int from, int to, const QString& before, const QString& after) {
+      QString between;
+      QString pending;  // spaces, written only before a mark
+      for (int cell = from; cell < to; ++cell) {
+        const double centre = grid.origin + p * cell;
+        if (!inkBetween(ink, centre - kCellCore * p, centre + kCellCore * p)) {
+          pending += QLatin1Char(' ');
+          continue;
+        }
+        const QString mark = passedOverMark(ink, centre - 0.5 * p, centre + 0.5 * p - 1,
+                                            cell == from ? before : QString(),
+                                            cell + 1 == to ? after : QString());
+        if (mark.isEmpty()) continue;
+        between += pending + mark;
+        pending.clear();
+      }
+      return std::pair{between, pending};
+    };
+    int firstCell = grid.cells.front();
+    while (inkBetween(ink, grid.origin + p * (firstCell - 1) - kCellCore * p,
+                      grid.origin + p * (firstCell - 1) + kCellCore * p))
+      --firstCell;
+    int lastCell = grid.cells.back();
+    while (inkBetween(ink, grid.origin + p * (lastCell + 1) - kCellCore * p,
+                      grid.origin + p * (lastCell + 1) + kCellCore * p))
+      ++lastCell;
+    const auto [lead, leadSpaces] =
+        cellsBetween(firstCell, grid.cells.front(), QString(), marks.front().text);
+    QString text = lead.isEmpty() ? QString() : lead + leadSpaces;
     for (int k = 0; k < marks.size(); ++k) {
       text += marks.at(k).text;
       if (k + 1 == marks.size()) break;
-      for (int cell = grid.cells.at(k) + 1; cell < grid.cells.at(k + 1); ++cell) {
-        const double centre = grid.origin + grid.pitch * cell;
-        if (!inkBetween(ink, centre - kCellCore * grid.pitch, centre + kCellCore * grid.pitch))
-          text += QLatin1Char(' ');
-      }
+      const auto [between, pending] = cellsBetween(grid.cells.at(k) + 1, grid.cells.at(k + 1),
+                                                   marks.at(k).text, marks.at(k + 1).text);
+      text += between + pending;
     }
+    text += cellsBetween(grid.cells.back() + 1, lastCell + 1, marks.back().text, QString()).first;
+    monospacedFormsAsWritten(&text);
     wordsAsWritten(&text, true);
+    quotesAsWritten(&text);
     return text;
   }
   const QList<int> gaps = inkGaps(marks, ink);
@@ -582,6 +711,7 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
       text += QLatin1Char(' ');
   }
   wordsAsWritten(&text, false);
+  quotesAsWritten(&text);
   return text;
 }
 

@@ -19,10 +19,14 @@ struct PlacedChar {
 // Where a line crop holds ink, column by column: a column has ink when one of its pixels stands
 // out from the background (the commonest grey on the crop's edge) by a good part of the crop's
 // strongest contrast. `height` is the number of rows from the first to the last row with ink; 0
-// when the crop holds no ink at all.
+// when the crop holds no ink at all. `top` and `bottom` give each column's first and last row
+// with ink (-1 without ink), and `firstRow` the first row with ink of the whole crop.
 struct LineInk {
   std::vector<uint8_t> columns;
   int height = 0;
+  std::vector<int16_t> top;
+  std::vector<int16_t> bottom;
+  int firstRow = 0;
 };
 LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box);
 
@@ -66,11 +70,22 @@ CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink);
 // capital ("TIMEoUT").
 void wordsAsWritten(QString* text, bool monospaced);
 
+// Curly quotes in a line with an odd number of straight quotes of their kind become straight:
+// one of a straight pair (a string literal, a shell argument) was misread.
+void quotesAsWritten(QString* text);
+
+// Forms only a monospaced line calls for: a slashed or dotted zero read as a Greek theta or
+// an O with a stroke is a zero, and a middle dot between Latin letters a full stop.
+void monospacedFormsAsWritten(QString* text);
+
 // The line's text as written: the characters in their chosen form, with one space wherever two
 // characters that are not both CJK stand further apart than the line's word-gap threshold. A
 // space the recogniser read itself is kept; nothing is added next to one, at the ends, or next
 // to full-width punctuation (its width is part of the glyph). On a monospaced line a space is
-// an empty cell instead, however far apart the glyphs' ink stands in their cells.
+// an empty cell instead, however far apart the glyphs' ink stands in their cells; a cell with
+// ink but no character read holds a mark the recogniser passed over, written from its shape: a
+// small mark high in the line is a backtick when it leans like one, else a quote (two strokes
+// a double quote), and a dot beside a dot is one more dot.
 QString composeLineText(QList<PlacedChar> chars, const LineInk& ink);
 
 // Whether a character is written in CJK text: ideographs, kana, hangul, CJK punctuation and

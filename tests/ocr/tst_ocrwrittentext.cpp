@@ -60,20 +60,43 @@ Line spacedLine(const QString& read, const QList<int>& gaps, int height)
 // A line of a monospaced font whose cells are `pitch` columns wide, written as `written`: each
 // glyph's ink centred in its cell, 2 columns wide for narrow glyphs and 6 for others, seen by the
 // recogniser a little off its cell's centre, in turn to the left and to the right; a space is an
-// empty cell and is not read.
-Line monospacedLine(const QString& written, double pitch, int height)
+// empty cell and is not read, nor are the glyphs in `unread`. Rows of the 13 the line's ink
+// spans: letters 2-10, a full stop 9-10, a quote 0-3, a backtick falling from 0-1 to 2-3, and a
+// double quote two strokes 0-3.
+Line monospacedLine(const QString& written, double pitch, const QString& unread = QString())
 {
   Line line;
-  line.ink.height = height;
-  line.ink.columns.assign(size_t(pitch * (written.size() + 2)), 0);
+  line.ink.height = 13;
+  const size_t width = size_t(pitch * (written.size() + 2));
+  line.ink.columns.assign(width, 0);
+  line.ink.top.assign(width, -1);
+  line.ink.bottom.assign(width, -1);
   const QString narrow = QStringLiteral(".:;,'`!|il");
+  auto draw = [&](int x, int top, int bottom) {
+    line.ink.columns[size_t(x)] = 1;
+    line.ink.top[size_t(x)] = int16_t(top);
+    line.ink.bottom[size_t(x)] = int16_t(bottom);
+  };
   for (int i = 0; i < written.size(); ++i) {
-    if (written.at(i) == QLatin1Char(' ')) continue;
+    const QChar c = written.at(i);
+    if (c == QLatin1Char(' ')) continue;
     const double centre = 3 + pitch * (i + 0.5);
-    const int half = narrow.contains(written.at(i)) ? 1 : 3;
-    for (int x = int(centre) - half; x < int(centre) + half; ++x) line.ink.columns[size_t(x)] = 1;
+    const int x = int(centre);
+    if (c == QLatin1Char('`')) {
+      draw(x - 1, 0, 1);
+      draw(x, 2, 3);
+    } else if (c == QLatin1Char('"')) {
+      draw(x - 2, 0, 3);
+      draw(x + 1, 0, 3);
+    } else {
+      const int half = narrow.contains(c) ? 1 : 3;
+      const int top = c == QLatin1Char('.') ? 9 : c == QLatin1Char('\'') ? 0 : 2;
+      const int bottom = c == QLatin1Char('\'') ? 3 : 10;
+      for (int k = x - half; k < x + half; ++k) draw(k, top, bottom);
+    }
+    if (unread.contains(c)) continue;
     const float seen = float(centre + (line.chars.size() % 2 ? 1.2 : -0.8));
-    line.chars.append({QString(written.at(i)), seen});
+    line.chars.append({QString(c), seen});
   }
   return line;
 }
@@ -207,8 +230,58 @@ class TstOcrWrittenText : public QObject {
   {
     QFETCH(QString, written);
     QFETCH(double, pitch);
-    const Line line = monospacedLine(written, pitch, 13);
+    const Line line = monospacedLine(written, pitch);
     QCOMPARE(composeLineText(line.chars, line.ink), written);
+  }
+
+  // The recogniser passes over faint marks of code; their cells hold ink, and its shape tells
+  // which mark it is.
+  void monospacedMarksPassedOverAreWritten_data()
+  {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("unread");
+    QTest::newRow("backticks of a template string") << "const s = `${dir}/file`;" << "`";
+    QTest::newRow("a backtick first on the line") << "`${count} files`;" << "`";
+    QTest::newRow("quotes") << "return 'done' + \"ok\";" << "'\"";
+    QTest::newRow("the last of three dots") << "Waiting for it..." << ".";
+  }
+  void monospacedMarksPassedOverAreWritten()
+  {
+    QFETCH(QString, written);
+    QFETCH(QString, unread);
+    Line line = monospacedLine(written, 8.4, unread == QLatin1String(".") ? QString() : unread);
+    if (unread == QLatin1String(".")) line.chars.removeLast();  // only the last dot is passed over
+    QVERIFY(!monospacedGrid(line.chars, line.ink).cells.isEmpty());
+    QCOMPARE(composeLineText(line.chars, line.ink), written);
+  }
+
+  // Forms of code and shell lines: a slashed zero, a member's full stop and a straight quote's
+  // partner read as something else.
+  void codeFormsAsWritten_data()
+  {
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<bool>("monospaced");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("slashed zero") << "int i = θ; j = Ø;" << true << "int i = 0; j = 0;";
+    QTest::newRow("a theta among Greek letters") << "αθβ = 1" << true << "αθβ = 1";
+    QTest::newRow("a theta in proportional text") << "angle θ = 30" << false << "angle θ = 30";
+    QTest::newRow("middle dot in a file name") << "config·yml" << true << "config.yml";
+    QTest::newRow("middle dot between words") << "a · b" << true << "a · b";
+    QTest::newRow("a straight quote's partner") << "msg = \"已保存” + path;" << false
+                                                << "msg = \"已保存\" + path;";
+    QTest::newRow("a single quote's partner") << "grep ‘TODO' src/" << true << "grep 'TODO' src/";
+    QTest::newRow("Chinese quotes beside a straight pair") << "他说“你好”，\"ok\"" << false
+                                                          << "他说“你好”，\"ok\"";
+  }
+  void codeFormsAsWritten()
+  {
+    QFETCH(QString, read);
+    QFETCH(bool, monospaced);
+    QFETCH(QString, written);
+    QString text = read;
+    if (monospaced) monospacedFormsAsWritten(&text);
+    quotesAsWritten(&text);
+    QCOMPARE(text, written);
   }
 
   // Where the characters do not stand on a grid of cells, word spaces come from the gaps.
