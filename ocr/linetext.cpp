@@ -166,8 +166,65 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box)
   return ink;
 }
 
+namespace {
+
+// The straight quote a quote mark stands for, or 0: straight, full-width and curly quotes.
+char quoteKind(char32_t c)
+{
+  switch (c) {
+    case '"':
+    case 0xFF02:
+    case 0x201C:
+    case 0x201D:
+      return '"';
+    case '\'':
+    case 0xFF07:
+    case 0x2018:
+    case 0x2019:
+      return '\'';
+    default:
+      return 0;
+  }
+}
+
+// A line of code whose only CJK text is inside string literals: outside them, and the quotes
+// themselves, take their ASCII forms. False, changing nothing, for other lines.
+bool codeWithQuotedCjk(QList<PlacedChar>* chars)
+{
+  const int n = int(chars->size());
+  QList<bool> quoted(n, false);
+  char open = 0;
+  bool latinOutside = false;
+  for (int i = 0; i < n; ++i) {
+    const char32_t c = codePoint(chars->at(i).text);
+    const char kind = quoteKind(c);
+    if (kind != 0 && (open == 0 || open == kind)) {
+      open = open == 0 ? kind : 0;
+      continue;
+    }
+    quoted[i] = open != 0;
+    if (quoted.at(i)) continue;
+    if (isCjkLetter(c)) return false;
+    latinOutside = latinOutside || (c < 0x80 && QChar(c).isLetter());
+  }
+  if (open != 0 || !latinOutside) return false;
+  bool cjkQuoted = false;
+  for (int i = 0; i < n; ++i) cjkQuoted = cjkQuoted || (quoted.at(i) && isCjk(chars->at(i).text));
+  if (!cjkQuoted) return false;
+  for (int i = 0; i < n; ++i) {
+    if (quoted.at(i)) continue;
+    const char32_t c = codePoint(chars->at(i).text);
+    const char form = quoteKind(c) != 0 ? quoteKind(c) : asciiForm(c);
+    if (form != 0) (*chars)[i].text = QString(QLatin1Char(form));
+  }
+  return true;
+}
+
+}  // namespace
+
 void punctuationAsWritten(QList<PlacedChar>* chars)
 {
+  if (codeWithQuotedCjk(chars)) return;
   const int n = int(chars->size());
   auto convertible = [&](int i) { return asciiForm(codePoint(chars->at(i).text)) != 0; };
   int i = 0;

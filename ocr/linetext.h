@@ -32,7 +32,9 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box);
 
 // The chosen form of the characters of one line: full-width punctuation, letters and digits
 // whose nearest neighbours are Latin letters, digits or ASCII symbols (and no CJK character)
-// become their ASCII forms; inside Chinese text they stay as read.
+// become their ASCII forms; inside Chinese text they stay as read. A line of code whose only
+// CJK text is inside string literals takes ASCII forms outside them, its quotes included, and
+// keeps the literals as read.
 void punctuationAsWritten(QList<PlacedChar>* chars);
 
 // The widest run of empty columns between each two neighbouring characters: entry k is the gap

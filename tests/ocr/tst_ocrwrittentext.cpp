@@ -149,6 +149,15 @@ class TstOcrWrittenText : public QObject {
                                                     << "打开Settings（设置），Hello,world";
     QTest::newRow("nothing around it") << "（）"
                                        << "（）";
+    QTest::newRow("code with Chinese only in a string")
+        << "label.setText（tr（＂打开：文件＂））；"
+        << "label.setText(tr(\"打开：文件\"));";
+    QTest::newRow("code with curly quotes around Chinese") << "msg = “已保存” + path；"
+                                                           << "msg = \"已保存\" + path;";
+    QTest::newRow("Chinese outside the quotes") << "他说：“你好”，好的"
+                                                << "他说：“你好”，好的";
+    QTest::newRow("quoted Chinese without code") << "“你好”"
+                                                 << "“你好”";
   }
   void punctuationFollowsItsNeighbours()
   {
