@@ -314,6 +314,31 @@ class TstOcrWrittenText : public QObject {
     QVERIFY(monospacedGrid(line.chars, line.ink).cells.isEmpty());
   }
 
+  // Characters the recogniser places oddly, or a crop without ink, give no grid.
+  void oddPlacesGiveNoCells_data()
+  {
+    QTest::addColumn<QList<float>>("places");
+    QTest::addColumn<bool>("inked");
+    QTest::newRow("all in one place") << QList<float>(10, 40.0f) << true;
+    QTest::newRow("right to left")
+        << QList<float>{90, 80, 70, 60, 50, 40, 30, 20, 10, 0} << true;
+    QTest::newRow("a pixel apart") << QList<float>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}
+                                   << true;
+    QTest::newRow("no ink") << QList<float>{5, 13, 21, 29, 37, 45, 53, 61, 69, 77} << false;
+  }
+  void oddPlacesGiveNoCells()
+  {
+    QFETCH(QList<float>, places);
+    QFETCH(bool, inked);
+    Line line;
+    line.ink.height = inked ? 12 : 0;
+    line.ink.columns.assign(100, inked ? 1 : 0);
+    for (float x : places) line.chars.append({QStringLiteral("a"), x});
+    QVERIFY(monospacedGrid(line.chars, line.ink).cells.isEmpty());
+    QCOMPARE(composeLineText(line.chars, line.ink).remove(QLatin1Char(' ')),
+             QString(places.size(), QLatin1Char('a')));
+  }
+
   // Digits and letters of one shape take the kind of the word they stand in; real numbers,
   // versions, hexadecimal numbers and mixed words stay as read.
   void wordsDecideLettersAndDigits_data()
