@@ -733,7 +733,15 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
         cellsBetween(firstCell, grid.cells.front(), QString(), marks.front().text);
     QString text = lead.isEmpty() ? QString() : lead + leadSpaces;
     for (int k = 0; k < marks.size(); ++k) {
-      text += marks.at(k).text;
+      // A double quote has two strokes; one read where the cell holds a single stroke high in
+      // the line is a quote.
+      const double centre = grid.origin + p * grid.cells.at(k);
+      if (marks.at(k).text == QLatin1String("\"") &&
+          passedOverMark(ink, centre - 0.5 * p, centre + 0.5 * p - 1, {}, {}) ==
+              QLatin1String("'"))
+        text += QLatin1Char('\'');
+      else
+        text += marks.at(k).text;
       if (k + 1 == marks.size()) break;
       const auto [between, pending] = cellsBetween(grid.cells.at(k) + 1, grid.cells.at(k + 1),
                                                    marks.at(k).text, marks.at(k + 1).text);

@@ -88,7 +88,8 @@ void monospacedFormsAsWritten(QString* text);
 // an empty cell instead, however far apart the glyphs' ink stands in their cells; a cell with
 // ink but no character read holds a mark the recogniser passed over, written from its shape: a
 // small mark high in the line is a backtick when it leans like one, else a quote (two strokes
-// a double quote), and a dot beside a dot is one more dot.
+// a double quote), and a dot beside a dot is one more dot. A double quote read where the cell
+// holds one stroke is a quote.
 QString composeLineText(QList<PlacedChar> chars, const LineInk& ink);
 
 // Whether a character is written in CJK text: ideographs, kana, hangul, CJK punctuation and

@@ -253,6 +253,7 @@ class TstOcrWrittenText : public QObject {
     QTest::newRow("a backtick first on the line") << "`${count} files`;" << "`";
     QTest::newRow("quotes") << "return 'done' + \"ok\";" << "'\"";
     QTest::newRow("the last of three dots") << "Waiting for it..." << ".";
+    QTest::newRow("a quote read as a double quote") << "name = 'Done...'" << "";
   }
   void monospacedMarksPassedOverAreWritten()
   {
@@ -260,6 +261,7 @@ class TstOcrWrittenText : public QObject {
     QFETCH(QString, unread);
     Line line = monospacedLine(written, 8.4, unread == QLatin1String(".") ? QString() : unread);
     if (unread == QLatin1String(".")) line.chars.removeLast();  // only the last dot is passed over
+    if (unread.isEmpty()) line.chars.last().text = QStringLiteral("\"");  // one stroke read as two
     QVERIFY(!monospacedGrid(line.chars, line.ink).cells.isEmpty());
     QCOMPARE(composeLineText(line.chars, line.ink), written);
   }
@@ -494,8 +496,6 @@ class TstOcrWrittenText : public QObject {
         {QStringLiteral("Hack 13px dark: console.log(`done: ${count} files`);"), backtick},
         {QStringLiteral("DejaVu Sans Mono 12px light: print(f'{name!r}: {value:.2f}')"),
          QStringLiteral("a quote read as '*'")},
-        {QStringLiteral("Hack 13px dark: self.title = 'Compiling...'"),
-         QStringLiteral("the quote after three full stops read as a double quote")},
     };
     return misreads;
   }
