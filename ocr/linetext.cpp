@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdlib>
 
 namespace dravik::ocr {
@@ -29,6 +30,22 @@ constexpr int kFewGaps = 8;
 // stand 0-2 px apart, and a pixel more says nothing. A word space is 3 px or more even there
 // (a quarter of an em and the letters' side bearings); the split is never below this.
 constexpr double kLeastWordGapPixels = 2.5;
+
+// Monospaced lines. A short run of glyphs can stand on a grid by chance (a proportional word of
+// even letters), so a grid needs this many characters.
+constexpr int kLeastMonospacedChars = 8;
+// Where the recogniser sees a character in its cell varies with the glyph (early in a "W", late
+// in a "r") and with the width of its time steps (a third of a cell at 12-15 px): one may stand
+// nearly half a cell off its cell's centre, but the line as a whole keeps closer.
+constexpr double kMostCellOffset = 0.45;
+constexpr double kMostCellSpread = 0.17;
+// Glyphs of a monospaced font keep inside their cells, so few boundaries between the cells of
+// neighbouring glyphs cross ink ("m", "w" and "_" fill their cells); on a proportional line
+// forced onto a grid, most do.
+constexpr double kMostInkedBoundaries = 0.3;
+constexpr double kMostNeighbourGap = 0.95;
+// An empty cell has no ink across its middle; a narrow glyph ("." or "i") stands there.
+constexpr double kCellCore = 0.3;
 
 char32_t codePoint(const QString& s)
 {
@@ -125,6 +142,8 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box)
   if (strongest < kLeastContrast) return ink;
   const int threshold = std::max(kLeastContrast / 2, int(std::lround(kInkShare * strongest)));
   ink.columns.assign(size_t(w), 0);
+  ink.top.assign(size_t(w), -1);
+  ink.bottom.assign(size_t(w), -1);
   int first = -1;
   int last = -1;
   for (int y = 0; y < h; ++y) {
@@ -132,6 +151,8 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box)
     for (int x = 0; x < w; ++x) {
       if (std::abs(at(x, y) - background) > threshold) {
         ink.columns[size_t(x)] = 1;
+        if (ink.top[size_t(x)] < 0) ink.top[size_t(x)] = int16_t(y);
+        ink.bottom[size_t(x)] = int16_t(y);
         rowInk = true;
       }
     }
@@ -141,11 +162,69 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box)
     }
   }
   ink.height = first < 0 ? 0 : last - first + 1;
+  ink.firstRow = std::max(0, first);
   return ink;
 }
 
+namespace {
+
+// The straight quote a quote mark stands for, or 0: straight, full-width and curly quotes.
+char quoteKind(char32_t c)
+{
+  switch (c) {
+    case '"':
+    case 0xFF02:
+    case 0x201C:
+    case 0x201D:
+      return '"';
+    case '\'':
+    case 0xFF07:
+    case 0x2018:
+    case 0x2019:
+      return '\'';
+    default:
+      return 0;
+  }
+}
+
+// A line of code whose only CJK text is inside string literals: outside them, and the quotes
+// themselves, take their ASCII forms. False, changing nothing, for other lines.
+bool codeWithQuotedCjk(QList<PlacedChar>* chars)
+{
+  const int n = int(chars->size());
+  QList<bool> quoted(n, false);
+  char open = 0;
+  bool latinOutside = false;
+  for (int i = 0; i < n; ++i) {
+    const char32_t c = codePoint(chars->at(i).text);
+    const char kind = quoteKind(c);
+    if (kind != 0 && (open == 0 || open == kind)) {
+      open = open == 0 ? kind : 0;
+      continue;
+    }
+    quoted[i] = open != 0;
+    if (quoted.at(i)) continue;
+    if (isCjkLetter(c)) return false;
+    latinOutside = latinOutside || (c < 0x80 && QChar(c).isLetter());
+  }
+  if (open != 0 || !latinOutside) return false;
+  bool cjkQuoted = false;
+  for (int i = 0; i < n; ++i) cjkQuoted = cjkQuoted || (quoted.at(i) && isCjk(chars->at(i).text));
+  if (!cjkQuoted) return false;
+  for (int i = 0; i < n; ++i) {
+    if (quoted.at(i)) continue;
+    const char32_t c = codePoint(chars->at(i).text);
+    const char form = quoteKind(c) != 0 ? quoteKind(c) : asciiForm(c);
+    if (form != 0) (*chars)[i].text = QString(QLatin1Char(form));
+  }
+  return true;
+}
+
+}  // namespace
+
 void punctuationAsWritten(QList<PlacedChar>* chars)
 {
+  if (codeWithQuotedCjk(chars)) return;
   const int n = int(chars->size());
   auto convertible = [&](int i) { return asciiForm(codePoint(chars->at(i).text)) != 0; };
   int i = 0;
@@ -246,6 +325,363 @@ double wordGapThreshold(const QList<int>& gaps, int inkHeight, ScriptChange besi
                                                                                     : plain;
 }
 
+namespace {
+
+bool inkAt(const LineInk& ink, double position)
+{
+  const double col = std::floor(position);
+  return col >= 0 && col < double(ink.columns.size()) && ink.columns[size_t(col)] != 0;
+}
+
+bool inkBetween(const LineInk& ink, double from, double to)
+{
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(int(ink.columns.size()) - 1, int(std::floor(to)));
+  for (int x = first; x <= last; ++x) {
+    if (ink.columns[size_t(x)]) return true;
+  }
+  return false;
+}
+
+// Characters placed on a grid of cells from a guess of its pitch: each in the cell nearest to
+// where it was seen, after the one before it, and the grid then fitted to all of them (least
+// squares), twice over. `spread` is the root mean square of where the characters stand off their
+// cells' centres; `pitch` is 0 when no grid fits.
+struct Cells {
+  QList<int> cells;
+  double origin = 0;
+  double pitch = 0;
+  double spread = 0;
+};
+
+Cells fitCells(const QList<PlacedChar>& chars, double guess)
+{
+  const int n = int(chars.size());
+  Cells fit;
+  fit.cells.fill(0, n);
+  fit.origin = chars.front().x;
+  fit.pitch = guess;
+  for (int round = 0; round < 3; ++round) {
+    for (int k = 1; k < n; ++k) {
+      const double seen = (chars.at(k).x - fit.origin) / fit.pitch;
+      fit.cells[k] = std::max(fit.cells.at(k - 1) + 1, int(std::lround(seen)));
+    }
+    double meanCell = 0;
+    double meanX = 0;
+    for (int k = 0; k < n; ++k) {
+      meanCell += fit.cells.at(k);
+      meanX += chars.at(k).x;
+    }
+    meanCell /= n;
+    meanX /= n;
+    double cc = 0;
+    double cx = 0;
+    for (int k = 0; k < n; ++k) {
+      cc += (fit.cells.at(k) - meanCell) * (fit.cells.at(k) - meanCell);
+      cx += (fit.cells.at(k) - meanCell) * (chars.at(k).x - meanX);
+    }
+    if (cc <= 0 || cx / cc < 2.0) {
+      fit.pitch = 0;
+      return fit;
+    }
+    fit.pitch = cx / cc;
+    fit.origin = meanX - fit.pitch * meanCell;
+  }
+  double squares = 0;
+  for (int k = 0; k < n; ++k) {
+    const double off = chars.at(k).x - (fit.origin + fit.pitch * fit.cells.at(k));
+    squares += off * off;
+  }
+  fit.spread = std::sqrt(squares / n) / fit.pitch;
+  return fit;
+}
+
+}  // namespace
+
+CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink)
+{
+  const int n = int(chars.size());
+  if (n < kLeastMonospacedChars || ink.height == 0) return {};
+  for (const PlacedChar& c : chars) {
+    if (isCjk(c.text) || isSpace(c.text)) return {};
+  }
+  // Spaces and marks not read only add cells, so the span over the characters between the
+  // first and the last is at most their count of cells; the pitch is sought below that, up to
+  // every other cell being empty, where the characters stand closest to a grid. A grid of half
+  // the pitch fits as well but leaves no neighbours in neighbouring cells.
+  const double widest = double(chars.back().x - chars.front().x) / (n - 1);
+  if (widest < 2.0) return {};
+  Cells fit;
+  double best = -1;
+  for (double guess = widest; guess >= 0.5 * widest; guess -= 0.005 * widest) {
+    Cells c = fitCells(chars, guess);
+    int neighbours = 0;
+    for (int k = 0; k + 1 < n; ++k) neighbours += c.cells.at(k + 1) == c.cells.at(k) + 1 ? 1 : 0;
+    if (c.pitch > 0 && 3 * neighbours >= n && (best < 0 || c.spread < best)) {
+      best = c.spread;
+      fit = c;
+    }
+  }
+  if (best < 0) return {};
+  const double pitch = fit.pitch;
+  double origin = fit.origin;
+  const QList<int>& cells = fit.cells;
+  double squares = 0;
+  for (int k = 0; k < n; ++k) {
+    const double off = chars.at(k).x - (origin + pitch * cells.at(k));
+    if (std::abs(off) > kMostCellOffset * pitch) return {};
+    squares += off * off;
+  }
+  if (std::sqrt(squares / n) > kMostCellSpread * pitch) return {};
+  // The recogniser sees a glyph a little off its ink's middle: the cells are placed where the
+  // fewest boundaries between neighbouring glyphs cross ink.
+  QList<double> boundaries;
+  for (int k = 0; k + 1 < n; ++k) {
+    if (cells.at(k + 1) == cells.at(k) + 1) boundaries.append(origin + pitch * (cells.at(k) + 0.5));
+  }
+  if (boundaries.size() < kLeastMonospacedChars / 2) return {};
+  int fewest = INT_MAX;
+  double shift = 0;
+  for (double s = -0.5 * pitch; s < 0.5 * pitch; s += 0.25) {
+    int crossed = 0;
+    for (double b : std::as_const(boundaries)) crossed += inkAt(ink, b + s) ? 1 : 0;
+    if (crossed < fewest || (crossed == fewest && std::abs(s) < std::abs(shift))) {
+      fewest = crossed;
+      shift = s;
+    }
+  }
+  if (fewest > kMostInkedBoundaries * boundaries.size()) return {};
+  // Glyphs in neighbouring cells stand less than a cell apart, even two narrow ones ("..");
+  // a proportional line's word space, taken for neighbouring cells, is wider.
+  const QList<int> gaps = inkGaps(chars, ink);
+  for (int k = 0; k + 1 < n; ++k) {
+    if (cells.at(k + 1) == cells.at(k) + 1 && gaps.at(k) > kMostNeighbourGap * pitch) return {};
+  }
+  origin += shift;
+  // A cell passed over between two characters holds no ink or a mark of its own; a too fine
+  // grid laid over wide glyphs leaves cells whose ink runs on into their neighbours.
+  int spilled = 0;
+  for (int k = 0; k + 1 < n; ++k) {
+    for (int cell = cells.at(k) + 1; cell < cells.at(k + 1); ++cell) {
+      const double centre = origin + pitch * cell;
+      if (inkBetween(ink, centre - kCellCore * pitch, centre + kCellCore * pitch) &&
+          (inkAt(ink, centre - 0.5 * pitch) || inkAt(ink, centre + 0.5 * pitch)))
+        ++spilled;
+    }
+  }
+  if (spilled > n / 10) return {};
+  // Every character's cell holds ink.
+  for (int k = 0; k < n; ++k) {
+    const double centre = origin + pitch * cells.at(k);
+    if (!inkBetween(ink, centre - 0.5 * pitch, centre + 0.5 * pitch)) return {};
+  }
+  return {origin, pitch, cells};
+}
+
+namespace {
+
+bool isAsciiLetter(QChar c)
+{
+  return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+         (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The letter a digit is mistaken for, in small or capital form; 0 when none.
+QChar letterOf(QChar digit, bool capital)
+{
+  if (digit == QLatin1Char('0')) return capital ? QLatin1Char('O') : QLatin1Char('o');
+  if (digit == QLatin1Char('1')) return capital ? QLatin1Char('I') : QLatin1Char('l');
+  return QChar();
+}
+
+QChar digitOf(QChar letter)
+{
+  switch (letter.unicode()) {
+    case 'O':
+    case 'o':
+      return QLatin1Char('0');
+    case 'l':
+    case 'I':
+      return QLatin1Char('1');
+    default:
+      return QChar();
+  }
+}
+
+// Letters whose small form is the capital drawn smaller.
+bool sameShapeInBothCases(QChar c)
+{
+  return QByteArrayView("cosvwxzCOSVWXZ").contains(char(c.unicode()));
+}
+
+void wordAsWritten(QString* text, qsizetype from, qsizetype to, bool monospaced)
+{
+  int letters = 0;
+  int capitals = 0;
+  int plainDigits = 0;     // digits no letter looks like
+  int plainLetters = 0;    // letters no digit looks like
+  for (qsizetype i = from; i < to; ++i) {
+    const QChar c = text->at(i);
+    if (isAsciiLetter(c)) {
+      ++letters;
+      capitals += c.isUpper() ? 1 : 0;
+      plainLetters += digitOf(c).isNull() ? 1 : 0;
+    } else if (letterOf(c, false).isNull()) {
+      ++plainDigits;
+    }
+  }
+  const QStringView word = QStringView(*text).mid(from, to - from);
+  if (word.startsWith(QLatin1String("0x")) || word.startsWith(QLatin1String("0X"))) return;
+  // A word of hexadecimal digits with a digit in it ("0A", "c0de") may be a number.
+  const bool hexadecimal = std::all_of(word.begin(), word.end(), [](QChar c) {
+    return isAsciiDigit(c) || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+  });
+  if (plainLetters == 0 && plainDigits > 0) {
+    // A number: letters that look like digits are the digits.
+    for (qsizetype i = from; i < to; ++i) {
+      const QChar d = digitOf(text->at(i));
+      if (!d.isNull()) (*text)[i] = d;
+    }
+    return;
+  }
+  if (plainDigits > 0 || letters == 0 || (hexadecimal && letters < int(to - from))) return;
+  // Runs of one digit kind among the letters.
+  for (qsizetype i = from; i < to;) {
+    if (isAsciiLetter(text->at(i))) {
+      ++i;
+      continue;
+    }
+    qsizetype end = i;
+    while (end < to && text->at(end) == text->at(i)) ++end;
+    if (end < to && !isAsciiLetter(text->at(end))) return;  // different digits in a row
+    const bool inside = i > from && end < to;
+    const int others = letters;
+    const bool capitalWord = capitals == others;
+    const bool capitalEdge = capitalWord && text->at(i) == QLatin1Char('0');
+    if (inside || capitalEdge) {
+      // The case of the letters around it: a capitalised word has small letters after its first.
+      const int smallAfterFirst = others - capitals - (text->at(from).isLower() ? 1 : 0);
+      const bool capital = capitalWord || (smallAfterFirst == 0 && capitals > 1);
+      for (qsizetype k = i; k < end; ++k) (*text)[k] = letterOf(text->at(k), capital);
+    }
+    i = end;
+  }
+  if (!monospaced) return;
+  // Count again: the digits above may have become capitals.
+  int small = 0;
+  int sameShapeSmall = 0;
+  for (qsizetype i = from; i < to; ++i) {
+    if (!text->at(i).isLower()) continue;
+    ++small;
+    sameShapeSmall += sameShapeInBothCases(text->at(i)) ? 1 : 0;
+  }
+  const int wordCapitals = int(to - from) - small;
+  if (small > 0 && small == sameShapeSmall && wordCapitals >= 2 && wordCapitals >= small) {
+    for (qsizetype i = from; i < to; ++i) (*text)[i] = text->at(i).toUpper();
+  }
+}
+
+bool isGreek(QChar c) { return c.unicode() >= 0x370 && c.unicode() <= 0x3FF; }
+
+}  // namespace
+
+void quotesAsWritten(QString* text)
+{
+  // A curly quote in a line with an unpaired straight one of its kind is the straight one's
+  // partner, misread: code and shell lines quote with straight quotes.
+  struct Kind {
+    char16_t straight;
+    char16_t open;
+    char16_t close;
+  };
+  for (const Kind k : {Kind{u'"', u'\u201C', u'\u201D'}, Kind{u'\'', u'\u2018', u'\u2019'}}) {
+    if (text->count(QChar(k.straight)) % 2 == 0) continue;
+    for (QChar& c : *text) {
+      if (c == QChar(k.open) || c == QChar(k.close)) c = QChar(k.straight);
+    }
+  }
+}
+
+void monospacedFormsAsWritten(QString* text)
+{
+  const qsizetype n = text->size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = text->at(i).unicode();
+    const bool greekBeside =
+        (i > 0 && isGreek(text->at(i - 1))) || (i + 1 < n && isGreek(text->at(i + 1)));
+    // Editors' and terminals' fonts draw the zero slashed or dotted.
+    if ((c == u'\u03B8' || c == u'\u0398' || c == u'\u00D8' || c == u'\u00F8') && !greekBeside)
+      (*text)[i] = QLatin1Char('0');
+    // A full stop between letters (a member, a file's type) seen as a middle dot.
+    if (c == u'\u00B7' && i > 0 && i + 1 < n && text->at(i - 1).isLetterOrNumber() &&
+        text->at(i + 1).isLetterOrNumber() && text->at(i - 1).unicode() < 0x80 &&
+        text->at(i + 1).unicode() < 0x80)
+      (*text)[i] = QLatin1Char('.');
+  }
+}
+
+void wordsAsWritten(QString* text, bool monospaced)
+{
+  qsizetype i = 0;
+  const qsizetype n = text->size();
+  while (i < n) {
+    if (!isAsciiLetter(text->at(i)) && !isAsciiDigit(text->at(i))) {
+      ++i;
+      continue;
+    }
+    qsizetype end = i;
+    while (end < n && (isAsciiLetter(text->at(end)) || isAsciiDigit(text->at(end)))) ++end;
+    // A word joined to CJK text is not a Latin word.
+    const bool cjkBeside = (i > 0 && isCjk(QString(text->at(i - 1)))) ||
+                           (end < n && isCjk(QString(text->at(end))));
+    if (!cjkBeside) wordAsWritten(text, i, end, monospaced);
+    i = end;
+  }
+}
+
+namespace {
+
+// The mark the recogniser passed over in a cell with ink, from the shape of its ink; empty when
+// the shape says nothing sure. `before` and `after` are the characters read beside the cell.
+QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
+                       const QString& after)
+{
+  if (ink.top.size() != ink.columns.size() || ink.height < 4) return {};
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(int(ink.columns.size()) - 1, int(std::floor(to)));
+  int strokes = 0;
+  int markTop = INT_MAX;
+  int markBottom = -1;
+  int firstInked = -1;
+  int lastInked = -1;
+  for (int x = first; x <= last; ++x) {
+    if (!ink.columns[size_t(x)]) continue;
+    if (lastInked < x - 1) ++strokes;
+    if (firstInked < 0) firstInked = x;
+    lastInked = x;
+    markTop = std::min(markTop, int(ink.top[size_t(x)]));
+    markBottom = std::max(markBottom, int(ink.bottom[size_t(x)]));
+  }
+  if (firstInked < 0) return {};
+  const double high = ink.firstRow + 0.45 * ink.height;
+  const double low = ink.firstRow + 0.55 * ink.height;
+  if (markBottom < high) {
+    if (strokes == 2) return QStringLiteral("\"");
+    if (strokes != 1) return {};
+    // A backtick falls from its left end to its right; a quote stands upright.
+    const int leftMiddle = ink.top[size_t(firstInked)] + ink.bottom[size_t(firstInked)];
+    const int rightMiddle = ink.top[size_t(lastInked)] + ink.bottom[size_t(lastInked)];
+    return rightMiddle - leftMiddle >= 2 ? QStringLiteral("`") : QStringLiteral("'");
+  }
+  const QString dot = QStringLiteral(".");
+  if (markTop > low && strokes == 1 && (before == dot || after == dot)) return dot;
+  return {};
+}
+
+}  // namespace
+
 QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
 {
   punctuationAsWritten(&chars);
@@ -261,6 +697,62 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
     spaceAfter.append(false);
   }
   if (marks.isEmpty()) return {};
+  const CellGrid grid = monospacedGrid(marks, ink);
+  if (!grid.cells.isEmpty()) {
+    // One space for each empty cell between two glyphs; the recogniser's own spaces and the
+    // width of the gaps between the glyphs' ink say nothing here.
+    const double p = grid.pitch;
+    // The cells between two characters, and those with ink beyond the first and the last.
+    auto cellsBetween = [&](int from, int to, const QString& before, const QString& after) {
+      QString between;
+      QString pending;  // spaces, written only before a mark
+      for (int cell = from; cell < to; ++cell) {
+        const double centre = grid.origin + p * cell;
+        if (!inkBetween(ink, centre - kCellCore * p, centre + kCellCore * p)) {
+          pending += QLatin1Char(' ');
+          continue;
+        }
+        const QString mark = passedOverMark(ink, centre - 0.5 * p, centre + 0.5 * p - 1,
+                                            cell == from ? before : QString(),
+                                            cell + 1 == to ? after : QString());
+        if (mark.isEmpty()) continue;
+        between += pending + mark;
+        pending.clear();
+      }
+      return std::pair{between, pending};
+    };
+    int firstCell = grid.cells.front();
+    while (inkBetween(ink, grid.origin + p * (firstCell - 1) - kCellCore * p,
+                      grid.origin + p * (firstCell - 1) + kCellCore * p))
+      --firstCell;
+    int lastCell = grid.cells.back();
+    while (inkBetween(ink, grid.origin + p * (lastCell + 1) - kCellCore * p,
+                      grid.origin + p * (lastCell + 1) + kCellCore * p))
+      ++lastCell;
+    const auto [lead, leadSpaces] =
+        cellsBetween(firstCell, grid.cells.front(), QString(), marks.front().text);
+    QString text = lead.isEmpty() ? QString() : lead + leadSpaces;
+    for (int k = 0; k < marks.size(); ++k) {
+      // A double quote has two strokes; one read where the cell holds a single stroke high in
+      // the line is a quote.
+      const double centre = grid.origin + p * grid.cells.at(k);
+      if (marks.at(k).text == QLatin1String("\"") &&
+          passedOverMark(ink, centre - 0.5 * p, centre + 0.5 * p - 1, {}, {}) ==
+              QLatin1String("'"))
+        text += QLatin1Char('\'');
+      else
+        text += marks.at(k).text;
+      if (k + 1 == marks.size()) break;
+      const auto [between, pending] = cellsBetween(grid.cells.at(k) + 1, grid.cells.at(k + 1),
+                                                   marks.at(k).text, marks.at(k + 1).text);
+      text += between + pending;
+    }
+    text += cellsBetween(grid.cells.back() + 1, lastCell + 1, marks.back().text, QString()).first;
+    monospacedFormsAsWritten(&text);
+    wordsAsWritten(&text, true);
+    quotesAsWritten(&text);
+    return text;
+  }
   const QList<int> gaps = inkGaps(marks, ink);
   auto spaced = [&](int k) {
     const char32_t a = codePoint(marks.at(k).text);
@@ -283,6 +775,8 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
     if (spaceAfter.at(k) || (ink.height > 0 && spaced(k) && gaps.at(k) > threshold))
       text += QLatin1Char(' ');
   }
+  wordsAsWritten(&text, false);
+  quotesAsWritten(&text);
   return text;
 }
 

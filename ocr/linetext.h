@@ -19,16 +19,22 @@ struct PlacedChar {
 // Where a line crop holds ink, column by column: a column has ink when one of its pixels stands
 // out from the background (the commonest grey on the crop's edge) by a good part of the crop's
 // strongest contrast. `height` is the number of rows from the first to the last row with ink; 0
-// when the crop holds no ink at all.
+// when the crop holds no ink at all. `top` and `bottom` give each column's first and last row
+// with ink (-1 without ink), and `firstRow` the first row with ink of the whole crop.
 struct LineInk {
   std::vector<uint8_t> columns;
   int height = 0;
+  std::vector<int16_t> top;
+  std::vector<int16_t> bottom;
+  int firstRow = 0;
 };
 LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box);
 
 // The chosen form of the characters of one line: full-width punctuation, letters and digits
 // whose nearest neighbours are Latin letters, digits or ASCII symbols (and no CJK character)
-// become their ASCII forms; inside Chinese text they stay as read.
+// become their ASCII forms; inside Chinese text they stay as read. A line of code whose only
+// CJK text is inside string literals takes ASCII forms outside them, its quotes included, and
+// keeps the literals as read.
 void punctuationAsWritten(QList<PlacedChar>* chars);
 
 // The widest run of empty columns between each two neighbouring characters: entry k is the gap
@@ -45,10 +51,45 @@ enum class ScriptChange { Absent, Present };
 double wordGapThreshold(const QList<int>& gaps, int inkHeight,
                         ScriptChange beside = ScriptChange::Absent);
 
+// The cells of a monospaced line: every glyph stands in a cell of one width (`pitch`), cell k's
+// centre at `origin + k * pitch` from the box's left edge, and `cells` gives each character's
+// cell. Empty when the line's characters do not stand on such a grid (proportional text, too
+// few characters to tell, or CJK characters, whose cells are of another width).
+struct CellGrid {
+  double origin = 0.0;
+  double pitch = 0.0;
+  QList<int> cells;
+};
+CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink);
+
+// Letters and digits of the same shape ("O" and "0", "l" and "1", "I" and "1") as the word they
+// stand in calls for: a digit of one kind between letters of a Latin word (as "ERR0R", "fi1e")
+// becomes the letter, and so does a "0" at the end of a word of capitals ("0K", "INF0"); a letter
+// in a number becomes the digit ("4l.27"). A word with another digit in it, or with different
+// digits in a row ("l10n"), a number written with "0x", a word that may be a hexadecimal
+// number ("0A", "c0de"), and a digit at the end of a word of small letters ("v1", "sha1") stay
+// as read. On a monospaced line, where small and capital
+// letters of one shape differ only in size, such a letter in a word of capitals becomes a
+// capital ("TIMEoUT").
+void wordsAsWritten(QString* text, bool monospaced);
+
+// Curly quotes in a line with an odd number of straight quotes of their kind become straight:
+// one of a straight pair (a string literal, a shell argument) was misread.
+void quotesAsWritten(QString* text);
+
+// Forms only a monospaced line calls for: a slashed or dotted zero read as a Greek theta or
+// an O with a stroke is a zero, and a middle dot between Latin letters a full stop.
+void monospacedFormsAsWritten(QString* text);
+
 // The line's text as written: the characters in their chosen form, with one space wherever two
 // characters that are not both CJK stand further apart than the line's word-gap threshold. A
 // space the recogniser read itself is kept; nothing is added next to one, at the ends, or next
-// to full-width punctuation (its width is part of the glyph).
+// to full-width punctuation (its width is part of the glyph). On a monospaced line a space is
+// an empty cell instead, however far apart the glyphs' ink stands in their cells; a cell with
+// ink but no character read holds a mark the recogniser passed over, written from its shape: a
+// small mark high in the line is a backtick when it leans like one, else a quote (two strokes
+// a double quote), and a dot beside a dot is one more dot. A double quote read where the cell
+// holds one stroke is a quote.
 QString composeLineText(QList<PlacedChar> chars, const LineInk& ink);
 
 // Whether a character is written in CJK text: ideographs, kana, hangul, CJK punctuation and

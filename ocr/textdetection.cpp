@@ -429,6 +429,28 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
     if (c > kInkContrast) last = x;
     if (c > core) right = x + 1;
   }
+  // Narrow marks (full stops, quotes, a semicolon) stand further from their neighbours than
+  // letters do, most in a monospaced font, where each sits in the middle of a letter's cell: a
+  // run of them ending the line ("...", "`;") is reached across such gaps, one narrow mark
+  // after another.
+  const int markGap = int(0.6 * h);
+  const int markWidth = std::max(2, h / 4);
+  auto narrowMarks = [&](int from, int step, int end) {
+    for (;;) {
+      int x = from + step;
+      while (x != end && std::abs(x - from) <= markGap && contrastAt(x) <= kInkContrast) x += step;
+      if (x == end || std::abs(x - from) > markGap) return from;
+      int strongest = 0;
+      int far = x;
+      for (int k = x; k != end && contrastAt(k) > kInkContrast; k += step) {
+        strongest = std::max(strongest, contrastAt(k));
+        far = k;
+      }
+      if (std::abs(far - x) + 1 > markWidth || strongest <= core) return from;
+      from = far;
+    }
+  };
+  if (const int mark = narrowMarks(last, 1, image.width()); mark != last) right = mark + 1;
   box->right = right;
   int first = box->left;
   int left = box->left;
@@ -437,6 +459,7 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
     if (c > kInkContrast) first = x;
     if (c > core) left = x;
   }
+  if (const int mark = narrowMarks(first, -1, -1); mark != first) left = mark;
   box->left = left;
 }
 

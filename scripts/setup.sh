@@ -28,8 +28,9 @@ packages=(
   imagemagick gifsicle poppler-utils unzip
   # fonts: CJK user interface texts
   fonts-wqy-microhei fonts-dejavu-core
-  # the fonts the text-recognition tests and benchmark draw Latin text with
-  fonts-liberation
+  # the fonts the text-recognition tests and benchmark draw Latin text with, and the
+  # monospaced fonts of editors and terminals they draw code, logs and shell output with
+  fonts-liberation fonts-noto-mono fonts-hack
   # independent readers of the step guide exports
   libreoffice-writer-nogui libreoffice-impress-nogui libxml2-utils chromium-headless-shell
   python3-docx zip pandoc

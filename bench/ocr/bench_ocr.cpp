@@ -363,6 +363,41 @@ void printWrittenText(OcrEngine& engine)
   }
 }
 
+// Reads every generated line of editors and terminals (every monospaced font at every size from
+// 12 to 15 px, light and dark) alone, and prints how many came back exactly as written.
+void printMonospacedText(OcrEngine& engine)
+{
+  using dravik::ocrtest::TextSample;
+  const QList<TextSample> samples = dravik::ocrtest::monospacedSamples(4, 2);
+  int exact = 0;
+  int spaces = 0;
+  Errors errors;
+  QStringList wrong;
+  for (const TextSample& sample : samples) {
+    QString read = engine.recognize(dravik::ocrtest::renderSample(sample)).fullText();
+    read.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    exact += read == sample.text ? 1 : 0;
+    spaces += spacesRight(sample.text, read) ? 1 : 0;
+    errors.wrong += editDistance(sample.text, read);
+    errors.total += int(sample.text.size());
+    if (read != sample.text)
+      wrong << QStringLiteral("  %1\n    read: %2").arg(sample.describe(), read);
+  }
+  const int n = std::max(1, int(samples.size()));
+  std::printf(
+      "monospaced text, %d generated lines (logs, shell output, code) in %d fonts, 12-15 px, "
+      "light and dark:\n",
+      int(samples.size()), int(dravik::ocrtest::monospacedFamilies().size()));
+  std::printf("  lines exactly as written: %.1f %% (%d; aim >= 98 %%: %s)\n", 100.0 * exact / n,
+              exact, exact >= 0.98 * n ? "met" : "MISSED");
+  std::printf("  lines with every word space right: %.1f %%\n", 100.0 * spaces / n);
+  std::printf("  character error rate: %.2f %%\n",
+              100.0 * errors.wrong / std::max(1, errors.total));
+  if (qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD")) {
+    for (const QString& line : std::as_const(wrong)) std::printf("%s\n", qPrintable(line));
+  }
+}
+
 // The cores this process may use, as a mask.
 cpu_set_t allowedCores()
 {
@@ -539,12 +574,20 @@ int main(int argc, char** argv)
     printSmallWords(engine);
     return 0;
   }
-  // "--written-text" prints only the written-text figures, for quick rounds while tuning.
+  // "--written-text" prints only the written-text figures, for quick rounds while tuning;
+  // "--monospaced" only those of editors and terminals.
   if (app.arguments().contains(QStringLiteral("--written-text"))) {
     OcrEngine engine;
     if (!engine.load(models, nullptr)) return 1;
     printWrittenText(engine);
+    printMonospacedText(engine);
     printSmallWords(engine);
+    return 0;
+  }
+  if (app.arguments().contains(QStringLiteral("--monospaced"))) {
+    OcrEngine engine;
+    if (!engine.load(models, nullptr)) return 1;
+    printMonospacedText(engine);
     return 0;
   }
   // The machine may be shared: the figures below are only as good as it is quiet.
@@ -606,6 +649,7 @@ int main(int argc, char** argv)
     std::printf("  %-22s %5.2f characters wrong per hundred (%d of %d)\n", "all pages",
                 100.0 * all.wrong / std::max(1, all.total), all.wrong, all.total);
     printWrittenText(engine);
+    printMonospacedText(engine);
     for (const auto& [name, image] : {std::pair{"5760x1080 three screens", wideScreen()},
                                       std::pair{"1200x5000 scrolling page", tallScreen()},
                                       std::pair{"20000x100 banner", banner()},

@@ -53,23 +53,81 @@ const QStringList& sampleFamilies()
   return families;
 }
 
-QList<TextSample> textSamples(int sizesPerLine, int themes)
+const QStringList& monospacedLines()
 {
-  static const int sizes[] = {12, 14, 16, 18, 20, 24, 28};
-  constexpr int sizeCount = int(sizeof sizes / sizeof sizes[0]);
+  static const QStringList lines{
+      // log lines: words of capitals after a time stamp, beside real numbers
+      QStringLiteral("2024-05-17 09:41:07 WARNING disk almost full"),
+      QStringLiteral("[09:41:07] INFO connection OK"),
+      QStringLiteral("09:41:07.512 ERROR file not found: config.yml"),
+      QStringLiteral("Jan 12 09:41:07 host sshd[404]: FOUND key for root"),
+      QStringLiteral("12:03:55 DEBUG LOOKUP 0x0F in table v1.0"),
+      QStringLiteral("WARN l10n files missing, TIMEOUT after 30s"),
+      // shell output
+      QStringLiteral("$ ls -la ~/Downloads"),
+      QStringLiteral("Compiling dravik v0.4.1 (/home/me/dravik)"),
+      QStringLiteral("Finished release [optimized] target(s) in 41.27s"),
+      QStringLiteral("Waiting for file lock on build dir..."),
+      QStringLiteral("drwxr-xr-x 2 root root 4096 Mar 3 09:41 docs"),
+      QStringLiteral("grep -rn 'TODO' src/ | wc -l"),
+      QStringLiteral("curl: (22) 404 Not Found: /api/v1/items"),
+      // code with narrow glyphs
+      QStringLiteral("const path = `${dir}/file.txt`;"),
+      QStringLiteral("std::map<int, std::string> names;"),
+      QStringLiteral("if (obj.value != null) return 'done';"),
+      QStringLiteral("console.log(`done: ${count} files`);"),
+      QStringLiteral("print(f'{name!r}: {value:.2f}')"),
+      QStringLiteral("for (int i = 0; i < list.size(); ++i) {"),
+      QStringLiteral("self.title = 'Compiling...'"),
+      // code whose only Chinese text is a string literal
+      QStringLiteral("label.setText(tr(\"打开文件\"));"),
+      QStringLiteral("msg = \"已保存\" + path;"),
+  };
+  return lines;
+}
+
+const QStringList& monospacedFamilies()
+{
+  static const QStringList families{QStringLiteral("DejaVu Sans Mono"),
+                                    QStringLiteral("Liberation Mono"), QStringLiteral("Noto Mono"),
+                                    QStringLiteral("Hack")};
+  return families;
+}
+
+namespace {
+
+QList<TextSample> samplesOf(const QStringList& lines, const QStringList& families,
+                            const QList<int>& sizes, int sizesPerLine, int themes)
+{
+  const int sizeCount = int(sizes.size());
   QList<TextSample> samples;
   int turn = 0;
-  for (const QString& line : sampleLines()) {
-    for (const QString& family : sampleFamilies()) {
+  for (const QString& line : lines) {
+    for (const QString& family : families) {
       for (int s = 0; s < sizesPerLine; ++s, ++turn) {
         // Consecutive cases step through the sizes with a stride that visits all of them.
-        const int px = sizes[(turn * 3) % sizeCount];
+        const int px = sizes.at((turn * 3) % sizeCount);
         for (int t = 0; t < themes; ++t)
           samples.append({line, family, px, themes == 1 ? (turn % 2 == 1) : t == 1});
       }
     }
   }
   return samples;
+}
+
+}  // namespace
+
+QList<TextSample> textSamples(int sizesPerLine, int themes)
+{
+  return samplesOf(sampleLines(), sampleFamilies(), {12, 14, 16, 18, 20, 24, 28}, sizesPerLine,
+                   themes);
+}
+
+QList<TextSample> monospacedSamples(int sizesPerLine, int themes)
+{
+  // A stride of 3 through four sizes visits all of them.
+  return samplesOf(monospacedLines(), monospacedFamilies(), {12, 13, 14, 15}, sizesPerLine,
+                   themes);
 }
 
 QImage renderSample(const TextSample& sample)

@@ -35,6 +35,17 @@ QList<TextSample> textSamples(int sizesPerLine, int themes);
 // The line alone on a small screen-like picture with a margin around it.
 QImage renderSample(const TextSample& sample);
 
+// Lines of editors and terminals: log lines after a time stamp, shell output, and code with
+// narrow glyphs (".", ":", "'", "`", "i", "l") and with Chinese inside a string literal.
+const QStringList& monospacedLines();
+
+// The monospaced font families editors and terminals use.
+const QStringList& monospacedFamilies();
+
+// Every monospaced line in every monospaced family at `sizesPerLine` sizes of 12 to 15 pixels,
+// on an editor's dark theme and a light one, as textSamples.
+QList<TextSample> monospacedSamples(int sizesPerLine, int themes);
+
 // A 1920x1080 desktop with isolated 14-pixel words (labels, buttons) in the three families
 // scattered over it and a text-free icon above each; the words drawn and where.
 struct ScatteredWords {

@@ -489,6 +489,48 @@ class TstOcrAlgorithms : public QObject {
     QCOMPARE(box.right, 68);
   }
 
+  // Narrow marks that end or begin a line stand further apart than letters, most in monospaced
+  // fonts ("...", "`;"): the box reaches them one after another, but no wide letter across such
+  // a gap. A word of letters 3 columns wide, 2 apart, in columns 40-67 and rows 20-29 of a box
+  // 18 rows high; marks 2 columns wide, 8 apart.
+  void boxesReachNarrowMarksAtTheirEnds_data()
+  {
+    QTest::addColumn<QList<int>>("marks");  // first columns of marks, 2 columns wide
+    QTest::addColumn<int>("wide");          // first column of a letter 6 columns wide, or -1
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::newRow("three full stops") << QList<int>{76, 86, 96} << -1 << 40 << 98;
+    QTest::newRow("a mark before and after") << QList<int>{30, 76} << -1 << 30 << 78;
+    QTest::newRow("a wide letter across a wide gap") << QList<int>{} << 76 << 40 << 68;
+    QTest::newRow("a wide letter after a mark") << QList<int>{76} << 86 << 40 << 78;
+    QTest::newRow("a mark too far") << QList<int>{80} << -1 << 40 << 68;
+  }
+  void boxesReachNarrowMarksAtTheirEnds()
+  {
+    QFETCH(QList<int>, marks);
+    QFETCH(int, wide);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QImage image(131, 51, QImage::Format_RGB32);
+    image.fill(QColor(30, 31, 34));
+    const QRgb ink = qRgb(220, 220, 220);
+    for (int k = 0; k < 6; ++k)
+      for (int y = 20; y < 30; ++y)
+        for (int x = 40 + 5 * k; x < 43 + 5 * k; ++x) image.setPixel(x, y, ink);
+    for (int m : marks)
+      for (int y = 27; y < 30; ++y)
+        for (int x = m; x < m + 2; ++x) image.setPixel(x, y, ink);
+    if (wide >= 0) {
+      for (int y = 20; y < 30; ++y)
+        for (int x = wide; x < wide + 6; ++x) image.setPixel(x, y, ink);
+    }
+    TextBox box{44, 16, 61, 34, 0.9f, 10};
+    reachLineEnds(reinterpret_cast<const uint32_t*>(image.constBits()),
+                  int(image.bytesPerLine() / 4), image.size(), &box);
+    QCOMPARE(box.left, left);
+    QCOMPARE(box.right, right);
+  }
+
   // A box that ends inside its line's letters (descenders, brackets) takes in the rest of them,
   // tight; ink that goes on well beyond it (a rule, the next line) is not its own. Ink rows
   // 20-29 on paper 60 rows high; a rule, when there is one, runs from row 30 down to row 39.

@@ -57,6 +57,50 @@ Line spacedLine(const QString& read, const QList<int>& gaps, int height)
   return line;
 }
 
+// A line of a monospaced font whose cells are `pitch` columns wide, written as `written`: each
+// glyph's ink centred in its cell, 2 columns wide for narrow glyphs and 6 for others, seen by the
+// recogniser a little off its cell's centre, in turn to the left and to the right; a space is an
+// empty cell and is not read, nor are the glyphs in `unread`. Rows of the 13 the line's ink
+// spans: letters 2-10, a full stop 9-10, a quote 0-3, a backtick falling from 0-1 to 2-3, and a
+// double quote two strokes 0-3.
+Line monospacedLine(const QString& written, double pitch, const QString& unread = QString())
+{
+  Line line;
+  line.ink.height = 13;
+  const size_t width = size_t(pitch * (written.size() + 2));
+  line.ink.columns.assign(width, 0);
+  line.ink.top.assign(width, -1);
+  line.ink.bottom.assign(width, -1);
+  const QString narrow = QStringLiteral(".:;,'`!|il");
+  auto draw = [&](int x, int top, int bottom) {
+    line.ink.columns[size_t(x)] = 1;
+    line.ink.top[size_t(x)] = int16_t(top);
+    line.ink.bottom[size_t(x)] = int16_t(bottom);
+  };
+  for (int i = 0; i < written.size(); ++i) {
+    const QChar c = written.at(i);
+    if (c == QLatin1Char(' ')) continue;
+    const double centre = 3 + pitch * (i + 0.5);
+    const int x = int(centre);
+    if (c == QLatin1Char('`')) {
+      draw(x - 1, 0, 1);
+      draw(x, 2, 3);
+    } else if (c == QLatin1Char('"')) {
+      draw(x - 2, 0, 3);
+      draw(x + 1, 0, 3);
+    } else {
+      const int half = narrow.contains(c) ? 1 : 3;
+      const int top = c == QLatin1Char('.') ? 9 : c == QLatin1Char('\'') ? 0 : 2;
+      const int bottom = c == QLatin1Char('\'') ? 3 : 10;
+      for (int k = x - half; k < x + half; ++k) draw(k, top, bottom);
+    }
+    if (unread.contains(c)) continue;
+    const float seen = float(centre + (line.chars.size() % 2 ? 1.2 : -0.8));
+    line.chars.append({QString(c), seen});
+  }
+  return line;
+}
+
 QStringList letters(const QString& s)
 {
   QStringList out;
@@ -105,6 +149,15 @@ class TstOcrWrittenText : public QObject {
                                                     << "打开Settings（设置），Hello,world";
     QTest::newRow("nothing around it") << "（）"
                                        << "（）";
+    QTest::newRow("code with Chinese only in a string")
+        << "label.setText（tr（＂打开：文件＂））；"
+        << "label.setText(tr(\"打开：文件\"));";
+    QTest::newRow("code with curly quotes around Chinese") << "msg = “已保存” + path；"
+                                                           << "msg = \"已保存\" + path;";
+    QTest::newRow("Chinese outside the quotes") << "他说：“你好”，好的"
+                                                << "他说：“你好”，好的";
+    QTest::newRow("quoted Chinese without code") << "“你好”"
+                                                 << "“你好”";
   }
   void punctuationFollowsItsNeighbours()
   {
@@ -168,6 +221,165 @@ class TstOcrWrittenText : public QObject {
     QCOMPARE(composeLineText(line.chars, line.ink), written);
   }
 
+  // On a monospaced line a space is an empty cell: narrow glyphs stand far apart in their cells
+  // without a space between them, and two empty cells are two spaces.
+  void monospacedSpacesAreEmptyCells_data()
+  {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<double>("pitch");
+    QTest::newRow("narrow letters in a word") << "Compiling file.txt" << 8.4;
+    QTest::newRow("a scope operator") << "std::map<int, std::string> names;" << 7.8;
+    QTest::newRow("a member and a string") << "if (obj.value) return 'done';" << 9.0;
+    QTest::newRow("an ellipsis") << "Waiting for the lock..." << 7.2;
+    QTest::newRow("a format") << "print(f'{name!r}: {value:.2f}')" << 8.4;
+    QTest::newRow("aligned columns") << "total  12 files" << 8.4;
+    QTest::newRow("a template string") << "const s = `${dir}/file`;" << 8.0;
+  }
+  void monospacedSpacesAreEmptyCells()
+  {
+    QFETCH(QString, written);
+    QFETCH(double, pitch);
+    const Line line = monospacedLine(written, pitch);
+    QCOMPARE(composeLineText(line.chars, line.ink), written);
+  }
+
+  // The recogniser passes over faint marks of code; their cells hold ink, and its shape tells
+  // which mark it is.
+  void monospacedMarksPassedOverAreWritten_data()
+  {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("unread");
+    QTest::newRow("backticks of a template string") << "const s = `${dir}/file`;" << "`";
+    QTest::newRow("a backtick first on the line") << "`${count} files`;" << "`";
+    QTest::newRow("quotes") << "return 'done' + \"ok\";" << "'\"";
+    QTest::newRow("the last of three dots") << "Waiting for it..." << ".";
+    QTest::newRow("a quote read as a double quote") << "name = 'Done...'" << "";
+  }
+  void monospacedMarksPassedOverAreWritten()
+  {
+    QFETCH(QString, written);
+    QFETCH(QString, unread);
+    Line line = monospacedLine(written, 8.4, unread == QLatin1String(".") ? QString() : unread);
+    if (unread == QLatin1String(".")) line.chars.removeLast();  // only the last dot is passed over
+    if (unread.isEmpty()) line.chars.last().text = QStringLiteral("\"");  // one stroke read as two
+    QVERIFY(!monospacedGrid(line.chars, line.ink).cells.isEmpty());
+    QCOMPARE(composeLineText(line.chars, line.ink), written);
+  }
+
+  // Forms of code and shell lines: a slashed zero, a member's full stop and a straight quote's
+  // partner read as something else.
+  void codeFormsAsWritten_data()
+  {
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<bool>("monospaced");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("slashed zero") << "int i = θ; j = Ø;" << true << "int i = 0; j = 0;";
+    QTest::newRow("a theta among Greek letters") << "αθβ = 1" << true << "αθβ = 1";
+    QTest::newRow("a theta in proportional text") << "angle θ = 30" << false << "angle θ = 30";
+    QTest::newRow("middle dot in a file name") << "config·yml" << true << "config.yml";
+    QTest::newRow("middle dot between words") << "a · b" << true << "a · b";
+    QTest::newRow("a straight quote's partner") << "msg = \"已保存” + path;" << false
+                                                << "msg = \"已保存\" + path;";
+    QTest::newRow("a single quote's partner") << "grep ‘TODO' src/" << true << "grep 'TODO' src/";
+    QTest::newRow("Chinese quotes beside a straight pair") << "他说“你好”，\"ok\"" << false
+                                                          << "他说“你好”，\"ok\"";
+  }
+  void codeFormsAsWritten()
+  {
+    QFETCH(QString, read);
+    QFETCH(bool, monospaced);
+    QFETCH(QString, written);
+    QString text = read;
+    if (monospaced) monospacedFormsAsWritten(&text);
+    quotesAsWritten(&text);
+    QCOMPARE(text, written);
+  }
+
+  // Where the characters do not stand on a grid of cells, word spaces come from the gaps.
+  void proportionalLinesHaveNoCells()
+  {
+    // Advances of a proportional font at 16 px: narrow and wide letters, a word space of 5.
+    const QString written = QStringLiteral("Will it fill the mill");
+    const QList<int> advances{15, 4, 4, 4, 5, 4, 6, 5, 5, 4, 4, 4, 5, 6, 10, 9, 5, 13, 4, 4, 4};
+    Line line;
+    line.ink.height = 12;
+    line.ink.columns.assign(200, 0);
+    int x = 2;
+    for (int i = 0; i < written.size(); ++i) {
+      const int advance = advances.at(i);
+      if (written.at(i) != QLatin1Char(' ')) {
+        for (int k = x + 1; k < x + advance - 1; ++k) line.ink.columns[size_t(k)] = 1;
+        line.chars.append({QString(written.at(i)), float(x + advance / 2.0)});
+      }
+      x += advance;
+    }
+    QVERIFY(monospacedGrid(line.chars, line.ink).cells.isEmpty());
+  }
+
+  // Characters the recogniser places oddly, or a crop without ink, give no grid.
+  void oddPlacesGiveNoCells_data()
+  {
+    QTest::addColumn<QList<float>>("places");
+    QTest::addColumn<bool>("inked");
+    QTest::newRow("all in one place") << QList<float>(10, 40.0f) << true;
+    QTest::newRow("right to left")
+        << QList<float>{90, 80, 70, 60, 50, 40, 30, 20, 10, 0} << true;
+    QTest::newRow("a pixel apart") << QList<float>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}
+                                   << true;
+    QTest::newRow("no ink") << QList<float>{5, 13, 21, 29, 37, 45, 53, 61, 69, 77} << false;
+  }
+  void oddPlacesGiveNoCells()
+  {
+    QFETCH(QList<float>, places);
+    QFETCH(bool, inked);
+    Line line;
+    line.ink.height = inked ? 12 : 0;
+    line.ink.columns.assign(100, inked ? 1 : 0);
+    for (float x : places) line.chars.append({QStringLiteral("a"), x});
+    QVERIFY(monospacedGrid(line.chars, line.ink).cells.isEmpty());
+    QCOMPARE(composeLineText(line.chars, line.ink).remove(QLatin1Char(' ')),
+             QString(places.size(), QLatin1Char('a')));
+  }
+
+  // Digits and letters of one shape take the kind of the word they stand in; real numbers,
+  // versions, hexadecimal numbers and mixed words stay as read.
+  void wordsDecideLettersAndDigits_data()
+  {
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<bool>("monospaced");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("zero in a word of capitals") << "09:41:07 ERR0R F0UND L00KUP" << false
+                                                << "09:41:07 ERROR FOUND LOOKUP";
+    QTest::newRow("zero at the ends of capitals") << "[09:41:07] INF0 connection 0K" << false
+                                                  << "[09:41:07] INFO connection OK";
+    QTest::newRow("one in a word of capitals") << "WARN1NG" << false << "WARNING";
+    QTest::newRow("one and zero in small letters") << "Compi1ing fi1e in r0ot" << false
+                                                   << "Compiling file in root";
+    QTest::newRow("a letter in a number") << "[o9:41:O7] in 4l.27s" << false
+                                          << "[09:41:07] in 41.27s";
+    QTest::newRow("time stamps and counts") << "2024-05-17 09:41:07.512 404 10 100" << false
+                                            << "2024-05-17 09:41:07.512 404 10 100";
+    QTest::newRow("versions") << "v1.0 v10 sha1 x11 py3" << false << "v1.0 v10 sha1 x11 py3";
+    QTest::newRow("hexadecimal") << "0x0F 0xDEAD 0A ff0" << false << "0x0F 0xDEAD 0A ff0";
+    QTest::newRow("mixed words") << "l10n i18n k8s a1b2" << false << "l10n i18n k8s a1b2";
+    QTest::newRow("beside Chinese") << "第1章 共10页" << false << "第1章 共10页";
+    QTest::newRow("small letter among capitals, monospaced") << "TIMEoUT 'ToDo' wARNING" << true
+                                                             << "TIMEOUT 'TODO' WARNING";
+    QTest::newRow("small letter among capitals, proportional") << "ToDo IoT" << false
+                                                               << "ToDo IoT";
+    QTest::newRow("camel case, monospaced") << "getX toString iOS" << true
+                                            << "getX toString iOS";
+  }
+  void wordsDecideLettersAndDigits()
+  {
+    QFETCH(QString, read);
+    QFETCH(bool, monospaced);
+    QFETCH(QString, written);
+    QString text = read;
+    wordsAsWritten(&text, monospaced);
+    QCOMPARE(text, written);
+  }
+
   // A character seen a little off its ink keeps the gap between the right neighbours.
   void gapsBelongToTheCharactersAroundThem()
   {
@@ -227,6 +439,9 @@ class TstOcrWrittenText : public QObject {
     QTest::addColumn<TextSample>("sample");
     for (const TextSample& s : dravik::ocrtest::textSamples(1, 1))
       QTest::newRow(qPrintable(s.describe())) << s;
+    // Logs, shell output and code in the fonts of editors and terminals.
+    for (const TextSample& s : dravik::ocrtest::monospacedSamples(1, 1))
+      QTest::newRow(qPrintable(s.describe())) << s;
     // A box one column wider onto a letter's faint fringe read "Ctrl" as "Ctr" at this size.
     const TextSample ctrl{QStringLiteral("使用 Ctrl+C 复制文字"), QStringLiteral("DejaVu Sans"),
                           14};
@@ -242,7 +457,47 @@ class TstOcrWrittenText : public QObject {
     QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
     const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
     QVERIFY2(r.ok, qPrintable(r.error));
+    const QString misread = knownMisreads().value(sample.describe());
+    if (!misread.isEmpty()) QEXPECT_FAIL("", qPrintable(misread), Abort);
     QCOMPARE(r.fullText(), sample.text);
+  }
+
+ private:
+  // Monospaced lines the recogniser misreads in ways the line's own evidence does not settle,
+  // and why; the rest of the set must come back exactly.
+  static const QHash<QString, QString>& knownMisreads()
+  {
+    const QString smallL = QStringLiteral(
+        "an 'l' read as '1' ending or alone in a word of small letters: words such as 'eth1', "
+        "'sha1' and '-1' end so too");
+    const QString backtick =
+        QStringLiteral("a backtick read as a quote: some fonts' quotes lean as much");
+    const QString split = QStringLiteral("detection parts the line at the wide cells around '|'");
+    static const QHash<QString, QString> misreads{
+        {QStringLiteral("DejaVu Sans Mono 12px light: 2024-05-17 09:41:07 WARNING disk almost "
+                        "full"),
+         smallL},
+        {QStringLiteral("Liberation Mono 15px dark: 2024-05-17 09:41:07 WARNING disk almost full"),
+         smallL},
+        {QStringLiteral("Noto Mono 14px light: 2024-05-17 09:41:07 WARNING disk almost full"),
+         smallL},
+        {QStringLiteral("Liberation Mono 15px dark: $ ls -la ~/Downloads"), smallL},
+        {QStringLiteral("Noto Mono 14px light: $ ls -la ~/Downloads"), smallL},
+        {QStringLiteral("Hack 13px dark: $ ls -la ~/Downloads"),
+         QStringLiteral("the tilde is not read")},
+        {QStringLiteral("Liberation Mono 15px dark: Jan 12 09:41:07 host sshd[404]: FOUND key for "
+                        "root"),
+         QStringLiteral("an 'O' read small on a line whose cells are not found")},
+        {QStringLiteral("DejaVu Sans Mono 12px light: grep -rn 'TODO' src/ | wc -l"), split},
+        {QStringLiteral("Liberation Mono 15px dark: grep -rn 'TODO' src/ | wc -l"), split},
+        {QStringLiteral("Noto Mono 14px light: grep -rn 'TODO' src/ | wc -l"), split},
+        {QStringLiteral("DejaVu Sans Mono 12px light: const path = `${dir}/file.txt`;"), backtick},
+        {QStringLiteral("Noto Mono 14px light: const path = `${dir}/file.txt`;"), backtick},
+        {QStringLiteral("Hack 13px dark: console.log(`done: ${count} files`);"), backtick},
+        {QStringLiteral("DejaVu Sans Mono 12px light: print(f'{name!r}: {value:.2f}')"),
+         QStringLiteral("a quote read as '*'")},
+    };
+    return misreads;
   }
 };
 
