@@ -210,6 +210,7 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   if (heldPlaced) estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);
   if (!estimate.found || !estimate.plausible) retryWithoutFreshRows(estimate);
   if (!estimate.found || !estimate.plausible) tryBetweenRows(estimate, out);
+  if (!estimate.found || !estimate.plausible) carrySteadyPace(estimate);
   if (wasHolding && !heldPlaced) out.dropped.push_back(heldFrame);
   const int heldRows = addedRows;
   out.score = estimate.score;
@@ -533,9 +534,9 @@ void StitchMatcher::notePlace(double place, bool measured)
 {
   // The pace over the whole run, not the last step: each placement read between rows is a few
   // hundredths of a row off, which the run averages out.
-  const bool steady = steadySteps > 0 && std::fabs((place - lastPlace) -
-                                                   (lastPlace - steadyFrom) / steadySteps) <=
-                                             kSteadyStepSpread;
+  const bool steady =
+      steadySteps > 0 &&
+      std::fabs((place - lastPlace) - (lastPlace - steadyFrom) / steadySteps) <= kSteadyStepSpread;
   if (steady) {
     ++steadySteps;
     measuredPlaces += measured ? 1 : 0;
@@ -546,6 +547,26 @@ void StitchMatcher::notePlace(double place, bool measured)
   }
   lastPlace = place;
   lastMeasured = measured;
+}
+
+// A frame whose overlap is too bare to place it, refused by every reading, during a steady
+// scroll by a fraction of a row: the pace carries it across the blank stretch, as long as the
+// rows it shares with the canvas agree there. A scroll by whole rows is carried by the motion
+// the search follows already.
+void StitchMatcher::carrySteadyPace(OffsetEstimate& estimate)
+{
+  if (steadySteps < 2 || measuredPlaces < 2) return;
+  const double step = (lastPlace - steadyFrom) / steadySteps;
+  if (step <= 0.0 || std::fabs(step - std::round(step)) < kMinSubRowShift) return;
+  const double expected = lastPlace + step;
+  const int whole = int(std::lround(expected));
+  if (whole >= canvas.end() || !overlapMostlyBlank(whole)) return;
+  const double fraction = whole - expected;
+  OffsetEstimate carried = search.placeAtPace(
+      signature, canvas, whole, std::fabs(fraction) >= kMinSubRowShift ? fraction : 0.0);
+  if (!carried.found) return;
+  search.notePlacement(carried, predictedOffset, false);
+  estimate = std::move(carried);
 }
 
 // Smooth scrolling moves the view by the same fraction of a row frame after frame. Where the

@@ -159,6 +159,7 @@ struct StitchMatcher {
   void retakeNearerGrid(const OffsetEstimate& estimate, int rowEnd, std::vector<RowRun>& runs);
   void noteFreshRows(const std::vector<RowRun>& runs);
   void notePlace(double place, bool measured);
+  void carrySteadyPace(OffsetEstimate& estimate);
   // A placement at whole rows whose overlap could not show the fraction takes the one of a
   // steady scroll by fractions of a row; returns where the frame lies for the pace.
   // bare: the overlap carries too little to tell (see overlapMostlyBlank).
