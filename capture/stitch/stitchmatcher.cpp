@@ -254,9 +254,12 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
     }
   }
   const bool bare = overlapMostlyBlank(estimate.offset);
+  // Only a reading between rows on content measures a pace of fractions: one at whole rows may
+  // be most of a row off, and a pace from such readings would lead the bare frames astray.
+  const bool measured = !bare && estimate.subRow != 0.0;
   notePlace(estimate.pageRowEnd == INT_MAX ? followSteadyPace(estimate, motionBefore, bare)
                                            : estimate.offset - estimate.subRow,
-            !bare);
+            measured);
   holding = false;
   predictedOffset = estimate.offset;
   failureCount = 0;

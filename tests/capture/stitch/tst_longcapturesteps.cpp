@@ -575,6 +575,14 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
       << QSize(897, 333) << 158.5 << qMakePair(57, 144) << qMakePair(225, 366) << 1827787540u;
   QTest::newRow("477x678, 279.25 a frame, short pieces, blank stretches of 459-1076")
       << QSize(477, 678) << 279.25 << qMakePair(16, 63) << qMakePair(459, 1076) << 887207530u;
+  QTest::newRow("1004x320, 251.75 a frame, short pieces, blank stretches of 149-407")
+      << QSize(1004, 320) << 251.75 << qMakePair(23, 65) << qMakePair(149, 407) << 1665076874u;
+  QTest::newRow("1259x344, 147.25 a frame, blank stretches of 209-211")
+      << QSize(1259, 344) << 147.25 << qMakePair(63, 72) << qMakePair(209, 211) << 3945613473u;
+  QTest::newRow("351x819, 539.5 a frame, blank stretches of 383-1004")
+      << QSize(351, 819) << 539.5 << qMakePair(39, 152) << qMakePair(383, 1004) << 3928152699u;
+  QTest::newRow("260x606, 208.25 a frame, blank stretches of 440-931")
+      << QSize(260, 606) << 208.25 << qMakePair(52, 71) << qMakePair(440, 931) << 2507132415u;
 }
 
 // Smooth scrolling at a steady pace of a fraction of a row more than whole rows, down a page
