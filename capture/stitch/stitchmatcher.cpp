@@ -253,11 +253,10 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
       search.notePlacement(estimate, predictedOffset, failureCount > 0);
     }
   }
-  const bool bare = overlapMostlyBlank(estimate.offset);
   // Only a reading between rows on content measures a pace of fractions: one at whole rows may
   // be most of a row off, and a pace from such readings would lead the bare frames astray.
-  const bool measured = !bare && estimate.subRow != 0.0;
-  notePlace(estimate.pageRowEnd == INT_MAX ? followSteadyPace(estimate, motionBefore, bare)
+  const bool measured = estimate.subRow != 0.0 && !overlapMostlyBlank(estimate.offset);
+  notePlace(estimate.pageRowEnd == INT_MAX ? followSteadyPace(estimate, motionBefore)
                                            : estimate.offset - estimate.subRow,
             measured);
   holding = false;
@@ -417,6 +416,8 @@ bool StitchMatcher::overlapMostlyBlank(int offset) const
   int rows = 0;
   int informative = 0;
   for (int c = first; c < last; ++c) {
+    // Enough content already, however many of the rows left are known.
+    if (informative * kBareOverlapShare >= last - first) return false;
     if (!canvas.isKnown(c)) continue;
     ++rows;
     const uint8_t* frameRow = signature.luma.data() + size_t(c - offset) * size_t(signature.cols);
@@ -580,7 +581,7 @@ void StitchMatcher::carrySteadyPace(OffsetEstimate& estimate)
 // pace of the frames around it is the better estimate; frames whose overlaps show the view
 // measure it again.
 double StitchMatcher::followSteadyPace(OffsetEstimate& estimate,
-                                       const OffsetSearch::Motion& motionBefore, bool bare)
+                                       const OffsetSearch::Motion& motionBefore)
 {
   const double placed = estimate.offset - estimate.subRow;
   // Only a pace that frames with content measured: one read off bare overlaps would lead
@@ -588,6 +589,7 @@ double StitchMatcher::followSteadyPace(OffsetEstimate& estimate,
   if (steadySteps < 2 || measuredPlaces < 2) return placed;
   const double step = (lastPlace - steadyFrom) / steadySteps;
   const double expected = lastPlace + step;
+  const bool bare = overlapMostlyBlank(estimate.offset);
   // A bare overlap fits many places near the true one about as well; rows with content say
   // where the frame is to a row.
   if (step <= 0.0 || std::fabs(expected - placed) > (bare ? kBareReach : 1.0)) return placed;

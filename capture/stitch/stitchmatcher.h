@@ -162,9 +162,7 @@ struct StitchMatcher {
   void carrySteadyPace(OffsetEstimate& estimate);
   // A placement at whole rows whose overlap could not show the fraction takes the one of a
   // steady scroll by fractions of a row; returns where the frame lies for the pace.
-  // bare: the overlap carries too little to tell (see overlapMostlyBlank).
-  double followSteadyPace(OffsetEstimate& estimate, const OffsetSearch::Motion& motionBefore,
-                          bool bare);
+  double followSteadyPace(OffsetEstimate& estimate, const OffsetSearch::Motion& motionBefore);
 };
 
 }  // namespace dravik
