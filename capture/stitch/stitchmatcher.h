@@ -113,8 +113,8 @@ struct StitchMatcher {
   double lastPlace = 0.0;
   double steadyFrom = 0.0;
   int steadySteps = 0;
-  // How many of the run's placements were read off overlaps with content, and whether the
-  // last one was.
+  // How many of the run's placements were read between rows on overlaps with content (the only
+  // readings that measure a fractional pace), and whether the last one was.
   int measuredPlaces = 0;
   bool lastMeasured = true;
 
@@ -159,9 +159,11 @@ struct StitchMatcher {
   void retakeNearerGrid(const OffsetEstimate& estimate, int rowEnd, std::vector<RowRun>& runs);
   void noteFreshRows(const std::vector<RowRun>& runs);
   void notePlace(double place, bool measured);
+  // A frame refused on a bare overlap placed where that pace puts it, when its overlap agrees.
   void carrySteadyPace(OffsetEstimate& estimate);
-  // A placement at whole rows whose overlap could not show the fraction takes the one of a
-  // steady scroll by fractions of a row; returns where the frame lies for the pace.
+  // A placement on an overlap too bare to show the fraction takes the place of a steady scroll
+  // by fractions of a row, where its overlap fits there as well; returns where the frame lies
+  // for the pace.
   double followSteadyPace(OffsetEstimate& estimate, const OffsetSearch::Motion& motionBefore);
 };
 
