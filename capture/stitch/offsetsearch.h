@@ -187,6 +187,10 @@ struct OffsetSearch {
   // enough places to say where the frame is.
   bool agreesWithMotion(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                         int predicted) const;
+  // The frame placed at offset by a pace measured elsewhere, shifted by subRow, when its overlap
+  // agrees there; an estimate that is not found otherwise.
+  OffsetEstimate placeAtPace(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                             double subRow);
 
  private:
   void projectFrame(const FrameSignature& frame, int lo, int hi);

@@ -370,4 +370,17 @@ OffsetEstimate OffsetSearch::placeConfirmed(const FrameSignature& frame,
   return estimate;
 }
 
+OffsetEstimate OffsetSearch::placeAtPace(const FrameSignature& frame, const StitchCanvas& canvas,
+                                         int offset, double subRow)
+{
+  OffsetEstimate estimate;
+  if (frame.rows < kMinFrameRows || frame.cols != canvas.stride) return estimate;
+  if (!judgeOverlap(frame, canvas, offset).agrees()) return estimate;
+  placeAt(frame, estimate, offset);
+  estimate.subRow = subRow;
+  estimate.score = 0.0;
+  estimate.found = true;
+  return estimate;
+}
+
 }  // namespace dravik

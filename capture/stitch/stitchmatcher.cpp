@@ -27,6 +27,27 @@ constexpr int kResampleOvershoot = 4;
 constexpr int kResampleEdgeRows = 2;
 // Hundredths of a row nearer the row grid a frame must be read to take rows again.
 constexpr int kNearerGrid = 10;
+// A step this close (in rows) to the pace of the steps before it keeps that pace.
+constexpr double kSteadyStepSpread = 0.25;
+// The least fraction of a row the pace is followed by where a frame's overlap cannot show it.
+constexpr double kMinFollowedFraction = 0.2;
+// An overlap with content in fewer than one row in this many cannot say where between two rows
+// the view is.
+constexpr int kBareOverlapShare = 4;
+// How far (in rows) a reading at whole rows may lie from the pace for its rounding alone.
+constexpr double kRoundingReach = 1.0;
+// How far (in rows) from the pace a frame sharing only bare rows with the canvas is still
+// taken to be at the pace.
+constexpr double kBareReach = 8.0;
+
+// Cells of a row this far apart are content, not a flat page's noise.
+constexpr int kTextureSpread = 6;
+
+bool rowTextured(const uint8_t* cells, int cols)
+{
+  const auto [lo, hi] = std::minmax_element(cells, cells + cols);
+  return *hi - *lo >= kTextureSpread;
+}
 
 // Catmull-Rom resampling of the signature's rows at row + shift, ends repeated.
 void resampleRows(const FrameSignature& sig, double shift, std::vector<uint8_t>& out)
@@ -67,6 +88,9 @@ int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y,
   predictedOffset = failureCount = pendingBottom = addedRows = freshLo = freshHi = 0;
   trimPending = trimMode = refreshedStill = holding = heldBlank = readBetweenRows = false;
   held.clear();
+  lastPlace = steadyFrom = 0.0;
+  steadySteps = measuredPlaces = 0;
+  lastMeasured = true;
   if (!rgba || width < 1 || height < 1 || w < 1 || h < 1) return 0;
   buildFrameSignature(rgba, frameWidth, x, y, w, h, signature);
   if (signature.cols < 1 || signature.rows < 1) return 0;
@@ -186,6 +210,7 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   if (heldPlaced) estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);
   if (!estimate.found || !estimate.plausible) retryWithoutFreshRows(estimate);
   if (!estimate.found || !estimate.plausible) tryBetweenRows(estimate, out);
+  if (!estimate.found || !estimate.plausible) carrySteadyPace(estimate);
   if (wasHolding && !heldPlaced) out.dropped.push_back(heldFrame);
   const int heldRows = addedRows;
   out.score = estimate.score;
@@ -228,6 +253,12 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
       search.notePlacement(estimate, predictedOffset, failureCount > 0);
     }
   }
+  // Only a reading between rows on content measures a pace of fractions: one at whole rows may
+  // be most of a row off, and a pace from such readings would lead the bare frames astray.
+  const bool measured = estimate.subRow != 0.0 && !overlapMostlyBlank(estimate.offset);
+  notePlace(estimate.pageRowEnd == INT_MAX ? followSteadyPace(estimate, motionBefore)
+                                           : estimate.offset - estimate.subRow,
+            measured);
   holding = false;
   predictedOffset = estimate.offset;
   failureCount = 0;
@@ -305,6 +336,7 @@ bool StitchMatcher::placeHeld(FrameMatch& out)
   const OffsetEstimate placed =
       search.placeConfirmed(signature, canvas, heldOffset, predictedOffset);
   if (placed.found) {
+    notePlace(placed.offset - placed.subRow, false);
     out.heldRuns = place(placed);
     applyScrollBackTrim(out, placed.offset, false);
     predictedOffset = placed.offset;
@@ -360,17 +392,6 @@ void StitchMatcher::tryBetweenRows(OffsetEstimate& estimate, FrameMatch& out)
   estimate = std::move(fit);
 }
 
-namespace {
-// Cells of a row this far apart are content, not a flat page's noise.
-constexpr int kTextureSpread = 6;
-
-bool rowTextured(const uint8_t* cells, int cols)
-{
-  const auto [lo, hi] = std::minmax_element(cells, cells + cols);
-  return *hi - *lo >= kTextureSpread;
-}
-}  // namespace
-
 bool StitchMatcher::signatureBlank() const
 {
   for (int r = 0; r < signature.rows; ++r)
@@ -386,6 +407,24 @@ bool StitchMatcher::overlapTextured(int offset, int end) const
   for (int c = first; c < last; ++c)
     if (canvas.isKnown(c) && rowTextured(canvas.rowCells(c), canvas.stride)) return true;
   return false;
+}
+
+bool StitchMatcher::overlapMostlyBlank(int offset) const
+{
+  const int first = std::max(canvas.top, offset);
+  const int last = std::min(canvas.end(), offset + signature.rows);
+  int rows = 0;
+  int informative = 0;
+  for (int c = first; c < last; ++c) {
+    // Enough content already, however many of the rows left are known.
+    if (informative * kBareOverlapShare >= last - first) return false;
+    if (!canvas.isKnown(c)) continue;
+    ++rows;
+    const uint8_t* frameRow = signature.luma.data() + size_t(c - offset) * size_t(signature.cols);
+    if (rowTextured(canvas.rowCells(c), canvas.stride) || rowTextured(frameRow, signature.cols))
+      ++informative;
+  }
+  return informative * kBareOverlapShare < rows;
 }
 
 bool StitchMatcher::motionOverlapBlank(int* offset) const
@@ -493,6 +532,99 @@ void StitchMatcher::retakeNearerGrid(const OffsetEstimate& estimate, int rowEnd,
   // frame brought in fit it where it is.
   for (const RowRun& r : retaken) canvas.markRows(r.destRow, r.destRow + r.rows, flag);
   runs.insert(runs.end(), retaken.begin(), retaken.end());
+}
+
+void StitchMatcher::notePlace(double place, bool measured)
+{
+  // The pace over the whole run, not the last step: each placement read between rows is a few
+  // hundredths of a row off, which the run averages out.
+  const bool steady =
+      steadySteps > 0 &&
+      std::fabs((place - lastPlace) - (lastPlace - steadyFrom) / steadySteps) <= kSteadyStepSpread;
+  if (steady) {
+    ++steadySteps;
+    measuredPlaces += measured ? 1 : 0;
+  } else {
+    steadyFrom = lastPlace;
+    steadySteps = 1;
+    measuredPlaces = (lastMeasured ? 1 : 0) + (measured ? 1 : 0);
+  }
+  lastPlace = place;
+  lastMeasured = measured;
+}
+
+// A frame whose overlap is too bare to place it, refused by every reading, during a steady
+// scroll by a fraction of a row: the pace carries it across the blank stretch, as long as the
+// rows it shares with the canvas agree there. A scroll by whole rows is carried by the motion
+// the search follows already.
+void StitchMatcher::carrySteadyPace(OffsetEstimate& estimate)
+{
+  if (steadySteps < 2 || measuredPlaces < 2) return;
+  const double step = (lastPlace - steadyFrom) / steadySteps;
+  if (step <= 0.0 || std::fabs(step - std::round(step)) < kMinSubRowShift) return;
+  const double expected = lastPlace + step;
+  const int whole = int(std::lround(expected));
+  if (whole >= canvas.end() || !overlapMostlyBlank(whole)) return;
+  const double fraction = whole - expected;
+  OffsetEstimate carried = search.placeAtPace(
+      signature, canvas, whole, std::fabs(fraction) >= kMinSubRowShift ? fraction : 0.0);
+  if (!carried.found) return;
+  search.notePlacement(carried, predictedOffset, false);
+  estimate = std::move(carried);
+}
+
+// Smooth scrolling moves the view by the same fraction of a row frame after frame. Where the
+// rows a frame shares with the canvas are blank but for a line or two, nothing in them tells
+// where between two rows the view is, and the whole-row placement rounds the fraction away:
+// each such frame then lies up to half a row off, the motion learns the rounded step, and the
+// frames after it drift further until the image is rows off and later frames fit nowhere. The
+// pace of the frames around it is the better estimate; frames whose overlaps show the view
+// measure it again.
+double StitchMatcher::followSteadyPace(OffsetEstimate& estimate,
+                                       const OffsetSearch::Motion& motionBefore)
+{
+  const double placed = estimate.offset - estimate.subRow;
+  // Only a pace that frames with content measured: one read off bare overlaps would lead
+  // every bare frame after it as far astray as the first.
+  if (steadySteps < 2 || measuredPlaces < 2) return placed;
+  const double step = (lastPlace - steadyFrom) / steadySteps;
+  const double expected = lastPlace + step;
+  const bool bare = overlapMostlyBlank(estimate.offset);
+  // A bare overlap fits many places near the true one about as well; rows with content say
+  // where the frame is to a row.
+  if (step <= 0.0 || std::fabs(expected - placed) > (bare ? kBareReach : 1.0)) return placed;
+  // A reading at whole rows rounds the view's place; where the rounding explains how far it is
+  // from the pace, the pace goes on from where it puts the frame, or it would learn the
+  // rounding and lead the frames after it astray.
+  const double standing = estimate.subRow == 0.0 && !estimate.betweenRows &&
+                                  std::fabs(expected - placed) <= kRoundingReach
+                              ? expected
+                              : placed;
+  // Where the overlap shows enough, the reading stands as it did: the pace is for overlaps
+  // too bare to tell.
+  if (!bare) return standing;
+  const int whole = int(std::lround(expected));
+  double fraction = whole - expected;
+  // Near a whole row, a whole-row reading is as good as the pace, which carries the small
+  // errors of the readings it was measured on; resampled by them, rows only lose sharpness.
+  // The pace goes on from where it puts the frame all the same, so that the rounding does not
+  // become the pace.
+  if (std::fabs(fraction) < kMinFollowedFraction) {
+    if (whole == estimate.offset && estimate.subRow == 0.0) return expected;
+    fraction = 0.0;
+  }
+  // The rows the frame shares with the canvas confirm the pace, or show the view where the
+  // reading has it (the scroll changed its pace).
+  if (!subRowFit.shiftFitsAsWell(signature, canvas, whole, fraction, estimate.offset,
+                                 estimate.subRow))
+    return standing;
+  const int delta = whole - estimate.offset;
+  estimate.offset = whole;
+  for (SliceCheck& slice : estimate.slices) slice.offset += delta;
+  estimate.subRow = fraction;
+  search.setMotion(motionBefore);
+  search.notePlacement(estimate, predictedOffset, failureCount > 0);
+  return expected;
 }
 
 void StitchMatcher::noteFreshRows(const std::vector<RowRun>& runs)

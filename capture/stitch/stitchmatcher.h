@@ -108,6 +108,15 @@ struct StitchMatcher {
   FrameSignature held;
   bool heldBlank = false;
   SubRowFit subRowFit;
+  // Where the last frame placed lies on the canvas, to a fraction of a row, and the run of
+  // steps at one pace that led to it: from where, and how many.
+  double lastPlace = 0.0;
+  double steadyFrom = 0.0;
+  int steadySteps = 0;
+  // How many of the run's placements were read between rows on overlaps with content (the only
+  // readings that measure a fractional pace), and whether the last one was.
+  int measuredPlaces = 0;
+  bool lastMeasured = true;
 
   int begin(const uchar* rgba, int frameWidth, int frameHeight, int regionX, int regionY,
             int regionWidth, int regionHeight);
@@ -122,6 +131,9 @@ struct StitchMatcher {
   // Where the motion so far puts the next frame, and whether the canvas rows it would cover
   // there are blank: such a frame can only be placed by the motion.
   bool motionOverlapBlank(int* offset) const;
+  // Whether the rows a frame placed at offset shares with the canvas carry content in too few
+  // places to tell the frame's place to a fraction of a row.
+  bool overlapMostlyBlank(int offset) const;
 
  private:
   // The offset a slice's rows join the canvas at; INT_MIN when they do not.
@@ -146,6 +158,13 @@ struct StitchMatcher {
   // Rows on the canvas that this frame shows nearer the canvas's row grid are taken again.
   void retakeNearerGrid(const OffsetEstimate& estimate, int rowEnd, std::vector<RowRun>& runs);
   void noteFreshRows(const std::vector<RowRun>& runs);
+  void notePlace(double place, bool measured);
+  // A frame refused on a bare overlap placed where that pace puts it, when its overlap agrees.
+  void carrySteadyPace(OffsetEstimate& estimate);
+  // A placement on an overlap too bare to show the fraction takes the place of a steady scroll
+  // by fractions of a row, where its overlap fits there as well; returns where the frame lies
+  // for the pace.
+  double followSteadyPace(OffsetEstimate& estimate, const OffsetSearch::Motion& motionBefore);
 };
 
 }  // namespace dravik

@@ -373,6 +373,16 @@ void SubRowFit::refineFraction(const FrameSignature& frame, const StitchCanvas& 
   estimate.subRow = std::fabs(shift) >= kMinSubRowShift ? shift : 0.0;
 }
 
+bool SubRowFit::shiftFitsAsWell(const FrameSignature& frame, const StitchCanvas& canvas,
+                                int offset, double shift, int readOffset, double readShift)
+{
+  if (frame.cols < 1 || frame.cols != canvas.stride) return false;
+  prepare(frame);
+  const double shifted = residualAt(frame, canvas, offset, shift, 1);
+  const double read = residualAt(frame, canvas, readOffset, readShift, 1);
+  return shifted < 0.0 || read < 0.0 || shifted <= read;
+}
+
 OffsetEstimate SubRowFit::fit(const FrameSignature& frame, const StitchCanvas& canvas,
                               int predicted, const std::vector<int>& hints)
 {

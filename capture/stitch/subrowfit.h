@@ -32,6 +32,11 @@ struct SubRowFit {
   // placements wrote, so a fraction read short by a tenth would add up over a long capture.
   void refineFraction(const FrameSignature& frame, const StitchCanvas& canvas,
                       OffsetEstimate& estimate);
+  // Whether the frame placed at offset and read shifted by shift fits the canvas at least as
+  // well as placed at readOffset and read shifted by readShift; true when too few rows say
+  // anything.
+  bool shiftFitsAsWell(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                       double shift, int readOffset, double readShift);
 
  private:
   struct Candidate {

@@ -173,6 +173,22 @@ QImage piecesPage(int width, int height, int lead, QPair<int, int> pieceRows, QP
   return page;
 }
 
+// A page drawn at four times the height (text, pictures and flat bands), blank from row lead on
+// in stretches of gap rows with pieces of pieceRows rows of the page between them.
+QImage fineStretchesPage(int width, int rows, int lead, QPair<int, int> pieceRows,
+                         QPair<int, int> gap, quint32 seed)
+{
+  QImage fine = makeFinePage(width, 4 * rows, seed);
+  QPainter p(&fine);
+  QRandomGenerator rng(seed + 3);
+  for (int y = lead; y < rows;) {
+    const int blank = gap.first + int(rng.bounded(gap.second - gap.first + 1));
+    p.fillRect(QRect(0, 4 * y, width, 4 * std::min(blank, rows - y)), Qt::white);
+    y += blank + pieceRows.first + int(rng.bounded(pieceRows.second - pieceRows.first + 1));
+  }
+  return fine;
+}
+
 // The image of a scroll over the page must be as tall as the view went and show the page's
 // rows throughout.
 void verifyStitchedPage(const QImage& page, const QList<int>& scrolls)
@@ -211,6 +227,8 @@ class TestLongCaptureSteps : public QObject {
   void blankViewAfterTurningBack();
   void steadyStepsOverLongBlankStretches_data();
   void steadyStepsOverLongBlankStretches();
+  void steadyFractionalStepsOverBlankStretches_data();
+  void steadyFractionalStepsOverBlankStretches();
   void jumpOntoARepeatedBanner_data();
   void jumpOntoARepeatedBanner();
 };
@@ -543,6 +561,68 @@ void TestLongCaptureSteps::steadyStepsOverLongBlankStretches()
   const QImage image = stitcher.compose();
   QCOMPARE(image.height(), scrolls.last() + view.height());
   QCOMPARE(compareRows(image, page, 0.0).rowsOff, 0);
+  QVERIFY(!stitcher.incomplete());
+}
+
+void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
+{
+  QTest::addColumn<QSize>("view");
+  QTest::addColumn<double>("step");
+  QTest::addColumn<QPair<int, int>>("pieceRows");
+  QTest::addColumn<QPair<int, int>>("gap");
+  QTest::addColumn<quint32>("seed");
+  QTest::newRow("897x333, 158.5 a frame, blank stretches of 225-366")
+      << QSize(897, 333) << 158.5 << qMakePair(57, 144) << qMakePair(225, 366) << 1827787540u;
+  QTest::newRow("477x678, 279.25 a frame, short pieces, blank stretches of 459-1076")
+      << QSize(477, 678) << 279.25 << qMakePair(16, 63) << qMakePair(459, 1076) << 887207530u;
+  QTest::newRow("1004x320, 251.75 a frame, short pieces, blank stretches of 149-407")
+      << QSize(1004, 320) << 251.75 << qMakePair(23, 65) << qMakePair(149, 407) << 1665076874u;
+  QTest::newRow("1259x344, 147.25 a frame, blank stretches of 209-211")
+      << QSize(1259, 344) << 147.25 << qMakePair(63, 72) << qMakePair(209, 211) << 3945613473u;
+  QTest::newRow("351x819, 539.5 a frame, blank stretches of 383-1004")
+      << QSize(351, 819) << 539.5 << qMakePair(39, 152) << qMakePair(383, 1004) << 3928152699u;
+  QTest::newRow("260x606, 208.25 a frame, blank stretches of 440-931")
+      << QSize(260, 606) << 208.25 << qMakePair(52, 71) << qMakePair(440, 931) << 2507132415u;
+}
+
+// Smooth scrolling at a steady pace of a fraction of a row more than whole rows, down a page
+// whose pieces lie further apart than the frames overlap: many frames share only blank rows
+// with what was stitched, or blank rows and a line or two, which cannot tell where between two
+// rows the view is. Each is placed at the pace of the frames before it, to within the row its
+// fraction rounds to, and the frames with content that follow find the page where it was.
+void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches()
+{
+  QFETCH(QSize, view);
+  QFETCH(double, step);
+  QFETCH(QPairIntInt, pieceRows);
+  QFETCH(QPairIntInt, gap);
+  QFETCH(quint32, seed);
+  QList<double> scrolls = {0};
+  while (scrolls.last() < 4000) scrolls << scrolls.last() + step;
+  const int rows = int(scrolls.last()) + view.height() + 8;
+  // Two views of the page's own content first: the pace is learnt there.
+  const QImage fine =
+      fineStretchesPage(view.width(), rows, 2 * view.height(), pieceRows, gap, seed);
+
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(boxFilteredView(fine, 0, view.height()),
+                         QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(boxFilteredView(fine, scrolls[i], view.height()));
+  const auto log = stitcher.frameLog();
+  QCOMPARE(log.size(), scrolls.size() - 1);
+  for (int i = 1; i < scrolls.size(); ++i) {
+    QVERIFY2(log[i - 1].frameMatched, qPrintable(QStringLiteral("frame %1 was left out").arg(i)));
+    QVERIFY2(std::fabs(log[i - 1].offset - scrolls[i]) <= 1.0,
+             qPrintable(QStringLiteral("frame %1 placed at %2 for a scroll to %3")
+                            .arg(i)
+                            .arg(log[i - 1].offset)
+                            .arg(scrolls[i])));
+  }
+  const QImage image = stitcher.compose();
+  const double end = scrolls.last() + view.height();
+  QVERIFY2(std::fabs(image.height() - end) <= 1.0,
+           qPrintable(QStringLiteral("%1 rows for a scroll to %2").arg(image.height()).arg(end)));
   QVERIFY(!stitcher.incomplete());
 }
 
