@@ -10,7 +10,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # way: a fraction of the whole suite's build, cheap enough for CI.
 media_tests="tst_videowriter tst_mediasizes tst_audiomixing tst_recordingmixer tst_camerarecorder
              tst_screenrecorder tst_gifencoder tst_exportvideo tst_exportsizes tst_recordkill
-             tst_recordbase tst_recordcontroller tst_mediamodule"
+             tst_recordbase tst_recordcontroller tst_mediamodule tst_packagesave tst_captureclock
+             tst_soundcapture"
 only_media=
 if [ "${1:-}" = "--sanitize" ] || [ "${1:-}" = "--sanitize-media" ]; then
   [ "$1" = "--sanitize-media" ] && only_media=1

@@ -363,26 +363,39 @@ class TestExportVideo : public QObject {
   {
     QTest::addColumn<int>("sourceFps");
     QTest::addColumn<bool>("edited");
+    QTest::addColumn<QSize>("size");
     for (int fps : {10, 15, 24, 30}) {
-      QTest::addRow("conversion of a %d fps recording", fps) << fps << false;
-      QTest::addRow("edit of a %d fps recording with a cut", fps) << fps << true;
+      QTest::addRow("conversion of a %d fps recording", fps) << fps << false << QSize(160, 120);
+      QTest::addRow("edit of a %d fps recording with a cut", fps) << fps << true << QSize(160, 120);
     }
+    // Odd sides keep the same timing.
+    QTest::addRow("conversion of a 17x9 recording at 24 fps") << 24 << false << QSize(17, 9);
+    QTest::addRow("edit of a 731x501 recording at 30 fps with a cut")
+        << 30 << true << QSize(731, 501);
   }
   void gifLastsAsLongAsTheKeptTime()
   {
     QFETCH(int, sourceFps);
     QFETCH(bool, edited);
-    const QString source = m_dir.filePath(QStringLiteral("rate%1.mp4").arg(sourceFps));
+    QFETCH(QSize, size);
+    const QString sizeText = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    const QString source =
+        m_dir.filePath(QStringLiteral("rate%1-%2.mp4").arg(sourceFps).arg(sizeText));
     int code = 0;
     if (!QFile::exists(source))
       testkit::runProgram(QStringLiteral("ffmpeg"),
                           {"-v", "error", "-f", "lavfi", "-i",
-                           QStringLiteral("testsrc=size=160x120:rate=%1").arg(sourceFps), "-t", "4",
-                           "-c:v", "libx264", "-pix_fmt", "yuv420p", source},
+                           QStringLiteral("testsrc=size=%1:rate=%2").arg(sizeText).arg(sourceFps),
+                           "-t", "4", "-c:v", "libx264", "-pix_fmt",
+                           // 4:2:0 needs even sides; odd ones come as 4:4:4.
+                           size.width() % 2 || size.height() % 2 ? "yuv444p" : "yuv420p",
+                           source},
                           &code);
     QCOMPARE(code, 0);
     const QString output = m_dir.filePath(
-        QStringLiteral("timed-%1-%2.gif").arg(sourceFps).arg(edited ? "edit" : "convert"));
+        QStringLiteral("timed-%1-%2-%3.gif")
+            .arg(sourceFps)
+            .arg(edited ? "edit" : "convert", sizeText));
     QString error;
     double keptMs = 4000;
     if (edited) {
@@ -399,8 +412,8 @@ class TestExportVideo : public QObject {
       o.output = output;
       QVERIFY2(exportGif(o, {}, &error), qPrintable(error));
     }
-    const int gifFps = autoGifFps(keptMs / 1000, 160, 120);
-    QCOMPARE(gifFps, 15);
+    const int gifFps = autoGifFps(keptMs / 1000, size.width(), size.height());
+    if (size == QSize(160, 120)) QCOMPARE(gifFps, 15);
     const QByteArray out = testkit::runProgram(
         QStringLiteral("ffprobe"),
         {"-v", "error", "-select_streams", "v:0", "-show_entries", "packet=duration", "-of",
@@ -412,7 +425,7 @@ class TestExportVideo : public QObject {
     int total = 0;
     for (const QByteArray& line : lines) {
       const int delay = line.trimmed().toInt();  // the GIF time base: hundredths of a second
-      QVERIFY2(delay == 6 || delay == 7, line.constData());
+      QVERIFY2(delay == 100 / gifFps || delay == (100 + gifFps - 1) / gifFps, line.constData());
       total += delay;
     }
     QVERIFY2(std::abs(total * 10 - keptMs) < 1000.0 / gifFps,

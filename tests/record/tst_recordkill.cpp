@@ -19,6 +19,7 @@
 #include "platform/hostclock.h"
 #include "platform/iinputmonitor.h"
 #include "platform/linux/linuxscreenrecorder.h"
+#include "platform/mediadevices.h"
 #include "record/base/dravikpackage.h"
 #include "record/base/inputtracks.h"
 #include "record/base/packagesave.h"
@@ -29,6 +30,7 @@
 #include "record/recordingrecovery.h"
 #include "testkit/testkit.h"
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 
@@ -102,9 +104,9 @@ class AnnouncingCard : public record::ProgressCard {
 };
 
 // Child: a record-and-edit recording (or with gif, a GIF recording) of a moving synthetic
-// picture into recordsRoot, stopped after stopMs when that is positive; it runs until it is
-// killed. A GIF recording that gets as far as its save waits there.
-int childRecord(const QString& recordsRoot, int stopMs, const QSize& size, bool gif)
+// picture into recordsRoot, with the system sound when asked, stopped after stopMs when that is
+// positive; it runs until it is killed. A GIF recording that gets as far as its save waits there.
+int childRecord(const QString& recordsRoot, int stopMs, const QSize& size, bool gif, bool sound)
 {
   SettingsStore store(recordsRoot + QStringLiteral("/../settings.ini"));
   RecordController::Services services;
@@ -134,7 +136,7 @@ int childRecord(const QString& recordsRoot, int stopMs, const QSize& size, bool 
   request.mode = gif ? record::RecordMode::Quick : record::RecordMode::RecordAndEdit;
   request.prefs.clickEffect = true;
   request.prefs.keyEffect = true;
-  request.prefs.systemAudio = false;
+  request.prefs.systemAudio = sound;
   request.region = QRect(QPoint(0, 0), size);
   platform::DisplayInfo display;
   display.id = 1;
@@ -223,6 +225,18 @@ double probeDuration(const QString& path)
   return code == 0 ? out.trimmed().toDouble() : -1.0;
 }
 
+// Packets of the first sound stream; 0 when there is none.
+int probeAudioPackets(const QString& path)
+{
+  int code = -1;
+  const QByteArray out = testkit::runProgram(
+      "ffprobe",
+      {"-v", "error", "-select_streams", "a:0", "-count_packets", "-show_entries",
+       "stream=nb_read_packets", "-of", "csv=p=0", path},
+      &code);
+  return code == 0 ? out.trimmed().toInt() : 0;
+}
+
 QSize probeSize(const QString& path)
 {
   int code = -1;
@@ -289,32 +303,42 @@ class TestRecordKill : public QObject {
     QTest::addColumn<QSize>("region");
     QTest::addColumn<int>("stopMs");
     QTest::addColumn<int>("killMs");  // after the first frame
+    QTest::addColumn<bool>("sound");
     for (int ms : {150, 500, 900, 1300, 1700, 2200, 2800, 3400})
-      QTest::addRow("recording %d ms", ms) << QSize(320, 240) << 0 << ms;
-    QTest::addRow("stopping") << QSize(320, 240) << 2000 << 1900;
-    QTest::addRow("packing") << QSize(320, 240) << 1500 << 1600;
+      QTest::addRow("recording %d ms", ms) << QSize(320, 240) << 0 << ms << false;
+    QTest::addRow("stopping") << QSize(320, 240) << 2000 << 1900 << false;
+    QTest::addRow("packing") << QSize(320, 240) << 1500 << 1600 << false;
     // 17 × 17 is the smallest region that records (sides under 16 are refused up front).
     for (const QSize& odd : {QSize(731, 501), QSize(17, 17)}) {
-      QTest::addRow("%dx%d recording", odd.width(), odd.height()) << odd << 0 << 2200;
-      QTest::addRow("%dx%d packing", odd.width(), odd.height()) << odd << 1500 << 1600;
+      QTest::addRow("%dx%d recording", odd.width(), odd.height()) << odd << 0 << 2200 << false;
+      QTest::addRow("%dx%d packing", odd.width(), odd.height()) << odd << 1500 << 1600 << false;
     }
+    // With the system sound, whose first frame waits until the sound flows: what was recorded
+    // keeps its sound too.
+    QTest::addRow("sound, recording 2200 ms") << QSize(320, 240) << 0 << 2200 << true;
+    QTest::addRow("sound, 731x501 recording") << QSize(731, 501) << 0 << 2800 << true;
+    QTest::addRow("sound, 17x17 packing") << QSize(17, 17) << 1500 << 1600 << true;
   }
   void killedRecordingIsFinishedOnce()
   {
     QFETCH(QSize, region);
     QFETCH(int, stopMs);
     QFETCH(int, killMs);
-    const QString root = m_dir.filePath(QStringLiteral("records-%1x%2-%3-%4")
+    QFETCH(bool, sound);
+    if (sound && !platform::detectMediaDevices().systemSound)
+      QSKIP("No sound server with a playback device (scripts/test-env.sh starts one)");
+    const QString root = m_dir.filePath(QStringLiteral("records-%1x%2-%3-%4%5")
                                             .arg(region.width())
                                             .arg(region.height())
                                             .arg(stopMs)
-                                            .arg(killMs));
+                                            .arg(killMs)
+                                            .arg(sound ? "-sound" : ""));
     QDir().mkpath(root);
     QProcess child;
-    QVERIFY(startChild(child,
-                       {"--child-record", root, QString::number(stopMs),
-                        QString::number(region.width()), QString::number(region.height())},
-                       "first-frame", 20000));
+    QStringList arguments{"--child-record", root, QString::number(stopMs),
+                          QString::number(region.width()), QString::number(region.height())};
+    if (sound) arguments << QStringLiteral("sound");
+    QVERIFY(startChild(child, arguments, "first-frame", 20000));
     QTest::qWait(killMs);
     killNow(child);
 
@@ -346,6 +370,16 @@ class TestRecordKill : public QObject {
     QCOMPARE(probeSize(video), QSize(region.width() & ~1, region.height() & ~1));
     QVERIFY2(duration > 0 && duration >= recorded - 1.6,
              qPrintable(QStringLiteral("%1 s of %2 s").arg(duration).arg(recorded)));
+    if (sound) {
+      // AAC packets of 1,024 samples at 48 kHz: the sound lasts as long as the picture kept,
+      // give or take the fragment being filled when the kill came.
+      const double soundSeconds = probeAudioPackets(video) * 1024.0 / 48000.0;
+      qInfo("kept %.2f s of sound", soundSeconds);
+      QVERIFY2(std::abs(soundSeconds - duration) < 1.0,
+               qPrintable(QStringLiteral("%1 s of sound for %2 s of picture")
+                              .arg(soundSeconds)
+                              .arg(duration)));
+    }
     // The pointer and key tracks are there, with the events of the time the video kept: the
     // child moves the pointer 25 times a second, but a starved child (two loaded cores under the
     // sanitizers) runs its loop, and so records both, for less than the wall time.
@@ -556,7 +590,8 @@ int main(int argc, char** argv)
   if (argc >= 6 && QByteArray(argv[1]) == "--child-record")
     return childRecord(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
                        QSize(QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt()),
-                       argc >= 7 && QByteArray(argv[6]) == "gif");
+                       argc >= 7 && QByteArray(argv[6]) == "gif",
+                       argc >= 7 && QByteArray(argv[6]) == "sound");
   if (argc >= 5 && QByteArray(argv[1]) == "--child-export")
     return childExport(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                        QString::fromLocal8Bit(argv[4]));
