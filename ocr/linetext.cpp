@@ -682,7 +682,7 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
 
 }  // namespace
 
-QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
+QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* cells)
 {
   punctuationAsWritten(&chars);
   // The recogniser's own spaces are set apart: gaps are measured between the characters.
@@ -702,6 +702,8 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
     // One space for each empty cell between two glyphs; the recogniser's own spaces and the
     // width of the gaps between the glyphs' ink say nothing here.
     const double p = grid.pitch;
+    int firstWritten = grid.cells.front();
+    int lastWritten = grid.cells.back();
     // The cells between two characters, and those with ink beyond the first and the last.
     auto cellsBetween = [&](int from, int to, const QString& before, const QString& after) {
       QString between;
@@ -718,6 +720,8 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
         if (mark.isEmpty()) continue;
         between += pending + mark;
         pending.clear();
+        firstWritten = std::min(firstWritten, cell);
+        lastWritten = std::max(lastWritten, cell);
       }
       return std::pair{between, pending};
     };
@@ -748,6 +752,7 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
       text += between + pending;
     }
     text += cellsBetween(grid.cells.back() + 1, lastCell + 1, marks.back().text, QString()).first;
+    if (cells) *cells = {p, grid.origin + p * firstWritten, grid.origin + p * lastWritten};
     monospacedFormsAsWritten(&text);
     wordsAsWritten(&text, true);
     quotesAsWritten(&text);

@@ -90,7 +90,13 @@ void monospacedFormsAsWritten(QString* text);
 // small mark high in the line is a backtick when it leans like one, else a quote (two strokes
 // a double quote), and a dot beside a dot is one more dot. A double quote read where the cell
 // holds one stroke is a quote.
-QString composeLineText(QList<PlacedChar> chars, const LineInk& ink);
+// `cells`, when given, is told where the written text stands on a monospaced line's grid.
+struct LineCells {
+  double pitch = 0.0;  // 0 when the line is not monospaced
+  double first = 0.0;  // centres of the first and last written cells, from the box's left edge
+  double last = 0.0;
+};
+QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* cells = nullptr);
 
 // Whether a character is written in CJK text: ideographs, kana, hangul, CJK punctuation and
 // full-width forms.

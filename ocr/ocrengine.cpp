@@ -1,6 +1,7 @@
 #include "ocr/ocrengine.h"
 
 #include "ocr/linetext.h"
+#include "ocr/rowpieces.h"
 #include "ocr/modelgraph.h"
 #include "ocr/ocrdictionary.h"
 #include "ocr/runmemory.h"
@@ -149,7 +150,13 @@ void fillLine(const TokenRun& run, const QStringList& dictionary, const uint32_t
     chars.append({dictionary.at(run.tokens.at(i).index), run.x.at(i)});
     sum += run.tokens.at(i).prob;
   }
-  line->text = composeLineText(chars, lineInk(pixels, stride, line->box));
+  LineCells cells;
+  line->text = composeLineText(chars, lineInk(pixels, stride, line->box), &cells);
+  if (cells.pitch > 0.0) {
+    line->cellPitch = cells.pitch;
+    line->firstCellX = line->box.left() + cells.first;
+    line->lastCellX = line->box.left() + cells.last;
+  }
   line->score = run.tokens.isEmpty() ? 0.0f : float(sum / run.tokens.size());
 }
 
@@ -774,6 +781,7 @@ OcrResult OcrEngine::readImage(const QImage& image)
     }
     if (!lines.at(i).text.isEmpty()) result.lines.append(lines.at(i));
   }
+  joinMonospacedRowPieces(&result.lines);
   result.recMs = double(timer.nsecsElapsed()) / 1e6;
   result.ok = true;
   return result;
