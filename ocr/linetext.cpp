@@ -100,7 +100,7 @@ bool isCjk(const QString& ch)
   return isCjkLetter(c) || isWidePunctuation(c) || (c >= 0x3200 && c <= 0x33FF);
 }
 
-LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box)
+LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underRows)
 {
   LineInk ink;
   const int w = box.width();
@@ -163,6 +163,19 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box)
   }
   ink.height = first < 0 ? 0 : last - first + 1;
   ink.firstRow = std::max(0, first);
+  if (underRows > 0) {
+    ink.underRows = underRows;
+    ink.under.assign(size_t(underRows) * size_t(w), 0);
+    for (int y = 0; y < underRows; ++y) {
+      const uint32_t* row =
+          pixels + size_t(box.top() + h + y) * size_t(stride) + size_t(box.left());
+      for (int x = 0; x < w; ++x) {
+        const uint32_t p = row[x];
+        const int g = int((((p >> 16) & 0xff) * 11 + ((p >> 8) & 0xff) * 16 + (p & 0xff) * 5) / 32);
+        ink.under[size_t(y) * size_t(w) + size_t(x)] = std::abs(g - background) > threshold;
+      }
+    }
+  }
   return ink;
 }
 
@@ -680,6 +693,31 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   return {};
 }
 
+// Whether the rows under the box hold an underscore across the columns [from, to]: a stroke
+// one or two rows thick over most of them, with nothing under it (the top bar of a letter of the
+// next line has its stem there).
+bool underscoreUnder(const LineInk& ink, double from, double to)
+{
+  const int w = int(ink.columns.size());
+  const int left = std::max(0, int(std::ceil(from)));
+  const int right = std::min(w - 1, int(std::floor(to)));
+  if (ink.underRows < 1 || right - left < 2) return false;
+  auto rowShare = [&](int y) {
+    int inked = 0;
+    for (int x = left; x <= right; ++x) inked += ink.under[size_t(y) * size_t(w) + size_t(x)];
+    return double(inked) / double(right - left + 1);
+  };
+  int y = 0;
+  while (y < ink.underRows && rowShare(y) == 0.0) ++y;
+  const int stroke = y;
+  while (y < ink.underRows && rowShare(y) >= 0.7) ++y;
+  // An empty row must follow within the rows looked at: a bar on the last of them may go on.
+  if (y == stroke || y - stroke > 2 || y == ink.underRows) return false;
+  for (; y < ink.underRows; ++y)
+    if (rowShare(y) > 0.0) return false;
+  return true;
+}
+
 }  // namespace
 
 QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* cells)
@@ -711,7 +749,14 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
       for (int cell = from; cell < to; ++cell) {
         const double centre = grid.origin + p * cell;
         if (!inkBetween(ink, centre - kCellCore * p, centre + kCellCore * p)) {
-          pending += QLatin1Char(' ');
+          if (underscoreUnder(ink, centre - 0.45 * p, centre + 0.45 * p)) {
+            between += pending + QLatin1Char('_');
+            pending.clear();
+            firstWritten = std::min(firstWritten, cell);
+            lastWritten = std::max(lastWritten, cell);
+          } else {
+            pending += QLatin1Char(' ');
+          }
           continue;
         }
         const QString mark = passedOverMark(ink, centre - 0.5 * p, centre + 0.5 * p - 1,

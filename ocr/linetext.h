@@ -27,8 +27,12 @@ struct LineInk {
   std::vector<int16_t> top;
   std::vector<int16_t> bottom;
   int firstRow = 0;
+  // The `underRows` rows under the box, row by row, one byte a column (1 where there is ink):
+  // a low stroke the box stopped short of (an underscore) shows there.
+  int underRows = 0;
+  std::vector<uint8_t> under;
 };
-LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box);
+LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underRows = 0);
 
 // The chosen form of the characters of one line: full-width punctuation, letters and digits
 // whose nearest neighbours are Latin letters, digits or ASCII symbols (and no CJK character)
