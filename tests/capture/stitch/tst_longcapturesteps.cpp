@@ -653,6 +653,14 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
   QTest::newRow("1050x721, 508.75 a frame, blank stretches of 248-510")
       << false << QSize(1050, 721) << 508.75 << qMakePair(23, 161) << qMakePair(248, 510)
       << 809949311u;
+  // The first bare overlap holds the edge of a flat band: read at whole rows it is the one row
+  // that differs, and only the frame read between rows, at the pace, shows that it fits.
+  QTest::newRow("656x336, 223.5 a frame, a band's edge in the first bare overlap")
+      << false << QSize(656, 336) << 223.5 << qMakePair(34, 167) << qMakePair(217, 292)
+      << 3612562642u;
+  QTest::newRow("1258x341, 189.5 a frame, a band's edge in a bare overlap")
+      << false << QSize(1258, 341) << 189.5 << qMakePair(63, 74) << qMakePair(204, 306)
+      << 3814449591u;
 }
 
 // Smooth scrolling at a steady pace of a fraction of a row more than whole rows, down a page
