@@ -209,8 +209,11 @@ struct OffsetSearch {
   bool overlapFitsExactly(const FrameSignature& frame, const StitchCanvas& canvas, int offset);
   // With wholeRowsOnly, only the whole-row reading is tried and the judging stops as soon as
   // the placement cannot fit exactly any more: the cheap test for a rival to an exact fit.
+  // With betweenRows, the frame is known to lie between two rows (placed at a pace of
+  // fractions): the whole-row reading, however close, does not end the judging unless it
+  // agrees, and the frame's first rows are left out (see placeAtPace()).
   OverlapVerdict judgeOverlap(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
-                              bool wholeRowsOnly = false);
+                              bool wholeRowsOnly = false, bool betweenRows = false);
   void rowErrorsShifted(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                         int first, int last, int quarterShift);
   void placeAt(const FrameSignature& frame, OffsetEstimate& estimate, int offset) const;

@@ -165,10 +165,12 @@ void OffsetSearch::rowErrorsShifted(const FrameSignature& frame, const StitchCan
 }
 
 OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const StitchCanvas& canvas,
-                                          int offset, bool wholeRowsOnly)
+                                          int offset, bool wholeRowsOnly, bool betweenRows)
 {
   OverlapVerdict best;
-  const int first = std::max(canvas.top - offset, 0);
+  // Read between rows, the frame's first rows show the edge of whatever lay above the view
+  // blended in, which no shifted reading of the canvas restores.
+  const int first = std::max(canvas.top - offset, betweenRows ? kResampledEdgeRows : 0);
   const int last = std::min(canvas.end() - offset, frame.rows);
   if (last - first < 16) return best;
   const int width = frame.cols;
@@ -244,7 +246,9 @@ OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const Sti
       best = v;
       bestTight = tightMisfits;
     }
-    if (q == 0 && strict * kExactMisfitShare <= v.rows) break;
+    // Over a mostly blank overlap the one row with something in it (the edge of a band) may
+    // be all there is to judge by, and a frame between rows fits it only read shifted.
+    if (q == 0 && strict * kExactMisfitShare <= v.rows && (!betweenRows || v.agrees())) break;
   }
   best.strictMisfits = wholeRowMisfits;
   return best;

@@ -375,7 +375,7 @@ OffsetEstimate OffsetSearch::placeAtPace(const FrameSignature& frame, const Stit
 {
   OffsetEstimate estimate;
   if (frame.rows < kMinFrameRows || frame.cols != canvas.stride) return estimate;
-  if (!judgeOverlap(frame, canvas, offset).agrees()) return estimate;
+  if (!judgeOverlap(frame, canvas, offset, false, subRow != 0.0).agrees()) return estimate;
   placeAt(frame, estimate, offset);
   estimate.subRow = subRow;
   estimate.score = 0.0;

@@ -39,6 +39,9 @@ constexpr double kRoundingReach = 1.0;
 // How far (in rows) from the pace a frame sharing only bare rows with the canvas is still
 // taken to be at the pace.
 constexpr double kBareReach = 8.0;
+// How far (in rows) from a pace of fractions a reading at whole rows on content is still
+// checked against it.
+constexpr double kWholeRowReach = 3.0;
 
 // Cells of a row this far apart are content, not a flat page's noise.
 constexpr int kTextureSpread = 6;
@@ -538,9 +541,14 @@ void StitchMatcher::notePlace(double place, bool measured)
 {
   // The pace over the whole run, not the last step: each placement read between rows is a few
   // hundredths of a row off, which the run averages out.
+  const double pace = steadySteps > 0 ? (lastPlace - steadyFrom) / steadySteps : 0.0;
+  const double off = std::fabs((place - lastPlace) - pace);
+  // A reading on content a little off a measured pace shows how far the places the pace gave
+  // the frames before it drifted, and corrects the pace over the run; only one further off
+  // than its rounding explains shows a new pace.
   const bool steady =
       steadySteps > 0 &&
-      std::fabs((place - lastPlace) - (lastPlace - steadyFrom) / steadySteps) <= kSteadyStepSpread;
+      (off <= kSteadyStepSpread || (measured && measuredPlaces >= 2 && off <= kRoundingReach));
   if (steady) {
     ++steadySteps;
     measuredPlaces += measured ? 1 : 0;
@@ -585,31 +593,39 @@ double StitchMatcher::followSteadyPace(OffsetEstimate& estimate,
 {
   const double placed = estimate.offset - estimate.subRow;
   // Only a pace that frames with content measured: one read off bare overlaps would lead
-  // every bare frame after it as far astray as the first.
-  if (steadySteps < 2 || measuredPlaces < 2) return placed;
+  // every bare frame after it as far astray as the first. A single step measured at both ends
+  // will do: a reading at whole rows just after it would otherwise start a pace of its own,
+  // rounded, that no later frame could measure again.
+  if (steadySteps < 1 || measuredPlaces < 2) return placed;
   const double step = (lastPlace - steadyFrom) / steadySteps;
   const double expected = lastPlace + step;
   const bool bare = overlapMostlyBlank(estimate.offset);
+  const bool wholeRows = estimate.subRow == 0.0 && !estimate.betweenRows;
+  const bool fractionalPace = std::fabs(step - std::round(step)) >= kMinSubRowShift;
   // A bare overlap fits many places near the true one about as well; rows with content say
-  // where the frame is to a row.
-  if (step <= 0.0 || std::fabs(expected - placed) > (bare ? kBareReach : 1.0)) return placed;
+  // where the frame is to a row, unless they were read at whole rows during a scroll by
+  // fractions: an overlap shorter than half the view is not read between rows, and the rows it
+  // fits were written by frames that may have been placed a row or two off already.
+  const double reach = bare ? kBareReach : wholeRows && fractionalPace ? kWholeRowReach : 1.0;
+  if (step <= 0.0 || std::fabs(expected - placed) > reach) return placed;
   // A reading at whole rows rounds the view's place; where the rounding explains how far it is
   // from the pace, the pace goes on from where it puts the frame, or it would learn the
   // rounding and lead the frames after it astray.
-  const double standing = estimate.subRow == 0.0 && !estimate.betweenRows &&
-                                  std::fabs(expected - placed) <= kRoundingReach
-                              ? expected
-                              : placed;
-  // Where the overlap shows enough, the reading stands as it did: the pace is for overlaps
-  // too bare to tell.
-  if (!bare) return standing;
+  const double standing =
+      wholeRows && std::fabs(expected - placed) <= kRoundingReach ? expected : placed;
+  // Where the overlap shows enough, a reading between rows stands as it did: the pace is for
+  // overlaps too bare to tell, and for readings that could not tell the fraction.
+  if (!bare && !(wholeRows && fractionalPace)) return standing;
   const int whole = int(std::lround(expected));
   double fraction = whole - expected;
   // Near a whole row, a whole-row reading is as good as the pace, which carries the small
   // errors of the readings it was measured on; resampled by them, rows only lose sharpness.
   // The pace goes on from where it puts the frame all the same, so that the rounding does not
   // become the pace.
+  // A reading on content is left at its whole row then: it fits its rows, and another whole
+  // row would trade one rounding for another.
   if (std::fabs(fraction) < kMinFollowedFraction) {
+    if (!bare) return standing;
     if (whole == estimate.offset && estimate.subRow == 0.0) return expected;
     fraction = 0.0;
   }

@@ -189,6 +189,48 @@ QImage fineStretchesPage(int width, int rows, int lead, QPair<int, int> pieceRow
   return fine;
 }
 
+// Lines of text drawn at four times the height, glyph strokes starting and ending between rows,
+// on white: on rows lead and up, then in pieces of pieceRows rows with blank stretches of gap
+// rows between them.
+QImage fineTextStretchesPage(int width, int rows, int lead, QPair<int, int> pieceRows,
+                             QPair<int, int> gap, quint32 seed)
+{
+  const int fineRows = 4 * rows;
+  QImage page(width, fineRows, QImage::Format_ARGB32);
+  page.fill(Qt::white);
+  QRandomGenerator rng(seed);
+  QPainter p(&page);
+  auto text = [&](int top, int height) {
+    for (int base = top + 4 * 16 + int(rng.bounded(4)); base < std::min(top + height, fineRows);
+         base += 4 * 22 + int(rng.bounded(3))) {
+      const int lineEnd = width - 16 - int(rng.bounded(width / 3));
+      for (int x = 16; x < lineEnd;) {
+        const int wordEnd = std::min(x + 12 + int(rng.bounded(60)), lineEnd);
+        for (int gx = x; gx < wordEnd; ++gx) {
+          if (rng.bounded(100) >= 40) continue;
+          // Ascenders, x-height strokes and now and then a descender.
+          const int roll = int(rng.bounded(10));
+          const int strokeTop = base - (roll < 2 ? 4 * 12 : 4 * 8) - int(rng.bounded(3));
+          const int strokeBottom = base + (roll == 9 ? 4 * 3 : 0) + int(rng.bounded(3));
+          const int ink = 20 + int(rng.bounded(60));
+          p.fillRect(QRect(gx, strokeTop, 1, strokeBottom - strokeTop),
+                     QColor(ink, ink, ink + 10));
+        }
+        x = wordEnd + 6 + int(rng.bounded(6));
+      }
+    }
+  };
+  text(0, 4 * lead);
+  for (int y = lead; y < rows;) {
+    y += gap.first + int(rng.bounded(gap.second - gap.first + 1));
+    const int piece = pieceRows.first + int(rng.bounded(pieceRows.second - pieceRows.first + 1));
+    // From a little above the piece: its first line's strokes rise into the rows above it.
+    text(4 * y - 4 * 14, 4 * (piece + 14));
+    y += piece;
+  }
+  return page;
+}
+
 // The image of a scroll over the page must be as tall as the view went and show the page's
 // rows throughout.
 void verifyStitchedPage(const QImage& page, const QList<int>& scrolls)
@@ -566,23 +608,59 @@ void TestLongCaptureSteps::steadyStepsOverLongBlankStretches()
 
 void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
 {
+  // Lines of text only, or text, pictures and flat bands.
+  QTest::addColumn<bool>("text");
   QTest::addColumn<QSize>("view");
   QTest::addColumn<double>("step");
   QTest::addColumn<QPair<int, int>>("pieceRows");
   QTest::addColumn<QPair<int, int>>("gap");
   QTest::addColumn<quint32>("seed");
   QTest::newRow("897x333, 158.5 a frame, blank stretches of 225-366")
-      << QSize(897, 333) << 158.5 << qMakePair(57, 144) << qMakePair(225, 366) << 1827787540u;
+      << false << QSize(897, 333) << 158.5 << qMakePair(57, 144) << qMakePair(225, 366)
+      << 1827787540u;
   QTest::newRow("477x678, 279.25 a frame, short pieces, blank stretches of 459-1076")
-      << QSize(477, 678) << 279.25 << qMakePair(16, 63) << qMakePair(459, 1076) << 887207530u;
+      << false << QSize(477, 678) << 279.25 << qMakePair(16, 63) << qMakePair(459, 1076)
+      << 887207530u;
   QTest::newRow("1004x320, 251.75 a frame, short pieces, blank stretches of 149-407")
-      << QSize(1004, 320) << 251.75 << qMakePair(23, 65) << qMakePair(149, 407) << 1665076874u;
+      << false << QSize(1004, 320) << 251.75 << qMakePair(23, 65) << qMakePair(149, 407)
+      << 1665076874u;
   QTest::newRow("1259x344, 147.25 a frame, blank stretches of 209-211")
-      << QSize(1259, 344) << 147.25 << qMakePair(63, 72) << qMakePair(209, 211) << 3945613473u;
+      << false << QSize(1259, 344) << 147.25 << qMakePair(63, 72) << qMakePair(209, 211)
+      << 3945613473u;
   QTest::newRow("351x819, 539.5 a frame, blank stretches of 383-1004")
-      << QSize(351, 819) << 539.5 << qMakePair(39, 152) << qMakePair(383, 1004) << 3928152699u;
+      << false << QSize(351, 819) << 539.5 << qMakePair(39, 152) << qMakePair(383, 1004)
+      << 3928152699u;
   QTest::newRow("260x606, 208.25 a frame, blank stretches of 440-931")
-      << QSize(260, 606) << 208.25 << qMakePair(52, 71) << qMakePair(440, 931) << 2507132415u;
+      << false << QSize(260, 606) << 208.25 << qMakePair(52, 71) << qMakePair(440, 931)
+      << 2507132415u;
+  // Text read at whole rows where the overlap is shorter than half the view: the pace measured
+  // between rows must carry the fraction, or the frames drift a row off every few steps.
+  QTest::newRow("text, 341x281, 146.75 a frame, blank stretches of 221-491")
+      << true << QSize(341, 281) << 146.75 << qMakePair(14, 32) << qMakePair(221, 491)
+      << 3165796904u;
+  QTest::newRow("text, 548x602, 475.75 a frame, blank stretches of 152-526")
+      << true << QSize(548, 602) << 475.75 << qMakePair(51, 83) << qMakePair(152, 526)
+      << 2776943976u;
+  QTest::newRow("text, 567x727, 504.75 a frame, short pieces, blank stretches of 230-286")
+      << true << QSize(567, 727) << 504.75 << qMakePair(16, 76) << qMakePair(230, 286)
+      << 1133269460u;
+  QTest::newRow("519x337, 180.25 a frame, blank stretches of 217-264")
+      << false << QSize(519, 337) << 180.25 << qMakePair(58, 206) << qMakePair(217, 264)
+      << 588221025u;
+  QTest::newRow("443x300, 213.75 a frame, blank stretches of 96-379")
+      << false << QSize(443, 300) << 213.75 << qMakePair(19, 128) << qMakePair(96, 379)
+      << 3576125640u;
+  QTest::newRow("1050x721, 508.75 a frame, blank stretches of 248-510")
+      << false << QSize(1050, 721) << 508.75 << qMakePair(23, 161) << qMakePair(248, 510)
+      << 809949311u;
+  // The first bare overlap holds the edge of a flat band: read at whole rows it is the one row
+  // that differs, and only the frame read between rows, at the pace, shows that it fits.
+  QTest::newRow("656x336, 223.5 a frame, a band's edge in the first bare overlap")
+      << false << QSize(656, 336) << 223.5 << qMakePair(34, 167) << qMakePair(217, 292)
+      << 3612562642u;
+  QTest::newRow("1258x341, 189.5 a frame, a band's edge in a bare overlap")
+      << false << QSize(1258, 341) << 189.5 << qMakePair(63, 74) << qMakePair(204, 306)
+      << 3814449591u;
 }
 
 // Smooth scrolling at a steady pace of a fraction of a row more than whole rows, down a page
@@ -592,6 +670,7 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
 // fraction rounds to, and the frames with content that follow find the page where it was.
 void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches()
 {
+  QFETCH(bool, text);
   QFETCH(QSize, view);
   QFETCH(double, step);
   QFETCH(QPairIntInt, pieceRows);
@@ -602,7 +681,8 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches()
   const int rows = int(scrolls.last()) + view.height() + 8;
   // Two views of the page's own content first: the pace is learnt there.
   const QImage fine =
-      fineStretchesPage(view.width(), rows, 2 * view.height(), pieceRows, gap, seed);
+      text ? fineTextStretchesPage(view.width(), rows, 2 * view.height(), pieceRows, gap, seed)
+           : fineStretchesPage(view.width(), rows, 2 * view.height(), pieceRows, gap, seed);
 
   LongCaptureStitcher stitcher;
   QVERIFY(stitcher.start(boxFilteredView(fine, 0, view.height()),
