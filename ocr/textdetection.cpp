@@ -507,6 +507,37 @@ void fitBoxToInk(const uint32_t* pixels, int stride, QSize image, TextBox* box)
   box->bottom = bottom;
 }
 
+void fitBoxesToLines(const uint32_t* pixels, int stride, QSize image, QList<TextBox>* boxes)
+{
+  for (TextBox& box : *boxes) {
+    fitBoxToInk(pixels, stride, image, &box);
+    reachLineEnds(pixels, stride, image, &box);
+  }
+  bool joined = false;
+  for (qsizetype i = 0; i < boxes->size(); ++i) {
+    for (qsizetype k = boxes->size() - 1; k > i; --k) {
+      TextBox& a = (*boxes)[i];
+      const TextBox& b = boxes->at(k);
+      const int rows = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+      const int lower = std::min(a.bottom - a.top, b.bottom - b.top);
+      if (rows <= 0 || rows < 0.5 * lower) continue;
+      if (std::min(a.right, b.right) <= std::max(a.left, b.left)) continue;
+      a.score = (a.score * float(a.pixels) + b.score * float(b.pixels)) /
+                float(std::max(1, a.pixels + b.pixels));
+      a.pixels += b.pixels;
+      a.faint = a.faint && b.faint;
+      a.left = std::min(a.left, b.left);
+      a.top = std::min(a.top, b.top);
+      a.right = std::max(a.right, b.right);
+      a.bottom = std::max(a.bottom, b.bottom);
+      boxes->removeAt(k);
+      joined = true;
+      k = boxes->size();  // the grown box may now reach boxes passed over
+    }
+  }
+  if (joined) *boxes = readingOrder(std::move(*boxes));
+}
+
 QList<TextBox> readingOrder(QList<TextBox> kept)
 {
   std::stable_sort(kept.begin(), kept.end(),

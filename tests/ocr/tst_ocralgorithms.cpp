@@ -489,6 +489,45 @@ class TstOcrAlgorithms : public QObject {
     QCOMPARE(box.right, 68);
   }
 
+  // Detection can part one line at a wide gap (the empty cells around a "|"); each piece then
+  // reaches across the letter gaps to the line's ends, and the pieces overlap. They are one box,
+  // read once. Letters 3 columns wide, 2 apart, in columns 10-67 of rows 20-29 and 44-53; boxes
+  // given and expected as left, top, right and bottom (both exclusive), fitted to 2 rows around
+  // the ink.
+  void piecesOfOneLineBecomeOneBox_data()
+  {
+    QTest::addColumn<QList<QRect>>("pieces");
+    QTest::addColumn<QList<QRect>>("boxes");
+    QTest::newRow("two pieces reaching into each other")
+        << QList<QRect>{{12, 16, 30, 34}, {50, 16, 66, 34}}
+        << QList<QRect>{{10, 18, 68, 32}};
+    QTest::newRow("a piece inside the whole line")
+        << QList<QRect>{{12, 16, 66, 34}, {20, 18, 30, 32}}
+        << QList<QRect>{{10, 18, 68, 32}};
+    QTest::newRow("the line below stays apart")
+        << QList<QRect>{{12, 16, 66, 34}, {12, 40, 66, 58}}
+        << QList<QRect>{{10, 18, 68, 32}, {10, 42, 68, 56}};
+  }
+  void piecesOfOneLineBecomeOneBox()
+  {
+    QFETCH(QList<QRect>, pieces);
+    QFETCH(QList<QRect>, boxes);
+    QImage image(131, 71, QImage::Format_RGB32);
+    image.fill(QColor(250, 250, 250));
+    for (const int top : {20, 44})
+      for (int k = 0; k < 12; ++k)
+        for (int y = top; y < top + 10; ++y)
+          for (int x = 10 + 5 * k; x < 13 + 5 * k; ++x) image.setPixel(x, y, qRgb(20, 20, 20));
+    QList<TextBox> found;
+    for (const QRect& p : pieces)
+      found.append(TextBox{p.x(), p.y(), p.width(), p.height(), 0.9f, 10});
+    fitBoxesToLines(reinterpret_cast<const uint32_t*>(image.constBits()),
+                    int(image.bytesPerLine() / 4), image.size(), &found);
+    QList<QRect> got;
+    for (const TextBox& b : found) got.append(QRect(b.left, b.top, b.right, b.bottom));
+    QCOMPARE(got, boxes);
+  }
+
   // Narrow marks that end or begin a line stand further apart than letters, most in monospaced
   // fonts ("...", "`;"): the box reaches them one after another, but no wide letter across such
   // a gap. A word of letters 3 columns wide, 2 apart, in columns 40-67 and rows 20-29 of a box
