@@ -1,5 +1,7 @@
 #include "ocr/linetext.h"
 
+#include "ocr/cellglyphs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <climits>
@@ -144,12 +146,14 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box)
   ink.columns.assign(size_t(w), 0);
   ink.top.assign(size_t(w), -1);
   ink.bottom.assign(size_t(w), -1);
+  ink.pixels.assign(size_t(w) * size_t(h), 0);
   int first = -1;
   int last = -1;
   for (int y = 0; y < h; ++y) {
     bool rowInk = false;
     for (int x = 0; x < w; ++x) {
       if (std::abs(at(x, y) - background) > threshold) {
+        ink.pixels[size_t(y) * size_t(w) + size_t(x)] = 1;
         ink.columns[size_t(x)] = 1;
         if (ink.top[size_t(x)] < 0) ink.top[size_t(x)] = int16_t(y);
         ink.bottom[size_t(x)] = int16_t(y);
@@ -677,6 +681,18 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   }
   const QString dot = QStringLiteral(".");
   if (markTop > low && strokes == 1 && (before == dot || after == dot)) return dot;
+  // A bar is a thin stroke from high in the line to below the baseline, where most columns'
+  // ink ends; a letter's stem ("l", "1") ends on the baseline.
+  if (strokes == 1 && lastInked - firstInked + 1 <= std::max(2.0, 0.25 * (to - from)) &&
+      markTop <= ink.firstRow + 0.25 * ink.height) {
+    std::vector<int16_t> bottoms;
+    for (size_t x = 0; x < ink.columns.size(); ++x) {
+      if (ink.columns[x]) bottoms.push_back(ink.bottom[x]);
+    }
+    auto middle = bottoms.begin() + std::ptrdiff_t(bottoms.size() / 2);
+    std::nth_element(bottoms.begin(), middle, bottoms.end());
+    if (markBottom >= *middle + 2) return QStringLiteral("|");
+  }
   return {};
 }
 
@@ -702,10 +718,12 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
     // One space for each empty cell between two glyphs; the recogniser's own spaces and the
     // width of the gaps between the glyphs' ink say nothing here.
     const double p = grid.pitch;
-    // The cells between two characters, and those with ink beyond the first and the last.
+    QString text;
+    QList<int> cellOf;  // each character's cell (-1 for a space), for reading its ink again
+    // Writes the marks in the cells between two characters, and returns the spaces after the
+    // last of them, which are written only before a character.
     auto cellsBetween = [&](int from, int to, const QString& before, const QString& after) {
-      QString between;
-      QString pending;  // spaces, written only before a mark
+      QString pending;
       for (int cell = from; cell < to; ++cell) {
         const double centre = grid.origin + p * cell;
         if (!inkBetween(ink, centre - kCellCore * p, centre + kCellCore * p)) {
@@ -716,10 +734,13 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
                                             cell == from ? before : QString(),
                                             cell + 1 == to ? after : QString());
         if (mark.isEmpty()) continue;
-        between += pending + mark;
+        text += pending;
+        cellOf.resize(text.size(), -1);
+        text += mark;
+        cellOf.resize(text.size(), cell);
         pending.clear();
       }
-      return std::pair{between, pending};
+      return pending;
     };
     int firstCell = grid.cells.front();
     while (inkBetween(ink, grid.origin + p * (firstCell - 1) - kCellCore * p,
@@ -729,9 +750,10 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
     while (inkBetween(ink, grid.origin + p * (lastCell + 1) - kCellCore * p,
                       grid.origin + p * (lastCell + 1) + kCellCore * p))
       ++lastCell;
-    const auto [lead, leadSpaces] =
+    const QString leadSpaces =
         cellsBetween(firstCell, grid.cells.front(), QString(), marks.front().text);
-    QString text = lead.isEmpty() ? QString() : lead + leadSpaces;
+    if (!text.isEmpty()) text += leadSpaces;
+    cellOf.resize(text.size(), -1);
     for (int k = 0; k < marks.size(); ++k) {
       // A double quote has two strokes; one read where the cell holds a single stroke high in
       // the line is a quote.
@@ -742,14 +764,20 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
         text += QLatin1Char('\'');
       else
         text += marks.at(k).text;
+      cellOf.resize(text.size(), grid.cells.at(k));
       if (k + 1 == marks.size()) break;
-      const auto [between, pending] = cellsBetween(grid.cells.at(k) + 1, grid.cells.at(k + 1),
-                                                   marks.at(k).text, marks.at(k + 1).text);
-      text += between + pending;
+      text += cellsBetween(grid.cells.at(k) + 1, grid.cells.at(k + 1), marks.at(k).text,
+                           marks.at(k + 1).text);
+      cellOf.resize(text.size(), -1);
     }
-    text += cellsBetween(grid.cells.back() + 1, lastCell + 1, marks.back().text, QString()).first;
+    cellsBetween(grid.cells.back() + 1, lastCell + 1, marks.back().text, QString());
     monospacedFormsAsWritten(&text);
+    // The ink decides first where it can, so that a word takes its kind from its letters as
+    // drawn; the word then settles what the ink left open, and the ink has the last word on
+    // what the word turned.
+    glyphsAsWritten(&text, cellOf, grid.origin, grid.pitch, ink);
     wordsAsWritten(&text, true);
+    glyphsAsWritten(&text, cellOf, grid.origin, grid.pitch, ink);
     quotesAsWritten(&text);
     return text;
   }
