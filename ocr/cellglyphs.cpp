@@ -19,6 +19,7 @@ struct CellInk {
   int bottom = -1;
   int topWidth = 0;
   int bottomWidth = 0;
+  int lastEmptyRow = -1;  // the last row without ink between top and bottom, or -1
 };
 
 CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
@@ -41,6 +42,7 @@ CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
       ++count;
     }
     if (count == 0) continue;
+    if (c.bottom >= 0 && c.bottom < y - 1) c.lastEmptyRow = y - 1;
     if (c.top < 0) {
       c.top = y;
       c.topWidth = count;
@@ -140,6 +142,16 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   const double baseline = middleOf(baselines);
   auto at = [&](qsizetype i) { return i >= 0 && i < n ? text->at(i) : QChar(); };
 
+  // A line without capitals or digits measures tall letters by its ascenders, which reach as
+  // high or a little higher.
+  const double tallTop = std::isnan(capitalTop) ? ascenderTop : capitalTop;
+  // A quote hangs from the capitals' height two rows or more; a backtick ends by it, above.
+  if (!std::isnan(tallTop)) {
+    for (qsizetype i = 0; i < n; ++i) {
+      if (at(i) == QLatin1Char('\'') && inks.at(i).top >= 0 && inks.at(i).bottom <= tallTop + 1)
+        (*text)[i] = QLatin1Char('`');
+    }
+  }
   // A mark of a pair read as a backtick shows what its partners look like: a quote or a caret
   // drawn as it is drawn is a backtick too.
   for (qsizetype i = 0; i < n; ++i) {
@@ -172,9 +184,6 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     return best;
   };
 
-  // A line without capitals or digits measures tall letters by its ascenders, which reach as
-  // high or a little higher.
-  const double tallTop = std::isnan(capitalTop) ? ascenderTop : capitalTop;
   // Fonts whose small letters reach above the digits tell "l" from "1" by height alone.
   const bool tallAscenders = !std::isnan(ascenderTop) && ascenderTop <= capitalTop - 1;
   const bool casesApart = !std::isnan(smallTop) && !std::isnan(tallTop) && smallTop - tallTop >= 2;
@@ -183,7 +192,14 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     const CellInk& r = inks.at(i);
     if (cells.at(i) < 0 || r.top < 0) continue;
     const QChar c = text->at(i);
-    if (c == QLatin1Char('S')) {
+    if (c == QLatin1Char('-') && !std::isnan(baseline) && r.top >= baseline - 1) {
+      // A dash stands at the small letters' middle; ink on the baseline is a full stop.
+      (*text)[i] = QLatin1Char('.');
+    } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l')) &&
+               r.lastEmptyRow > (r.top + r.bottom) / 2) {
+      // A stem broken low, its dot on the baseline, is an exclamation mark.
+      (*text)[i] = QLatin1Char('!');
+    } else if (c == QLatin1Char('S')) {
       // A dollar sign's stroke stands out of its S above or below: a row of a pixel or two
       // where an S's arc fills three or more.
       const bool stroke = r.topWidth <= 2 || r.bottomWidth <= 2;

@@ -328,6 +328,16 @@ class TstOcrWrittenText : public QObject {
         << "Liberation Mono" << 14 << "path = ^${dir}/file`;" << "path = `${dir}/file`;";
     QTest::newRow("quotes beside backticks stay")
         << "Liberation Mono" << 14 << "cmd = 'ls ' + `date`;" << "cmd = 'ls ' + `date`;";
+    QTest::newRow("both backticks read as quotes")
+        << "Hack" << 13 << "log('done: ${n} files');" << "log(`done: ${n} files`);";
+    QTest::newRow("quotes stay") << "Liberation Mono" << 15 << "x = 'a' + 'b' + \"c\";"
+                                 << "x = 'a' + 'b' + \"c\";";
+    QTest::newRow("an exclamation mark read as one")
+        << "Noto Mono" << 12 << "if (value 1= null) {" << "if (value != null) {";
+    QTest::newRow("a full stop read as a dash")
+        << "Liberation Mono" << 12 << "config-yml not found" << "config.yml not found";
+    QTest::newRow("dashes stay") << "Liberation Mono" << 12 << "total = count-offset - size;"
+                                 << "total = count-offset - size;";
     QTest::newRow("ones of versions and names stay")
         << "DejaVu Sans Mono" << 14 << "sha1 eth1 v1.0 -1 in table"
         << "sha1 eth1 v1.0 -1 in table";
@@ -548,14 +558,11 @@ class TstOcrWrittenText : public QObject {
   // and why; the rest of the set must come back exactly.
   static const QHash<QString, QString>& knownMisreads()
   {
-    const QString backtick =
-        QStringLiteral("a backtick read as a quote: some fonts' quotes lean as much");
     const QString split = QStringLiteral("detection parts the line at the wide cells around '|'");
     static const QHash<QString, QString> misreads{
         {QStringLiteral("Hack 13px dark: $ ls -la ~/Downloads"),
          QStringLiteral("the tilde is not read")},
         {QStringLiteral("DejaVu Sans Mono 12px light: grep -rn 'TODO' src/ | wc -l"), split},
-        {QStringLiteral("Hack 13px dark: console.log(`done: ${count} files`);"), backtick},
         {QStringLiteral("DejaVu Sans Mono 12px light: print(f'{name!r}: {value:.2f}')"),
          QStringLiteral("a quote read as '*'")},
     };
