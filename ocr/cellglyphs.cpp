@@ -20,6 +20,7 @@ struct CellInk {
   int topWidth = 0;
   int bottomWidth = 0;
   int lastEmptyRow = -1;  // the last row without ink between top and bottom, or -1
+  int widest = 0;         // the most pixels of ink in one row
 };
 
 CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
@@ -42,6 +43,7 @@ CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
       ++count;
     }
     if (count == 0) continue;
+    c.widest = std::max(c.widest, count);
     if (c.bottom >= 0 && c.bottom < y - 1) c.lastEmptyRow = y - 1;
     if (c.top < 0) {
       c.top = y;
@@ -145,9 +147,13 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   // A line without capitals or digits measures tall letters by its ascenders, which reach as
   // high or a little higher.
   const double tallTop = std::isnan(capitalTop) ? ascenderTop : capitalTop;
-  // A quote hangs from the capitals' height two rows or more; a backtick ends by it, above.
+  // A quote hangs from the capitals' height two rows or more; a backtick ends by it, above. A
+  // star is as wide as a letter: one no wider than a stroke is a quote.
   if (!std::isnan(tallTop)) {
     for (qsizetype i = 0; i < n; ++i) {
+      if (at(i) == QLatin1Char('*') && inks.at(i).top >= 0 && inks.at(i).widest <= 2 &&
+          inks.at(i).top <= tallTop + 1)
+        (*text)[i] = QLatin1Char('\'');
       if (at(i) == QLatin1Char('\'') && inks.at(i).top >= 0 && inks.at(i).bottom <= tallTop + 1)
         (*text)[i] = QLatin1Char('`');
     }
@@ -199,6 +205,9 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                r.lastEmptyRow > (r.top + r.bottom) / 2) {
       // A stem broken low, its dot on the baseline, is an exclamation mark.
       (*text)[i] = QLatin1Char('!');
+    } else if (c == QLatin1Char('E') && r.bottomWidth <= 2) {
+      // An E stands on a bar; an F on its stem alone.
+      (*text)[i] = QLatin1Char('F');
     } else if (c == QLatin1Char('S')) {
       // A dollar sign's stroke stands out of its S above or below: a row of a pixel or two
       // where an S's arc fills three or more.

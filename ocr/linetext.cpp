@@ -681,6 +681,19 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   }
   const QString dot = QStringLiteral(".");
   if (markTop > low && strokes == 1 && (before == dot || after == dot)) return dot;
+  // A tilde is a short wave across the cell at the small letters' middle: its columns' ink
+  // rises and falls, where a dash's lies level.
+  if (strokes == 1 && markTop >= ink.firstRow + 0.3 * ink.height &&
+      markBottom <= ink.firstRow + 0.8 * ink.height && markBottom - markTop + 1 >= 2 &&
+      lastInked - firstInked + 1 >= 0.5 * (to - from)) {
+    int highest = INT_MAX;
+    int lowest = -1;
+    for (int x = firstInked; x <= lastInked; ++x) {
+      highest = std::min(highest, int(ink.top[size_t(x)]));
+      lowest = std::max(lowest, int(ink.top[size_t(x)]));
+    }
+    if (lowest > highest) return QStringLiteral("~");
+  }
   // A bar is a thin stroke from high in the line to below the baseline, where most columns'
   // ink ends; a letter's stem ("l", "1") ends on the baseline.
   if (strokes == 1 && lastInked - firstInked + 1 <= std::max(2.0, 0.25 * (to - from)) &&

@@ -91,8 +91,8 @@ void monospacedFormsAsWritten(QString* text);
 // an empty cell instead, however far apart the glyphs' ink stands in their cells; a cell with
 // ink but no character read holds a mark the recogniser passed over, written from its shape: a
 // small mark high in the line is a backtick when it leans like one, else a quote (two strokes
-// a double quote), a dot beside a dot is one more dot, and a thin stroke from high in the line
-// to below its baseline a bar. A double quote read where the cell
+// a double quote), a dot beside a dot is one more dot, a thin stroke from high in the line to
+// below its baseline a bar, and a short wave across the middle of the line a tilde. A double quote read where the cell
 // holds one stroke is a quote.
 QString composeLineText(QList<PlacedChar> chars, const LineInk& ink);
 

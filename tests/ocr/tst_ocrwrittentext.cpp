@@ -106,7 +106,8 @@ Line monospacedLine(const QString& written, double pitch, const QString& unread 
 }
 
 // `written` drawn in a monospaced font and read as `read` (of the same length): each
-// character read seen at its cell's centre, the ink measured from the drawn pixels.
+// character read seen at its cell's centre (a tab stands for a mark the recogniser passed over),
+// the ink measured from the drawn pixels.
 Line renderedLine(const QString& family, int pixelSize, const QString& written,
                   const QString& read)
 {
@@ -130,7 +131,7 @@ Line renderedLine(const QString& family, int pixelSize, const QString& written,
   line.ink = lineInk(reinterpret_cast<const uint32_t*>(image.constBits()),
                      int(image.bytesPerLine() / 4), box);
   for (int i = 0; i < read.size(); ++i) {
-    if (read.at(i) == QLatin1Char(' ')) continue;
+    if (read.at(i) == QLatin1Char(' ') || read.at(i) == QLatin1Char('\t')) continue;
     line.chars.append({QString(read.at(i)), float(3 + advance * (i + 0.5))});
   }
   return line;
@@ -338,6 +339,14 @@ class TstOcrWrittenText : public QObject {
         << "Liberation Mono" << 12 << "config-yml not found" << "config.yml not found";
     QTest::newRow("dashes stay") << "Liberation Mono" << 12 << "total = count-offset - size;"
                                  << "total = count-offset - size;";
+    QTest::newRow("a quote read as a star")
+        << "DejaVu Sans Mono" << 12 << "print(f'{v:.2f}*)" << "print(f'{v:.2f}')";
+    QTest::newRow("stars stay") << "DejaVu Sans Mono" << 12 << "int *p = a * b;"
+                                << "int *p = a * b;";
+    QTest::newRow("an F read as E")
+        << "Liberation Mono" << 12 << "LOOKUP 0x0E in table" << "LOOKUP 0x0F in table";
+    QTest::newRow("a tilde passed over")
+        << "Hack" << 12 << "$ ls -la \t/Downloads" << "$ ls -la ~/Downloads";
     QTest::newRow("ones of versions and names stay")
         << "DejaVu Sans Mono" << 14 << "sha1 eth1 v1.0 -1 in table"
         << "sha1 eth1 v1.0 -1 in table";
@@ -560,11 +569,7 @@ class TstOcrWrittenText : public QObject {
   {
     const QString split = QStringLiteral("detection parts the line at the wide cells around '|'");
     static const QHash<QString, QString> misreads{
-        {QStringLiteral("Hack 13px dark: $ ls -la ~/Downloads"),
-         QStringLiteral("the tilde is not read")},
         {QStringLiteral("DejaVu Sans Mono 12px light: grep -rn 'TODO' src/ | wc -l"), split},
-        {QStringLiteral("DejaVu Sans Mono 12px light: print(f'{name!r}: {value:.2f}')"),
-         QStringLiteral("a quote read as '*'")},
     };
     return misreads;
   }
