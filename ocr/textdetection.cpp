@@ -561,7 +561,10 @@ void fitBoxesToLines(const uint32_t* pixels, int stride, QSize image, QList<Text
       const int rows = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
       const int lower = std::min(a.bottom - a.top, b.bottom - b.top);
       if (rows <= 0 || rows < 0.5 * lower) continue;
-      if (std::min(a.right, b.right) <= std::max(a.left, b.left) &&
+      // As near as detection's own pieces of one line are joined (mergeLinePieces), now that
+      // the boxes hold the whole of their ink.
+      const int gap = std::max(a.left, b.left) - std::min(a.right, b.right);
+      if (gap > 0.8 * std::max(a.bottom - a.top, b.bottom - b.top) &&
           !barBetween(pixels, stride, image, a, b))
         continue;
       a.score = (a.score * float(a.pixels) + b.score * float(b.pixels)) /

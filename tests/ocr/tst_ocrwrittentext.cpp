@@ -567,10 +567,7 @@ class TstOcrWrittenText : public QObject {
   // and why; the rest of the set must come back exactly.
   static const QHash<QString, QString>& knownMisreads()
   {
-    const QString split = QStringLiteral("detection parts the line at the wide cells around '|'");
-    static const QHash<QString, QString> misreads{
-        {QStringLiteral("DejaVu Sans Mono 12px light: grep -rn 'TODO' src/ | wc -l"), split},
-    };
+    static const QHash<QString, QString> misreads;
     return misreads;
   }
 };
