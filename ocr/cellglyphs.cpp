@@ -55,6 +55,15 @@ CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
   return c;
 }
 
+// How many separate runs of ink a row of a cell holds.
+int runsInRow(const CellInk& c, int y)
+{
+  int runs = 0;
+  const uint8_t* row = c.pixels.data() + size_t(y) * size_t(c.width);
+  for (int x = 0; x < c.width; ++x) runs += row[x] && (x == 0 || !row[x - 1]) ? 1 : 0;
+  return runs;
+}
+
 // How unlike two cells' ink is: the pixels of either with no ink of the other in the same row
 // within a column, as a share of the ink of both, with the cells laid over each other at the
 // shift (up to a pixel either way) where they agree best. The same glyph stands a fraction of a
@@ -208,10 +217,15 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     } else if (c == QLatin1Char('E') && r.bottomWidth <= 2) {
       // An E stands on a bar; an F on its stem alone.
       (*text)[i] = QLatin1Char('F');
+    } else if (c == QLatin1Char('O') && runsInRow(r, r.top) >= 2) {
+      // An O is closed at the top; a U stands open on two stems.
+      (*text)[i] = QLatin1Char('U');
     } else if (c == QLatin1Char('S')) {
       // A dollar sign's stroke stands out of its S above or below: a row of a pixel or two
-      // where an S's arc fills three or more.
-      const bool stroke = r.topWidth <= 2 || r.bottomWidth <= 2;
+      // where an S's arc fills three or more; or it crosses a bowl, a row holding three runs of
+      // ink where an S has two at most.
+      bool stroke = r.topWidth <= 2 || r.bottomWidth <= 2;
+      for (int y = r.top; y <= r.bottom && !stroke; ++y) stroke = runsInRow(r, y) >= 3;
       const bool beyond = !std::isnan(baseline) && !std::isnan(tallTop) &&
                           r.top <= tallTop - 1 && r.bottom >= baseline + 1;
       if (stroke || beyond) (*text)[i] = QLatin1Char('$');
