@@ -222,10 +222,8 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       (*text)[i] = QLatin1Char('U');
     } else if (c == QLatin1Char('S')) {
       // A dollar sign's stroke stands out of its S above or below: a row of a pixel or two
-      // where an S's arc fills three or more; or it crosses a bowl, a row holding three runs of
-      // ink where an S has two at most.
-      bool stroke = r.topWidth <= 2 || r.bottomWidth <= 2;
-      for (int y = r.top; y <= r.bottom && !stroke; ++y) stroke = runsInRow(r, y) >= 3;
+      // where an S's arc fills three or more.
+      const bool stroke = r.topWidth <= 2 || r.bottomWidth <= 2;
       const bool beyond = !std::isnan(baseline) && !std::isnan(tallTop) &&
                           r.top <= tallTop - 1 && r.bottom >= baseline + 1;
       if (stroke || beyond) (*text)[i] = QLatin1Char('$');

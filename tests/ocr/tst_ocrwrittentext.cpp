@@ -347,8 +347,6 @@ class TstOcrWrittenText : public QObject {
         << "Liberation Mono" << 12 << "LOOKUP 0x0E in table" << "LOOKUP 0x0F in table";
     QTest::newRow("a tilde passed over")
         << "Hack" << 12 << "$ ls -la \t/Downloads" << "$ ls -la ~/Downloads";
-    QTest::newRow("a dollar sign whose stroke crosses its bowls")
-        << "Liberation Mono" << 13 << "done: S{count} files" << "done: ${count} files";
     QTest::newRow("a U read as O")
         << "Liberation Mono" << 12 << "DEBUG LOOKOP 0x0F" << "DEBUG LOOKUP 0x0F";
     QTest::newRow("ones of versions and names stay")
