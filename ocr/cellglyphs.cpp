@@ -76,7 +76,8 @@ double unlikeness(const CellInk& a, const CellInk& b)
   if (w == 0 || a.top < 0 || b.top < 0) return 1.0;
   const int h = int(a.pixels.size()) / a.width;
   auto inked = [h](const CellInk& c, int x, int y) {
-    return x >= 0 && x < c.width && y < h && c.pixels[size_t(y) * size_t(c.width) + size_t(x)] != 0;
+    return x >= 0 && x < c.width && y < h &&
+           c.pixels[size_t(y) * size_t(c.width) + size_t(x)] != 0;
   };
   double best = 1.0;
   for (int shift = -1; shift <= 1; ++shift) {
@@ -224,8 +225,8 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // A dollar sign's stroke stands out of its S above or below: a row of a pixel or two
       // where an S's arc fills three or more.
       const bool stroke = r.topWidth <= 2 || r.bottomWidth <= 2;
-      const bool beyond = !std::isnan(baseline) && !std::isnan(tallTop) &&
-                          r.top <= tallTop - 1 && r.bottom >= baseline + 1;
+      const bool beyond = !std::isnan(baseline) && !std::isnan(tallTop) && r.top <= tallTop - 1 &&
+                          r.bottom >= baseline + 1;
       if (stroke || beyond) (*text)[i] = QLatin1Char('$');
     } else if (casesApart && among(kSameShape, c)) {
       const bool tall = r.top < (tallTop + smallTop) / 2;
@@ -260,7 +261,8 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       if (chosen == QLatin1Char('1')) {
         // A round letter beside a digit it was taken for a letter with is a zero ("l10n").
         for (const qsizetype k : {i - 1, i + 1}) {
-          if (at(k) == QLatin1Char('o') || at(k) == QLatin1Char('O')) (*text)[k] = QLatin1Char('0');
+          if (at(k) == QLatin1Char('o') || at(k) == QLatin1Char('O'))
+            (*text)[k] = QLatin1Char('0');
         }
       }
     }

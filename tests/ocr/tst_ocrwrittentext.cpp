@@ -92,9 +92,9 @@ Line monospacedLine(const QString& written, double pitch, const QString& unread 
       draw(x + 1, 0, 3);
     } else {
       const int half = narrow.contains(c) ? 1 : 3;
-      const int top = c == QLatin1Char('.')    ? 9
+      const int top = c == QLatin1Char('.')                             ? 9
                       : c == QLatin1Char('\'') || c == QLatin1Char('|') ? 0
-                                                                       : 2;
+                                                                        : 2;
       const int bottom = c == QLatin1Char('\'') ? 3 : c == QLatin1Char('|') ? 12 : 10;
       for (int k = x - half; k < x + half; ++k) draw(k, top, bottom);
     }
@@ -125,8 +125,7 @@ Line renderedLine(const QString& family, int pixelSize, const QString& written,
   p.drawText(QPointF(margin, margin + fm.ascent()), written);
   p.end();
   // The box a line finder puts around the text: a little beyond its ink.
-  const QRect box(margin - 3, margin - 2, int(advance * written.size()) + 6,
-                  int(fm.height()) + 4);
+  const QRect box(margin - 3, margin - 2, int(advance * written.size()) + 6, int(fm.height()) + 4);
   Line line;
   line.ink = lineInk(reinterpret_cast<const uint32_t*>(image.constBits()),
                      int(image.bytesPerLine() / 4), box);
@@ -312,43 +311,51 @@ class TstOcrWrittenText : public QObject {
     QTest::addColumn<QString>("read");
     QTest::addColumn<QString>("written");
     QTest::newRow("small l read as one, ascenders taller than digits")
-        << "Noto Mono" << 14 << "WARNING disk almost fu11" << "WARNING disk almost full";
+        << "Noto Mono" << 14 << "WARNING disk almost fu11"
+        << "WARNING disk almost full";
     QTest::newRow("small l read as one, alone and after a dash")
-        << "Liberation Mono" << 15 << "$ 1s -1a ~/Downloads" << "$ ls -la ~/Downloads";
+        << "Liberation Mono" << 15 << "$ 1s -1a ~/Downloads"
+        << "$ ls -la ~/Downloads";
     QTest::newRow("a one between letters read as small l")
-        << "DejaVu Sans Mono" << 14 << "WARN llon files missing" << "WARN l10n files missing";
+        << "DejaVu Sans Mono" << 14 << "WARN llon files missing"
+        << "WARN l10n files missing";
     QTest::newRow("capitals of the shape of small letters")
-        << "Hack" << 15 << "grep -rn 'ToDo' srC/" << "grep -rn 'TODO' src/";
-    QTest::newRow("a capital W read small")
-        << "Noto Mono" << 12 << "waiting for file lock" << "Waiting for file lock";
-    QTest::newRow("a dollar sign read as S")
-        << "Liberation Mono" << 13 << "path = `S{dir}/file`;" << "path = `${dir}/file`;";
+        << "Hack" << 15 << "grep -rn 'ToDo' srC/"
+        << "grep -rn 'TODO' src/";
+    QTest::newRow("a capital W read small") << "Noto Mono" << 12 << "waiting for file lock"
+                                            << "Waiting for file lock";
+    QTest::newRow("a dollar sign read as S") << "Liberation Mono" << 13 << "path = `S{dir}/file`;"
+                                             << "path = `${dir}/file`;";
     QTest::newRow("a backtick read as a quote, its partner read right")
-        << "Noto Mono" << 14 << "path = '${dir}/file`;" << "path = `${dir}/file`;";
+        << "Noto Mono" << 14 << "path = '${dir}/file`;"
+        << "path = `${dir}/file`;";
     QTest::newRow("a backtick read as a caret")
-        << "Liberation Mono" << 14 << "path = ^${dir}/file`;" << "path = `${dir}/file`;";
+        << "Liberation Mono" << 14 << "path = ^${dir}/file`;"
+        << "path = `${dir}/file`;";
     QTest::newRow("quotes beside backticks stay")
-        << "Liberation Mono" << 14 << "cmd = 'ls ' + `date`;" << "cmd = 'ls ' + `date`;";
-    QTest::newRow("both backticks read as quotes")
-        << "Hack" << 13 << "log('done: ${n} files');" << "log(`done: ${n} files`);";
+        << "Liberation Mono" << 14 << "cmd = 'ls ' + `date`;"
+        << "cmd = 'ls ' + `date`;";
+    QTest::newRow("both backticks read as quotes") << "Hack" << 13 << "log('done: ${n} files');"
+                                                   << "log(`done: ${n} files`);";
     QTest::newRow("quotes stay") << "Liberation Mono" << 15 << "x = 'a' + 'b' + \"c\";"
                                  << "x = 'a' + 'b' + \"c\";";
-    QTest::newRow("an exclamation mark read as one")
-        << "Noto Mono" << 12 << "if (value 1= null) {" << "if (value != null) {";
+    QTest::newRow("an exclamation mark read as one") << "Noto Mono" << 12 << "if (value 1= null) {"
+                                                     << "if (value != null) {";
     QTest::newRow("a full stop read as a dash")
-        << "Liberation Mono" << 12 << "config-yml not found" << "config.yml not found";
+        << "Liberation Mono" << 12 << "config-yml not found"
+        << "config.yml not found";
     QTest::newRow("dashes stay") << "Liberation Mono" << 12 << "total = count-offset - size;"
                                  << "total = count-offset - size;";
-    QTest::newRow("a quote read as a star")
-        << "DejaVu Sans Mono" << 12 << "print(f'{v:.2f}*)" << "print(f'{v:.2f}')";
+    QTest::newRow("a quote read as a star") << "DejaVu Sans Mono" << 12 << "print(f'{v:.2f}*)"
+                                            << "print(f'{v:.2f}')";
     QTest::newRow("stars stay") << "DejaVu Sans Mono" << 12 << "int *p = a * b;"
                                 << "int *p = a * b;";
-    QTest::newRow("an F read as E")
-        << "Liberation Mono" << 12 << "LOOKUP 0x0E in table" << "LOOKUP 0x0F in table";
-    QTest::newRow("a tilde passed over")
-        << "Hack" << 12 << "$ ls -la \t/Downloads" << "$ ls -la ~/Downloads";
-    QTest::newRow("a U read as O")
-        << "Liberation Mono" << 12 << "DEBUG LOOKOP 0x0F" << "DEBUG LOOKUP 0x0F";
+    QTest::newRow("an F read as E") << "Liberation Mono" << 12 << "LOOKUP 0x0E in table"
+                                    << "LOOKUP 0x0F in table";
+    QTest::newRow("a tilde passed over") << "Hack" << 12 << "$ ls -la \t/Downloads"
+                                         << "$ ls -la ~/Downloads";
+    QTest::newRow("a U read as O") << "Liberation Mono" << 12 << "DEBUG LOOKOP 0x0F"
+                                   << "DEBUG LOOKUP 0x0F";
     QTest::newRow("ones of versions and names stay")
         << "DejaVu Sans Mono" << 14 << "sha1 eth1 v1.0 -1 in table"
         << "sha1 eth1 v1.0 -1 in table";
