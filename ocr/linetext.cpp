@@ -102,7 +102,7 @@ bool isCjk(const QString& ch)
   return isCjkLetter(c) || isWidePunctuation(c) || (c >= 0x3200 && c <= 0x33FF);
 }
 
-LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box)
+LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underRows)
 {
   LineInk ink;
   const int w = box.width();
@@ -167,6 +167,19 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box)
   }
   ink.height = first < 0 ? 0 : last - first + 1;
   ink.firstRow = std::max(0, first);
+  if (underRows > 0) {
+    ink.underRows = underRows;
+    ink.under.assign(size_t(underRows) * size_t(w), 0);
+    for (int y = 0; y < underRows; ++y) {
+      const uint32_t* row =
+          pixels + size_t(box.top() + h + y) * size_t(stride) + size_t(box.left());
+      for (int x = 0; x < w; ++x) {
+        const uint32_t p = row[x];
+        const int g = int((((p >> 16) & 0xff) * 11 + ((p >> 8) & 0xff) * 16 + (p & 0xff) * 5) / 32);
+        ink.under[size_t(y) * size_t(w) + size_t(x)] = std::abs(g - background) > threshold;
+      }
+    }
+  }
   return ink;
 }
 
@@ -709,9 +722,34 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   return {};
 }
 
+// Whether the rows under the box hold an underscore across the columns [from, to]: a stroke
+// one or two rows thick over most of them, with nothing under it (the top bar of a letter of the
+// next line has its stem there).
+bool underscoreUnder(const LineInk& ink, double from, double to)
+{
+  const int w = int(ink.columns.size());
+  const int left = std::max(0, int(std::ceil(from)));
+  const int right = std::min(w - 1, int(std::floor(to)));
+  if (ink.underRows < 1 || right - left < 2) return false;
+  auto rowShare = [&](int y) {
+    int inked = 0;
+    for (int x = left; x <= right; ++x) inked += ink.under[size_t(y) * size_t(w) + size_t(x)];
+    return double(inked) / double(right - left + 1);
+  };
+  int y = 0;
+  while (y < ink.underRows && rowShare(y) == 0.0) ++y;
+  const int stroke = y;
+  while (y < ink.underRows && rowShare(y) >= 0.7) ++y;
+  // An empty row must follow within the rows looked at: a bar on the last of them may go on.
+  if (y == stroke || y - stroke > 2 || y == ink.underRows) return false;
+  for (; y < ink.underRows; ++y)
+    if (rowShare(y) > 0.0) return false;
+  return true;
+}
+
 }  // namespace
 
-QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
+QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* cells)
 {
   punctuationAsWritten(&chars);
   // The recogniser's own spaces are set apart: gaps are measured between the characters.
@@ -733,6 +771,8 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
     const double p = grid.pitch;
     QString text;
     QList<int> cellOf;  // each character's cell (-1 for a space), for reading its ink again
+    int firstWritten = grid.cells.front();
+    int lastWritten = grid.cells.back();
     // Writes the marks in the cells between two characters, and returns the spaces after the
     // last of them, which are written only before a character.
     auto cellsBetween = [&](int from, int to, const QString& before, const QString& after) {
@@ -740,7 +780,17 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
       for (int cell = from; cell < to; ++cell) {
         const double centre = grid.origin + p * cell;
         if (!inkBetween(ink, centre - kCellCore * p, centre + kCellCore * p)) {
-          pending += QLatin1Char(' ');
+          if (underscoreUnder(ink, centre - 0.45 * p, centre + 0.45 * p)) {
+            text += pending;
+            cellOf.resize(text.size(), -1);
+            text += QLatin1Char('_');
+            cellOf.resize(text.size(), cell);
+            pending.clear();
+            firstWritten = std::min(firstWritten, cell);
+            lastWritten = std::max(lastWritten, cell);
+          } else {
+            pending += QLatin1Char(' ');
+          }
           continue;
         }
         const QString mark = passedOverMark(ink, centre - 0.5 * p, centre + 0.5 * p - 1,
@@ -752,6 +802,8 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
         text += mark;
         cellOf.resize(text.size(), cell);
         pending.clear();
+        firstWritten = std::min(firstWritten, cell);
+        lastWritten = std::max(lastWritten, cell);
       }
       return pending;
     };
@@ -784,6 +836,7 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink)
       cellOf.resize(text.size(), -1);
     }
     cellsBetween(grid.cells.back() + 1, lastCell + 1, marks.back().text, QString());
+    if (cells) *cells = {p, grid.origin + p * firstWritten, grid.origin + p * lastWritten};
     monospacedFormsAsWritten(&text);
     // The ink decides first where it can, so that a word takes its kind from its letters as
     // drawn; the word then settles what the ink left open, and the ink has the last word on

@@ -30,8 +30,12 @@ struct LineInk {
   std::vector<int16_t> bottom;
   int firstRow = 0;
   std::vector<uint8_t> pixels;
+  // The `underRows` rows under the box, row by row, one byte a column (1 where there is ink):
+  // a low stroke the box stopped short of (an underscore) shows there.
+  int underRows = 0;
+  std::vector<uint8_t> under;
 };
-LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box);
+LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underRows = 0);
 
 // The chosen form of the characters of one line: full-width punctuation, letters and digits
 // whose nearest neighbours are Latin letters, digits or ASCII symbols (and no CJK character)
@@ -92,9 +96,15 @@ void monospacedFormsAsWritten(QString* text);
 // ink but no character read holds a mark the recogniser passed over, written from its shape: a
 // small mark high in the line is a backtick when it leans like one, else a quote (two strokes
 // a double quote), a dot beside a dot is one more dot, a thin stroke from high in the line to
-// below its baseline a bar, and a short wave across the middle of the line a tilde. A double quote read where the cell
-// holds one stroke is a quote.
-QString composeLineText(QList<PlacedChar> chars, const LineInk& ink);
+// below its baseline a bar, and a short wave across the middle of the line a tilde. A double
+// quote read where the cell holds one stroke is a quote.
+// `cells`, when given, is told where the written text stands on a monospaced line's grid.
+struct LineCells {
+  double pitch = 0.0;  // 0 when the line is not monospaced
+  double first = 0.0;  // centres of the first and last written cells, from the box's left edge
+  double last = 0.0;
+};
+QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* cells = nullptr);
 
 // Whether a character is written in CJK text: ideographs, kana, hangul, CJK punctuation and
 // full-width forms.

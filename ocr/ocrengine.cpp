@@ -1,6 +1,7 @@
 #include "ocr/ocrengine.h"
 
 #include "ocr/linetext.h"
+#include "ocr/rowpieces.h"
 #include "ocr/modelgraph.h"
 #include "ocr/ocrdictionary.h"
 #include "ocr/runmemory.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -140,7 +142,7 @@ struct TokenRun {
 
 // A line's text and confidence from its decoded characters and the ink of its box.
 void fillLine(const TokenRun& run, const QStringList& dictionary, const uint32_t* pixels,
-              int stride, OcrLine* line)
+              int stride, int imageHeight, OcrLine* line)
 {
   QList<PlacedChar> chars;
   chars.reserve(run.tokens.size());
@@ -149,7 +151,16 @@ void fillLine(const TokenRun& run, const QStringList& dictionary, const uint32_t
     chars.append({dictionary.at(run.tokens.at(i).index), run.x.at(i)});
     sum += run.tokens.at(i).prob;
   }
-  line->text = composeLineText(chars, lineInk(pixels, stride, line->box));
+  LineCells cells;
+  // A low stroke (an underscore) can sit a row or two under the box detection drew.
+  const int under = std::clamp(imageHeight - 1 - line->box.bottom(), 0,
+                               std::max(3, line->box.height() / 4));
+  line->text = composeLineText(chars, lineInk(pixels, stride, line->box, under), &cells);
+  if (cells.pitch > 0.0) {
+    line->cellPitch = cells.pitch;
+    line->firstCellX = line->box.left() + cells.first;
+    line->lastCellX = line->box.left() + cells.last;
+  }
   line->score = run.tokens.isEmpty() ? 0.0f : float(sum / run.tokens.size());
 }
 
@@ -239,6 +250,10 @@ struct OcrEngine::Private {
   // A run with these options hands the session's unused arena memory back as it ends (sessions
   // with arenas of their own).
   Ort::RunOptions releaseOptions;
+
+  // The height of the image being read: the rows a line may look at below its box end there.
+  // 0 outside a whole run, where nothing below a box is looked at.
+  int imageHeight = 0;
 
   bool ready() const { return det && rec && !dictionary.isEmpty(); }
 };
@@ -520,7 +535,7 @@ bool OcrEngine::recognizeLine(const uint32_t* pixels, int stride, const TextBox&
       }
     }
   }
-  fillLine(kept, d->dictionary, pixels, stride, line);
+  fillLine(kept, d->dictionary, pixels, stride, d->imageHeight, line);
   return true;
 }
 
@@ -581,7 +596,7 @@ bool OcrEngine::recognizeBatched(const uint32_t* pixels, int stride, const QList
       const double toSource =
           double(b.right - b.left) / cropGeometry(b.right - b.left, b.bottom - b.top).resizedWidth;
       for (const CtcToken& t : std::as_const(run.tokens)) run.x.append(float(t.x * toSource));
-      fillLine(run, d->dictionary, pixels, stride, &line);
+      fillLine(run, d->dictionary, pixels, stride, d->imageHeight, &line);
       (*done)[index] = true;
     }
     start = end;
@@ -699,6 +714,8 @@ OcrResult OcrEngine::readImage(const QImage& image)
   const int stride = int(rgb.bytesPerLine() / 4);
   const int w = rgb.width();
   const int h = rgb.height();
+  d->imageHeight = h;
+  const auto forgetImage = qScopeGuard([this] { d->imageHeight = 0; });
 
   QString error;
   const QList<DetectionStrip> strips = detectionStrips(w, h);
@@ -771,6 +788,7 @@ OcrResult OcrEngine::readImage(const QImage& image)
     }
     if (!lines.at(i).text.isEmpty()) result.lines.append(lines.at(i));
   }
+  joinMonospacedRowPieces(&result.lines);
   result.recMs = double(timer.nsecsElapsed()) / 1e6;
   result.ok = true;
   return result;

@@ -11,6 +11,12 @@ struct OcrLine {
   QRect box;
   float score = 0.0f;  // mean confidence of the decoded characters; 0 without any
   QString text;
+  // Where the text stands on the grid of a monospaced line, in pixels of the recognised image:
+  // the width of one character cell (0 when the line is not monospaced) and the centres of the
+  // first and last written cells.
+  double cellPitch = 0.0;
+  double firstCellX = 0.0;
+  double lastCellX = 0.0;
 };
 
 // The outcome of one recognition. A failed run may still carry the lines read before it failed.

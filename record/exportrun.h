@@ -1,41 +1,21 @@
 #pragma once
 
-// One export of an edited recording running in the background: exportVideo on a thread of the
-// global pool, its progress and result handed back to the GUI thread by queued calls. The
-// editor window starts it once the target file is chosen, shows progress on its busy card and
-// cancels it with Esc or by closing. Destroying the run cancels it; a late result is dropped.
+// One export of an edited recording running in the background (exportVideo on the pool). The
+// editor window starts it once the target file is chosen.
 
+#include "record/backgroundrun.h"
 #include "videomodel/videoexportoptions.h"
-
-#include <QObject>
-
-#include <memory>
 
 namespace dravik {
 
-class VideoExportRun : public QObject {
+class VideoExportRun : public BackgroundRun {
   Q_OBJECT
 
  public:
-  explicit VideoExportRun(QObject* parent = nullptr);
-  ~VideoExportRun() override;
+  explicit VideoExportRun(QObject* parent = nullptr) : BackgroundRun(parent) {}
 
-  // False (and nothing starts) while a run is going.
+  // False (and nothing starts) while a run is going. finished names options.output.
   bool start(const VideoExportOptions& options);
-  void cancel();
-  bool isRunning() const { return m_running; }
-  bool isCancelled() const;
-
- signals:
-  // Fraction 0..1, on the GUI thread.
-  void progressChanged(double fraction);
-  // On the GUI thread. cancelled says the user stopped it: no error should be shown then.
-  void finished(bool ok, const QString& error, const QString& output, bool cancelled);
-
- private:
-  struct Shared;
-  std::shared_ptr<Shared> m_shared;
-  bool m_running = false;
 };
 
 }  // namespace dravik

@@ -575,7 +575,7 @@ void RecordController::toggleMic() {
           self->chooseMicrophone(true);
         else
           self->noticeSound(
-              tr("没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备"));
+              tr("没有找到可用的麦克风：请接入麦克风，并在声音设置里选择它作为输入设备"));
       });
     }
     return;

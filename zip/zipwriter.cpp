@@ -202,7 +202,7 @@ bool ZipWriter::addFile(const QString& name, const QString& sourcePath) {
     }
   }
   if (copied != e.size) {
-    fail(QStringLiteral("source changed while writing"));
+    fail(tr("有文件在打包时发生了变化，请稍后重试"));
     return false;
   }
   e.crc = crc;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QVector>
@@ -15,6 +16,8 @@ namespace dravik::zip {
 // after the first failed write or after finish() every further call returns false. Without
 // finish() the file keeps what was written, without a central directory. One thread at a time.
 class ZipWriter {
+  Q_DECLARE_TR_FUNCTIONS(ZipWriter)
+
  public:
   struct Entry {
     QByteArray name;

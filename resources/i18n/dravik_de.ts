@@ -1047,6 +1047,13 @@
     </message>
 </context>
 <context>
+    <name>ZipWriter</name>
+    <message>
+        <source>有文件在打包时发生了变化，请稍后重试</source>
+        <translation>Eine Datei hat sich beim Verpacken geändert. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+</context>
+<context>
     <name>dravik::AppController</name>
     <message>
         <source>截图失败</source>
@@ -1546,7 +1553,7 @@ Wählen Sie unter Einstellungen › Tastenkürzel eine andere Kombination. Eine 
         <translation>Aufnahme fehlgeschlagen</translation>
     </message>
     <message>
-        <source>没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备</source>
+        <source>没有找到可用的麦克风：请接入麦克风，并在声音设置里选择它作为输入设备</source>
         <translation>Kein nutzbares Mikrofon gefunden. Schließen Sie eines an und wählen Sie es in den Toneinstellungen als Eingabegerät.</translation>
     </message>
     <message>

@@ -1047,6 +1047,13 @@
     </message>
 </context>
 <context>
+    <name>ZipWriter</name>
+    <message>
+        <source>有文件在打包时发生了变化，请稍后重试</source>
+        <translation>A file changed while it was being packed. Try again in a moment.</translation>
+    </message>
+</context>
+<context>
     <name>dravik::AppController</name>
     <message>
         <source>截图失败</source>
@@ -1546,7 +1553,7 @@ Choose another combination in Settings › Shortcuts. One that another program h
         <translation>Recording failed</translation>
     </message>
     <message>
-        <source>没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备</source>
+        <source>没有找到可用的麦克风：请接入麦克风，并在声音设置里选择它作为输入设备</source>
         <translation>No usable microphone found. Connect one and choose it as the input device in the sound settings.</translation>
     </message>
     <message>

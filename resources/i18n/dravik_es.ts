@@ -1047,6 +1047,13 @@
     </message>
 </context>
 <context>
+    <name>ZipWriter</name>
+    <message>
+        <source>有文件在打包时发生了变化，请稍后重试</source>
+        <translation>Un archivo cambió mientras se empaquetaba. Vuelva a intentarlo en un momento.</translation>
+    </message>
+</context>
+<context>
     <name>dravik::AppController</name>
     <message>
         <source>截图失败</source>
@@ -1546,7 +1553,7 @@ Elige otra combinación en Ajustes › Atajos. Una combinación que usa otro pro
         <translation>Error en la grabación</translation>
     </message>
     <message>
-        <source>没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备</source>
+        <source>没有找到可用的麦克风：请接入麦克风，并在声音设置里选择它作为输入设备</source>
         <translation>No se encontró ningún micrófono utilizable. Conecta uno y elígelo como entrada en la configuración de sonido.</translation>
     </message>
     <message>

@@ -1045,6 +1045,13 @@
     </message>
 </context>
 <context>
+    <name>ZipWriter</name>
+    <message>
+        <source>有文件在打包时发生了变化，请稍后重试</source>
+        <translation>パッケージ作成中にファイルが変更されました。少し待ってからもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>dravik::AppController</name>
     <message>
         <source>截图失败</source>
@@ -1537,7 +1544,7 @@
         <translation>録画に失敗しました</translation>
     </message>
     <message>
-        <source>没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备</source>
+        <source>没有找到可用的麦克风：请接入麦克风，并在声音设置里选择它作为输入设备</source>
         <translation>使用できるマイクが見つかりません。マイクを接続し、サウンド設定で入力デバイスとして選択してください</translation>
     </message>
     <message>

@@ -1045,6 +1045,13 @@
     </message>
 </context>
 <context>
+    <name>ZipWriter</name>
+    <message>
+        <source>有文件在打包时发生了变化，请稍后重试</source>
+        <translation>패키지를 만드는 동안 파일이 변경되었습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
     <name>dravik::AppController</name>
     <message>
         <source>截图失败</source>
@@ -1537,7 +1544,7 @@
         <translation>녹화 실패</translation>
     </message>
     <message>
-        <source>没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备</source>
+        <source>没有找到可用的麦克风：请接入麦克风，并在声音设置里选择它作为输入设备</source>
         <translation>사용할 수 있는 마이크를 찾을 수 없습니다. 마이크를 연결하고 소리 설정에서 입력 장치로 선택하세요</translation>
     </message>
     <message>

@@ -1049,6 +1049,13 @@
     </message>
 </context>
 <context>
+    <name>ZipWriter</name>
+    <message>
+        <source>有文件在打包时发生了变化，请稍后重试</source>
+        <translation>Файл изменился во время упаковки. Повторите попытку чуть позже.</translation>
+    </message>
+</context>
+<context>
     <name>dravik::AppController</name>
     <message>
         <source>截图失败</source>
@@ -1555,7 +1562,7 @@
         <translation>Ошибка записи</translation>
     </message>
     <message>
-        <source>没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备</source>
+        <source>没有找到可用的麦克风：请接入麦克风，并在声音设置里选择它作为输入设备</source>
         <translation>Подходящий микрофон не найден. Подключите его и выберите устройством ввода в настройках звука.</translation>
     </message>
     <message>

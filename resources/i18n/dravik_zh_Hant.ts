@@ -1045,6 +1045,13 @@
     </message>
 </context>
 <context>
+    <name>ZipWriter</name>
+    <message>
+        <source>有文件在打包时发生了变化，请稍后重试</source>
+        <translation>有檔案在打包時發生了變化，請稍後重試</translation>
+    </message>
+</context>
+<context>
     <name>dravik::AppController</name>
     <message>
         <source>截图失败</source>
@@ -1537,7 +1544,7 @@
         <translation>錄製失敗</translation>
     </message>
     <message>
-        <source>没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备</source>
+        <source>没有找到可用的麦克风：请接入麦克风，并在声音设置里选择它作为输入设备</source>
         <translation>沒有找到可用的麥克風：請接入麥克風，並在 聲音設定 裡選擇它作為輸入裝置</translation>
     </message>
     <message>

@@ -225,15 +225,22 @@ class TstTrayX11 : public QObject {
   {
     if (m_app.state() != QProcess::NotRunning) return;
     m_icon = QPoint();
-    if (m_tray.state() == QProcess::NotRunning) {
-      m_tray.start("trayer",
-                   {"--edge", "top", "--align", "right", "--widthtype", "request", "--height",
-                    "32", "--transparent", "false", "--SetDockType", "true"});
-      QVERIFY(m_tray.waitForStarted());
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !run("xdotool", {"search", "--onlyvisible", "--class", "trayer"}).trimmed().isEmpty(),
-        kSlow);
+    // A tray host that ends before it shows (seen once on a loaded machine) is started again;
+    // what it said is kept for the failure message.
+    QByteArray trayerSaid;
+    const auto trayShows = [&] {
+      if (m_tray.state() == QProcess::NotRunning) {
+        trayerSaid += m_tray.readAllStandardError();
+        m_tray.start("trayer",
+                     {"--edge", "top", "--align", "right", "--widthtype", "request", "--height",
+                      "32", "--transparent", "false", "--SetDockType", "true"});
+        if (!m_tray.waitForStarted()) return false;
+      }
+      return !run("xdotool", {"search", "--onlyvisible", "--class", "trayer"})
+                  .trimmed()
+                  .isEmpty();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(trayShows(), trayerSaid.constData(), kSlow);
 
     m_app.setProcessEnvironment(m_env);
     m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -3,6 +3,7 @@
 #include "ocr/ocrdictionary.h"
 #include "ocr/ocrengine.h"
 #include "ocr/ocrresult.h"
+#include "ocr/rowpieces.h"
 #include "ocr/runmemory.h"
 #include "ocr/textdetection.h"
 #include "ocr/textrecognition.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 #include <sched.h>
@@ -58,6 +60,77 @@ class TstOcrAlgorithms : public QObject {
     const int pinned = OcrEngine::intraOpThreads();
     QCOMPARE(sched_setaffinity(0, sizeof all, &all), 0);
     QCOMPARE(pinned, 1);
+  }
+
+  // Pieces of one terminal row that detection split at a run of spaces: joined with one space
+  // per empty cell only when they stand on one row and one grid.
+  void rowPiecesOnOneGridAreJoined_data()
+  {
+    QTest::addColumn<QList<OcrLine>>("pieces");
+    QTest::addColumn<QStringList>("texts");
+    // A 9-pixel grid; "staff" ends in the cell centred at 100.
+    const auto piece = [](const QRect& box, const QString& text, double pitch, double first) {
+      OcrLine line{box, 0.9f, text};
+      line.cellPitch = pitch;
+      line.firstCellX = first;
+      line.lastCellX = first + pitch * (text.size() - 1);
+      return line;
+    };
+    const OcrLine staff = piece(QRect(10, 100, 96, 14), "alice staff", 9.0, 10.0);
+    QTest::newRow("two empty cells")
+        << QList<OcrLine>{staff, piece(QRect(124, 101, 40, 13), "4096", 9.0, 127.0)}
+        << QStringList{"alice staff  4096"};
+    // Each piece's grid drifts a little over its length: a third of a cell off still joins.
+    QTest::newRow("three empty cells, ends a third off")
+        << QList<OcrLine>{staff, piece(QRect(133, 100, 30, 14), "731", 8.9, 139.0)}
+        << QStringList{"alice staff   731"};
+    QTest::newRow("three pieces in a row")
+        << QList<OcrLine>{staff, piece(QRect(124, 101, 40, 13), "4096", 9.0, 127.0),
+                          piece(QRect(178, 100, 30, 14), "Mar", 9.0, 181.0)}
+        << QStringList{"alice staff  4096  Mar"};
+    // Boxes that overlap give the cells they share to both pieces.
+    QTest::newRow("overlapping pieces read alike")
+        << QList<OcrLine>{piece(QRect(10, 100, 100, 14), "drwxr-xr-x  2", 9.0, 10.0),
+                          piece(QRect(100, 100, 60, 14), "2 alice", 9.0, 118.0)}
+        << QStringList{"drwxr-xr-x  2 alice"};
+    QTest::newRow("overlapping pieces read apart")
+        << QList<OcrLine>{piece(QRect(10, 100, 100, 14), "drwxr-xr-x  2", 9.0, 10.0),
+                          piece(QRect(100, 100, 60, 14), "Z alice", 9.0, 118.0)}
+        << QStringList{"drwxr-xr-x  2", "Z alice"};
+    QTest::newRow("touching cells")
+        << QList<OcrLine>{staff, piece(QRect(106, 100, 40, 14), "ers", 9.0, 109.0)}
+        << QStringList{"alice staffers"};
+    QTest::newRow("half a cell off: another grid")
+        << QList<OcrLine>{staff, piece(QRect(124, 101, 40, 13), "4096", 9.0, 131.5)}
+        << QStringList{"alice staff", "4096"};
+    QTest::newRow("other cell width")
+        << QList<OcrLine>{staff, piece(QRect(124, 101, 40, 13), "4096", 11.0, 127.0)}
+        << QStringList{"alice staff", "4096"};
+    QTest::newRow("proportional piece")
+        << QList<OcrLine>{staff, OcrLine{QRect(124, 101, 30, 13), 0.9f, "illicit"}}
+        << QStringList{"alice staff", "illicit"};
+    QTest::newRow("next row")
+        << QList<OcrLine>{staff, piece(QRect(124, 112, 40, 13), "4096", 9.0, 127.0)}
+        << QStringList{"alice staff", "4096"};
+    // A word too short to show a grid of its own takes the row's when it spans as many cells.
+    QTest::newRow("short word on the row's grid")
+        << QList<OcrLine>{staff, OcrLine{QRect(122, 101, 38, 13), 0.9f, "4096"}}
+        << QStringList{"alice staff  4096"};
+    QTest::newRow("far apart: another window")
+        << QList<OcrLine>{staff, piece(QRect(400, 100, 40, 14), "4096", 9.0, 406.0)}
+        << QStringList{"alice staff", "4096"};
+  }
+  void rowPiecesOnOneGridAreJoined()
+  {
+    QFETCH(QList<OcrLine>, pieces);
+    QFETCH(QStringList, texts);
+    const QRect all = std::accumulate(pieces.cbegin(), pieces.cend(), QRect(),
+                                      [](const QRect& r, const OcrLine& l) { return r | l.box; });
+    joinMonospacedRowPieces(&pieces);
+    QStringList read;
+    for (const OcrLine& line : std::as_const(pieces)) read << line.text;
+    QCOMPARE(read, texts);
+    if (texts.size() == 1) QCOMPARE(pieces.front().box, all);
   }
 
   void fullTextJoinsLines()

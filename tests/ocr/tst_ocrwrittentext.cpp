@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "ocr/linetext.h"
 #include "ocr/ocrengine.h"
@@ -541,6 +542,126 @@ class TstOcrWrittenText : public QObject {
       for (const QRect& icon : words.icons)
         QVERIFY2(!line.box.intersects(icon), qPrintable(line.text));
     }
+  }
+
+  // A terminal's columns ("ls -l", a process table) are runs of spaces in one row: detection
+  // finds the row in pieces, and each piece used to come back as a line of its own. Every row
+  // must come back as one line whose words stand as written, each run of spaces as long as the
+  // screen shows it (the words' letters may be misread; that is not what is checked here).
+  void terminalColumnsStayInTheirRows()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    const QStringList rows{
+        QStringLiteral("drwxr-xr-x  2 alice staff  4096 Mar 11 09:12 photos"),
+        QStringLiteral("NAME     READY   STATUS    AGE"),
+        QStringLiteral("web      1/1     Running   5d"),
+        QStringLiteral("total    12 files    3 folders")};
+    // Letters become x: only the words and the spaces between them are compared.
+    const auto layout = [](QString text) {
+      for (QChar& c : text)
+        if (c != QLatin1Char(' ')) c = QLatin1Char('x');
+      return text.replace(QRegularExpression(QStringLiteral("x+")), QStringLiteral("x"));
+    };
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    QStringList wrong;
+    for (const QString& family : dravik::ocrtest::monospacedFamilies()) {
+      if (!QFontDatabase::hasFamily(family)) continue;
+      for (const int px : {12, 13, 14, 15}) {
+        for (const bool dark : {false, true}) {
+          QFont font(family);
+          font.setPixelSize(px);
+          const QFontMetrics fm(font);
+          const int lineHeight = px * 4 / 3;
+          int widest = 0;
+          for (const QString& row : rows) widest = std::max(widest, fm.horizontalAdvance(row));
+          QImage page(widest + 40, lineHeight * int(rows.size()) + 30, QImage::Format_RGB32);
+          page.fill(dark ? QColor(30, 30, 30) : Qt::white);
+          QPainter p(&page);
+          p.setFont(font);
+          p.setPen(dark ? QColor(204, 204, 204) : QColor(30, 30, 30));
+          QList<QRect> rowRects;
+          for (int i = 0; i < rows.size(); ++i) {
+            const int baseline = 15 + i * lineHeight + fm.ascent();
+            p.drawText(12, baseline, rows.at(i));
+            rowRects << QRect(12, baseline - fm.ascent() / 2, fm.horizontalAdvance(rows.at(i)), 1);
+          }
+          p.end();
+          const OcrResult r = m_engine.recognize(page);
+          QVERIFY2(r.ok, qPrintable(r.error));
+          for (int i = 0; i < rows.size(); ++i) {
+            QStringList read;
+            for (const OcrLine& line : r.lines)
+              if (line.box.intersects(rowRects.at(i))) read << line.text;
+            if (read.size() != 1 || layout(read.front()) != layout(rows.at(i)))
+              wrong << QStringLiteral("%1 %2px %3: \"%4\" read as \"%5\"")
+                           .arg(family)
+                           .arg(px)
+                           .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                rows.at(i), read.join(QStringLiteral("\" + \"")));
+          }
+        }
+      }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+  }
+
+  // On a page of code the lines stand close and detection ends a box on the baseline, above
+  // the underscores of "snake_case" names: their cells looked empty and became spaces.
+  void underscoresUnderTheBoxAreWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    const QStringList rows{QStringLiteral("    return self._cells[row][col] or None"),
+                           QStringLiteral("def load_user_file(path, max_size=None):"),
+                           QStringLiteral("TOTAL_COUNT = config[\"item_count\"] or MAX_ITEMS")};
+    // Everything but underscores and spaces becomes x: those two are what is compared.
+    const auto layout = [](QString text) {
+      for (QChar& c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('_')) c = QLatin1Char('x');
+      return text.trimmed();
+    };
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    QStringList wrong;
+    for (const QString& family : dravik::ocrtest::monospacedFamilies()) {
+      if (!QFontDatabase::hasFamily(family)) continue;
+      for (const int px : {12, 13, 14, 15}) {
+        for (const bool dark : {false, true}) {
+          QFont font(family);
+          font.setPixelSize(px);
+          const QFontMetrics fm(font);
+          const int lineHeight = px * 4 / 3;
+          int widest = 0;
+          for (const QString& row : rows) widest = std::max(widest, fm.horizontalAdvance(row));
+          QImage page(widest + 40, lineHeight * int(rows.size()) + 30, QImage::Format_RGB32);
+          page.fill(dark ? QColor(30, 30, 30) : Qt::white);
+          QPainter p(&page);
+          p.setFont(font);
+          p.setPen(dark ? QColor(204, 204, 204) : QColor(30, 30, 30));
+          QList<QRect> rowRects;
+          for (int i = 0; i < rows.size(); ++i) {
+            const int baseline = 15 + i * lineHeight + fm.ascent();
+            p.drawText(12, baseline, rows.at(i));
+            rowRects << QRect(12, baseline - fm.ascent() / 2, fm.horizontalAdvance(rows.at(i)), 1);
+          }
+          p.end();
+          const OcrResult r = m_engine.recognize(page);
+          QVERIFY2(r.ok, qPrintable(r.error));
+          for (int i = 0; i < rows.size(); ++i) {
+            QStringList read;
+            for (const OcrLine& line : r.lines)
+              if (line.box.intersects(rowRects.at(i))) read << line.text;
+            if (read.size() != 1 || layout(read.front()) != layout(rows.at(i)))
+              wrong << QStringLiteral("%1 %2px %3: \"%4\" read as \"%5\"")
+                           .arg(family)
+                           .arg(px)
+                           .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                rows.at(i), read.join(QStringLiteral("\" + \"")));
+          }
+        }
+      }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
   }
 
   void linesComeBackAsWritten_data()

@@ -705,7 +705,7 @@ class TestRecordController : public QObject {
                           "请接入麦克风，并在声音设置里把它选为输入设备。");
     QTest::newRow("microphone not found on the toolbar")
         << "microphone refused" << QStringLiteral("录制声音")
-        << QStringLiteral("没有找到可用的麦克风：请接入麦克风，并在 声音设置 里选择它作为输入设备");
+        << QStringLiteral("没有找到可用的麦克风：请接入麦克风，并在声音设置里选择它作为输入设备");
     QTest::newRow("input monitoring not allowed")
         << "monitor not allowed" << QStringLiteral("录屏权限")
         << QStringLiteral("未授予输入监控权限：本次录制不会记录鼠标 / 按键。"

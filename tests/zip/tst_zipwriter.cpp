@@ -173,7 +173,7 @@ class TestZipWriter : public QObject {
     QTemporaryDir dir;
     ZipWriter zip(dir.filePath("c.zip"));
     QVERIFY(!zip.addFile("x", source));
-    QCOMPARE(zip.errorString(), QStringLiteral("source changed while writing"));
+    QCOMPARE(zip.errorString(), QStringLiteral("有文件在打包时发生了变化，请稍后重试"));
     QVERIFY(!zip.isOk());
     QVERIFY(!zip.addData("y", "1"));
     QVERIFY(!zip.finish());
