@@ -1,5 +1,7 @@
 #include "ocr/linetext.h"
 
+#include "ocr/cellglyphs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <climits>
@@ -144,12 +146,14 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underR
   ink.columns.assign(size_t(w), 0);
   ink.top.assign(size_t(w), -1);
   ink.bottom.assign(size_t(w), -1);
+  ink.pixels.assign(size_t(w) * size_t(h), 0);
   int first = -1;
   int last = -1;
   for (int y = 0; y < h; ++y) {
     bool rowInk = false;
     for (int x = 0; x < w; ++x) {
       if (std::abs(at(x, y) - background) > threshold) {
+        ink.pixels[size_t(y) * size_t(w) + size_t(x)] = 1;
         ink.columns[size_t(x)] = 1;
         if (ink.top[size_t(x)] < 0) ink.top[size_t(x)] = int16_t(y);
         ink.bottom[size_t(x)] = int16_t(y);
@@ -690,6 +694,31 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   }
   const QString dot = QStringLiteral(".");
   if (markTop > low && strokes == 1 && (before == dot || after == dot)) return dot;
+  // A tilde is a short wave across the cell at the small letters' middle: its columns' ink
+  // rises and falls, where a dash's lies level.
+  if (strokes == 1 && markTop >= ink.firstRow + 0.3 * ink.height &&
+      markBottom <= ink.firstRow + 0.8 * ink.height && markBottom - markTop + 1 >= 2 &&
+      lastInked - firstInked + 1 >= 0.5 * (to - from)) {
+    int highest = INT_MAX;
+    int lowest = -1;
+    for (int x = firstInked; x <= lastInked; ++x) {
+      highest = std::min(highest, int(ink.top[size_t(x)]));
+      lowest = std::max(lowest, int(ink.top[size_t(x)]));
+    }
+    if (lowest > highest) return QStringLiteral("~");
+  }
+  // A bar is a thin stroke from high in the line to below the baseline, where most columns'
+  // ink ends; a letter's stem ("l", "1") ends on the baseline.
+  if (strokes == 1 && lastInked - firstInked + 1 <= std::max(2.0, 0.25 * (to - from)) &&
+      markTop <= ink.firstRow + 0.25 * ink.height) {
+    std::vector<int16_t> bottoms;
+    for (size_t x = 0; x < ink.columns.size(); ++x) {
+      if (ink.columns[x]) bottoms.push_back(ink.bottom[x]);
+    }
+    auto middle = bottoms.begin() + std::ptrdiff_t(bottoms.size() / 2);
+    std::nth_element(bottoms.begin(), middle, bottoms.end());
+    if (markBottom >= *middle + 2) return QStringLiteral("|");
+  }
   return {};
 }
 
@@ -740,17 +769,22 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     // One space for each empty cell between two glyphs; the recogniser's own spaces and the
     // width of the gaps between the glyphs' ink say nothing here.
     const double p = grid.pitch;
+    QString text;
+    QList<int> cellOf;  // each character's cell (-1 for a space), for reading its ink again
     int firstWritten = grid.cells.front();
     int lastWritten = grid.cells.back();
-    // The cells between two characters, and those with ink beyond the first and the last.
+    // Writes the marks in the cells between two characters, and returns the spaces after the
+    // last of them, which are written only before a character.
     auto cellsBetween = [&](int from, int to, const QString& before, const QString& after) {
-      QString between;
-      QString pending;  // spaces, written only before a mark
+      QString pending;
       for (int cell = from; cell < to; ++cell) {
         const double centre = grid.origin + p * cell;
         if (!inkBetween(ink, centre - kCellCore * p, centre + kCellCore * p)) {
           if (underscoreUnder(ink, centre - 0.45 * p, centre + 0.45 * p)) {
-            between += pending + QLatin1Char('_');
+            text += pending;
+            cellOf.resize(text.size(), -1);
+            text += QLatin1Char('_');
+            cellOf.resize(text.size(), cell);
             pending.clear();
             firstWritten = std::min(firstWritten, cell);
             lastWritten = std::max(lastWritten, cell);
@@ -763,12 +797,15 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
                                             cell == from ? before : QString(),
                                             cell + 1 == to ? after : QString());
         if (mark.isEmpty()) continue;
-        between += pending + mark;
+        text += pending;
+        cellOf.resize(text.size(), -1);
+        text += mark;
+        cellOf.resize(text.size(), cell);
         pending.clear();
         firstWritten = std::min(firstWritten, cell);
         lastWritten = std::max(lastWritten, cell);
       }
-      return std::pair{between, pending};
+      return pending;
     };
     int firstCell = grid.cells.front();
     while (inkBetween(ink, grid.origin + p * (firstCell - 1) - kCellCore * p,
@@ -778,9 +815,10 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     while (inkBetween(ink, grid.origin + p * (lastCell + 1) - kCellCore * p,
                       grid.origin + p * (lastCell + 1) + kCellCore * p))
       ++lastCell;
-    const auto [lead, leadSpaces] =
+    const QString leadSpaces =
         cellsBetween(firstCell, grid.cells.front(), QString(), marks.front().text);
-    QString text = lead.isEmpty() ? QString() : lead + leadSpaces;
+    if (!text.isEmpty()) text += leadSpaces;
+    cellOf.resize(text.size(), -1);
     for (int k = 0; k < marks.size(); ++k) {
       // A double quote has two strokes; one read where the cell holds a single stroke high in
       // the line is a quote.
@@ -791,15 +829,21 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
         text += QLatin1Char('\'');
       else
         text += marks.at(k).text;
+      cellOf.resize(text.size(), grid.cells.at(k));
       if (k + 1 == marks.size()) break;
-      const auto [between, pending] = cellsBetween(grid.cells.at(k) + 1, grid.cells.at(k + 1),
-                                                   marks.at(k).text, marks.at(k + 1).text);
-      text += between + pending;
+      text += cellsBetween(grid.cells.at(k) + 1, grid.cells.at(k + 1), marks.at(k).text,
+                           marks.at(k + 1).text);
+      cellOf.resize(text.size(), -1);
     }
-    text += cellsBetween(grid.cells.back() + 1, lastCell + 1, marks.back().text, QString()).first;
+    cellsBetween(grid.cells.back() + 1, lastCell + 1, marks.back().text, QString());
     if (cells) *cells = {p, grid.origin + p * firstWritten, grid.origin + p * lastWritten};
     monospacedFormsAsWritten(&text);
+    // The ink decides first where it can, so that a word takes its kind from its letters as
+    // drawn; the word then settles what the ink left open, and the ink has the last word on
+    // what the word turned.
+    glyphsAsWritten(&text, cellOf, grid.origin, grid.pitch, ink);
     wordsAsWritten(&text, true);
+    glyphsAsWritten(&text, cellOf, grid.origin, grid.pitch, ink);
     quotesAsWritten(&text);
     return text;
   }

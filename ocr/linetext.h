@@ -20,13 +20,16 @@ struct PlacedChar {
 // out from the background (the commonest grey on the crop's edge) by a good part of the crop's
 // strongest contrast. `height` is the number of rows from the first to the last row with ink; 0
 // when the crop holds no ink at all. `top` and `bottom` give each column's first and last row
-// with ink (-1 without ink), and `firstRow` the first row with ink of the whole crop.
+// with ink (-1 without ink), and `firstRow` the first row with ink of the whole crop. `pixels`
+// holds whether each pixel is ink, row by row (as many rows as the crop, as wide as `columns`);
+// it is empty where only the columns are known.
 struct LineInk {
   std::vector<uint8_t> columns;
   int height = 0;
   std::vector<int16_t> top;
   std::vector<int16_t> bottom;
   int firstRow = 0;
+  std::vector<uint8_t> pixels;
   // The `underRows` rows under the box, row by row, one byte a column (1 where there is ink):
   // a low stroke the box stopped short of (an underscore) shows there.
   int underRows = 0;
@@ -92,8 +95,9 @@ void monospacedFormsAsWritten(QString* text);
 // an empty cell instead, however far apart the glyphs' ink stands in their cells; a cell with
 // ink but no character read holds a mark the recogniser passed over, written from its shape: a
 // small mark high in the line is a backtick when it leans like one, else a quote (two strokes
-// a double quote), and a dot beside a dot is one more dot. A double quote read where the cell
-// holds one stroke is a quote.
+// a double quote), a dot beside a dot is one more dot, a thin stroke from high in the line to
+// below its baseline a bar, and a short wave across the middle of the line a tilde. A double
+// quote read where the cell holds one stroke is a quote.
 // `cells`, when given, is told where the written text stands on a monospaced line's grid.
 struct LineCells {
   double pitch = 0.0;  // 0 when the line is not monospaced

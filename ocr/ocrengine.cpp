@@ -742,10 +742,7 @@ OcrResult OcrEngine::readImage(const QImage& image)
   QList<TextBox> boxes = strips.size() == 1
                              ? stripBoxes.front()
                              : mergeStripBoxes(stripBoxes, strips.front().width < w);
-  for (TextBox& box : boxes) {
-    fitBoxToInk(pixels, stride, QSize(w, h), &box);
-    reachLineEnds(pixels, stride, QSize(w, h), &box);
-  }
+  fitBoxesToLines(pixels, stride, QSize(w, h), &boxes);
   if (boxes.isEmpty()) {
     result.fullImageFallback = true;
     boxes.append(TextBox{0, 0, w, h, 0.0f, w * h});

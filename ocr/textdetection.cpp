@@ -507,6 +507,82 @@ void fitBoxToInk(const uint32_t* pixels, int stride, QSize image, TextBox* box)
   box->bottom = bottom;
 }
 
+namespace {
+
+// Whether the gap between two boxes of one row holds a bar of the line alone: one run of ink a
+// few columns wide at most, within the rows of the boxes and not going on above or below them
+// (as a table's rule does).
+bool barBetween(const uint32_t* pixels, int stride, QSize image, const TextBox& a,
+                const TextBox& b)
+{
+  const TextBox& left = a.left < b.left ? a : b;
+  const TextBox& right = a.left < b.left ? b : a;
+  const int top = std::min(a.top, b.top);
+  const int bottom = std::max(a.bottom, b.bottom);
+  const int h = bottom - top;
+  if (right.left - left.right > 2 * h || right.left <= left.right) return false;
+  TextBox gap{left.right, top, right.left, bottom};
+  const int background = backgroundAround(pixels, stride, image.height(), gap);
+  if (background < 0) return false;
+  auto inkAt = [&](int x, int y) {
+    return std::abs(grayAt(pixels, stride, x, y) - background) > kInkContrast;
+  };
+  int first = -1;
+  int last = -1;
+  for (int x = gap.left; x < gap.right; ++x) {
+    bool inked = false;
+    for (int y = top; y < bottom && !inked; ++y) inked = inkAt(x, y);
+    if (!inked) continue;
+    if (last >= 0 && x > last + 1) return false;  // a second run
+    if (first < 0) first = x;
+    last = x;
+  }
+  if (first < 0 || last - first + 1 > std::max(2, h / 4)) return false;
+  for (int x = first; x <= last; ++x) {
+    if ((top > 0 && inkAt(x, top - 1)) || (bottom < image.height() && inkAt(x, bottom)))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void fitBoxesToLines(const uint32_t* pixels, int stride, QSize image, QList<TextBox>* boxes)
+{
+  for (TextBox& box : *boxes) {
+    fitBoxToInk(pixels, stride, image, &box);
+    reachLineEnds(pixels, stride, image, &box);
+  }
+  bool joined = false;
+  for (qsizetype i = 0; i < boxes->size(); ++i) {
+    for (qsizetype k = boxes->size() - 1; k > i; --k) {
+      TextBox& a = (*boxes)[i];
+      const TextBox& b = boxes->at(k);
+      const int rows = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+      const int lower = std::min(a.bottom - a.top, b.bottom - b.top);
+      if (rows <= 0 || rows < 0.5 * lower) continue;
+      // As near as detection's own pieces of one line are joined (mergeLinePieces), now that
+      // the boxes hold the whole of their ink.
+      const int gap = std::max(a.left, b.left) - std::min(a.right, b.right);
+      if (gap > 0.8 * std::max(a.bottom - a.top, b.bottom - b.top) &&
+          !barBetween(pixels, stride, image, a, b))
+        continue;
+      a.score = (a.score * float(a.pixels) + b.score * float(b.pixels)) /
+                float(std::max(1, a.pixels + b.pixels));
+      a.pixels += b.pixels;
+      a.faint = a.faint && b.faint;
+      a.left = std::min(a.left, b.left);
+      a.top = std::min(a.top, b.top);
+      a.right = std::max(a.right, b.right);
+      a.bottom = std::max(a.bottom, b.bottom);
+      boxes->removeAt(k);
+      joined = true;
+      k = boxes->size();  // the grown box may now reach boxes passed over
+    }
+  }
+  if (joined) *boxes = readingOrder(std::move(*boxes));
+}
+
 QList<TextBox> readingOrder(QList<TextBox> kept)
 {
   std::stable_sort(kept.begin(), kept.end(),

@@ -78,6 +78,13 @@ void fitBoxToInk(const uint32_t* pixels, int stride, QSize image, TextBox* box);
 // half the box's strongest contrast), not onto a letter's faint fringe.
 void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box);
 
+// Every box fitted to its ink and reached to its line's ends (fitBoxToInk, reachLineEnds). Two
+// pieces of one line that detection parted at a wide gap (the empty cells around a "|") can then
+// reach into each other or come as near as mergeLinePieces joins: they become one box, whose
+// letters are read once. So do two pieces with only a bar of the line between them (a shell's
+// "|"), which neither reaches.
+void fitBoxesToLines(const uint32_t* pixels, int stride, QSize image, QList<TextBox>* boxes);
+
 // A full screen reaches detection at about half size, where a 14-pixel word is 7 pixels high:
 // the model marks it weakly, or in a core too small to keep. On flat areas and icons the map is
 // practically zero, so such a word still leaves a trace. A closer look reads the parts of the

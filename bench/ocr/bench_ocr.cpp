@@ -364,11 +364,13 @@ void printWrittenText(OcrEngine& engine)
 }
 
 // Reads every generated line of editors and terminals (every monospaced font at every size from
-// 12 to 15 px, light and dark) alone, and prints how many came back exactly as written.
-void printMonospacedText(OcrEngine& engine)
+// 12 to 15 px, light and dark) alone, and prints how many came back exactly as written; with
+// `heldOut` the lines kept apart from tuning.
+void printMonospacedText(OcrEngine& engine, bool heldOut = false)
 {
   using dravik::ocrtest::TextSample;
-  const QList<TextSample> samples = dravik::ocrtest::monospacedSamples(4, 2);
+  const QList<TextSample> samples = heldOut ? dravik::ocrtest::monospacedHeldOutSamples(4, 2)
+                                            : dravik::ocrtest::monospacedSamples(4, 2);
   int exact = 0;
   int spaces = 0;
   Errors errors;
@@ -385,9 +387,10 @@ void printMonospacedText(OcrEngine& engine)
   }
   const int n = std::max(1, int(samples.size()));
   std::printf(
-      "monospaced text, %d generated lines (logs, shell output, code) in %d fonts, 12-15 px, "
+      "monospaced text%s, %d generated lines (logs, shell output, code) in %d fonts, 12-15 px, "
       "light and dark:\n",
-      int(samples.size()), int(dravik::ocrtest::monospacedFamilies().size()));
+      heldOut ? " (held-out lines)" : "", int(samples.size()),
+      int(dravik::ocrtest::monospacedFamilies().size()));
   std::printf("  lines exactly as written: %.1f %% (%d; aim >= 98 %%: %s)\n", 100.0 * exact / n,
               exact, exact >= 0.98 * n ? "met" : "MISSED");
   std::printf("  lines with every word space right: %.1f %%\n", 100.0 * spaces / n);
@@ -575,7 +578,8 @@ int main(int argc, char** argv)
     return 0;
   }
   // "--written-text" prints only the written-text figures, for quick rounds while tuning;
-  // "--monospaced" only those of editors and terminals.
+  // "--monospaced" only those of editors and terminals, "--monospaced-held-out" those of the lines
+  // kept apart from tuning.
   if (app.arguments().contains(QStringLiteral("--written-text"))) {
     OcrEngine engine;
     if (!engine.load(models, nullptr)) return 1;
@@ -588,6 +592,12 @@ int main(int argc, char** argv)
     OcrEngine engine;
     if (!engine.load(models, nullptr)) return 1;
     printMonospacedText(engine);
+    return 0;
+  }
+  if (app.arguments().contains(QStringLiteral("--monospaced-held-out"))) {
+    OcrEngine engine;
+    if (!engine.load(models, nullptr)) return 1;
+    printMonospacedText(engine, true);
     return 0;
   }
   // The machine may be shared: the figures below are only as good as it is quiet.
@@ -650,6 +660,7 @@ int main(int argc, char** argv)
                 100.0 * all.wrong / std::max(1, all.total), all.wrong, all.total);
     printWrittenText(engine);
     printMonospacedText(engine);
+    printMonospacedText(engine, true);
     for (const auto& [name, image] : {std::pair{"5760x1080 three screens", wideScreen()},
                                       std::pair{"1200x5000 scrolling page", tallScreen()},
                                       std::pair{"20000x100 banner", banner()},

@@ -86,6 +86,40 @@ const QStringList& monospacedLines()
   return lines;
 }
 
+const QStringList& monospacedHeldOutLines()
+{
+  static const QStringList lines{
+      // log lines
+      QStringLiteral("2025-01-03 14:22:19 INFO cache full, evicting old entries"),
+      QStringLiteral("[14:22:19] ERROR lookup failed for host db01"),
+      QStringLiteral("Oct 30 07:15:42 web01 nginx[1187]: CLOSED socket"),
+      QStringLiteral("17:45:01 WARN retry 3 of 10 in module loader"),
+      QStringLiteral("KILL signal sent to pid 4401 (worker)"),
+      // shell and its output
+      QStringLiteral("$ tail -f /var/log/syslog | grep -i fail"),
+      QStringLiteral("$ cat ~/.bashrc | wc -c"),
+      QStringLiteral("-rw-r--r-- 1 user user 1024 Feb 9 11:02 notes.md"),
+      QStringLiteral("echo `whoami` > /tmp/owner.txt"),
+      QStringLiteral("Cloning into 'tools'... done."),
+      QStringLiteral("export PATH=$HOME/.local/bin:$PATH"),
+      QStringLiteral("cp -rv build/ dist/ | tail -1"),
+      QStringLiteral("Downloaded 12 crates (1.4 MB) in 0.91s"),
+      QStringLiteral("ps aux | grep -v grep | wc -l"),
+      QStringLiteral("alias ll='ls -alF'"),
+      // code
+      QStringLiteral("let url = `${base}/v2/users/${id}`;"),
+      QStringLiteral("if (count == 0) { log.warn('empty list'); }"),
+      QStringLiteral("while (ptr != NULL && len > 1) {"),
+      QStringLiteral("const int OFFSET = 0x1F0;"),
+      QStringLiteral("assert all(x >= 0 for x in values)"),
+      QStringLiteral("SELECT id, title FROM books WHERE year = 2001;"),
+      QStringLiteral("fn fill(buf: &mut Vec<u8>) -> usize {"),
+      QStringLiteral("self.cells[col] = \"OK\""),
+      QStringLiteral("title = \"设置\" + name;"),
+  };
+  return lines;
+}
+
 const QStringList& monospacedFamilies()
 {
   static const QStringList families{QStringLiteral("DejaVu Sans Mono"),
@@ -127,6 +161,12 @@ QList<TextSample> monospacedSamples(int sizesPerLine, int themes)
 {
   // A stride of 3 through four sizes visits all of them.
   return samplesOf(monospacedLines(), monospacedFamilies(), {12, 13, 14, 15}, sizesPerLine,
+                   themes);
+}
+
+QList<TextSample> monospacedHeldOutSamples(int sizesPerLine, int themes)
+{
+  return samplesOf(monospacedHeldOutLines(), monospacedFamilies(), {12, 13, 14, 15}, sizesPerLine,
                    themes);
 }
 

@@ -46,6 +46,11 @@ const QStringList& monospacedFamilies();
 // on an editor's dark theme and a light one, as textSamples.
 QList<TextSample> monospacedSamples(int sizesPerLine, int themes);
 
+// More lines of the same kinds, kept apart from monospacedLines so that a change tuned on those
+// can be checked on text it was not tuned on; as monospacedSamples.
+const QStringList& monospacedHeldOutLines();
+QList<TextSample> monospacedHeldOutSamples(int sizesPerLine, int themes);
+
 // A 1920x1080 desktop with isolated 14-pixel words (labels, buttons) in the three families
 // scattered over it and a text-free icon above each; the words drawn and where.
 struct ScatteredWords {

@@ -562,6 +562,68 @@ class TstOcrAlgorithms : public QObject {
     QCOMPARE(box.right, 68);
   }
 
+  // Detection can part one line at a wide gap (the empty cells around a "|"); each piece then
+  // reaches across the letter gaps to the line's ends, and the pieces overlap, or they stay
+  // apart with only the bar between them. Either way they are one box, read once. Letters 3
+  // columns wide, 2 apart, in columns 10-67 of rows 20-29 and 44-53, and a word of 6 letters
+  // from the given column (90 unless told) in rows 20-29; a bar a column wide at column 79 in
+  // the given rows. Boxes given and
+  // expected as left, top, right and bottom (both exclusive), fitted to 2 rows around the ink.
+  void piecesOfOneLineBecomeOneBox_data()
+  {
+    QTest::addColumn<QList<QRect>>("pieces");
+    QTest::addColumn<QPoint>("barRows");  // first and last row, or -1
+    QTest::addColumn<QList<QRect>>("boxes");
+    QTest::addColumn<int>("word");
+    QTest::newRow("two pieces reaching into each other")
+        << QList<QRect>{{12, 16, 30, 34}, {50, 16, 66, 34}} << QPoint(-1, -1)
+        << QList<QRect>{{10, 18, 68, 32}} << 90;
+    QTest::newRow("a piece inside the whole line")
+        << QList<QRect>{{12, 16, 66, 34}, {20, 18, 30, 32}} << QPoint(-1, -1)
+        << QList<QRect>{{10, 18, 68, 32}} << 90;
+    QTest::newRow("the line below stays apart")
+        << QList<QRect>{{12, 16, 66, 34}, {12, 40, 66, 58}} << QPoint(-1, -1)
+        << QList<QRect>{{10, 18, 68, 32}, {10, 42, 68, 56}} << 90;
+    QTest::newRow("a bar between two pieces")
+        << QList<QRect>{{12, 16, 66, 34}, {92, 16, 116, 34}} << QPoint(18, 31)
+        << QList<QRect>{{10, 18, 118, 32}} << 90;
+    QTest::newRow("pieces with nothing between stay apart")
+        << QList<QRect>{{12, 16, 66, 34}, {92, 16, 116, 34}} << QPoint(-1, -1)
+        << QList<QRect>{{10, 18, 68, 32}, {90, 18, 118, 32}} << 90;
+    QTest::newRow("a table's rule going on above and below")
+        << QList<QRect>{{12, 16, 66, 34}, {92, 16, 116, 34}} << QPoint(2, 68)
+        << QList<QRect>{{10, 18, 68, 32}, {90, 18, 118, 32}} << 90;
+    QTest::newRow("pieces as near as detection joins once fitted")
+        << QList<QRect>{{12, 16, 66, 34}, {80, 16, 104, 34}} << QPoint(-1, -1)
+        << QList<QRect>{{10, 18, 106, 32}} << 78;
+  }
+  void piecesOfOneLineBecomeOneBox()
+  {
+    QFETCH(QList<QRect>, pieces);
+    QFETCH(QPoint, barRows);
+    QFETCH(QList<QRect>, boxes);
+    QFETCH(int, word);
+    QImage image(131, 71, QImage::Format_RGB32);
+    image.fill(QColor(250, 250, 250));
+    const QRgb ink = qRgb(20, 20, 20);
+    for (const int top : {20, 44})
+      for (int k = 0; k < 12; ++k)
+        for (int y = top; y < top + 10; ++y)
+          for (int x = 10 + 5 * k; x < 13 + 5 * k; ++x) image.setPixel(x, y, ink);
+    for (int k = 0; k < 6; ++k)
+      for (int y = 20; y < 30; ++y)
+        for (int x = word + 5 * k; x < word + 3 + 5 * k; ++x) image.setPixel(x, y, ink);
+    for (int y = barRows.x(); y >= 0 && y <= barRows.y(); ++y) image.setPixel(79, y, ink);
+    QList<TextBox> found;
+    for (const QRect& p : pieces)
+      found.append(TextBox{p.x(), p.y(), p.width(), p.height(), 0.9f, 10});
+    fitBoxesToLines(reinterpret_cast<const uint32_t*>(image.constBits()),
+                    int(image.bytesPerLine() / 4), image.size(), &found);
+    QList<QRect> got;
+    for (const TextBox& b : found) got.append(QRect(b.left, b.top, b.right, b.bottom));
+    QCOMPARE(got, boxes);
+  }
+
   // Narrow marks that end or begin a line stand further apart than letters, most in monospaced
   // fonts ("...", "`;"): the box reaches them one after another, but no wide letter across such
   // a gap. A word of letters 3 columns wide, 2 apart, in columns 40-67 and rows 20-29 of a box

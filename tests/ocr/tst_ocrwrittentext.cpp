@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -63,8 +64,8 @@ Line spacedLine(const QString& read, const QList<int>& gaps, int height)
 // glyph's ink centred in its cell, 2 columns wide for narrow glyphs and 6 for others, seen by the
 // recogniser a little off its cell's centre, in turn to the left and to the right; a space is an
 // empty cell and is not read, nor are the glyphs in `unread`. Rows of the 13 the line's ink
-// spans: letters 2-10, a full stop 9-10, a quote 0-3, a backtick falling from 0-1 to 2-3, and a
-// double quote two strokes 0-3.
+// spans: letters 2-10, a full stop 9-10, a quote 0-3, a backtick falling from 0-1 to 2-3, a
+// double quote two strokes 0-3, and a bar 0-12.
 Line monospacedLine(const QString& written, double pitch, const QString& unread = QString())
 {
   Line line;
@@ -92,13 +93,46 @@ Line monospacedLine(const QString& written, double pitch, const QString& unread 
       draw(x + 1, 0, 3);
     } else {
       const int half = narrow.contains(c) ? 1 : 3;
-      const int top = c == QLatin1Char('.') ? 9 : c == QLatin1Char('\'') ? 0 : 2;
-      const int bottom = c == QLatin1Char('\'') ? 3 : 10;
+      const int top = c == QLatin1Char('.')                             ? 9
+                      : c == QLatin1Char('\'') || c == QLatin1Char('|') ? 0
+                                                                        : 2;
+      const int bottom = c == QLatin1Char('\'') ? 3 : c == QLatin1Char('|') ? 12 : 10;
       for (int k = x - half; k < x + half; ++k) draw(k, top, bottom);
     }
     if (unread.contains(c)) continue;
     const float seen = float(centre + (line.chars.size() % 2 ? 1.2 : -0.8));
     line.chars.append({QString(c), seen});
+  }
+  return line;
+}
+
+// `written` drawn in a monospaced font and read as `read` (of the same length): each
+// character read seen at its cell's centre (a tab stands for a mark the recogniser passed over),
+// the ink measured from the drawn pixels.
+Line renderedLine(const QString& family, int pixelSize, const QString& written,
+                  const QString& read)
+{
+  QFont font(family);
+  font.setPixelSize(pixelSize);
+  const QFontMetricsF fm(font);
+  const double advance = fm.horizontalAdvance(QLatin1Char('x'));
+  const int margin = 8;
+  QImage image(int(advance * written.size()) + 2 * margin, int(fm.height()) + 2 * margin,
+               QImage::Format_RGB32);
+  image.fill(QColor(250, 250, 250));
+  QPainter p(&image);
+  p.setFont(font);
+  p.setPen(QColor(25, 25, 25));
+  p.drawText(QPointF(margin, margin + fm.ascent()), written);
+  p.end();
+  // The box a line finder puts around the text: a little beyond its ink.
+  const QRect box(margin - 3, margin - 2, int(advance * written.size()) + 6, int(fm.height()) + 4);
+  Line line;
+  line.ink = lineInk(reinterpret_cast<const uint32_t*>(image.constBits()),
+                     int(image.bytesPerLine() / 4), box);
+  for (int i = 0; i < read.size(); ++i) {
+    if (read.at(i) == QLatin1Char(' ') || read.at(i) == QLatin1Char('\t')) continue;
+    line.chars.append({QString(read.at(i)), float(3 + advance * (i + 0.5))});
   }
   return line;
 }
@@ -256,6 +290,7 @@ class TstOcrWrittenText : public QObject {
     QTest::newRow("quotes") << "return 'done' + \"ok\";" << "'\"";
     QTest::newRow("the last of three dots") << "Waiting for it..." << ".";
     QTest::newRow("a quote read as a double quote") << "name = 'Done...'" << "";
+    QTest::newRow("a bar between two commands") << "grep -rn TODO src/ | wc -l" << "|";
   }
   void monospacedMarksPassedOverAreWritten()
   {
@@ -264,6 +299,79 @@ class TstOcrWrittenText : public QObject {
     Line line = monospacedLine(written, 8.4, unread == QLatin1String(".") ? QString() : unread);
     if (unread == QLatin1String(".")) line.chars.removeLast();  // only the last dot is passed over
     if (unread.isEmpty()) line.chars.last().text = QStringLiteral("\"");  // one stroke read as two
+    QVERIFY(!monospacedGrid(line.chars, line.ink).cells.isEmpty());
+    QCOMPARE(composeLineText(line.chars, line.ink), written);
+  }
+
+  // Look-alikes of a monospaced line the recogniser read with certainty as the other: the
+  // height of their ink beside the line's letters and digits tells them apart.
+  void monospacedLookAlikesFollowTheirInk_data()
+  {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("small l read as one, ascenders taller than digits")
+        << "Noto Mono" << 14 << "WARNING disk almost fu11"
+        << "WARNING disk almost full";
+    QTest::newRow("small l read as one, alone and after a dash")
+        << "Liberation Mono" << 15 << "$ 1s -1a ~/Downloads"
+        << "$ ls -la ~/Downloads";
+    QTest::newRow("a one between letters read as small l")
+        << "DejaVu Sans Mono" << 14 << "WARN llon files missing"
+        << "WARN l10n files missing";
+    QTest::newRow("capitals of the shape of small letters")
+        << "Hack" << 15 << "grep -rn 'ToDo' srC/"
+        << "grep -rn 'TODO' src/";
+    QTest::newRow("a capital W read small") << "Noto Mono" << 12 << "waiting for file lock"
+                                            << "Waiting for file lock";
+    QTest::newRow("a dollar sign read as S") << "Liberation Mono" << 13 << "path = `S{dir}/file`;"
+                                             << "path = `${dir}/file`;";
+    QTest::newRow("a backtick read as a quote, its partner read right")
+        << "Noto Mono" << 14 << "path = '${dir}/file`;"
+        << "path = `${dir}/file`;";
+    QTest::newRow("a backtick read as a caret")
+        << "Liberation Mono" << 14 << "path = ^${dir}/file`;"
+        << "path = `${dir}/file`;";
+    QTest::newRow("quotes beside backticks stay")
+        << "Liberation Mono" << 14 << "cmd = 'ls ' + `date`;"
+        << "cmd = 'ls ' + `date`;";
+    QTest::newRow("both backticks read as quotes") << "Hack" << 13 << "log('done: ${n} files');"
+                                                   << "log(`done: ${n} files`);";
+    QTest::newRow("quotes stay") << "Liberation Mono" << 15 << "x = 'a' + 'b' + \"c\";"
+                                 << "x = 'a' + 'b' + \"c\";";
+    QTest::newRow("an exclamation mark read as one") << "Noto Mono" << 12 << "if (value 1= null) {"
+                                                     << "if (value != null) {";
+    QTest::newRow("a full stop read as a dash")
+        << "Liberation Mono" << 12 << "config-yml not found"
+        << "config.yml not found";
+    QTest::newRow("dashes stay") << "Liberation Mono" << 12 << "total = count-offset - size;"
+                                 << "total = count-offset - size;";
+    QTest::newRow("a quote read as a star") << "DejaVu Sans Mono" << 12 << "print(f'{v:.2f}*)"
+                                            << "print(f'{v:.2f}')";
+    QTest::newRow("stars stay") << "DejaVu Sans Mono" << 12 << "int *p = a * b;"
+                                << "int *p = a * b;";
+    QTest::newRow("an F read as E") << "Liberation Mono" << 12 << "LOOKUP 0x0E in table"
+                                    << "LOOKUP 0x0F in table";
+    QTest::newRow("a tilde passed over") << "Hack" << 12 << "$ ls -la \t/Downloads"
+                                         << "$ ls -la ~/Downloads";
+    QTest::newRow("a U read as O") << "Liberation Mono" << 12 << "DEBUG LOOKOP 0x0F"
+                                   << "DEBUG LOOKUP 0x0F";
+    QTest::newRow("ones of versions and names stay")
+        << "DejaVu Sans Mono" << 14 << "sha1 eth1 v1.0 -1 in table"
+        << "sha1 eth1 v1.0 -1 in table";
+    QTest::newRow("a capital I stays") << "Liberation Mono" << 14 << "TIMEOUT in 30s blocks"
+                                       << "TIMEOUT in 30s blocks";
+  }
+  void monospacedLookAlikesFollowTheirInk()
+  {
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(QString, read);
+    QFETCH(QString, written);
+    if (!QFontDatabase::hasFamily(family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    const Line line = renderedLine(family, pixelSize, written, read);
     QVERIFY(!monospacedGrid(line.chars, line.ink).cells.isEmpty());
     QCOMPARE(composeLineText(line.chars, line.ink), written);
   }
@@ -589,36 +697,7 @@ class TstOcrWrittenText : public QObject {
   // and why; the rest of the set must come back exactly.
   static const QHash<QString, QString>& knownMisreads()
   {
-    const QString smallL = QStringLiteral(
-        "an 'l' read as '1' ending or alone in a word of small letters: words such as 'eth1', "
-        "'sha1' and '-1' end so too");
-    const QString backtick =
-        QStringLiteral("a backtick read as a quote: some fonts' quotes lean as much");
-    const QString split = QStringLiteral("detection parts the line at the wide cells around '|'");
-    static const QHash<QString, QString> misreads{
-        {QStringLiteral("DejaVu Sans Mono 12px light: 2024-05-17 09:41:07 WARNING disk almost "
-                        "full"),
-         smallL},
-        {QStringLiteral("Liberation Mono 15px dark: 2024-05-17 09:41:07 WARNING disk almost full"),
-         smallL},
-        {QStringLiteral("Noto Mono 14px light: 2024-05-17 09:41:07 WARNING disk almost full"),
-         smallL},
-        {QStringLiteral("Liberation Mono 15px dark: $ ls -la ~/Downloads"), smallL},
-        {QStringLiteral("Noto Mono 14px light: $ ls -la ~/Downloads"), smallL},
-        {QStringLiteral("Hack 13px dark: $ ls -la ~/Downloads"),
-         QStringLiteral("the tilde is not read")},
-        {QStringLiteral("Liberation Mono 15px dark: Jan 12 09:41:07 host sshd[404]: FOUND key for "
-                        "root"),
-         QStringLiteral("an 'O' read small on a line whose cells are not found")},
-        {QStringLiteral("DejaVu Sans Mono 12px light: grep -rn 'TODO' src/ | wc -l"), split},
-        {QStringLiteral("Liberation Mono 15px dark: grep -rn 'TODO' src/ | wc -l"), split},
-        {QStringLiteral("Noto Mono 14px light: grep -rn 'TODO' src/ | wc -l"), split},
-        {QStringLiteral("DejaVu Sans Mono 12px light: const path = `${dir}/file.txt`;"), backtick},
-        {QStringLiteral("Noto Mono 14px light: const path = `${dir}/file.txt`;"), backtick},
-        {QStringLiteral("Hack 13px dark: console.log(`done: ${count} files`);"), backtick},
-        {QStringLiteral("DejaVu Sans Mono 12px light: print(f'{name!r}: {value:.2f}')"),
-         QStringLiteral("a quote read as '*'")},
-    };
+    static const QHash<QString, QString> misreads;
     return misreads;
   }
 };

@@ -1,0 +1,272 @@
+#include "ocr/cellglyphs.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace dravik::ocr {
+
+namespace {
+
+// The ink of one cell: its pixels (as LineInk's, `width` columns of the crop's rows), and its
+// first and last rows with ink and how many pixels of those two rows are ink; top is -1 without
+// ink.
+struct CellInk {
+  int width = 0;
+  std::vector<uint8_t> pixels;
+  int top = -1;
+  int bottom = -1;
+  int topWidth = 0;
+  int bottomWidth = 0;
+  int lastEmptyRow = -1;  // the last row without ink between top and bottom, or -1
+  int widest = 0;         // the most pixels of ink in one row
+};
+
+CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
+{
+  CellInk c;
+  const int w = int(ink.columns.size());
+  if (w == 0) return c;
+  const int h = int(ink.pixels.size()) / w;
+  // Every cell as wide, from where the grid puts its left edge: a cell cut by the crop's edge
+  // keeps its glyph where the others have theirs.
+  const int from = int(std::lround(origin + pitch * cell - 0.5 * pitch));
+  c.width = std::max(1, int(std::lround(pitch)));
+  c.pixels.assign(size_t(c.width) * size_t(h), 0);
+  for (int y = 0; y < h; ++y) {
+    int count = 0;
+    for (int x = 0; x < c.width; ++x) {
+      const int col = from + x;
+      if (col < 0 || col >= w || !ink.pixels[size_t(y) * size_t(w) + size_t(col)]) continue;
+      c.pixels[size_t(y) * size_t(c.width) + size_t(x)] = 1;
+      ++count;
+    }
+    if (count == 0) continue;
+    c.widest = std::max(c.widest, count);
+    if (c.bottom >= 0 && c.bottom < y - 1) c.lastEmptyRow = y - 1;
+    if (c.top < 0) {
+      c.top = y;
+      c.topWidth = count;
+    }
+    c.bottom = y;
+    c.bottomWidth = count;
+  }
+  return c;
+}
+
+// How many separate runs of ink a row of a cell holds.
+int runsInRow(const CellInk& c, int y)
+{
+  int runs = 0;
+  const uint8_t* row = c.pixels.data() + size_t(y) * size_t(c.width);
+  for (int x = 0; x < c.width; ++x) runs += row[x] && (x == 0 || !row[x - 1]) ? 1 : 0;
+  return runs;
+}
+
+// How unlike two cells' ink is: the pixels of either with no ink of the other in the same row
+// within a column, as a share of the ink of both, with the cells laid over each other at the
+// shift (up to a pixel either way) where they agree best. The same glyph stands a fraction of a
+// pixel differently from cell to cell, which moves it by a column or turns a stem one column
+// wide into two; the shift and that column of slack take it up, while a flag, a foot or a bar
+// of another glyph stands further out.
+double unlikeness(const CellInk& a, const CellInk& b)
+{
+  const int w = std::min(a.width, b.width);
+  if (w == 0 || a.top < 0 || b.top < 0) return 1.0;
+  const int h = int(a.pixels.size()) / a.width;
+  auto inked = [h](const CellInk& c, int x, int y) {
+    return x >= 0 && x < c.width && y < h &&
+           c.pixels[size_t(y) * size_t(c.width) + size_t(x)] != 0;
+  };
+  double best = 1.0;
+  for (int shift = -1; shift <= 1; ++shift) {
+    int apart = 0;
+    int total = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = -1; x <= w; ++x) {
+        if (inked(a, x, y)) {
+          ++total;
+          const int xb = x + shift;
+          if (!inked(b, xb - 1, y) && !inked(b, xb, y) && !inked(b, xb + 1, y)) ++apart;
+        }
+        if (inked(b, x + shift, y)) {
+          ++total;
+          if (!inked(a, x - 1, y) && !inked(a, x, y) && !inked(a, x + 1, y)) ++apart;
+        }
+      }
+    }
+    if (total > 0) best = std::min(best, double(apart) / total);
+  }
+  return best;
+}
+
+// The middle of the measured values; NAN without any.
+double middleOf(QList<int> values)
+{
+  if (values.isEmpty()) return NAN;
+  std::sort(values.begin(), values.end());
+  const qsizetype n = values.size();
+  return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
+}
+
+bool among(const char* set, QChar c)
+{
+  return c.unicode() > 0 && c.unicode() < 0x80 && std::strchr(set, char(c.unicode()));
+}
+
+// Letters and digits whose height no reading doubts: capitals and digits without a small or
+// letter look-alike, small letters without ascenders whose capitals differ, and small letters
+// with ascenders.
+constexpr const char* kCapitalHeight = "ABDEFGHKLMNPRTY23456789";
+constexpr const char* kSmallHeight = "aemnr";
+constexpr const char* kAscenderHeight = "bdfhk";
+// Small letters whose capital is the same shape drawn larger.
+constexpr const char* kSameShape = "cosuvwxzCOSUVWXZ";
+// Letters that are no digit's look-alike.
+constexpr const char* kPlainLetters = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRTUVWXYZ";
+// Two marks whose ink differs by less than this share are one mark: a backtick and a quote
+// differ in slant and length by more.
+constexpr double kSameMark = 0.2;
+
+}  // namespace
+
+void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, double pitch,
+                     const LineInk& ink)
+{
+  if (ink.pixels.empty() || ink.columns.empty() || cells.size() != text->size()) return;
+  const qsizetype n = text->size();
+  QList<CellInk> inks(n);
+  QList<int> capitalTops, smallTops, ascenderTops, baselines;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (cells.at(i) < 0) continue;
+    inks[i] = cellInk(ink, origin, pitch, cells.at(i));
+    if (inks.at(i).top < 0) continue;
+    const QChar c = text->at(i);
+    if (among(kCapitalHeight, c)) capitalTops.append(inks.at(i).top);
+    if (among(kSmallHeight, c)) smallTops.append(inks.at(i).top);
+    if (among(kAscenderHeight, c)) ascenderTops.append(inks.at(i).top);
+    if (among(kCapitalHeight, c) || among(kSmallHeight, c)) baselines.append(inks.at(i).bottom);
+  }
+  const double capitalTop = middleOf(capitalTops);
+  const double smallTop = middleOf(smallTops);
+  const double ascenderTop = middleOf(ascenderTops);
+  const double baseline = middleOf(baselines);
+  auto at = [&](qsizetype i) { return i >= 0 && i < n ? text->at(i) : QChar(); };
+
+  // A line without capitals or digits measures tall letters by its ascenders, which reach as
+  // high or a little higher.
+  const double tallTop = std::isnan(capitalTop) ? ascenderTop : capitalTop;
+  // A quote hangs from the capitals' height two rows or more; a backtick ends by it, above. A
+  // star is as wide as a letter: one no wider than a stroke is a quote.
+  if (!std::isnan(tallTop)) {
+    for (qsizetype i = 0; i < n; ++i) {
+      if (at(i) == QLatin1Char('*') && inks.at(i).top >= 0 && inks.at(i).widest <= 2 &&
+          inks.at(i).top <= tallTop + 1)
+        (*text)[i] = QLatin1Char('\'');
+      if (at(i) == QLatin1Char('\'') && inks.at(i).top >= 0 && inks.at(i).bottom <= tallTop + 1)
+        (*text)[i] = QLatin1Char('`');
+    }
+  }
+  // A mark of a pair read as a backtick shows what its partners look like: a quote or a caret
+  // drawn as it is drawn is a backtick too.
+  for (qsizetype i = 0; i < n; ++i) {
+    if (at(i) != QLatin1Char('`') || inks.at(i).top < 0) continue;
+    for (qsizetype k = 0; k < n; ++k) {
+      const QChar c = at(k);
+      if ((c == QLatin1Char('\'') || c == QLatin1Char('^') || c == QChar(0x2018) ||
+           c == QChar(0x2019)) &&
+          unlikeness(inks.at(i), inks.at(k)) < kSameMark)
+        (*text)[k] = QLatin1Char('`');
+    }
+  }
+
+  // "l" and "1" the line's words leave in no doubt: an "l" between letters, one of them no
+  // digit's look-alike, and a "1" beside a digit no letter looks like.
+  QList<qsizetype> smallL, one;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (cells.at(i) < 0 || inks.at(i).top < 0) continue;
+    const QChar before = at(i - 1);
+    const QChar after = at(i + 1);
+    if (at(i) == QLatin1Char('l') && before.isLetter() && after.isLetter() &&
+        (among(kPlainLetters, before) || among(kPlainLetters, after)))
+      smallL.append(i);
+    if (at(i) == QLatin1Char('1') && (among("23456789", before) || among("23456789", after)))
+      one.append(i);
+  }
+  auto nearest = [&](qsizetype i, const QList<qsizetype>& sure) {
+    double best = 1.0;
+    for (const qsizetype k : sure) best = std::min(best, unlikeness(inks.at(i), inks.at(k)));
+    return best;
+  };
+
+  // Fonts whose small letters reach above the digits tell "l" from "1" by height alone.
+  const bool tallAscenders = !std::isnan(ascenderTop) && ascenderTop <= capitalTop - 1;
+  const bool casesApart = !std::isnan(smallTop) && !std::isnan(tallTop) && smallTop - tallTop >= 2;
+  auto upperBeside = [&](qsizetype i) { return at(i - 1).isUpper() || at(i + 1).isUpper(); };
+  for (qsizetype i = 0; i < n; ++i) {
+    const CellInk& r = inks.at(i);
+    if (cells.at(i) < 0 || r.top < 0) continue;
+    const QChar c = text->at(i);
+    if (c == QLatin1Char('-') && !std::isnan(baseline) && r.top >= baseline - 1) {
+      // A dash stands at the small letters' middle; ink on the baseline is a full stop.
+      (*text)[i] = QLatin1Char('.');
+    } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l')) &&
+               r.lastEmptyRow > (r.top + r.bottom) / 2) {
+      // A stem broken low, its dot on the baseline, is an exclamation mark.
+      (*text)[i] = QLatin1Char('!');
+    } else if (c == QLatin1Char('E') && r.bottomWidth <= 2) {
+      // An E stands on a bar; an F on its stem alone.
+      (*text)[i] = QLatin1Char('F');
+    } else if (c == QLatin1Char('O') && runsInRow(r, r.top) >= 2) {
+      // An O is closed at the top; a U stands open on two stems.
+      (*text)[i] = QLatin1Char('U');
+    } else if (c == QLatin1Char('S')) {
+      // A dollar sign's stroke stands out of its S above or below: a row of a pixel or two
+      // where an S's arc fills three or more.
+      const bool stroke = r.topWidth <= 2 || r.bottomWidth <= 2;
+      const bool beyond = !std::isnan(baseline) && !std::isnan(tallTop) && r.top <= tallTop - 1 &&
+                          r.bottom >= baseline + 1;
+      if (stroke || beyond) (*text)[i] = QLatin1Char('$');
+    } else if (casesApart && among(kSameShape, c)) {
+      const bool tall = r.top < (tallTop + smallTop) / 2;
+      // A small "o" as tall as the digits beside it is a zero ("l1on" for "l10n").
+      const bool digitBeside = at(i - 1).isDigit() || at(i + 1).isDigit();
+      if (tall && c == QLatin1Char('o') && digitBeside)
+        (*text)[i] = QLatin1Char('0');
+      else
+        (*text)[i] = tall ? c.toUpper() : c.toLower();
+    } else if ((c == QLatin1Char('1') || c == QLatin1Char('l')) && !smallL.contains(i) &&
+               !one.contains(i)) {
+      // The glyph nearer to the line's sure ones decides where both are on the line; where only
+      // one kind is, a glyph drawn exactly as that one is that one (an "l" and a "1" of one
+      // font differ at least in a pixel of a flag, a foot or a bar).
+      const double toL = nearest(i, smallL);
+      const double toOne = nearest(i, one);
+      QChar chosen;
+      if (!smallL.isEmpty() && !one.isEmpty() && toL != toOne)
+        chosen = toL < toOne ? QLatin1Char('l') : QLatin1Char('1');
+      else if (toL == 0.0)
+        chosen = QLatin1Char('l');
+      else if (toOne == 0.0)
+        chosen = QLatin1Char('1');
+      else if (c == QLatin1Char('1') && !std::isnan(capitalTop) && r.top <= capitalTop - 1 &&
+               (std::isnan(baseline) || r.bottom <= baseline))
+        chosen = QLatin1Char('l');
+      else if (c == QLatin1Char('l') && tallAscenders && r.top >= capitalTop - 0.5 &&
+               !upperBeside(i))
+        chosen = QLatin1Char('1');
+      if (chosen.isNull() || chosen == c) continue;
+      (*text)[i] = chosen;
+      if (chosen == QLatin1Char('1')) {
+        // A round letter beside a digit it was taken for a letter with is a zero ("l10n").
+        for (const qsizetype k : {i - 1, i + 1}) {
+          if (at(k) == QLatin1Char('o') || at(k) == QLatin1Char('O'))
+            (*text)[k] = QLatin1Char('0');
+        }
+      }
+    }
+  }
+}
+
+}  // namespace dravik::ocr

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "ocr/linetext.h"
+
+namespace dravik::ocr {
+
+// Look-alike characters of a monospaced line told apart by where their ink stands in the line,
+// measured against letters of the same line whose height is not in doubt: small letters whose
+// capitals are the same shape drawn larger ("c", "o", "s", "w") take the case their height
+// shows, an "l" reaching above the digits' height is a letter and a "1" or "l" only as tall as
+// the digits is a digit (where the line's small letters reach higher), and an "S" reaching
+// beyond the capitals at both ends is a dollar sign. `cells` gives the cell of each character
+// of `text` (-1 for spaces and marks), on the grid `origin` + k * `pitch`. Changes nothing
+// where the crop's pixels are not known or the line has too few letters to measure against.
+void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, double pitch,
+                     const LineInk& ink);
+
+}  // namespace dravik::ocr
