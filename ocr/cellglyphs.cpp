@@ -204,6 +204,24 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   const bool tallAscenders = !std::isnan(ascenderTop) && ascenderTop <= capitalTop - 1;
   const bool casesApart = !std::isnan(smallTop) && !std::isnan(tallTop) && smallTop - tallTop >= 2;
   auto upperBeside = [&](qsizetype i) { return at(i - 1).isUpper() || at(i + 1).isUpper(); };
+  // Whether the character at i stands in a number: a word written with "0x", or one whose
+  // other characters are all digits ("10", "2024"). Its "1" stays a digit whatever its height.
+  auto inNumber = [&](qsizetype i) {
+    qsizetype from = i;
+    while (from > 0 && at(from - 1).isLetterOrNumber()) --from;
+    qsizetype to = i + 1;
+    while (to < n && at(to).isLetterOrNumber()) ++to;
+    if (to - from >= 2 && at(from) == QLatin1Char('0') && at(from + 1).toLower() == QLatin1Char('x'))
+      return true;
+    bool digits = to - from >= 2;
+    for (qsizetype k = from; k < to; ++k) digits = digits && (k == i || at(k).isDigit());
+    return digits;
+  };
+  // A bar standing alone between spaces reaches below the baseline, where the stem of an "l",
+  // a "1" or an "I" ends on it ("syslog | grep" read as "syslog l grep").
+  auto alone = [&](qsizetype i) {
+    return (i == 0 || at(i - 1) == QLatin1Char(' ')) && (i + 1 == n || at(i + 1) == QLatin1Char(' '));
+  };
   for (qsizetype i = 0; i < n; ++i) {
     const CellInk& r = inks.at(i);
     if (cells.at(i) < 0 || r.top < 0) continue;
@@ -212,9 +230,15 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // A dash stands at the small letters' middle; ink on the baseline is a full stop.
       (*text)[i] = QLatin1Char('.');
     } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l')) &&
+               alone(i) && !std::isnan(baseline) && r.bottom >= baseline + 2) {
+      (*text)[i] = QLatin1Char('|');
+    } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l')) &&
                r.lastEmptyRow > (r.top + r.bottom) / 2) {
       // A stem broken low, its dot on the baseline, is an exclamation mark.
       (*text)[i] = QLatin1Char('!');
+    } else if (c == QLatin1Char(':') && !std::isnan(baseline) && r.bottom >= baseline + 2) {
+      // A colon's lower dot sits on the baseline; a semicolon's tail hangs below it.
+      (*text)[i] = QLatin1Char(';');
     } else if (c == QLatin1Char('E') && r.bottomWidth <= 2) {
       // An E stands on a bar; an F on its stem alone.
       (*text)[i] = QLatin1Char('F');
@@ -250,8 +274,8 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
         chosen = QLatin1Char('l');
       else if (toOne == 0.0)
         chosen = QLatin1Char('1');
-      else if (c == QLatin1Char('1') && !std::isnan(capitalTop) && r.top <= capitalTop - 1 &&
-               (std::isnan(baseline) || r.bottom <= baseline))
+      else if (c == QLatin1Char('1') && !inNumber(i) && !std::isnan(capitalTop) &&
+               r.top <= capitalTop - 1 && (std::isnan(baseline) || r.bottom <= baseline))
         chosen = QLatin1Char('l');
       else if (c == QLatin1Char('l') && tallAscenders && r.top >= capitalTop - 0.5 &&
                !upperBeside(i))

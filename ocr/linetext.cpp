@@ -550,7 +550,15 @@ void wordAsWritten(QString* text, qsizetype from, qsizetype to, bool monospaced)
     }
   }
   const QStringView word = QStringView(*text).mid(from, to - from);
-  if (word.startsWith(QLatin1String("0x")) || word.startsWith(QLatin1String("0X"))) return;
+  if (word.startsWith(QLatin1String("0x")) || word.startsWith(QLatin1String("0X"))) {
+    // A hexadecimal number holds digits and the letters a to f: a letter that looks like a
+    // digit is that digit ("0xlF").
+    for (qsizetype i = from + 2; i < to; ++i) {
+      const QChar d = digitOf(text->at(i));
+      if (!d.isNull()) (*text)[i] = d;
+    }
+    return;
+  }
   // A word of hexadecimal digits with a digit in it ("0A", "c0de") may be a number.
   const bool hexadecimal = std::all_of(word.begin(), word.end(), [](QChar c) {
     return isAsciiDigit(c) || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));

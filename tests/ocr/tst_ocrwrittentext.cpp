@@ -357,6 +357,17 @@ class TstOcrWrittenText : public QObject {
                                          << "$ ls -la ~/Downloads";
     QTest::newRow("a U read as O") << "Liberation Mono" << 12 << "DEBUG LOOKOP 0x0F"
                                    << "DEBUG LOOKUP 0x0F";
+    QTest::newRow("a bar between commands read as small l")
+        << "DejaVu Sans Mono" << 13 << "tail /var/log/syslog l grep -i error"
+        << "tail /var/log/syslog | grep -i error";
+    QTest::newRow("a bar between commands read as one")
+        << "Liberation Mono" << 14 << "cat notes.txt 1 wc -w" << "cat notes.txt | wc -w";
+    QTest::newRow("a one of a number read as small l")
+        << "DejaVu Sans Mono" << 14 << "if (count >= l0 && done) { fill(buf, 0xlF); }"
+        << "if (count >= 10 && done) { fill(buf, 0x1F); }";
+    QTest::newRow("a semicolon read as a colon")
+        << "DejaVu Sans Mono" << 12 << "fill(buf, 0x1F): }" << "fill(buf, 0x1F); }";
+    QTest::newRow("colons stay") << "Hack" << 14 << "key: value; a::b" << "key: value; a::b";
     QTest::newRow("ones of versions and names stay")
         << "DejaVu Sans Mono" << 14 << "sha1 eth1 v1.0 -1 in table"
         << "sha1 eth1 v1.0 -1 in table";
@@ -471,6 +482,8 @@ class TstOcrWrittenText : public QObject {
                                             << "2024-05-17 09:41:07.512 404 10 100";
     QTest::newRow("versions") << "v1.0 v10 sha1 x11 py3" << false << "v1.0 v10 sha1 x11 py3";
     QTest::newRow("hexadecimal") << "0x0F 0xDEAD 0A ff0" << false << "0x0F 0xDEAD 0A ff0";
+    QTest::newRow("look-alikes in hexadecimal numbers") << "0xlF 0XO0 0xIAB" << false
+                                                        << "0x1F 0X00 0x1AB";
     QTest::newRow("mixed words") << "l10n i18n k8s a1b2" << false << "l10n i18n k8s a1b2";
     QTest::newRow("beside Chinese") << "第1章 共10页" << false << "第1章 共10页";
     QTest::newRow("small letter among capitals, monospaced") << "TIMEoUT 'ToDo' wARNING" << true
