@@ -244,17 +244,43 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     if (!s.chain.base && s.firstRgba.isNull() && s.stitchMatcher.motionOverlapBlank(&motionOffset))
       openMotionChain();
     const int endBefore = s.stitchMatcher.canvas.end();
+    const int topBefore = s.stitchMatcher.canvas.top;
     const int offsetBefore = s.placements.lastPlacedOffset;
+    const bool motionKnown = s.stitchMatcher.search.hasStep;
+    const int unplacedBefore = s.placements.unplacedSinceLastPlaced;
     FrameMatch match;
     s.stitchMatcher.matchFrame(match, rgba.constBits());
     if (!takeMatch(match, frame, rgba, -1)) {
       s.chain = State::MotionChain();
       return;
     }
+    if (!motionKnown) checkPlacementAfterRefused(match, topBefore, endBefore, unplacedBefore);
     if (s.chain.base) followMotionChain(match, frame, endBefore, offsetBefore);
   } catch (const std::bad_alloc&) {
     setProblem(Problem::OutOfMemory);
   }
+}
+
+// Frames refused in between leave no gap as long as the frame placed after them joins the
+// image by what it shows. One placed where its overlap is blank, with no motion to place it
+// by, lies wherever the search guessed: the view may have passed the refused frames' rows on
+// its way there, and the image, however tall, need not hold them.
+void LongCaptureStitcher::checkPlacementAfterRefused(const FrameMatch& match, int topBefore,
+                                                     int endBefore, int unplacedBefore)
+{
+  State& s = *m_state;
+  if (match.status < 0 || match.held || s.refusedBeforeGuess) return;
+  if (s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore)) return;
+  const bool spanOpen = std::any_of(
+      s.droppedSpans.begin(), s.droppedSpans.end(), [&](const std::pair<int, int>& span) {
+        return span.first < topBefore || span.second > endBefore;
+      });
+  if (unplacedBefore == 0 && !spanOpen) return;
+  s.refusedBeforeGuess = true;
+  qCInfo(lcStitch).noquote()
+      << QStringLiteral("long capture: frame %1 was placed on blank rows with no motion known, "
+                        "after frames with content were left out: their rows may be missing")
+             .arg(s.frameEntries.size());
 }
 
 int LongCaptureStitcher::steadyStep() const
@@ -712,7 +738,7 @@ bool LongCaptureStitcher::incomplete() const
   const State& s = *m_state;
   if (!s.started) return false;
   const StitchMatcher& m = s.stitchMatcher;
-  if (s.placements.unplacedSinceLastPlaced > 0) return true;
+  if (s.placements.unplacedSinceLastPlaced > 0 || s.refusedBeforeGuess) return true;
   auto covered = [&](int lo, int hi) { return lo >= m.canvas.top && hi <= m.canvas.end(); };
   if (m.holding && !m.heldBlank && !covered(m.heldOffset, m.heldOffset + m.held.rows)) return true;
   return std::any_of(

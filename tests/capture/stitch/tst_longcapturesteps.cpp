@@ -273,6 +273,8 @@ class TestLongCaptureSteps : public QObject {
   void steadyFractionalStepsOverBlankStretches();
   void jumpOntoARepeatedBanner_data();
   void jumpOntoARepeatedBanner();
+  void startInsideABlankStretch_data();
+  void startInsideABlankStretch();
 };
 
 void TestLongCaptureSteps::fractionalSteps_data()
@@ -777,6 +779,66 @@ void TestLongCaptureSteps::jumpOntoARepeatedBanner()
   QCOMPARE(image.height(), beforeJump + view.height());
   const RowCheck check = compareRows(image, page, 0.0);
   QCOMPARE(check.rowsOff, 0);
+  QVERIFY(stitcher.incomplete());
+  QVERIFY(!stitcher.incompleteText().isEmpty());
+}
+
+void TestLongCaptureSteps::startInsideABlankStretch_data()
+{
+  QTest::addColumn<bool>("text");
+  QTest::addColumn<QSize>("view");
+  QTest::addColumn<double>("step");
+  QTest::addColumn<QPair<int, int>>("pieceRows");
+  QTest::addColumn<QPair<int, int>>("gap");
+  QTest::addColumn<quint32>("seed");
+  // What the image holds: the frames left out at the start are not in it.
+  QTest::addColumn<int>("height");
+  QTest::addColumn<int>("placed");
+  QTest::newRow("text, 1032x698, 447.25 a frame, the last two placed above the first")
+      << true << QSize(1032, 698) << 447.25 << qMakePair(34, 72) << qMakePair(305, 979)
+      << 127110396u << 1780 << 2;
+  QTest::newRow("text, 1046x351, 269.25 a frame, five held frames left out")
+      << true << QSize(1046, 351) << 269.25 << qMakePair(67, 97) << qMakePair(130, 202)
+      << 2775960287u << 3072 << 10;
+  QTest::newRow("870x348, 274.25 a frame, held frames and one matching nothing left out")
+      << false << QSize(870, 348) << 274.25 << qMakePair(49, 145) << qMakePair(155, 443)
+      << 2460796869u << 2829 << 9;
+  QTest::newRow("1277x530, 213.5 a frame, one frame matching nothing left out")
+      << false << QSize(1277, 530) << 213.5 << qMakePair(50, 166) << qMakePair(420, 806)
+      << 195572546u << 4447 << 18;
+}
+
+// A capture that starts inside a blank stretch knows no motion yet. Frames with content that
+// match nothing stitched are left out, and the next frame whose overlap is blank is placed
+// where the search guesses: the rows the view passed on its way there are not in the image,
+// however tall it grows, and the capture must say that it may be incomplete.
+void TestLongCaptureSteps::startInsideABlankStretch()
+{
+  QFETCH(bool, text);
+  QFETCH(QSize, view);
+  QFETCH(double, step);
+  QFETCH(QPairIntInt, pieceRows);
+  QFETCH(QPairIntInt, gap);
+  QFETCH(quint32, seed);
+  QFETCH(int, height);
+  QFETCH(int, placed);
+  QList<double> scrolls = {0};
+  while (scrolls.last() < 4000) scrolls << scrolls.last() + step;
+  const int rows = int(scrolls.last()) + view.height() + 8;
+  const QImage fine = text ? fineTextStretchesPage(view.width(), rows, 0, pieceRows, gap, seed)
+                           : fineStretchesPage(view.width(), rows, 0, pieceRows, gap, seed);
+
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(boxFilteredView(fine, 0, view.height()),
+                         QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(boxFilteredView(fine, scrolls[i], view.height()));
+  const auto log = stitcher.frameLog();
+  QCOMPARE(log.size(), scrolls.size() - 1);
+  int matched = 0;
+  for (const auto& entry : log) matched += entry.frameMatched ? 1 : 0;
+  QCOMPARE(matched, placed);
+  QCOMPARE(stitcher.compose().height(), height);
   QVERIFY(stitcher.incomplete());
   QVERIFY(!stitcher.incompleteText().isEmpty());
 }
