@@ -240,8 +240,13 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
       placeAfterBlankRepeats(frame, rgba, repeated, repeats);
       return;
     }
+    // Before any motion is known (a capture that starts inside a blank stretch), a frame may
+    // be refused, or placed where the search guesses, for want of a step: kept, the frames are
+    // placed again at the step that two of them with content in common measure.
     int motionOffset = 0;
-    if (!s.chain.base && s.firstRgba.isNull() && s.stitchMatcher.motionOverlapBlank(&motionOffset))
+    if (!s.chain.base &&
+        (!s.stitchMatcher.search.hasStep ||
+         (s.firstRgba.isNull() && s.stitchMatcher.motionOverlapBlank(&motionOffset))))
       openMotionChain();
     const int endBefore = s.stitchMatcher.canvas.end();
     const int topBefore = s.stitchMatcher.canvas.top;
@@ -269,14 +274,14 @@ void LongCaptureStitcher::checkPlacementAfterRefused(const FrameMatch& match, in
                                                      int endBefore, int unplacedBefore)
 {
   State& s = *m_state;
-  if (match.status < 0 || match.held || s.refusedBeforeGuess) return;
+  if (match.status < 0 || match.held || s.placements.refusedBeforeGuess) return;
   if (s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore)) return;
   const bool spanOpen = std::any_of(
       s.droppedSpans.begin(), s.droppedSpans.end(), [&](const std::pair<int, int>& span) {
         return span.first < topBefore || span.second > endBefore;
       });
   if (unplacedBefore == 0 && !spanOpen) return;
-  s.refusedBeforeGuess = true;
+  s.placements.refusedBeforeGuess = true;
   qCInfo(lcStitch).noquote()
       << QStringLiteral("long capture: frame %1 was placed on blank rows with no motion known, "
                         "after frames with content were left out: their rows may be missing")
@@ -738,7 +743,7 @@ bool LongCaptureStitcher::incomplete() const
   const State& s = *m_state;
   if (!s.started) return false;
   const StitchMatcher& m = s.stitchMatcher;
-  if (s.placements.unplacedSinceLastPlaced > 0 || s.refusedBeforeGuess) return true;
+  if (s.placements.unplacedSinceLastPlaced > 0 || s.placements.refusedBeforeGuess) return true;
   auto covered = [&](int lo, int hi) { return lo >= m.canvas.top && hi <= m.canvas.end(); };
   if (m.holding && !m.heldBlank && !covered(m.heldOffset, m.heldOffset + m.held.rows)) return true;
   return std::any_of(
