@@ -284,7 +284,8 @@ void LongCaptureStitcher::checkPlacementAfterRefused(const FrameMatch& match, in
   s.placements.refusedBeforeGuess = true;
   qCInfo(lcStitch).noquote()
       << QStringLiteral("long capture: frame %1 was placed on blank rows with no motion known, "
-                        "after frames with content were left out: their rows may be missing")
+                        "after frames with content were left out: their rows may be missing "
+                        "unless the frames after it measure the step")
              .arg(s.frameEntries.size());
 }
 
