@@ -55,6 +55,11 @@ struct LongCaptureStitcher::State {
     int recentSteps[2] = {0, 0};
     int lastPlacedOffset = 0;
     int placedCount = 0;
+    // Frames with content were refused, and the frame placed after them shared no content with
+    // the image nor followed a known motion: its place is a guess, and where the refused
+    // frames' rows belong is unknown whatever the image covers by the end. Placed again at a
+    // measured speed, the frames are no guess any more.
+    bool refusedBeforeGuess = false;
   } placements;
   // Frames since the last one matched that repeat its blank view during a steady scroll, and
   // the log entry of the first.

@@ -240,21 +240,53 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
       placeAfterBlankRepeats(frame, rgba, repeated, repeats);
       return;
     }
+    // Before any motion is known (a capture that starts inside a blank stretch), a frame may
+    // be refused, or placed where the search guesses, for want of a step: kept, the frames are
+    // placed again at the step that two of them with content in common measure.
     int motionOffset = 0;
-    if (!s.chain.base && s.firstRgba.isNull() && s.stitchMatcher.motionOverlapBlank(&motionOffset))
+    if (!s.chain.base &&
+        (!s.stitchMatcher.search.hasStep ||
+         (s.firstRgba.isNull() && s.stitchMatcher.motionOverlapBlank(&motionOffset))))
       openMotionChain();
     const int endBefore = s.stitchMatcher.canvas.end();
+    const int topBefore = s.stitchMatcher.canvas.top;
     const int offsetBefore = s.placements.lastPlacedOffset;
+    const bool motionKnown = s.stitchMatcher.search.hasStep;
+    const int unplacedBefore = s.placements.unplacedSinceLastPlaced;
     FrameMatch match;
     s.stitchMatcher.matchFrame(match, rgba.constBits());
     if (!takeMatch(match, frame, rgba, -1)) {
       s.chain = State::MotionChain();
       return;
     }
+    if (!motionKnown) checkPlacementAfterRefused(match, topBefore, endBefore, unplacedBefore);
     if (s.chain.base) followMotionChain(match, frame, endBefore, offsetBefore);
   } catch (const std::bad_alloc&) {
     setProblem(Problem::OutOfMemory);
   }
+}
+
+// Frames refused in between leave no gap as long as the frame placed after them joins the
+// image by what it shows. One placed where its overlap is blank, with no motion to place it
+// by, lies wherever the search guessed: the view may have passed the refused frames' rows on
+// its way there, and the image, however tall, need not hold them.
+void LongCaptureStitcher::checkPlacementAfterRefused(const FrameMatch& match, int topBefore,
+                                                     int endBefore, int unplacedBefore)
+{
+  State& s = *m_state;
+  if (match.status < 0 || match.held || s.placements.refusedBeforeGuess) return;
+  if (s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore)) return;
+  const bool spanOpen = std::any_of(
+      s.droppedSpans.begin(), s.droppedSpans.end(), [&](const std::pair<int, int>& span) {
+        return span.first < topBefore || span.second > endBefore;
+      });
+  if (unplacedBefore == 0 && !spanOpen) return;
+  s.placements.refusedBeforeGuess = true;
+  qCInfo(lcStitch).noquote()
+      << QStringLiteral("long capture: frame %1 was placed on blank rows with no motion known, "
+                        "after frames with content were left out: their rows may be missing "
+                        "unless the frames after it measure the step")
+             .arg(s.frameEntries.size());
 }
 
 int LongCaptureStitcher::steadyStep() const
@@ -712,7 +744,7 @@ bool LongCaptureStitcher::incomplete() const
   const State& s = *m_state;
   if (!s.started) return false;
   const StitchMatcher& m = s.stitchMatcher;
-  if (s.placements.unplacedSinceLastPlaced > 0) return true;
+  if (s.placements.unplacedSinceLastPlaced > 0 || s.placements.refusedBeforeGuess) return true;
   auto covered = [&](int lo, int hi) { return lo >= m.canvas.top && hi <= m.canvas.end(); };
   if (m.holding && !m.heldBlank && !covered(m.heldOffset, m.heldOffset + m.held.rows)) return true;
   return std::any_of(

@@ -136,6 +136,10 @@ class LongCaptureStitcher {
   void openMotionChain();
   void followMotionChain(const FrameMatch& match, const QImage& frame, int endBefore,
                          int offsetBefore);
+  // After a frame was placed with no motion known: whether it joined the image on content, and
+  // when not, whether frames refused before it leave rows unaccounted for.
+  void checkPlacementAfterRefused(const FrameMatch& match, int topBefore, int endBefore,
+                                  int unplacedBefore);
   // Places the frames since the motion chain began again at speed rows a frame; false (and
   // nothing changed) when they do not all fit so.
   bool replayMotionChain(int speed);

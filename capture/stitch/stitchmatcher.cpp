@@ -403,9 +403,9 @@ bool StitchMatcher::signatureBlank() const
   return true;
 }
 
-bool StitchMatcher::overlapTextured(int offset, int end) const
+bool StitchMatcher::overlapTextured(int offset, int end, int top) const
 {
-  const int first = std::max(canvas.top, offset);
+  const int first = std::max({canvas.top, offset, top});
   const int last = std::min({canvas.end(), offset + regionHeight, end});
   for (int c = first; c < last; ++c)
     if (canvas.isKnown(c) && rowTextured(canvas.rowCells(c), canvas.stride)) return true;

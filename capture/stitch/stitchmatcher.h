@@ -125,9 +125,9 @@ struct StitchMatcher {
   // Whether the last frame matched carries nothing (blank rows only).
   bool signatureBlank() const;
   // Whether the canvas rows a frame placed at offset covers carry content: then it was placed
-  // by what it shows, not by the motion alone. Only canvas rows above end count (the canvas's
-  // end before the frame added its rows).
-  bool overlapTextured(int offset, int end = INT_MAX) const;
+  // by what it shows, not by the motion alone. Only canvas rows from top on and above end count
+  // (the canvas's ends before the frame added its rows).
+  bool overlapTextured(int offset, int end = INT_MAX, int top = INT_MIN) const;
   // Where the motion so far puts the next frame, and whether the canvas rows it would cover
   // there are blank: such a frame can only be placed by the motion.
   bool motionOverlapBlank(int* offset) const;

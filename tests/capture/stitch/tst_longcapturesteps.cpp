@@ -273,6 +273,8 @@ class TestLongCaptureSteps : public QObject {
   void steadyFractionalStepsOverBlankStretches();
   void jumpOntoARepeatedBanner_data();
   void jumpOntoARepeatedBanner();
+  void startInsideABlankStretch_data();
+  void startInsideABlankStretch();
 };
 
 void TestLongCaptureSteps::fractionalSteps_data()
@@ -779,6 +781,89 @@ void TestLongCaptureSteps::jumpOntoARepeatedBanner()
   QCOMPARE(check.rowsOff, 0);
   QVERIFY(stitcher.incomplete());
   QVERIFY(!stitcher.incompleteText().isEmpty());
+}
+
+void TestLongCaptureSteps::startInsideABlankStretch_data()
+{
+  QTest::addColumn<bool>("text");
+  QTest::addColumn<QSize>("view");
+  QTest::addColumn<double>("step");
+  QTest::addColumn<QPair<int, int>>("pieceRows");
+  QTest::addColumn<QPair<int, int>>("gap");
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<int>("placed");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<bool>("incomplete");
+  // How far the frames placed may lie from the scroll: the step measured at whole rows leaves
+  // its fraction out until frames with content in their overlaps read it.
+  QTest::addColumn<double>("reach");
+  // Frames with content match nothing stitched; the frame placed after them, on blank rows,
+  // lies where the search guessed, and the frames' rows are not in the image.
+  QTest::newRow("text, 1032x698, 447.25 a frame, the last two placed above the first")
+      << true << QSize(1032, 698) << 447.25 << qMakePair(34, 72) << qMakePair(305, 979)
+      << 127110396u << 2 << 1780 << true << 0.0;
+  QTest::newRow("870x348, 274.25 a frame, held frames and one matching nothing left out")
+      << false << QSize(870, 348) << 274.25 << qMakePair(49, 145) << qMakePair(155, 443)
+      << 2460796869u << 9 << 2829 << true << 0.0;
+  // Two frames with content in common measure the step, and the frames before them are placed
+  // at it.
+  QTest::newRow("text, 1046x351, 269.25 a frame, five frames held at first")
+      << true << QSize(1046, 351) << 269.25 << qMakePair(67, 97) << qMakePair(130, 202)
+      << 2775960287u << 15 << 4388 << false << 1.75;
+  QTest::newRow("1277x530, 213.5 a frame, the second frame matching nothing at first")
+      << false << QSize(1277, 530) << 213.5 << qMakePair(50, 166) << qMakePair(420, 806)
+      << 195572546u << 19 << 4585 << false << 3.0;
+  QTest::newRow("1004x320, 251.75 a frame, short pieces")
+      << false << QSize(1004, 320) << 251.75 << qMakePair(23, 65) << qMakePair(149, 407)
+      << 1665076874u << 16 << 4348 << false << 0.75;
+  QTest::newRow("1221x812, 593.5 a frame")
+      << false << QSize(1221, 812) << 593.5 << qMakePair(59, 81) << qMakePair(288, 589)
+      << 3722781020u << 7 << 4966 << false << 1.0;
+}
+
+// A capture that starts inside a blank stretch knows no motion yet: frames whose overlap with
+// the first is blank cannot be placed by it. They are kept until two frames with content in
+// common measure the step, and placed at it. Where no such frames come, frames with content
+// that match nothing stitched are left out, and the frame placed after them on blank rows lies
+// where the search guessed: the rows the view passed on its way there are not in the image,
+// however tall it grows, and the capture says that it may be incomplete.
+void TestLongCaptureSteps::startInsideABlankStretch()
+{
+  QFETCH(bool, text);
+  QFETCH(QSize, view);
+  QFETCH(double, step);
+  QFETCH(QPairIntInt, pieceRows);
+  QFETCH(QPairIntInt, gap);
+  QFETCH(quint32, seed);
+  QFETCH(int, placed);
+  QFETCH(int, height);
+  QFETCH(bool, incomplete);
+  QFETCH(double, reach);
+  QList<double> scrolls = {0};
+  while (scrolls.last() < 4000) scrolls << scrolls.last() + step;
+  const int rows = int(scrolls.last()) + view.height() + 8;
+  const QImage fine = text ? fineTextStretchesPage(view.width(), rows, 0, pieceRows, gap, seed)
+                           : fineStretchesPage(view.width(), rows, 0, pieceRows, gap, seed);
+
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(boxFilteredView(fine, 0, view.height()),
+                         QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(boxFilteredView(fine, scrolls[i], view.height()));
+  const auto log = stitcher.frameLog();
+  QCOMPARE(log.size(), scrolls.size() - 1);
+  int matched = 0;
+  for (const auto& entry : log) matched += entry.frameMatched ? 1 : 0;
+  QCOMPARE(matched, placed);
+  for (int i = 1; i < scrolls.size() && !incomplete; ++i)
+    QVERIFY2(std::fabs(log[i - 1].offset - scrolls[i]) <= reach,
+             qPrintable(QStringLiteral("frame %1 placed at %2 for a scroll to %3")
+                            .arg(i)
+                            .arg(log[i - 1].offset)
+                            .arg(scrolls[i])));
+  QCOMPARE(stitcher.compose().height(), height);
+  QCOMPARE(stitcher.incomplete(), incomplete);
+  QCOMPARE(stitcher.incompleteText().isEmpty(), !incomplete);
 }
 
 QTEST_GUILESS_MAIN(TestLongCaptureSteps)
