@@ -313,6 +313,23 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
   return readingOrder(mergeLinePieces(std::move(boxes)));
 }
 
+namespace {
+
+// Grows `into` over `piece`: their union, with the score weighted by their pixels.
+void takeIn(TextBox* into, const TextBox& piece)
+{
+  into->score = (piece.score * float(piece.pixels) + into->score * float(into->pixels)) /
+                float(std::max(1, piece.pixels + into->pixels));
+  into->pixels += piece.pixels;
+  into->faint = into->faint && piece.faint;
+  into->left = std::min(piece.left, into->left);
+  into->top = std::min(piece.top, into->top);
+  into->right = std::max(piece.right, into->right);
+  into->bottom = std::max(piece.bottom, into->bottom);
+}
+
+}  // namespace
+
 QList<TextBox> mergeLinePieces(QList<TextBox> boxes)
 {
   std::stable_sort(boxes.begin(), boxes.end(),
@@ -328,14 +345,7 @@ QList<TextBox> mergeLinePieces(QList<TextBox> boxes)
       if (overlap <= 0 || overlap < 0.5 * std::min(ha, hb)) continue;
       const int gap = std::max(a.left, b.left) - std::min(a.right, b.right);
       if (gap > 0.8 * std::max(ha, hb)) continue;
-      b.score = (a.score * float(a.pixels) + b.score * float(b.pixels)) /
-                float(std::max(1, a.pixels + b.pixels));
-      b.pixels += a.pixels;
-      b.faint = b.faint && a.faint;
-      b.left = std::min(a.left, b.left);
-      b.top = std::min(a.top, b.top);
-      b.right = std::max(a.right, b.right);
-      b.bottom = std::max(a.bottom, b.bottom);
+      takeIn(&b, a);
       merged = true;
       break;
     }
@@ -567,14 +577,7 @@ void fitBoxesToLines(const uint32_t* pixels, int stride, QSize image, QList<Text
       if (gap > 0.8 * std::max(a.bottom - a.top, b.bottom - b.top) &&
           !barBetween(pixels, stride, image, a, b))
         continue;
-      a.score = (a.score * float(a.pixels) + b.score * float(b.pixels)) /
-                float(std::max(1, a.pixels + b.pixels));
-      a.pixels += b.pixels;
-      a.faint = a.faint && b.faint;
-      a.left = std::min(a.left, b.left);
-      a.top = std::min(a.top, b.top);
-      a.right = std::max(a.right, b.right);
-      a.bottom = std::max(a.bottom, b.bottom);
+      takeIn(&a, b);
       boxes->removeAt(k);
       joined = true;
       k = boxes->size();  // the grown box may now reach boxes passed over

@@ -10,6 +10,8 @@
 #include "testkit/testkit.h"
 #include "textsamples.h"
 
+#include <functional>
+
 using namespace dravik::ocr;
 using dravik::ocrtest::TextSample;
 
@@ -570,52 +572,11 @@ class TstOcrWrittenText : public QObject {
         QStringLiteral("web      1/1     Running   5d"),
         QStringLiteral("total    12 files    3 folders")};
     // Letters become x: only the words and the spaces between them are compared.
-    const auto layout = [](QString text) {
+    const QStringList wrong = rowsReadOnPages(rows, [](QString text) {
       for (QChar& c : text)
         if (c != QLatin1Char(' ')) c = QLatin1Char('x');
       return text.replace(QRegularExpression(QStringLiteral("x+")), QStringLiteral("x"));
-    };
-    QString error;
-    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
-    QStringList wrong;
-    for (const QString& family : dravik::ocrtest::monospacedFamilies()) {
-      if (!QFontDatabase::hasFamily(family)) continue;
-      for (const int px : {12, 13, 14, 15}) {
-        for (const bool dark : {false, true}) {
-          QFont font(family);
-          font.setPixelSize(px);
-          const QFontMetrics fm(font);
-          const int lineHeight = px * 4 / 3;
-          int widest = 0;
-          for (const QString& row : rows) widest = std::max(widest, fm.horizontalAdvance(row));
-          QImage page(widest + 40, lineHeight * int(rows.size()) + 30, QImage::Format_RGB32);
-          page.fill(dark ? QColor(30, 30, 30) : Qt::white);
-          QPainter p(&page);
-          p.setFont(font);
-          p.setPen(dark ? QColor(204, 204, 204) : QColor(30, 30, 30));
-          QList<QRect> rowRects;
-          for (int i = 0; i < rows.size(); ++i) {
-            const int baseline = 15 + i * lineHeight + fm.ascent();
-            p.drawText(12, baseline, rows.at(i));
-            rowRects << QRect(12, baseline - fm.ascent() / 2, fm.horizontalAdvance(rows.at(i)), 1);
-          }
-          p.end();
-          const OcrResult r = m_engine.recognize(page);
-          QVERIFY2(r.ok, qPrintable(r.error));
-          for (int i = 0; i < rows.size(); ++i) {
-            QStringList read;
-            for (const OcrLine& line : r.lines)
-              if (line.box.intersects(rowRects.at(i))) read << line.text;
-            if (read.size() != 1 || layout(read.front()) != layout(rows.at(i)))
-              wrong << QStringLiteral("%1 %2px %3: \"%4\" read as \"%5\"")
-                           .arg(family)
-                           .arg(px)
-                           .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"),
-                                rows.at(i), read.join(QStringLiteral("\" + \"")));
-          }
-        }
-      }
-    }
+    });
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
   }
 
@@ -628,52 +589,11 @@ class TstOcrWrittenText : public QObject {
                            QStringLiteral("def load_user_file(path, max_size=None):"),
                            QStringLiteral("TOTAL_COUNT = config[\"item_count\"] or MAX_ITEMS")};
     // Everything but underscores and spaces becomes x: those two are what is compared.
-    const auto layout = [](QString text) {
+    const QStringList wrong = rowsReadOnPages(rows, [](QString text) {
       for (QChar& c : text)
         if (c != QLatin1Char(' ') && c != QLatin1Char('_')) c = QLatin1Char('x');
       return text.trimmed();
-    };
-    QString error;
-    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
-    QStringList wrong;
-    for (const QString& family : dravik::ocrtest::monospacedFamilies()) {
-      if (!QFontDatabase::hasFamily(family)) continue;
-      for (const int px : {12, 13, 14, 15}) {
-        for (const bool dark : {false, true}) {
-          QFont font(family);
-          font.setPixelSize(px);
-          const QFontMetrics fm(font);
-          const int lineHeight = px * 4 / 3;
-          int widest = 0;
-          for (const QString& row : rows) widest = std::max(widest, fm.horizontalAdvance(row));
-          QImage page(widest + 40, lineHeight * int(rows.size()) + 30, QImage::Format_RGB32);
-          page.fill(dark ? QColor(30, 30, 30) : Qt::white);
-          QPainter p(&page);
-          p.setFont(font);
-          p.setPen(dark ? QColor(204, 204, 204) : QColor(30, 30, 30));
-          QList<QRect> rowRects;
-          for (int i = 0; i < rows.size(); ++i) {
-            const int baseline = 15 + i * lineHeight + fm.ascent();
-            p.drawText(12, baseline, rows.at(i));
-            rowRects << QRect(12, baseline - fm.ascent() / 2, fm.horizontalAdvance(rows.at(i)), 1);
-          }
-          p.end();
-          const OcrResult r = m_engine.recognize(page);
-          QVERIFY2(r.ok, qPrintable(r.error));
-          for (int i = 0; i < rows.size(); ++i) {
-            QStringList read;
-            for (const OcrLine& line : r.lines)
-              if (line.box.intersects(rowRects.at(i))) read << line.text;
-            if (read.size() != 1 || layout(read.front()) != layout(rows.at(i)))
-              wrong << QStringLiteral("%1 %2px %3: \"%4\" read as \"%5\"")
-                           .arg(family)
-                           .arg(px)
-                           .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"),
-                                rows.at(i), read.join(QStringLiteral("\" + \"")));
-          }
-        }
-      }
-    }
+    });
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
   }
 
@@ -706,6 +626,56 @@ class TstOcrWrittenText : public QObject {
   }
 
  private:
+  // Draws the rows as one page of a terminal or editor (the lines close, as there) in every
+  // monospaced font at 12-15 px, light and dark, reads each page, and names every row that does
+  // not come back as one line of the same layout as written.
+  QStringList rowsReadOnPages(const QStringList& rows,
+                              const std::function<QString(QString)>& layout)
+  {
+    QString error;
+    if (!m_engine.load(m_models, &error)) return {error};
+    QStringList wrong;
+    for (const QString& family : dravik::ocrtest::monospacedFamilies()) {
+      if (!QFontDatabase::hasFamily(family)) continue;
+      for (const int px : {12, 13, 14, 15}) {
+        for (const bool dark : {false, true}) {
+          QFont font(family);
+          font.setPixelSize(px);
+          const QFontMetrics fm(font);
+          const int lineHeight = px * 4 / 3;
+          int widest = 0;
+          for (const QString& row : rows) widest = std::max(widest, fm.horizontalAdvance(row));
+          QImage page(widest + 40, lineHeight * int(rows.size()) + 30, QImage::Format_RGB32);
+          page.fill(dark ? QColor(30, 30, 30) : Qt::white);
+          QPainter p(&page);
+          p.setFont(font);
+          p.setPen(dark ? QColor(204, 204, 204) : QColor(30, 30, 30));
+          QList<QRect> rowRects;
+          for (int i = 0; i < rows.size(); ++i) {
+            const int baseline = 15 + i * lineHeight + fm.ascent();
+            p.drawText(12, baseline, rows.at(i));
+            rowRects << QRect(12, baseline - fm.ascent() / 2, fm.horizontalAdvance(rows.at(i)), 1);
+          }
+          p.end();
+          const OcrResult r = m_engine.recognize(page);
+          if (!r.ok) return {r.error};
+          for (int i = 0; i < rows.size(); ++i) {
+            QStringList read;
+            for (const OcrLine& line : r.lines)
+              if (line.box.intersects(rowRects.at(i))) read << line.text;
+            if (read.size() != 1 || layout(read.front()) != layout(rows.at(i)))
+              wrong << QStringLiteral("%1 %2px %3: \"%4\" read as \"%5\"")
+                           .arg(family)
+                           .arg(px)
+                           .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                rows.at(i), read.join(QStringLiteral("\" + \"")));
+          }
+        }
+      }
+    }
+    return wrong;
+  }
+
   // Monospaced lines the recogniser misreads in ways the line's own evidence does not settle,
   // and why; the rest of the set must come back exactly.
   static const QHash<QString, QString>& knownMisreads()
