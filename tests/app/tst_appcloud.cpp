@@ -15,12 +15,12 @@
 #include "net/accountclient.h"
 #include "net/apiclient.h"
 #include "net/cloudclient.h"
-#include "platform/iglobalhotkey.h"
 #include "platform/iscreencapturer.h"
 #include "platform/isecurestore.h"
 #include "servicefixture.h"
 #include "settings/settingswindow.h"
 #include "steps/guidestore.h"
+#include "testkit/appstandins.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "video/videoeditwindow.h"
@@ -42,6 +42,7 @@
 #include <QtTest>
 
 using namespace dravik;
+using dravik::testkit::NoHotkeys;
 
 namespace {
 
@@ -50,13 +51,6 @@ class NoCapturer : public platform::IScreenCapturer {
   int permissionState() override { return 0; }
   void requestPermission() override {}
   void grab(const platform::CaptureOptions&) override {}
-};
-
-class NoHotkeys : public platform::IGlobalHotkey {
- public:
-  bool registerHotkey(int, const KeyCombo&, QString*) override { return true; }
-  void unregisterHotkey(int) override {}
-  void unregisterAll() override {}
 };
 
 class SignedIn : public account::IAccountService {

@@ -8,8 +8,7 @@
 #include "ocr/ocrengine.h"
 #include "pin/pinmanager.h"
 #include "pin/pinwindow.h"
-#include "platform/iglobalhotkey.h"
-#include "platform/iscreencapturer.h"
+#include "testkit/appstandins.h"
 #include "testkit/testkit.h"
 
 #include <QAbstractButton>
@@ -21,23 +20,10 @@
 #include <QTemporaryDir>
 
 using namespace dravik;
+using dravik::testkit::AnsweringCapturer;
+using dravik::testkit::NoHotkeys;
 
 namespace {
-
-class AnsweringCapturer : public platform::IScreenCapturer {
- public:
-  int permissionState() override { return 0; }
-  void requestPermission() override {}
-  void grab(const platform::CaptureOptions&) override {}
-  void answer(const platform::CaptureResult& result) { Q_EMIT captured(result); }
-};
-
-class NoHotkeys : public platform::IGlobalHotkey {
- public:
-  bool registerHotkey(int, const KeyCombo&, QString*) override { return true; }
-  void unregisterHotkey(int) override {}
-  void unregisterAll() override {}
-};
 
 // What a user copies out of an English screen: word spaces and ASCII punctuation as written.
 const QStringList kLines = {

@@ -9,8 +9,7 @@
 #include "core/settingsstore.h"
 #include "editor/editwindow.h"
 #include "history/capturehistory.h"
-#include "platform/iglobalhotkey.h"
-#include "platform/iscreencapturer.h"
+#include "testkit/appstandins.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 
@@ -27,23 +26,10 @@
 #include <cstdio>
 
 using namespace dravik;
+using dravik::testkit::AnsweringCapturer;
+using dravik::testkit::NoHotkeys;
 
 namespace {
-
-class AnsweringCapturer : public platform::IScreenCapturer {
- public:
-  int permissionState() override { return 0; }
-  void requestPermission() override {}
-  void grab(const platform::CaptureOptions&) override {}
-  void answer(const platform::CaptureResult& result) { Q_EMIT captured(result); }
-};
-
-class NoHotkeys : public platform::IGlobalHotkey {
- public:
-  bool registerHotkey(int, const KeyCombo&, QString*) override { return true; }
-  void unregisterHotkey(int) override {}
-  void unregisterAll() override {}
-};
 
 const QRectF kSelection(10, 20, 731, 501);
 
