@@ -102,6 +102,16 @@ bool isCjk(const QString& ch)
   return isCjkLetter(c) || isWidePunctuation(c) || (c >= 0x3200 && c <= 0x33FF);
 }
 
+namespace {
+
+// A pixel's grey, green weighing most.
+uint8_t grayOf(uint32_t p)
+{
+  return uint8_t((((p >> 16) & 0xff) * 11 + ((p >> 8) & 0xff) * 16 + (p & 0xff) * 5) / 32);
+}
+
+}  // namespace
+
 LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underRows)
 {
   LineInk ink;
@@ -112,9 +122,7 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underR
   for (int y = 0; y < h; ++y) {
     const uint32_t* row = pixels + size_t(box.top() + y) * size_t(stride) + size_t(box.left());
     for (int x = 0; x < w; ++x) {
-      const uint32_t p = row[x];
-      gray[size_t(y) * size_t(w) + size_t(x)] =
-          uint8_t((((p >> 16) & 0xff) * 11 + ((p >> 8) & 0xff) * 16 + (p & 0xff) * 5) / 32);
+      gray[size_t(y) * size_t(w) + size_t(x)] = grayOf(row[x]);
     }
   }
   auto at = [&](int x, int y) { return int(gray[size_t(y) * size_t(w) + size_t(x)]); };
@@ -173,11 +181,9 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underR
     for (int y = 0; y < underRows; ++y) {
       const uint32_t* row =
           pixels + size_t(box.top() + h + y) * size_t(stride) + size_t(box.left());
-      for (int x = 0; x < w; ++x) {
-        const uint32_t p = row[x];
-        const int g = int((((p >> 16) & 0xff) * 11 + ((p >> 8) & 0xff) * 16 + (p & 0xff) * 5) / 32);
-        ink.under[size_t(y) * size_t(w) + size_t(x)] = std::abs(g - background) > threshold;
-      }
+      for (int x = 0; x < w; ++x)
+        ink.under[size_t(y) * size_t(w) + size_t(x)] =
+            std::abs(int(grayOf(row[x])) - background) > threshold;
     }
   }
   return ink;
