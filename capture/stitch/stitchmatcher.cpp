@@ -604,8 +604,8 @@ double StitchMatcher::followSteadyPace(OffsetEstimate& estimate,
   const bool fractionalPace = std::fabs(step - std::round(step)) >= kMinSubRowShift;
   // A bare overlap fits many places near the true one about as well; rows with content say
   // where the frame is to a row, unless they were read at whole rows during a scroll by
-  // fractions: an overlap shorter than half the view is not read between rows, and the rows it
-  // fits were written by frames that may have been placed a row or two off already.
+  // fractions: an overlap too short to read the fraction on is not read between rows, and the
+  // rows it fits were written by frames that may have been placed a row or two off already.
   const double reach = bare ? kBareReach : wholeRows && fractionalPace ? kWholeRowReach : 1.0;
   if (step <= 0.0 || std::fabs(expected - placed) > reach) return placed;
   // A reading at whole rows rounds the view's place; where the rounding explains how far it is

@@ -336,10 +336,13 @@ void SubRowFit::refineFraction(const FrameSignature& frame, const StitchCanvas& 
 {
   if (frame.rows < kMinOverlapRows * 2 || frame.cols != canvas.stride) return;
   // Only over an overlap long and busy enough to say more than the search's reading: over a
-  // short or mostly blank one (chat bubbles, scattered text) the least residual wanders.
+  // short or mostly blank one (chat bubbles, scattered text) the least residual wanders. Twice
+  // the rows the search places a frame on is long enough whatever the view's height: a
+  // fraction left unread on a steady scroll's overlaps would be carried by the pace across
+  // every blank stretch after them.
   const int overlap = std::min(canvas.end() - estimate.offset, frame.rows) -
                       std::max(canvas.top - estimate.offset, 0);
-  if (overlap * 2 < frame.rows) return;
+  if (overlap < 2 * kMinOverlapRows) return;
   prepare(frame);
   const Smoothed smoothed(*this);
   const double before = residualAt(frame, canvas, estimate.offset, estimate.subRow, 2);
@@ -378,6 +381,10 @@ bool SubRowFit::shiftFitsAsWell(const FrameSignature& frame, const StitchCanvas&
 {
   if (frame.cols < 1 || frame.cols != canvas.stride) return false;
   prepare(frame);
+  // Smoothed as the fraction was read: the canvas's rows were resampled by the shifts of the
+  // frames that wrote them, and unsmoothed a line's sharp edge fits a whole row better than
+  // the right place between two rows.
+  const Smoothed smoothed(*this);
   const double shifted = residualAt(frame, canvas, offset, shift, 1);
   const double read = residualAt(frame, canvas, readOffset, readShift, 1);
   return shifted < 0.0 || read < 0.0 || shifted <= read;

@@ -635,8 +635,8 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
   QTest::newRow("260x606, 208.25 a frame, blank stretches of 440-931")
       << false << QSize(260, 606) << 208.25 << qMakePair(52, 71) << qMakePair(440, 931)
       << 2507132415u;
-  // Text read at whole rows where the overlap is shorter than half the view: the pace measured
-  // between rows must carry the fraction, or the frames drift a row off every few steps.
+  // Text on short overlaps: the pace measured between rows must carry the fraction, or the
+  // frames drift a row off every few steps.
   QTest::newRow("text, 341x281, 146.75 a frame, blank stretches of 221-491")
       << true << QSize(341, 281) << 146.75 << qMakePair(14, 32) << qMakePair(221, 491)
       << 3165796904u;
@@ -663,6 +663,18 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
   QTest::newRow("1258x341, 189.5 a frame, a band's edge in a bare overlap")
       << false << QSize(1258, 341) << 189.5 << qMakePair(63, 74) << qMakePair(204, 306)
       << 3814449591u;
+  // Overlaps of a third or less of the view, read between rows all the same: the search's own
+  // fraction is up to a third of a row off, and a pace measured on it leaves the frames after
+  // the next blank stretches rows off.
+  QTest::newRow("text, 1167x511, 267.25 a frame, overlaps of a third")
+      << true << QSize(1167, 511) << 267.25 << qMakePair(18, 105) << qMakePair(252, 572)
+      << 2249634328u;
+  QTest::newRow("324x360, 212.75 a frame, overlaps of a third")
+      << false << QSize(324, 360) << 212.75 << qMakePair(38, 139) << qMakePair(213, 493)
+      << 1905494559u;
+  QTest::newRow("1278x381, 191.25 a frame, overlaps of half the view")
+      << false << QSize(1278, 381) << 191.25 << qMakePair(64, 161) << qMakePair(202, 291)
+      << 524873290u;
 }
 
 // Smooth scrolling at a steady pace of a fraction of a row more than whole rows, down a page
