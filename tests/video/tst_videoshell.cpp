@@ -278,8 +278,12 @@ void TestVideoShell::exportNoticeGoesAwayUnderAStillPointer()
   QTRY_VERIFY(card->isVisible());
   auto* busy = qobject_cast<ui::BusyCard*>(card);
   QVERIFY(busy);
+  // A move made before the card's window is on the screen goes to whatever was under it.
+  QVERIFY(QTest::qWaitForWindowExposed(card));
   QCursor::setPos(onCard + QPoint(12, 4));
   QTRY_COMPARE(busy->hideRemainingMs(), -1);
+  // Held by the pointer, not gone at the end of its time.
+  QVERIFY(card->isVisible());
   QCursor::setPos(window->geometry().center());
   QTRY_VERIFY(busy->hideRemainingMs() > 0);
   QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), 20000);
