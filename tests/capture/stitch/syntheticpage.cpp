@@ -135,6 +135,27 @@ QImage makeFrame(const QImage& page, const FrameLayout& layout, double scrollY, 
   return frame;
 }
 
+void drawFineTextLines(QPainter& p, QRandomGenerator& rng, int width, int top, int bottom)
+{
+  for (int base = top + 4 * 16 + int(rng.bounded(4)); base < bottom;
+       base += 4 * 22 + int(rng.bounded(3))) {
+    const int lineEnd = width - 16 - int(rng.bounded(width / 3));
+    for (int x = 16; x < lineEnd;) {
+      const int wordEnd = std::min(x + 12 + int(rng.bounded(60)), lineEnd);
+      for (int gx = x; gx < wordEnd; ++gx) {
+        if (rng.bounded(100) >= 40) continue;
+        // Ascenders, x-height strokes and now and then a descender.
+        const int roll = int(rng.bounded(10));
+        const int strokeTop = base - (roll < 2 ? 4 * 12 : 4 * 8) - int(rng.bounded(3));
+        const int strokeBottom = base + (roll == 9 ? 4 * 3 : 0) + int(rng.bounded(3));
+        const int ink = 20 + int(rng.bounded(60));
+        p.fillRect(QRect(gx, strokeTop, 1, strokeBottom - strokeTop), QColor(ink, ink, ink + 10));
+      }
+      x = wordEnd + 6 + int(rng.bounded(6));
+    }
+  }
+}
+
 // A page drawn at four times the height, as a renderer draws before filtering down: lines of
 // glyph strokes that start and end between rows (x-height, ascenders, descenders), smooth
 // pictures and flat bands.
@@ -148,23 +169,7 @@ QImage makeFinePage(int width, int fineRows, quint32 seed)
     const int kind = block % 3;
     if (kind == 0) {
       const int h = 4 * (160 + int(rng.bounded(240)));
-      for (int base = y + 4 * 16 + int(rng.bounded(4)); base < std::min(y + h, fineRows);
-           base += 4 * 22 + int(rng.bounded(3))) {
-        int x = 16;
-        const int lineEnd = width - 16 - int(rng.bounded(width / 3));
-        while (x < lineEnd) {
-          const int end = std::min(x + 12 + int(rng.bounded(60)), lineEnd);
-          for (int gx = x; gx < end; ++gx) {
-            if (rng.bounded(100) >= 40) continue;
-            const int roll = int(rng.bounded(10));
-            const int top = base - (roll < 2 ? 4 * 12 : 4 * 8) - int(rng.bounded(3));
-            const int bottom = base + (roll == 9 ? 4 * 3 : 0) + int(rng.bounded(3));
-            const int ink = 20 + int(rng.bounded(60));
-            p.fillRect(QRect(gx, top, 1, bottom - top), QColor(ink, ink, ink + 10));
-          }
-          x = end + 6 + int(rng.bounded(6));
-        }
-      }
+      drawFineTextLines(p, rng, width, y, std::min(y + h, fineRows));
       y += h;
     } else if (kind == 1) {
       const int h = 4 * (100 + int(rng.bounded(160)));

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QRect>
 
+class QPainter;
+class QRandomGenerator;
+
 namespace dravik::testing {
 
 struct PageOptions {
@@ -34,6 +37,10 @@ struct FrameLayout {
 // The frame seen when the page is scrolled to scrollY (a fraction resamples the page, as a
 // smooth-scrolling browser shows it between two rows). frameIndex decides the cursor phase.
 QImage makeFrame(const QImage& page, const FrameLayout& layout, double scrollY, int frameIndex);
+
+// Lines of glyph strokes drawn at four times the height, their baselines from a little below
+// top to bottom (fine rows), strokes starting and ending between rows.
+void drawFineTextLines(QPainter& p, QRandomGenerator& rng, int width, int top, int bottom);
 
 // A page drawn at four times the height, as a renderer draws before filtering down: lines of
 // glyph strokes that start and end between rows, smooth pictures and flat bands.

@@ -201,24 +201,7 @@ QImage fineTextStretchesPage(int width, int rows, int lead, QPair<int, int> piec
   QRandomGenerator rng(seed);
   QPainter p(&page);
   auto text = [&](int top, int height) {
-    for (int base = top + 4 * 16 + int(rng.bounded(4)); base < std::min(top + height, fineRows);
-         base += 4 * 22 + int(rng.bounded(3))) {
-      const int lineEnd = width - 16 - int(rng.bounded(width / 3));
-      for (int x = 16; x < lineEnd;) {
-        const int wordEnd = std::min(x + 12 + int(rng.bounded(60)), lineEnd);
-        for (int gx = x; gx < wordEnd; ++gx) {
-          if (rng.bounded(100) >= 40) continue;
-          // Ascenders, x-height strokes and now and then a descender.
-          const int roll = int(rng.bounded(10));
-          const int strokeTop = base - (roll < 2 ? 4 * 12 : 4 * 8) - int(rng.bounded(3));
-          const int strokeBottom = base + (roll == 9 ? 4 * 3 : 0) + int(rng.bounded(3));
-          const int ink = 20 + int(rng.bounded(60));
-          p.fillRect(QRect(gx, strokeTop, 1, strokeBottom - strokeTop),
-                     QColor(ink, ink, ink + 10));
-        }
-        x = wordEnd + 6 + int(rng.bounded(6));
-      }
-    }
+    drawFineTextLines(p, rng, width, top, std::min(top + height, fineRows));
   };
   text(0, 4 * lead);
   for (int y = lead; y < rows;) {
