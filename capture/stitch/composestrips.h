@@ -8,6 +8,9 @@ namespace dravik {
 
 // Strips shifted by less than this are laid at whole rows.
 constexpr double kMinSubRowShift = double(0.05f);
+// Rows at each end of a frame resampled by a fraction of a row: they lack their neighbours on
+// one side (the top ones blend in the edge of whatever lay above the view).
+constexpr int kResampledEdgeRows = 2;
 
 // Lays colour strips (rows of B, G, R, A bytes, packed) into an output of height x width
 // pixels whose row y shows canvas row top + y. Strips come in acceptance order and a later

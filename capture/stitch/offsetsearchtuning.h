@@ -56,8 +56,6 @@ constexpr int kLooseMisfitShare = 8;
 constexpr uint32_t kRowAgreeLevels = 3;
 constexpr uint32_t kShiftedAgreeLevels = 8;
 constexpr int kFlatSpread = 6;
-// Rows at the top of a frame read between rows that lack their neighbours above.
-constexpr int kResampledEdgeRows = 2;
 constexpr uint32_t kUnknownRow = ~uint32_t(0);
 
 // The fine score ignores the worst third of the rows so that a moving part cannot spoil it;

@@ -23,8 +23,6 @@ constexpr int kSharpChange = 48;
 constexpr int kResampledChange = 8;
 // Grey levels a resampled row may lie outside the rows it was read between.
 constexpr int kResampleOvershoot = 4;
-// Rows a resampled frame needs on each side of a row to show it truly.
-constexpr int kResampleEdgeRows = 2;
 // Hundredths of a row nearer the row grid a frame must be read to take rows again.
 constexpr int kNearerGrid = 10;
 // A step this close (in rows) to the pace of the steps before it keeps that pace.
@@ -515,7 +513,7 @@ void StitchMatcher::retakeNearerGrid(const OffsetEstimate& estimate, int rowEnd,
 {
   const uint8_t flag = StitchCanvas::gridFlag(estimate.subRow);
   const bool shifted = std::fabs(estimate.subRow) >= kMinSubRowShift;
-  const int edge = shifted ? kResampleEdgeRows : 0;
+  const int edge = shifted ? kResampledEdgeRows : 0;
   const int lastRow = std::min(rowEnd, signature.rows - edge);
   std::vector<RowRun> retaken;
   for (const SliceCheck& slice : estimate.slices) {
