@@ -58,6 +58,33 @@ void catmullRomSlope(double t, double w[4])
   w[3] = 1.5 * t2 - t;
 }
 
+// Rows are smoothed over this many rows either way (binomial weights 1 6 15 20 15 6 1) for
+// finding the shift. Cubic resampling of rows whose edges fall between rows errs least at whole
+// rows, which pulls a reading towards them; the sharper the rows, the stronger the pull, and
+// over a blank stretch a pace read a tenth of a row short on every step adds up to rows.
+constexpr int kSmoothRadius = 3;
+constexpr int kSmoothWeights[kSmoothRadius + 1] = {20, 15, 6, 1};
+constexpr int kSmoothTotal = 64;
+
+// The smoothed cell of column x at the middle of rows, which holds 2 * kSmoothRadius + 1 rows.
+int smoothedCell(const uint8_t* const* rows, int x)
+{
+  int sum = kSmoothWeights[0] * rows[kSmoothRadius][x];
+  for (int k = 1; k <= kSmoothRadius; ++k)
+    sum += kSmoothWeights[k] * (rows[kSmoothRadius - k][x] + rows[kSmoothRadius + k][x]);
+  return sum;
+}
+
+// The canvas rows around c, when all of them are known.
+bool canvasRowsAround(const StitchCanvas& canvas, int c, const uint8_t** rows)
+{
+  for (int k = -kSmoothRadius; k <= kSmoothRadius; ++k) {
+    if (!canvas.isKnown(c + k)) return false;
+    rows[k + kSmoothRadius] = canvas.rowCells(c + k);
+  }
+  return true;
+}
+
 int span(const uint8_t* cells, int n)
 {
   uint8_t lo = 255, hi = 0;
@@ -89,13 +116,10 @@ double SubRowFit::residualAt(const FrameSignature& frame, const StitchCanvas& ca
     const int c = offset + r;
     if (!canvas.isKnown(c)) continue;
     const uint8_t* a = canvas.rowCells(c);
-    if (smooth && canvas.isKnown(c - 1) && canvas.isKnown(c + 1)) {
-      const uint8_t* up = canvas.rowCells(c - 1);
-      const uint8_t* down = canvas.rowCells(c + 1);
-      for (int j = 0; j < n; ++j) {
-        const int x = sampledCols[size_t(j)];
-        canvasCells[size_t(j)] = uint8_t((up[x] + 2 * a[x] + down[x] + 2) / 4);
-      }
+    const uint16_t* sums = smooth ? smoothedCanvasRow(canvas, c) : nullptr;
+    if (sums) {
+      for (int j = 0; j < n; ++j)
+        canvasCells[size_t(j)] = uint8_t((sums[j] + kSmoothTotal / 2) / kSmoothTotal);
     } else {
       for (int j = 0; j < n; ++j) canvasCells[size_t(j)] = a[sampledCols[size_t(j)]];
     }
@@ -237,8 +261,8 @@ double SubRowFit::slopeShift(const FrameSignature& frame, const StitchCanvas& ca
                              double start, double* gain, double reference)
 {
   if (gain) *gain = 1.0;
-  const int first = std::max(canvas.top - offset, 0) + kResampleMargin + 1;
-  const int last = std::min(canvas.end() - offset, frame.rows) - kResampleMargin - 1;
+  const int first = std::max(canvas.top - offset, 0) + kResampleMargin + kSmoothRadius;
+  const int last = std::min(canvas.end() - offset, frame.rows) - kResampleMargin - kSmoothRadius;
   if (last - first < kMinOverlapRows) return start;
   const int n = int(sampledCols.size());
   // The canvas's smoothed cells of the informative rows, once for all steps.
@@ -246,16 +270,13 @@ double SubRowFit::slopeShift(const FrameSignature& frame, const StitchCanvas& ca
   canvasSmooth.clear();
   for (int r = first; r < last; r += 2) {
     const int c = offset + r;
-    if (!canvas.isKnown(c) || !canvas.isKnown(c - 1) || !canvas.isKnown(c + 1)) continue;
-    const uint8_t* a = canvas.rowCells(c);
-    if (frameSpread[size_t(r)] < kFlatSpread && span(a, canvas.stride) < kFlatSpread) continue;
-    const uint8_t* up = canvas.rowCells(c - 1);
-    const uint8_t* down = canvas.rowCells(c + 1);
+    const uint16_t* sums = smoothedCanvasRow(canvas, c);
+    if (!sums) continue;
+    if (frameSpread[size_t(r)] < kFlatSpread &&
+        span(canvas.rowCells(c), canvas.stride) < kFlatSpread)
+      continue;
     rows.push_back(r);
-    for (int j = 0; j < n; ++j) {
-      const int x = sampledCols[size_t(j)];
-      canvasSmooth.push_back(float(up[x] + 2 * a[x] + down[x]) * 0.25f);
-    }
+    for (int j = 0; j < n; ++j) canvasSmooth.push_back(float(sums[j]) / float(kSmoothTotal));
   }
   if (int(rows.size()) * 2 < kMinInformativeRows) return start;
   // The slope's step at shift, and the squared difference there.
@@ -306,24 +327,56 @@ double SubRowFit::slopeShift(const FrameSignature& frame, const StitchCanvas& ca
   return std::fabs(shift - start) <= 0.5 ? shift : start;
 }
 
+const uint16_t* SubRowFit::smoothedCanvasRow(const StitchCanvas& canvas, int c)
+{
+  const uint8_t* around[2 * kSmoothRadius + 1];
+  const size_t n = sampledCols.size();
+  auto smoothInto = [&](uint16_t* sums) {
+    for (size_t j = 0; j < n; ++j) sums[j] = uint16_t(smoothedCell(around, sampledCols[j]));
+  };
+  // Kept for the rows a reading looks at again and again: a frame's height either way of the
+  // first row asked for (the canvas does not change during a reading). Rows further off are
+  // worked out each time.
+  if (smoothState.empty()) {
+    smoothBase = c - cachedRows / 3;
+    smoothState.assign(size_t(cachedRows), 0);
+    smoothSums.resize(size_t(cachedRows) * n);
+  }
+  const int i = c - smoothBase;
+  if (i < 0 || i >= cachedRows) {
+    if (!canvasRowsAround(canvas, c, around)) return nullptr;
+    smoothScratch.resize(n);
+    smoothInto(smoothScratch.data());
+    return smoothScratch.data();
+  }
+  uint16_t* sums = smoothSums.data() + size_t(i) * n;
+  if (smoothState[size_t(i)] == 0) {
+    const bool known = canvasRowsAround(canvas, c, around);
+    if (known) smoothInto(sums);
+    smoothState[size_t(i)] = known ? 1 : 2;
+  }
+  return smoothState[size_t(i)] == 1 ? sums : nullptr;
+}
+
 void SubRowFit::prepare(const FrameSignature& frame)
 {
+  smoothState.clear();
+  cachedRows = 3 * frame.rows;
   sampledCols.clear();
   const int colStep = std::max(1, (frame.cols + kMaxSampledCols - 1) / kMaxSampledCols);
   for (int c = colStep / 2; c < frame.cols; c += colStep) sampledCols.push_back(c);
-  // Rows smoothed a little (1, 2, 1) for finding the shift: cubic resampling of rows whose
-  // edges fall between rows errs least at whole rows, which pulls an unsmoothed reading towards
-  // them; smoothed, the reading follows the rows' shift.
+  // Rows smoothed for finding the shift (see kSmoothRadius), ends repeated.
   smoothLuma.resize(frame.luma.size());
   const int cols = frame.cols;
   for (int r = 0; r < frame.rows; ++r) {
-    const uint8_t* up = frame.luma.data() + size_t(std::max(r - 1, 0)) * size_t(cols);
-    const uint8_t* row = frame.luma.data() + size_t(r) * size_t(cols);
-    const uint8_t* down =
-        frame.luma.data() + size_t(std::min(r + 1, frame.rows - 1)) * size_t(cols);
+    const uint8_t* around[2 * kSmoothRadius + 1];
+    for (int k = -kSmoothRadius; k <= kSmoothRadius; ++k)
+      around[k + kSmoothRadius] =
+          frame.luma.data() + size_t(std::clamp(r + k, 0, frame.rows - 1)) * size_t(cols);
     uint8_t* out = smoothLuma.data() + size_t(r) * size_t(cols);
     // Only the columns the residual reads.
-    for (int x : sampledCols) out[x] = uint8_t((up[x] + 2 * row[x] + down[x] + 2) / 4);
+    for (int x : sampledCols)
+      out[x] = uint8_t((smoothedCell(around, x) + kSmoothTotal / 2) / kSmoothTotal);
   }
   frameSpread.resize(size_t(frame.rows));
   for (int r = 0; r < frame.rows; ++r)

@@ -49,6 +49,9 @@ struct SubRowFit {
   double residualAt(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                     double shift, int rowStep);
   void prepare(const FrameSignature& frame);
+  // The canvas row c smoothed (see kSmoothRadius) at the sampled columns, as sums of weights
+  // times cells; null where the rows around it are not all known. Worked out once a reading.
+  const uint16_t* smoothedCanvasRow(const StitchCanvas& canvas, int c);
   double frameNoise(const FrameSignature& frame, int first, int last) const;
   void projectRows(const FrameSignature& frame, const StitchCanvas& canvas, int lo, int hi);
   std::vector<int> coarseCandidates(const FrameSignature& frame, const StitchCanvas& canvas,
@@ -82,6 +85,12 @@ struct SubRowFit {
   std::vector<uint16_t> canvasGroups;
   std::vector<uint32_t> errors;
   std::vector<float> canvasSmooth;
+  std::vector<uint16_t> smoothSums;
+  std::vector<uint16_t> smoothScratch;
+  // Per canvas row from smoothBase on: 0 not worked out yet, 1 smoothed, 2 cannot be.
+  std::vector<uint8_t> smoothState;
+  int smoothBase = 0;
+  int cachedRows = 0;
   int groupBase = 0;
   int groupRows = 0;
 };

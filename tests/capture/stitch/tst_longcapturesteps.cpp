@@ -658,6 +658,15 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
   QTest::newRow("1278x381, 191.25 a frame, overlaps of half the view")
       << false << QSize(1278, 381) << 191.25 << qMakePair(64, 161) << qMakePair(202, 291)
       << 524873290u;
+  // Paces a quarter of a row from whole rows, read on sharp strokes and on bands' edges: a
+  // reading pulled a tenth of a row towards whole rows on each step is rows off after the
+  // blank stretches.
+  QTest::newRow("text, 1232x277, 131.75 a frame, pace read on sharp strokes")
+      << true << QSize(1232, 277) << 131.75 << qMakePair(20, 111) << qMakePair(247, 308)
+      << 2005926967u;
+  QTest::newRow("275x493, 290.75 a frame, pace read on bands' edges")
+      << false << QSize(275, 493) << 290.75 << qMakePair(18, 129) << qMakePair(280, 388)
+      << 1302347254u;
 }
 
 // Smooth scrolling at a steady pace of a fraction of a row more than whole rows, down a page
