@@ -620,10 +620,11 @@ double StitchMatcher::followSteadyPace(OffsetEstimate& estimate,
   // errors of the readings it was measured on; resampled by them, rows only lose sharpness.
   // The pace goes on from where it puts the frame all the same, so that the rounding does not
   // become the pace.
-  // A reading on content is left at its whole row then: it fits its rows, and another whole
-  // row would trade one rounding for another.
+  // A reading on content at the whole row the pace rounds to is left there: it fits its rows,
+  // and the pace's fraction would trade one rounding for another. One a row further is checked
+  // against the pace's row like any other: kept, it would start a pace of its own a row off.
   if (std::fabs(fraction) < kMinFollowedFraction) {
-    if (!bare) return standing;
+    if (!bare && whole == estimate.offset) return standing;
     if (whole == estimate.offset && estimate.subRow == 0.0) return expected;
     fraction = 0.0;
   }

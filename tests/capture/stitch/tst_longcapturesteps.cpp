@@ -658,6 +658,11 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
   QTest::newRow("1278x381, 191.25 a frame, overlaps of half the view")
       << false << QSize(1278, 381) << 191.25 << qMakePair(64, 161) << qMakePair(202, 291)
       << 524873290u;
+  // A frame read at whole rows on content a row and a little past where the pace puts it: the
+  // pace's own row fits as well, and kept a row off it would start a pace of its own.
+  QTest::newRow("text, 214x302, 172.25 a frame, a whole-row reading a row past the pace")
+      << true << QSize(214, 302) << 172.25 << qMakePair(31, 89) << qMakePair(186, 400)
+      << 346378475u;
   // Paces a quarter of a row from whole rows, read on sharp strokes and on bands' edges: a
   // reading pulled a tenth of a row towards whole rows on each step is rows off after the
   // blank stretches.
