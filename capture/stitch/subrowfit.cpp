@@ -388,14 +388,13 @@ void SubRowFit::refineFraction(const FrameSignature& frame, const StitchCanvas& 
                                OffsetEstimate& estimate)
 {
   if (frame.rows < kMinOverlapRows * 2 || frame.cols != canvas.stride) return;
-  // Only over an overlap long and busy enough to say more than the search's reading: over a
-  // short or mostly blank one (chat bubbles, scattered text) the least residual wanders. Twice
-  // the rows the search places a frame on is long enough whatever the view's height: a
-  // fraction left unread on a steady scroll's overlaps would be carried by the pace across
-  // every blank stretch after them.
+  // Over any overlap a residual can be read on, as long as it is busy enough (below): over a
+  // mostly blank one (chat bubbles, scattered text) the least residual wanders. The search's
+  // own fraction is up to a quarter of a row off, and one left unread on a steady scroll's
+  // short overlaps would be carried by the pace across every blank stretch after them.
   const int overlap = std::min(canvas.end() - estimate.offset, frame.rows) -
                       std::max(canvas.top - estimate.offset, 0);
-  if (overlap < 2 * kMinOverlapRows) return;
+  if (overlap < kMinOverlapRows + 2 * kResampleMargin) return;
   prepare(frame);
   const Smoothed smoothed(*this);
   const double before = residualAt(frame, canvas, estimate.offset, estimate.subRow, 2);

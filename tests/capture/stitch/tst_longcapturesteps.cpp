@@ -658,6 +658,17 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
   QTest::newRow("1278x381, 191.25 a frame, overlaps of half the view")
       << false << QSize(1278, 381) << 191.25 << qMakePair(64, 161) << qMakePair(202, 291)
       << 524873290u;
+  // Overlaps of 81 to 126 rows: too short for the fraction to be read again, the search's own
+  // reading (a quarter of a row off) became the pace.
+  QTest::newRow("text, 235x319, 237.5 a frame, overlaps of a quarter")
+      << true << QSize(235, 319) << 237.5 << qMakePair(33, 145) << qMakePair(177, 226)
+      << 1388764092u;
+  QTest::newRow("235x299, 179.5 a frame, overlaps of 120 rows")
+      << false << QSize(235, 299) << 179.5 << qMakePair(44, 94) << qMakePair(173, 455)
+      << 4254203809u;
+  QTest::newRow("1109x437, 311.25 a frame, overlaps of 126 rows")
+      << false << QSize(1109, 437) << 311.25 << qMakePair(61, 106) << qMakePair(145, 516)
+      << 3580970891u;
   // A frame read at whole rows on content a row and a little past where the pace puts it: the
   // pace's own row fits as well, and kept a row off it would start a pace of its own.
   QTest::newRow("text, 214x302, 172.25 a frame, a whole-row reading a row past the pace")
@@ -813,12 +824,12 @@ void TestLongCaptureSteps::startInsideABlankStretch_data()
       << 127110396u << 2 << 1780 << true << 0.0;
   QTest::newRow("870x348, 274.25 a frame, held frames and one matching nothing left out")
       << false << QSize(870, 348) << 274.25 << qMakePair(49, 145) << qMakePair(155, 443)
-      << 2460796869u << 9 << 2829 << true << 0.0;
+      << 2460796869u << 9 << 2828 << true << 0.0;
   // Two frames with content in common measure the step, and the frames before them are placed
   // at it.
   QTest::newRow("text, 1046x351, 269.25 a frame, five frames held at first")
       << true << QSize(1046, 351) << 269.25 << qMakePair(67, 97) << qMakePair(130, 202)
-      << 2775960287u << 15 << 4388 << false << 1.75;
+      << 2775960287u << 15 << 4389 << false << 1.75;
   QTest::newRow("1277x530, 213.5 a frame, the second frame matching nothing at first")
       << false << QSize(1277, 530) << 213.5 << qMakePair(50, 166) << qMakePair(420, 806)
       << 195572546u << 19 << 4585 << false << 3.0;
