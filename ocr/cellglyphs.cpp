@@ -55,6 +55,39 @@ CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
   return c;
 }
 
+// Whether a stem's glyph has a flag: the ink that reaches out to the left of its stem under
+// its top, where the flag of a "1" runs down to the left of where it starts or stands thicker
+// than a serif. The serif of an "l" lies in its top row or two and reaches no further left
+// below them.
+bool flagged(const CellInk& c)
+{
+  if (c.top < 0 || c.bottom - c.top < 5) return false;
+  auto leftmost = [&c](int y) {
+    for (int x = 0; x < c.width; ++x) {
+      if (c.pixels[size_t(y) * size_t(c.width) + size_t(x)]) return x;
+    }
+    return c.width;
+  };
+  // The stem's left edge: where the ink of the glyph's middle row begins.
+  const int middle = (c.top + c.bottom) / 2;
+  const int stem = leftmost(middle);
+  const int topLeft = leftmost(c.top);
+  // A serif is a row thick, two on taller glyphs.
+  const int serifRows = std::max(1, int(std::lround((c.bottom - c.top + 1) / 10.0)));
+  int outRows = 0;
+  bool serif = true;
+  for (int y = c.top; y < middle; ++y) {
+    const int left = leftmost(y);
+    if (left > stem - 2) {
+      serif = false;
+      continue;
+    }
+    if (y > c.top && left < topLeft) return true;
+    if (serif) ++outRows;
+  }
+  return outRows > serifRows;
+}
+
 // How many separate runs of ink a row of a cell holds.
 int runsInRow(const CellInk& c, int y)
 {
@@ -211,7 +244,8 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     while (from > 0 && at(from - 1).isLetterOrNumber()) --from;
     qsizetype to = i + 1;
     while (to < n && at(to).isLetterOrNumber()) ++to;
-    if (to - from >= 2 && at(from) == QLatin1Char('0') && at(from + 1).toLower() == QLatin1Char('x'))
+    if (to - from >= 2 && at(from) == QLatin1Char('0') &&
+        at(from + 1).toLower() == QLatin1Char('x'))
       return true;
     bool digits = to - from >= 2;
     for (qsizetype k = from; k < to; ++k) digits = digits && (k == i || at(k).isDigit());
@@ -220,7 +254,16 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   // A bar standing alone between spaces reaches below the baseline, where the stem of an "l",
   // a "1" or an "I" ends on it ("syslog | grep" read as "syslog l grep").
   auto alone = [&](qsizetype i) {
-    return (i == 0 || at(i - 1) == QLatin1Char(' ')) && (i + 1 == n || at(i + 1) == QLatin1Char(' '));
+    return (i == 0 || at(i - 1) == QLatin1Char(' ')) &&
+           (i + 1 == n || at(i + 1) == QLatin1Char(' '));
+  };
+  // A dollar sign's stroke stands out of its S above or below: a row of a pixel or two where
+  // an S's arc fills three or more. An S that is none is a capital or a small s by its height.
+  auto dollar = [&](const CellInk& r) {
+    const bool stroke = r.topWidth <= 2 || r.bottomWidth <= 2;
+    const bool beyond = !std::isnan(baseline) && !std::isnan(tallTop) && r.top <= tallTop - 1 &&
+                        r.bottom >= baseline + 1;
+    return stroke || beyond;
   };
   for (qsizetype i = 0; i < n; ++i) {
     const CellInk& r = inks.at(i);
@@ -245,13 +288,8 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     } else if (c == QLatin1Char('O') && runsInRow(r, r.top) >= 2) {
       // An O is closed at the top; a U stands open on two stems.
       (*text)[i] = QLatin1Char('U');
-    } else if (c == QLatin1Char('S')) {
-      // A dollar sign's stroke stands out of its S above or below: a row of a pixel or two
-      // where an S's arc fills three or more.
-      const bool stroke = r.topWidth <= 2 || r.bottomWidth <= 2;
-      const bool beyond = !std::isnan(baseline) && !std::isnan(tallTop) && r.top <= tallTop - 1 &&
-                          r.bottom >= baseline + 1;
-      if (stroke || beyond) (*text)[i] = QLatin1Char('$');
+    } else if (c == QLatin1Char('S') && dollar(r)) {
+      (*text)[i] = QLatin1Char('$');
     } else if (casesApart && among(kSameShape, c)) {
       const bool tall = r.top < (tallTop + smallTop) / 2;
       // A small "o" as tall as the digits beside it is a zero ("l1on" for "l10n").
@@ -280,6 +318,14 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       else if (c == QLatin1Char('l') && tallAscenders && r.top >= capitalTop - 0.5 &&
                !upperBeside(i))
         chosen = QLatin1Char('1');
+      // An "l" reaches as high as the other small letters with ascenders, and a "1" as high
+      // only where the font's digits do; there it has a flag, which an "l" has not.
+      else if (c == QLatin1Char('l') && !upperBeside(i) &&
+               ((!std::isnan(ascenderTop) && r.top >= ascenderTop + 1) || flagged(r)))
+        chosen = QLatin1Char('1');
+      else if (c == QLatin1Char('1') && !inNumber(i) && !std::isnan(ascenderTop) &&
+               r.top <= ascenderTop + 0.5 && !flagged(r))
+        chosen = QLatin1Char('l');
       if (chosen.isNull() || chosen == c) continue;
       (*text)[i] = chosen;
       if (chosen == QLatin1Char('1')) {

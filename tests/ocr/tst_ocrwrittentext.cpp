@@ -375,6 +375,25 @@ class TstOcrWrittenText : public QObject {
         << "sha1 eth1 v1.0 -1 in table";
     QTest::newRow("a capital I stays") << "Liberation Mono" << 14 << "TIMEOUT in 30s blocks"
                                        << "TIMEOUT in 30s blocks";
+    // Lines without a sure "l" or "1" of their own: the ascenders show how tall an "l" is, and
+    // where a "1" is as tall, its flag tells them apart.
+    QTest::newRow("small l read as one, as tall as ascenders and digits")
+        << "Liberation Mono" << 12 << "$ cat ~/.bashrc | wc -1" << "$ cat ~/.bashrc | wc -l";
+    QTest::newRow("small l read as one, as tall as ascenders only")
+        << "DejaVu Sans Mono" << 14 << "$ cat ~/.bashrc | wc -1" << "$ cat ~/.bashrc | wc -l";
+    QTest::newRow("a one read as small l, flagged")
+        << "Hack" << 15 << "const url = `${base}/api/vl/items`;"
+        << "const url = `${base}/api/v1/items`;";
+    QTest::newRow("a one read as small l, shorter than ascenders")
+        << "Noto Mono" << 14 << "if (k > l) break;" << "if (k > 1) break;";
+    QTest::newRow("flagged ones as tall as ascenders stay")
+        << "Liberation Mono" << 13 << "for (i = 1; i < n; i++)" << "for (i = 1; i < n; i++)";
+    QTest::newRow("a serif two rows thick is no flag")
+        << "DejaVu Sans Mono" << 24 << "if (size > 1imit) return 1imit;"
+        << "if (size > limit) return limit;";
+    QTest::newRow("a small s read as a capital")
+        << "Liberation Mono" << 12 << "SELECT id, name FROM uSers WHERE email LIKE '%@mail.com';"
+        << "SELECT id, name FROM users WHERE email LIKE '%@mail.com';";
   }
   void monospacedLookAlikesFollowTheirInk()
   {
