@@ -334,9 +334,9 @@ const uint16_t* SubRowFit::smoothedCanvasRow(const StitchCanvas& canvas, int c)
   auto smoothInto = [&](uint16_t* sums) {
     for (size_t j = 0; j < n; ++j) sums[j] = uint16_t(smoothedCell(around, sampledCols[j]));
   };
-  // Kept for the rows a reading looks at again and again: a frame's height either way of the
-  // first row asked for (the canvas does not change during a reading). Rows further off are
-  // worked out each time.
+  // Kept for the rows a reading looks at again and again: from a frame's height above the
+  // first row asked for to twice that below it (the canvas does not change during a reading).
+  // Rows further off are worked out each time.
   if (smoothState.empty()) {
     smoothBase = c - cachedRows / 3;
     smoothState.assign(size_t(cachedRows), 0);
