@@ -36,6 +36,10 @@ constexpr int kMisfitShare = 16;
 constexpr int kMaxWindow = 24000;
 constexpr double kWholeRowGain = 0.7;
 constexpr int kSlopeSteps = 4;
+// How far the fraction's window moves on from a reading whose least residual lies at its edge,
+// and the eighths either side of each step.
+constexpr double kMaxWindowDrift = 1.5;
+constexpr int kDriftEighths = 3;
 // Cells further apart than this are a part that does not fit (a caret, a loaded picture), not
 // a misplacement by a fraction of a row: they would pull the least squares.
 constexpr double kSlopeOutlier = 24.0;
@@ -405,6 +409,19 @@ void SubRowFit::refineFraction(const FrameSignature& frame, const StitchCanvas& 
   // the least residual is no smooth bowl at eighths (rows' edges fall between eighths too).
   const int window = estimate.subRow == 0.0 ? 6 : 3;
   Candidate c = refine(frame, canvas, estimate.offset, estimate.subRow, window);
+  // A least residual at the window's edge is no least residual of the overlap: on a smooth
+  // gradient the search's reading can be most of a row off, and where the rows go on fitting
+  // better past the edge, the window moves on, up to a row and a half from the reading.
+  double center = estimate.subRow;
+  int eighths = window;
+  while (c.residual >= 0.0 && std::fabs(c.shift - center) >= (eighths - 0.5) / 8.0 &&
+         std::fabs(c.shift - estimate.subRow) < kMaxWindowDrift) {
+    const Candidate further = refine(frame, canvas, estimate.offset, c.shift, kDriftEighths);
+    if (further.residual < 0.0 || further.residual >= c.residual) break;
+    center = c.shift;
+    eighths = kDriftEighths;
+    c = further;
+  }
   // The least residual can lie a little off the true place (rows written at other phases are
   // smoothed differently); the slope below corrects that but starts from the better reading.
   if (c.residual < 0.0 || c.residual >= before) {

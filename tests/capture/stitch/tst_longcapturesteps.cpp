@@ -683,6 +683,11 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
   QTest::newRow("275x493, 290.75 a frame, pace read on bands' edges")
       << false << QSize(275, 493) << 290.75 << qMakePair(18, 129) << qMakePair(280, 388)
       << 1302347254u;
+  // The search reads the third frame a row off on a smooth gradient, where the rows a row
+  // further on fit better still: the fraction's window follows them there.
+  QTest::newRow("1170x562, 281.5 a frame, the search's reading a row off")
+      << false << QSize(1170, 562) << 281.5 << qMakePair(62, 134) << qMakePair(380, 857)
+      << 1584839844u;
 }
 
 // Smooth scrolling at a steady pace of a fraction of a row more than whole rows, down a page
