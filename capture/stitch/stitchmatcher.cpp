@@ -605,7 +605,28 @@ double StitchMatcher::followSteadyPace(OffsetEstimate& estimate,
   // fractions: an overlap too short to read the fraction on is not read between rows, and the
   // rows it fits were written by frames that may have been placed a row or two off already.
   const double reach = bare ? kBareReach : wholeRows && fractionalPace ? kWholeRowReach : 1.0;
-  if (step <= 0.0 || std::fabs(expected - placed) > reach) return placed;
+  if (step <= 0.0) return placed;
+  const int whole = int(std::lround(expected));
+  double fraction = whole - expected;
+  auto takePace = [&]() {
+    const int delta = whole - estimate.offset;
+    estimate.offset = whole;
+    for (SliceCheck& slice : estimate.slices) slice.offset += delta;
+    estimate.subRow = std::fabs(fraction) >= kMinSubRowShift ? fraction : 0.0;
+    search.setMotion(motionBefore);
+    search.notePlacement(estimate, predictedOffset, failureCount > 0);
+    return expected;
+  };
+  if (std::fabs(expected - placed) > reach) {
+    // Rows blank on both sides fit anywhere, and the search takes a placement where half of
+    // the rows with content agree: far from the pace, a reading on a bare overlap that no
+    // reading between rows would take, or whose rows say nothing, loses to the pace where the
+    // rows the frame shares with the canvas there fit closely.
+    if (!bare || !subRowFit.outweighsReading(signature, canvas, whole, fraction, estimate.offset,
+                                             estimate.subRow))
+      return placed;
+    return takePace();
+  }
   // A reading at whole rows rounds the view's place; where the rounding explains how far it is
   // from the pace, the pace goes on from where it puts the frame, or it would learn the
   // rounding and lead the frames after it astray.
@@ -614,8 +635,6 @@ double StitchMatcher::followSteadyPace(OffsetEstimate& estimate,
   // Where the overlap shows enough, a reading between rows stands as it did: the pace is for
   // overlaps too bare to tell, and for readings that could not tell the fraction.
   if (!bare && !(wholeRows && fractionalPace)) return standing;
-  const int whole = int(std::lround(expected));
-  double fraction = whole - expected;
   // Near a whole row, a whole-row reading is as good as the pace, which carries the small
   // errors of the readings it was measured on; resampled by them, rows only lose sharpness.
   // The pace goes on from where it puts the frame all the same, so that the rounding does not
@@ -633,13 +652,7 @@ double StitchMatcher::followSteadyPace(OffsetEstimate& estimate,
   if (!subRowFit.shiftFitsAsWell(signature, canvas, whole, fraction, estimate.offset,
                                  estimate.subRow))
     return standing;
-  const int delta = whole - estimate.offset;
-  estimate.offset = whole;
-  for (SliceCheck& slice : estimate.slices) slice.offset += delta;
-  estimate.subRow = fraction;
-  search.setMotion(motionBefore);
-  search.notePlacement(estimate, predictedOffset, failureCount > 0);
-  return expected;
+  return takePace();
 }
 
 void StitchMatcher::noteFreshRows(const std::vector<RowRun>& runs)

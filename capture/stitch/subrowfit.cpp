@@ -176,6 +176,14 @@ double SubRowFit::frameNoise(const FrameSignature& frame, int first, int last) c
   return rows > 0 ? double(total) / (2.0 * n * rows) : 0.0;
 }
 
+double SubRowFit::closeLimit(const FrameSignature& frame, const StitchCanvas& canvas,
+                             int offset) const
+{
+  const int first = std::max(canvas.top - offset, 0) + kResampleMargin;
+  const int last = std::min(canvas.end() - offset, frame.rows) - kResampleMargin;
+  return kBaseTolerance + kNoiseFactor * frameNoise(frame, first, last);
+}
+
 void SubRowFit::projectRows(const FrameSignature& frame, const StitchCanvas& canvas, int lo,
                             int hi)
 {
@@ -459,6 +467,18 @@ bool SubRowFit::shiftFitsAsWell(const FrameSignature& frame, const StitchCanvas&
   return shifted < 0.0 || read < 0.0 || shifted <= read;
 }
 
+bool SubRowFit::outweighsReading(const FrameSignature& frame, const StitchCanvas& canvas,
+                                 int offset, double shift, int readOffset, double readShift)
+{
+  if (frame.cols < 1 || frame.cols != canvas.stride) return false;
+  prepare(frame);
+  const double read = residualAt(frame, canvas, readOffset, readShift, 1);
+  if (read >= 0.0 && read <= closeLimit(frame, canvas, readOffset)) return false;
+  const double at = residualAt(frame, canvas, offset, shift, 1);
+  if (at < 0.0) return read >= 0.0;
+  return at <= closeLimit(frame, canvas, offset);
+}
+
 OffsetEstimate SubRowFit::fit(const FrameSignature& frame, const StitchCanvas& canvas,
                               int predicted, const std::vector<int>& hints)
 {
@@ -500,10 +520,7 @@ OffsetEstimate SubRowFit::fit(const FrameSignature& frame, const StitchCanvas& c
   best.offset = int(std::lround(placed));
   best.shift = best.offset - placed;
 
-  const int first = std::max(canvas.top - best.offset, 0) + kResampleMargin;
-  const int last = std::min(canvas.end() - best.offset, H) - kResampleMargin;
-  const double noise = frameNoise(frame, first, last);
-  tolerance = kBaseTolerance + kNoiseFactor * noise;
+  tolerance = closeLimit(frame, canvas, best.offset);
   residual = residualAt(frame, canvas, best.offset, best.shift, 1);
   if (residual < 0.0 || residual > tolerance) return estimate;
   // The whole errors list of the last reading: rows far off are a part that does not fit.

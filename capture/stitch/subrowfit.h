@@ -37,6 +37,12 @@ struct SubRowFit {
   // anything.
   bool shiftFitsAsWell(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                        double shift, int readOffset, double readShift);
+  // Whether the rows the frame shares with the canvas speak for placing it at offset, read
+  // shifted by shift, rather than where it was read (readOffset, readShift): there they say
+  // nothing or fit less closely than a reading between rows must, and at offset they fit that
+  // closely (or, against a reading they contradict, say nothing either).
+  bool outweighsReading(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                        double shift, int readOffset, double readShift);
 
  private:
   struct Candidate {
@@ -53,6 +59,8 @@ struct SubRowFit {
   // times cells; null where the rows around it are not all known. Worked out once a reading.
   const uint16_t* smoothedCanvasRow(const StitchCanvas& canvas, int c);
   double frameNoise(const FrameSignature& frame, int first, int last) const;
+  // The residual a reading between rows at offset may have at most.
+  double closeLimit(const FrameSignature& frame, const StitchCanvas& canvas, int offset) const;
   void projectRows(const FrameSignature& frame, const StitchCanvas& canvas, int lo, int hi);
   std::vector<int> coarseCandidates(const FrameSignature& frame, const StitchCanvas& canvas,
                                     int lo, int hi);

@@ -688,6 +688,11 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
   QTest::newRow("1170x562, 281.5 a frame, the search's reading a row off")
       << false << QSize(1170, 562) << 281.5 << qMakePair(62, 134) << qMakePair(380, 857)
       << 1584839844u;
+  // A bare overlap that half fits 593 rows back, where the pace's place shows a line that fits
+  // it between rows: taken there, the capture lost the rest of the page.
+  QTest::newRow("1048x720, 363.5 a frame, a bare overlap half fitting far back")
+      << false << QSize(1048, 720) << 363.5 << qMakePair(60, 172) << qMakePair(373, 928)
+      << 1882325908u;
 }
 
 // Smooth scrolling at a steady pace of a fraction of a row more than whole rows, down a page
