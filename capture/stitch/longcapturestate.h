@@ -54,6 +54,7 @@ struct LongCaptureStitcher::State {
     // The steps between the last three placed frames, for telling a steady scroll.
     int recentSteps[2] = {0, 0};
     int lastPlacedOffset = 0;
+    double lastPlace = 0.0;
     int placedCount = 0;
     // Frames with content were refused, and the frame placed after them shared no content with
     // the image nor followed a known motion: its place is a guess, and where the refused

@@ -517,11 +517,15 @@ bool LongCaptureStitcher::takeMatch(const FrameMatch& match, const QImage& frame
     noteDropped(dropped.reason == Refusal::Unconfirmed ? -1 : frameIndex, dropped);
   if (match.status >= 0) {
     s.placements.unplacedSinceLastPlaced = 0;
+    // Measured between the frames' places: an offset with a fraction of nearly a row either
+    // way would make a steady scroll's steps look uneven.
+    const double place = match.offset - match.subRow;
     if (s.placements.placedCount > 0) {
       s.placements.recentSteps[0] = s.placements.recentSteps[1];
-      s.placements.recentSteps[1] = match.offset - s.placements.lastPlacedOffset;
+      s.placements.recentSteps[1] = int(std::lround(place - s.placements.lastPlace));
     }
     s.placements.lastPlacedOffset = match.offset;
+    s.placements.lastPlace = place;
     ++s.placements.placedCount;
   }
   FrameLogEntry entry;

@@ -693,6 +693,11 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
   QTest::newRow("1048x720, 363.5 a frame, a bare overlap half fitting far back")
       << false << QSize(1048, 720) << 363.5 << qMakePair(60, 172) << qMakePair(373, 928)
       << 1882325908u;
+  // A frame with a fraction of nearly a row on its offset made the steps look uneven: a blank
+  // view repeated after it was taken as the scroll stopping, and a step's rows went missing.
+  QTest::newRow("218x264, 108.75 a frame, a blank view repeated")
+      << false << QSize(218, 264) << 108.75 << qMakePair(66, 142) << qMakePair(211, 462)
+      << 2628886761u;
 }
 
 // Smooth scrolling at a steady pace of a fraction of a row more than whole rows, down a page
