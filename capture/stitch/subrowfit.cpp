@@ -270,7 +270,7 @@ SubRowFit::Candidate SubRowFit::refine(const FrameSignature& frame, const Stitch
 }
 
 double SubRowFit::slopeShift(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
-                             double start, double* gain, double reference)
+                             double start, double* gain, double reference, double reach)
 {
   if (gain) *gain = 1.0;
   const int first = std::max(canvas.top - offset, 0) + kResampleMargin + kSmoothRadius;
@@ -336,7 +336,7 @@ double SubRowFit::slopeShift(const FrameSignature& frame, const StitchCanvas& ca
     shift += std::clamp(-num / den, -0.25, 0.25);
   }
   // Further than the window that was searched is no refinement of it.
-  return std::fabs(shift - start) <= 0.5 ? shift : start;
+  return std::fabs(shift - start) <= reach ? shift : start;
 }
 
 const uint16_t* SubRowFit::smoothedCanvasRow(const StitchCanvas& canvas, int c)
@@ -438,8 +438,12 @@ void SubRowFit::refineFraction(const FrameSignature& frame, const StitchCanvas& 
   }
   // Either reading, followed down the rows' slope to where they meet in the least squares: the
   // residual's grid can tell a place to an eighth, the slope to a fiftieth of a row.
+  // A whole-row reading was searched three quarters of a row either way, and the slope may go
+  // as far: where the eighths miss a view about half a row off, the slope ends a little past
+  // half a row.
   double gain = 1.0;
-  c.shift = slopeShift(frame, canvas, c.offset, c.shift, &gain, estimate.subRow);
+  c.shift = slopeShift(frame, canvas, c.offset, c.shift, &gain, estimate.subRow,
+                       std::max(0.5, window / 8.0));
   // A whole-row reading moves only for a clearly better fit: where part of the view does not
   // fit at all (a menu over the rows), the slope leans a little towards wherever that part
   // differs least, while the rest fits at the whole row.

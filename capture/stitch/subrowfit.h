@@ -67,9 +67,11 @@ struct SubRowFit {
   // The shift near start where the frame's smoothed rows, read between rows, meet the canvas's
   // in the least squares (cells further apart than a misfit counted as that far), found by
   // following the rows' slope (a few Gauss-Newton steps); start when the rows say too little.
-  // gain, when given, is the squared difference left at the shift over that at reference.
+  // gain, when given, is the squared difference left at the shift over that at reference; a
+  // slope that ends further than reach from start is no refinement of the window searched.
   double slopeShift(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
-                    double start, double* gain = nullptr, double reference = 0.0);
+                    double start, double* gain = nullptr, double reference = 0.0,
+                    double reach = 0.5);
   // The best shift within eighths / 8 of a row of center.
   Candidate refine(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                    double center, int eighths);

@@ -698,6 +698,12 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
   QTest::newRow("218x264, 108.75 a frame, a blank view repeated")
       << false << QSize(218, 264) << 108.75 << qMakePair(66, 142) << qMakePair(211, 462)
       << 2628886761u;
+  // The third frame, read at whole rows, fits best between the eighths tried, and the rows'
+  // slope ends more than half a row from the best of them: left there, the frames after it
+  // are measured from a place a row off.
+  QTest::newRow("991x501, 276.75 a frame, a slope past half a row")
+      << false << QSize(991, 501) << 276.75 << qMakePair(62, 166) << qMakePair(326, 541)
+      << 198677255u;
 }
 
 // Smooth scrolling at a steady pace of a fraction of a row more than whole rows, down a page
