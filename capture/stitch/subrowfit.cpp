@@ -36,6 +36,10 @@ constexpr int kMisfitShare = 16;
 constexpr int kMaxWindow = 24000;
 constexpr double kWholeRowGain = 0.7;
 constexpr int kSlopeSteps = 4;
+// An overlap with content in fewer than one row in this many is too bare to read the fraction
+// on: the least residual wanders. One in two left the fraction unread on pages of short pieces
+// and flat bands, and the pace carried the search's own fraction across the blank stretches.
+constexpr size_t kBusyRowShare = 3;
 // How far the fraction's window moves on from a reading whose least residual lies at its edge,
 // and the eighths either side of each step.
 constexpr double kMaxWindowDrift = 1.5;
@@ -410,8 +414,9 @@ void SubRowFit::refineFraction(const FrameSignature& frame, const StitchCanvas& 
   prepare(frame);
   const Smoothed smoothed(*this);
   const double before = residualAt(frame, canvas, estimate.offset, estimate.subRow, 2);
-  // Nothing to gain where the overlap fits exactly (the usual whole-row scroll).
-  if (before <= 0.0 || errors.size() * 4 < size_t(overlap)) return;
+  // Nothing to gain where the overlap fits exactly (the usual whole-row scroll). Every second
+  // row was read.
+  if (before <= 0.0 || errors.size() * 2 * kBusyRowShare < size_t(overlap)) return;
 
   // A whole-row reading that does not fit exactly may be anything up to half a row off, and
   // the least residual is no smooth bowl at eighths (rows' edges fall between eighths too).

@@ -704,6 +704,11 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
   QTest::newRow("991x501, 276.75 a frame, a slope past half a row")
       << false << QSize(991, 501) << 276.75 << qMakePair(62, 166) << qMakePair(326, 541)
       << 198677255u;
+  // The fraction left unread on overlaps with content in fewer than half of their rows: the
+  // frames drifted rows off over the blank stretches after them.
+  QTest::newRow("1216x610, 374.25 a frame, overlaps with little content")
+      << false << QSize(1216, 610) << 374.25 << qMakePair(63, 177) << qMakePair(334, 867)
+      << 1995204192u;
 }
 
 // Smooth scrolling at a steady pace of a fraction of a row more than whole rows, down a page
@@ -850,7 +855,7 @@ void TestLongCaptureSteps::startInsideABlankStretch_data()
   // at it.
   QTest::newRow("text, 1046x351, 269.25 a frame, five frames held at first")
       << true << QSize(1046, 351) << 269.25 << qMakePair(67, 97) << qMakePair(130, 202)
-      << 2775960287u << 15 << 4389 << false << 1.75;
+      << 2775960287u << 15 << 4388 << false << 1.75;
   QTest::newRow("1277x530, 213.5 a frame, the second frame matching nothing at first")
       << false << QSize(1277, 530) << 213.5 << qMakePair(50, 166) << qMakePair(420, 806)
       << 195572546u << 19 << 4585 << false << 3.0;
