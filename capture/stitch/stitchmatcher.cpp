@@ -34,6 +34,8 @@ constexpr double kMinFollowedFraction = 0.2;
 constexpr int kBareOverlapShare = 4;
 // How far (in rows) a reading at whole rows may lie from the pace for its rounding alone.
 constexpr double kRoundingReach = 1.0;
+// Steps read on content from which their median is the pace; fewer are averaged over the run.
+constexpr size_t kMedianPaceSteps = 3;
 // How far (in rows) from the pace a frame sharing only bare rows with the canvas is still
 // taken to be at the pace.
 constexpr double kBareReach = 8.0;
@@ -89,9 +91,10 @@ int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y,
   predictedOffset = failureCount = pendingBottom = addedRows = freshLo = freshHi = 0;
   trimPending = trimMode = refreshedStill = holding = heldBlank = readBetweenRows = false;
   held.clear();
-  lastPlace = steadyFrom = 0.0;
+  lastPlace = steadyFrom = lastWritten = 0.0;
   steadySteps = measuredPlaces = 0;
   lastMeasured = true;
+  measuredSteps.clear();
   if (!rgba || width < 1 || height < 1 || w < 1 || h < 1) return 0;
   buildFrameSignature(rgba, frameWidth, x, y, w, h, signature);
   if (signature.cols < 1 || signature.rows < 1) return 0;
@@ -257,9 +260,9 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   // Only a reading between rows on content measures a pace of fractions: one at whole rows may
   // be most of a row off, and a pace from such readings would lead the bare frames astray.
   const bool measured = estimate.subRow != 0.0 && !overlapMostlyBlank(estimate.offset);
-  notePlace(estimate.pageRowEnd == INT_MAX ? followSteadyPace(estimate, motionBefore)
-                                           : estimate.offset - estimate.subRow,
-            measured);
+  const double placed = estimate.pageRowEnd == INT_MAX ? followSteadyPace(estimate, motionBefore)
+                                                       : estimate.offset - estimate.subRow;
+  notePlace(placed, measured, estimate.offset - estimate.subRow);
   holding = false;
   predictedOffset = estimate.offset;
   failureCount = 0;
@@ -337,7 +340,7 @@ bool StitchMatcher::placeHeld(FrameMatch& out)
   const OffsetEstimate placed =
       search.placeConfirmed(signature, canvas, heldOffset, predictedOffset);
   if (placed.found) {
-    notePlace(placed.offset - placed.subRow, false);
+    notePlace(placed.offset - placed.subRow, false, placed.offset - placed.subRow);
     out.heldRuns = place(placed);
     applyScrollBackTrim(out, placed.offset, false);
     predictedOffset = placed.offset;
@@ -535,12 +538,29 @@ void StitchMatcher::retakeNearerGrid(const OffsetEstimate& estimate, int rowEnd,
   runs.insert(runs.end(), retaken.begin(), retaken.end());
 }
 
-void StitchMatcher::notePlace(double place, bool measured)
+// The pace over the whole run, not the last step: each placement read between rows is a few
+// hundredths of a row off, which the run averages out. A step read on a smooth picture or on a
+// band's edge can be a third of a row off, though, and the run's first steps weigh in every
+// place the pace gave after them: over the blank stretches that follow, such a step adds up to
+// rows. Once three steps were read on content, their median is the pace.
+double StitchMatcher::steadyPace() const
 {
-  // The pace over the whole run, not the last step: each placement read between rows is a few
-  // hundredths of a row off, which the run averages out.
-  const double pace = steadySteps > 0 ? (lastPlace - steadyFrom) / steadySteps : 0.0;
-  const double off = std::fabs((place - lastPlace) - pace);
+  const size_t n = measuredSteps.size();
+  if (n < kMedianPaceSteps) return steadySteps > 0 ? (lastPlace - steadyFrom) / steadySteps : 0.0;
+  std::vector<double> steps = measuredSteps;
+  std::nth_element(steps.begin(), steps.begin() + ptrdiff_t(n / 2), steps.end());
+  const double upper = steps[n / 2];
+  if (n % 2) return upper;
+  return 0.5 * (upper + *std::max_element(steps.begin(), steps.begin() + ptrdiff_t(n / 2)));
+}
+
+void StitchMatcher::notePlace(double place, bool measured, double written)
+{
+  const double pace = steadyPace();
+  // A reading is taken against the rows the last frame wrote, which lie up to a rounding away
+  // from the place the pace gave it: either step may show the pace.
+  const double off =
+      std::min(std::fabs((place - lastPlace) - pace), std::fabs((place - lastWritten) - pace));
   // A reading on content a little off a measured pace shows how far the places the pace gave
   // the frames before it drifted, and corrects the pace over the run; only one further off
   // than its rounding explains shows a new pace.
@@ -554,8 +574,11 @@ void StitchMatcher::notePlace(double place, bool measured)
     steadyFrom = lastPlace;
     steadySteps = 1;
     measuredPlaces = (lastMeasured ? 1 : 0) + (measured ? 1 : 0);
+    measuredSteps.clear();
   }
+  if (measured) measuredSteps.push_back(place - lastWritten);
   lastPlace = place;
+  lastWritten = written;
   lastMeasured = measured;
 }
 
@@ -566,7 +589,7 @@ void StitchMatcher::notePlace(double place, bool measured)
 void StitchMatcher::carrySteadyPace(OffsetEstimate& estimate)
 {
   if (steadySteps < 2 || measuredPlaces < 2) return;
-  const double step = (lastPlace - steadyFrom) / steadySteps;
+  const double step = steadyPace();
   if (step <= 0.0 || std::fabs(step - std::round(step)) < kMinSubRowShift) return;
   const double expected = lastPlace + step;
   const int whole = int(std::lround(expected));
@@ -595,7 +618,7 @@ double StitchMatcher::followSteadyPace(OffsetEstimate& estimate,
   // will do: a reading at whole rows just after it would otherwise start a pace of its own,
   // rounded, that no later frame could measure again.
   if (steadySteps < 1 || measuredPlaces < 2) return placed;
-  const double step = (lastPlace - steadyFrom) / steadySteps;
+  const double step = steadyPace();
   const double expected = lastPlace + step;
   const bool bare = overlapMostlyBlank(estimate.offset);
   const bool wholeRows = estimate.subRow == 0.0 && !estimate.betweenRows;

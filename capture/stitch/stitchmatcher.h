@@ -117,6 +117,10 @@ struct StitchMatcher {
   // readings that measure a fractional pace), and whether the last one was.
   int measuredPlaces = 0;
   bool lastMeasured = true;
+  // Where the last frame's rows were written (a place the pace gave may have been rounded to a
+  // whole row), and the run's steps read on content, each from where the frame before wrote.
+  double lastWritten = 0.0;
+  std::vector<double> measuredSteps;
 
   int begin(const uchar* rgba, int frameWidth, int frameHeight, int regionX, int regionY,
             int regionWidth, int regionHeight);
@@ -158,7 +162,8 @@ struct StitchMatcher {
   // Rows on the canvas that this frame shows nearer the canvas's row grid are taken again.
   void retakeNearerGrid(const OffsetEstimate& estimate, int rowEnd, std::vector<RowRun>& runs);
   void noteFreshRows(const std::vector<RowRun>& runs);
-  void notePlace(double place, bool measured);
+  void notePlace(double place, bool measured, double written);
+  double steadyPace() const;
   // A frame refused on a bare overlap placed where that pace puts it, when its overlap agrees.
   void carrySteadyPace(OffsetEstimate& estimate);
   // A placement on an overlap too bare to show the fraction takes the place of a steady scroll

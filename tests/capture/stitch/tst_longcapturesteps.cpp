@@ -709,6 +709,12 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
   QTest::newRow("1216x610, 374.25 a frame, overlaps with little content")
       << false << QSize(1216, 610) << 374.25 << qMakePair(63, 177) << qMakePair(334, 867)
       << 1995204192u;
+  // The second step, read on a smooth picture, is a fifth of a row long, and averaged over the
+  // run it led every frame over the blank stretches after it: the steps read on content later
+  // agree with each other, and their median is the pace.
+  QTest::newRow("589x274, 142.75 a frame, one step read long")
+      << false << QSize(589, 274) << 142.75 << qMakePair(67, 87) << qMakePair(227, 296)
+      << 1955895132u;
 }
 
 // Smooth scrolling at a steady pace of a fraction of a row more than whole rows, down a page
