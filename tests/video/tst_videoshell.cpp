@@ -274,16 +274,25 @@ void TestVideoShell::exportNoticeGoesAwayUnderAStillPointer()
   QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), 20000);
 
   // Moved onto it: it stays while the pointer is there, and goes once the pointer leaves.
-  emit window->exported(m_dir.filePath("second.mp4"));
-  QTRY_VERIFY(card->isVisible());
   auto* busy = qobject_cast<ui::BusyCard*>(card);
   QVERIFY(busy);
-  // A move made before the card's window is on the screen goes to whatever was under it.
-  QVERIFY(QTest::qWaitForWindowExposed(card));
-  QCursor::setPos(onCard + QPoint(12, 4));
-  QTRY_COMPARE(busy->hideRemainingMs(), -1);
-  // Held by the pointer, not gone at the end of its time.
-  QVERIFY(card->isVisible());
+  // On a loaded machine the notice's seconds can run out before the move reaches it; then it
+  // comes up again and the pointer moves onto it again.
+  bool held = false;
+  for (int attempt = 0; attempt < 3 && !held; ++attempt) {
+    const QPoint away = window->geometry().center() + QPoint(attempt, 0);
+    QCursor::setPos(away);
+    QTRY_COMPARE(QCursor::pos(), away);
+    emit window->exported(m_dir.filePath("second.mp4"));
+    QTRY_VERIFY(card->isVisible());
+    // A move made before the card's window is on the screen goes to whatever was under it.
+    QVERIFY(QTest::qWaitForWindowExposed(card));
+    QCursor::setPos(onCard + QPoint(12, 4));
+    QTRY_VERIFY(!card->isVisible() || busy->hideRemainingMs() == -1);
+    // Held by the pointer, not gone at the end of its time.
+    held = card->isVisible();
+  }
+  QVERIFY(held);
   QCursor::setPos(window->geometry().center());
   QTRY_VERIFY(busy->hideRemainingMs() > 0);
   QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), 20000);
