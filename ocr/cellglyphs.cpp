@@ -97,6 +97,26 @@ int runsInRow(const CellInk& c, int y)
   return runs;
 }
 
+// Whether a round glyph holds ink in its middle rows under the middle of its top arc: the dot
+// or slash of a zero, which an O has not. A glyph open at the top (a U's stems) has no arc.
+bool markedInside(const CellInk& c)
+{
+  if (c.top < 0 || c.bottom - c.top < 5 || runsInRow(c, c.top) != 1) return false;
+  auto inked = [&c](int x, int y) {
+    return x >= 0 && x < c.width && c.pixels[size_t(y) * size_t(c.width) + size_t(x)] != 0;
+  };
+  int arcFrom = 0;
+  while (arcFrom < c.width && !inked(arcFrom, c.top)) ++arcFrom;
+  const double centre = arcFrom + (c.topWidth - 1) / 2.0;
+  const int left = int(std::floor(centre));
+  const int right = int(std::ceil(centre));
+  const int quarter = (c.bottom - c.top + 1) / 4;
+  for (int y = c.top + quarter; y <= c.bottom - quarter; ++y) {
+    if (inked(left, y) || inked(right, y)) return true;
+  }
+  return false;
+}
+
 // How unlike two cells' ink is: the pixels of either with no ink of the other in the same row
 // within a column, as a share of the ink of both, with the cells laid over each other at the
 // shift (up to a pixel either way) where they agree best. The same glyph stands a fraction of a
@@ -236,6 +256,27 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   // Fonts whose small letters reach above the digits tell "l" from "1" by height alone.
   const bool tallAscenders = !std::isnan(ascenderTop) && ascenderTop <= capitalTop - 1;
   const bool casesApart = !std::isnan(smallTop) && !std::isnan(tallTop) && smallTop - tallTop >= 2;
+  // A zero drawn with a dot or a slash shows it, however the recogniser read it ("x >= O",
+  // "OxlF0"); on a line whose zeros are drawn so, a round glyph without one is a letter ("0ct").
+  bool zerosMarked = false;
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = at(i);
+    // A ring with a mark inside is read as a circled one at times.
+    const bool round = c == QLatin1Char('0') || c == QLatin1Char('O') || c == QChar(0x2460);
+    if (!round || cells.at(i) < 0 || !markedInside(inks.at(i))) continue;
+    (*text)[i] = QLatin1Char('0');
+    zerosMarked = true;
+  }
+  auto plainRound = [&](qsizetype k) { return zerosMarked && !markedInside(inks.at(k)); };
+  if (zerosMarked) {
+    for (qsizetype i = 0; i < n; ++i) {
+      if (at(i) != QLatin1Char('0') || cells.at(i) < 0 || inks.at(i).top < 0 ||
+          markedInside(inks.at(i)))
+        continue;
+      const bool small = casesApart && inks.at(i).top >= (tallTop + smallTop) / 2;
+      (*text)[i] = small ? QLatin1Char('o') : QLatin1Char('O');
+    }
+  }
   auto upperBeside = [&](qsizetype i) { return at(i - 1).isUpper() || at(i + 1).isUpper(); };
   // Whether the character at i stands in a number: a word written with "0x", or one whose
   // other characters are all digits ("10", "2024"). Its "1" stays a digit whatever its height.
@@ -294,7 +335,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       const bool tall = r.top < (tallTop + smallTop) / 2;
       // A small "o" as tall as the digits beside it is a zero ("l1on" for "l10n").
       const bool digitBeside = at(i - 1).isDigit() || at(i + 1).isDigit();
-      if (tall && c == QLatin1Char('o') && digitBeside)
+      if (tall && c == QLatin1Char('o') && digitBeside && !plainRound(i))
         (*text)[i] = QLatin1Char('0');
       else
         (*text)[i] = tall ? c.toUpper() : c.toLower();
@@ -331,7 +372,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       if (chosen == QLatin1Char('1')) {
         // A round letter beside a digit it was taken for a letter with is a zero ("l10n").
         for (const qsizetype k : {i - 1, i + 1}) {
-          if (at(k) == QLatin1Char('o') || at(k) == QLatin1Char('O'))
+          if ((at(k) == QLatin1Char('o') || at(k) == QLatin1Char('O')) && !plainRound(k))
             (*text)[k] = QLatin1Char('0');
         }
       }

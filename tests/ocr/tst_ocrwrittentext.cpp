@@ -394,6 +394,22 @@ class TstOcrWrittenText : public QObject {
     QTest::newRow("a small s read as a capital")
         << "Liberation Mono" << 12 << "SELECT id, name FROM uSers WHERE email LIKE '%@mail.com';"
         << "SELECT id, name FROM users WHERE email LIKE '%@mail.com';";
+    // Fonts that mark their zeros with a dot or a slash: the mark decides, and on a line with
+    // such zeros a round glyph without one is a letter.
+    QTest::newRow("a marked zero read as O, alone")
+        << "DejaVu Sans Mono" << 13 << "while (retries > O) { wait(500); }"
+        << "while (retries > 0) { wait(500); }";
+    QTest::newRow("marked zeros of a hexadecimal number read as O")
+        << "Liberation Mono" << 14 << "mask = OxFOF0 & flags;"
+        << "mask = 0xF0F0 & flags;";
+    QTest::newRow("letters O read as zeros at words' starts")
+        << "Hack" << 12 << "0rder 10 closed at 09:30 by 0tto"
+        << "Order 10 closed at 09:30 by Otto";
+    QTest::newRow("letters O and U beside marked zeros stay")
+        << "DejaVu Sans Mono" << 15 << "OFF ON OUT OLD 100 200 300 404"
+        << "OFF ON OUT OLD 100 200 300 404";
+    QTest::newRow("unmarked zeros stay") << "Noto Mono" << 14 << "Open 0 of 3 files, 0ms"
+                                         << "Open 0 of 3 files, 0ms";
   }
   void monospacedLookAlikesFollowTheirInk()
   {
