@@ -439,6 +439,48 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
     if (c > kInkContrast) last = x;
     if (c > core) right = x + 1;
   }
+  // A bracket or a brace a word's gap beyond the line's end letter, with nothing beyond it
+  // ("usize {", "} catch"), belongs to the line: the detector passes such a glyph over on some
+  // dark pages. It reaches below the line's baseline, where the letters' columns mostly end; a
+  // letter standing on the baseline across such a gap is left to the detector, and a rule or a
+  // frame going on beyond the line's rows is no glyph of it. Returns the column past the glyph
+  // from `edge` (the first column beyond the line's ink), or `edge`.
+  const int below = std::min(image.height(), box->bottom + h / 2);
+  auto inkAt = [&](int x, int y) {
+    return std::abs(grayAt(pixels, stride, x, y) - background) > kInkContrast;
+  };
+  auto bottomOf = [&](int x) {
+    for (int y = below - 1; y >= box->top; --y)
+      if (inkAt(x, y)) return y;
+    return -1;
+  };
+  auto loneBracket = [&](int edge, int step, int lineFrom, int lineTo) {
+    const int outside = step > 0 ? image.width() : -1;
+    int x = edge;
+    while (x != outside && std::abs(x - edge) <= int(0.9 * h) && contrastAt(x) <= kInkContrast)
+      x += step;
+    if (x == edge || x == outside || std::abs(x - edge) > int(0.9 * h)) return edge;
+    int end = x;
+    int glyphBottom = -1;
+    while (end != outside && contrastAt(end) > kInkContrast) {
+      glyphBottom = std::max(glyphBottom, bottomOf(end));
+      for (const int y : {box->top - h / 2, below - 1})
+        if (y >= 0 && y < image.height() && inkAt(end, y)) return edge;
+      end += step;
+    }
+    if (std::abs(end - x) > int(0.7 * h)) return edge;
+    int clear = end;
+    while (clear != outside && std::abs(clear - end) < 2 * h && contrastAt(clear) <= kInkContrast)
+      clear += step;
+    if (clear != outside && std::abs(clear - end) < 2 * h) return edge;
+    std::vector<int> bottoms;
+    for (int k = lineFrom; k < lineTo; ++k)
+      if (const int b = bottomOf(k); b >= 0) bottoms.push_back(b);
+    if (bottoms.empty()) return edge;
+    auto middle = bottoms.begin() + std::ptrdiff_t(bottoms.size() / 2);
+    std::nth_element(bottoms.begin(), middle, bottoms.end());
+    return glyphBottom >= *middle + 2 ? end : edge;
+  };
   // Narrow marks (full stops, quotes, a semicolon) stand further from their neighbours than
   // letters do, most in a monospaced font, where each sits in the middle of a letter's cell: a
   // run of them ending the line ("...", "`;") is reached across such gaps, one narrow mark
@@ -461,6 +503,7 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
     }
   };
   if (const int mark = narrowMarks(last, 1, image.width()); mark != last) right = mark + 1;
+  right = loneBracket(right, 1, box->left, right);
   box->right = right;
   int first = box->left;
   int left = box->left;
@@ -470,6 +513,7 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
     if (c > core) left = x;
   }
   if (const int mark = narrowMarks(first, -1, -1); mark != first) left = mark;
+  left = loneBracket(left - 1, -1, left, box->right) + 1;
   box->left = left;
 }
 

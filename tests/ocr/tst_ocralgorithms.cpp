@@ -666,6 +666,51 @@ class TstOcrAlgorithms : public QObject {
     QCOMPARE(box.right, right);
   }
 
+  // A bracket or a brace a word's gap beyond the line's letters, with nothing beyond it, is
+  // the line's ("usize {", "} catch"); one with more text beyond it, one going on above and
+  // below the line (a rule) and one standing on the baseline are not. A word of letters 3
+  // columns wide, 2 apart, in columns 40-67 and rows 20-29 of a box 18 rows high, light on
+  // dark; a glyph 5 columns wide (wider than a narrow mark) in the given rows.
+  void boxesReachALoneBracketAtTheirEnds_data()
+  {
+    QTest::addColumn<int>("glyph");  // first column
+    QTest::addColumn<QPoint>("glyphRows");
+    QTest::addColumn<int>("word");  // first column of a word of 3 letters beyond it, or -1
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::newRow("a brace after the line") << 76 << QPoint(18, 32) << -1 << 40 << 81;
+    QTest::newRow("a brace before the line") << 28 << QPoint(18, 32) << -1 << 28 << 68;
+    QTest::newRow("more text after it") << 76 << QPoint(18, 32) << 92 << 40 << 68;
+    QTest::newRow("a rule going on above and below") << 76 << QPoint(2, 48) << -1 << 40 << 68;
+    QTest::newRow("on the baseline") << 76 << QPoint(18, 29) << -1 << 40 << 68;
+    QTest::newRow("further than a word's gap") << 86 << QPoint(18, 32) << -1 << 40 << 68;
+  }
+  void boxesReachALoneBracketAtTheirEnds()
+  {
+    QFETCH(int, glyph);
+    QFETCH(QPoint, glyphRows);
+    QFETCH(int, word);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QImage image(131, 51, QImage::Format_RGB32);
+    image.fill(QColor(30, 31, 34));
+    const QRgb ink = qRgb(220, 220, 220);
+    auto letters = [&](int from, int count) {
+      for (int k = 0; k < count; ++k)
+        for (int y = 20; y < 30; ++y)
+          for (int x = from + 5 * k; x < from + 3 + 5 * k; ++x) image.setPixel(x, y, ink);
+    };
+    letters(40, 6);
+    if (word >= 0) letters(word, 3);
+    for (int y = glyphRows.x(); y <= glyphRows.y(); ++y)
+      for (int x = glyph; x < glyph + 5; ++x) image.setPixel(x, y, ink);
+    TextBox box{44, 16, 61, 34, 0.9f, 10};
+    reachLineEnds(reinterpret_cast<const uint32_t*>(image.constBits()),
+                  int(image.bytesPerLine() / 4), image.size(), &box);
+    QCOMPARE(box.left, left);
+    QCOMPARE(box.right, right);
+  }
+
   // A box that ends inside its line's letters (descenders, brackets) takes in the rest of them,
   // tight; ink that goes on well beyond it (a rule, the next line) is not its own. Ink rows
   // 20-29 on paper 60 rows high; a rule, when there is one, runs from row 30 down to row 39.

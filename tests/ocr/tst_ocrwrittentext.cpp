@@ -644,6 +644,15 @@ class TstOcrWrittenText : public QObject {
     const TextSample ctrl{QStringLiteral("使用 Ctrl+C 复制文字"), QStringLiteral("DejaVu Sans"),
                           14};
     QTest::newRow(qPrintable(ctrl.describe())) << ctrl;
+    // A marked zero read as the letter O, and braces a word's gap beyond the letters, which
+    // detection passed over on dark pages.
+    const QList<TextSample> code{
+        {QStringLiteral("return x == 0 ? OK : ERR_OPEN;"), QStringLiteral("Liberation Mono"), 13},
+        {QStringLiteral("} catch (Error e) {"), QStringLiteral("DejaVu Sans Mono"), 13, true},
+        {QStringLiteral("fn fill(buf: &mut Vec<u8>) -> usize {"), QStringLiteral("Hack"), 14,
+         true},
+    };
+    for (const TextSample& s : code) QTest::newRow(qPrintable(s.describe())) << s;
   }
   void linesComeBackAsWritten()
   {
