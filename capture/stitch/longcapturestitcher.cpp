@@ -251,7 +251,6 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     const int endBefore = s.stitchMatcher.canvas.end();
     const int topBefore = s.stitchMatcher.canvas.top;
     const int offsetBefore = s.placements.lastPlacedOffset;
-    const bool motionKnown = s.stitchMatcher.search.hasStep;
     const int unplacedBefore = s.placements.unplacedSinceLastPlaced;
     FrameMatch match;
     s.stitchMatcher.matchFrame(match, rgba.constBits());
@@ -259,7 +258,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
       s.chain = State::MotionChain();
       return;
     }
-    if (!motionKnown) checkPlacementAfterRefused(match, topBefore, endBefore, unplacedBefore);
+    checkPlacementAfterRefused(match, topBefore, endBefore, unplacedBefore);
     if (s.chain.base) followMotionChain(match, frame, endBefore, offsetBefore);
   } catch (const std::bad_alloc&) {
     setProblem(Problem::OutOfMemory);
@@ -267,9 +266,9 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
 }
 
 // Frames refused in between leave no gap as long as the frame placed after them joins the
-// image by what it shows. One placed where its overlap is blank, with no motion to place it
-// by, lies wherever the search guessed: the view may have passed the refused frames' rows on
-// its way there, and the image, however tall, need not hold them.
+// image by what it shows. One placed where its overlap is blank lies where the motion or the
+// search guessed: the motion went on while the frames were refused, the view may have passed
+// their rows on its way there, and the image, however tall, need not hold them.
 void LongCaptureStitcher::checkPlacementAfterRefused(const FrameMatch& match, int topBefore,
                                                      int endBefore, int unplacedBefore)
 {
@@ -283,9 +282,9 @@ void LongCaptureStitcher::checkPlacementAfterRefused(const FrameMatch& match, in
   if (unplacedBefore == 0 && !spanOpen) return;
   s.placements.refusedBeforeGuess = true;
   qCInfo(lcStitch).noquote()
-      << QStringLiteral("long capture: frame %1 was placed on blank rows with no motion known, "
-                        "after frames with content were left out: their rows may be missing "
-                        "unless the frames after it measure the step")
+      << QStringLiteral("long capture: frame %1 was placed on blank rows after frames with "
+                        "content were left out: their rows may be missing unless the frames "
+                        "after it measure the step")
              .arg(s.frameEntries.size());
 }
 

@@ -341,11 +341,29 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
       if (best.rows > 0 && (!atMotion.agrees() || best.closeMisfits < atMotion.closeMisfits)) {
         motion = scanned;
         atMotion = best;
+      }
+    }
+    // The steps of a mouse wheel vary: over an overlap blank but for a line of text, the motion
+    // so far fits loosely a few rows off, and the line fits exactly where the frame is. The
+    // pace decides only overlaps without ink.
+    if (!atMotion.fitsExactly()) {
+      const int ink = inkPlacement(frame, canvas, window);
+      if (ink != INT_MIN && stepPlausible(ink, predicted)) {
+        motion = ink;
+        atMotion = judgeOverlap(frame, canvas, ink);
       } else if (!atMotion.agrees()) {
         return estimate;
       }
     }
+    // Nothing here vouches for a step far beyond the scroll so far but the overlap itself, and
+    // an overlap that fits exactly there may be a banner the page repeats, met again after a
+    // jump past the view: such a placement is refused like any implausible one.
+    estimate.plausible = stepBelievable(frame, canvas, motion, predicted);
     placeAt(frame, estimate, motion);
+    if (!estimate.plausible) {
+      estimate.found = true;
+      return estimate;
+    }
     if (!atMotion.fitsExactly()) preferWholeRowNeighbour(frame, canvas, estimate, &atMotion);
     estimate.firmAboveEnd = settleAboveEnd(frame, canvas, window, predicted, estimate, &atMotion);
     measureSubRow(frame, canvas, estimate);
@@ -525,12 +543,27 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
       const bool wholeRowNeighbour = best.fitsExactly() && !exactFit &&
                                      std::abs(scanned - estimate.offset) <= 1 &&
                                      best.closeMisfits <= current.closeMisfits;
+      // Far beyond the steps so far, an overlap that fits may be a banner the page repeats,
+      // met again after a jump past the view: it must fit there and nowhere near.
       if (best.rows > 0 && scanned != estimate.offset &&
-          (!accepted || best.misfits() < current.misfits() || wholeRowNeighbour)) {
+          (!accepted || best.misfits() < current.misfits() || wholeRowNeighbour) &&
+          stepBelievable(frame, canvas, scanned, predicted)) {
         placeAt(frame, estimate, scanned);
         estimate.plausible = accepted = true;
         exactFit = best.fitsExactly();
         blankOverlap = best.informative == 0;
+      }
+    }
+    // Bands and slices over an overlap blank but for a line of text or two find nothing, or
+    // fit loosely a few rows off: the line fits exactly where the frame is.
+    if (!accepted || !exactFit) {
+      const int ink = inkPlacement(frame, canvas, window);
+      if (ink != INT_MIN && ink != estimate.offset && stepPlausible(ink, predicted)) {
+        placeAt(frame, estimate, ink);
+        const OverlapVerdict atInk = judgeOverlap(frame, canvas, ink);
+        estimate.plausible = accepted = true;
+        exactFit = atInk.fitsExactly();
+        blankOverlap = atInk.informative == 0;
       }
     }
     if (!accepted) estimate.plausible = false;

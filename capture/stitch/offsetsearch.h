@@ -105,6 +105,8 @@ struct OffsetSearch {
   double lastSubRow = 0.0;
   int groupWidth = 1;
   std::vector<uint32_t> canvasProjection;
+  // Scratch for the projection around one placement (see fitsDistinctly).
+  std::vector<uint32_t> rivalProjection;
   std::vector<int64_t> coarseScores;
   std::vector<uint32_t> frameProjection;
   std::vector<std::pair<float, int>> sliceCandidates;
@@ -144,6 +146,18 @@ struct OffsetSearch {
     int hi = 0;
   };
   void reset();
+  // Whether a step to offset is one a scroll makes after the steps so far.
+  bool stepPlausible(int offset, int predicted) const;
+  // Whether the frame's overlap at offset fits there and nowhere near it: a pattern that
+  // repeats down the page (a striped banner, ruled rows) fits a stripe further as well, and
+  // says only that the frame lies somewhere on it.
+  bool fitsDistinctly(const FrameSignature& frame, const StitchCanvas& canvas, int offset);
+  // A placement far beyond the steps so far stands only where it fits distinctly.
+  bool stepBelievable(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                      int predicted)
+  {
+    return stepPlausible(offset, predicted) || fitsDistinctly(frame, canvas, offset);
+  }
   OffsetEstimate findOffset(const FrameSignature& frame, const StitchCanvas& canvas, int predicted,
                             int failures);
   bool projectCanvas(const StitchCanvas& canvas, int lo, int hi);
@@ -224,10 +238,14 @@ struct OffsetSearch {
   // farLimit from the motion must fit exactly. Returns a verdict with no rows when none agrees.
   OverlapVerdict scanWindow(const FrameSignature& frame, const StitchCanvas& canvas,
                             const Window& window, int motion, int farLimit, int* offset);
-  // Placements in the window, most votes first, where many informative frame rows equal a
-  // canvas row exactly.
+  // Placements in the window, most votes first, where at least minVotes informative frame rows
+  // equal a canvas row exactly; at most limit of them.
   std::vector<int> exactRowVotes(const FrameSignature& frame, const StitchCanvas& canvas,
-                                 const Window& window);
+                                 const Window& window, int minVotes, size_t limit);
+  // The one placement in the window where every row of the overlap that carries ink equals its
+  // canvas row, however few those rows are (a line of text between blank stretches); INT_MIN
+  // when there is none, or more than one.
+  int inkPlacement(const FrameSignature& frame, const StitchCanvas& canvas, const Window& window);
   void followFineMotion(OffsetEstimate& estimate, int predicted) const;
   // How far from the motion a window scan may accept a placement: a few steps of the scroll so
   // far, or the frame's height before the first step.

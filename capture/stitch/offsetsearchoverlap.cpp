@@ -255,7 +255,8 @@ OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const Sti
 }
 
 std::vector<int> OffsetSearch::exactRowVotes(const FrameSignature& frame,
-                                             const StitchCanvas& canvas, const Window& window)
+                                             const StitchCanvas& canvas, const Window& window,
+                                             int minVotes, size_t limit)
 {
   const int width = frame.cols;
   auto rowHash = [width](const uint8_t* cells) {
@@ -289,14 +290,79 @@ std::vector<int> OffsetSearch::exactRowVotes(const FrameSignature& frame,
   for (size_t i = 0; i < votes.size();) {
     size_t j = i;
     while (j < votes.size() && votes[j] == votes[i]) ++j;
-    if (int(j - i) >= kMinVotingRows) counted.emplace_back(-int(j - i), votes[i]);
+    if (int(j - i) >= minVotes) counted.emplace_back(-int(j - i), votes[i]);
     i = j;
   }
   std::sort(counted.begin(), counted.end());
   std::vector<int> out;
-  for (size_t i = 0; i < counted.size() && i < kVoteCandidates; ++i)
-    out.push_back(counted[i].second);
+  for (size_t i = 0; i < counted.size() && i < limit; ++i) out.push_back(counted[i].second);
   return out;
+}
+
+int OffsetSearch::inkPlacement(const FrameSignature& frame, const StitchCanvas& canvas,
+                               const Window& window)
+{
+  // Only a row with ink that equals a canvas row can say where the frame is; where its
+  // neighbours fit too, at one placement only, that placement is the frame's, however much of
+  // the overlap is blank around them.
+  int found = INT_MIN;
+  for (const int d : exactRowVotes(frame, canvas, window, 1, kInkCandidates)) {
+    const OverlapVerdict v = judgeOverlap(frame, canvas, d, true);
+    if (v.rows < kMinOverlapRows || v.informative < 1 || v.strictMisfits > 0) continue;
+    // The ink fits at two steps (a line that repeats): it does not tell them apart.
+    if (found != INT_MIN) return INT_MIN;
+    found = d;
+  }
+  return found;
+}
+
+bool OffsetSearch::fitsDistinctly(const FrameSignature& frame, const StitchCanvas& canvas,
+                                  int offset)
+{
+  const int H = frame.rows;
+  // Projected afresh around the placement, on a table of its own: the search's table may have
+  // been built on a canvas with rows set aside, and is still needed after this.
+  const int savedBase = projBase, savedEnd = projEnd;
+  canvasProjection.swap(rivalProjection);
+  struct Restore {
+    OffsetSearch& search;
+    int base, end;
+    ~Restore()
+    {
+      search.canvasProjection.swap(search.rivalProjection);
+      search.projBase = base;
+      search.projEnd = end;
+    }
+  } restore{*this, savedBase, savedEnd};
+  if (!projectCanvas(canvas, offset - kDistinctReach, offset + kDistinctReach + H)) return true;
+  projectFrame(frame, 0, H);
+  // Rivals are ranked by the column sums of the overlap; the few best are judged row by row.
+  std::vector<std::pair<float, int>> rivals;
+  for (int d = offset - kDistinctReach; d <= offset + kDistinctReach; ++d) {
+    if (std::abs(d - offset) <= kAgreeRows) continue;
+    const int i0 = std::max(canvas.top - d, 0);
+    const int i1 = std::min(canvas.end() - d, H);
+    if (i1 - i0 < kMinOverlapRows || !inProjection(d + i0, d + i1) ||
+        !canvas.allKnown(d + i0, d + i1))
+      continue;
+    const uint64_t sad = projectionDistance(i0, i1, d + i0, d + i1);
+    rivals.emplace_back(float(double(sad) / double(i1 - i0)), d);
+  }
+  const size_t judged = std::min(rivals.size(), kDistinctRivals);
+  std::partial_sort(rivals.begin(), rivals.begin() + ptrdiff_t(judged), rivals.end(),
+                    byScoreThenValue);
+  for (size_t i = 0; i < judged; ++i) {
+    const OverlapVerdict v = judgeOverlap(frame, canvas, rivals[i].second);
+    if (v.informative >= kMinVotingRows && v.agrees()) return false;
+  }
+  return true;
+}
+
+bool OffsetSearch::stepPlausible(int offset, int predicted) const
+{
+  if (!hasStep) return true;
+  const int limit = std::max(3 * std::max(std::abs(lastStep), 32), 96);
+  return std::abs(offset - predicted - lastStep) <= limit;
 }
 
 OverlapVerdict OffsetSearch::scanWindow(const FrameSignature& frame, const StitchCanvas& canvas,
@@ -333,7 +399,7 @@ OverlapVerdict OffsetSearch::scanWindow(const FrameSignature& frame, const Stitc
                     });
   std::vector<int> candidates;
   for (size_t i = 0; i < keep; ++i) candidates.push_back(minima[i].second);
-  for (int d : exactRowVotes(frame, canvas, window))
+  for (int d : exactRowVotes(frame, canvas, window, kMinVotingRows, kVoteCandidates))
     if (std::find(candidates.begin(), candidates.end(), d) == candidates.end())
       candidates.push_back(d);
   OverlapVerdict best;

@@ -45,6 +45,13 @@ constexpr size_t kScanCandidates = 6;
 // loaded after it was stitched, or a blinking part, spoils the sums but not the other rows).
 constexpr size_t kVoteCandidates = 4;
 constexpr int kMinVotingRows = 16;
+// Placements a few rows with ink vote for that are judged whole: a line of text votes for its
+// own place with each of its rows, and for a few chance places with one or two.
+constexpr size_t kInkCandidates = 16;
+// A placement far beyond the steps so far must not be rivalled by one this near (but further
+// than kAgreeRows): a slice's reach. The best few by column sums are judged.
+constexpr int kDistinctReach = 48;
+constexpr size_t kDistinctRivals = 4;
 constexpr long kMaxRowRepeats = 8;
 // A row changes from the one above when its cells differ by this many grey levels on average.
 constexpr int kChangingRowLevels = 2;

@@ -23,6 +23,8 @@ constexpr int kSharpChange = 48;
 constexpr int kResampledChange = 8;
 // Grey levels a resampled row may lie outside the rows it was read between.
 constexpr int kResampleOvershoot = 4;
+// A refused frame is held for a later frame to confirm only where a band this distinct put it.
+constexpr double kHeldDistinctness = 0.5;
 // Hundredths of a row nearer the row grid a frame must be read to take rows again.
 constexpr int kNearerGrid = 10;
 // A step this close (in rows) to the pace of the steps before it keeps that pace.
@@ -89,7 +91,8 @@ int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y,
   regionWidth = w;
   regionHeight = h;
   predictedOffset = failureCount = pendingBottom = addedRows = freshLo = freshHi = 0;
-  trimPending = trimMode = refreshedStill = holding = heldBlank = readBetweenRows = false;
+  trimPending = trimMode = refreshedStill = holding = heldBlank = heldDistinct = readBetweenRows =
+      false;
   held.clear();
   lastPlace = steadyFrom = lastWritten = 0.0;
   steadySteps = measuredPlaces = 0;
@@ -206,7 +209,9 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   search.unconfirmedLo = freshLo;
   search.unconfirmedHi = freshHi;
   const bool wasHolding = holding;
-  const DroppedFrame heldFrame{Refusal::Unconfirmed, true, heldOffset, held.rows, heldBlank};
+  // Held without a distinct band, where the search put the frame says nothing of where it was.
+  const DroppedFrame heldFrame{Refusal::Unconfirmed, heldDistinct, heldOffset, held.rows,
+                               heldBlank};
   const OffsetSearch::Motion motionBefore = search.motion();
   OffsetEstimate estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);
   const bool refused = !estimate.found || !estimate.plausible;
@@ -237,6 +242,7 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
       held = signature;
       heldOffset = estimate.offset;
       heldBlank = signatureBlank();
+      heldDistinct = estimate.distinctness >= kHeldDistinctness;
     } else {
       out.dropped.push_back({Refusal::NoOverlap, false, 0, signature.rows, signatureBlank()});
     }
@@ -330,6 +336,7 @@ bool StitchMatcher::placeHeld(FrameMatch& out)
 {
   if (!holding) return false;
   holding = false;
+  if (!heldDistinct) return false;
   heldCanvas.assign(held.luma.data(), held.cols, held.rows);
   heldSearch.reset();
   const OffsetEstimate onHeld = heldSearch.findOffset(signature, heldCanvas, 0, 0);
@@ -387,6 +394,14 @@ void StitchMatcher::tryBetweenRows(OffsetEstimate& estimate, FrameMatch& out)
   out.subRowMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
           .count();
+  // A fit at whole rows where the search found the frame and refused it for its step is the
+  // same placement: the reading adds nothing to vouch for it. Only a distinct band, or an
+  // overlap that fits there and nowhere near, does.
+  if (fit.found && estimate.found && !estimate.plausible &&
+      estimate.distinctness < kHeldDistinctness && std::fabs(fit.subRow) < kMinSubRowShift &&
+      std::abs(fit.offset - estimate.offset) <= 1 &&
+      !search.stepBelievable(signature, canvas, fit.offset, predictedOffset))
+    return;
   // Far from the motion, a fit must rest on more than a plain banner: after a jump past the
   // view onto a banner like the one that ends it, the banner fits as closely as any page, and
   // every later frame would follow the frame placed on it.

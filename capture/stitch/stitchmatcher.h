@@ -107,6 +107,10 @@ struct StitchMatcher {
   int heldOffset = 0;
   FrameSignature held;
   bool heldBlank = false;
+  // Whether a distinct band put the held frame where it was refused. Without one, nothing but
+  // its overlap says it was there (a banner met again after a jump past the view fits the same
+  // way), and no later frame can confirm it.
+  bool heldDistinct = false;
   SubRowFit subRowFit;
   // Where the last frame placed lies on the canvas, to a fraction of a row, and the run of
   // steps at one pace that led to it: from where, and how many.
