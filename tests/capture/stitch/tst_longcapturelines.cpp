@@ -52,7 +52,7 @@ QString randomWords(QRandomGenerator& rng, const QFontMetrics& metrics, int widt
 
 // Lines of random words from top on, one typeface size per line; returns the row below them.
 int drawLines(QPainter& p, QRandomGenerator& rng, const QString& family, int width, int top,
-               int lines, IntRange pixelSize)
+              int lines, IntRange pixelSize)
 {
   int y = top;
   for (int i = 0; i < lines; ++i) {
@@ -109,8 +109,7 @@ QImage banner(const QString& boldFamily, int width, int rows)
   font.setBold(true);
   p.setFont(font);
   p.setPen(Qt::white);
-  p.drawText(QRect(0, 0, width, rows), Qt::AlignCenter,
-             QStringLiteral("New arrivals every week"));
+  p.drawText(QRect(0, 0, width, rows), Qt::AlignCenter, QStringLiteral("New arrivals every week"));
   return image;
 }
 
@@ -321,8 +320,8 @@ void TestLongCaptureLines::framesLeftOutAreSaid()
     p.drawImage(QPoint(0, 3000), text, QRect(0, 3000, kWidth, 1200));
   }
   LongCaptureStitcher stitcher;
-  QVERIFY(stitcher.start(page.copy(0, scrolls.first(), kWidth, kView),
-                         QRectF(0, 0, kWidth, kView)));
+  QVERIFY(
+      stitcher.start(page.copy(0, scrolls.first(), kWidth, kView), QRectF(0, 0, kWidth, kView)));
   for (int i = 1; i < scrolls.size(); ++i)
     stitcher.addFrame(page.copy(0, scrolls[i], kWidth, kView));
   const auto log = stitcher.frameLog();
