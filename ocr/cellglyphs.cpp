@@ -9,6 +9,10 @@ namespace dravik::ocr {
 
 namespace {
 
+// Below this contrast a pixel is background however dim its glyph: the faint fringe a glyph's
+// anti-aliasing leaves in its neighbours' cells.
+constexpr int kLeastInk = 20;
+
 // The ink of one cell: its pixels (as LineInk's, `width` columns of the crop's rows), and its
 // first and last rows with ink and how many pixels of those two rows are ink; top is -1 without
 // ink.
@@ -21,6 +25,10 @@ struct CellInk {
   int bottomWidth = 0;
   int lastEmptyRow = -1;  // the last row without ink between top and bottom, or -1
   int widest = 0;         // the most pixels of ink in one row
+  // How far each pixel stands out from the background (as `pixels`; empty where the line's
+  // contrast is not known), and the contrast beyond which a pixel is the glyph's ink.
+  std::vector<uint8_t> contrast;
+  int threshold = 0;
 };
 
 CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
@@ -34,11 +42,29 @@ CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
   const int from = int(std::lround(origin + pitch * cell - 0.5 * pitch));
   c.width = std::max(1, int(std::lround(pitch)));
   c.pixels.assign(size_t(c.width) * size_t(h), 0);
+  // The glyph's own ink: the line's share of the strongest contrast in its cell, so that a glyph
+  // in a dimmer colour than the line's brightest keeps the strokes the line's threshold thins
+  // or breaks (the stem of an "l" split from its foot reads as "!").
+  const bool graded = ink.contrast.size() == ink.pixels.size() && ink.strongest > 0;
+  int threshold = ink.threshold;
+  if (graded) {
+    int own = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = std::max(0, from); x < std::min(w, from + c.width); ++x)
+        own = std::max(own, int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]));
+    }
+    threshold = std::min(threshold, std::max(kLeastInk, ink.threshold * own / ink.strongest));
+  }
+  c.threshold = threshold;
+  if (graded) c.contrast.assign(c.pixels.size(), 0);
   for (int y = 0; y < h; ++y) {
     int count = 0;
     for (int x = 0; x < c.width; ++x) {
       const int col = from + x;
-      if (col < 0 || col >= w || !ink.pixels[size_t(y) * size_t(w) + size_t(col)]) continue;
+      if (col < 0 || col >= w) continue;
+      const size_t at = size_t(y) * size_t(w) + size_t(col);
+      if (graded) c.contrast[size_t(y) * size_t(c.width) + size_t(x)] = ink.contrast[at];
+      if (graded ? ink.contrast[at] <= threshold : !ink.pixels[at]) continue;
       c.pixels[size_t(y) * size_t(c.width) + size_t(x)] = 1;
       ++count;
     }
@@ -58,7 +84,8 @@ CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
 // Whether a stem's glyph has a flag: the ink that reaches out to the left of its stem under
 // its top, where the flag of a "1" runs down to the left of where it starts or stands thicker
 // than a serif. The serif of an "l" lies in its top row or two and reaches no further left
-// below them.
+// below them; a bold face's serif is as thick as a small flag, but its ink is fullest in its
+// top row, where a flag's grows as it runs down to the left.
 bool flagged(const CellInk& c)
 {
   if (c.top < 0 || c.bottom - c.top < 5) return false;
@@ -74,8 +101,18 @@ bool flagged(const CellInk& c)
   const int topLeft = leftmost(c.top);
   // A serif is a row thick, two on taller glyphs.
   const int serifRows = std::max(1, int(std::lround((c.bottom - c.top + 1) / 10.0)));
+  // How far a row's ink reaches left of the stem, each pixel weighed by its contrast and its
+  // distance from the stem; 0 where the contrast is not known.
+  auto reach = [&c, stem](int y) {
+    long sum = 0;
+    if (c.contrast.empty()) return sum;
+    for (int x = 0; x < stem; ++x)
+      sum += long(c.contrast[size_t(y) * size_t(c.width) + size_t(x)]) * (stem - x);
+    return sum;
+  };
   int outRows = 0;
   bool serif = true;
+  bool runsDown = c.contrast.empty();
   for (int y = c.top; y < middle; ++y) {
     const int left = leftmost(y);
     if (left > stem - 2) {
@@ -83,9 +120,35 @@ bool flagged(const CellInk& c)
       continue;
     }
     if (y > c.top && left < topLeft) return true;
+    if (y > c.top && serif && reach(y) > reach(c.top) + c.threshold) runsDown = true;
     if (serif) ++outRows;
   }
-  return outRows > serifRows;
+  return outRows > serifRows && runsDown;
+}
+
+// Whether a thin stroke stands out of the glyph both above its top and below its bottom, as the
+// bar of a dollar sign does out of its S. Such a stroke is a pixel wide or falls between two
+// columns, each then fainter than ink, but the two together as dark as a stroke; the fringe an
+// S's arc leaves is wider.
+bool strokeBeyond(const CellInk& c)
+{
+  if (c.top < 0 || c.contrast.empty()) return false;
+  const int h = int(c.contrast.size()) / c.width;
+  auto stroke = [&c, h](int y) {
+    if (y < 0 || y >= h) return false;
+    int first = -1;
+    int last = -1;
+    int sum = 0;
+    for (int x = 0; x < c.width; ++x) {
+      const int v = c.contrast[size_t(y) * size_t(c.width) + size_t(x)];
+      if (v <= kLeastInk) continue;
+      if (first < 0) first = x;
+      last = x;
+      sum += v;
+    }
+    return first >= 0 && last - first <= 1 && sum > c.threshold;
+  };
+  return stroke(c.top - 1) && stroke(c.bottom + 1);
 }
 
 // How many separate runs of ink a row of a cell holds.
@@ -329,7 +392,8 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     } else if (c == QLatin1Char('O') && runsInRow(r, r.top) >= 2) {
       // An O is closed at the top; a U stands open on two stems.
       (*text)[i] = QLatin1Char('U');
-    } else if (c == QLatin1Char('S') && dollar(r)) {
+    } else if ((c == QLatin1Char('S') && dollar(r)) ||
+               ((c == QLatin1Char('S') || c == QLatin1Char('s')) && strokeBeyond(r))) {
       (*text)[i] = QLatin1Char('$');
     } else if (casesApart && among(kSameShape, c)) {
       const bool tall = r.top < (tallTop + smallTop) / 2;

@@ -8,16 +8,18 @@
 namespace dravik::ocr {
 
 // Look-alike characters of a monospaced line told apart by where their ink stands in the line,
-// measured against letters of the same line whose height is not in doubt: small letters whose
-// capitals are the same shape drawn larger ("c", "o", "s", "w") take the case their height
-// shows, an "l" reaching above the digits' height is a letter and a "1" or "l" only as tall as
-// the digits is a digit (where the line's small letters reach higher), a "1" as tall as the
-// line's ascenders without a flag is an "l" and an "l" shorter than them or with a flag a "1",
-// an "S" reaching beyond the capitals at both ends is a dollar sign (any other takes the case
-// its height shows), and a round glyph with a dot or slash inside is a zero, one without it a
-// letter where the line's zeros have one. `cells` gives the cell of each character
-// of `text` (-1 for spaces and marks), on the grid `origin` + k * `pitch`. Changes nothing
-// where the crop's pixels are not known or the line has too few letters to measure against.
+// each glyph's ink taken at its own contrast (a prompt draws its parts in colours of their own)
+// and measured against letters of the same line whose height is not in doubt: small letters
+// whose capitals are the same shape drawn larger ("c", "o", "s", "w") take the case their
+// height shows, an "l" reaching above the digits' height is a letter and a "1" or "l" only as
+// tall as the digits is a digit (where the line's small letters reach higher), a "1" as tall as
+// the line's ascenders without a flag is an "l" and an "l" shorter than them or with a flag a
+// "1", an "S" reaching beyond the capitals at both ends, or an "S" or "s" with a thin stroke out
+// of it above and below, is a dollar sign (any other takes the case its height shows), and a
+// round glyph with a dot or slash inside is a zero, one without it a letter where the line's
+// zeros have one. `cells` gives the cell of each character of `text` (-1 for spaces and marks),
+// on the grid `origin` + k * `pitch`. Changes nothing where the crop's pixels are not known or
+// the line has too few letters to measure against.
 void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, double pitch,
                      const LineInk& ink);
 

@@ -155,12 +155,17 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underR
   ink.top.assign(size_t(w), -1);
   ink.bottom.assign(size_t(w), -1);
   ink.pixels.assign(size_t(w) * size_t(h), 0);
+  ink.contrast.resize(size_t(w) * size_t(h));
+  ink.strongest = strongest;
+  ink.threshold = threshold;
   int first = -1;
   int last = -1;
   for (int y = 0; y < h; ++y) {
     bool rowInk = false;
     for (int x = 0; x < w; ++x) {
-      if (std::abs(at(x, y) - background) > threshold) {
+      const int contrast = std::abs(at(x, y) - background);
+      ink.contrast[size_t(y) * size_t(w) + size_t(x)] = uint8_t(std::min(255, contrast));
+      if (contrast > threshold) {
         ink.pixels[size_t(y) * size_t(w) + size_t(x)] = 1;
         ink.columns[size_t(x)] = 1;
         if (ink.top[size_t(x)] < 0) ink.top[size_t(x)] = int16_t(y);

@@ -30,6 +30,13 @@ struct LineInk {
   std::vector<int16_t> bottom;
   int firstRow = 0;
   std::vector<uint8_t> pixels;
+  // How far each pixel stands out from the background (as `pixels`, capped at 255), the crop's
+  // strongest contrast, and the contrast beyond which a pixel is ink. A glyph drawn in a dimmer
+  // colour than the line's brightest (a prompt's path, a keyword) keeps its strokes whole only
+  // when measured against its own strongest contrast, at the same share.
+  std::vector<uint8_t> contrast;
+  int strongest = 0;
+  int threshold = 0;
   // The `underRows` rows under the box, row by row, one byte a column (1 where there is ink):
   // a low stroke the box stopped short of (an underscore) shows there.
   int underRows = 0;

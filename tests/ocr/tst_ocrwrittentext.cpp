@@ -108,24 +108,40 @@ Line monospacedLine(const QString& written, double pitch, const QString& unread 
   return line;
 }
 
-// `written` drawn in a monospaced font and read as `read` (of the same length): each
-// character read seen at its cell's centre (a tab stands for a mark the recogniser passed over),
-// the ink measured from the drawn pixels.
-Line renderedLine(const QString& family, int pixelSize, const QString& written,
-                  const QString& read)
+// A run of a line drawn in one colour, as a shell's prompt or an editor's highlighting draws
+// its parts.
+struct InkRun {
+  QString text;
+  QColor colour;
+  bool bold = false;
+};
+
+// `runs` drawn one after another in a monospaced font on `background` and read as `read` (as
+// long as the runs' text together): each character read seen at its cell's centre (a tab stands
+// for a mark the recogniser passed over), the ink measured from the drawn pixels.
+Line renderedRuns(const QString& family, int pixelSize, const QColor& background,
+                  const QList<InkRun>& runs, const QString& read)
 {
   QFont font(family);
   font.setPixelSize(pixelSize);
   const QFontMetricsF fm(font);
   const double advance = fm.horizontalAdvance(QLatin1Char('x'));
+  QString written;
+  for (const InkRun& run : runs) written += run.text;
   const int margin = 8;
   QImage image(int(advance * written.size()) + 2 * margin, int(fm.height()) + 2 * margin,
                QImage::Format_RGB32);
-  image.fill(QColor(250, 250, 250));
+  image.fill(background);
   QPainter p(&image);
-  p.setFont(font);
-  p.setPen(QColor(25, 25, 25));
-  p.drawText(QPointF(margin, margin + fm.ascent()), written);
+  double x = margin;
+  for (const InkRun& run : runs) {
+    QFont runFont = font;
+    runFont.setBold(run.bold);
+    p.setFont(runFont);
+    p.setPen(run.colour);
+    p.drawText(QPointF(x, margin + fm.ascent()), run.text);
+    x += advance * run.text.size();
+  }
   p.end();
   // The box a line finder puts around the text: a little beyond its ink.
   const QRect box(margin - 3, margin - 2, int(advance * written.size()) + 6, int(fm.height()) + 4);
@@ -137,6 +153,14 @@ Line renderedLine(const QString& family, int pixelSize, const QString& written,
     line.chars.append({QString(read.at(i)), float(3 + advance * (i + 0.5))});
   }
   return line;
+}
+
+// `written` drawn in a monospaced font, dark on a light page, and read as `read`.
+Line renderedLine(const QString& family, int pixelSize, const QString& written,
+                  const QString& read)
+{
+  return renderedRuns(family, pixelSize, QColor(250, 250, 250),
+                      {{written, QColor(25, 25, 25)}}, read);
 }
 
 QStringList letters(const QString& s)
@@ -422,6 +446,61 @@ class TstOcrWrittenText : public QObject {
     const Line line = renderedLine(family, pixelSize, written, read);
     QVERIFY(!monospacedGrid(line.chars, line.ink).cells.isEmpty());
     QCOMPARE(composeLineText(line.chars, line.ink), written);
+  }
+
+  // A shell's prompt on a near-black terminal draws its parts in colours of their own (the user
+  // and host green, the path blue, the command light grey, the first two often bold): each
+  // glyph's ink is measured against its own colour, not against the line's brightest.
+  void promptLookAlikesFollowTheirOwnInk_data()
+  {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("palette");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("a dim small l read as an exclamation mark")
+        << "DejaVu Sans Mono" << 15 << 0 << false << "lena@dev:~/lib$ ls -la"
+        << "lena@dev:~/lib$ ls -la";
+    QTest::newRow("a dim small l in a path read as an exclamation mark")
+        << "DejaVu Sans Mono" << 13 << 0 << false << "lisa@web:~/build/lib$ cmake .."
+        << "lisa@web:~/build/lib$ cmake ..";
+    QTest::newRow("a bold small l's serif taken for a flag")
+        << "DejaVu Sans Mono" << 15 << 1 << true << "liam@host:~/src/app$ git log"
+        << "liam@host:~/src/app$ git log";
+    QTest::newRow("a dollar sign read as a small s")
+        << "DejaVu Sans Mono" << 13 << 1 << false << "ola@box:~/works$ make -j4"
+        << "ola@box:~/workss make -j4";
+    QTest::newRow("a one whose flag is two rows thick stays")
+        << "DejaVu Sans Mono" << 15 << 1 << false << "carl@nl01:~/Downloads$ ls"
+        << "carl@nl01:~/Downloads$ ls";
+  }
+  void promptLookAlikesFollowTheirOwnInk()
+  {
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(int, palette);
+    QFETCH(bool, bold);
+    QFETCH(QString, prompt);
+    QFETCH(QString, read);
+    if (!QFontDatabase::hasFamily(family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    // Background, user and host, path, command.
+    static const QList<QList<QColor>> palettes{
+        {QColor(0x12, 0x12, 0x12), QColor(0x5f, 0xd7, 0x5f), QColor(0x5f, 0x87, 0xff),
+         QColor(0xe4, 0xe4, 0xe4)},
+        {QColor(0x1e, 0x1e, 0x1e), QColor(0x8a, 0xe2, 0x34), QColor(0x72, 0x9f, 0xcf),
+         QColor(0xd0, 0xd0, 0xd0)}};
+    const QList<QColor>& colours = palettes.at(palette);
+    const qsizetype colon = prompt.indexOf(QLatin1Char(':'));
+    const qsizetype dollar = prompt.indexOf(QLatin1String("$ "));
+    const QList<InkRun> runs{{prompt.left(colon), colours.at(1), bold},
+                             {QStringLiteral(":"), colours.at(3)},
+                             {prompt.mid(colon + 1, dollar - colon - 1), colours.at(2), bold},
+                             {prompt.mid(dollar), colours.at(3)}};
+    const Line line = renderedRuns(family, pixelSize, colours.at(0), runs, read);
+    QVERIFY(!monospacedGrid(line.chars, line.ink).cells.isEmpty());
+    QCOMPARE(composeLineText(line.chars, line.ink), prompt);
   }
 
   // Forms of code and shell lines: a slashed zero, a member's full stop and a straight quote's
