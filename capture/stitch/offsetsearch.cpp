@@ -471,12 +471,12 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
   // A step far from the last one is doubted, unless the frame fits there exactly: a flick of
   // the wheel after a slow start is an ordinary move, and a frame refused for it takes its rows
   // with it, so that the next frame, overlapping only those, could never be placed again.
-  if (hasStep) {
-    const int limit = std::max(3 * std::max(std::abs(lastStep), 32), 96);
-    if (std::abs(estimate.offset - predicted - lastStep) > limit &&
-        !overlapFitsExactly(frame, canvas, estimate.offset))
-      estimate.plausible = false;
-  }
+  // An exact fit of a pattern that repeats down the page (a striped banner met again after a
+  // jump past the view) is no such move: it must fit there and nowhere near.
+  if (!stepPlausible(estimate.offset, predicted) &&
+      !(overlapFitsExactly(frame, canvas, estimate.offset) &&
+        fitsDistinctly(frame, canvas, estimate.offset)))
+    estimate.plausible = false;
   bool exactFit = false;
   bool blankOverlap = false;
   // The whole overlap has the last word. Bands and slices may be fooled by blank rows and by

@@ -105,8 +105,6 @@ struct OffsetSearch {
   double lastSubRow = 0.0;
   int groupWidth = 1;
   std::vector<uint32_t> canvasProjection;
-  // Scratch for the projection around one placement (see fitsDistinctly).
-  std::vector<uint32_t> rivalProjection;
   std::vector<int64_t> coarseScores;
   std::vector<uint32_t> frameProjection;
   std::vector<std::pair<float, int>> sliceCandidates;

@@ -320,40 +320,68 @@ bool OffsetSearch::fitsDistinctly(const FrameSignature& frame, const StitchCanva
                                   int offset)
 {
   const int H = frame.rows;
-  // Projected afresh around the placement, on a table of its own: the search's table may have
-  // been built on a canvas with rows set aside, and is still needed after this.
-  const int savedBase = projBase, savedEnd = projEnd;
-  canvasProjection.swap(rivalProjection);
-  struct Restore {
-    OffsetSearch& search;
-    int base, end;
-    ~Restore()
-    {
-      search.canvasProjection.swap(search.rivalProjection);
-      search.projBase = base;
-      search.projEnd = end;
-    }
-  } restore{*this, savedBase, savedEnd};
-  if (!projectCanvas(canvas, offset - kDistinctReach, offset + kDistinctReach + H)) return true;
-  projectFrame(frame, 0, H);
-  // Rivals are ranked by the column sums of the overlap; the few best are judged row by row.
+  const int W = std::max(frame.cols, 1);
+  // Rivals are ranked by each row's mean grey, which a pattern of horizontal stripes keeps
+  // when moved by its period and column sums do not tell; the few best are judged row by row.
+  auto rowMean = [W](const uint8_t* cells) {
+    uint32_t sum = 0;
+    for (int x = 0; x < W; ++x) sum += cells[x];
+    return float(sum) / float(W);
+  };
+  const int lo = std::max(canvas.top, offset - kDistinctReach);
+  const int hi = std::min(canvas.end(), offset + kDistinctReach + H);
+  if (hi <= lo) return true;
+  std::vector<float> canvasMeans(size_t(hi - lo), -1.0f);
+  for (int c = lo; c < hi; ++c)
+    if (canvas.isKnown(c)) canvasMeans[size_t(c - lo)] = rowMean(canvas.rowCells(c));
+  std::vector<float> frameMeans(static_cast<size_t>(H));
+  for (int i = 0; i < H; ++i)
+    frameMeans[size_t(i)] = rowMean(frame.luma.data() + size_t(i) * size_t(frame.cols));
   std::vector<std::pair<float, int>> rivals;
   for (int d = offset - kDistinctReach; d <= offset + kDistinctReach; ++d) {
-    if (std::abs(d - offset) <= kAgreeRows) continue;
     const int i0 = std::max(canvas.top - d, 0);
     const int i1 = std::min(canvas.end() - d, H);
-    if (i1 - i0 < kMinOverlapRows || !inProjection(d + i0, d + i1) ||
-        !canvas.allKnown(d + i0, d + i1))
-      continue;
-    const uint64_t sad = projectionDistance(i0, i1, d + i0, d + i1);
-    rivals.emplace_back(float(double(sad) / double(i1 - i0)), d);
+    if (i1 - i0 < kMinOverlapRows || d + i0 < lo || d + i1 > hi) continue;
+    double sum = 0.0;
+    bool known = true;
+    for (int i = i0; i < i1 && known; ++i) {
+      const float c = canvasMeans[size_t(d + i - lo)];
+      known = c >= 0.0f;
+      sum += std::fabs(double(frameMeans[size_t(i)] - c));
+    }
+    if (known) rivals.emplace_back(float(sum / (i1 - i0)), d);
   }
-  const size_t judged = std::min(rivals.size(), kDistinctRivals);
-  std::partial_sort(rivals.begin(), rivals.begin() + ptrdiff_t(judged), rivals.end(),
+  // Local minima with both neighbours scored, away from the placement: the slope down to it,
+  // or a rival's neighbours, are no rivals of their own.
+  std::vector<std::pair<float, int>> minima;
+  for (size_t i = 1; i + 1 < rivals.size(); ++i) {
+    const auto& [score, d] = rivals[i];
+    if (std::abs(d - offset) > kAgreeRows && rivals[i - 1].second == d - 1 &&
+        rivals[i - 1].first >= score && rivals[i + 1].second == d + 1 &&
+        rivals[i + 1].first >= score)
+      minima.push_back(rivals[i]);
+  }
+  const size_t judged = std::min(minima.size(), kDistinctRivals);
+  std::partial_sort(minima.begin(), minima.begin() + ptrdiff_t(judged), minima.end(),
                     byScoreThenValue);
+  // A rival's rows must equal the canvas's at whole rows, as the stripes of a banner do a
+  // period further: read between rows, a smooth picture fits a few rows off loosely as well.
   for (size_t i = 0; i < judged; ++i) {
-    const OverlapVerdict v = judgeOverlap(frame, canvas, rivals[i].second);
-    if (v.informative >= kMinVotingRows && v.agrees()) return false;
+    const int d = minima[i].second;
+    const int i0 = std::max(canvas.top - d, 0);
+    const int i1 = std::min(canvas.end() - d, H);
+    int informative = 0, agreeing = 0;
+    for (int r = i0; r < i1; ++r) {
+      const uint8_t* f = frame.luma.data() + size_t(r) * size_t(frame.cols);
+      const uint8_t* a = canvas.rowCells(d + r);
+      uint32_t sum = 0;
+      for (int x = 0; x < frame.cols; ++x) sum += uint32_t(std::abs(int(f[x]) - int(a[x])));
+      const bool equal = sum <= uint32_t(frame.cols);
+      if (equal && greySpan(f, frame.cols) < kFlatSpread) continue;
+      ++informative;
+      agreeing += equal ? 1 : 0;
+    }
+    if (informative >= kMinVotingRows && agreeing * 2 >= informative) return false;
   }
   return true;
 }

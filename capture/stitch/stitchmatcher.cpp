@@ -242,7 +242,11 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
       held = signature;
       heldOffset = estimate.offset;
       heldBlank = signatureBlank();
-      heldDistinct = estimate.distinctness >= kHeldDistinctness;
+      // A band fooled by a pattern that repeats (a striped banner) may still look distinct:
+      // far beyond the steps so far, the overlap must fit there and nowhere near as well.
+      heldDistinct = estimate.distinctness >= kHeldDistinctness &&
+                     (search.stepPlausible(estimate.offset, predictedOffset) ||
+                      search.fitsDistinctly(signature, canvas, estimate.offset));
     } else {
       out.dropped.push_back({Refusal::NoOverlap, false, 0, signature.rows, signatureBlank()});
     }
@@ -394,13 +398,13 @@ void StitchMatcher::tryBetweenRows(OffsetEstimate& estimate, FrameMatch& out)
   out.subRowMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
           .count();
-  // A fit at whole rows where the search found the frame and refused it for its step is the
-  // same placement: the reading adds nothing to vouch for it. Only a distinct band, or an
-  // overlap that fits there and nowhere near, does.
-  if (fit.found && estimate.found && !estimate.plausible &&
-      estimate.distinctness < kHeldDistinctness && std::fabs(fit.subRow) < kMinSubRowShift &&
-      std::abs(fit.offset - estimate.offset) <= 1 &&
-      !search.stepBelievable(signature, canvas, fit.offset, predictedOffset))
+  // A fit at whole rows far beyond the steps so far is what the search refused for its step, or
+  // could have found: the reading adds nothing to vouch for it. Only an overlap that fits there
+  // and nowhere near does; a banner the page repeats, met again after a jump past the view,
+  // fits a stripe off as well, and a band on it may look distinct all the same.
+  if (fit.found && std::fabs(fit.subRow) < kMinSubRowShift &&
+      !search.stepPlausible(fit.offset, predictedOffset) &&
+      !search.fitsDistinctly(signature, canvas, fit.offset))
     return;
   // Far from the motion, a fit must rest on more than a plain banner: after a jump past the
   // view onto a banner like the one that ends it, the banner fits as closely as any page, and

@@ -4,8 +4,8 @@
 // frame must lie where the page was, or be left out with the capture said to be incomplete.
 
 #include "capture/stitch/longcapturestitcher.h"
+#include "textpages.h"
 
-#include <QFontDatabase>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -13,105 +13,9 @@
 #include <cmath>
 
 using namespace dravik;
+using namespace dravik::testing;
 
 namespace {
-
-using IntRange = QPair<int, int>;
-
-// The typeface is loaded from its file, so that the pages are the same on every machine that
-// has it and the test does not fall back to whatever the machine offers.
-QString loadFamily(const QString& file)
-{
-  const int id = QFontDatabase::addApplicationFont(file);
-  if (id < 0) return QString();
-  const QStringList families = QFontDatabase::applicationFontFamilies(id);
-  return families.isEmpty() ? QString() : families.first();
-}
-
-const QString kSansFile = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-const QString kSansBoldFile =
-    QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-
-int bounded(QRandomGenerator& rng, IntRange range)
-{
-  return range.first + int(rng.bounded(range.second - range.first + 1));
-}
-
-QString randomWords(QRandomGenerator& rng, const QFontMetrics& metrics, int width)
-{
-  QString line;
-  for (;;) {
-    QString word;
-    const int letters = 2 + int(rng.bounded(9));
-    for (int i = 0; i < letters; ++i) word += QChar('a' + int(rng.bounded(26)));
-    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-    if (metrics.horizontalAdvance(longer) > width) return line.isEmpty() ? word : line;
-    line = longer;
-  }
-}
-
-// Lines of random words from top on, one typeface size per line; returns the row below them.
-int drawLines(QPainter& p, QRandomGenerator& rng, const QString& family, int width, int top,
-              int lines, IntRange pixelSize)
-{
-  int y = top;
-  for (int i = 0; i < lines; ++i) {
-    QFont font(family);
-    font.setPixelSize(bounded(rng, pixelSize));
-    p.setFont(font);
-    const QFontMetrics metrics(font);
-    const int lineWidth = width - 40 - int(rng.bounded(width / 3));
-    p.drawText(20, y + metrics.ascent(), randomWords(rng, metrics, lineWidth));
-    y += metrics.lineSpacing() + 2;
-  }
-  return y;
-}
-
-// Short pieces of text, lines to a piece, with gap blank rows between the pieces.
-QImage piecesOfText(const QString& family, int width, int height, IntRange lines, IntRange gap,
-                    quint32 seed)
-{
-  QImage page(width, height, QImage::Format_ARGB32);
-  page.fill(Qt::white);
-  QPainter p(&page);
-  p.setPen(QColor(30, 30, 30));
-  QRandomGenerator rng(seed);
-  for (int y = 24; y < height - 100;)
-    y = drawLines(p, rng, family, width, y, bounded(rng, lines), {13, 15}) + bounded(rng, gap);
-  return page;
-}
-
-// Lines of text all the way down.
-QImage denseText(const QString& family, int width, int height, quint32 seed)
-{
-  QImage page(width, height, QImage::Format_ARGB32);
-  page.fill(Qt::white);
-  QPainter p(&page);
-  p.setPen(QColor(30, 30, 30));
-  QRandomGenerator rng(seed);
-  drawLines(p, rng, family, width, 8, (height - 30) / 19, {14, 14});
-  return page;
-}
-
-// A banner as a site repeats it between sections: stripes of a gradient and a line of bold
-// white text.
-QImage banner(const QString& boldFamily, int width, int rows)
-{
-  QImage image(width, rows, QImage::Format_ARGB32);
-  QPainter p(&image);
-  QLinearGradient gradient(0, 0, width, rows);
-  gradient.setColorAt(0, QColor(30, 60, 140));
-  gradient.setColorAt(1, QColor(150, 40, 110));
-  p.fillRect(image.rect(), gradient);
-  for (int y = 0; y < rows; y += 8) p.fillRect(QRect(0, y, width, 4), QColor(0, 0, 0, 90));
-  QFont font(boldFamily);
-  font.setPixelSize(22);
-  font.setBold(true);
-  p.setFont(font);
-  p.setPen(Qt::white);
-  p.drawText(QRect(0, 0, width, rows), Qt::AlignCenter, QStringLiteral("New arrivals every week"));
-  return image;
-}
 
 struct Placement {
   QString faults;
@@ -163,8 +67,8 @@ class TestLongCaptureLines : public QObject {
 
 void TestLongCaptureLines::initTestCase()
 {
-  m_sans = loadFamily(kSansFile);
-  m_sansBold = loadFamily(kSansBoldFile);
+  m_sans = loadFontFamily(kSansFile);
+  m_sansBold = loadFontFamily(kSansBoldFile);
   QVERIFY2(!m_sans.isEmpty() && !m_sansBold.isEmpty(),
            "DejaVu Sans is needed (Debian package fonts-dejavu-core)");
 }
@@ -241,6 +145,12 @@ void TestLongCaptureLines::jumpOntoARepeatedTextBanner_data()
       << QSize(800, 600) << 90 << 750 << 3u;
   QTest::newRow("1200x900, 150 a frame, a jump of 1400 onto a 100-row text banner")
       << QSize(1200, 900) << 150 << 1400 << 4u;
+  // A band on the banner's stripes fits a period off and looks distinct; the frame is read
+  // between rows, and fits the banner at whole rows.
+  QTest::newRow("800x600, 90 a frame, a jump of 1140, a band fooled by the stripes")
+      << QSize(800, 600) << 90 << 1140 << 4u;
+  QTest::newRow("900x800, 140 a frame, a jump of 1010, the window scan's exact fit")
+      << QSize(900, 800) << 140 << 1010 << 1u;
 }
 
 // A jump past the view lands on a banner like the one that ended the view before: the frame

@@ -1,0 +1,161 @@
+// A sweep over generated pages of two shapes that scrolling capture once got wrong: short pieces
+// of text far apart scrolled by uneven wheel steps (overlaps whose only ink is one line), and a
+// steady scroll with a jump past the view onto a banner that ended the view before it. Prints,
+// per shape, how many pages had every frame placed within a row of where the page was or left
+// out with the capture said to be incomplete. Figures only; nothing is asserted.
+
+#include "capture/stitch/longcapturestitcher.h"
+#include "textpages.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace dravik;
+using namespace dravik::testing;
+
+namespace {
+
+struct Tally {
+  int pages = 0;
+  int sound = 0;
+  int allPlaced = 0;
+  int framesOff = 0;
+  int framesLeftOut = 0;
+  int silentLosses = 0;
+};
+
+void judge(const LongCaptureStitcher& stitcher, const QList<int>& scrolls, Tally& tally,
+           const char* name)
+{
+  ++tally.pages;
+  int off = 0, leftOut = 0;
+  const auto log = stitcher.frameLog();
+  for (int i = 1; i < scrolls.size() && i - 1 < log.size(); ++i) {
+    if (!log[i - 1].frameMatched)
+      ++leftOut;
+    else if (std::abs(log[i - 1].offset - scrolls[i]) > 1)
+      ++off;
+  }
+  tally.framesOff += off;
+  tally.framesLeftOut += leftOut;
+  const bool sound = off == 0 && (leftOut == 0 || stitcher.incomplete());
+  tally.sound += sound ? 1 : 0;
+  tally.allPlaced += off == 0 && leftOut == 0 ? 1 : 0;
+  if ((off > 0 || leftOut > 0) && !stitcher.incomplete()) ++tally.silentLosses;
+  if (!sound || std::getenv("SWEEP_VERBOSE"))
+    std::printf("  %s: %d of %d frames off, %d left out, incomplete %d\n", name, off,
+                int(scrolls.size()) - 1, leftOut, int(stitcher.incomplete()));
+}
+
+void print(const char* shape, const Tally& t)
+{
+  std::printf(
+      "%s: %d pages; every frame within a row or left out with the capture incomplete: %d; "
+      "every frame placed within a row: %d; frames off %d, left out %d; pages that lost or "
+      "misplaced frames without saying so: %d\n",
+      shape, t.pages, t.sound, t.allPlaced, t.framesOff, t.framesLeftOut, t.silentLosses);
+}
+
+void stitch(LongCaptureStitcher& stitcher, const QImage& page, QSize view,
+            const QList<int>& scrolls)
+{
+  stitcher.start(page.copy(0, 0, view.width(), view.height()),
+                 QRectF(QPointF(0, 0), QSizeF(view)));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(page.copy(0, scrolls[i], view.width(), view.height()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QString sans = loadFontFamily(kSansFile);
+  const QString bold = loadFontFamily(kSansBoldFile);
+  if (sans.isEmpty() || bold.isEmpty()) {
+    std::fprintf(stderr, "DejaVu Sans is needed (Debian package fonts-dejavu-core)\n");
+    return 1;
+  }
+  const int seeds = argc > 1 ? std::atoi(argv[1]) : 6;
+
+  struct Sparse {
+    QSize view;
+    IntRange lines, gap, step;
+  };
+  const Sparse sparse[] = {
+      {{1000, 700}, {1, 5}, {500, 500}, {50, 190}}, {{1000, 700}, {1, 1}, {500, 500}, {50, 190}},
+      {{1000, 700}, {1, 3}, {450, 560}, {30, 120}}, {{800, 560}, {1, 4}, {400, 420}, {40, 150}},
+      {{1280, 900}, {1, 5}, {640, 720}, {50, 240}}, {{640, 480}, {1, 2}, {330, 380}, {20, 110}},
+      {{1000, 700}, {2, 8}, {150, 400}, {50, 190}},
+  };
+  Tally lines;
+  for (const Sparse& c : sparse) {
+    for (int seed = 1; seed <= seeds; ++seed) {
+      QRandomGenerator rng(quint32(seed) * 7919u + quint32(c.view.width()));
+      QList<int> scrolls = {0};
+      while (scrolls.last() < 6300) scrolls << scrolls.last() + bounded(rng, c.step);
+      const QImage page = piecesOfText(sans, c.view.width(), scrolls.last() + c.view.height() + 8,
+                                       c.lines, c.gap, quint32(seed) + 100u);
+      LongCaptureStitcher stitcher;
+      stitch(stitcher, page, c.view, scrolls);
+      const QByteArray name =
+          QStringLiteral("%1x%2, %3-%4 lines %5-%6 apart, steps %7-%8, seed %9")
+              .arg(c.view.width())
+              .arg(c.view.height())
+              .arg(c.lines.first)
+              .arg(c.lines.second)
+              .arg(c.gap.first)
+              .arg(c.gap.second)
+              .arg(c.step.first)
+              .arg(c.step.second)
+              .arg(seed)
+              .toUtf8();
+      judge(stitcher, scrolls, lines, name.constData());
+    }
+  }
+  print("pieces of text far apart, uneven wheel steps", lines);
+
+  struct Jump {
+    QSize view;
+    int step;
+  };
+  const Jump jumps[] = {{{1000, 700}, 120},
+                        {{800, 600}, 90},
+                        {{1200, 900}, 150},
+                        {{1000, 700}, 100},
+                        {{900, 800}, 140}};
+  Tally banners;
+  for (const Jump& c : jumps) {
+    for (int seed = 1; seed <= seeds; ++seed) {
+      const int H = c.view.height();
+      const int jump = H + 100 + 110 * seed;
+      QList<int> scrolls = {0};
+      for (int i = 0; i < 6; ++i) scrolls << scrolls.last() + c.step;
+      const int beforeJump = scrolls.last();
+      scrolls << beforeJump + jump;
+      for (int i = 0; i < 5; ++i) scrolls << scrolls.last() + c.step;
+      QImage page = denseText(sans, c.view.width(), scrolls.last() + H + 8, quint32(seed));
+      {
+        const QImage bar = banner(bold, c.view.width(), 100);
+        QPainter p(&page);
+        p.drawImage(0, beforeJump + H - 100, bar);
+        p.drawImage(0, beforeJump + jump, bar);
+      }
+      LongCaptureStitcher stitcher;
+      stitch(stitcher, page, c.view, scrolls);
+      const QByteArray name = QStringLiteral("%1x%2, %3 a frame, a jump of %4")
+                                  .arg(c.view.width())
+                                  .arg(H)
+                                  .arg(c.step)
+                                  .arg(jump)
+                                  .toUtf8();
+      judge(stitcher, scrolls, banners, name.constData());
+    }
+  }
+  print("a jump past the view onto a repeated banner", banners);
+  return 0;
+}
