@@ -1562,6 +1562,36 @@ class TstCaptureOverlay : public QObject {
              0);
   }
 
+  // Rows the view showed that did not get into the image are said when the capture is kept:
+  // a shorter page must not pass for the whole one.
+  void scrollingCaptureSaysWhenRowsWereLeftOut_data()
+  {
+    QTest::addColumn<QList<int>>("scrolls");
+    QTest::addColumn<bool>("leftOut");
+    QTest::newRow("every frame joined") << QList<int>{100, 200, 300} << false;
+    QTest::newRow("frames that matched nothing at the end")
+        << QList<int>{100, 200, 1400, 1500} << true;
+  }
+  void scrollingCaptureSaysWhenRowsWereLeftOut()
+  {
+    QFETCH(QList<int>, scrolls);
+    QFETCH(bool, leftOut);
+    const ScrolledScreens screens(QPoint(100, 140));
+    platform::CapturedDisplay d = display();
+    d.image = screens.screen(0, 0);
+    CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
+    o.selectRegion(QRectF(100, 140, 640, 480));
+    QVERIFY(o.startLongCapture());
+    for (int i = 0; i < scrolls.size(); ++i) {
+      platform::CapturedDisplay frame = d;
+      frame.image = screens.screen(scrolls[i], i + 1);
+      o.addLongCaptureFrame(frame);
+    }
+    o.finishLongCapture(true);
+    QVERIFY(o.hasStitchedImage());
+    QCOMPARE(o.toast() == QStringLiteral("部分内容未能拼入，长截图可能不完整"), leftOut);
+  }
+
   // A copy the clipboard did not take says so and keeps the capture open for another try.
   void failedCopiesSaySoAndKeepTheCapture_data()
   {
