@@ -151,6 +151,70 @@ bool strokeBeyond(const CellInk& c)
   return stroke(c.top - 1) && stroke(c.bottom + 1);
 }
 
+// Whether a glyph holds ink in its right half on the rows down to `lastRow`: a capital K's upper
+// arm reaches up to the capitals' height there, where a small k's stem stands alone above the
+// small letters' height.
+bool armAbove(const CellInk& c, int lastRow)
+{
+  int left = c.width;
+  int right = -1;
+  const int h = int(c.pixels.size()) / c.width;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < c.width; ++x) {
+      if (!c.pixels[size_t(y) * size_t(c.width) + size_t(x)]) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  const double middle = (left + right) / 2.0;
+  for (int y = std::max(0, c.top); y <= lastRow && y < h; ++y) {
+    for (int x = int(std::floor(middle)) + 1; x <= right; ++x) {
+      if (c.pixels[size_t(y) * size_t(c.width) + size_t(x)]) return true;
+    }
+  }
+  return false;
+}
+
+// Whether a glyph is a tilde: a short wave inside the small letters' height, clear of the
+// baseline a "v" stands on, whose columns' tops and bottoms both rise and fall, where a dash's
+// lie level. Only the widest run of inked columns is the glyph: a neighbour's stroke at the
+// cell's edge stands apart from it.
+bool wave(const CellInk& c, double smallTop, double baseline)
+{
+  if (c.top < 0 || std::isnan(smallTop) || std::isnan(baseline)) return false;
+  QList<int> tops(c.width, -1);
+  QList<int> bottoms(c.width, -1);
+  for (int x = 0; x < c.width; ++x) {
+    for (int y = c.top; y <= c.bottom; ++y) {
+      if (!c.pixels[size_t(y) * size_t(c.width) + size_t(x)]) continue;
+      if (tops.at(x) < 0) tops[x] = y;
+      bottoms[x] = y;
+    }
+  }
+  int from = 0;
+  int to = -1;
+  for (int x = 0; x < c.width;) {
+    if (tops.at(x) < 0) {
+      ++x;
+      continue;
+    }
+    int end = x;
+    while (end < c.width && tops.at(end) >= 0) ++end;
+    if (end - x > to - from + 1) {
+      from = x;
+      to = end - 1;
+    }
+    x = end;
+  }
+  if (to < from) return false;
+  const int top = *std::min_element(tops.begin() + from, tops.begin() + to + 1);
+  const int lowestTop = *std::max_element(tops.begin() + from, tops.begin() + to + 1);
+  const int bottom = *std::max_element(bottoms.begin() + from, bottoms.begin() + to + 1);
+  const int highestBottom = *std::min_element(bottoms.begin() + from, bottoms.begin() + to + 1);
+  return top >= smallTop - 0.5 && bottom <= baseline - 2 && bottom - top >= 2 &&
+         lowestTop > top && bottom > highestBottom;
+}
+
 // How many separate runs of ink a row of a cell holds.
 int runsInRow(const CellInk& c, int y)
 {
@@ -373,7 +437,9 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     const CellInk& r = inks.at(i);
     if (cells.at(i) < 0 || r.top < 0) continue;
     const QChar c = text->at(i);
-    if (c == QLatin1Char('-') && !std::isnan(baseline) && r.top >= baseline - 1) {
+    if ((c == QLatin1Char('v') || c == QLatin1Char('-')) && wave(r, smallTop, baseline)) {
+      (*text)[i] = QLatin1Char('~');
+    } else if (c == QLatin1Char('-') && !std::isnan(baseline) && r.top >= baseline - 1) {
       // A dash stands at the small letters' middle; ink on the baseline is a full stop.
       (*text)[i] = QLatin1Char('.');
     } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l')) &&
@@ -395,6 +461,10 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     } else if ((c == QLatin1Char('S') && dollar(r)) ||
                ((c == QLatin1Char('S') || c == QLatin1Char('s')) && strokeBeyond(r))) {
       (*text)[i] = QLatin1Char('$');
+    } else if ((c == QLatin1Char('k') || c == QLatin1Char('K')) && !std::isnan(smallTop) &&
+               r.top <= smallTop - 2) {
+      (*text)[i] = armAbove(r, int(std::lround(smallTop)) - 2) ? QLatin1Char('K')
+                                                               : QLatin1Char('k');
     } else if (casesApart && among(kSameShape, c)) {
       const bool tall = r.top < (tallTop + smallTop) / 2;
       // A small "o" as tall as the digits beside it is a zero ("l1on" for "l10n").

@@ -434,6 +434,16 @@ class TstOcrWrittenText : public QObject {
         << "OFF ON OUT OLD 100 200 300 404";
     QTest::newRow("unmarked zeros stay") << "Noto Mono" << 14 << "Open 0 of 3 files, 0ms"
                                          << "Open 0 of 3 files, 0ms";
+    // A capital K's upper arm reaches to the capitals' height; a small k's starts at the small
+    // letters' height, above which only its stem stands.
+    QTest::newRow("a capital K read small")
+        << "DejaVu Sans Mono" << 14 << "String label = \"Ok\" + id1;"
+        << "String label = \"OK\" + id1;";
+    QTest::newRow("a capital K read small, ascenders as tall as capitals")
+        << "Liberation Mono" << 14 << "String label = \"Ok\" + id1;"
+        << "String label = \"OK\" + id1;";
+    QTest::newRow("small and capital k stay") << "Noto Mono" << 13 << "mkdir -p Kit/kept; ok"
+                                              << "mkdir -p Kit/kept; ok";
   }
   void monospacedLookAlikesFollowTheirInk()
   {
@@ -471,6 +481,15 @@ class TstOcrWrittenText : public QObject {
     QTest::newRow("a dollar sign read as a small s")
         << "DejaVu Sans Mono" << 13 << 1 << false << "ola@box:~/works$ make -j4"
         << "ola@box:~/workss make -j4";
+    QTest::newRow("a tilde read as v")
+        << "Hack" << 15 << 1 << false << "liam@host:~/src/app$ git log"
+        << "liam@host:v/src/app$ git log";
+    QTest::newRow("a tilde read as a dash")
+        << "Liberation Mono" << 14 << 2 << true << "lena@dev:~/lib$ ls -la"
+        << "lena@dev:-/lib$ ls -la";
+    QTest::newRow("a v and dashes stay")
+        << "Hack" << 14 << 2 << false << "vera@vm-2:~/dev$ git log -v --stat"
+        << "vera@vm-2:~/dev$ git log -v --stat";
     QTest::newRow("a one whose flag is two rows thick stays")
         << "DejaVu Sans Mono" << 15 << 1 << false << "carl@nl01:~/Downloads$ ls"
         << "carl@nl01:~/Downloads$ ls";
@@ -490,7 +509,9 @@ class TstOcrWrittenText : public QObject {
         {QColor(0x12, 0x12, 0x12), QColor(0x5f, 0xd7, 0x5f), QColor(0x5f, 0x87, 0xff),
          QColor(0xe4, 0xe4, 0xe4)},
         {QColor(0x1e, 0x1e, 0x1e), QColor(0x8a, 0xe2, 0x34), QColor(0x72, 0x9f, 0xcf),
-         QColor(0xd0, 0xd0, 0xd0)}};
+         QColor(0xd0, 0xd0, 0xd0)},
+        {QColor(0x28, 0x2c, 0x34), QColor(0x98, 0xc3, 0x79), QColor(0x61, 0xaf, 0xef),
+         QColor(0xab, 0xb2, 0xbf)}};
     const QList<QColor>& colours = palettes.at(palette);
     const qsizetype colon = prompt.indexOf(QLatin1Char(':'));
     const qsizetype dollar = prompt.indexOf(QLatin1String("$ "));
