@@ -6,6 +6,7 @@
 // models as they are, without folding their element-wise chains, for a before/after comparison.
 
 #include "ocr/ocrengine.h"
+#include "lookalikesamples.h"
 #include "platform/processmemory.h"
 #include "textsamples.h"
 
@@ -401,6 +402,53 @@ void printMonospacedText(OcrEngine& engine, bool heldOut = false)
   }
 }
 
+// How many of the lines read came back exactly as written, printed under `name`; misread lines
+// are listed with BENCH_OCR_SHOW_MISREAD set.
+struct ReadLine {
+  QString describe;
+  QString text;
+  QImage image;
+};
+
+int printExact(OcrEngine& engine, const char* name, const QList<ReadLine>& lines)
+{
+  int exact = 0;
+  QStringList wrong;
+  for (const ReadLine& line : lines) {
+    QString read = engine.recognize(line.image).fullText();
+    read.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    exact += read == line.text ? 1 : 0;
+    if (read != line.text)
+      wrong << QStringLiteral("  %1\n    read: %2").arg(line.describe, read);
+  }
+  const int n = std::max(1, int(lines.size()));
+  std::printf("%s, %d lines: %.1f %% exactly as written (%d)\n", name, int(lines.size()),
+              100.0 * exact / n, exact);
+  if (qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD")) {
+    for (const QString& line : std::as_const(wrong)) std::printf("%s\n", qPrintable(line));
+  }
+  return exact;
+}
+
+// Code with camelCase names and shell prompts whose words begin or end with "l", "I", "1", "O"
+// or "0", in the monospaced fonts at 12-15 px; with `heldOut` the lines kept apart from tuning.
+void printLookAlikes(OcrEngine& engine, bool heldOut)
+{
+  using namespace dravik::ocrtest;
+  QList<ReadLine> code;
+  for (const TextSample& s : heldOut ? lookAlikeHeldOutSamples(4, 2) : lookAlikeSamples(4, 2))
+    code.append({s.describe(), s.text, renderSample(s)});
+  QList<ReadLine> prompts;
+  for (const PromptSample& s : heldOut ? promptHeldOutSamples(3) : promptSamples(3))
+    prompts.append({s.describe(), s.text(), renderPrompt(s)});
+  std::printf("look-alikes at words' ends%s, in %d monospaced fonts:\n",
+              heldOut ? " (held-out lines)" : "", int(lookAlikeFamilies().size()));
+  const int exact = printExact(engine, "  camelCase code, light and dark", code) +
+                    printExact(engine, "  coloured shell prompts on dark terminals", prompts);
+  const int n = std::max(1, int(code.size() + prompts.size()));
+  std::printf("  both, %d lines: %.1f %% exactly as written (%d)\n", n, 100.0 * exact / n, exact);
+}
+
 // The cores this process may use, as a mask.
 cpu_set_t allowedCores()
 {
@@ -594,6 +642,15 @@ int main(int argc, char** argv)
     printMonospacedText(engine);
     return 0;
   }
+  // "--look-alikes" prints the figures of the camelCase code and shell prompts, tuned and
+  // held out.
+  if (app.arguments().contains(QStringLiteral("--look-alikes"))) {
+    OcrEngine engine;
+    if (!engine.load(models, nullptr)) return 1;
+    printLookAlikes(engine, false);
+    printLookAlikes(engine, true);
+    return 0;
+  }
   if (app.arguments().contains(QStringLiteral("--monospaced-held-out"))) {
     OcrEngine engine;
     if (!engine.load(models, nullptr)) return 1;
@@ -661,6 +718,8 @@ int main(int argc, char** argv)
     printWrittenText(engine);
     printMonospacedText(engine);
     printMonospacedText(engine, true);
+    printLookAlikes(engine, false);
+    printLookAlikes(engine, true);
     for (const auto& [name, image] : {std::pair{"5760x1080 three screens", wideScreen()},
                                       std::pair{"1200x5000 scrolling page", tallScreen()},
                                       std::pair{"20000x100 banner", banner()},

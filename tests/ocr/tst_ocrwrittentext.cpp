@@ -8,6 +8,7 @@
 #include "ocr/linetext.h"
 #include "ocr/ocrengine.h"
 #include "testkit/testkit.h"
+#include "lookalikesamples.h"
 #include "textsamples.h"
 
 #include <functional>
@@ -16,6 +17,7 @@ using namespace dravik::ocr;
 using dravik::ocrtest::TextSample;
 
 Q_DECLARE_METATYPE(dravik::ocrtest::TextSample)
+Q_DECLARE_METATYPE(dravik::ocrtest::PromptSample)
 
 namespace {
 
@@ -754,6 +756,44 @@ class TstOcrWrittenText : public QObject {
     };
     for (const TextSample& s : code) QTest::newRow(qPrintable(s.describe())) << s;
   }
+  // Shell prompts on near-black terminals, read whole: their parts' colours made small l's
+  // into "!" and "1", a tilde into "v" and a dollar sign into "s".
+  void promptsComeBackAsWritten_data()
+  {
+    QTest::addColumn<dravik::ocrtest::PromptSample>("sample");
+    const QList<dravik::ocrtest::PromptSample> prompts{
+        // read "!iam@host:~/src/app$ git log"
+        {QStringLiteral("liam@host"), QStringLiteral("~/src/app"), QStringLiteral("git log"),
+         QStringLiteral("Noto Mono"), 13, 0, true},
+        // read "!ena@dev:~/!ib$ ls -la"
+        {QStringLiteral("lena@dev"), QStringLiteral("~/lib"), QStringLiteral("ls -la"),
+         QStringLiteral("Liberation Mono"), 13, 0, false},
+        // read "1ena@dev:~/1ib$ ls -la"
+        {QStringLiteral("lena@dev"), QStringLiteral("~/lib"), QStringLiteral("ls -la"),
+         QStringLiteral("DejaVu Sans Mono"), 15, 1, true},
+        // read "lena@dev:v/lib$ ls -la"
+        {QStringLiteral("lena@dev"), QStringLiteral("~/lib"), QStringLiteral("ls -la"),
+         QStringLiteral("Hack"), 13, 0, false},
+        // read "carl@nl01:~/Downloadss ls"
+        {QStringLiteral("carl@nl01"), QStringLiteral("~/Downloads"), QStringLiteral("ls"),
+         QStringLiteral("DejaVu Sans Mono"), 13, 0, true},
+    };
+    for (const dravik::ocrtest::PromptSample& s : prompts)
+      QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void promptsComeBackAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(dravik::ocrtest::PromptSample, sample);
+    if (!QFontDatabase::hasFamily(sample.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderPrompt(sample));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.fullText(), sample.text());
+  }
+
   void linesComeBackAsWritten()
   {
     if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");

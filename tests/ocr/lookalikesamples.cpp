@@ -1,0 +1,217 @@
+#include "lookalikesamples.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace dravik::ocrtest {
+
+const QStringList& lookAlikeLines()
+{
+  static const QStringList lines{
+      QStringLiteral("let orders = loadOrders(page, 10);"),
+      QStringLiteral("if (isOpen && !isLocked) return null;"),
+      QStringLiteral("const ID = item.id ?? 0;"),
+      QStringLiteral("for (let i = 1; i <= 10; i++) log(i);"),
+      QStringLiteral("Object.keys(list).forEach(logItem);"),
+      QStringLiteral("int last = line.length() - 1;"),
+      QStringLiteral("bool isValid = IsOK(result);"),
+      QStringLiteral("self.loadOrders(limit=100)"),
+      QStringLiteral("fetch(`/api/orders?page=${page}`)"),
+      QStringLiteral("Logger.info(\"Loaded\", count);"),
+      QStringLiteral("double ratio = width / height;"),
+      QStringLiteral("while (level > 0) level--;"),
+      QStringLiteral("String label = \"OK\" + id1;"),
+      QStringLiteral("useOrderList(lookupId, 1);"),
+  };
+  return lines;
+}
+
+const QStringList& lookAlikeHeldOutLines()
+{
+  static const QStringList lines{
+      QStringLiteral("const isLoaded = Boolean(lastOrder);"),
+      QStringLiteral("if (pageIndex == 0) loadNextPage();"),
+      QStringLiteral("let oldLabel = label1.trim();"),
+      QStringLiteral("return lastId + 1;"),
+      QStringLiteral("void onLoad(int level) {"),
+      QStringLiteral("Optional<Order> first = orders.head();"),
+      QStringLiteral("bool hasIO = ioLimit > 0;"),
+      QStringLiteral("L10n.load(locale, true);"),
+      QStringLiteral("long total = sumOf(lines, 0L);"),
+      QStringLiteral("isIdle = IDLE == state.id;"),
+  };
+  return lines;
+}
+
+const QStringList& lookAlikeFamilies()
+{
+  static const QStringList families = [] {
+    QStringList f = monospacedFamilies();
+    f << QStringLiteral("Noto Sans Mono CJK SC");
+    return f;
+  }();
+  return families;
+}
+
+namespace {
+
+QList<TextSample> samplesOfLines(const QStringList& lines, int sizesPerLine, int themes)
+{
+  static const int sizes[] = {12, 13, 14, 15};
+  QList<TextSample> samples;
+  int turn = 0;
+  for (const QString& line : lines) {
+    for (const QString& family : lookAlikeFamilies()) {
+      for (int s = 0; s < sizesPerLine; ++s, ++turn) {
+        // A stride of 3 through four sizes visits all of them.
+        const int px = sizes[(turn * 3) % 4];
+        for (int t = 0; t < themes; ++t) {
+          TextSample sample;
+          sample.text = line;
+          sample.family = family;
+          sample.pixelSize = px;
+          sample.dark = themes == 1 ? (turn % 2 == 1) : t == 1;
+          samples.append(sample);
+        }
+      }
+    }
+  }
+  return samples;
+}
+
+struct Prompt {
+  const char* user;
+  const char* path;
+  const char* command;
+};
+
+// Background, user and host, path, command.
+struct Palette {
+  QColor background;
+  QColor user;
+  QColor path;
+  QColor command;
+};
+
+const QList<Palette>& palettes()
+{
+  static const QList<Palette> list{
+      {QColor(0x12, 0x12, 0x12), QColor(0x5f, 0xd7, 0x5f), QColor(0x5f, 0x87, 0xff),
+       QColor(0xe4, 0xe4, 0xe4)},
+      {QColor(0x1e, 0x1e, 0x1e), QColor(0x8a, 0xe2, 0x34), QColor(0x72, 0x9f, 0xcf),
+       QColor(0xd0, 0xd0, 0xd0)},
+      {QColor(0x28, 0x2c, 0x34), QColor(0x98, 0xc3, 0x79), QColor(0x61, 0xaf, 0xef),
+       QColor(0xab, 0xb2, 0xbf)},
+  };
+  return list;
+}
+
+QList<PromptSample> samplesOfPrompts(const QList<Prompt>& prompts, int paletteCount)
+{
+  static const int sizes[] = {13, 14, 15};
+  QList<PromptSample> samples;
+  int turn = 0;
+  for (const Prompt& prompt : prompts) {
+    for (const QString& family : monospacedFamilies()) {
+      for (int p = 0; p < std::min(paletteCount, int(palettes().size())); ++p, ++turn) {
+        PromptSample s;
+        s.user = QString::fromUtf8(prompt.user);
+        s.path = QString::fromUtf8(prompt.path);
+        s.command = QString::fromUtf8(prompt.command);
+        s.family = family;
+        s.pixelSize = sizes[turn % 3];
+        s.palette = (p + turn) % int(palettes().size());
+        s.bold = turn % 2 == 0;
+        samples.append(s);
+      }
+    }
+  }
+  return samples;
+}
+
+}  // namespace
+
+QList<TextSample> lookAlikeSamples(int sizesPerLine, int themes)
+{
+  return samplesOfLines(lookAlikeLines(), sizesPerLine, themes);
+}
+
+QList<TextSample> lookAlikeHeldOutSamples(int sizesPerLine, int themes)
+{
+  return samplesOfLines(lookAlikeHeldOutLines(), sizesPerLine, themes);
+}
+
+QString PromptSample::text() const
+{
+  return QStringLiteral("%1:%2$ %3").arg(user, path, command);
+}
+
+QString PromptSample::describe() const
+{
+  return QStringLiteral("%1 %2px palette %3%4: %5")
+      .arg(family)
+      .arg(pixelSize)
+      .arg(palette)
+      .arg(bold ? QStringLiteral(" bold") : QString(), text());
+}
+
+QList<PromptSample> promptSamples(int paletteCount)
+{
+  return samplesOfPrompts({{"liam@host", "~/src/app", "git log"},
+                           {"lena@dev", "~/lib", "ls -la"},
+                           {"ola@box", "~/works", "make -j4"},
+                           {"ivan@lab01", "/var/log", "tail -f syslog"},
+                           {"lisa@web", "~/build/lib", "cmake .."},
+                           {"carl@nl01", "~/Downloads", "ls"},
+                           {"olof@srv10", "~/tools", "./install.sh"},
+                           {"ian@io1", "/opt/lib", "ls -l"}},
+                          paletteCount);
+}
+
+QList<PromptSample> promptHeldOutSamples(int paletteCount)
+{
+  return samplesOfPrompts({{"leo@node1", "~/code/lil", "npm run build"},
+                           {"oli@pi0", "~/logs", "less out.log"},
+                           {"lucy@hal9000", "~/Mail", "mutt"},
+                           {"lukas@ol10", "~/local/lib", "ll"},
+                           {"igor@vm01", "/etc/nginx", "sudo nginx -t"},
+                           {"lily@lol", "~/ideas", "vim todo.md"}},
+                          paletteCount);
+}
+
+QImage renderPrompt(const PromptSample& sample)
+{
+  const Palette& colours = palettes().at(sample.palette % int(palettes().size()));
+  QFont font(sample.family);
+  font.setPixelSize(sample.pixelSize);
+  const QFontMetricsF fm(font);
+  const QString text = sample.text();
+  const int margin = 2 * sample.pixelSize;
+  QImage image(int(fm.horizontalAdvance(text)) + 2 * margin, int(fm.height()) + 2 * margin,
+               QImage::Format_RGB32);
+  image.fill(colours.background);
+  QPainter p(&image);
+  struct Run {
+    QString text;
+    QColor colour;
+    bool bold;
+  };
+  const QList<Run> runs{{sample.user, colours.user, sample.bold},
+                        {QStringLiteral(":"), colours.command, false},
+                        {sample.path, colours.path, sample.bold},
+                        {QStringLiteral("$ ") + sample.command, colours.command, false}};
+  double x = margin;
+  for (const Run& run : runs) {
+    QFont runFont = font;
+    runFont.setBold(run.bold);
+    p.setFont(runFont);
+    p.setPen(run.colour);
+    p.drawText(QPointF(x, margin + fm.ascent()), run.text);
+    // The terminal's cells: a bold run keeps the regular face's advance.
+    x += fm.horizontalAdvance(run.text);
+  }
+  return image;
+}
+
+}  // namespace dravik::ocrtest
