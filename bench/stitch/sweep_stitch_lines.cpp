@@ -38,6 +38,9 @@ void judge(const LongCaptureStitcher& stitcher, const QList<int>& scrolls, Tally
       ++leftOut;
     else if (std::abs(log[i - 1].offset - scrolls[i]) > 1)
       ++off;
+    if (qEnvironmentVariableIsSet("SWEEP_VERBOSE"))
+      std::printf("    frame %d: %s at %d for %d\n", i,
+                  log[i - 1].frameMatched ? "placed" : "left out", log[i - 1].offset, scrolls[i]);
   }
   tally.framesOff += off;
   tally.framesLeftOut += leftOut;
@@ -45,7 +48,7 @@ void judge(const LongCaptureStitcher& stitcher, const QList<int>& scrolls, Tally
   tally.sound += sound ? 1 : 0;
   tally.allPlaced += off == 0 && leftOut == 0 ? 1 : 0;
   if ((off > 0 || leftOut > 0) && !stitcher.incomplete()) ++tally.silentLosses;
-  if (!sound || std::getenv("SWEEP_VERBOSE"))
+  if (!sound || qEnvironmentVariableIsSet("SWEEP_VERBOSE"))
     std::printf("  %s: %d of %d frames off, %d left out, incomplete %d\n", name, off,
                 int(scrolls.size()) - 1, leftOut, int(stitcher.incomplete()));
 }
@@ -57,6 +60,13 @@ void print(const char* shape, const Tally& t)
       "every frame placed within a row: %d; frames off %d, left out %d; pages that lost or "
       "misplaced frames without saying so: %d\n",
       shape, t.pages, t.sound, t.allPlaced, t.framesOff, t.framesLeftOut, t.silentLosses);
+}
+
+// SWEEP_ONLY=<text> runs only the pages whose name holds it (to look at one with the log on).
+bool selected(const QByteArray& name)
+{
+  const QByteArray only = qgetenv("SWEEP_ONLY");
+  return only.isEmpty() || name.contains(only);
 }
 
 void stitch(LongCaptureStitcher& stitcher, const QImage& page, QSize view,
@@ -100,8 +110,6 @@ int main(int argc, char** argv)
       while (scrolls.last() < 6300) scrolls << scrolls.last() + bounded(rng, c.step);
       const QImage page = piecesOfText(sans, c.view.width(), scrolls.last() + c.view.height() + 8,
                                        c.lines, c.gap, quint32(seed) + 100u);
-      LongCaptureStitcher stitcher;
-      stitch(stitcher, page, c.view, scrolls);
       const QByteArray name =
           QStringLiteral("%1x%2, %3-%4 lines %5-%6 apart, steps %7-%8, seed %9")
               .arg(c.view.width())
@@ -114,6 +122,9 @@ int main(int argc, char** argv)
               .arg(c.step.second)
               .arg(seed)
               .toUtf8();
+      if (!selected(name)) continue;
+      LongCaptureStitcher stitcher;
+      stitch(stitcher, page, c.view, scrolls);
       judge(stitcher, scrolls, lines, name.constData());
     }
   }
@@ -145,14 +156,15 @@ int main(int argc, char** argv)
         p.drawImage(0, beforeJump + H - 100, bar);
         p.drawImage(0, beforeJump + jump, bar);
       }
-      LongCaptureStitcher stitcher;
-      stitch(stitcher, page, c.view, scrolls);
       const QByteArray name = QStringLiteral("%1x%2, %3 a frame, a jump of %4")
                                   .arg(c.view.width())
                                   .arg(H)
                                   .arg(c.step)
                                   .arg(jump)
                                   .toUtf8();
+      if (!selected(name)) continue;
+      LongCaptureStitcher stitcher;
+      stitch(stitcher, page, c.view, scrolls);
       judge(stitcher, scrolls, banners, name.constData());
     }
   }
