@@ -19,6 +19,9 @@ struct RecordOptions {
   bool systemAudio = false;
   // When the microphone cannot be captured, the recording does not start.
   bool microphone = false;
+  // With both sources: the system sound and the microphone each on a sound track of its own,
+  // in that order, for an editor to take apart; otherwise they are mixed into one track.
+  bool separateAudioTracks = false;
   // Values below 1 mean 30.
   qint32 fps = 30;
   QString path;

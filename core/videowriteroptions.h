@@ -29,6 +29,8 @@ struct VideoWriterOptions {
   double audioGain = 1.0;
   // The caller pushes 16-bit stereo 48 kHz samples itself; the audio-source fields are ignored.
   bool liveAudio = false;
+  // With liveAudio: how many sound tracks the caller pushes, 1 or 2, each a stream of its own.
+  qint32 liveAudioTracks = 1;
 };
 
 }  // namespace dravik::platform

@@ -20,6 +20,11 @@ class IVideoWriter {
   virtual bool writeFrame(const QImage& image, double seconds) = 0;
   // Interleaved stereo 16-bit PCM at 48 kHz, only for writers opened with liveAudio.
   virtual bool writeAudio(const int16_t* samples, int frames) { return false; }
+  // The same for one of the tracks a writer opened with liveAudioTracks; 0 is the first.
+  virtual bool writeTrackAudio(int track, const int16_t* samples, int frames)
+  {
+    return track == 0 && writeAudio(samples, frames);
+  }
   virtual bool finish(QString* error) = 0;
   virtual void abort() = 0;
 };

@@ -231,6 +231,9 @@ void RecordController::beginCapture(bool resume) {
     noticeSound(tr("这次录制没有麦克风声音：没有找到可用的麦克风。"
                    "请接入麦克风，并在声音设置里把它选为输入设备。"));
   }
+  // The editor sets the microphone apart from the system sound; a file saved as it is plays
+  // both in any player only when they share one track.
+  options.separateAudioTracks = !savesDirectly();
   options.fps = m_request.kind == record::RecordKind::Gif ? 20 : 30;
   options.path = m_segmentFile;
   for (QWidget* w : {static_cast<QWidget*>(m_marker.data()), static_cast<QWidget*>(m_toolbar.data())})

@@ -161,6 +161,10 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   m_micFlowing = false;
   m_micPeak = 0.0f;
   m_mixer.reset();
+  m_micMixer.reset();
+  // Settled before the first frame starts the mixers: packets pushed before that are dropped,
+  // so none lands in the mixer it was not meant for.
+  m_micSeparate = options.separateAudioTracks && options.systemAudio;
 
   if (options.microphone) {
     m_micCapture = std::make_unique<AudioCapture>();
@@ -173,7 +177,7 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
           float old = m_micPeak.load();
           while (peak > old && !m_micPeak.compare_exchange_weak(old, peak)) {
           }
-          m_mixer.push(1, samples, frames, hostMs);
+          micMixer().push(1, samples, frames, hostMs);
           m_micFlowing = true;
         },
         &micError);
@@ -183,7 +187,6 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
       return fail(RecorderText::tr("无法录制麦克风：%1").arg(micError));
     }
     m_micActive = true;
-    m_mixer.setSourceExpected(1, true);
   }
   QString systemSoundNotice;
   if (options.systemAudio) {
@@ -207,6 +210,9 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
       qCWarning(lcMedia).noquote() << "screen recording without system sound:" << systemError;
     }
   }
+  // Without system sound the microphone is the recording's only track.
+  if (!m_systemActive) m_micSeparate = false;
+  if (m_micActive) micMixer().setSourceExpected(1, true);
 
   const int fps = options.fps >= 1 ? options.fps : 30;
   // Written in place and in fragments, so a recording survives a crash up to its last key
@@ -217,6 +223,7 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   writerOptions.size = m_outputSize;
   writerOptions.fps = double(fps);
   writerOptions.liveAudio = m_systemActive || m_micActive;
+  writerOptions.liveAudioTracks = m_micSeparate ? 2 : 1;
   QString writerError;
   if (!m_writer->open(writerOptions, &writerError)) {
     stopCaptures();
@@ -284,6 +291,7 @@ void LinuxScreenRecorder::onFrameTick()
     m_firstFrameSeen = true;
     m_firstFrameHost = now;
     m_mixer.startVideo(now);
+    if (m_micSeparate) m_micMixer.startVideo(now);
   }
   const double seconds = std::max(0.0, (now - m_firstFrameHost - m_pausedTotal) / 1000.0);
   m_lastFrameSeconds = seconds;
@@ -342,13 +350,15 @@ void LinuxScreenRecorder::writerLoop()
     // The captures run until the finishing thread stops them, so sound from just before the
     // stop that is still on its way can land before the last of the time line goes out.
     const double waitUntil = hostTimeMs() + kAudioTailWaitMs;
-    while (!m_mixer.hasDelivered(m_stopTime) && hostTimeMs() < waitUntil) {
+    while (!(m_mixer.hasDelivered(m_stopTime) &&
+             (!m_micSeparate || m_micMixer.hasDelivered(m_stopTime))) &&
+           hostTimeMs() < waitUntil) {
       drainAudio(m_stopTime, kAudioHoldBackMs, kAudioMaxWaitMs, audioWanted);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
   drainAudio(m_stopTime, 0.0, 0.0, audioWanted);
-  const int64_t late = m_mixer.lateFrames();
+  const int64_t late = m_mixer.lateFrames() + (m_micSeparate ? m_micMixer.lateFrames() : 0);
   if (late > 0)
     qCWarning(lcMedia) << "screen recording:" << late / 48
                        << "ms of sound came too late for its place and was left out";
@@ -358,11 +368,17 @@ void LinuxScreenRecorder::drainAudio(double hostMs, double holdBackMs, double ma
                                      bool audioWanted)
 {
   if (!audioWanted) return;
-  const std::vector<int16_t> pcm = m_mixer.pull(hostMs, holdBackMs, maxWaitMs);
-  if (pcm.empty()) return;
-  if (!m_writer->writeAudio(pcm.data(), int(pcm.size() / 2))) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_writeFailed = true;
+  // Track 0 is the system sound (with the microphone mixed in unless it has a track of its
+  // own); track 1 the microphone.
+  const int tracks = m_micSeparate ? 2 : 1;
+  for (int track = 0; track < tracks; ++track) {
+    RecordingMixer& mixer = track == 0 ? m_mixer : m_micMixer;
+    const std::vector<int16_t> pcm = mixer.pull(hostMs, holdBackMs, maxWaitMs);
+    if (pcm.empty()) continue;
+    if (!m_writer->writeTrackAudio(track, pcm.data(), int(pcm.size() / 2))) {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_writeFailed = true;
+    }
   }
 }
 
@@ -372,6 +388,7 @@ void LinuxScreenRecorder::pause()
   m_paused = true;
   m_pauseStart = hostTimeMs();
   m_mixer.pause(m_pauseStart);
+  m_micMixer.pause(m_pauseStart);
 }
 
 void LinuxScreenRecorder::resume()
@@ -381,6 +398,7 @@ void LinuxScreenRecorder::resume()
   m_pausedTotal += now - m_pauseStart;
   m_pauses.append({m_pauseStart, now});
   m_mixer.resume(now);
+  m_micMixer.resume(now);
   m_paused = false;
 }
 
@@ -394,6 +412,7 @@ void LinuxScreenRecorder::onLevelTick()
 void LinuxScreenRecorder::setMicMuted(bool muted)
 {
   m_mixer.setSourceMuted(1, muted);
+  m_micMixer.setSourceMuted(1, muted);
 }
 
 bool LinuxScreenRecorder::hasMicrophone()

@@ -83,6 +83,8 @@ class LinuxScreenRecorder : public IScreenRecorder {
   void onLevelTick();
   void writerLoop();
   void drainAudio(double hostMs, double holdBackMs, double maxWaitMs, bool audioWanted);
+  // The mixer the microphone's sound goes to.
+  RecordingMixer& micMixer() { return m_micSeparate ? m_micMixer : m_mixer; }
   void finalise(RecordResult result);
   QImage grab(const QRect& rect);
   void stopCaptures();
@@ -99,6 +101,9 @@ class LinuxScreenRecorder : public IScreenRecorder {
   double m_pixelRatio = 1.0;
   std::unique_ptr<IVideoWriter> m_writer;
   RecordingMixer m_mixer;
+  // The microphone's own time line when it goes to a track of its own; else it joins m_mixer.
+  RecordingMixer m_micMixer;
+  std::atomic<bool> m_micSeparate{false};
   std::unique_ptr<AudioCapture> m_systemCapture;
   std::unique_ptr<AudioCapture> m_micCapture;
   bool m_systemActive = false;

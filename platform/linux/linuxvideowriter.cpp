@@ -57,9 +57,6 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   ensureFfmpeg();
   abort();
   m_audioMode = 0;
-  m_audioFrames = 0;
-  m_audioPts = 0;
-  m_pcm.clear();
   m_mixer.reset();
   m_lastVideoPts = -1;
   m_videoDtsLead = 0;
@@ -194,13 +191,20 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
     else
       m_mixer.reset();
   }
-  if (m_audioMode != 0 && !openAudioStream()) {
-    // The video is still worth having: it is written without sound.
-    qCWarning(lcMedia) << "audio stream could not be added; writing video only";
-    m_audioMode = 0;
-    m_mixer.reset();
-    avcodec_free_context(&m_audio);
-    av_frame_free(&m_audioFrame);
+  if (m_audioMode != 0) {
+    // Pushed sound may come as two tracks (system sound, then the microphone); mixed sound is
+    // one.
+    const int tracks = m_audioMode == 1 ? std::clamp(int(options.liveAudioTracks), 1, 2) : 1;
+    m_audioOut.resize(size_t(tracks));
+    bool opened = true;
+    for (AudioOut& out : m_audioOut) opened = opened && openAudioStream(out);
+    if (!opened) {
+      // The video is still worth having: it is written without sound.
+      qCWarning(lcMedia) << "audio stream could not be added; writing video only";
+      m_audioMode = 0;
+      m_mixer.reset();
+      releaseAudio();
+    }
   }
 
   AVDictionary* muxOptions = nullptr;
@@ -219,27 +223,38 @@ bool LinuxVideoWriter::open(const VideoWriterOptions& options, QString* error)
   return true;
 }
 
-bool LinuxVideoWriter::openAudioStream()
+bool LinuxVideoWriter::openAudioStream(AudioOut& out)
 {
   const AVCodec* aac = avcodec_find_encoder(AV_CODEC_ID_AAC);
   if (!aac) return false;
-  m_audio = avcodec_alloc_context3(aac);
-  m_audio->sample_fmt = AV_SAMPLE_FMT_FLTP;
-  m_audio->sample_rate = kAudioRate;
+  out.codec = avcodec_alloc_context3(aac);
+  if (!out.codec) return false;
+  out.codec->sample_fmt = AV_SAMPLE_FMT_FLTP;
+  out.codec->sample_rate = kAudioRate;
   AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-  av_channel_layout_copy(&m_audio->ch_layout, &stereo);
-  m_audio->bit_rate = 192000;
-  m_audio->time_base = AVRational{1, kAudioRate};
-  if (m_format->oformat->flags & AVFMT_GLOBALHEADER) m_audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  if (avcodec_open2(m_audio, aac, nullptr) < 0) return false;
-  // The second stream must exist before the header is written, so it is added only when the
-  // encoder is known to work.
-  m_audioStream = avformat_new_stream(m_format, nullptr);
-  if (!m_audioStream) return false;
-  avcodec_parameters_from_context(m_audioStream->codecpar, m_audio);
-  m_audioStream->time_base = m_audio->time_base;
-  m_audioFrame = av_frame_alloc();
-  return m_audioFrame != nullptr;
+  av_channel_layout_copy(&out.codec->ch_layout, &stereo);
+  out.codec->bit_rate = 192000;
+  out.codec->time_base = AVRational{1, kAudioRate};
+  if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
+    out.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  if (avcodec_open2(out.codec, aac, nullptr) < 0) return false;
+  // The stream must exist before the header is written, so it is added only when the encoder
+  // is known to work.
+  out.stream = avformat_new_stream(m_format, nullptr);
+  if (!out.stream) return false;
+  avcodec_parameters_from_context(out.stream->codecpar, out.codec);
+  out.stream->time_base = out.codec->time_base;
+  out.frame = av_frame_alloc();
+  return out.frame != nullptr;
+}
+
+void LinuxVideoWriter::releaseAudio()
+{
+  for (AudioOut& out : m_audioOut) {
+    avcodec_free_context(&out.codec);
+    av_frame_free(&out.frame);
+  }
+  m_audioOut.clear();
 }
 
 bool LinuxVideoWriter::drain(AVCodecContext* codec, AVStream* stream)
@@ -265,10 +280,10 @@ bool LinuxVideoWriter::sendVideo(AVFrame* frame)
   return drain(m_video, m_videoStream);
 }
 
-bool LinuxVideoWriter::sendAudio(AVFrame* frame)
+bool LinuxVideoWriter::sendAudio(AudioOut& out, AVFrame* frame)
 {
-  if (avcodec_send_frame(m_audio, frame) < 0) return false;
-  return drain(m_audio, m_audioStream);
+  if (avcodec_send_frame(out.codec, frame) < 0) return false;
+  return drain(out.codec, out.stream);
 }
 
 bool LinuxVideoWriter::writeFrame(const QImage& image, double seconds)
@@ -359,63 +374,72 @@ bool LinuxVideoWriter::sendConverted(const QImage& image, int64_t pts)
   return sendVideo(m_videoFrame);
 }
 
-bool LinuxVideoWriter::queuePcm(const int16_t* samples, int frames)
+bool LinuxVideoWriter::queuePcm(AudioOut& out, const int16_t* samples, int frames)
 {
-  m_pcm.insert(m_pcm.end(), samples, samples + size_t(frames) * 2);
-  m_audioFrames += frames;
-  return encodePendingAudio(false);
+  out.pcm.insert(out.pcm.end(), samples, samples + size_t(frames) * 2);
+  out.frames += frames;
+  return encodePendingAudio(out, false);
 }
 
-bool LinuxVideoWriter::encodePendingAudio(bool final)
+bool LinuxVideoWriter::encodePendingAudio(AudioOut& out, bool final)
 {
-  if (!m_audio) return true;
-  const int frameSize = m_audio->frame_size > 0 ? m_audio->frame_size : 1024;
-  const bool smallLast = m_audio->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME;
+  if (!out.codec) return true;
+  const int frameSize = out.codec->frame_size > 0 ? out.codec->frame_size : 1024;
+  const bool smallLast = out.codec->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME;
   size_t offset = 0;
   bool ok = true;
   while (ok) {
-    const int waiting = int((m_pcm.size() - offset) / 2);
+    const int waiting = int((out.pcm.size() - offset) / 2);
     if (waiting <= 0 || (waiting < frameSize && !final)) break;
     const int n = std::min(waiting, frameSize);
-    av_frame_unref(m_audioFrame);
-    m_audioFrame->format = AV_SAMPLE_FMT_FLTP;
-    m_audioFrame->sample_rate = kAudioRate;
-    av_channel_layout_copy(&m_audioFrame->ch_layout, &m_audio->ch_layout);
-    m_audioFrame->nb_samples = (n < frameSize && !smallLast) ? frameSize : n;
-    if (av_frame_get_buffer(m_audioFrame, 0) < 0) return false;
-    auto* left = reinterpret_cast<float*>(m_audioFrame->data[0]);
-    auto* right = reinterpret_cast<float*>(m_audioFrame->data[1]);
-    for (int i = 0; i < m_audioFrame->nb_samples; ++i) {
+    AVFrame* frame = out.frame;
+    av_frame_unref(frame);
+    frame->format = AV_SAMPLE_FMT_FLTP;
+    frame->sample_rate = kAudioRate;
+    av_channel_layout_copy(&frame->ch_layout, &out.codec->ch_layout);
+    frame->nb_samples = (n < frameSize && !smallLast) ? frameSize : n;
+    if (av_frame_get_buffer(frame, 0) < 0) return false;
+    auto* left = reinterpret_cast<float*>(frame->data[0]);
+    auto* right = reinterpret_cast<float*>(frame->data[1]);
+    for (int i = 0; i < frame->nb_samples; ++i) {
       const bool have = i < n;
-      left[i] = have ? m_pcm[offset + size_t(i) * 2] / 32768.0f : 0.0f;
-      right[i] = have ? m_pcm[offset + size_t(i) * 2 + 1] / 32768.0f : 0.0f;
+      left[i] = have ? out.pcm[offset + size_t(i) * 2] / 32768.0f : 0.0f;
+      right[i] = have ? out.pcm[offset + size_t(i) * 2 + 1] / 32768.0f : 0.0f;
     }
-    m_audioFrame->pts = m_audioPts;
-    m_audioPts += m_audioFrame->nb_samples;
+    frame->pts = out.pts;
+    out.pts += frame->nb_samples;
     offset += size_t(n) * 2;
-    ok = sendAudio(m_audioFrame);
+    ok = sendAudio(out, frame);
   }
-  m_pcm.erase(m_pcm.begin(), m_pcm.begin() + long(offset));
+  out.pcm.erase(out.pcm.begin(), out.pcm.begin() + long(offset));
   return ok;
 }
 
 bool LinuxVideoWriter::writeAudio(const int16_t* samples, int frames)
 {
-  if (!m_open || m_audioMode != 1 || frames <= 0 || !samples || !m_audio) return false;
-  return queuePcm(samples, frames);
+  return writeTrackAudio(0, samples, frames);
+}
+
+bool LinuxVideoWriter::writeTrackAudio(int track, const int16_t* samples, int frames)
+{
+  if (!m_open || m_audioMode != 1 || frames <= 0 || !samples || track < 0 ||
+      track >= int(m_audioOut.size()))
+    return false;
+  return queuePcm(m_audioOut[size_t(track)], samples, frames);
 }
 
 void LinuxVideoWriter::writeMixedAhead(double seconds)
 {
   std::vector<int16_t> chunk;
-  while (m_mixer && seconds > double(m_audioFrames) / kAudioRate) {
+  while (m_mixer && !m_audioOut.empty() &&
+         seconds > double(m_audioOut.front().frames) / kAudioRate) {
     const int got = m_mixer->read(&chunk, 4800);
     if (got <= 0) {
       m_mixer.reset();
       m_audioMode = 0;
       return;
     }
-    if (!queuePcm(chunk.data(), got)) return;
+    if (!queuePcm(m_audioOut.front(), chunk.data(), got)) return;
   }
 }
 
@@ -426,9 +450,11 @@ bool LinuxVideoWriter::finish(QString* error)
     return false;
   }
   if (m_audioMode == 2) writeMixedAhead(1e9);
-  bool ok = encodePendingAudio(true);
+  bool ok = true;
+  for (AudioOut& out : m_audioOut) ok = encodePendingAudio(out, true) && ok;
   ok = sendVideo(nullptr) && ok;
-  if (m_audio) ok = sendAudio(nullptr) && ok;
+  for (AudioOut& out : m_audioOut)
+    if (out.codec) ok = sendAudio(out, nullptr) && ok;
   m_open = false;
   int rc = av_write_trailer(m_format);
   const int closed = avio_closep(&m_format->pb);
@@ -467,15 +493,13 @@ void LinuxVideoWriter::release()
     m_format = nullptr;
   }
   m_videoStream = nullptr;
-  m_audioStream = nullptr;
   avcodec_free_context(&m_video);
-  avcodec_free_context(&m_audio);
+  releaseAudio();
   sws_freeContext(m_sws);
   m_sws = nullptr;
   av_frame_free(&m_sourceFrame);
   av_frame_free(&m_videoFrame);
   m_padded = QImage();
-  av_frame_free(&m_audioFrame);
   av_packet_free(&m_packet);
   m_mixer.reset();
   m_open = false;

@@ -35,6 +35,7 @@ class LinuxVideoWriter : public IVideoWriter {
   bool open(const VideoWriterOptions& options, QString* error) override;
   bool writeFrame(const QImage& image, double seconds) override;
   bool writeAudio(const int16_t* samples, int frames) override;
+  bool writeTrackAudio(int track, const int16_t* samples, int frames) override;
   bool finish(QString* error) override;
   void abort() override;
 
@@ -50,15 +51,26 @@ class LinuxVideoWriter : public IVideoWriter {
   static int automaticBitrate(const QSize& size, double fps);
 
  private:
-  bool openAudioStream();
+  // One sound track of the output, in stream order.
+  struct AudioOut {
+    AVCodecContext* codec = nullptr;
+    AVStream* stream = nullptr;
+    AVFrame* frame = nullptr;
+    int64_t frames = 0;  // stereo frames accepted so far
+    int64_t pts = 0;     // frames handed to the encoder
+    std::vector<int16_t> pcm;
+  };
+
+  bool openAudioStream(AudioOut& out);
+  void releaseAudio();
   bool sendVideo(AVFrame* frame);
   // A picture the video reader decoded, sent as the decoder's own planes.
   bool sendDecoded(const AVFrame* decoded, int64_t pts);
   bool sendConverted(const QImage& image, int64_t pts);
-  bool sendAudio(AVFrame* frame);
+  bool sendAudio(AudioOut& out, AVFrame* frame);
   bool drain(AVCodecContext* codec, AVStream* stream);
-  bool encodePendingAudio(bool final);
-  bool queuePcm(const int16_t* samples, int frames);
+  bool encodePendingAudio(AudioOut& out, bool final);
+  bool queuePcm(AudioOut& out, const int16_t* samples, int frames);
   void writeMixedAhead(double seconds);
   void release();
   void removeFile();
@@ -66,15 +78,12 @@ class LinuxVideoWriter : public IVideoWriter {
 
   AVFormatContext* m_format = nullptr;
   AVCodecContext* m_video = nullptr;
-  AVCodecContext* m_audio = nullptr;
   AVStream* m_videoStream = nullptr;
-  AVStream* m_audioStream = nullptr;
   SwsContext* m_sws = nullptr;
   AVFrame* m_sourceFrame = nullptr;
   // Pictures without room for the converter past their rows are copied here first.
   QImage m_padded;
   AVFrame* m_videoFrame = nullptr;
-  AVFrame* m_audioFrame = nullptr;
   AVPacket* m_packet = nullptr;
 
   QString m_path;
@@ -88,9 +97,7 @@ class LinuxVideoWriter : public IVideoWriter {
   int m_audioMode = 0;          // 0 none, 1 pushed PCM, 2 mixed from files
   std::unique_ptr<AudioMixer> m_mixer;
   QList<AudioSegment> m_segments;
-  int64_t m_audioFrames = 0;  // stereo frames accepted so far
-  int64_t m_audioPts = 0;     // frames handed to the encoder
-  std::vector<int16_t> m_pcm;
+  std::vector<AudioOut> m_audioOut;
   int64_t m_lastVideoPts = -1;
   int64_t m_videoDtsLead = 0;  // how far the video's decoding times run ahead, in codec ticks
 };

@@ -195,6 +195,10 @@ class LeasedVideoWriter final : public IVideoWriter, Leased<IVideoWriter> {
   {
     return m_inner->writeAudio(samples, frames);
   }
+  bool writeTrackAudio(int track, const int16_t* samples, int frames) override
+  {
+    return m_inner->writeTrackAudio(track, samples, frames);
+  }
   bool finish(QString* error) override { return owned(m_inner->finish(error), error); }
   void abort() override { m_inner->abort(); }
 };

@@ -598,6 +598,30 @@ class TestRecordController : public QObject {
     s->controller->close();
   }
 
+  // The editor takes the microphone apart from the system sound only when it has a track of
+  // its own; a file saved as it is keeps them in one, which every player plays.
+  void microphoneTrackFollowsWhereTheRecordingGoes_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("separate");
+    QTest::newRow("record and edit: a track each")
+        << int(record::RecordKind::Video) << int(record::RecordMode::RecordAndEdit) << true;
+    QTest::newRow("quick video: one track")
+        << int(record::RecordKind::Video) << int(record::RecordMode::Quick) << false;
+  }
+  void microphoneTrackFollowsWhereTheRecordingGoes() {
+    QFETCH(int, kind);
+    QFETCH(int, mode);
+    QFETCH(bool, separate);
+    auto s = make(record::RecordKind(kind), record::RecordMode(mode));
+    s->controller->toggleMic();
+    record(*s);
+    QVERIFY(s->recorder->options.microphone);
+    QVERIFY(s->recorder->options.systemAudio);
+    QCOMPARE(s->recorder->options.separateAudioTracks, separate);
+    s->controller->close();
+  }
+
   // A microphone kept switched on but gone since is left out of the recording, which starts
   // anyway, and the user is told.
   void missingMicrophoneIsLeftOutAndSaid_data() {

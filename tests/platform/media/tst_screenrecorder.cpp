@@ -202,6 +202,7 @@ class TestScreenRecorder : public QObject {
 
   QTemporaryDir m_dir;
   QString m_toneWav;
+  QString m_voiceWav;
 
  private slots:
   void initTestCase()
@@ -216,6 +217,13 @@ class TestScreenRecorder : public QObject {
         "ffmpeg",
         {"-v", "error", "-y", "-f", "lavfi", "-i",
          "sine=frequency=1500:sample_rate=48000:duration=10", "-ac", "2", m_toneWav},
+        &code);
+    QCOMPARE(code, 0);
+    m_voiceWav = m_dir.filePath("voice.wav");
+    dravik::testkit::runProgram(
+        "ffmpeg",
+        {"-v", "error", "-y", "-f", "lavfi", "-i",
+         "sine=frequency=700:sample_rate=48000:duration=10", "-ac", "2", m_voiceWav},
         &code);
     QCOMPARE(code, 0);
   }
@@ -342,6 +350,115 @@ class TestScreenRecorder : public QObject {
     QCOMPARE(finished.count(), 1);
   }
 
+
+  void microphoneKeepsATrackOfItsOwn_data()
+  {
+    QTest::addColumn<bool>("separate");
+    // The microphone was mixed into the one track, which the editor reads as system sound:
+    // it showed no microphone and could not switch it apart.
+    QTest::newRow("for the editor: a track each") << true;
+    // A file saved as it is plays its first track only in most players.
+    QTest::newRow("saved as it is: one track with both") << false;
+  }
+  void microphoneKeepsATrackOfItsOwn()
+  {
+    QFETCH(bool, separate);
+    if (!pulseServerReachable()) QSKIP("no sound server to take a microphone from");
+    using dravik::testkit::runProgram;
+    // A microphone that hears something else than the system sound: a second null sink whose
+    // monitor a virtual source offers as the default input.
+    int code = -1;
+    const QString sinkModule = QString::fromUtf8(
+        runProgram("pactl",
+                   {"load-module", "module-null-sink", "sink_name=voiceroom", "rate=48000",
+                    "channels=2"},
+                   &code)
+            .trimmed());
+    QCOMPARE(code, 0);
+    const QString sourceModule = QString::fromUtf8(
+        runProgram("pactl",
+                   {"load-module", "module-virtual-source", "source_name=voice",
+                    "master=voiceroom.monitor"},
+                   &code)
+            .trimmed());
+    QCOMPARE(code, 0);
+    const QString before =
+        QString::fromUtf8(runProgram("pactl", {"get-default-source"}, &code).trimmed());
+    QCOMPARE(code, 0);
+    QProcess system;
+    QProcess voice;
+    auto restore = qScopeGuard([&] {
+      for (QProcess* p : {&system, &voice}) {
+        p->kill();
+        p->waitForFinished();
+      }
+      runProgram("pactl", {"set-default-source", before});
+      runProgram("pactl", {"unload-module", sourceModule});
+      runProgram("pactl", {"unload-module", sinkModule});
+    });
+    runProgram("pactl", {"set-default-source", "voice"}, &code);
+    QCOMPARE(code, 0);
+
+    // Idle monitors deliver only after a second or two; listeners keep both awake.
+    AudioCapture warmSystem;
+    AudioCapture warmVoice;
+    std::atomic<int> systemPackets{0};
+    std::atomic<int> voicePackets{0};
+    QVERIFY(warmSystem.start(
+        AudioCapture::SystemSound, [&](const float*, int, double) { ++systemPackets; }, nullptr));
+    QVERIFY(warmVoice.start(
+        AudioCapture::Microphone, [&](const float*, int, double) { ++voicePackets; }, nullptr));
+    QTRY_VERIFY_WITH_TIMEOUT(systemPackets > 0 && voicePackets > 0, 5000);
+    system.start("paplay", {m_toneWav});
+    voice.start("paplay", {"--device=voiceroom", m_voiceWav});
+    QVERIFY(system.waitForStarted() && voice.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        runProgram("pactl", {"list", "short", "sinks"}).count("RUNNING") >= 2, 5000);
+
+    LinuxScreenRecorder recorder;
+    QSignalSpy started(&recorder, &IScreenRecorder::started);
+    QSignalSpy finished(&recorder, &IScreenRecorder::finished);
+    RecordOptions options;
+    options.region = QRect(0, 0, 64, 64);
+    options.systemAudio = true;
+    options.microphone = true;
+    options.separateAudioTracks = separate;
+    options.path = m_dir.filePath(QStringLiteral("voice-%1.mp4").arg(separate));
+    QString error;
+    QVERIFY2(recorder.start(options, &error), qPrintable(error));
+    QVERIFY(waitForFirstFrame(started));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.framesTaken() >= 60, 10000);
+    recorder.stop();
+    const RecordResult result = waitForResult(recorder, finished);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(result.systemAudio && result.microphone);
+
+    const QList<QJsonObject> audio = audioStreams(probe(options.path));
+    QCOMPARE(audio.size(), separate ? 2 : 1);
+    for (const QJsonObject& stream : audio) {
+      QCOMPARE(stream.value("codec_name").toString(), QString("aac"));
+      QCOMPARE(stream.value("channels").toInt(), 2);
+    }
+    const QByteArray first = decodeAudio(options.path, 0);
+    QVERIFY(!first.isEmpty());
+    const double systemTone = toneLevel(first, 1500);
+    QVERIFY2(systemTone > 0.03, qPrintable(QString::number(systemTone)));
+    const double voiceInFirst = toneLevel(first, 700);
+    if (separate) {
+      QVERIFY2(voiceInFirst < 0.01, qPrintable(QString::number(voiceInFirst)));
+      const QByteArray second = decodeAudio(options.path, 1);
+      QVERIFY(!second.isEmpty());
+      const double voiceTone = toneLevel(second, 700);
+      const double systemInSecond = toneLevel(second, 1500);
+      QVERIFY2(voiceTone > 0.03, qPrintable(QString::number(voiceTone)));
+      QVERIFY2(systemInSecond < 0.01, qPrintable(QString::number(systemInSecond)));
+      // The two tracks cover the same time, to the sound encoder's frame of 1024 samples.
+      QVERIFY2(std::abs(second.size() - first.size()) <= 1024 * 4,
+               qPrintable(QStringLiteral("%1 %2").arg(second.size()).arg(first.size())));
+    } else {
+      QVERIFY2(voiceInFirst > 0.03, qPrintable(QString::number(voiceInFirst)));
+    }
+  }
 
   void soundStartsWithThePicture_data()
   {
