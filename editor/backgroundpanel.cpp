@@ -517,7 +517,11 @@ void BackgroundPanel::addGeneratorSection(QVBoxLayout* l, QWidget* parent, bool 
   const QImage source = imageForColors();
   for (const colorbg::ColorBgPreset& style : colorbg::styles()) {
     QStringList colors = style.defaultColors;
-    if (simple) {
+    if (generated && s.genStyle == style.id && !s.genColors.isEmpty()) {
+      // The chosen style shows, and keeps when chosen again, the colours the picture has now,
+      // wherever they came from: a scheme, an earlier sample, the saved defaults.
+      colors = s.genColors;
+    } else if (simple) {
       const QStringList own = dominantColors(source, style.colorCount);
       if (!own.isEmpty()) colors = own;
     }

@@ -78,6 +78,23 @@ int aspectPosition(const QString& id)
   return -1;
 }
 
+QList<SegmentedControl::Option> aspectOptions()
+{
+  return {{QCoreApplication::translate("dravik::ui::VideoEditWindow", "原始"), IconRef(),
+           QCoreApplication::translate("dravik::ui::VideoEditWindow", "跟随视频的比例")},
+          {QStringLiteral("16:9"), IconRef(), QString()},
+          {QStringLiteral("9:16"), IconRef(), QString()},
+          {QStringLiteral("1:1"), IconRef(), QString()},
+          {QStringLiteral("4:3"), IconRef(), QString()}};
+}
+
+void setButtonText(ActionButton* button, const QString& text)
+{
+  if (!button) return;
+  button->setText(text);
+  button->setToolTip(text);
+}
+
 ActionButton* makeTransportButton(const QString& text, const QString& shortcut, const Theme& theme,
                                   QWidget* parent)
 {
@@ -235,12 +252,7 @@ QWidget* VideoEditWindow::buildHeader()
 
   m_aspect = new SegmentedControl(m_theme, m_header);
   m_aspect->setObjectName(QStringLiteral("videoAspect"));
-  m_aspect->setOptions({{tr("原始"), IconRef(), tr("跟随视频的比例")},
-                        {QStringLiteral("16:9"), IconRef(), QString()},
-                        {QStringLiteral("9:16"), IconRef(), QString()},
-                        {QStringLiteral("1:1"), IconRef(), QString()},
-                        {QStringLiteral("4:3"), IconRef(), QString()}},
-                       aspectPosition(m_project.bg.aspectRatio));
+  m_aspect->setOptions(aspectOptions(), aspectPosition(m_project.bg.aspectRatio));
   m_aspect->setFixedWidth(300);
   m_aspect->onChanged = [this](int index) {
     if (index < 0 || index >= 5) return;
@@ -271,8 +283,10 @@ QWidget* VideoEditWindow::buildSideHeader()
   auto* title = new QLabel(tr("视频编辑"), m_sideHeader);
   title->setProperty("role", "title");
   layout->addWidget(title);
+  m_sideTitle = title;
   auto* collapse =
       new ActionButton(tr("收起侧边栏"), "ed_sidebar", ActionButton::Ghost, m_theme, m_sideHeader);
+  m_collapseButton = collapse;
   collapse->setObjectName(QStringLiteral("videoSideCollapse"));
   collapse->setIconOnly(true);
   collapse->setToolTip(tr("收起侧边栏"));
@@ -334,10 +348,14 @@ QWidget* VideoEditWindow::buildBottomArea()
   smaller->setIcon(IconRef("ed_minus"));
   auto* larger = makeTransportButton(tr("放大时间轴"), QString(), m_theme, transport);
   larger->setIcon(IconRef("ed_plus"));
+  m_smallerButton = smaller;
+  m_largerButton = larger;
   m_undoButton->setObjectName(QStringLiteral("videoUndo"));
   m_redoButton->setObjectName(QStringLiteral("videoRedo"));
   m_splitButton->setObjectName(QStringLiteral("videoSplit"));
   m_deleteButton->setObjectName(QStringLiteral("videoDelete"));
+  m_sysButton->setObjectName(QStringLiteral("videoSystemSound"));
+  m_micButton->setObjectName(QStringLiteral("videoMicrophone"));
 
   m_playButton =
       new ActionButton(tr("播放"), "ed_play", ActionButton::Primary, m_theme, transport);
@@ -541,6 +559,44 @@ void VideoEditWindow::applyTheme()
   if (m_backgroundPanel) m_backgroundPanel->setTheme(m_theme);
   refreshTransport();
   update();
+}
+
+void VideoEditWindow::changeEvent(QEvent* event)
+{
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslateUi();
+}
+
+void VideoEditWindow::retranslateUi()
+{
+  setWindowTitle(tr("视频编辑"));
+  if (m_headerTitle) m_headerTitle->setText(tr("视频编辑"));
+  if (m_sideTitle) m_sideTitle->setText(tr("视频编辑"));
+  setButtonText(m_expandButton, tr("展开侧边栏"));
+  setButtonText(m_collapseButton, tr("收起侧边栏"));
+  if (m_aspect) m_aspect->setOptions(aspectOptions(), aspectPosition(m_project.bg.aspectRatio));
+  setButtonText(m_exportButton, tr("导出"));
+  for (RailIconButton* button : m_railButtons) {
+    const QString text = tr(kSections[button->property("section").toInt()].text);
+    button->setText(text);
+    button->setToolTip(text);
+  }
+  setButtonText(m_undoButton, tr("撤销"));
+  setButtonText(m_redoButton, tr("重做"));
+  setButtonText(m_splitButton, tr("分割"));
+  setButtonText(m_deleteButton, tr("删除片段"));
+  setButtonText(m_loopButton, tr("循环播放"));
+  setButtonText(m_sysButton, tr("系统声音"));
+  setButtonText(m_micButton, tr("麦克风"));
+  setButtonText(m_smallerButton, tr("缩小时间轴"));
+  setButtonText(m_largerButton, tr("放大时间轴"));
+  if (m_playButton) m_playButton->setText(tr("播放"));
+  // The menu is built from its texts when it opens; an open one would keep the old language.
+  if (m_exportMenu) m_exportMenu->close();
+  if (m_backgroundPanel) m_backgroundPanel->setCaption(tr("背景"));
+  for (int section = Background; section <= Sound; ++section) rebuildPanel(section);
+  rebuildTrackLanes();
+  refreshTransport();
 }
 
 void VideoEditWindow::setSidePanelOpen(bool open)

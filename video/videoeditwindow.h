@@ -193,6 +193,7 @@ class VideoEditWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -208,6 +209,8 @@ class VideoEditWindow : public QWidget {
   QWidget* buildBottomArea();
   void connectTimeline();
   void applyTheme();
+  // Every text the window shows, again in the language now installed.
+  void retranslateUi();
   void applySidePanelState();
   void placeBottomHandle();
   void refreshTransport();
@@ -292,6 +295,10 @@ class VideoEditWindow : public QWidget {
   edit::RenderAssets m_assets;
   QImage m_backgroundImage;
   QImage m_blurImage;
+  // The frame the background page takes its colours from: taken when the page is built, so that
+  // a choice in it applies the colours its tiles showed, whatever frame the playhead is on since.
+  QImage m_colorSample;
+  bool m_framePresented = false;
   // What the generated background picture was made for (style, seed, colours, size).
   QString m_generatedFor;
   FrameSource* m_source = nullptr;
@@ -329,6 +336,8 @@ class VideoEditWindow : public QWidget {
   ActionButton* m_exportButton = nullptr;
   QPointer<MenuPanel> m_exportMenu;
   ShellHeadBar* m_sideHeader = nullptr;
+  QLabel* m_sideTitle = nullptr;
+  ActionButton* m_collapseButton = nullptr;
   ShellPanel* m_rail = nullptr;
   QList<RailIconButton*> m_railButtons;
   ShellPanel* m_sideArea = nullptr;
@@ -347,6 +356,8 @@ class VideoEditWindow : public QWidget {
   ActionButton* m_loopButton = nullptr;
   ActionButton* m_sysButton = nullptr;
   ActionButton* m_micButton = nullptr;
+  ActionButton* m_smallerButton = nullptr;
+  ActionButton* m_largerButton = nullptr;
   ActionButton* m_playButton = nullptr;
   QLabel* m_timeLabel = nullptr;
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dravik::ui {
 
@@ -125,6 +126,8 @@ void VideoEditWindow::onFramePresented(const QImage& frame, double timeMs)
   if (m_playing) m_timeline->ensurePlayheadVisible();
   updateTimeLabel();
   followPlayheadSegments();
+  // The page was built before the recording had a picture to take colours from.
+  if (!std::exchange(m_framePresented, true)) rebuildPanel(Background);
 }
 
 void VideoEditWindow::seekOutOfGap()

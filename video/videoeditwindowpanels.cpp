@@ -128,6 +128,7 @@ QWidget* VideoEditWindow::makeToggleCard(QWidget* parent, const QList<QPair<QStr
 void VideoEditWindow::rebuildPanel(int section)
 {
   if (section == Background) {
+    if (m_canvas && m_framePresented) m_colorSample = m_canvas->currentFrame();
     if (m_backgroundPanel) {
       m_backgroundPanel->setTheme(m_theme);
       m_backgroundPanel->rebuild();
@@ -169,7 +170,7 @@ QWidget* VideoEditWindow::buildBackgroundPanel()
   hooks.settings = [this]() -> edit::BackgroundSettings& { return m_project.bg; };
   hooks.backgroundPhoto = [this]() -> QImage& { return m_backgroundImage; };
   hooks.blurSource = [this]() -> QImage& { return m_blurImage; };
-  hooks.sourceImage = [this] { return m_canvas ? m_canvas->currentFrame() : QImage(); };
+  hooks.sourceImage = [this] { return m_colorSample; };
   m_backgroundPanel = new BackgroundPanel(hooks, m_theme, this);
   m_backgroundPanel->setSimple(true);
   m_backgroundPanel->setCaption(tr("背景"));

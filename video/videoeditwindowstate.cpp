@@ -118,6 +118,8 @@ bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTra
   m_project = savedEffectDefaults();
   m_backgroundImage = std::exchange(m_packageBackground, QImage());
   m_blurImage = QImage();
+  m_colorSample = QImage();
+  m_framePresented = false;
   if (m_project.bg.type == edit::BackgroundType::Image && m_backgroundImage.isNull())
     m_project.bg.type = edit::BackgroundType::Color;
   m_selectedLane = edit::laneVideo();

@@ -1,10 +1,14 @@
 #include "video/videoeditwindow.h"
 
 #include "cloud/busycard.h"
+#include "core/translationmanager.h"
+#include "imaging/colorbackground.h"
 #include "record/base/dravikpackage.h"
 #include "record/base/unfinishedfiles.h"
+#include "tests/platform/media/mediafixtures.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/kit/chip.h"
 #include "ui/kit/railiconbutton.h"
 #include "ui/kit/segmentedcontrol.h"
 #include "video/videocanvas.h"
@@ -23,6 +27,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -32,6 +37,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 
 using dravik::ui::VideoEditWindow;
@@ -110,6 +116,47 @@ bool saveAndWait(VideoEditWindow& w, const QString& target)
   return saved.size() == 1 && saved.first().first().toString() == target;
 }
 
+// Every text a person can read on the window: titles, labels, button texts and tool tips of the
+// widgets it shows (sorted, so that two windows built apart compare).
+QStringList shownTexts(const QWidget* window)
+{
+  QStringList out{window->windowTitle()};
+  for (const QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window)) continue;
+    if (!w->toolTip().isEmpty()) out << w->toolTip();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+      out << b->text();
+    if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty())
+      out << l->text();
+  }
+  out.sort();
+  return out;
+}
+
+// A window on the test clip, shown, showing its first frame and the background page made for
+// it (made again once the frame is there, shown with the next turn of the event loop).
+bool showLoaded(Loaded& l)
+{
+  l.window.show();
+  const QWidget* page = l.window.sidePage(VideoEditWindow::Background);
+  return QTest::qWaitForWindowExposed(&l.window) &&
+         QTest::qWaitFor([&l] { return !l.window.canvas()->currentFrame().isNull(); }, 5000) &&
+         QTest::qWaitFor(
+             [page] {
+               const QList<QLabel*> labels = page->findChildren<QLabel*>();
+               return std::any_of(labels.begin(), labels.end(),
+                                  [](const QLabel* label) { return label->isVisible(); });
+             },
+             5000);
+}
+
+// The window's pixels with the given side page in front.
+QImage pageLook(VideoEditWindow& w, int section)
+{
+  w.showSection(section);
+  return w.grab().toImage();
+}
+
 }  // namespace
 
 class TestVideoEditWindow : public QObject {
@@ -149,6 +196,14 @@ class TestVideoEditWindow : public QObject {
   void closeDuringPackageSave();
   void headerAndZoomRangeReadEditedTime();
   void keyTrackShowsKeyCaptionsUntilTheEditSaysOtherwise();
+  void backgroundTilesShowWhatTheyApply_data();
+  void openWindowFollowsTheLanguage_data();
+  void openWindowFollowsTheLanguage();
+  void openWindowFollowsTheTheme_data();
+  void openWindowFollowsTheTheme();
+  void microphoneTrackIsShownAndExported_data();
+  void microphoneTrackIsShownAndExported();
+  void backgroundTilesShowWhatTheyApply();
 
  private:
   // The test clip with a long stretch of padding the player skips: a recording whose package
@@ -1164,6 +1219,211 @@ void TestVideoEditWindow::keyTrackShowsKeyCaptionsUntilTheEditSaysOtherwise()
   w.setStatePath(m_dir.filePath("keys/none.json"));
   QVERIFY(w.loadVideo(m_video, dravik::record::InputTracks(), QString(), QString()));
   QCOMPARE(w.project().keys.show, VideoEditWindow(dravik::SettingsConfig()).project().keys.show);
+}
+
+void TestVideoEditWindow::backgroundTilesShowWhatTheyApply_data()
+{
+  QTest::addColumn<QString>("preset");
+  // The page is built before the recording has a picture; the tiles must take the picture's
+  // colours once it comes, or a choice applies other colours than the tiles show after it.
+  QTest::newRow("style chosen once the first frame is shown") << QString();
+  // An edit from the saved defaults carries colours taken from another recording: the chosen
+  // tile shows those, not this recording's.
+  QTest::newRow("style with colours of another recording") << QStringLiteral("#112233 #445566");
+}
+
+void TestVideoEditWindow::backgroundTilesShowWhatTheyApply()
+{
+  using dravik::ui::Chip;
+  QFETCH(QString, preset);
+  const QString style = QStringLiteral("blur-dot");
+  auto forgetDefaults = qScopeGuard([] { QSettings().remove(QStringLiteral("videoEffects")); });
+  if (!preset.isEmpty()) {
+    Loaded earlier(m_video);
+    earlier.window.project().bg.type = dravik::edit::BackgroundType::Generated;
+    earlier.window.project().bg.genStyle = style;
+    earlier.window.project().bg.genColors = preset.split(QLatin1Char(' '));
+    earlier.window.saveEffectDefaults();
+  }
+  Loaded l(m_video);
+  VideoEditWindow& w = l.window;
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QTRY_VERIFY_WITH_TIMEOUT(!w.canvas()->currentFrame().isNull(), 5000);
+  QWidget* page = w.sidePage(VideoEditWindow::Background);
+  if (preset.isEmpty()) {
+    Chip* tile = page->findChild<Chip*>(QStringLiteral("bgStyle_") + style);
+    QVERIFY(tile);
+    tile->click();
+  }
+  const dravik::edit::BackgroundSettings bg = w.project().bg;
+  QCOMPARE(int(bg.type), int(dravik::edit::BackgroundType::Generated));
+  QCOMPARE(bg.genStyle, style);
+  if (!preset.isEmpty()) QCOMPARE(bg.genColors, preset.split(QLatin1Char(' ')));
+  // A choice builds the page anew; its new tiles show with the next turn of the event loop.
+  const auto shownTiles = [page](const QString& prefix) {
+    QList<Chip*> tiles;
+    for (Chip* tile : page->findChildren<Chip*>())
+      if (tile->objectName().startsWith(prefix) && tile->isVisible()) tiles << tile;
+    return tiles;
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(!shownTiles(QStringLiteral("bgStyle_")).isEmpty(), 2000);
+  QStringList checked;
+  Chip* chosen = nullptr;
+  for (Chip* tile : shownTiles(QStringLiteral("bgStyle_"))) {
+    if (tile->isChecked()) checked << tile->objectName();
+    if (tile->objectName() == QLatin1String("bgStyle_") + style) chosen = tile;
+  }
+  QCOMPARE(checked, QStringList{QStringLiteral("bgStyle_") + style});
+  QVERIFY(chosen);
+  dravik::edit::BackgroundSettings thumb = bg;
+  thumb.genSeed = 1000;
+  thumb.genParams.clear();
+  QVERIFY(chosen->image() == dravik::colorbg::generateBackground(thumb, 96, 54, 96));
+  if (preset.isEmpty()) {
+    // The colours came from the picture, and its scheme tile is the one marked.
+    QStringList schemes;
+    for (Chip* tile : shownTiles(QStringLiteral("bgScheme_")))
+      if (tile->isChecked()) schemes << tile->objectName();
+    QCOMPARE(schemes, QStringList{QStringLiteral("bgScheme_theme")});
+  }
+}
+
+void TestVideoEditWindow::openWindowFollowsTheLanguage_data()
+{
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<QString>("to");
+  // Page titles, rail, header, lane names and transport kept the language the window opened in.
+  QTest::newRow("English to German") << QStringLiteral("en") << QStringLiteral("de");
+  QTest::newRow("German to Chinese") << QStringLiteral("de") << QStringLiteral("zh");
+}
+
+void TestVideoEditWindow::openWindowFollowsTheLanguage()
+{
+  QFETCH(QString, from);
+  QFETCH(QString, to);
+  dravik::TranslationManager translations;
+  auto restore = qScopeGuard([&translations] { translations.apply(QStringLiteral("zh")); });
+  QCOMPARE(translations.apply(from), from);
+  Loaded open(m_video);
+  QVERIFY(showLoaded(open));
+  const QStringList before = shownTexts(&open.window);
+  QCOMPARE(translations.apply(to), to);
+  Loaded fresh(m_video);
+  QVERIFY(showLoaded(fresh));
+  const QStringList wanted = shownTexts(&fresh.window);
+  QVERIFY(wanted != before);
+  // The change reaches the open window by a posted event.
+  const auto differences = [&open, &wanted] {
+    const QStringList shown = shownTexts(&open.window);
+    QStringList extra = shown;
+    QStringList missing = wanted;
+    for (const QString& t : wanted) extra.removeOne(t);
+    for (const QString& t : shown) missing.removeOne(t);
+    return extra.isEmpty() && missing.isEmpty()
+               ? QString()
+               : QStringLiteral("shown but not in a new window: %1; missing: %2")
+                     .arg(extra.join(QLatin1String(" | ")), missing.join(QLatin1String(" | ")));
+  };
+  QTRY_COMPARE_WITH_TIMEOUT(differences(), QString(), 5000);
+  // The header's own title and the button that opens the side column show only without it.
+  open.window.setSidePanelOpen(false);
+  fresh.window.setSidePanelOpen(false);
+  QCOMPARE(shownTexts(&open.window), shownTexts(&fresh.window));
+  open.window.setSidePanelOpen(true);
+  fresh.window.setSidePanelOpen(true);
+  // What is painted rather than held as text: lane names, the aspect choices, the pages. The
+  // background page is left out: made again while shown, its tiles may settle in one column
+  // beside a scroll bar where a new window has two without one.
+  for (int section = VideoEditWindow::Cursor; section <= VideoEditWindow::Sound; ++section)
+    QVERIFY2(pageLook(open.window, section) == pageLook(fresh.window, section),
+             qPrintable(QStringLiteral("section %1").arg(section)));
+}
+
+void TestVideoEditWindow::openWindowFollowsTheTheme_data()
+{
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<QString>("to");
+  // Swatches, pickers and section heads are painted with the colours they were made with.
+  QTest::newRow("light to dark") << QStringLiteral("light") << QStringLiteral("dark");
+  QTest::newRow("dark to light") << QStringLiteral("dark") << QStringLiteral("light");
+}
+
+void TestVideoEditWindow::openWindowFollowsTheTheme()
+{
+  QFETCH(QString, from);
+  QFETCH(QString, to);
+  dravik::SettingsConfig config;
+  config.theme = from;
+  Loaded open(m_video);
+  open.window.setTheme(config);
+  QVERIFY(showLoaded(open));
+  config.theme = to;
+  open.window.applySettings(config);
+  Loaded fresh(m_video);
+  fresh.window.setTheme(config);
+  QVERIFY(showLoaded(fresh));
+  // The background page is left out as above.
+  for (int section = VideoEditWindow::Cursor; section <= VideoEditWindow::Sound; ++section) {
+    QImage want = pageLook(fresh.window, section);
+    // A rebuilt page's old widgets leave with the next turn of the event loop.
+    QTRY_VERIFY2_WITH_TIMEOUT(pageLook(open.window, section) == want,
+                              qPrintable(QStringLiteral("section %1").arg(section)), 3000);
+  }
+}
+
+void TestVideoEditWindow::microphoneTrackIsShownAndExported_data()
+{
+  QTest::addColumn<bool>("systemSound");
+  QTest::addColumn<bool>("microphone");
+  QTest::newRow("both kept") << true << true;
+  QTest::newRow("microphone switched off") << true << false;
+  QTest::newRow("system sound switched off") << false << true;
+}
+
+void TestVideoEditWindow::microphoneTrackIsShownAndExported()
+{
+  QFETCH(bool, systemSound);
+  QFETCH(bool, microphone);
+  // A recording of both sources: system sound a 1500 Hz tone, the microphone 700 Hz.
+  const QString clip = m_dir.filePath("voices.mp4");
+  if (!QFile::exists(clip)) {
+    int code = -1;
+    dravik::testkit::runProgram(
+        "ffmpeg",
+        {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=320x180:rate=30", "-f", "lavfi", "-i",
+         "sine=frequency=1500:sample_rate=48000", "-f", "lavfi", "-i",
+         "sine=frequency=700:sample_rate=48000", "-t", "2", "-map", "0:v", "-map", "1:a", "-map",
+         "2:a", "-pix_fmt", "yuv420p", "-c:v", "libx264", "-c:a", "aac", "-ac", "2", "-y", clip},
+        &code);
+    QCOMPARE(code, 0);
+  }
+  dravik::record::InputTracks tracks;
+  tracks.audio = QStringLiteral("both");
+  VideoEditWindow w{dravik::SettingsConfig()};
+  w.resize(1280, 800);
+  QVERIFY(w.loadVideo(clip, tracks, QString(), QString()));
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QVERIFY(w.hasLane(QStringLiteral("sys")));
+  QVERIFY(w.hasLane(QStringLiteral("mic")));
+  for (const char* name : {"videoSystemSound", "videoMicrophone"}) {
+    auto* button = w.findChild<QAbstractButton*>(QLatin1String(name));
+    QVERIFY2(button && button->isVisible() && button->isChecked(), name);
+  }
+  QVERIFY(w.project().sysAudio.on && w.project().micAudio.on);
+
+  QSignalSpy exported(&w, &VideoEditWindow::exported);
+  const QString out = m_dir.filePath(QStringLiteral("voices-%1%2.mp4").arg(systemSound).arg(microphone));
+  w.exportWithOptions(false, 1, systemSound, microphone, out);
+  QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, 60000);
+  const QByteArray sound = dravik::mediatest::decodeAudio(out, 0);
+  QVERIFY(!sound.isEmpty());
+  const double system = dravik::mediatest::toneLevel(sound, 1500);
+  const double voice = dravik::mediatest::toneLevel(sound, 700);
+  const QString levels = QStringLiteral("%1 %2").arg(system).arg(voice);
+  QVERIFY2(systemSound ? system > 0.03 : system < 0.01, qPrintable(levels));
+  QVERIFY2(microphone ? voice > 0.03 : voice < 0.01, qPrintable(levels));
 }
 
 QTEST_MAIN(TestVideoEditWindow)

@@ -12,6 +12,7 @@ class Chip : public QToolButton {
  public:
   explicit Chip(const QString& text, QWidget* parent = nullptr);
   void setImage(const QImage& image);
+  const QImage& image() const { return m_image; }
   void setTheme(const Theme& theme);
   // The width the caption needs to be drawn whole, checked (bold) or not, margins included.
   int captionWidth() const;

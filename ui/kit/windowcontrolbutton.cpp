@@ -17,20 +17,41 @@ WindowControlButton::WindowControlButton(int kind, const Theme& theme, QWidget* 
   switch (kind) {
     case Minimize:
       setObjectName(QStringLiteral("windowMinimize"));
-      setText(QCoreApplication::translate("WindowChrome", "最小化"));
       break;
     case Maximize:
       setObjectName(QStringLiteral("windowMaximize"));
-      setText(QCoreApplication::translate("WindowChrome", "最大化"));
       break;
     case Close:
       setObjectName(QStringLiteral("windowClose"));
+      break;
+    default:
+      break;
+  }
+  retranslate();
+}
+
+void WindowControlButton::retranslate()
+{
+  switch (m_kind) {
+    case Minimize:
+      setText(QCoreApplication::translate("WindowChrome", "最小化"));
+      break;
+    case Maximize:
+      setText(QCoreApplication::translate("WindowChrome", "最大化"));
+      break;
+    case Close:
       setText(QCoreApplication::translate("WindowChrome", "关闭"));
       break;
     default:
       break;
   }
   setToolTip(text());
+}
+
+void WindowControlButton::changeEvent(QEvent* event)
+{
+  QToolButton::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void WindowControlButton::setTheme(const Theme& theme)

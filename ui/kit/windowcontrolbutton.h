@@ -25,8 +25,11 @@ class WindowControlButton : public QToolButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void retranslate();
+
   int m_kind;
   Theme m_theme;
   bool m_maximized = false;
