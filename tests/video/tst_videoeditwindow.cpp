@@ -1237,6 +1237,8 @@ void TestVideoEditWindow::backgroundTilesShowWhatTheyApply()
   using dravik::ui::Chip;
   QFETCH(QString, preset);
   const QString style = QStringLiteral("blur-dot");
+  // The style earlier edits saved would open another tab of the page.
+  QSettings().remove(QStringLiteral("videoEffects"));
   auto forgetDefaults = qScopeGuard([] { QSettings().remove(QStringLiteral("videoEffects")); });
   if (!preset.isEmpty()) {
     Loaded earlier(m_video);
