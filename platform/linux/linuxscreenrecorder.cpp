@@ -164,7 +164,7 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   m_micMixer.reset();
   // Settled before the first frame starts the mixers: packets pushed before that are dropped,
   // so none lands in the mixer it was not meant for.
-  m_micSeparate = options.separateAudioTracks && options.systemAudio;
+  m_micSeparate = options.separateAudioTracks && options.systemAudio && options.microphone;
 
   if (options.microphone) {
     m_micCapture = std::make_unique<AudioCapture>();
@@ -211,7 +211,7 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
     }
   }
   // Without system sound the microphone is the recording's only track.
-  if (!m_systemActive) m_micSeparate = false;
+  if (!m_systemActive || !m_micActive) m_micSeparate = false;
   if (m_micActive) micMixer().setSourceExpected(1, true);
 
   const int fps = options.fps >= 1 ? options.fps : 30;

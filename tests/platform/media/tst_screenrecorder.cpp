@@ -354,15 +354,21 @@ class TestScreenRecorder : public QObject {
   void microphoneKeepsATrackOfItsOwn_data()
   {
     QTest::addColumn<bool>("separate");
+    QTest::addColumn<bool>("microphone");
+    QTest::addColumn<int>("streams");
     // The microphone was mixed into the one track, which the editor reads as system sound:
     // it showed no microphone and could not switch it apart.
-    QTest::newRow("for the editor: a track each") << true;
+    QTest::newRow("for the editor: a track each") << true << true << 2;
     // A file saved as it is plays its first track only in most players.
-    QTest::newRow("saved as it is: one track with both") << false;
+    QTest::newRow("saved as it is: one track with both") << false << true << 1;
+    // A second track with nothing in it held every packet back for interleaving.
+    QTest::newRow("for the editor without a microphone: one track") << true << false << 1;
   }
   void microphoneKeepsATrackOfItsOwn()
   {
     QFETCH(bool, separate);
+    QFETCH(bool, microphone);
+    QFETCH(int, streams);
     if (!pulseServerReachable()) QSKIP("no sound server to take a microphone from");
     using dravik::testkit::runProgram;
     // A microphone that hears something else than the system sound: a second null sink whose
@@ -421,9 +427,9 @@ class TestScreenRecorder : public QObject {
     RecordOptions options;
     options.region = QRect(0, 0, 64, 64);
     options.systemAudio = true;
-    options.microphone = true;
+    options.microphone = microphone;
     options.separateAudioTracks = separate;
-    options.path = m_dir.filePath(QStringLiteral("voice-%1.mp4").arg(separate));
+    options.path = m_dir.filePath(QStringLiteral("voice-%1-%2.mp4").arg(separate).arg(microphone));
     QString error;
     QVERIFY2(recorder.start(options, &error), qPrintable(error));
     QVERIFY(waitForFirstFrame(started));
@@ -431,10 +437,11 @@ class TestScreenRecorder : public QObject {
     recorder.stop();
     const RecordResult result = waitForResult(recorder, finished);
     QVERIFY2(result.ok, qPrintable(result.error));
-    QVERIFY(result.systemAudio && result.microphone);
+    QVERIFY(result.systemAudio);
+    QCOMPARE(result.microphone, microphone);
 
     const QList<QJsonObject> audio = audioStreams(probe(options.path));
-    QCOMPARE(audio.size(), separate ? 2 : 1);
+    QCOMPARE(audio.size(), streams);
     for (const QJsonObject& stream : audio) {
       QCOMPARE(stream.value("codec_name").toString(), QString("aac"));
       QCOMPARE(stream.value("channels").toInt(), 2);
@@ -444,7 +451,9 @@ class TestScreenRecorder : public QObject {
     const double systemTone = toneLevel(first, 1500);
     QVERIFY2(systemTone > 0.03, qPrintable(QString::number(systemTone)));
     const double voiceInFirst = toneLevel(first, 700);
-    if (separate) {
+    if (!microphone) {
+      QVERIFY2(voiceInFirst < 0.01, qPrintable(QString::number(voiceInFirst)));
+    } else if (separate) {
       QVERIFY2(voiceInFirst < 0.01, qPrintable(QString::number(voiceInFirst)));
       const QByteArray second = decodeAudio(options.path, 1);
       QVERIFY(!second.isEmpty());
