@@ -20,6 +20,8 @@ struct AccountConfig {
   std::function<void(const QUrl&)> openUrl;
   // Lower bound of the browser sign-in poll interval.
   qint32 minPollIntervalMs = 1000;
+  // Seconds since the epoch; empty = the system clock. Tests move time with it.
+  std::function<qint64()> clock;
 };
 
 }  // namespace dravik

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace dravik {
 
 Q_LOGGING_CATEGORY(lcAccount, "dravik.account")
@@ -24,10 +26,6 @@ const QString kAvatarKey = QStringLiteral("account/avatar");
 const QString kAvatarVersionKey = QStringLiteral("account/avatar_ver");
 constexpr qint64 kLoginLifetimeSecs = 600;
 
-qint64 now()
-{
-  return QDateTime::currentSecsSinceEpoch();
-}
 
 QString unauthorized()
 {
@@ -100,19 +98,26 @@ QImage AccountManager::avatar() const
   return m_avatar;
 }
 
+qint64 AccountManager::now() const
+{
+  return m_config.clock ? m_config.clock() : QDateTime::currentSecsSinceEpoch();
+}
+
 bool AccountManager::isBrowserLoginPending() const
 {
-  return m_browserPending;
+  // A code past its lifetime can only fail: it is gone the moment it runs out, whether or not
+  // a poll has run since.
+  return m_browserPending && now() <= m_loginDeadline;
 }
 
 QString AccountManager::browserLoginCode() const
 {
-  return m_userCode;
+  return isBrowserLoginPending() ? m_userCode : QString();
 }
 
 QString AccountManager::browserLoginUrl() const
 {
-  return m_loginUrl;
+  return isBrowserLoginPending() ? m_loginUrl : QString();
 }
 
 void AccountManager::accessToken(TokenCallback callback)
@@ -409,7 +414,11 @@ void AccountManager::startBrowserLogin()
     self->m_deviceCode = reply.deviceCode;
     self->m_userCode = reply.userCode;
     self->m_loginUrl = url.toString();
-    self->m_loginDeadline = now() + kLoginLifetimeSecs;
+    // Ten minutes at most, and never longer than the service keeps the code.
+    const qint64 lifetime =
+        reply.expiresIn >= 1 ? std::min<qint64>(reply.expiresIn, kLoginLifetimeSecs)
+                             : kLoginLifetimeSecs;
+    self->m_loginDeadline = self->now() + lifetime;
     const qint32 interval = reply.interval >= 1 ? reply.interval * 1000 : 1000;
     self->m_pollIntervalMs = std::max(self->m_config.minPollIntervalMs, interval);
     emit self->changed();
@@ -424,11 +433,13 @@ void AccountManager::startBrowserLogin()
 
 void AccountManager::pollBrowserLogin()
 {
-  if (!m_browserPending || m_pollInFlight) return;
+  if (!m_browserPending) return;
+  // Before the in-flight check: a poll that never comes back must not keep the code alive.
   if (now() > m_loginDeadline) {
     finishBrowserLogin(QStringLiteral("expired_token"));
     return;
   }
+  if (m_pollInFlight) return;
   m_pollInFlight = true;
   const qint64 generation = m_loginGeneration;
   QPointer<AccountManager> self(this);

@@ -68,6 +68,7 @@ class AccountManager : public account::IAccountService {
   void emitOutcome(account::AccountOutcome::Kind kind, bool ok, const QString& error,
                    qint32 retryAfter, const QString& message = QString());
   static bool isSessionError(const QString& error);
+  qint64 now() const;
 
   QSettings* m_settings;
   platform::ISecureStore* m_secureStore;

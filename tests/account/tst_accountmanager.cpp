@@ -132,6 +132,8 @@ class TestAccountManager : public QObject {
   void requestCodeWaits();
   void browserLoginPollsAndSignsIn();
   void browserLoginEndingsAndCancel();
+  void browserCodeIsNeverShownPastItsExpiry_data();
+  void browserCodeIsNeverShownPastItsExpiry();
   void unsafeVerificationUrlIsRefused();
   void profileAndAvatar();
   void signOutOfflineAndDelete();
@@ -144,6 +146,7 @@ class TestAccountManager : public QObject {
     c.startupDelayMs = 50;
     c.minPollIntervalMs = 10;
     c.openUrl = [this](const QUrl& url) { m_opened << url; };
+    c.clock = [this] { return m_now; };
     return c;
   }
   std::unique_ptr<AccountManager> make(FakeApi* api)
@@ -160,6 +163,7 @@ class TestAccountManager : public QObject {
   std::unique_ptr<QSettings> m_settings;
   FakeStore m_store;
   mutable QList<QUrl> m_opened;
+  qint64 m_now = 1'800'000'000;
 };
 
 void TestAccountManager::restoreNeedsACachedAccount()
@@ -413,6 +417,63 @@ void TestAccountManager::browserLoginEndingsAndCancel()
   QVERIFY(m_opened.isEmpty());
   QVERIFY(!m->isBrowserLoginPending());
   QCOMPARE(outcomes.size(), before);
+}
+
+void TestAccountManager::browserCodeIsNeverShownPastItsExpiry_data()
+{
+  QTest::addColumn<int>("serviceLifetime");
+  QTest::addColumn<bool>("pollAnswered");
+  QTest::addColumn<int>("shownFor");
+  QTest::newRow("the ten minutes pass while a poll hangs") << 600 << false << 600;
+  QTest::newRow("a poll hangs and the service said nothing") << 0 << false << 600;
+  QTest::newRow("the service's code runs out before ten minutes") << 120 << true << 120;
+  QTest::newRow("the service's shorter lifetime while a poll hangs") << 120 << false << 120;
+  QTest::newRow("a longer lifetime of the service still ends at ten minutes") << 3600 << true << 600;
+}
+
+void TestAccountManager::browserCodeIsNeverShownPastItsExpiry()
+{
+  QFETCH(int, serviceLifetime);
+  QFETCH(bool, pollAnswered);
+  QFETCH(int, shownFor);
+  FakeApi api;
+  auto m = make(&api);
+  QSignalSpy outcomes(m.get(), &AccountManager::operationFinished);
+  QSignalSpy changed(m.get(), &AccountManager::changed);
+  const qint64 started = m_now;
+  AccountReply start;
+  start.ok = true;
+  start.deviceCode = "dc";
+  start.userCode = "CRGF-MDHT";
+  start.verificationUrl = "https://h.test/device";
+  start.expiresIn = serviceLifetime;
+  m->startBrowserLogin();
+  api.answer("deviceStart", start);
+  QTRY_VERIFY(api.ops().contains("deviceToken"));
+  AccountReply pending;
+  pending.ok = true;
+  pending.pending = true;
+  if (pollAnswered) api.answer("deviceToken", pending);
+  m_now = started + shownFor;
+  QVERIFY(m->isBrowserLoginPending());
+  QCOMPARE(m->browserLoginCode(), QStringLiteral("CRGF-MDHT"));
+  const qsizetype changesBefore = changed.size();
+  m_now = started + shownFor + 1;
+  // Past its expiry the code is gone at once, before any timer has run.
+  QVERIFY(!m->isBrowserLoginPending());
+  QVERIFY(m->browserLoginCode().isEmpty());
+  QVERIFY(m->browserLoginUrl().isEmpty());
+  // and the attempt ends by itself, saying why, whether or not a poll is still out.
+  QTRY_COMPARE(outcomes.size(), 1);
+  const auto outcome = outcomes.first().first().value<AccountOutcome>();
+  QCOMPARE(outcome.operation, AccountOutcome::BrowserLogin);
+  QCOMPARE(outcome.error, QStringLiteral("expired_token"));
+  QVERIFY(changed.size() > changesBefore);
+  // A poll answered after the end signs nobody in.
+  const QList<FakeApi::Call> calls = api.calls;
+  for (const FakeApi::Call& call : calls)
+    if (call.op == QLatin1String("deviceToken") && call.done) call.done(tokens("late", "late"));
+  QVERIFY(!m->isSignedIn());
 }
 
 void TestAccountManager::unsafeVerificationUrlIsRefused()
