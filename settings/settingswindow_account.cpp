@@ -14,8 +14,10 @@
 #include "ui/kit/settingscombobox.h"
 #include "ui/kit/toggleswitch.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -37,6 +39,49 @@ QVBoxLayout* centredColumn(int spacing)
   return column;
 }
 
+// A sign-in code is read and typed as one word: shown with hyphens no line ends after.
+constexpr QChar kNoBreakHyphen(0x2011);
+
+QString unbrokenCode(QString code)
+{
+  return code.replace(QLatin1Char('-'), kNoBreakHyphen);
+}
+
+// A selectable label that may show a code kept whole: whatever it copies, to the clipboard or to
+// the selection, holds the code as the service gave it, plain hyphens and all.
+class CodeLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  bool event(QEvent* event) override
+  {
+    const bool handled = QLabel::event(event);
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::ContextMenu:
+        restorePlain(QClipboard::Clipboard);
+        restorePlain(QClipboard::Selection);
+        break;
+      default:
+        break;
+    }
+    return handled;
+  }
+
+ private:
+  void restorePlain(QClipboard::Mode mode) const
+  {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (mode == QClipboard::Selection && !clipboard->supportsSelection()) return;
+    QString copied = clipboard->text(mode);
+    if (!copied.contains(kNoBreakHyphen) || !text().contains(copied)) return;
+    clipboard->setText(copied.replace(kNoBreakHyphen, QLatin1Char('-')), mode);
+  }
+};
+
 }  // namespace
 
 QWidget* SettingsWindow::buildAccount()
@@ -56,7 +101,9 @@ QWidget* SettingsWindow::buildAccount()
   m_loginHint = makeLabel(tr("使用云空间需要登录"), "accountLoginHint", loginRow, true);
   loginTexts->addWidget(m_loginHint);
   // Where no browser comes up the user still needs the page the code is entered on.
-  m_loginUrl = makeLabel(QString(), "accountLoginUrl", loginRow, true);
+  m_loginUrl = new CodeLabel(loginRow);
+  m_loginUrl->setObjectName(QStringLiteral("accountLoginUrl"));
+  m_loginUrl->setWordWrap(true);
   m_loginUrl->setTextFormat(Qt::PlainText);
   m_loginUrl->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   m_loginUrl->hide();
@@ -202,12 +249,15 @@ void SettingsWindow::updateAccountPage()
   m_browserLogin->setVisible(!pending);
   m_browserLogin->setEnabled(true);
   m_loginCancel->setVisible(pending);
-  m_loginHint->setText(pending ? tr("在浏览器里完成登录。确认码：%1").arg(service->browserLoginCode())
+  const QString code = pending ? service->browserLoginCode() : QString();
+  m_loginHint->setText(pending ? tr("在浏览器里完成登录。确认码：%1").arg(unbrokenCode(code))
                                : m_defaultLoginHint);
   const QString address = pending ? service->browserLoginUrl() : QString();
+  QString shownAddress = address;
+  if (!code.isEmpty()) shownAddress.replace(code, unbrokenCode(code));
   // On a line of its own: a break inside the address would make it hard to read and select.
   m_loginUrl->setText(tr("浏览器没有打开？请在浏览器中打开这个地址：") + QLatin1Char('\n') +
-                      address);
+                      shownAddress);
   m_loginUrl->setVisible(!address.isEmpty());
   m_loginCopy->setVisible(!address.isEmpty());
   m_profileCard->setVisible(signedIn);

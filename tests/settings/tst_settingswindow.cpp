@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 
 using namespace dravik;
 using namespace dravik::ui;
@@ -103,12 +104,11 @@ class FakeAccount : public account::IAccountService {
   bool isSignedIn() const override { return signedIn; }
   QString email() const override { return mail; }
   QString displayName() const override { return name; }
+  QString code = QStringLiteral("WXYZ-1234");
+  QString url = QStringLiteral("https://sign.example/device?from=app");
   bool isBrowserLoginPending() const override { return pending; }
-  QString browserLoginCode() const override { return QStringLiteral("WXYZ-1234"); }
-  QString browserLoginUrl() const override
-  {
-    return pending ? QStringLiteral("https://sign.example/device?from=app") : QString();
-  }
+  QString browserLoginCode() const override { return code; }
+  QString browserLoginUrl() const override { return pending ? url : QString(); }
   void startBrowserLogin() override { ++logins; }
   void requestCode(const QString&) override {}
   void verifyCode(const QString&, const QString&) override {}
@@ -676,6 +676,50 @@ class TstSettingsWindow : public QObject {
     QVERIFY2(versionRatio >= 4.5, qPrintable(QStringLiteral("version %1:1").arg(versionRatio)));
   }
 
+  // A sign-in code is read and typed as one word: no line may end inside it, neither in the
+  // hint nor in the address below it, and what is copied from the address is the address the
+  // service gave, hyphen and all.
+  void signInCodeStaysOnOneLine_data() { testkit::addLanguageRows(); }
+  void signInCodeStaysOnOneLine()
+  {
+    QFETCH(QString, language);
+    TranslationManager translations;
+    translations.apply(language);
+    m_window = std::make_unique<SettingsWindow>(m_store.get(), nullptr);
+    FakeAccount account;
+    account.pending = true;
+    account.code = QStringLiteral("CRGF-MDHT");
+    account.url = QStringLiteral("http://localhost:40719/device?user_code=CRGF-MDHT");
+    m_window->setAccountService(&account);
+    m_window->setCurrentPage(7);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    for (const char* name : {"accountLoginHint", "accountLoginUrl"}) {
+      const QString shown = child<QLabel>(name)->text();
+      QString plain = shown;
+      plain.replace(QChar(0x2011), QLatin1Char('-'));
+      const qsizetype at = plain.indexOf(account.code);
+      QVERIFY2(at >= 0, qPrintable(QString::fromLatin1(name) + ": " + shown));
+      QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
+      for (qsizetype i = at + 1; i < at + account.code.size(); ++i) {
+        lines.setPosition(i);
+        QVERIFY2(!lines.isAtBoundary(),
+                 qPrintable(QStringLiteral("%1 may break before position %2 of the code: %3")
+                                .arg(QString::fromLatin1(name))
+                                .arg(i - at)
+                                .arg(shown)));
+      }
+    }
+    auto* address = child<QLabel>("accountLoginUrl");
+    const QString shown = address->text();
+    const qsizetype from = shown.indexOf(QLatin1Char('\n')) + 1;
+    address->setSelection(int(from), int(shown.size() - from));
+    address->setFocus();
+    QTest::keyClick(address, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), account.url);
+    m_window->setAccountService(nullptr);
+  }
+
   void accountPageStates()
   {
     m_window->setCurrentPage(7);
@@ -698,7 +742,7 @@ class TstSettingsWindow : public QObject {
     emit account.changed();
     QVERIFY(!visible("accountBrowserLogin"));
     QVERIFY(visible("accountLoginCancel"));
-    QVERIFY(child<QLabel>("accountLoginHint")->text().contains(QStringLiteral("WXYZ-1234")));
+    QVERIFY(child<QLabel>("accountLoginHint")->text().contains(QStringLiteral("WXYZ\u20111234")));
     // The page to open goes with the code, for when no browser came up.
     QVERIFY(visible("accountLoginUrl"));
     QCOMPARE(child<QLabel>("accountLoginUrl")->text(),
