@@ -466,6 +466,8 @@ class AppController : public QObject {
   // `copied`: whether the links reached the clipboard; the card says when they did not.
   void showUploadDone(const QStringList& links, bool copied);
   void showFloatingCard(QWidget* card);
+  // Shows the card on top of `window`, inside it.
+  void showCardOver(QWidget* card, QWidget* window);
   // A notice on the status card, unless a running upload owns the card: false then.
   bool showCardNotice(const QString& title, const QString& detail);
   // Hands out the record's live link for this content again, or reports its permanent

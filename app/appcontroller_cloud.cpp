@@ -41,6 +41,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -281,6 +282,23 @@ void AppController::showFloatingCard(QWidget* card)
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (auto* busy = qobject_cast<ui::BusyCard*>(card); busy && screen)
     busy->placeTopRight(screen->availableGeometry(), 16);
+  card->show();
+  card->raise();
+}
+
+void AppController::showCardOver(QWidget* card, QWidget* window)
+{
+  // In the window's lower right, clear of its title buttons and of the controls at the top of
+  // its page, and on its screen whatever screen the pointer is on.
+  constexpr int kInset = 24;
+  const QRect frame = window->frameGeometry();
+  QPoint at(frame.right() + 1 - kInset - card->width(), frame.bottom() + 1 - kInset - card->height());
+  if (const QScreen* screen = window->screen()) {
+    const QRect area = screen->availableGeometry();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - card->width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - card->height())));
+  }
+  card->move(at);
   card->show();
   card->raise();
 }
@@ -580,7 +598,11 @@ void AppController::onCloudFinished(const cloud::UploadResult& result)
   if (result.error == QLatin1String("not_signed_in") ||
       result.error == QLatin1String("session_expired")) {
     showSettings();
-    if (ui::SettingsWindow* window = settingsWindow()) window->setCurrentPage(kAccountPage);
+    if (ui::SettingsWindow* window = settingsWindow()) {
+      window->setCurrentPage(kAccountPage);
+      // The card says why that page opened: it goes onto the window the user is sent to.
+      if (!busy && m_uploadCard) showCardOver(m_uploadCard, window);
+    }
   }
 }
 

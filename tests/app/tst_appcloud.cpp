@@ -41,6 +41,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <X11/Xlib.h>
+
 using namespace dravik;
 using dravik::testkit::NoHotkeys;
 
@@ -63,6 +65,46 @@ class SignedIn : public account::IAccountService {
   void refresh() override {}
   void deleteAccount() override {}
 };
+
+// The root's child that holds `id` (the window manager's frame, or the window itself).
+Window topFrame(Display* display, Window id)
+{
+  for (;;) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, id, &root, &parent, &children, &count)) return 0;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) return id;
+    id = parent;
+  }
+}
+
+// Whether the X server shows `upper` above `lower`, by the root's stacking order.
+bool stackedAbove(QWidget* upper, QWidget* lower)
+{
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->display()) return false;
+  Display* display = x11->display();
+  XSync(display, False);
+  const Window top = topFrame(display, Window(upper->winId()));
+  const Window bottom = topFrame(display, Window(lower->winId()));
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+    return false;
+  int topAt = -1;
+  int bottomAt = -1;
+  for (unsigned i = 0; i < count; ++i) {
+    if (children[i] == top) topAt = int(i);
+    if (children[i] == bottom) bottomAt = int(i);
+  }
+  if (children) XFree(children);
+  return topAt >= 0 && bottomAt >= 0 && topAt > bottomAt;
+}
 
 class SignedOut : public SignedIn {
  public:
@@ -322,6 +364,54 @@ class TestAppCloud : public QObject {
     QCOMPARE(card->detail(), cloud::shareErrorText(error, 0));
     QCOMPARE(controller->settingsWindow() != nullptr, accountPage);
     if (accountPage) QCOMPARE(controller->settingsWindow()->currentPage(), 7);
+  }
+
+  // When the upload fails for want of a sign-in, the account page opens; the card that says so
+  // is on that window, above it, not in a corner of whatever screen the pointer was on.
+  void signInFailureCardSitsOnTheAccountPage_data()
+  {
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("pointerScreen");
+    const int last = int(QGuiApplication::screens().size()) - 1;
+    QTest::newRow("signed out, pointer on the window's screen: card in the screen's corner")
+        << "not_signed_in" << 0;
+    QTest::newRow("signed out, pointer on another screen: card far from the window")
+        << "not_signed_in" << last;
+    QTest::newRow("session expired, pointer on another screen") << "session_expired" << last;
+  }
+  void signInFailureCardSitsOnTheAccountPage()
+  {
+    QFETCH(QString, error);
+    QFETCH(int, pointerScreen);
+    QCursor::setPos(QGuiApplication::screens().at(pointerScreen)->geometry().center());
+    auto controller = make();
+    QImage image(10, 10, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("云分享失败：") + error));
+    controller->shareImage(image);
+    m_cloud->finish(false, error);
+    ui::SettingsWindow* window = controller->settingsWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->currentPage(), 7);
+    ui::BusyCard* card = controller->ensureUploadCard();
+    QVERIFY(card->isVisible());
+    QCOMPARE(card->look(), ui::BusyCard::Look::Error);
+    QCOMPARE(card->title(), QStringLiteral("上传失败"));
+    QCOMPARE(card->detail(), cloud::shareErrorText(error, 0));
+    QVERIFY2(window->frameGeometry().contains(card->frameGeometry()),
+             qPrintable(QStringLiteral("card at %1,%2 %3x%4, window at %5,%6 %7x%8")
+                            .arg(card->x())
+                            .arg(card->y())
+                            .arg(card->width())
+                            .arg(card->height())
+                            .arg(window->x())
+                            .arg(window->y())
+                            .arg(window->width())
+                            .arg(window->height())));
+    // Kept clear of the window's title buttons and of the sign-in button at the page's top.
+    QVERIFY(card->y() >= window->y() + window->height() / 2);
+    QTRY_VERIFY(stackedAbove(card, window));
   }
 
   void uploadShowsProgressThenTheLink()
