@@ -1,5 +1,6 @@
 #include "welcome/welcomewindow.h"
 
+#include "core/languageinfo.h"
 #include "platform/ipermissions.h"
 #include "settings/sitelinks.h"
 #include "ui/kit/theme.h"
@@ -9,9 +10,11 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -25,6 +28,19 @@ using platform::PermissionKind;
 using platform::PermissionState;
 
 constexpr int kDragBarHeight = 32;
+
+// A feature picture shows the program's own windows, so it is the one made in the language the
+// program speaks (whose locale is the default one); English where a language has none.
+QString guidePicture(const char* name)
+{
+  QString code = QStringLiteral("en");
+  const QString locale = QLocale().name();
+  for (const LanguageInfo& language : supportedLanguages())
+    if (locale == QLatin1String(language.locale)) code = QString::fromLatin1(language.code);
+  const QString path = QStringLiteral(":/guide/%1/%2.jpg").arg(code, QLatin1String(name));
+  return QFile::exists(path) ? path
+                             : QStringLiteral(":/guide/en/%1.jpg").arg(QLatin1String(name));
+}
 
 QLabel* makeStyledLabel(const QString& text, int pixelSize, bool bold, const char* color,
                         QWidget* parent)
@@ -136,22 +152,22 @@ WelcomeWindow::WelcomeWindow(const SettingsConfig& config, QWidget* parent)
   m_carousel = new WelcomeCarousel(this);
   m_carousel->setObjectName(QStringLiteral("welcomeCarousel"));
   m_carousel->setSlides({
-      {QStringLiteral(":/guide/guide_capture.jpg"), QString(), tr("随时截图"),
+      {guidePicture("guide_capture"), QString(), tr("随时截图"),
        tr("按下快捷键，截取屏幕任意区域")},
-      {QStringLiteral(":/guide/guide_annotate.jpg"), QString(), tr("丰富标注"),
+      {guidePicture("guide_annotate"), QString(), tr("丰富标注"),
        tr("矩形 · 箭头 · 画笔 · 文字 · 马赛克 · 序号 · 聚光灯 · 放大镜 · 水印")},
-      {QStringLiteral(":/guide/guide_pin.jpg"), QString(), tr("贴图到桌面"),
+      {guidePicture("guide_pin"), QString(), tr("贴图到桌面"),
        tr("把截图钉在屏幕上，对照查看")},
-      {QStringLiteral(":/guide/guide_history_prev.jpg"),
-       QStringLiteral(":/guide/guide_history_new.jpg"), tr("历史回溯"),
+      {guidePicture("guide_history_prev"),
+       guidePicture("guide_history_new"), tr("历史回溯"),
        tr("随时翻回之前的截图")},
-      {QStringLiteral(":/guide/guide_long_shot.jpg"), QString(), tr("长截图"),
+      {guidePicture("guide_long_shot"), QString(), tr("长截图"),
        tr("滚动截屏，自动拼成一张长图")},
-      {QStringLiteral(":/guide/guide_record.jpg"), QString(), tr("录屏 / GIF"),
+      {guidePicture("guide_record"), QString(), tr("录屏 / GIF"),
        tr("录制屏幕任意区域，一键导出")},
-      {QStringLiteral(":/guide/guide_bg_edit.jpg"), QString(), tr("图片编辑"),
+      {guidePicture("guide_bg_edit"), QString(), tr("图片编辑"),
        tr("智能擦除 · 丰富背景 · 图片拼接")},
-      {QStringLiteral(":/guide/guide_trim.jpg"), QString(), tr("视频编辑"),
+      {guidePicture("guide_trim"), QString(), tr("视频编辑"),
        tr("背景 · 光标 · 摄像头 · 按键显示 · 自定义缩放")},
   });
 

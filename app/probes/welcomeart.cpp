@@ -1,6 +1,7 @@
 #include "app/probes/probeconsole.h"
 #include "app/probes/probeentries.h"
 #include "app/probes/showcase.h"
+#include "app/probes/welcomeart.h"
 
 #include "annotation/tooltype.h"
 #include "capture/overlay/captureoverlay.h"
@@ -8,11 +9,14 @@
 #include "editor/editwindow.h"
 #include "pin/pinwindow.h"
 #include "record/recordpanel.h"
+#include "toolbars/attributebar.h"
 #include "toolbars/longcapturetoolbar.h"
+#include "toolbars/toolbarwidget.h"
 #include "ui/kit/outlinedtextedit.h"
 #include "ui/kit/theme.h"
 #include "video/videoeditwindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
@@ -24,7 +28,21 @@
 
 namespace dravik::probes {
 
+QRectF cropHolding(const QRectF& crop, const QList<QRectF>& whole, const QRectF& screen)
+{
+  constexpr double kRoom = 12;
+  QRectF out = crop;
+  for (const QRectF& part : whole)
+    if (!part.isEmpty()) out = out.united(part.adjusted(-kRoom, -kRoom, kRoom, kRoom));
+  return out.intersected(screen);
+}
+
 namespace {
+
+// The texts the pictures paint themselves, in the language of the run.
+struct WelcomeArtText {
+  Q_DECLARE_TR_FUNCTIONS(WelcomeArt)
+};
 
 using namespace showcase;
 
@@ -121,10 +139,22 @@ void dragRectInOverlay(QWidget* w, const QRectF& r)
   dragInOverlay(w, r.topLeft(), r.bottomRight());
 }
 
-QImage grabAndClose(OverlaySession& s, int waitMs)
+// The overlay's tool bars as they stand, in overlay coordinates: a picture that shows the
+// program shows them whole, however long their labels are in the language of the run.
+QList<QRectF> overlayBars(const ui::CaptureOverlay& overlay)
+{
+  QList<QRectF> bars;
+  for (const QWidget* bar : {static_cast<const QWidget*>(overlay.toolbar()),
+                             static_cast<const QWidget*>(overlay.attributeBar())})
+    if (bar && bar->isVisible()) bars << QRectF(bar->mapTo(&overlay, QPoint(0, 0)), bar->size());
+  return bars;
+}
+
+QImage grabAndClose(OverlaySession& s, int waitMs, const QRectF& crop, QRectF* held)
 {
   pumpEvents(waitMs);
   QImage shot = s.overlay->grab().toImage();
+  *held = cropHolding(crop, overlayBars(*s.overlay), QRectF(0, 0, 1280, 800));
   s.overlay->close();
   return shot;
 }
@@ -133,7 +163,9 @@ QImage artCapture(const SettingsConfig& settings)
 {
   OverlaySession s(settings, false);
   dragInOverlay(s.overlay.get(), s.at(176, 56), s.at(1092, 672));
-  return composeArt(grabAndClose(s, 250), QRectF(180, 40, 980, 760));
+  QRectF crop;
+  const QImage shot = grabAndClose(s, 250, QRectF(180, 40, 980, 760), &crop);
+  return composeArt(shot, crop);
 }
 
 QImage artAnnotate(const SettingsConfig& settings)
@@ -160,7 +192,9 @@ QImage artAnnotate(const SettingsConfig& settings)
     for (const QChar c : text) sendKey(field, 0, QString(c));
     sendKey(field, Qt::Key_Escape, QString());
   }
-  return composeArt(grabAndClose(s, 300), QRectF(180, 0, 980, 800));
+  QRectF crop;
+  const QImage shot = grabAndClose(s, 300, QRectF(180, 0, 980, 800), &crop);
+  return composeArt(shot, crop);
 }
 
 QImage artPin()
@@ -196,7 +230,8 @@ QImage artPin()
   return composeArt(shot, QRectF(130, 40, 960, 760));
 }
 
-void paintHistoryNavPill(QImage& picture, int active)
+// Returns the pill's rectangle.
+QRectF paintHistoryNavPill(QImage& picture, int active)
 {
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
@@ -204,7 +239,7 @@ void paintHistoryNavPill(QImage& picture, int active)
   const QFont font = makeFont(15, 600);
   const QFontMetricsF metrics(font);
   const QString keys[] = {QStringLiteral(","), QStringLiteral(".")};
-  const QString texts[] = {QStringLiteral("Previous screenshot"), QStringLiteral("Back to current")};
+  const QString texts[] = {WelcomeArtText::tr("上一张截图"), WelcomeArtText::tr("回到当前")};
   double width = 18;
   for (const QString& t : texts) width += metrics.horizontalAdvance(t) + 60;
   const QRectF pill(640 - width / 2, 40, width, 46);
@@ -229,6 +264,7 @@ void paintHistoryNavPill(QImage& picture, int active)
                texts[i]);
     x += advance + 60;
   }
+  return pill.adjusted(0, 0, 0, 3);
 }
 
 QImage artHistory(const SettingsConfig& settings, bool previous)
@@ -244,9 +280,10 @@ QImage artHistory(const SettingsConfig& settings, bool previous)
   } else {
     dragInOverlay(w, s.at(236, 462), s.at(1076, 660));
   }
-  QImage shot = grabAndClose(s, 300);
-  paintHistoryNavPill(shot, previous ? 0 : 1);
-  return composeArt(shot, QRectF(180, 20, 980, 780));
+  QRectF crop;
+  QImage shot = grabAndClose(s, 300, QRectF(180, 20, 980, 780), &crop);
+  const QRectF pill = paintHistoryNavPill(shot, previous ? 0 : 1);
+  return composeArt(shot, cropHolding(crop, {pill}, QRectF(0, 0, 1280, 800)));
 }
 
 QImage paintFeaturePage(double width, double height, double r)
@@ -457,12 +494,13 @@ int renderWelcomeArt(const QStringList& args)
 {
   const QString outDir = optionValue(args, QStringLiteral("--render-welcome-art"));
   if (outDir.isEmpty()) {
-    demoOut() << "用法: --render-welcome-art <out-dir> [--only a,b,c]\n";
+    demoOut() << "用法: --render-welcome-art <out-dir> [--lang en] [--only a,b,c]\n";
     demoOut().flush();
     return 2;
   }
   TranslationManager translations;
-  translations.apply(QStringLiteral("en"));
+  const QString lang = optionValue(args, QStringLiteral("--lang"));
+  translations.apply(lang.isEmpty() ? QStringLiteral("en") : lang);
   SettingsConfig settings = SettingsConfig::defaults();
   settings.theme = QStringLiteral("light");
   const QStringList only =

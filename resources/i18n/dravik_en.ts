@@ -1032,6 +1032,17 @@
     </message>
 </context>
 <context>
+    <name>WelcomeArt</name>
+    <message>
+        <source>上一张截图</source>
+        <translation>Previous capture</translation>
+    </message>
+    <message>
+        <source>回到当前</source>
+        <translation>Back to current</translation>
+    </message>
+</context>
+<context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>

@@ -1030,6 +1030,17 @@
     </message>
 </context>
 <context>
+    <name>WelcomeArt</name>
+    <message>
+        <source>上一张截图</source>
+        <translation>前のキャプチャ</translation>
+    </message>
+    <message>
+        <source>回到当前</source>
+        <translation>現在に戻る</translation>
+    </message>
+</context>
+<context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>

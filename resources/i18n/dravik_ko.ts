@@ -1030,6 +1030,17 @@
     </message>
 </context>
 <context>
+    <name>WelcomeArt</name>
+    <message>
+        <source>上一张截图</source>
+        <translation>이전 캡처</translation>
+    </message>
+    <message>
+        <source>回到当前</source>
+        <translation>현재로 돌아가기</translation>
+    </message>
+</context>
+<context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>

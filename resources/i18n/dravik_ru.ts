@@ -1034,6 +1034,17 @@
     </message>
 </context>
 <context>
+    <name>WelcomeArt</name>
+    <message>
+        <source>上一张截图</source>
+        <translation>Предыдущий снимок</translation>
+    </message>
+    <message>
+        <source>回到当前</source>
+        <translation>Вернуться к текущему</translation>
+    </message>
+</context>
+<context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>

@@ -1030,6 +1030,17 @@
     </message>
 </context>
 <context>
+    <name>WelcomeArt</name>
+    <message>
+        <source>上一张截图</source>
+        <translation>上一張截圖</translation>
+    </message>
+    <message>
+        <source>回到当前</source>
+        <translation>回到目前</translation>
+    </message>
+</context>
+<context>
     <name>WindowChrome</name>
     <message>
         <source>最小化</source>

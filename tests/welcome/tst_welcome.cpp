@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "core/languageinfo.h"
 #include "core/settingsconfig.h"
 #include "core/translationmanager.h"
 #include "platform/ipermissions.h"
@@ -124,6 +125,47 @@ class TstWelcome : public QObject {
     // The current dot is white and wide; the others are half-transparent white.
     QCOMPARE(image.pixelColor(200 - (16 + 6 + 6 + 6 + 6) / 2 + 8, 120 - 14), QColor(Qt::white));
     QVERIFY(carousel.imageFor(QStringLiteral(":/missing/0.jpg")).isNull());
+  }
+
+  // The feature pictures show the program itself: in the language it speaks to the user, not
+  // in English for everyone.
+  void picturesSpeakTheUsersLanguage_data()
+  {
+    QTest::addColumn<QString>("language");
+    for (const QString& code : languageCodes())
+      QTest::newRow(qPrintable(code + QStringLiteral(" user shown another language's program")))
+          << code;
+  }
+  void picturesSpeakTheUsersLanguage()
+  {
+    QFETCH(QString, language);
+    TranslationManager translations;
+    QCOMPARE(translations.apply(language), language);
+    WelcomeWindow window(SettingsConfig::defaults(), nullptr);
+    auto* carousel = window.findChild<WelcomeCarousel*>(QStringLiteral("welcomeCarousel"));
+    QVERIFY(carousel);
+    const QStringList names = {"guide_capture",      "guide_annotate",    "guide_pin",
+                               "guide_history_prev", "guide_history_new", "guide_long_shot",
+                               "guide_record",       "guide_bg_edit",     "guide_trim"};
+    QStringList shown;
+    for (const WelcomeCarousel::Slide& slide : carousel->slides()) {
+      shown << slide.picture;
+      if (!slide.secondPicture.isEmpty()) shown << slide.secondPicture;
+    }
+    QCOMPARE(shown.size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+      const QString expected = QStringLiteral(":/guide/%1/%2.jpg").arg(language, names.at(i));
+      QCOMPARE(shown.at(i), expected);
+      const QImage picture(expected);
+      QCOMPARE(picture.size(), QSize(1400, 1500));
+    }
+    // Each language's tool bar reads differently, so its annotation picture is its own.
+    if (language != QLatin1String("en")) {
+      QFile own(QStringLiteral(":/guide/%1/guide_annotate.jpg").arg(language));
+      QFile english(QStringLiteral(":/guide/en/guide_annotate.jpg"));
+      QVERIFY(own.open(QIODevice::ReadOnly) && english.open(QIODevice::ReadOnly));
+      QVERIFY(own.readAll() != english.readAll());
+    }
   }
 
   void windowRelayoutsOncePerCrossing()

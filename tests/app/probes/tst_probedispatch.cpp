@@ -5,6 +5,7 @@
 #include "app/probes/probeconsole.h"
 #include "app/probes/probedispatch.h"
 #include "app/probes/syntheticcapturer.h"
+#include "app/probes/welcomeart.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -19,6 +20,36 @@ class TstProbeDispatch : public QObject {
   Q_OBJECT
 
  private slots:
+  // A welcome picture shows the program's tool bars whole, however wide a language makes them.
+  void welcomeArtCropHoldsTheBars_data()
+  {
+    QTest::addColumn<QRectF>("crop");
+    QTest::addColumn<QList<QRectF>>("bars");
+    QTest::addColumn<QRectF>("expected");
+    QTest::newRow("a bar reaching left of the crop was cut at its left edge")
+        << QRectF(180, 0, 980, 800) << QList<QRectF>{QRectF(150, 740, 900, 44)}
+        << QRectF(138, 0, 1022, 800);
+    QTest::newRow("two bars, one past each side")
+        << QRectF(180, 40, 980, 700)
+        << QList<QRectF>{QRectF(100, 700, 500, 40), QRectF(600, 750, 600, 30)}
+        << QRectF(88, 40, 1124, 752);
+    QTest::newRow("bars inside keep the crop as it is")
+        << QRectF(180, 40, 980, 760) << QList<QRectF>{QRectF(400, 600, 500, 40)}
+        << QRectF(180, 40, 980, 760);
+    QTest::newRow("a bar at the screen's edge grows the crop no further than the screen")
+        << QRectF(180, 40, 980, 760) << QList<QRectF>{QRectF(0, 760, 700, 40)}
+        << QRectF(0, 40, 1160, 760);
+    QTest::newRow("no bar shown") << QRectF(180, 40, 980, 760) << QList<QRectF>{QRectF()}
+                                  << QRectF(180, 40, 980, 760);
+  }
+  void welcomeArtCropHoldsTheBars()
+  {
+    QFETCH(QRectF, crop);
+    QFETCH(QList<QRectF>, bars);
+    QFETCH(QRectF, expected);
+    QCOMPARE(dravik::probes::cropHolding(crop, bars, QRectF(0, 0, 1280, 800)), expected);
+  }
+
   void tableOrderWinsOverArgumentOrder_data()
   {
     QTest::addColumn<QStringList>("args");

@@ -73,7 +73,7 @@ class TstShowcaseX11 : public QObject {
     QTest::newRow("demo frames") << QStringList{"--render-demo-frames"}
                                  << "用法: --render-demo-frames <out-dir> [dark] [--lang en] [--only a,b,c]\n";
     QTest::newRow("welcome art") << QStringList{"--render-welcome-art", ""}
-                                 << "用法: --render-welcome-art <out-dir> [--only a,b,c]\n";
+                                 << "用法: --render-welcome-art <out-dir> [--lang en] [--only a,b,c]\n";
     QTest::newRow("step record") << QStringList{"--step-record-selftest"}
                                  << "用法: --step-record-selftest <out-dir>\n";
   }
@@ -171,6 +171,22 @@ class TstShowcaseX11 : public QObject {
     const Run none = user.run({"--render-welcome-art", "art2", "--only", "GUIDE_PIN"});
     QCOMPARE(none.code, 0);
     QVERIFY(none.out.isEmpty());
+  }
+
+  // The pictures show the program in the language asked for: its tool bar reads otherwise.
+  void welcomeArtSpeaksTheLanguageAsked()
+  {
+    FakeUser user;
+    for (const char* language : {"en", "de"}) {
+      const Run r = user.run({"--render-welcome-art", QStringLiteral("art-") + language, "--lang",
+                              language, "--only", "guide_annotate"},
+                             120000);
+      QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    }
+    QFile english(user.work() + "/art-en/guide_annotate.jpg");
+    QFile german(user.work() + "/art-de/guide_annotate.jpg");
+    QVERIFY(english.open(QIODevice::ReadOnly) && german.open(QIODevice::ReadOnly));
+    QVERIFY(english.readAll() != german.readAll());
   }
 
   void stepRecordSelfTestOnTheTestDisplayOnly()
