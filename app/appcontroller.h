@@ -466,7 +466,8 @@ class AppController : public QObject {
   // `copied`: whether the links reached the clipboard; the card says when they did not.
   void showUploadDone(const QStringList& links, bool copied);
   void showFloatingCard(QWidget* card);
-  // Shows the card on top of `window`, inside it.
+  // Shows the card on top of `window`, inside it, and keeps it there while the window moves or
+  // is activated, until the card is placed elsewhere.
   void showCardOver(QWidget* card, QWidget* window);
   // A notice on the status card, unless a running upload owns the card: false then.
   bool showCardNotice(const QString& title, const QString& detail);
@@ -505,6 +506,8 @@ class AppController : public QObject {
   cloud::ICloudService* m_cloudService = nullptr;
   std::function<QList<QByteArray>(const QString&, bool)> m_uploadFramesProvider;
   QPointer<ui::BusyCard> m_uploadCard;
+  // Keeps the card on the window it reports about (showCardOver); deleted when it is placed anew.
+  QPointer<QObject> m_cardFollower;
   QPointer<QWidget> m_feedbackDialog;
   QPointer<QWidget> m_shareDialog;
   ShareLink m_shareTarget;

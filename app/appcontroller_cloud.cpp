@@ -40,6 +40,7 @@
 #include <QSystemTrayIcon>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,69 @@
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 namespace dravik {
+
+namespace {
+
+// Keeps a card on a window while the card shows: the window manager may still place or move a
+// window just shown, and activating the window lifts it over the card.
+class CardOnWindow : public QObject {
+ public:
+  CardOnWindow(QWidget* card, QWidget* window) : QObject(window), m_card(card), m_window(window)
+  {
+    window->installEventFilter(this);
+    place();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (watched != m_window) return false;
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Show:
+      case QEvent::WindowActivate:
+        if (m_card && m_card->isVisible()) {
+          place();
+          m_card->raise();
+          // The window manager lifts an activated window after telling it so: the card goes
+          // back on top once it has.
+          QTimer::singleShot(100, m_card, [card = m_card] {
+            if (card && card->isVisible()) card->raise();
+          });
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  // In the window's lower right, clear of its title buttons and of the controls at the top of
+  // its page, and on its screen whatever screen the pointer is on.
+  void place()
+  {
+    if (!m_card || !m_window) return;
+    constexpr int kInset = 24;
+    const QRect frame = m_window->frameGeometry();
+    QPoint at(frame.right() + 1 - kInset - m_card->width(),
+              frame.bottom() + 1 - kInset - m_card->height());
+    if (const QScreen* screen = m_window->screen()) {
+      const QRect area = screen->availableGeometry();
+      at.setX(std::clamp(at.x(), area.left(),
+                         std::max(area.left(), area.right() + 1 - m_card->width())));
+      at.setY(std::clamp(at.y(), area.top(),
+                         std::max(area.top(), area.bottom() + 1 - m_card->height())));
+    }
+    m_card->move(at);
+  }
+
+  QPointer<QWidget> m_card;
+  QPointer<QWidget> m_window;
+};
+
+}  // namespace
 
 namespace {
 
@@ -278,6 +342,12 @@ void AppController::onShareRevoked(const QString& shareId, bool ok, const QStrin
 
 void AppController::showFloatingCard(QWidget* card)
 {
+  delete m_cardFollower;
+  if (card->windowHandle() && card->windowHandle()->transientParent()) {
+    // No longer about one window: a card of its own again.
+    card->hide();
+    card->windowHandle()->setTransientParent(nullptr);
+  }
   QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (auto* busy = qobject_cast<ui::BusyCard*>(card); busy && screen)
@@ -288,17 +358,14 @@ void AppController::showFloatingCard(QWidget* card)
 
 void AppController::showCardOver(QWidget* card, QWidget* window)
 {
-  // In the window's lower right, clear of its title buttons and of the controls at the top of
-  // its page, and on its screen whatever screen the pointer is on.
-  constexpr int kInset = 24;
-  const QRect frame = window->frameGeometry();
-  QPoint at(frame.right() + 1 - kInset - card->width(), frame.bottom() + 1 - kInset - card->height());
-  if (const QScreen* screen = window->screen()) {
-    const QRect area = screen->availableGeometry();
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - card->width())));
-    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - card->height())));
-  }
-  card->move(at);
+  delete m_cardFollower;
+  // A window the card belongs to: the window manager keeps it above that window, also when the
+  // window is activated after it.
+  card->hide();
+  card->winId();
+  window->winId();
+  card->windowHandle()->setTransientParent(window->windowHandle());
+  m_cardFollower = new CardOnWindow(card, window);
   card->show();
   card->raise();
 }

@@ -412,6 +412,21 @@ class TestAppCloud : public QObject {
     // Kept clear of the window's title buttons and of the sign-in button at the page's top.
     QVERIFY(card->y() >= window->y() + window->height() / 2);
     QTRY_VERIFY(stackedAbove(card, window));
+    // A window the window manager places or moves after it was shown, and activates, keeps the
+    // card on it and under it never.
+    const QRect screen = window->screen()->availableGeometry();
+    window->move(screen.left() + 10, screen.top() + 10);
+    window->activateWindow();
+    QTRY_VERIFY(window->frameGeometry().contains(card->frameGeometry()));
+    QVERIFY(card->y() >= window->y() + window->height() / 2);
+    QTRY_VERIFY(stackedAbove(card, window));
+    // A card put up for something else (the next upload) goes to its own place and stays there.
+    controller->shareImage(image);
+    QCOMPARE(card->look(), ui::BusyCard::Look::Busy);
+    const QPoint noticeAt = card->pos();
+    window->move(screen.left() + 40, screen.top() + 30);
+    QTRY_COMPARE(window->pos(), QPoint(screen.left() + 40, screen.top() + 30));
+    QCOMPARE(card->pos(), noticeAt);
   }
 
   void uploadShowsProgressThenTheLink()
