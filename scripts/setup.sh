@@ -31,6 +31,9 @@ packages=(
   # the fonts the text-recognition tests and benchmark draw Latin text with, and the
   # monospaced fonts of editors and terminals they draw code, logs and shell output with
   fonts-liberation fonts-noto-mono fonts-hack
+  # the CJK fonts of Debian and Ubuntu desktops, with the monospaced face editors and terminals
+  # use where Chinese is written; the tests draw with them by name
+  fonts-noto-cjk
   # independent readers of the step guide exports
   libreoffice-writer-nogui libreoffice-impress-nogui libxml2-utils chromium-headless-shell
   python3-docx zip pandoc

@@ -364,34 +364,28 @@ void printWrittenText(OcrEngine& engine)
   }
 }
 
-// Reads every generated line of editors and terminals (every monospaced font at every size from
-// 12 to 15 px, light and dark) alone, and prints how many came back exactly as written; with
-// `heldOut` the lines kept apart from tuning.
-void printMonospacedText(OcrEngine& engine, bool heldOut = false)
+// Reads each case alone and prints how many came back exactly as written, a line break
+// standing for a space (the cells of an invoice row may come back as lines of their own).
+template <typename Sample, typename Render>
+void printLinesRead(OcrEngine& engine, const char* title, const QList<Sample>& samples,
+                    Render render)
 {
-  using dravik::ocrtest::TextSample;
-  const QList<TextSample> samples = heldOut ? dravik::ocrtest::monospacedHeldOutSamples(4, 2)
-                                            : dravik::ocrtest::monospacedSamples(4, 2);
   int exact = 0;
   int spaces = 0;
   Errors errors;
   QStringList wrong;
-  for (const TextSample& sample : samples) {
-    QString read = engine.recognize(dravik::ocrtest::renderSample(sample)).fullText();
+  for (const Sample& sample : samples) {
+    QString read = engine.recognize(render(sample)).fullText();
     read.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    exact += read == sample.text ? 1 : 0;
-    spaces += spacesRight(sample.text, read) ? 1 : 0;
-    errors.wrong += editDistance(sample.text, read);
-    errors.total += int(sample.text.size());
-    if (read != sample.text)
-      wrong << QStringLiteral("  %1\n    read: %2").arg(sample.describe(), read);
+    const QString text = sample.text();
+    exact += read == text ? 1 : 0;
+    spaces += spacesRight(text, read) ? 1 : 0;
+    errors.wrong += editDistance(text, read);
+    errors.total += int(text.size());
+    if (read != text) wrong << QStringLiteral("  %1\n    read: %2").arg(sample.describe(), read);
   }
   const int n = std::max(1, int(samples.size()));
-  std::printf(
-      "monospaced text%s, %d generated lines (logs, shell output, code) in %d fonts, 12-15 px, "
-      "light and dark:\n",
-      heldOut ? " (held-out lines)" : "", int(samples.size()),
-      int(dravik::ocrtest::monospacedFamilies().size()));
+  std::printf("%s, %d generated lines:\n", title, int(samples.size()));
   std::printf("  lines exactly as written: %.1f %% (%d; aim >= 98 %%: %s)\n", 100.0 * exact / n,
               exact, exact >= 0.98 * n ? "met" : "MISSED");
   std::printf("  lines with every word space right: %.1f %%\n", 100.0 * spaces / n);
@@ -447,6 +441,53 @@ void printLookAlikes(OcrEngine& engine, bool heldOut)
                     printExact(engine, "  coloured shell prompts on dark terminals", prompts);
   const int n = std::max(1, int(code.size() + prompts.size()));
   std::printf("  both, %d lines: %.1f %% exactly as written (%d)\n", n, 100.0 * exact / n, exact);
+}
+
+// A generated line with its text as a call, as printLinesRead reads it.
+struct LineCase {
+  dravik::ocrtest::TextSample sample;
+  QString text() const { return sample.text; }
+  QString describe() const { return sample.describe(); }
+};
+
+QList<LineCase> lineCases(const QList<dravik::ocrtest::TextSample>& samples)
+{
+  QList<LineCase> cases;
+  for (const dravik::ocrtest::TextSample& s : samples) cases.append({s});
+  return cases;
+}
+
+// Reads every generated line of editors and terminals (every monospaced font at every size from
+// 12 to 15 px, light and dark) alone, and prints how many came back exactly as written; with
+// `heldOut` the lines kept apart from tuning. Then the same for the lines drawn in a monospaced
+// CJK font and the rows of invoices and tables in proportional fonts.
+void printMonospacedText(OcrEngine& engine, bool heldOut = false)
+{
+  namespace t = dravik::ocrtest;
+  auto renderLine = [](const LineCase& c) { return t::renderSample(c.sample); };
+  const QByteArray title =
+      QStringLiteral("monospaced text%1 (logs, shell output, code) in %2 fonts, 12-15 px, light "
+                     "and dark")
+          .arg(heldOut ? QStringLiteral(" (held-out lines)") : QString())
+          .arg(t::monospacedFamilies().size())
+          .toUtf8();
+  printLinesRead(engine, title.constData(),
+                 lineCases(heldOut ? t::monospacedHeldOutSamples(4, 2)
+                                   : t::monospacedSamples(4, 2)),
+                 renderLine);
+  printLinesRead(engine,
+                 heldOut ? "Noto Sans Mono CJK SC (held-out lines), 12-15 px, light and dark"
+                         : "Noto Sans Mono CJK SC (build logs, code with Chinese), 12-15 px, "
+                           "light and dark",
+                 lineCases(heldOut ? t::cjkMonospacedHeldOutSamples(4, 2)
+                                   : t::cjkMonospacedSamples(4, 2)),
+                 renderLine);
+  printLinesRead(engine,
+                 heldOut ? "invoice and table rows (held-out rows), proportional, 12-15 px"
+                         : "invoice and table rows, proportional fonts, 12-15 px, cells 100-150 "
+                           "px apart",
+                 heldOut ? t::invoiceHeldOutRowSamples(2, 2) : t::invoiceRowSamples(2, 2),
+                 [](const t::RowSample& r) { return t::renderRow(r); });
 }
 
 // The cores this process may use, as a mask.

@@ -8,10 +8,22 @@ namespace dravik::ocrtest {
 
 QString TextSample::describe() const
 {
+  const QString fonts = cjkFamily.isEmpty() ? family : family + QStringLiteral(" + ") + cjkFamily;
   return QStringLiteral("%1 %2px %3: %4")
-      .arg(family)
+      .arg(fonts)
       .arg(pixelSize)
       .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), text);
+}
+
+QString cjkFamilyFor(const QString& family)
+{
+  // Fontconfig's own choice differs between these families and with the fonts installed; these
+  // are its choices on a desktop that has both.
+  if (family.contains(QLatin1String("CJK"))) return family;
+  if (family == QLatin1String("Liberation Serif")) return QStringLiteral("Noto Sans CJK SC");
+  if (family.contains(QLatin1String("Mono")) || family == QLatin1String("Hack"))
+    return QStringLiteral("WenQuanYi Micro Hei Mono");
+  return QStringLiteral("WenQuanYi Micro Hei");
 }
 
 const QStringList& sampleLines()
@@ -170,9 +182,176 @@ QList<TextSample> monospacedHeldOutSamples(int sizesPerLine, int themes)
                    themes);
 }
 
+const QStringList& cjkMonospacedLines()
+{
+  static const QStringList lines{
+      // build logs
+      QStringLiteral("[build] Compiling C object lib/CMakeFiles/core.dir/util.c.o"),
+      QStringLiteral("[ 42%] Linking CXX executable bin/server"),
+      QStringLiteral("-- Build files have been written to: /home/dev/app/build"),
+      QStringLiteral("make[2]: Leaving directory '/home/dev/project/build'"),
+      QStringLiteral("ERROR 2024-06-01 10:15:22 数据库连接失败 timeout=30s"),
+      // code
+      QStringLiteral("const items = data.results.map((r) => r.id);"),
+      QStringLiteral("function loadConfig(path) {"),
+      QStringLiteral("if (retry > 3) { return false; }"),
+      // code with Chinese comments and strings
+      QStringLiteral("// 计算总价，包含税费"),
+      QStringLiteral("int total = price * count; // 总价"),
+      QStringLiteral("self.name = name  # 用户名"),
+      QStringLiteral("print(\"文件已保存到\", path)"),
+      QStringLiteral("logger.info(\"连接成功: %s\", host);"),
+      QStringLiteral("git commit -m \"修复登录问题\""),
+  };
+  return lines;
+}
+
+const QStringList& cjkMonospacedHeldOutLines()
+{
+  static const QStringList lines{
+      QStringLiteral("[build] Scanning dependencies of target app_tests"),
+      QStringLiteral("[ 87%] Building CXX object src/CMakeFiles/ui.dir/window.cpp.o"),
+      QStringLiteral("const rows = table.rows.filter((r) => r.visible);"),
+      QStringLiteral("# 读取配置文件"),
+      QStringLiteral("for name in files:  # 遍历所有文件"),
+      QStringLiteral("return res.status(404).json({ error: \"未找到\" });"),
+  };
+  return lines;
+}
+
+const QStringList& cjkMonospacedFamilies()
+{
+  static const QStringList families{QStringLiteral("Noto Sans Mono CJK SC")};
+  return families;
+}
+
+QList<TextSample> cjkMonospacedSamples(int sizesPerLine, int themes)
+{
+  return samplesOf(cjkMonospacedLines(), cjkMonospacedFamilies(), {12, 13, 14, 15},
+                   sizesPerLine, themes);
+}
+
+QList<TextSample> cjkMonospacedHeldOutSamples(int sizesPerLine, int themes)
+{
+  return samplesOf(cjkMonospacedHeldOutLines(), cjkMonospacedFamilies(), {12, 13, 14, 15},
+                   sizesPerLine, themes);
+}
+
+QString RowSample::text() const { return cells.join(QLatin1Char(' ')); }
+
+QString RowSample::describe() const
+{
+  return QStringLiteral("%1%2 %3px %4, %5 px apart: %6")
+      .arg(family, bold ? QStringLiteral(" Bold") : QString())
+      .arg(pixelSize)
+      .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
+      .arg(gap)
+      .arg(cells.join(QStringLiteral(" | ")));
+}
+
+namespace {
+
+struct Row {
+  QStringList cells;
+  bool bold = false;
+};
+
+QList<RowSample> rowSamplesOf(const QList<Row>& rows, int sizesPerRow, int themes)
+{
+  static const QStringList families{QStringLiteral("DejaVu Sans"),
+                                    QStringLiteral("Liberation Sans"),
+                                    QStringLiteral("Liberation Serif")};
+  static const int sizes[] = {12, 13, 14, 15};
+  static const int gaps[] = {100, 150, 125, 110, 140};
+  QList<RowSample> samples;
+  int turn = 0;
+  for (const Row& row : rows) {
+    for (const QString& family : families) {
+      for (int s = 0; s < sizesPerRow; ++s, ++turn) {
+        for (int t = 0; t < themes; ++t) {
+          samples.append({row.cells, family, sizes[(turn * 3) % 4], row.bold,
+                          themes == 1 ? (turn % 2 == 1) : t == 1, gaps[turn % 5]});
+        }
+      }
+    }
+  }
+  return samples;
+}
+
+}  // namespace
+
+QList<RowSample> invoiceRowSamples(int sizesPerRow, int themes)
+{
+  auto cells = [](std::initializer_list<const char*> texts) {
+    QStringList out;
+    for (const char* t : texts) out << QString::fromUtf8(t);
+    return out;
+  };
+  static const QList<Row> rows{
+      {cells({"Subtotal", "$1,920.00"})},
+      {cells({"Discount (10%)", "-$192.00"})},
+      {cells({"Tax", "$138.24"})},
+      {cells({"Shipping", "$15.00"})},
+      {cells({"Total due", "$1,881.24"}), true},
+      {cells({"Amount paid", "$500.00"})},
+      {cells({"Balance", "$1,381.24"}), true},
+      {cells({"Consulting hours", "12", "$1,440.00"})},
+      {cells({"Design review", "3", "$360.00"})},
+      {cells({"Hosting (annual)", "1", "$240.00"})},
+      {cells({"Grand total", "$2,040.00"}), true},
+      {cells({"Invoice number", "INV-2024-0117"})},
+      {cells({"Due date", "March 15, 2024"})},
+  };
+  return rowSamplesOf(rows, sizesPerRow, themes);
+}
+
+QList<RowSample> invoiceHeldOutRowSamples(int sizesPerRow, int themes)
+{
+  auto cells = [](std::initializer_list<const char*> texts) {
+    QStringList out;
+    for (const char* t : texts) out << QString::fromUtf8(t);
+    return out;
+  };
+  static const QList<Row> rows{
+      {cells({"Net amount", "$3,105.50"})},
+      {cells({"VAT 20%", "$621.10"})},
+      {cells({"Total payable", "$3,726.60"}), true},
+      {cells({"Licence fee", "2", "$798.00"})},
+      {cells({"Support plan", "$149.99"})},
+      {cells({"Order date", "July 2, 2025"})},
+      {cells({"Amount due", "$4,674.59"}), true},
+  };
+  return rowSamplesOf(rows, sizesPerRow, themes);
+}
+
+QImage renderRow(const RowSample& row)
+{
+  QFont font(row.family);
+  font.setPixelSize(row.pixelSize);
+  font.setBold(row.bold);
+  const QFontMetrics fm(font);
+  const int margin = 2 * row.pixelSize;
+  int width = 0;
+  for (const QString& cell : row.cells) width += fm.horizontalAdvance(cell);
+  width += row.gap * int(row.cells.size() - 1);
+  QImage image(width + 2 * margin, fm.height() + 2 * margin, QImage::Format_RGB32);
+  image.fill(row.dark ? QColor(30, 31, 34) : QColor(255, 255, 255));
+  QPainter p(&image);
+  p.setFont(font);
+  p.setPen(row.dark ? QColor(220, 220, 220) : QColor(25, 25, 25));
+  int x = margin;
+  for (const QString& cell : row.cells) {
+    p.drawText(x, margin + fm.ascent(), cell);
+    x += fm.horizontalAdvance(cell) + row.gap;
+  }
+  return image;
+}
+
 QImage renderSample(const TextSample& sample)
 {
-  QFont font(sample.family);
+  QFont font;
+  font.setFamilies({sample.family, sample.cjkFamily.isEmpty() ? cjkFamilyFor(sample.family)
+                                                              : sample.cjkFamily});
   font.setPixelSize(sample.pixelSize);
   const QFontMetrics fm(font);
   const int margin = 2 * sample.pixelSize;
