@@ -33,6 +33,11 @@ constexpr int kFewGaps = 8;
 // (a quarter of an em and the letters' side bearings); the split is never below this.
 constexpr double kLeastWordGapPixels = 2.5;
 
+// A gap where Latin text meets CJK text is a space where it is wider than the line's middle gap
+// by this share of the ink height, and at least by kLeastChangeGapPixels.
+constexpr double kChangeGapShare = 0.15;
+constexpr double kLeastChangeGapPixels = 2.0;
+
 // Monospaced lines. A short run of glyphs can stand on a grid by chance (a proportional word of
 // even letters), so a grid needs this many characters.
 constexpr int kLeastMonospacedChars = 8;
@@ -46,6 +51,25 @@ constexpr double kMostCellSpread = 0.17;
 // forced onto a grid, most do.
 constexpr double kMostInkedBoundaries = 0.3;
 constexpr double kMostNeighbourGap = 0.95;
+// A narrow glyph of a monospaced font stands in a whole cell, and its neighbours' ink keeps
+// out of it: it has a cell and its neighbours' side bearings to itself. A proportional font
+// gives it its own narrow advance, well under the line's mean pitch.
+constexpr double kLeastNarrowGlyphRoom = 0.95;
+// More room than this no proportional font gives a narrow glyph between letters.
+constexpr double kSureNarrowGlyphRoom = 1.1;
+// The widest empty run between two letters (not narrow ones) in neighbouring cells, and how far
+// the steps of CJK characters from one to the next may be off two cells and those of Latin ones
+// beside them off one, on average, as shares of the pitch; how far beyond its cell a glyph's
+// ink may reach (anti-aliasing at either end), in pixels.
+constexpr double kMostLetterGap = 0.6;
+constexpr double kMostCjkStepOff = 0.15;
+constexpr double kMostLatinStepOff = 0.1;
+constexpr double kMostOverhangPixels = 1.5;
+// How much more room a narrow glyph of a monospaced font may have on one side than on the
+// other (glyphs stand on whole pixels, an "l" may lean), in pixels.
+constexpr double kMostRoomDifferencePixels = 1.5;
+// Pitches of the closest fits whose cells are checked against the ink.
+constexpr int kPitchesTried = 3;
 // An empty cell has no ink across its middle; a narrow glyph ("." or "i") stands there.
 constexpr double kCellCore = 0.3;
 
@@ -382,22 +406,28 @@ struct Cells {
   double spread = 0;
 };
 
-Cells fitCells(const QList<PlacedChar>& chars, double guess)
+// Where a character stands on the grid, in cells from its first cell: the middle of the cells
+// it fills.
+double cellMiddle(int cell, int width) { return cell + 0.5 * (width - 1); }
+
+Cells fitCells(const QList<PlacedChar>& chars, const QList<int>& widths, double guess)
 {
   const int n = int(chars.size());
   Cells fit;
   fit.cells.fill(0, n);
-  fit.origin = chars.front().x;
+  fit.origin = chars.front().x - guess * cellMiddle(0, widths.front());
   fit.pitch = guess;
+  QList<double> middles(n, 0.0);
   for (int round = 0; round < 3; ++round) {
     for (int k = 1; k < n; ++k) {
-      const double seen = (chars.at(k).x - fit.origin) / fit.pitch;
-      fit.cells[k] = std::max(fit.cells.at(k - 1) + 1, int(std::lround(seen)));
+      const double seen = (chars.at(k).x - fit.origin) / fit.pitch - 0.5 * (widths.at(k) - 1);
+      fit.cells[k] = std::max(fit.cells.at(k - 1) + widths.at(k - 1), int(std::lround(seen)));
     }
+    for (int k = 0; k < n; ++k) middles[k] = cellMiddle(fit.cells.at(k), widths.at(k));
     double meanCell = 0;
     double meanX = 0;
     for (int k = 0; k < n; ++k) {
-      meanCell += fit.cells.at(k);
+      meanCell += middles.at(k);
       meanX += chars.at(k).x;
     }
     meanCell /= n;
@@ -405,8 +435,8 @@ Cells fitCells(const QList<PlacedChar>& chars, double guess)
     double cc = 0;
     double cx = 0;
     for (int k = 0; k < n; ++k) {
-      cc += (fit.cells.at(k) - meanCell) * (fit.cells.at(k) - meanCell);
-      cx += (fit.cells.at(k) - meanCell) * (chars.at(k).x - meanX);
+      cc += (middles.at(k) - meanCell) * (middles.at(k) - meanCell);
+      cx += (middles.at(k) - meanCell) * (chars.at(k).x - meanX);
     }
     if (cc <= 0 || cx / cc < 2.0) {
       fit.pitch = 0;
@@ -417,7 +447,7 @@ Cells fitCells(const QList<PlacedChar>& chars, double guess)
   }
   double squares = 0;
   for (int k = 0; k < n; ++k) {
-    const double off = chars.at(k).x - (fit.origin + fit.pitch * fit.cells.at(k));
+    const double off = chars.at(k).x - (fit.origin + fit.pitch * middles.at(k));
     squares += off * off;
   }
   fit.spread = std::sqrt(squares / n) / fit.pitch;
@@ -426,37 +456,102 @@ Cells fitCells(const QList<PlacedChar>& chars, double guess)
 
 }  // namespace
 
-CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink)
+int cellWidth(const QString& ch) { return isCjk(ch) ? 2 : 1; }
+
+namespace {
+
+// The room a narrow glyph ("i", "l", ".", ":") stands in, as a share of the pitch: from the end
+// of the ink before it to the start of the ink after it, the middle of such rooms on the line;
+// -1 where the line has no narrow glyph with ink of its own between neighbours. A monospaced
+// font centres a narrow glyph in a whole cell; a proportional one gives it half as much.
+double narrowGlyphRoom(const QList<PlacedChar>& chars, const LineInk& ink, double pitch)
+{
+  struct Run {
+    int start;
+    int end;  // exclusive
+    int chars = 0;
+    int narrow = 0;
+  };
+  QList<Run> runs;
+  const int w = int(ink.columns.size());
+  for (int x = 0; x < w;) {
+    if (!ink.columns[size_t(x)]) {
+      ++x;
+      continue;
+    }
+    const int start = x;
+    while (x < w && ink.columns[size_t(x)]) ++x;
+    runs.append({start, x});
+  }
+  if (runs.size() < 3) return -1;
+  for (const PlacedChar& c : chars) {
+    // The run the character was seen on, or the nearest.
+    qsizetype best = 0;
+    double bestDistance = 1e9;
+    for (qsizetype r = 0; r < runs.size(); ++r) {
+      const double d =
+          std::max({0.0, runs.at(r).start - double(c.x), double(c.x) - runs.at(r).end});
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = r;
+      }
+    }
+    ++runs[best].chars;
+    if (c.text.size() == 1 && QStringLiteral(".,:;'!|ilIj").contains(c.text.at(0)))
+      ++runs[best].narrow;
+  }
+  QList<double> rooms;
+  for (qsizetype r = 1; r + 1 < runs.size(); ++r) {
+    const Run& run = runs.at(r);
+    if (run.chars != 1 || run.narrow != 1 || run.end - run.start > 0.5 * pitch) continue;
+    // Beside a word space there is more room in any font, on that side: only a glyph with as
+    // much room on either side counts.
+    const int before = run.start - runs.at(r - 1).end;
+    const int after = runs.at(r + 1).start - run.end;
+    if (std::abs(before - after) > std::max(kMostRoomDifferencePixels, 0.2 * pitch)) continue;
+    rooms.append((runs.at(r + 1).start - runs.at(r - 1).end) / pitch);
+  }
+  if (rooms.isEmpty()) return -1;
+  std::sort(rooms.begin(), rooms.end());
+  return rooms.at(rooms.size() / 2);
+}
+
+// Whether a letter stands alone in a run of ink wider than a cell of `pitch`.
+bool wideLetterAlone(const QList<PlacedChar>& chars, const LineInk& ink, double pitch)
+{
+  const int w = int(ink.columns.size());
+  for (qsizetype k = 0; k < chars.size(); ++k) {
+    const QString& c = chars.at(k).text;
+    if (c.size() != 1 || c.at(0).unicode() >= 0x80 || !c.at(0).isLetter()) continue;
+    const int x = int(std::floor(chars.at(k).x));
+    if (x < 0 || x >= w || !ink.columns[size_t(x)]) continue;
+    int start = x;
+    while (start > 0 && ink.columns[size_t(start - 1)]) --start;
+    int end = x + 1;
+    while (end < w && ink.columns[size_t(end)]) ++end;
+    // Alone: its neighbours were seen beyond the run.
+    const bool before = k > 0 && chars.at(k - 1).x >= start;
+    const bool after = k + 1 < chars.size() && chars.at(k + 1).x < end;
+    if (!before && !after && end - start > pitch + std::max(kMostOverhangPixels, 0.25 * pitch))
+      return true;
+  }
+  return false;
+}
+
+// The grid `fit` lays over the line's characters, or an empty one where the line's ink shows
+// that its glyphs do not stand in such cells.
+CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QList<int>& widths,
+                     const LineInk& ink, bool closest)
 {
   const int n = int(chars.size());
-  if (n < kLeastMonospacedChars || ink.height == 0) return {};
-  for (const PlacedChar& c : chars) {
-    if (isCjk(c.text) || isSpace(c.text)) return {};
-  }
-  // Spaces and marks not read only add cells, so the span over the characters between the
-  // first and the last is at most their count of cells; the pitch is sought below that, up to
-  // every other cell being empty, where the characters stand closest to a grid. A grid of half
-  // the pitch fits as well but leaves no neighbours in neighbouring cells.
-  const double widest = double(chars.back().x - chars.front().x) / (n - 1);
-  if (widest < 2.0) return {};
-  Cells fit;
-  double best = -1;
-  for (double guess = widest; guess >= 0.5 * widest; guess -= 0.005 * widest) {
-    Cells c = fitCells(chars, guess);
-    int neighbours = 0;
-    for (int k = 0; k + 1 < n; ++k) neighbours += c.cells.at(k + 1) == c.cells.at(k) + 1 ? 1 : 0;
-    if (c.pitch > 0 && 3 * neighbours >= n && (best < 0 || c.spread < best)) {
-      best = c.spread;
-      fit = c;
-    }
-  }
-  if (best < 0) return {};
   const double pitch = fit.pitch;
   double origin = fit.origin;
   const QList<int>& cells = fit.cells;
+  auto middle = [&](int k) { return origin + pitch * cellMiddle(cells.at(k), widths.at(k)); };
+  auto neighbouring = [&](int k) { return cells.at(k + 1) == cells.at(k) + widths.at(k); };
   double squares = 0;
   for (int k = 0; k < n; ++k) {
-    const double off = chars.at(k).x - (origin + pitch * cells.at(k));
+    const double off = chars.at(k).x - middle(k);
     if (std::abs(off) > kMostCellOffset * pitch) return {};
     squares += off * off;
   }
@@ -465,32 +560,98 @@ CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink)
   // fewest boundaries between neighbouring glyphs cross ink.
   QList<double> boundaries;
   for (int k = 0; k + 1 < n; ++k) {
-    if (cells.at(k + 1) == cells.at(k) + 1) boundaries.append(origin + pitch * (cells.at(k) + 0.5));
+    if (neighbouring(k)) boundaries.append(origin + pitch * (cells.at(k + 1) - 0.5));
   }
   if (boundaries.size() < kLeastMonospacedChars / 2) return {};
-  int fewest = INT_MAX;
-  double shift = 0;
-  for (double s = -0.5 * pitch; s < 0.5 * pitch; s += 0.25) {
-    int crossed = 0;
-    for (double b : std::as_const(boundaries)) crossed += inkAt(ink, b + s) ? 1 : 0;
-    if (crossed < fewest || (crossed == fewest && std::abs(s) < std::abs(shift))) {
-      fewest = crossed;
-      shift = s;
+  // A narrow glyph with less room than a cell stands on a proportional line; one with more
+  // than any proportional font gives it is a sure sign of a grid.
+  const double room = narrowGlyphRoom(chars, ink, pitch);
+  if (room >= 0 && room < kLeastNarrowGlyphRoom) return {};
+  // A pitch other than the closest fit's needs that sign.
+  if (!closest && room < kSureNarrowGlyphRoom) return {};
+  // The shift of the cells at which the fewest boundaries cross ink, and how many do. Glyphs
+  // drawn at a fractional pitch stand on whole pixels, up to half a pixel off their cells:
+  // `nearby` counts a boundary as crossing ink only where neither column beside it is empty.
+  auto fewestCrossed = [&](bool nearby) {
+    int fewest = INT_MAX;
+    double shift = 0;
+    for (double s = -0.5 * pitch; s < 0.5 * pitch; s += 0.25) {
+      int crossed = 0;
+      for (double b : std::as_const(boundaries)) {
+        crossed += (nearby ? inkAt(ink, b + s - 0.5) && inkAt(ink, b + s + 0.5)
+                           : inkAt(ink, b + s))
+                       ? 1
+                       : 0;
+      }
+      if (crossed < fewest || (crossed == fewest && std::abs(s) < std::abs(shift))) {
+        fewest = crossed;
+        shift = s;
+      }
     }
+    return std::pair{fewest, shift};
+  };
+  auto [fewest, shift] = fewestCrossed(false);
+  if (fewest > kMostInkedBoundaries * boundaries.size()) {
+    if (room < kSureNarrowGlyphRoom) return {};
+    std::tie(fewest, shift) = fewestCrossed(true);
+    if (fewest > kMostInkedBoundaries * boundaries.size()) return {};
   }
-  if (fewest > kMostInkedBoundaries * boundaries.size()) return {};
   // Glyphs in neighbouring cells stand less than a cell apart, even two narrow ones ("..");
   // a proportional line's word space, taken for neighbouring cells, is wider.
   const QList<int> gaps = inkGaps(chars, ink);
   for (int k = 0; k + 1 < n; ++k) {
-    if (cells.at(k + 1) == cells.at(k) + 1 && gaps.at(k) > kMostNeighbourGap * pitch) return {};
+    // Full-width punctuation draws its mark in one corner of its two cells.
+    const bool widePunctuation = isWidePunctuation(codePoint(chars.at(k).text)) ||
+                                 isWidePunctuation(codePoint(chars.at(k + 1).text));
+    if (neighbouring(k) && !widePunctuation && gaps.at(k) > kMostNeighbourGap * pitch)
+      return {};
   }
+  // Letters and digits other than the narrow ones fill most of a cell, so two of them in
+  // neighbouring cells stand closer than half a cell or so; a proportional word space between
+  // two letters, taken for neighbouring cells, is wider.
+  auto wide = [](const QString& c) {
+    return c.size() == 1 && c.at(0).unicode() < 0x80 && c.at(0).isLetterOrNumber() &&
+           !QStringLiteral("ilIj1").contains(c.at(0));
+  };
+  for (int k = 0; k + 1 < n; ++k) {
+    if (neighbouring(k) && wide(chars.at(k).text) && wide(chars.at(k + 1).text) &&
+        gaps.at(k) > kMostLetterGap * pitch)
+      return {};
+  }
+  // Two CJK characters in a row stand two cells apart; those of a CJK font beside a Latin one
+  // have widths of their own.
+  double cjkSteps = 0;
+  int cjkPairs = 0;
+  for (int k = 0; k + 1 < n; ++k) {
+    if (!isCjkLetter(codePoint(chars.at(k).text)) || !isCjkLetter(codePoint(chars.at(k + 1).text)))
+      continue;
+    cjkSteps += (chars.at(k + 1).x - chars.at(k).x) / pitch;
+    ++cjkPairs;
+  }
+  if (cjkPairs > 0 && std::abs(cjkSteps / cjkPairs - 2.0) > kMostCjkStepOff) return {};
+  // Beside CJK characters of their own widths, Latin ones of another pitch fit a grid with
+  // cells left out here and there; in neighbouring cells they stand a cell apart.
+  if (std::any_of(chars.begin(), chars.end(), [](const PlacedChar& c) { return isCjk(c.text); })) {
+    double latinSteps = 0;
+    int latinPairs = 0;
+    for (int k = 0; k + 1 < n; ++k) {
+      if (!neighbouring(k) || widths.at(k) != 1 || widths.at(k + 1) != 1) continue;
+      latinSteps += (chars.at(k + 1).x - chars.at(k).x) / pitch;
+      ++latinPairs;
+    }
+    if (latinPairs >= kLeastMonospacedChars / 2 &&
+        std::abs(latinSteps / latinPairs - 1.0) > kMostLatinStepOff)
+      return {};
+  }
+  // No glyph of a monospaced font is wider than its cell: a letter alone in its ink wider than
+  // that ("M", "m" of a proportional font) stands on no grid.
+  if (wideLetterAlone(chars, ink, pitch)) return {};
   origin += shift;
   // A cell passed over between two characters holds no ink or a mark of its own; a too fine
   // grid laid over wide glyphs leaves cells whose ink runs on into their neighbours.
   int spilled = 0;
   for (int k = 0; k + 1 < n; ++k) {
-    for (int cell = cells.at(k) + 1; cell < cells.at(k + 1); ++cell) {
+    for (int cell = cells.at(k) + widths.at(k); cell < cells.at(k + 1); ++cell) {
       const double centre = origin + pitch * cell;
       if (inkBetween(ink, centre - kCellCore * pitch, centre + kCellCore * pitch) &&
           (inkAt(ink, centre - 0.5 * pitch) || inkAt(ink, centre + 0.5 * pitch)))
@@ -498,12 +659,57 @@ CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink)
     }
   }
   if (spilled > n / 10) return {};
-  // Every character's cell holds ink.
+  // Every character's cells hold ink.
   for (int k = 0; k < n; ++k) {
-    const double centre = origin + pitch * cells.at(k);
-    if (!inkBetween(ink, centre - 0.5 * pitch, centre + 0.5 * pitch)) return {};
+    const double half = 0.5 * pitch * widths.at(k);
+    if (!inkBetween(ink, middle(k) - half, middle(k) + half)) return {};
   }
   return {origin, pitch, cells};
+}
+
+}  // namespace
+
+CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink)
+{
+  const int n = int(chars.size());
+  if (n < kLeastMonospacedChars || ink.height == 0) return {};
+  QList<int> widths(n, 1);
+  int nearest = 0;  // cells between the middles of the first and the last character, at least
+  for (int k = 0; k < n; ++k) {
+    if (isSpace(chars.at(k).text)) return {};
+    widths[k] = cellWidth(chars.at(k).text);
+    if (k > 0) nearest += widths.at(k - 1) + widths.at(k);
+  }
+  // Spaces and marks not read only add cells, so the span over the characters between the
+  // first and the last is at most their count of cells; the pitch is sought below that, up to
+  // every other cell being empty, where the characters stand closest to a grid. A grid of half
+  // the pitch fits as well but leaves no neighbours in neighbouring cells.
+  const double widest = double(chars.back().x - chars.front().x) / (0.5 * nearest);
+  if (widest < 2.0) return {};
+  QList<Cells> fits;
+  for (double guess = widest; guess >= 0.5 * widest; guess -= 0.005 * widest) {
+    Cells c = fitCells(chars, widths, guess);
+    int neighbours = 0;
+    for (int k = 0; k + 1 < n; ++k)
+      neighbours += c.cells.at(k + 1) == c.cells.at(k) + widths.at(k) ? 1 : 0;
+    if (c.pitch > 0 && 3 * neighbours >= n) fits.append(std::move(c));
+  }
+  std::stable_sort(fits.begin(), fits.end(),
+                   [](const Cells& a, const Cells& b) { return a.spread < b.spread; });
+  // Where the recogniser's places are coarse (a cell two time steps wide), a wrong pitch can
+  // fit them a little closer than the right one; the ink then rules it out, and the next pitch
+  // is tried.
+  QList<double> tried;
+  for (const Cells& fit : std::as_const(fits)) {
+    if (tried.size() == kPitchesTried) break;
+    if (std::any_of(tried.begin(), tried.end(),
+                    [&](double p) { return std::abs(fit.pitch - p) < 0.1 * p; }))
+      continue;
+    tried.append(fit.pitch);
+    CellGrid grid = checkedGrid(fit, chars, widths, ink, tried.size() == 1);
+    if (!grid.cells.isEmpty()) return grid;
+  }
+  return {};
 }
 
 namespace {
@@ -789,9 +995,12 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     // width of the gaps between the glyphs' ink say nothing here.
     const double p = grid.pitch;
     QString text;
-    QList<int> cellOf;  // each character's cell (-1 for a space), for reading its ink again
+    // Each character's cell (-1 for a space, and for CJK characters, whose ink is no Latin
+    // glyph's), for reading its ink again.
+    QList<int> cellOf;
+    auto lastCellOf = [&](int k) { return grid.cells.at(k) + cellWidth(marks.at(k).text) - 1; };
     int firstWritten = grid.cells.front();
-    int lastWritten = grid.cells.back();
+    int lastWritten = lastCellOf(int(marks.size()) - 1);
     // Writes the marks in the cells between two characters, and returns the spaces after the
     // last of them, which are written only before a character.
     auto cellsBetween = [&](int from, int to, const QString& before, const QString& after) {
@@ -830,7 +1039,7 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     while (inkBetween(ink, grid.origin + p * (firstCell - 1) - kCellCore * p,
                       grid.origin + p * (firstCell - 1) + kCellCore * p))
       --firstCell;
-    int lastCell = grid.cells.back();
+    int lastCell = lastWritten;
     while (inkBetween(ink, grid.origin + p * (lastCell + 1) - kCellCore * p,
                       grid.origin + p * (lastCell + 1) + kCellCore * p))
       ++lastCell;
@@ -848,13 +1057,13 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
         text += QLatin1Char('\'');
       else
         text += marks.at(k).text;
-      cellOf.resize(text.size(), grid.cells.at(k));
+      cellOf.resize(text.size(), isCjk(marks.at(k).text) ? -1 : grid.cells.at(k));
       if (k + 1 == marks.size()) break;
-      text += cellsBetween(grid.cells.at(k) + 1, grid.cells.at(k + 1), marks.at(k).text,
+      text += cellsBetween(lastCellOf(k) + 1, grid.cells.at(k + 1), marks.at(k).text,
                            marks.at(k + 1).text);
       cellOf.resize(text.size(), -1);
     }
-    cellsBetween(grid.cells.back() + 1, lastCell + 1, marks.back().text, QString());
+    cellsBetween(lastWritten + 1, lastCell + 1, marks.back().text, QString());
     if (cells) *cells = {p, grid.origin + p * firstWritten, grid.origin + p * lastWritten};
     monospacedFormsAsWritten(&text);
     // The ink decides first where it can, so that a word takes its kind from its letters as
@@ -881,11 +1090,33 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     if (isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text)) change = ScriptChange::Present;
   }
   const double threshold = wordGapThreshold(candidates, ink.height, change);
+  // Where Latin text meets CJK text a space is usual, and a line of few Latin letters may show
+  // no groups of gaps of its own (a version number, "2.4.1", whose full stops stand apart): a
+  // gap at the change of script is a space where it is wider than most gaps of the line by a
+  // part of its height. Without a space, CJK glyphs stand as close to Latin ones as to each
+  // other.
+  double changeThreshold = threshold;
+  if (change == ScriptChange::Present && ink.height > 0 &&
+      threshold >= kPlainWordGap * ink.height) {
+    QList<int> all;
+    for (int k = 0; k + 1 < marks.size(); ++k) {
+      if (!isWidePunctuation(codePoint(marks.at(k).text)) &&
+          !isWidePunctuation(codePoint(marks.at(k + 1).text)))
+        all.append(gaps.at(k));
+    }
+    std::sort(all.begin(), all.end());
+    if (!all.isEmpty())
+      changeThreshold = std::min(threshold, all.at(all.size() / 2) +
+                                                std::max(kLeastChangeGapPixels,
+                                                         kChangeGapShare * ink.height));
+  }
+  auto scriptChange = [&](int k) { return isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text); };
   QString text;
   for (int k = 0; k < marks.size(); ++k) {
     text += marks.at(k).text;
     if (k + 1 == marks.size()) break;
-    if (spaceAfter.at(k) || (ink.height > 0 && spaced(k) && gaps.at(k) > threshold))
+    const double least = scriptChange(k) ? changeThreshold : threshold;
+    if (spaceAfter.at(k) || (ink.height > 0 && spaced(k) && gaps.at(k) > least))
       text += QLatin1Char(' ');
   }
   wordsAsWritten(&text, false);

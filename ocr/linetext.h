@@ -67,14 +67,19 @@ double wordGapThreshold(const QList<int>& gaps, int inkHeight,
 
 // The cells of a monospaced line: every glyph stands in a cell of one width (`pitch`), cell k's
 // centre at `origin + k * pitch` from the box's left edge, and `cells` gives each character's
-// cell. Empty when the line's characters do not stand on such a grid (proportional text, too
-// few characters to tell, or CJK characters, whose cells are of another width).
+// first cell (a CJK character fills two, see cellWidth). Empty when the line's characters do
+// not stand on such a grid (proportional text, too few characters to tell, or CJK characters
+// drawn in a font of their own, whose glyphs are not two cells wide).
 struct CellGrid {
   double origin = 0.0;
   double pitch = 0.0;
   QList<int> cells;
 };
 CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink);
+
+// How many cells of a monospaced line a character fills: a CJK character two (the width of
+// two Latin letters in the fonts that draw both on one grid), any other one.
+int cellWidth(const QString& ch);
 
 // Letters and digits of the same shape ("O" and "0", "l" and "1", "I" and "1") as the word they
 // stand in calls for: a digit of one kind between letters of a Latin word (as "ERR0R", "fi1e")

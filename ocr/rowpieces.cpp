@@ -1,5 +1,7 @@
 #include "ocr/rowpieces.h"
 
+#include "ocr/linetext.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -15,6 +17,16 @@ namespace {
 // off.
 constexpr double kPitchTolerance = 0.04;
 constexpr double kPhaseTolerance = 0.4;
+// A line of this many glyphs shows whether they stand on a grid (as monospacedGrid asks).
+constexpr qsizetype kLeastGridGlyphs = 8;
+
+// The cells a monospaced line's text fills.
+int cellsOf(const QString& text)
+{
+  int cells = 0;
+  for (const QChar c : text) cells += cellWidth(QString(c));
+  return cells;
+}
 
 // How many cells b's first written cell stands after a's first, when b stands on a's row and
 // grid; nullopt otherwise.
@@ -31,8 +43,7 @@ std::optional<int> cellsAfterStart(const OcrLine& a, const OcrLine& b)
   const double steps = (b.firstCellX - a.lastCellX) / pitch;
   const double whole = std::round(steps);
   if (std::abs(steps - whole) > kPhaseTolerance) return std::nullopt;
-  // Each character of a monospaced line's text stands in a cell of its own.
-  return int(a.text.size()) - 1 + int(whole);
+  return cellsOf(a.text) - 1 + int(whole);
 }
 
 // a's and b's texts as one line of a's row, or nothing when b does not continue that row: the
@@ -42,12 +53,14 @@ std::optional<QString> joinedText(const OcrLine& a, const OcrLine& b)
 {
   const std::optional<int> start = cellsAfterStart(a, b);
   if (!start || *start < 0) return std::nullopt;
-  const int aCells = int(a.text.size());
+  const int aCells = cellsOf(a.text);
   if (*start >= aCells) {
     const int empty = *start - aCells;
     if (empty > kMaxJoinedSpaces) return std::nullopt;
     return a.text + QString(empty, QLatin1Char(' ')) + b.text;
   }
+  // Cells read twice are compared character by character, each in a cell of its own.
+  if (aCells != int(a.text.size()) || cellsOf(b.text) != int(b.text.size())) return std::nullopt;
   const int shared = std::min(aCells - *start, int(b.text.size()));
   if (QStringView(a.text).mid(*start, shared).compare(QStringView(b.text).left(shared),
                                                        Qt::CaseInsensitive) != 0)
@@ -65,6 +78,9 @@ void lendGrids(QList<OcrLine>* lines)
   const QList<OcrLine> own = *lines;
   for (OcrLine& line : *lines) {
     if (line.cellPitch > 0.0 || line.text.isEmpty()) continue;
+    // A piece long enough to show a grid that showed none is proportional text.
+    const qsizetype glyphs = line.text.size() - line.text.count(QLatin1Char(' '));
+    if (glyphs >= kLeastGridGlyphs) continue;
     const bool latin = std::all_of(line.text.cbegin(), line.text.cend(),
                                    [](QChar c) { return c.unicode() < 0x2E80; });
     if (!latin) continue;

@@ -18,6 +18,7 @@ using dravik::ocrtest::TextSample;
 
 Q_DECLARE_METATYPE(dravik::ocrtest::TextSample)
 Q_DECLARE_METATYPE(dravik::ocrtest::PromptSample)
+Q_DECLARE_METATYPE(dravik::ocrtest::RowSample)
 
 namespace {
 
@@ -737,10 +738,23 @@ class TstOcrWrittenText : public QObject {
   void linesComeBackAsWritten_data()
   {
     QTest::addColumn<TextSample>("sample");
-    for (const TextSample& s : dravik::ocrtest::textSamples(1, 1))
+    for (const TextSample& s : dravik::ocrtest::textSamples(1, 1)) {
       QTest::newRow(qPrintable(s.describe())) << s;
+      // Chinese is drawn in whichever CJK font the machine falls back to: each line in the
+      // other of the two usual ones too.
+      if (dravik::ocrtest::isLatinLine(s.text)) continue;
+      TextSample other = s;
+      other.cjkFamily =
+          dravik::ocrtest::cjkFamilyFor(s.family).startsWith(QLatin1String("Noto"))
+              ? QStringLiteral("WenQuanYi Micro Hei")
+              : QStringLiteral("Noto Sans CJK SC");
+      QTest::newRow(qPrintable(other.describe())) << other;
+    }
     // Logs, shell output and code in the fonts of editors and terminals.
     for (const TextSample& s : dravik::ocrtest::monospacedSamples(1, 1))
+      QTest::newRow(qPrintable(s.describe())) << s;
+    // The same in a monospaced font whose Chinese glyphs take two cells.
+    for (const TextSample& s : dravik::ocrtest::cjkMonospacedSamples(1, 2))
       QTest::newRow(qPrintable(s.describe())) << s;
     // A box one column wider onto a letter's faint fringe read "Ctrl" as "Ctr" at this size.
     const TextSample ctrl{QStringLiteral("使用 Ctrl+C 复制文字"), QStringLiteral("DejaVu Sans"),
@@ -798,8 +812,10 @@ class TstOcrWrittenText : public QObject {
   {
     if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
     QFETCH(TextSample, sample);
-    if (!QFontDatabase::hasFamily(sample.family))
-      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    for (const QString& family : {sample.family, sample.cjkFamily}) {
+      if (!family.isEmpty() && !QFontDatabase::hasFamily(family))
+        QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    }
     QString error;
     QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
     const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
@@ -807,6 +823,43 @@ class TstOcrWrittenText : public QObject {
     const QString misread = knownMisreads().value(sample.describe());
     if (!misread.isEmpty()) QEXPECT_FAIL("", qPrintable(misread), Abort);
     QCOMPARE(r.fullText(), sample.text);
+  }
+
+  // Rows of an invoice or a table in a proportional font: cells far apart on one baseline come
+  // back one space apart (or as lines of their own), the words inside a cell as written.
+  void invoiceRowsComeBackAsWritten_data()
+  {
+    using dravik::ocrtest::RowSample;
+    QTest::addColumn<RowSample>("row");
+    auto cells = [](const char* label, const char* amount) {
+      return QStringList{QString::fromUtf8(label), QString::fromUtf8(amount)};
+    };
+    const QList<RowSample> rows{
+        // The label and the amount each fitted a grid by chance and were joined as one line,
+        // the gap written as a run of spaces.
+        {cells("Discount (10%)", "-$192.00"), QStringLiteral("Liberation Serif"), 14, false, false,
+         100},
+        {cells("Sales tax", "$1,204.80"), QStringLiteral("DejaVu Sans"), 13, false, false, 120},
+        // A label of two words on a grid its letters fitted by chance: the space between
+        // them, narrower than a cell, was lost.
+        {cells("Amount paid", "$500.00"), QStringLiteral("Liberation Serif"), 15, false, true, 125},
+        {cells("Total due", "$1,234.56"), QStringLiteral("DejaVu Sans"), 13, true, false, 140},
+        {cells("Net amount", "$3,105.50"), QStringLiteral("Liberation Sans"), 14, false, true,
+         125},
+    };
+    for (const RowSample& r : rows) QTest::newRow(qPrintable(r.describe())) << r;
+  }
+  void invoiceRowsComeBackAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(dravik::ocrtest::RowSample, row);
+    if (!QFontDatabase::hasFamily(row.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderRow(row));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.fullText().replace(QLatin1Char('\n'), QLatin1Char(' ')), row.text());
   }
 
  private:
