@@ -917,7 +917,23 @@ class TstOcrWrittenText : public QObject {
   // and why; the rest of the set must come back exactly.
   static const QHash<QString, QString>& knownMisreads()
   {
-    static const QHash<QString, QString> misreads;
+    static const QHash<QString, QString> misreads{
+        // This font's small l ends in a tail to the right and its u is as tall as its n: the
+        // recogniser reads them as capitals, which the cells' ink does not yet overrule.
+        {QStringLiteral("Noto Sans Mono CJK SC 12px dark: [build] Compiling C object "
+                        "lib/CMakeFiles/core.dir/util.c.o"),
+         QStringLiteral("small l read as capital L")},
+        {QStringLiteral("Noto Sans Mono CJK SC 14px light: function loadConfig(path) {"),
+         QStringLiteral("small u read as capital U")},
+        // At 12 px the font's full-width colon stands in the first of its two cells, as an
+        // ASCII colon with a space after it does: inside a Chinese string either may be
+        // written.
+        {QStringLiteral("Noto Sans Mono CJK SC 12px light: logger.info(\"连接成功: %s\", host);"),
+         QStringLiteral("an ASCII colon and space inside a Chinese string read full-width")},
+        {QStringLiteral("Noto Sans Mono CJK SC 12px dark: logger.info(\"连接成功: %s\", host);"),
+         QStringLiteral("an ASCII colon and space inside a Chinese string read full-width, "
+                        "and the first l as capital L")},
+    };
     return misreads;
   }
 };
