@@ -635,12 +635,20 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
     double latinSteps = 0;
     int latinPairs = 0;
     for (int k = 0; k + 1 < n; ++k) {
-      if (!neighbouring(k) || widths.at(k) != 1 || widths.at(k + 1) != 1) continue;
-      latinSteps += (chars.at(k + 1).x - chars.at(k).x) / pitch;
+      const double step = (chars.at(k + 1).x - chars.at(k).x) / pitch;
+      // Two glyphs less than a cell and a half apart stand in neighbouring cells, whichever
+      // cells the fit gave them.
+      if (widths.at(k) != 1 || widths.at(k + 1) != 1 || step >= 1.5) continue;
+      latinSteps += step;
       ++latinPairs;
     }
     if (latinPairs >= kLeastMonospacedChars / 2 &&
         std::abs(latinSteps / latinPairs - 1.0) > kMostLatinStepOff)
+      return {};
+    // And a CJK character is as wide as two Latin ones, whatever pitch the fit took.
+    if (latinPairs > 0 && cjkPairs > 0 &&
+        std::abs(0.5 * (cjkSteps / cjkPairs) / (latinSteps / latinPairs) - 1.0) >
+            kMostLatinStepOff)
       return {};
   }
   // No glyph of a monospaced font is wider than its cell: a letter alone in its ink wider than

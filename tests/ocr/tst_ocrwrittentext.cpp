@@ -769,6 +769,14 @@ class TstOcrWrittenText : public QObject {
          true},
     };
     for (const TextSample& s : code) QTest::newRow(qPrintable(s.describe())) << s;
+    // Chinese of a font of its own beside a monospaced Latin font: its glyphs are not two of the
+    // Latin cells wide, and the line has no grid that holds both.
+    for (const QString& family :
+         {QStringLiteral("Hack"), QStringLiteral("Liberation Mono"), QStringLiteral("Noto Mono")}) {
+      const TextSample s{QStringLiteral("msg = \"已保存\" + path;"), family, 12,
+                         family != QLatin1String("Hack")};
+      QTest::newRow(qPrintable(s.describe())) << s;
+    }
   }
   // Shell prompts on near-black terminals, read whole: their parts' colours made small l's
   // into "!" and "1", a tilde into "v" and a dollar sign into "s".
