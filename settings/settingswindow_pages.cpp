@@ -13,6 +13,7 @@
 #include "ui/kit/settingscard.h"
 #include "ui/kit/settingscombobox.h"
 #include "ui/kit/toggleswitch.h"
+#include "ui/kit/wheelguard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -362,6 +363,8 @@ QWidget* SettingsWindow::buildPin()
   SettingsCard* card = makeCard();
   m_opacity = new QSlider(Qt::Horizontal, this);
   m_opacity->setObjectName(QStringLiteral("opacity"));
+  // The page scrolls under the pointer: the wheel changes the opacity only once it is focused.
+  takeWheelOnlyWhenFocused(m_opacity);
   m_opacity->setRange(10, 100);
   m_opacity->setMinimumWidth(180);
   m_opacityLabel = new QLabel(this);

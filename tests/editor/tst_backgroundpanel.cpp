@@ -4,12 +4,15 @@
 #include "editor/backgroundpanel.h"
 #include "editor/editwindow.h"
 #include "testkit/eachlanguage.h"
+#include "testkit/spontaneouswheel.h"
 #include "testkit/testkit.h"
 #include "ui/kit/chip.h"
 #include "ui/kit/segmentedcontrol.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -110,6 +113,8 @@ class TestBackgroundPanel : public QObject {
   void wallpaperChipFromDesktopSettings();
   void sectionFitsItsColumn_data();
   void sectionFitsItsColumn();
+  void wheelScrollsTheSectionPastItsSliders_data();
+  void wheelScrollsTheSectionPastItsSliders();
 
  private:
   QTemporaryDir m_desktop;
@@ -378,6 +383,58 @@ void TestBackgroundPanel::sectionFitsItsColumn()
     QVERIFY2(cut.isEmpty(),
              qPrintable(QStringLiteral("%1 px, crop: ").arg(column) + cut.join("; ")));
   }
+}
+
+void TestBackgroundPanel::wheelScrollsTheSectionPastItsSliders_data()
+{
+  QTest::addColumn<QString>("slider");
+  QTest::newRow("corner radius under the pointer keeps the picture's corners")
+      << QStringLiteral("bg-corner");
+  QTest::newRow("shadow under the pointer keeps the picture's shadow")
+      << QStringLiteral("bg-shadow");
+}
+
+// Scrolling the background section down with the pointer resting over it: the rows pass under
+// the pointer, and none of their sliders may change the picture.
+void TestBackgroundPanel::wheelScrollsTheSectionPastItsSliders()
+{
+  QFETCH(QString, slider);
+  EditWindow w{dravik::SettingsConfig()};
+  w.resize(1000, 520);
+  w.openImage(filled(400, 300, Qt::darkCyan));
+  w.setSection(EditWindow::Background);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QWidget* page = w.sectionPanel(EditWindow::Background);
+  QVERIFY(page);
+  auto* softDots = page->findChild<dravik::ui::Chip*>(QStringLiteral("bgStyle_blur-dot"));
+  QVERIFY(softDots);
+  softDots->click();
+  QSlider* control = nullptr;
+  QTRY_VERIFY((control = page->findChild<QSlider*>(slider)) && control->isVisible());
+  QScrollArea* scroll = nullptr;
+  for (QWidget* p = control->parentWidget(); p && !scroll; p = p->parentWidget())
+    scroll = qobject_cast<QScrollArea*>(p);
+  QVERIFY(scroll);
+  QScrollBar* bar = scroll->verticalScrollBar();
+  QVERIFY2(bar->maximum() > 0, "the section must be taller than its column for this test");
+  // The slider in the middle of the column, with room left to scroll down.
+  const int sliderTop = control->mapTo(scroll->widget(), QPoint(0, 0)).y();
+  bar->setValue(std::max(0, sliderTop - scroll->viewport()->height() / 2));
+  QTRY_VERIFY(control->visibleRegion().contains(control->rect().center()));
+  QVERIFY(bar->value() < bar->maximum());
+  const auto& doc = w.canvas()->document();
+  const double corner = doc.background.cornerRadius;
+  const double shadow = doc.background.shadowSize;
+  const int value = control->value();
+  const int before = bar->value();
+  const int undo = w.canvas()->canvasUndoDepth();
+  dravik::testkit::spontaneousWheel(control, control->rect().center(), -1);
+  QVERIFY2(bar->value() > before, "the section did not scroll");
+  QCOMPARE(control->value(), value);
+  QCOMPARE(doc.background.cornerRadius, corner);
+  QCOMPARE(doc.background.shadowSize, shadow);
+  QCOMPARE(w.canvas()->canvasUndoDepth(), undo);
 }
 
 QTEST_MAIN(TestBackgroundPanel)

@@ -1,5 +1,7 @@
 #include "ui/kit/modernslider.h"
 
+#include "ui/kit/wheelguard.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -15,6 +17,7 @@ ModernSlider::ModernSlider(const Theme& theme, QWidget* parent)
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
   setFixedHeight(22);
+  takeWheelOnlyWhenFocused(this);
 }
 
 void ModernSlider::setTheme(const Theme& theme)

@@ -6,7 +6,9 @@
 
 namespace dravik::ui {
 
-// A thin horizontal slider with a round thumb that jumps to the pointer on a press.
+// A thin horizontal slider with a round thumb that jumps to the pointer on a press. It takes the
+// wheel only while it holds the focus (takeWheelOnlyWhenFocused), which it never takes by
+// itself: a wheel turned over a side panel scrolls the panel past it.
 class ModernSlider : public QSlider {
  public:
   explicit ModernSlider(const Theme& theme, QWidget* parent = nullptr);

@@ -15,6 +15,7 @@
 #include "ui/kit/sidepanel.h"
 #include "ui/kit/textcaches.h"
 #include "ui/kit/toggleswitch.h"
+#include "ui/kit/wheelguard.h"
 #include "ui/kit/tooltile.h"
 #include "ui/kit/windowborder.h"
 #include "ui/kit/windowbuttons.h"
@@ -22,6 +23,7 @@
 #include "ui/kit/windowcontrolbutton.h"
 #include "ui/kit/windowresizegrip.h"
 
+#include "testkit/spontaneouswheel.h"
 #include "testkit/testkit.h"
 
 #include <QAbstractItemView>
@@ -30,6 +32,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -396,6 +399,57 @@ class TstWidgets : public QObject {
     flat.resize(218, 22);
     flat.setRange(5, 5);
     QCOMPARE(flat.thumbX(), 9.0);
+  }
+
+  // A wheel turned over a scrolled panel scrolls it; a slider that passes under the pointer on
+  // the way keeps its value unless the user gave it the focus.
+  void sliderTakesTheWheelOnlyWhenFocused_data()
+  {
+    QTest::addColumn<bool>("modern");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("sliderMoves");
+    QTest::newRow("kit slider passed over by a scrolling panel keeps its value")
+        << true << false << false;
+    QTest::newRow("plain slider passed over by a scrolling panel keeps its value")
+        << false << false << false;
+    QTest::newRow("kit slider the user focused takes the wheel") << true << true << true;
+    QTest::newRow("plain slider the user focused takes the wheel") << false << true << true;
+  }
+  void sliderTakesTheWheelOnlyWhenFocused()
+  {
+    QFETCH(bool, modern);
+    QFETCH(bool, focused);
+    QFETCH(bool, sliderMoves);
+    QScrollArea area;
+    area.resize(240, 200);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->addSpacing(150);
+    QSlider* slider = modern ? new ModernSlider(lightTheme(), content)
+                             : new QSlider(Qt::Horizontal, content);
+    if (!modern) takeWheelOnlyWhenFocused(slider);
+    slider->setObjectName(QStringLiteral("cornerRadius"));
+    slider->setRange(0, 50);
+    slider->setValue(27);
+    column->addWidget(slider);
+    column->addSpacing(600);
+    area.setWidget(content);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    area.verticalScrollBar()->setValue(100);
+    const int scrolledTo = area.verticalScrollBar()->value();
+    QVERIFY(slider->visibleRegion().contains(slider->rect().center()));
+    area.activateWindow();
+    QTRY_VERIFY(area.isActiveWindow());
+    if (focused) {
+      // A focus that came with the window does not count, the user's does.
+      slider->clearFocus();
+      slider->setFocus(Qt::MouseFocusReason);
+      QVERIFY(slider->hasFocus());
+    }
+    dravik::testkit::spontaneousWheel(slider, slider->rect().center(), -1);
+    QCOMPARE(slider->value(), sliderMoves ? 27 - QApplication::wheelScrollLines() : 27);
+    QCOMPARE(area.verticalScrollBar()->value() > scrolledTo, !sliderMoves);
   }
 
   void segmentedControl()
