@@ -108,6 +108,13 @@ void AppController::createTray()
   m_trayIcon = new QSystemTrayIcon(ui::appIcon(), this);
   m_trayIcon->setToolTip(QStringLiteral("Dravik"));
   m_trayIcon->setContextMenu(m_trayMenu);
+  // The welcome window promises that a click on the icon captures, as tray capture tools do;
+  // the menu stays on the right button. A double click's second press is no new request, and a
+  // capture already under way ignores one anyway.
+  connect(m_trayIcon, &QSystemTrayIcon::activated, this,
+          [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger) startCapture();
+          });
   m_trayIcon->show();
 }
 

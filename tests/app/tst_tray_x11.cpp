@@ -375,6 +375,51 @@ class TstTrayX11 : public QObject {
     QVERIFY(!mapped.contains("libdravik_media"));
   }
 
+  // The welcome window promises that a click on the icon captures: a left click (or a double
+  // click, as users of other tray tools do) opens one overlay; the right button keeps the menu.
+  void iconClicksStartACapture_data()
+  {
+    QTest::addColumn<QStringList>("click");
+    QTest::addColumn<bool>("captures");
+    QTest::newRow("left click captures") << QStringList{"click", "1"} << true;
+    QTest::newRow("double click captures once")
+        << QStringList{"click", "--repeat", "2", "--delay", "80", "1"} << true;
+    QTest::newRow("right click opens the menu, never a capture") << QStringList{} << false;
+  }
+  void iconClicksStartACapture()
+  {
+    QFETCH(QStringList, click);
+    QFETCH(bool, captures);
+    QVERIFY(docked());
+    const auto overlays = [&] {
+      int n = 0;
+      for (const Window& w : windows())
+        if (w.geometry.width() >= 1920 && w.geometry.height() >= 1080) ++n;
+      return n;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(overlays(), 0, kSlow);
+    if (!captures) {
+      QVERIFY(openMenu());
+      QCOMPARE(overlays(), 0);
+      xdotool({"key", "Escape"});
+      return;
+    }
+    // A click that lands while the host is still settling the icon in is lost: click again.
+    bool shown = false;
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+      pointerTo(m_icon);
+      xdotool(click);
+      shown = QTest::qWaitFor([&] { return overlays() > 0; }, attempt == 0 ? kSlow / 3 : kSlow);
+    }
+    QVERIFY2(shown, "no overlay after a click on the tray icon");
+    QTRY_VERIFY_WITH_TIMEOUT(keyboardOnProgram(), kSlow);
+    QCOMPARE(overlays(), 1);
+    xdotool({"key", "Escape"});
+    QTRY_COMPARE_WITH_TIMEOUT(overlays(), 0, kSlow);
+    // A second capture from the double click's second press would open after the first closed.
+    QVERIFY(!QTest::qWaitFor([&] { return overlays() > 0; }, 1500));
+  }
+
   // Entries that freeze the screen grab it once the menu is gone: the frozen picture holds,
   // where the menu was, what lies beneath it. Here that is a window of this process, which
   // draws its pattern again only when its expose event comes, as an application does.
