@@ -35,6 +35,7 @@
 #include "ui/dialogs/filedialogtheme.h"
 #include "ui/kit/hotkeyedit.h"
 #include "ui/kit/textcaches.h"
+#include "ui/kit/theme.h"
 #include "video/videoeditwindow.h"
 #include "welcome/welcomewindow.h"
 
@@ -495,6 +496,10 @@ void AppController::applySettings(const SettingsConfig& config)
   m_pins->setConfig(config);
   for (ui::CaptureOverlay* overlay : captureOverlays()) overlay->applySettings(config);
   applyEditorSettings(config);
+  // Open windows take a new theme at once, not only when they are opened the next time.
+  const ui::Theme theme = ui::themeFromSetting(config.theme);
+  if (m_historyWindow) m_historyWindow->setTheme(theme);
+  if (m_editHomeWindow) m_editHomeWindow->setTheme(theme);
   // Hotkeys are registered again only when one of them changed, so that a conflict notice is
   // not repeated on every unrelated settings change.
   bool hotkeysChanged = !m_hotkeysRegistered;

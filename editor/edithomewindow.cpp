@@ -50,6 +50,11 @@ class DropZone : public QWidget {
     setAttribute(Qt::WA_Hover);
   }
   std::function<void()> onClick;
+  void setTheme(const Theme& theme)
+  {
+    m_theme = theme;
+    update();
+  }
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override
@@ -110,20 +115,7 @@ EditHomeWindow::EditHomeWindow(const QString& historyRoot, const Theme& theme, Q
   setAttribute(Qt::WA_StyledBackground, true);
   resize(820, 640);
   setMinimumSize(560, 460);
-  const QColor accent = m_theme.accent;
-  setStyleSheet(labelStyleSheet(m_theme) +
-                QStringLiteral("QWidget#studioWindow { background: %1; }")
-                    .arg(rgbaCss(studioWindowColor(m_theme))) +
-                QStringLiteral(
-                    "QListWidget { background: transparent; border: none; outline: none; }"
-                    "QListWidget::item { background: %1; border: 1px solid %2; border-radius: "
-                    "14px; padding: 8px; margin: 5px; color: %3; }"
-                    "QListWidget::item:hover { border-color: %4; }"
-                    "QListWidget::item:selected { border: 1.5px solid %5; background: %1; color: "
-                    "%3; }")
-                    .arg(rgbaCss(slotColor(m_theme, 27)), rgbaCss(slotColor(m_theme, 24)),
-                         rgbaCss(slotColor(m_theme, 31)), rgbaCss(withAlpha(accent, 0.5)),
-                         rgbaCss(accent)));
+  applyStyle();
 
   auto* main = new QVBoxLayout(this);
   main->setContentsMargins(36, 44, 36, 24);
@@ -147,6 +139,7 @@ EditHomeWindow::EditHomeWindow(const QString& historyRoot, const Theme& theme, Q
   main->addLayout(titles);
 
   auto* zone = new DropZone(m_theme, this);
+  m_dropZone = zone;
   zone->setObjectName(QStringLiteral("editHomeDropZone"));
   zone->onClick = [this] { chooseFile(); };
   main->addWidget(zone, 1);
@@ -155,6 +148,7 @@ EditHomeWindow::EditHomeWindow(const QString& historyRoot, const Theme& theme, Q
   actions->setSpacing(10);
   auto* choose = new ActionButton(tr("选择图片"), IconRef("ed_folder"), 3, m_theme, this);
   auto* clip = new ActionButton(tr("从剪贴板打开"), IconRef("ed_clipboard"), 2, m_theme, this);
+  m_buttons = {choose, clip};
   choose->setObjectName(QStringLiteral("editHomeChoose"));
   clip->setObjectName(QStringLiteral("editHomeClipboard"));
   choose->setMinimumHeight(36);
@@ -173,6 +167,7 @@ EditHomeWindow::EditHomeWindow(const QString& historyRoot, const Theme& theme, Q
   recent->setProperty("role", "section");
   m_showAll = new ActionButton(tr("查看全部"), IconRef("ed_chevronDown"), 0, m_theme, this);
   m_showAll->setObjectName(QStringLiteral("editHomeShowAll"));
+  m_buttons.append(m_showAll);
   connect(m_showAll, &QToolButton::clicked, this, &EditHomeWindow::showAllHistoryRequested);
   header->addWidget(recent);
   header->addStretch(1);
@@ -205,6 +200,35 @@ EditHomeWindow::EditHomeWindow(const QString& historyRoot, const Theme& theme, Q
 }
 
 EditHomeWindow::~EditHomeWindow() = default;
+
+void EditHomeWindow::setTheme(const Theme& theme)
+{
+  m_theme = theme;
+  applyStyle();
+  m_chrome->setTheme(m_theme);
+  static_cast<DropZone*>(m_dropZone)->setTheme(m_theme);
+  for (ActionButton* button : std::as_const(m_buttons)) button->setTheme(m_theme);
+  if (m_menu) m_menu->setTheme(m_theme);
+  update();
+}
+
+void EditHomeWindow::applyStyle()
+{
+  const QColor accent = m_theme.accent;
+  setStyleSheet(labelStyleSheet(m_theme) +
+                QStringLiteral("QWidget#studioWindow { background: %1; }")
+                    .arg(rgbaCss(studioWindowColor(m_theme))) +
+                QStringLiteral(
+                    "QListWidget { background: transparent; border: none; outline: none; }"
+                    "QListWidget::item { background: %1; border: 1px solid %2; border-radius: "
+                    "14px; padding: 8px; margin: 5px; color: %3; }"
+                    "QListWidget::item:hover { border-color: %4; }"
+                    "QListWidget::item:selected { border: 1.5px solid %5; background: %1; color: "
+                    "%3; }")
+                    .arg(rgbaCss(slotColor(m_theme, 27)), rgbaCss(slotColor(m_theme, 24)),
+                         rgbaCss(slotColor(m_theme, 31)), rgbaCss(withAlpha(accent, 0.5)),
+                         rgbaCss(accent)));
+}
 
 int EditHomeWindow::recentCount() const { return m_list->count(); }
 

@@ -4,6 +4,7 @@
 #include "ui/kit/theme.h"
 
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -32,6 +33,8 @@ class EditHomeWindow : public QWidget {
   ~EditHomeWindow() override;
 
   void reloadRecent();
+  // Draws the open window in `theme` at once.
+  void setTheme(const Theme& theme);
   int recentCount() const;
   // Asks to confirm, then removes the record; for the context menu and tests.
   void deleteRecord(qint64 id);
@@ -49,6 +52,7 @@ class EditHomeWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void applyStyle();
   void chooseFile();
   void openFromClipboard();
   void openItem(QListWidgetItem* item);
@@ -62,6 +66,8 @@ class EditHomeWindow : public QWidget {
   WindowDragBar* m_dragBar = nullptr;
   QLabel* m_emptyLabel = nullptr;
   ActionButton* m_showAll = nullptr;
+  QWidget* m_dropZone = nullptr;
+  QList<ActionButton*> m_buttons;
   bool m_openGuard = false;
 };
 

@@ -191,6 +191,71 @@ class TstAppWindows : public QObject {
     QVERIFY(!controller->welcomeWindow());
   }
 
+  // An open window takes a new theme at once, not when it is opened the next time: what it
+  // shows turns from light to dark and back.
+  void openWindowsFollowTheTheme_data()
+  {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("history keeps no old theme") << QStringLiteral("history");
+    QTest::newRow("settings") << QStringLiteral("settings");
+    QTest::newRow("image editor home") << QStringLiteral("editor home");
+    QTest::newRow("image editor") << QStringLiteral("editor");
+  }
+  void openWindowsFollowTheTheme()
+  {
+    QFETCH(QString, window);
+    SettingsConfig c = m_store->config();
+    c.theme = QStringLiteral("light");
+    m_store->update(c);
+    auto controller = makeController();
+    const auto open = [&]() -> QWidget* {
+      if (window == QLatin1String("history")) {
+        controller->showHistory();
+        return controller->historyWindow();
+      }
+      if (window == QLatin1String("settings")) {
+        controller->showSettings();
+        return controller->settingsWindow();
+      }
+      if (window == QLatin1String("editor home")) {
+        controller->showEditHome();
+        return controller->editHomeWindow();
+      }
+      QImage image(64, 48, QImage::Format_RGB32);
+      image.fill(QColor(128, 128, 128));
+      controller->openEditor(image);
+      return controller->editWindow();
+    };
+    QPointer<QWidget> shown = open();
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    // The mean grey of what the window draws.
+    const auto lightness = [&shown] {
+      const QImage image =
+          shown->grab().toImage().convertToFormat(QImage::Format_RGB32).scaled(64, 64);
+      qint64 sum = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) sum += qGray(image.pixel(x, y));
+      return int(sum / (image.width() * image.height()));
+    };
+    const int light = lightness();
+    QVERIFY2(light > 150, qPrintable(QString::number(light)));
+    c.theme = QStringLiteral("dark");
+    m_store->update(c);
+    QTRY_VERIFY2(lightness() < 100, qPrintable(QStringLiteral("light %1, after the change %2")
+                                                     .arg(light)
+                                                     .arg(lightness())));
+    c.theme = QStringLiteral("light");
+    m_store->update(c);
+    QTRY_VERIFY2(lightness() > 150, qPrintable(QString::number(lightness())));
+    // The same window throughout, not a new one.
+    if (window == QLatin1String("editor"))
+      QCOMPARE(controller->editWindow(), shown.data());
+    else
+      QCOMPARE(open(), shown.data());
+    shown->close();
+  }
+
   void appWindowStateFollowsTheWindows()
   {
     auto controller = makeController();
