@@ -1,5 +1,6 @@
 #include "cloud/busycard.h"
 
+#include "platform/icompositorwatch.h"
 #include "ui/kit/painthelpers.h"
 
 #include <QCursor>
@@ -65,6 +66,10 @@ BusyCard::BusyCard(QWidget* parent)
 {
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_ShowWithoutActivating);
+  connect(compositorWatch(), &platform::ICompositorWatch::compositedChanged, this, [this] {
+    applyMask();
+    update();
+  });
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(true);
   m_hideTimer.setSingleShot(true);

@@ -1,5 +1,6 @@
 #include "pin/pinwindow.h"
 
+#include "platform/icompositorwatch.h"
 #include "ui/kit/menupanel.h"
 #include "ui/kit/painthelpers.h"
 
@@ -46,6 +47,9 @@ PinWindow::PinWindow(const QImage& image, const QRect& geometry, double opacity,
 {
   setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
   setAttribute(Qt::WA_TranslucentBackground);
+  // The shape and the shadow are decided as the pin paints.
+  connect(compositorWatch(), &platform::ICompositorWatch::compositedChanged, this,
+          [this] { update(); });
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);

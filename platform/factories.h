@@ -23,6 +23,7 @@ class ISecureStore;
 class IVideoWriter;
 class IAudioPlayer;
 class IVideoReader;
+class ICompositorWatch;
 
 // The one place that names this machine's implementation of each platform service. Include the
 // interface's own header to use what a factory returns.
@@ -40,6 +41,7 @@ std::unique_ptr<ICameraRecorder> createCameraRecorder(QObject* parent = nullptr)
 std::unique_ptr<ISecureStore> createSecureStore();
 std::unique_ptr<IVideoWriter> createVideoWriter();
 std::unique_ptr<IAudioPlayer> createAudioPlayer();
+std::unique_ptr<ICompositorWatch> createCompositorWatch(QObject* parent = nullptr);
 // Empty, with the reason in `error`, when the file cannot be opened.
 std::unique_ptr<IVideoReader> openVideoReader(const QString& path, QString* error = nullptr);
 

@@ -1,5 +1,6 @@
 #include "toolbars/longcapturetoolbar.h"
 
+#include "platform/icompositorwatch.h"
 #include "toolbars/panelbutton.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/painthelpers.h"
@@ -45,6 +46,8 @@ LongCaptureToolbar::LongCaptureToolbar(QWidget* parent)
 {
   setObjectName(QStringLiteral("panel"));
   setAttribute(Qt::WA_TranslucentBackground);
+  connect(compositorWatch(), &platform::ICompositorWatch::compositedChanged, this,
+          &LongCaptureToolbar::applyShape);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::ArrowCursor);
   m_layout = new QHBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "platform/factories.h"
 
 #include "platform/linux/linuxautostart.h"
+#include "platform/linux/linuxcompositorwatch.h"
 #include "platform/linux/linuxelementdetector.h"
 #include "platform/linux/linuxframesource.h"
 #include "platform/linux/linuxglobalhotkey.h"
@@ -51,6 +52,11 @@ std::unique_ptr<IInputMonitor> createInputMonitor(QObject* parent)
 std::unique_ptr<IFrameSource> createFrameSource(QObject* parent)
 {
   return std::make_unique<LinuxFrameSource>(parent);
+}
+
+std::unique_ptr<ICompositorWatch> createCompositorWatch(QObject* parent)
+{
+  return std::make_unique<LinuxCompositorWatch>(parent);
 }
 
 std::unique_ptr<IUpdater> createUpdater()

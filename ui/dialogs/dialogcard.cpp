@@ -265,7 +265,7 @@ void DialogCard::paintEvent(QPaintEvent*)
   p.setRenderHint(QPainter::Antialiasing);
   p.setBrush(m_theme.card);
   p.setPen(QPen(m_theme.cardBorder, 1.0));
-  p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+  p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), CornerRadius, CornerRadius);
 }
 
 void DialogCard::keyPressEvent(QKeyEvent* event)

@@ -27,6 +27,8 @@ class DialogCard : public QWidget {
 
  public:
   enum ButtonRole : int { Accept = 1, Cancel = 2, Destructive = 3 };
+  // The radius of the card's rounded corners.
+  static constexpr int CornerRadius = 14;
 
   struct Button {
     QString text;

@@ -1,5 +1,6 @@
 #include "ui/dialogs/floatingdialog.h"
 
+#include "platform/icompositorwatch.h"
 #include "platform/iwindowcontroller.h"
 #include "ui/dialogs/dialogcard.h"
 #include "ui/dialogs/dialogregistry.h"
@@ -70,14 +71,40 @@ FloatingDialog::FloatingDialog(DialogCard* card) : QWidget(nullptr), m_card(card
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_DeleteOnClose);
   card->setParent(this);
-  card->move(28, 24);
   card->show();
   // Style-sheet fonts arrive with polishing; fit after them so the window does not change
   // size again as it is shown.
   card->ensurePolished();
   card->fitToContents();
-  setFixedSize(card->size() + QSize(56, 52));
+  platform::ICompositorWatch* watch = compositorWatch();
+  applyMargins(watch->isComposited());
+  connect(watch, &platform::ICompositorWatch::compositedChanged, this,
+          &FloatingDialog::applyMargins);
   card->installEventFilter(this);
+}
+
+void FloatingDialog::applyMargins(bool composited)
+{
+  if (!m_card) return;
+  const QMargins margins = composited ? QMargins(28, 24, 28, 28) : QMargins();
+  const QPoint shift(margins.left() - m_margins.left(), margins.top() - m_margins.top());
+  m_margins = margins;
+  m_card->move(margins.left(), margins.top());
+  fitToCard();
+  if (isVisible() && !shift.isNull()) move(pos() - shift);
+  update();
+}
+
+void FloatingDialog::fitToCard()
+{
+  if (!m_card) return;
+  setFixedSize(m_card->size().grownBy(m_margins));
+  // Translucent pixels show black without a compositor, the anti-aliased rounded corners' too:
+  // the window keeps to the card's shape and is painted opaque inside it.
+  if (m_margins.isNull())
+    setMask(roundedRectRegion(rect(), DialogCard::CornerRadius));
+  else if (!mask().isEmpty())
+    clearMask();
 }
 
 FloatingDialog::~FloatingDialog()
@@ -91,8 +118,7 @@ FloatingDialog::~FloatingDialog()
 
 bool FloatingDialog::eventFilter(QObject* watched, QEvent* event)
 {
-  if (watched == m_card && event->type() == QEvent::Resize)
-    setFixedSize(m_card->size() + QSize(56, 52));
+  if (watched == m_card && event->type() == QEvent::Resize) fitToCard();
   return false;
 }
 
@@ -100,8 +126,14 @@ void FloatingDialog::paintEvent(QPaintEvent*)
 {
   if (!m_card) return;
   QPainter p(this);
+  if (m_margins.isNull()) {
+    QColor fill = m_card->theme().card;
+    fill.setAlpha(255);
+    p.fillRect(rect(), fill);
+    return;
+  }
   const bool dark = m_card->theme().dark;
-  paintSoftShadow(&p, QRectF(m_card->geometry()), 14, 26, 8,
+  paintSoftShadow(&p, QRectF(m_card->geometry()), DialogCard::CornerRadius, 26, 8,
                   dark ? QColor(0, 0, 0, 150) : QColor(15, 23, 42, 52));
 }
 

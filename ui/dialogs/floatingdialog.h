@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,7 +13,10 @@ namespace dravik::ui::dialogs {
 class DialogCard;
 
 // A frameless, always-on-top window of its own carrying a dialog card and its soft shadow;
-// used when there is no usable parent window.
+// used when there is no usable parent window. The shadow lies in a transparent margin around the
+// card, which only a compositing manager shows as such: without one the window is the card
+// alone, cut to its rounded shape, and it follows a manager that starts or stops while it is
+// open, the card staying where it is on the screen.
 class FloatingDialog : public QWidget {
   Q_OBJECT
 
@@ -32,6 +36,8 @@ class FloatingDialog : public QWidget {
   ~FloatingDialog() override;
 
   DialogCard* card() const { return m_card; }
+  // The room around the card for its shadow: none without a compositor.
+  QMargins shadowMargins() const { return m_margins; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,8 +45,11 @@ class FloatingDialog : public QWidget {
 
  private:
   explicit FloatingDialog(DialogCard* card);
+  void applyMargins(bool composited);
+  void fitToCard();
 
   QPointer<DialogCard> m_card;
+  QMargins m_margins;
 };
 
 }  // namespace dravik::ui::dialogs

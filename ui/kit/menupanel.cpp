@@ -1,5 +1,6 @@
 #include "ui/kit/menupanel.h"
 
+#include "platform/icompositorwatch.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/painthelpers.h"
 
@@ -67,6 +68,9 @@ MenuPanel::MenuPanel(const Theme& theme, QWidget* owner)
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The shape and the shadow are decided as the pop-up paints.
+    connect(compositorWatch(), &platform::ICompositorWatch::compositedChanged, this,
+            [this] { update(); });
   }
   hide();
 }

@@ -1,9 +1,14 @@
 #include "ui/kit/painthelpers.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "platform/factories.h"
+#include "platform/icompositorwatch.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 #include <QWidget>
-#include <qpa/qplatformnativeinterface.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace dravik::ui {
 
@@ -37,15 +42,57 @@ void paintPanelFrame(QPainter* painter, const QRectF& rect, const Theme& theme)
   painter->restore();
 }
 
-bool windowsAreComposited(const QWidget* widget)
+QRegion roundedRectRegion(const QRect& rect, int radius)
 {
-  if (QGuiApplication::platformName() != QLatin1String("xcb"))
-    return true;
-  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-  QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
-  if (!native || !screen)
-    return true;
-  return native->nativeResourceForScreen("compositingenabled", screen) != nullptr;
+  if (radius <= 0 || rect.width() < 2 * radius || rect.height() < 2 * radius)
+    return QRegion(rect);
+  QRegion region(rect.adjusted(0, radius, 0, -radius));
+  const double r = radius;
+  for (int row = 0; row < radius; ++row) {
+    const double dy = r - (row + 0.5);
+    const int inset = int(std::lround(r - std::sqrt(std::max(0.0, r * r - dy * dy))));
+    const int width = rect.width() - 2 * inset;
+    region += QRect(rect.left() + inset, rect.top() + row, width, 1);
+    region += QRect(rect.left() + inset, rect.bottom() - row, width, 1);
+  }
+  return region;
+}
+
+namespace {
+
+QPointer<platform::ICompositorWatch>& installedWatch()
+{
+  static QPointer<platform::ICompositorWatch> watch;
+  return watch;
+}
+
+QPointer<platform::ICompositorWatch>& platformWatch()
+{
+  static QPointer<platform::ICompositorWatch> watch;
+  return watch;
+}
+
+}  // namespace
+
+platform::ICompositorWatch* compositorWatch()
+{
+  if (installedWatch()) return installedWatch();
+  if (!platformWatch()) {
+    // The application owns it, so that its connection to the window system closes before the
+    // application's own does.
+    platformWatch() = platform::createCompositorWatch(QCoreApplication::instance()).release();
+  }
+  return platformWatch();
+}
+
+void setCompositorWatch(platform::ICompositorWatch* watch)
+{
+  installedWatch() = watch;
+}
+
+bool windowsAreComposited(const QWidget*)
+{
+  return compositorWatch()->isComposited();
 }
 
 }  // namespace dravik::ui

@@ -145,18 +145,7 @@ QRegion WindowChrome::shapeFor(const QSize& size, bool rounded)
   const QRect rect(QPoint(0, 0), size);
   if (!rounded || size.width() < 4 * CornerRadius || size.height() < 4 * CornerRadius)
     return QRegion(rect);
-  // Built row by row from the circle so that the corner steps are symmetric and no pixel the
-  // border paints fully opaque is cut.
-  QRegion region(rect.adjusted(0, CornerRadius, 0, -CornerRadius));
-  const double r = CornerRadius;
-  for (int row = 0; row < CornerRadius; ++row) {
-    const double dy = r - (row + 0.5);
-    const int inset = int(std::lround(r - std::sqrt(std::max(0.0, r * r - dy * dy))));
-    const int width = size.width() - 2 * inset;
-    region += QRect(inset, row, width, 1);
-    region += QRect(inset, size.height() - 1 - row, width, 1);
-  }
-  return region;
+  return roundedRectRegion(rect, CornerRadius);
 }
 
 void WindowChrome::relayout()

@@ -5,7 +5,9 @@
 #include "ui/dialogs/pickcolor.h"
 
 #include "platform/iwindowcontroller.h"
+#include "testkit/fakecompositorwatch.h"
 #include "testkit/testkit.h"
+#include "ui/kit/painthelpers.h"
 #include "ui/kit/windowbuttons.h"
 #include "ui/kit/windowchrome.h"
 #include "ui/kit/windowcontrolbutton.h"
@@ -592,6 +594,51 @@ class TstDialogHosts : public QObject {
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     QCOMPARE(f->pos(), area.center() - QPoint(f->width() / 2, int(f->height() * 0.6)));
+  }
+
+  // The shadow of a floating card lies in a transparent margin that shows black where no
+  // compositing manager blends it: without one the window is the card alone, opaque within its
+  // rounded shape, and a manager that starts or stops while the card is open is followed with
+  // the card staying where it is on the screen.
+  void floatingCardFollowsTheCompositor_data()
+  {
+    QTest::addColumn<bool>("atFirst");
+    QTest::addColumn<bool>("later");
+    QTest::newRow("no compositor: no black band around the card") << false << false;
+    QTest::newRow("a compositor: the margin carries the shadow") << true << true;
+    QTest::newRow("the compositor stops while the card is open") << true << false;
+    QTest::newRow("a compositor starts while the card is open") << false << true;
+  }
+  void floatingCardFollowsTheCompositor()
+  {
+    QFETCH(bool, atFirst);
+    QFETCH(bool, later);
+    dravik::testkit::FakeCompositorWatch watch(atFirst);
+    message(nullptr, lightTheme(), Icon::Error, QStringLiteral("Cannot open the file"),
+            QStringLiteral("The file is not a picture."));
+    FloatingDialog* f = FloatingDialog::top();
+    QVERIFY(f);
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    const QRect cardOnScreen(f->card()->mapToGlobal(QPoint(0, 0)), f->card()->size());
+    watch.set(later);
+    QCOMPARE(QRect(f->card()->mapToGlobal(QPoint(0, 0)), f->card()->size()), cardOnScreen);
+    if (later) {
+      QCOMPARE(f->size(), f->card()->size() + QSize(56, 52));
+      QCOMPARE(f->card()->pos(), QPoint(28, 24));
+      QVERIFY(f->mask().isEmpty());
+      return;
+    }
+    QCOMPARE(f->size(), f->card()->size());
+    QCOMPARE(f->card()->pos(), QPoint(0, 0));
+    QCOMPARE(f->mask(), roundedRectRegion(f->rect(), DialogCard::CornerRadius));
+    // What the window system shows of the window: every pixel opaque.
+    const QImage shown = f->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int seeThrough = 0;
+    for (const QRect& r : f->mask())
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          if (qAlpha(shown.pixel(x, y)) != 255) ++seeThrough;
+    QCOMPARE(seeThrough, 0);
   }
 
   void floatingCardsAreActivatedThroughTheController()
