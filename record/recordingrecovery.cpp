@@ -81,8 +81,14 @@ QStringList salvagePieces(const QDir& dir, const QFileInfoList& pieces)
   for (const QFileInfo& piece : pieces) {
     const QString copy = dir.filePath(QStringLiteral(".recovered_%1.mp4").arg(++n));
     QFile::remove(copy);
+    // A recording for the editor keeps the microphone on a track of its own: every track is
+    // kept, mixed into one where there are several, rather than the system sound alone.
+    QList<int> tracks{0};
+    if (const auto reader = platform::openVideoReader(piece.filePath())) {
+      for (int t = 1; t < reader->info().audioTrackCount; ++t) tracks.append(t);
+    }
     QString error;
-    if (platform::saveOriginalStream(piece.filePath(), {{0.0, -1.0}}, {0}, copy, &error) &&
+    if (platform::saveOriginalStream(piece.filePath(), {{0.0, -1.0}}, tracks, copy, &error) &&
         plays(copy)) {
       good.append(copy);
       continue;

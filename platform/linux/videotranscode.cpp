@@ -101,6 +101,9 @@ bool joinVideos(const QStringList& paths, const QString& outPath, QString* error
 namespace {
 
 constexpr int kMixRate = 48000;
+// A range "to the end" as the packet copy sees it. The mixer is told -1 instead: it pads with
+// silence for as long as it is asked, so it needs the file's own length to stop at.
+constexpr double kToTheEnd = 1e12;
 
 // The state of one lossless copy: the source opened for reading, the MP4 being written, and for
 // two chosen sound tracks the mixer and AAC encoder that turn them into one.
@@ -262,7 +265,8 @@ bool remux(Remux& r, const QString& sourcePath, double start, double end,
     avcodec_parameters_copy(r.audioOut->codecpar, r.in->streams[r.audioIn]->codecpar);
     r.audioOut->codecpar->codec_tag = 0;
     r.audioOut->time_base = r.in->streams[r.audioIn]->time_base;
-  } else if (chosen.size() >= 2 && !openMixedAudio(r, sourcePath, start, end, chosen, error)) {
+  } else if (chosen.size() >= 2 &&
+             !openMixedAudio(r, sourcePath, start, end < kToTheEnd ? end : -1.0, chosen, error)) {
     if (error && error->isEmpty())
       *error = QCoreApplication::translate("Platform", "无法混合音轨");
     return false;
@@ -350,7 +354,7 @@ bool saveOriginalStream(const QString& sourcePath, const QList<QPair<double, dou
     return false;
   }
   const double start = std::max(0.0, ranges.first().first);
-  const double end = ranges.first().second < 0 ? 1e12 : ranges.first().second;
+  const double end = ranges.first().second < 0 ? kToTheEnd : ranges.first().second;
   bool ok = false;
   {
     Remux r;

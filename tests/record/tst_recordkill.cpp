@@ -29,6 +29,7 @@
 #include "record/recordcontroller.h"
 #include "record/recordingrecovery.h"
 #include "testkit/testkit.h"
+#include "tests/platform/media/mediafixtures.h"
 
 #include <cmath>
 #include <csignal>
@@ -455,6 +456,45 @@ class TestRecordKill : public QObject {
     record::markSessionUnfinished(running, false);
     QVERIFY(record::recoverRecordings(root, QDateTime::currentDateTime().addSecs(-60)).isEmpty());
     QVERIFY(QFileInfo::exists(running));
+  }
+
+  // A record-and-edit recording keeps the microphone on a second track; killed, its file is
+  // fragments cut short. The recovered video keeps both sounds.
+  void killedTwoTrackRecordingKeepsTheMicrophone()
+  {
+    const QString root = m_dir.filePath("twotracks");
+    const QString folder = root + "/20260101_130000";
+    QDir().mkpath(folder);
+    const QString piece = folder + "/video.mp4";
+    int code = -1;
+    dravik::testkit::runProgram(
+        "ffmpeg",
+        {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=30:duration=4",
+         "-f", "lavfi", "-i", "sine=frequency=1500:sample_rate=48000:duration=4", "-f", "lavfi",
+         "-i", "sine=frequency=700:sample_rate=48000:duration=4", "-map", "0:v", "-map", "1:a",
+         "-map", "2:a", "-c:v", "libx264", "-preset", "ultrafast", "-g", "30", "-pix_fmt",
+         "yuv420p", "-c:a", "aac", "-movflags", "frag_keyframe+empty_moov+default_base_moof",
+         "-frag_duration", "500000", piece},
+        &code, 60000);
+    if (code != 0) QSKIP("needs ffmpeg to make the source");
+    // Cut short as a kill leaves it: the last fragments never reached the disk.
+    QFile cut(piece);
+    QVERIFY(cut.open(QIODevice::ReadWrite));
+    QVERIFY(cut.resize(cut.size() * 3 / 4));
+    cut.close();
+    record::markSessionUnfinished(folder, false);
+    const record::RecoveryReport report =
+        record::recoverRecordings(root, QDateTime::currentDateTime().addSecs(1));
+    QCOMPARE(report.recovered.size(), 1);
+    const QString video = report.recovered.first().video;
+    const QByteArray pcm = mediatest::decodeAudio(video, 0);
+    const double seconds = pcm.size() / 4 / 48000.0;
+    QVERIFY2(seconds > 2.0 && std::abs(seconds - probeDuration(video)) < 0.1,
+             qPrintable(QStringLiteral("%1 s of sound in %2 s")
+                            .arg(seconds)
+                            .arg(probeDuration(video))));
+    QVERIFY2(mediatest::toneLevel(pcm, 1500) > 0.05, "the system sound is kept");
+    QVERIFY2(mediatest::toneLevel(pcm, 700) > 0.05, "the microphone is kept");
   }
 
   // Exports killed at different moments leave no temporary beside the target once the next

@@ -324,6 +324,40 @@ class TestVideoWriter : public QObject {
     QVERIFY(toneLevel(pcm, 440) < 0.01);
   }
 
+  // A recording for the editor keeps the microphone on a track of its own; cut short by a kill,
+  // its file is fragments without a stated length. Saved as one track, both sounds stay in it,
+  // and the copy ends where the file does.
+  void mixesTheTracksOfAFileCutShort()
+  {
+    const QString whole = file("fragments.mp4");
+    QVERIFY(makeNumberedVideo(whole, QSize(320, 240), 30, 3.0, {440, 1000}));
+    const QString fragmented = file("fragmented.mp4");
+    int code = -1;
+    dravik::testkit::runProgram("ffmpeg",
+                        {"-v", "error", "-y", "-i", whole, "-map", "0", "-c", "copy", "-movflags",
+                         "frag_keyframe+empty_moov+default_base_moof", "-frag_duration",
+                         "500000", fragmented},
+                        &code, 60000);
+    QCOMPARE(code, 0);
+    QFile cut(fragmented);
+    QVERIFY(cut.open(QIODevice::ReadWrite));
+    QVERIFY(cut.resize(cut.size() * 3 / 4));
+    cut.close();
+    const QString out = file("salvaged.mp4");
+    QString error;
+    QVERIFY2(saveOriginalStream(fragmented, {{0.0, -1.0}}, {0, 1}, out, &error),
+             qPrintable(error));
+    const QJsonObject probed = probe(out);
+    QCOMPARE(audioStreams(probed).size(), 1);
+    const QByteArray pcm = decodeAudio(out, 0);
+    QVERIFY(toneLevel(pcm, 440) > 0.05);
+    QVERIFY(toneLevel(pcm, 1000) > 0.05);
+    const double seconds = pcm.size() / 4 / 48000.0;
+    const double picture = videoStream(probed).value("duration").toString().toDouble();
+    QVERIFY2(picture > 1.0 && std::abs(seconds - picture) < 0.05,
+             qPrintable(QStringLiteral("%1 s of sound, %2 s of picture").arg(seconds).arg(picture)));
+  }
+
   void refusesWhatItCannotWrite()
   {
     const QString path = file("refusals.mp4");
