@@ -11,6 +11,7 @@
 #include "platform/icamerarecorder.h"
 #include "platform/iinputmonitor.h"
 #include "platform/iscreenrecorder.h"
+#include "platform/iwindowcontroller.h"
 #include "platform/mediadevices.h"
 #include "platform/permission.h"
 #include "platform/windowinfo.h"
@@ -225,6 +226,13 @@ class AppController : public QObject {
   // Screen recording (appcontroller_record.cpp).
   Q_INVOKABLE RecordController* recordSession() const;
   void startRecording(const record::RecordRequest& request, const platform::DisplayInfo& display);
+  // The recorder of the next recording opens its sound sources and loads the media module
+  // while the recording panel is up, so that the recording's first moments are not lost to
+  // them; releasePreparedRecorder lets go when no recording comes.
+  void prepareRecorder();
+  void releasePreparedRecorder();
+  // The capture overlays as they leave the screen for a recording: what it waits to be gone.
+  QList<platform::IWindowController::ClosedWindow> leavingOverlays() const;
   void updateStopRecordHotkey(bool active);
   void showCameraBubble(const QRect& anchor, const QRect& screen);
   void closeCameraBubble();
@@ -415,6 +423,8 @@ class AppController : public QObject {
   QPointer<ui::CameraBubble> m_pendingCameraPreview;
   bool m_pendingCameraReady = false;
   std::unique_ptr<platform::IScreenRecorder> m_recordScreenRecorder;
+  bool m_recorderPrepared = false;
+  QList<platform::IWindowController::ClosedWindow> m_leavingOverlays;
   std::unique_ptr<platform::IInputMonitor> m_recordInputMonitor;
   QString m_recordsDir;
   std::function<QString(const QString&, const QString&)> m_recordSavePathProvider;

@@ -22,6 +22,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 namespace dravik {
@@ -362,20 +364,28 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
             m_pendingCameraReady = request.prefs.camera && m_pendingCamera &&
                                    m_pendingCamera->isPreviewing();
             const platform::DisplayInfo display = recordDisplayFor(request);
+            // The sound opened while the panel was up goes on into the recording.
+            m_leavingOverlays = leavingOverlays();
+            const bool prepared = std::exchange(m_recorderPrepared, false);
             closeCaptureSession();
+            m_recorderPrepared = prepared;
             startRecording(request, display);
           });
   connect(overlay, &ui::CaptureOverlay::recordPrefsChanged, this,
           [this](const record::RecordPrefs& prefs) {
             m_recordPrefs = prefs;
             storeRecordSwitches();
+            if (m_recorderPrepared) prepareRecorder();
           });
+  connect(overlay, &ui::CaptureOverlay::recordSelectionStarted, this,
+          &AppController::prepareRecorder);
   connect(overlay, &ui::CaptureOverlay::recordMicRequested, this, [this, guard] {
     requestMediaPermission(platform::PermissionKind::Microphone, [this, guard](bool granted) {
       if (!guard || !granted) return;
       m_recordPrefs.microphone = true;
       storeRecordSwitches();
       guard->setRecordPrefs(m_recordPrefs);
+      if (m_recorderPrepared) prepareRecorder();
     });
   });
   connect(overlay, &ui::CaptureOverlay::recordCameraRequested, this, [this, guard] {
@@ -478,6 +488,7 @@ void AppController::scheduleFocusReturn()
 
 void AppController::closeCaptureSession()
 {
+  releasePreparedRecorder();
   stopLongCapture();
   closeCameraBubble();  // unless the camera goes on into a recording
   m_captureRequested = false;

@@ -18,6 +18,7 @@
 #include "record/progresscard.h"
 #include "record/recordcontroller.h"
 #include "record/recordingrecovery.h"
+#include "record/recordpanel.h"
 #include "record/base/unfinishedfiles.h"
 
 #include <QDateTime>
@@ -32,6 +33,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <utility>
 
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
@@ -127,6 +129,8 @@ void AppController::startRecording(const record::RecordRequest& request,
     closeCameraBubble();
   }
   services.screenRecorder = std::move(m_recordScreenRecorder);
+  m_recorderPrepared = false;
+  services.leavingWindows = std::exchange(m_leavingOverlays, {});
   services.inputMonitor = std::move(m_recordInputMonitor);
   services.recordsRoot = m_recordsDir;
   services.savePath = m_recordSavePathProvider;
@@ -167,6 +171,50 @@ void AppController::startRecording(const record::RecordRequest& request,
   });
   session->start(request, display, true);
   updateStopRecordHotkey(true);
+}
+
+void AppController::prepareRecorder()
+{
+  if (m_recordSession) return;
+  if (!m_recordScreenRecorder) m_recordScreenRecorder = platform::createScreenRecorder();
+  if (!m_recordScreenRecorder) return;
+  platform::RecordOptions sound;
+  sound.systemAudio = m_recordPrefs.systemAudio;
+  sound.microphone = m_recordPrefs.microphone;
+  m_recordScreenRecorder->prepare(sound);
+  m_recorderPrepared = true;
+}
+
+void AppController::releasePreparedRecorder()
+{
+  if (!std::exchange(m_recorderPrepared, false)) return;
+  if (m_recordScreenRecorder) m_recordScreenRecorder->releasePrepared();
+}
+
+QList<platform::IWindowController::ClosedWindow> AppController::leavingOverlays() const
+{
+  QList<platform::IWindowController::ClosedWindow> leaving;
+  for (const QPointer<ui::CaptureOverlay>& overlay : m_overlays) {
+    if (!overlay || !overlay->isVisible()) continue;
+    platform::IWindowController::ClosedWindow whole;
+    whole.id = overlay->winId();
+    whole.rect = overlay->geometry();
+    // The frozen picture in the overlay is the screen as it was: only the server's word tells
+    // it is gone, and what moves beneath it never holds still.
+    whole.movingBeneath = true;
+    leaving.append(whole);
+    // The panel the click was made on is what a picture taken too soon would show.
+    QWidget* panel = overlay->recordPanel();
+    if (panel && panel->isVisible()) {
+      platform::IWindowController::ClosedWindow card;
+      card.id = whole.id;
+      card.rect = QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+      card.look = panel->grab().toImage();
+      card.movingBeneath = true;
+      leaving.append(card);
+    }
+  }
+  return leaving;
 }
 
 // The overlay's display as the recorder numbers displays: its place in the screen list.

@@ -27,6 +27,12 @@ class IScreenRecorder : public QObject {
   virtual void resume() = 0;
   virtual bool isPaused() const = 0;
   virtual void setMicMuted(bool muted) {}
+  // Opens, ahead of start, the sound sources a recording with these switches takes and loads
+  // what recording needs, so that start neither waits for them nor loses the sound they are
+  // slow to deliver at first. A later call follows changed switches; start takes over what is
+  // open, and releasePrepared closes it without recording. Only the sound switches are read.
+  virtual void prepare(const RecordOptions& options) { Q_UNUSED(options); }
+  virtual void releasePrepared() {}
   virtual bool hasMicrophone() = 0;
   virtual void requestMicrophoneAccess(std::function<void(bool)> callback) = 0;
 

@@ -80,6 +80,10 @@ class IWindowController {
     quint64 id = 0;
     QRect rect;
     QImage look;
+    // What lies beneath may keep changing (a video, a clock): the window has left the screen
+    // once the server has taken it away and its own picture, when given, no longer shows; the
+    // area is not waited for to hold still, which a moving picture never does.
+    bool movingBeneath = false;
   };
 
   // Calls `then` once the given windows of the program (a menu just closed) are off the screen

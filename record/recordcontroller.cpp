@@ -24,6 +24,8 @@
 #include <QStandardPaths>
 #include <QWindow>
 
+#include <utility>
+
 namespace dravik {
 
 RecordController::RecordController(SettingsStore* store, platform::IWindowController* windows,
@@ -35,6 +37,7 @@ RecordController::RecordController(SettingsStore* store, platform::IWindowContro
       m_savePath(std::move(services.savePath)),
       m_recordsRoot(services.recordsRoot),
       m_progressCardFactory(std::move(services.progressCard)),
+      m_leavingWindows(std::move(services.leavingWindows)),
       m_alive(std::make_shared<std::atomic<bool>>(true)) {
   qRegisterMetaType<EditPayload>();
   if (!services.screenRecorder)
@@ -126,6 +129,7 @@ void RecordController::start(const record::RecordRequest& request,
     m_request.prefs.systemAudio = !m_request.prefs.systemAudio;
     record::keepSoundChoice(m_store, std::nullopt, m_request.prefs.systemAudio);
     syncAudioButtons();
+    prepareRecorder();
   });
   connect(m_toolbar, &ui::RecordToolbar::kindToggled, this, [this] {
     if (m_state != Idle)
@@ -133,6 +137,7 @@ void RecordController::start(const record::RecordRequest& request,
     m_request.kind = m_request.kind == record::RecordKind::Gif ? record::RecordKind::Video
                                                                : record::RecordKind::Gif;
     m_toolbar->setKind(int(m_request.kind));
+    prepareRecorder();
   });
   placeToolbar();
   m_toolbar->show();
@@ -145,13 +150,36 @@ void RecordController::start(const record::RecordRequest& request,
   }
 
   m_state = Idle;
+  prepareRecorder();
   if (autoStart) {
     m_toolbar->setState(1);
-    QTimer::singleShot(220, this, [this] {
+    // The recording holds the screen from the click on: it starts as soon as the window system
+    // says the overlay the click was made in is off the screen, not after a guessed delay.
+    const auto begin = [this] {
       if (m_state == Idle)
         beginCapture(false);
-    });
+    };
+    const QList<platform::IWindowController::ClosedWindow> leaving =
+        std::exchange(m_leavingWindows, {});
+    if (m_windows)
+      m_windows->afterWindowsLeftScreen(leaving, this, begin);
+    else
+      QTimer::singleShot(0, this, begin);
   }
+}
+
+platform::RecordOptions RecordController::soundOptions() const {
+  platform::RecordOptions options;
+  // A GIF has no sound: none is taken.
+  const bool sound = m_request.kind != record::RecordKind::Gif;
+  options.systemAudio = sound && m_request.prefs.systemAudio;
+  options.microphone = sound && m_request.prefs.microphone;
+  return options;
+}
+
+void RecordController::prepareRecorder() {
+  if (m_state == Idle)
+    m_recorder->prepare(soundOptions());
 }
 
 void RecordController::placeToolbar() {
@@ -220,10 +248,8 @@ void RecordController::beginCapture(bool resume) {
   options.display = m_display.id;
   options.region = m_relativeRegion;
   options.withCursor = savesDirectly();
-  // A GIF has no sound: none is taken, and the first frame does not wait for any.
-  const bool sound = m_request.kind != record::RecordKind::Gif;
-  options.systemAudio = sound && m_request.prefs.systemAudio;
-  options.microphone = sound && m_request.prefs.microphone;
+  options.systemAudio = soundOptions().systemAudio;
+  options.microphone = soundOptions().microphone;
   if (options.microphone && !m_recorder->hasMicrophone()) {
     // A microphone switched on in an earlier session may be gone: the recording goes on
     // without it, rather than not at all, and says so.
@@ -594,6 +620,7 @@ void RecordController::chooseMicrophone(bool on) {
   m_request.prefs.microphone = on;
   record::keepSoundChoice(m_store, on, std::nullopt);
   syncAudioButtons();
+  prepareRecorder();
 }
 
 void RecordController::noticeSound(const QString& text) {

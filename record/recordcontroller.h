@@ -7,6 +7,7 @@
 #include "platform/icamerarecorder.h"
 #include "platform/iinputmonitor.h"
 #include "platform/iscreenrecorder.h"
+#include "platform/iwindowcontroller.h"
 #include "record/base/inputtracks.h"
 #include "record/recordrequest.h"
 
@@ -22,10 +23,6 @@
 namespace dravik {
 
 class SettingsStore;
-
-namespace platform {
-class IWindowController;
-}  // namespace platform
 
 namespace ui {
 class CameraBubble;
@@ -71,6 +68,9 @@ class RecordController : public QObject {
     std::function<QString(const QString&, const QString&)> savePath;
     QString recordsRoot;
     std::function<std::unique_ptr<record::ProgressCard>()> progressCard;
+    // Windows still on the screen that the recording must not show (the capture overlay the
+    // recording was asked from): the capture starts once the window system has taken them away.
+    QList<platform::IWindowController::ClosedWindow> leavingWindows;
   };
 
   RecordController(SettingsStore* store, platform::IWindowController* windows, Services services,
@@ -110,6 +110,10 @@ class RecordController : public QObject {
 
  private:
   void placeToolbar();
+  // The sound switches of the recording as asked: a GIF takes no sound.
+  platform::RecordOptions soundOptions() const;
+  // Has the recorder open the sound sources of the current switches ahead of the start.
+  void prepareRecorder();
   void beginCapture(bool resume);
   void onRecorderStarted();
   void onRecorderFinished(const platform::RecordResult& result);
@@ -162,6 +166,7 @@ class RecordController : public QObject {
   std::function<QString(const QString&, const QString&)> m_savePath;
   QString m_recordsRoot;
   std::function<std::unique_ptr<record::ProgressCard>()> m_progressCardFactory;
+  QList<platform::IWindowController::ClosedWindow> m_leavingWindows;
 
   record::RecordRequest m_request;
   platform::DisplayInfo m_display;

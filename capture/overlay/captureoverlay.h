@@ -197,6 +197,8 @@ class CaptureOverlay : public QWidget {
   void longCaptureStarted();
   void longCaptureFinished();
   void recordRequested(dravik::record::RecordRequest request);
+  // The recording panel came up: a recording may be asked for any moment now.
+  void recordSelectionStarted();
   void recordPrefsChanged(dravik::record::RecordPrefs prefs);
   void recordMicRequested();
   void recordCameraRequested();

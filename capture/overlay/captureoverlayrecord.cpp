@@ -23,6 +23,7 @@ void CaptureOverlay::beginRecordSelection()
   m_recordPanel->setFullscreen(false);
   setCursorShape(Qt::CrossCursor);
   layoutPanels();
+  emit recordSelectionStarted();
 }
 
 void CaptureOverlay::setRecordPrefs(const record::RecordPrefs& prefs)

@@ -39,10 +39,6 @@ constexpr double kAudioHoldBackMs = 150.0;
 constexpr double kAudioMaxWaitMs = 2000.0;
 // After stop, sound captured before the stop but still on its way is waited for this long.
 constexpr double kAudioTailWaitMs = 1000.0;
-// A new capture stream may deliver nothing for a while: a sound server whose output had been
-// prepared ahead (up to two seconds) hands a new listener only what it prepares after that.
-// The picture waits this long at most for the sound, so that both start together.
-constexpr double kSoundStartWaitMs = 3000.0;
 
 // Gives the free functions and tables below their translation context.
 struct RecorderText {
@@ -79,6 +75,7 @@ void LinuxScreenRecorder::onScreenRemoved(QScreen* screen)
 
 LinuxScreenRecorder::~LinuxScreenRecorder()
 {
+  joinPreparer();
   m_frameTimer.stop();
   m_levelTimer.stop();
   {
@@ -97,6 +94,86 @@ LinuxScreenRecorder::~LinuxScreenRecorder()
 void LinuxScreenRecorder::joinFinaliser()
 {
   if (m_finaliser.joinable()) m_finaliser.join();
+}
+
+void LinuxScreenRecorder::joinPreparer()
+{
+  if (m_preparer.joinable()) m_preparer.join();
+}
+
+bool LinuxScreenRecorder::openSource(int source, bool wanted, QString* error)
+{
+  std::unique_ptr<AudioCapture>& capture = source == 1 ? m_micCapture : m_systemCapture;
+  std::atomic<bool>& flowing = source == 1 ? m_micFlowing : m_systemFlowing;
+  if (!wanted) {
+    if (capture) capture->stop();
+    capture.reset();
+    return true;
+  }
+  if (capture && capture->isRunning()) return true;
+  capture = std::make_unique<AudioCapture>();
+  flowing = false;
+  // The callbacks run on the capture threads and touch only the mixer, which has its own lock,
+  // and atomics; before the picture starts the mixer drops what they push.
+  AudioCapture::Callback callback;
+  if (source == 1) {
+    callback = [this](const float* samples, int frames, double hostMs) {
+      float peak = 0.0f;
+      for (int i = 0; i < frames * 2; ++i) peak = std::max(peak, std::abs(samples[i]));
+      float old = m_micPeak.load();
+      while (peak > old && !m_micPeak.compare_exchange_weak(old, peak)) {
+      }
+      micMixer().push(1, samples, frames, hostMs);
+      m_micFlowing = true;
+    };
+  } else {
+    callback = [this](const float* samples, int frames, double hostMs) {
+      m_mixer.push(0, samples, frames, hostMs);
+      m_systemFlowing = true;
+    };
+  }
+  if (capture->start(source == 1 ? AudioCapture::Microphone : AudioCapture::SystemSound,
+                     std::move(callback), error))
+    return true;
+  capture.reset();
+  return false;
+}
+
+void LinuxScreenRecorder::prepare(const RecordOptions& options)
+{
+  if (m_recording) return;
+  // A previous recording's finishing thread still stops its captures.
+  joinFinaliser();
+  joinPreparer();
+  const bool system = options.systemAudio;
+  const bool mic = options.microphone;
+  // A new listener on a sound server hears nothing for up to a second or two, and loading
+  // FFmpeg takes a while on a cold disk: both are done now, on a thread of their own, so that
+  // neither the panel asking for this nor the recording's first moments wait for them.
+  m_preparer = std::thread([this, system, mic] {
+    if (!m_lease) m_lease = MediaModuleLease::acquire();
+    QString error;
+    if (!openSource(0, system, &error))
+      qCInfo(lcMedia).noquote() << "system sound not opened ahead:" << error;
+    error.clear();
+    if (!openSource(1, mic, &error))
+      qCInfo(lcMedia).noquote() << "microphone not opened ahead:" << error;
+  });
+}
+
+void LinuxScreenRecorder::releasePrepared()
+{
+  if (m_recording) return;
+  joinFinaliser();
+  joinPreparer();
+  stopCaptures();
+  m_lease = MediaModuleLease();
+}
+
+bool LinuxScreenRecorder::soundSourcesDelivering()
+{
+  joinPreparer();
+  return (!m_systemCapture || m_systemFlowing) && (!m_micCapture || m_micFlowing);
 }
 
 QImage LinuxScreenRecorder::grab(const QRect& rect)
@@ -122,8 +199,10 @@ QImage LinuxScreenRecorder::grab(const QRect& rect)
 bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
 {
   if (m_recording) return false;
-  // A previous recording's finishing thread still holds the writer and the flags.
+  // A previous recording's finishing thread still holds the writer and the flags; the
+  // preparing one still opens the sound sources.
   joinFinaliser();
+  joinPreparer();
   auto fail = [&](const QString& text) {
     if (error) *error = text;
     return false;
@@ -157,8 +236,6 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
 
   m_systemActive = false;
   m_micActive = false;
-  m_systemFlowing = false;
-  m_micFlowing = false;
   m_micPeak = 0.0f;
   m_mixer.reset();
   m_micMixer.reset();
@@ -166,49 +243,26 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   // so none lands in the mixer it was not meant for.
   m_micSeparate = options.separateAudioTracks && options.systemAudio && options.microphone;
 
+  // Sources opened by prepare go on delivering into the mixer; the rest are opened now.
+  QString micError;
+  if (!openSource(1, options.microphone, &micError)) {
+    m_hiddenWindows.clear();
+    return fail(RecorderText::tr("无法录制麦克风：%1").arg(micError));
+  }
   if (options.microphone) {
-    m_micCapture = std::make_unique<AudioCapture>();
-    QString micError;
-    const bool ok = m_micCapture->start(
-        AudioCapture::Microphone,
-        [this](const float* samples, int frames, double hostMs) {
-          float peak = 0.0f;
-          for (int i = 0; i < frames * 2; ++i) peak = std::max(peak, std::abs(samples[i]));
-          float old = m_micPeak.load();
-          while (peak > old && !m_micPeak.compare_exchange_weak(old, peak)) {
-          }
-          micMixer().push(1, samples, frames, hostMs);
-          m_micFlowing = true;
-        },
-        &micError);
-    if (!ok) {
-      m_micCapture.reset();
-      m_hiddenWindows.clear();
-      return fail(RecorderText::tr("无法录制麦克风：%1").arg(micError));
-    }
     m_micActive = true;
   }
   QString systemSoundNotice;
-  if (options.systemAudio) {
-    m_systemCapture = std::make_unique<AudioCapture>();
-    QString systemError;
-    if (m_systemCapture->start(
-            AudioCapture::SystemSound,
-            [this](const float* samples, int frames, double hostMs) {
-              m_mixer.push(0, samples, frames, hostMs);
-              m_systemFlowing = true;
-            },
-            &systemError)) {
-      m_systemActive = true;
-      m_mixer.setSourceExpected(0, true);
-    } else {
-      // The recording goes on without it, and the caller is told why.
-      m_systemCapture.reset();
-      systemSoundNotice =
-          RecorderText::tr("这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。")
-              .arg(systemError);
-      qCWarning(lcMedia).noquote() << "screen recording without system sound:" << systemError;
-    }
+  QString systemError;
+  if (!openSource(0, options.systemAudio, &systemError)) {
+    // The recording goes on without it, and the caller is told why.
+    systemSoundNotice =
+        RecorderText::tr("这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。")
+            .arg(systemError);
+    qCWarning(lcMedia).noquote() << "screen recording without system sound:" << systemError;
+  } else if (options.systemAudio) {
+    m_systemActive = true;
+    m_mixer.setSourceExpected(0, true);
   }
   // Without system sound the microphone is the recording's only track.
   if (!m_systemActive || !m_micActive) m_micSeparate = false;
@@ -249,12 +303,13 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   m_framesDropped = 0;
   m_framesMissed = 0;
   m_fps = fps;
-  m_soundWaitUntil = hostTimeMs() + kSoundStartWaitMs;
 
   m_writerThread = std::thread([this] { writerLoop(); });
   m_recording = true;
   if (m_micActive) m_levelTimer.start();
   m_frameTimer.start(std::max(1, int(std::lround(1000.0 / fps))));
+  // The first frame is the screen at the start, not one timer period later.
+  QTimer::singleShot(0, this, &LinuxScreenRecorder::onFrameTick);
   if (error) *error = systemSoundNotice;
   return true;
 }
@@ -268,12 +323,6 @@ void LinuxScreenRecorder::onFrameTick()
     return;
   }
   const double now = hostTimeMs();
-  if (!m_firstFrameSeen && !soundFlowing()) {
-    if (now < m_soundWaitUntil) return;
-    qCWarning(lcMedia) << "screen recording: a sound source delivered nothing for"
-                       << kSoundStartWaitMs << "ms; the picture starts without waiting for it";
-    m_soundWaitUntil = 0.0;
-  }
   QImage image = grab(m_rect);
   if (image.isNull()) return;
   // Screen grabs are opaque, so 32-bit ARGB pixels already are RGB32 ones: relabel them
@@ -313,12 +362,6 @@ void LinuxScreenRecorder::onFrameTick()
     m_startedSent = true;
     emit started();
   }
-}
-
-bool LinuxScreenRecorder::soundFlowing() const
-{
-  if (m_soundWaitUntil <= 0.0) return true;
-  return (!m_systemActive || m_systemFlowing) && (!m_micActive || m_micFlowing);
 }
 
 void LinuxScreenRecorder::writerLoop()

@@ -3,6 +3,7 @@
 #include "core/recordoptions.h"
 #include "core/recordresult.h"
 #include "platform/iscreenrecorder.h"
+#include "platform/linux/mediamodule.h"
 #include "platform/linux/recordingmixer.h"
 
 #include <QImage>
@@ -33,9 +34,10 @@ class X11Grabber;
 // Records a rectangle of one display: frames are grabbed on the GUI thread by a precise timer,
 // queued (see maxQueuedFrames; a frame that finds the queue full is dropped) to a writer thread,
 // and sound from the system monitor and the microphone is placed on the recording's time line by
-// the recording mixer. The first frame is taken once the sound sources deliver, so that sound
-// and picture start together. stop returns at once; a finishing thread completes the file and the
-// outcome is emitted once. The destructor waits for that thread, so it never outlives us.
+// the recording mixer. The picture starts at the start and never waits for sound: sound sources
+// opened by prepare are already delivering then, and sound that comes late is placed at its own
+// time with silence before it. stop returns at once; a finishing thread completes the file and
+// the outcome is emitted once. The destructor waits for that thread, so it never outlives us.
 class LinuxScreenRecorder : public IScreenRecorder {
   Q_OBJECT
  public:
@@ -53,6 +55,8 @@ class LinuxScreenRecorder : public IScreenRecorder {
   void resume() override;
   bool isPaused() const override { return m_paused; }
   void setMicMuted(bool muted) override;
+  void prepare(const RecordOptions& options) override;
+  void releasePrepared() override;
   bool hasMicrophone() override;
   void requestMicrophoneAccess(std::function<void(bool)> callback) override;
 
@@ -65,6 +69,8 @@ class LinuxScreenRecorder : public IScreenRecorder {
   // grab); the rest found the writer's queue full.
   int framesMissed() const { return m_framesMissed; }
   int timerIntervalMs() const { return m_frameTimer.interval(); }
+  // Every sound source that is open has delivered sound since it was opened.
+  bool soundSourcesDelivering();
   // How many frames of this size may wait for the writer: 12, fewer where 12 would hold more
   // than 48 MB (6 at 1920x1080), never fewer than 3.
   static int maxQueuedFrames(const QSize& frameSize);
@@ -88,9 +94,11 @@ class LinuxScreenRecorder : public IScreenRecorder {
   void finalise(RecordResult result);
   QImage grab(const QRect& rect);
   void stopCaptures();
-  // Every active sound source has delivered since the start, or waiting for it has ended.
-  bool soundFlowing() const;
+  // Opens the source when wanted and not open yet, closes it when not wanted; on failure the
+  // capture is dropped and error says why.
+  bool openSource(int source, bool wanted, QString* error);
   void joinFinaliser();
+  void joinPreparer();
 
   QTimer m_frameTimer;
   RecordOptions m_options;
@@ -108,10 +116,13 @@ class LinuxScreenRecorder : public IScreenRecorder {
   std::unique_ptr<AudioCapture> m_micCapture;
   bool m_systemActive = false;
   bool m_micActive = false;
-  // Set by the capture threads at their first packet; the first frame waits for them.
+  // Set by the capture threads at their first packet.
   std::atomic<bool> m_systemFlowing{false};
   std::atomic<bool> m_micFlowing{false};
-  double m_soundWaitUntil = 0.0;
+  // Opens the sound sources and loads the media module for prepare, off the GUI thread; joined
+  // before anything else touches the captures or the lease.
+  std::thread m_preparer;
+  MediaModuleLease m_lease;
   std::atomic<float> m_micPeak{0.0f};
   QTimer m_levelTimer;
   double m_stopTime = 0.0;

@@ -198,6 +198,7 @@ void LinuxWindowController::afterWindowsLeftScreen(const QList<ClosedWindow>& wi
   for (const ClosedWindow& window : windows) {
     ScreenSettleWait::Area area;
     area.id = quint32(window.id);
+    area.movingBeneath = window.movingBeneath;
     const QPoint topLeft = ScreenMap::toPhysical(window.rect.topLeft(), screens);
     const QPoint bottomRight =
         ScreenMap::toPhysical(QPointF(window.rect.x() + window.rect.width(),

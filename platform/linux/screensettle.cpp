@@ -27,6 +27,7 @@ ScreenSettleWait::ScreenSettleWait(const QList<Area>& areas, QObject* context,
       if (visible.isEmpty()) continue;
       if (visible != area.rect) area.look = QImage();
       area.rect = visible;
+      area.id = topLevel(area.id);
       m_watches.append({area, QImage(), false});
     }
   }
@@ -66,18 +67,47 @@ bool ScreenSettleWait::isMapped(quint32 id) const
   return mapped;
 }
 
+quint32 ScreenSettleWait::topLevel(quint32 id) const
+{
+  if (id == 0) return id;
+  xcb_connection_t* c = m_connection.get();
+  const xcb_window_t root = m_connection.screen()->root;
+  xcb_window_t window = id;
+  // A few levels at most: a frame, perhaps a frame's own container.
+  for (int depth = 0; depth < 8; ++depth) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    if (!tree) break;
+    const xcb_window_t parent = tree->parent;
+    std::free(tree);
+    if (parent == root || parent == XCB_WINDOW_NONE) break;
+    window = parent;
+  }
+  return window;
+}
+
 void ScreenSettleWait::look()
 {
   bool settled = true;
   for (Watch& watch : m_watches) {
     if (!watch.gone) {
-      settled = false;
-      if (isMapped(watch.area.id)) continue;
+      if (isMapped(watch.area.id)) {
+        settled = false;
+        continue;
+      }
       watch.gone = true;
       watch.last = m_grabber.grab(watch.area.rect);
+      // Over a moving picture the server's word is enough once the window's picture is gone;
+      // otherwise what lay beneath is read again at the next look, to see it hold still.
+      if (!watch.area.movingBeneath || showsLook(watch.last, watch.area.look)) settled = false;
       continue;
     }
     if (watch.last.isNull()) continue;  // cannot be read: nothing to wait for
+    if (watch.area.movingBeneath) {
+      if (watch.area.look.isNull()) continue;
+      watch.last = m_grabber.grab(watch.area.rect);
+      if (showsLook(watch.last, watch.area.look)) settled = false;
+      continue;
+    }
     const QImage now = m_grabber.grab(watch.area.rect);
     // Still changing, or still the window itself: nothing beneath has drawn over it yet.
     if (now != watch.last || showsLook(now, watch.area.look)) settled = false;

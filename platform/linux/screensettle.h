@@ -33,6 +33,7 @@ class ScreenSettleWait : public QObject {
     quint32 id = 0;  // the window; 0 when not known
     QRect rect;      // in root coordinates, physical pixels
     QImage look;     // the window's own picture at the size of rect; null when not known
+    bool movingBeneath = false;  // see IWindowController::ClosedWindow
   };
 
   ScreenSettleWait(const QList<Area>& areas, QObject* context, std::function<void()> then);
@@ -49,6 +50,9 @@ class ScreenSettleWait : public QObject {
 
   void look();
   bool isMapped(quint32 id) const;
+  // The window's top-level ancestor, the window manager's frame around it where there is one:
+  // what stays on the screen until the window manager has taken the window away.
+  quint32 topLevel(quint32 id) const;
   void finish(bool settled);
 
   x11::XcbConnection m_connection;

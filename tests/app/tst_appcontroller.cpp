@@ -120,8 +120,20 @@ class FakeScreenRecorder : public platform::IScreenRecorder {
  public:
   QString clip;
   platform::RecordOptions options;
+  QStringList calls;  // prepare (with its sound switches), release and start, in order
+  static QString sound(bool system, bool microphone)
+  {
+    return QStringLiteral("prepare system %1, microphone %2")
+        .arg(system ? "on" : "off", microphone ? "on" : "off");
+  }
+  void prepare(const platform::RecordOptions& o) override
+  {
+    calls << sound(o.systemAudio, o.microphone);
+  }
+  void releasePrepared() override { calls << QStringLiteral("release"); }
   bool start(const platform::RecordOptions& o, QString*) override
   {
+    calls << QStringLiteral("start");
     options = o;
     QFile::copy(clip, o.path);
     QTimer::singleShot(0, this, [this] { Q_EMIT started(); });
@@ -158,6 +170,7 @@ class TstAppController : public QObject {
   std::unique_ptr<SettingsStore> m_store;
   FakeCapturer* m_capturer = nullptr;
   FakeHotkeys* m_hotkeys = nullptr;
+  FakeScreenRecorder* m_recorder = nullptr;
 
   // Starts a capture and answers it: the overlay of the new session.
   ui::CaptureOverlay* openOverlay(AppController* controller,
@@ -380,6 +393,7 @@ class TstAppController : public QObject {
     auto hotkeys = std::make_unique<FakeHotkeys>();
     auto recorder = std::make_unique<FakeScreenRecorder>();
     recorder->clip = recordingClip();
+    m_recorder = recorder.get();
     m_capturer = capturer.get();
     m_hotkeys = hotkeys.get();
     services.capturer = std::move(capturer);
@@ -449,6 +463,49 @@ class TstAppController : public QObject {
     const MediaPoster poster = AppController::readVideoPoster(target);
     QCOMPARE(poster.size, QSize(320, 240));
     QVERIFY(!poster.image.isNull());
+  }
+
+
+  // The sound of a recording is opened while the recording panel is up, follows its switches,
+  // goes on into the recording the panel starts, and is let go when the overlay closes without
+  // one: a sound server hands a new listener its first sound a second or two late.
+  void recordingSoundIsOpenedWhileThePanelIsUp()
+  {
+    DRAVIK_REQUIRE_PROGRAM("ffmpeg");
+    QVERIFY(!recordingClip().isEmpty());
+    // The switches flipped here are kept in the settings; the tests after start from these.
+    const SettingsConfig before = m_store->config();
+    auto restore = qScopeGuard([&] { m_store->update(before); });
+    auto controller = makeRecordingController(m_dir.filePath("history-ahead"),
+                                              m_dir.filePath("saved/ahead.mp4"));
+    FakeScreenRecorder* recorder = m_recorder;
+    controller->startRecordCapture();
+    m_capturer->answer(oneDisplay());
+    ui::CaptureOverlay* overlay = controller->captureOverlays().value(0);
+    QVERIFY(overlay);
+    ui::RecordPanel* panel = overlay->recordPanel();
+    const record::RecordPrefs asked = panel->prefs();
+    QCOMPARE(recorder->calls,
+             QStringList{FakeScreenRecorder::sound(asked.systemAudio, asked.microphone)});
+    overlay->setMicAvailable(true);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                      panel->buttonRect(ui::RecordPanel::MicTile).center());
+    QCOMPARE(panel->prefs().microphone, !asked.microphone);
+    QCOMPARE(recorder->calls.value(1),
+             FakeScreenRecorder::sound(asked.systemAudio, !asked.microphone));
+    controller->closeCaptureSession();
+    QCOMPARE(recorder->calls.size(), 3);
+    QCOMPARE(recorder->calls.value(2), QStringLiteral("release"));
+
+    recorder->calls.clear();
+    QPointer<RecordController> session = startQuickRecording(controller.get());
+    QVERIFY(session);
+    QVERIFY(!recorder->calls.contains(QStringLiteral("release")));
+    QCOMPARE(recorder->calls.value(0),
+             FakeScreenRecorder::sound(asked.systemAudio, !asked.microphone));
+    QCOMPARE(recorder->calls.last(), QStringLiteral("start"));
+    session->stop();
+    QTRY_VERIFY(!session);
   }
 
   // While a screen recording runs, nothing opens an overlay that would end up in the video,

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -14,11 +15,15 @@
 #include "platform/icamerarecorder.h"
 #include "platform/iinputmonitor.h"
 #include "platform/iscreenrecorder.h"
+#include "platform/iwindowcontroller.h"
 #include "record/camerabubble.h"
 #include "record/base/dravikpackage.h"
 #include "record/recordcontroller.h"
 #include "record/recordtoolbar.h"
 #include "testkit/testkit.h"
+
+#include <functional>
+#include <utility>
 
 using namespace dravik;
 using State = RecordController::State;
@@ -37,6 +42,11 @@ class FakeRecorder : public platform::IScreenRecorder {
   QString notice;   // what a successful start says about sound it leaves out
   platform::RecordOptions options;
 
+  QStringList prepared;  // the sound switches of each prepare call, in order
+  void prepare(const platform::RecordOptions& o) override {
+    prepared << QStringLiteral("system %1, microphone %2")
+                    .arg(o.systemAudio ? "on" : "off", o.microphone ? "on" : "off");
+  }
   bool start(const platform::RecordOptions& o, QString* error) override {
     if (refuse) {
       *error = QStringLiteral("no display");
@@ -159,6 +169,24 @@ class FakeCamera : public platform::ICameraRecorder {
   bool m_previewing = true;
 };
 
+// A window system that takes closed windows away when the test says so.
+class FakeWindows : public platform::IWindowController {
+ public:
+  QList<QList<ClosedWindow>> asked;
+  QList<std::function<void()>> pending;
+  void prepareWindow(QWindow*, int) override {}
+  void activateWindow(QWindow*) override {}
+  void afterWindowsLeftScreen(const QList<ClosedWindow>& windows, QObject*,
+                              std::function<void()> then) override {
+    asked.append(windows);
+    pending.append(std::move(then));
+  }
+  void takeAway() {
+    for (const auto& then : std::exchange(pending, {}))
+      then();
+  }
+};
+
 struct Session {
   std::unique_ptr<RecordController> controller;
   FakeRecorder* recorder = nullptr;
@@ -189,7 +217,9 @@ class TestRecordController : public QObject {
 
   std::unique_ptr<Session> make(record::RecordKind kind, record::RecordMode mode,
                                 bool camera = false, const QString& clip = QString(),
-                                ui::CameraBubble* bubble = nullptr) {
+                                ui::CameraBubble* bubble = nullptr,
+                                platform::IWindowController* windows = nullptr,
+                                const QList<platform::IWindowController::ClosedWindow>& leaving = {}) {
     auto s = std::make_unique<Session>();
     RecordController::Services services;
     auto recorder = std::make_unique<FakeRecorder>();
@@ -212,14 +242,16 @@ class TestRecordController : public QObject {
         raw->savePrompts.append(ext);
         return raw->answer;
       };
-    s->controller = std::make_unique<RecordController>(m_store.get(), nullptr, std::move(services));
+    services.leavingWindows = leaving;
+    s->controller = std::make_unique<RecordController>(m_store.get(), windows, std::move(services));
     record::RecordRequest request;
     request.kind = kind;
     request.mode = mode;
     request.prefs.camera = camera;
     request.region = QRect(100, 100, 320, 240).translated(m_display.geometry.topLeft());
     const platform::DisplayInfo display = m_display;
-    s->controller->start(request, display, false);
+    // With a window system the capture starts by itself, as the shell starts it.
+    s->controller->start(request, display, windows != nullptr);
     return s;
   }
 
@@ -770,6 +802,89 @@ class TestRecordController : public QObject {
     QCOMPARE(notice.size(), 1);
     QCOMPARE(notice.first().at(0).toString(), title);
     QCOMPARE(notice.first().at(1).toString(), text);
+    s->controller->close();
+  }
+
+
+  // The capture starts once the window system says the overlay the recording was asked from
+  // has left the screen, not after a fixed wait: a frame before would show the overlay, and
+  // every moment after is lost from the recording.
+  void captureStartsWhenTheOverlayHasLeftTheScreen_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("quick recording") << int(record::RecordKind::Video)
+                                     << int(record::RecordMode::Quick);
+    QTest::newRow("record and edit") << int(record::RecordKind::Video)
+                                     << int(record::RecordMode::RecordAndEdit);
+    QTest::newRow("GIF") << int(record::RecordKind::Gif) << int(record::RecordMode::Quick);
+  }
+  void captureStartsWhenTheOverlayHasLeftTheScreen() {
+    QFETCH(int, kind);
+    QFETCH(int, mode);
+    FakeWindows windows;
+    platform::IWindowController::ClosedWindow overlay;
+    overlay.id = 4242;
+    overlay.rect = m_display.geometry;
+    overlay.movingBeneath = true;
+    auto s = make(record::RecordKind(kind), record::RecordMode(mode), false, QString(), nullptr,
+                  &windows, {overlay});
+    QCOMPARE(windows.asked.size(), 1);
+    QCOMPARE(windows.asked.first().size(), 1);
+    QCOMPARE(windows.asked.first().first().id, quint64(4242));
+    QVERIFY(windows.asked.first().first().movingBeneath);
+    QCOMPARE(s->recorder->starts, 0);
+    QCOMPARE(s->controller->state(), State::Idle);
+    windows.takeAway();
+    QCOMPARE(s->recorder->starts, 1);
+    QCOMPARE(s->controller->state(), State::Starting);
+    s->recorder->emitStarted();
+    QCOMPARE(s->controller->state(), State::Recording);
+    s->controller->close();
+  }
+
+  // The recorder opens the recording's sound sources while the toolbar is up, before the
+  // capture starts, and again when a switch changes; a GIF takes no sound.
+  void soundIsOpenedAheadOfTheCapture_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("prepared");
+    QTest::newRow("video") << int(record::RecordKind::Video)
+                           << QStringList{"system on, microphone on",
+                                          "system off, microphone on"};
+    QTest::newRow("GIF") << int(record::RecordKind::Gif)
+                         << QStringList{"system off, microphone off",
+                                        "system off, microphone off"};
+  }
+  void soundIsOpenedAheadOfTheCapture() {
+    QFETCH(int, kind);
+    QFETCH(QStringList, prepared);
+    const SettingsConfig before = m_store->config();
+    auto restore = qScopeGuard([&] { m_store->update(before); });
+    FakeWindows windows;
+    auto s = std::make_unique<Session>();
+    {
+      RecordController::Services services;
+      auto recorder = std::make_unique<FakeRecorder>();
+      s->recorder = recorder.get();
+      services.screenRecorder = std::move(recorder);
+      services.inputMonitor = std::make_unique<FakeMonitor>();
+      services.recordsRoot = m_dir.filePath("records");
+      s->controller =
+          std::make_unique<RecordController>(m_store.get(), &windows, std::move(services));
+    }
+    record::RecordRequest request;
+    request.kind = record::RecordKind(kind);
+    request.prefs.systemAudio = true;
+    request.prefs.microphone = true;
+    request.region = QRect(100, 100, 320, 240);
+    s->controller->start(request, m_display, true);
+    QCOMPARE(s->recorder->prepared, prepared.mid(0, 1));
+    QCOMPARE(s->recorder->starts, 0);
+    emit s->controller->toolbar()->systemAudioToggled();
+    QCOMPARE(s->recorder->prepared, prepared);
+    QCOMPARE(s->recorder->starts, 0);
+    windows.takeAway();
+    QCOMPARE(s->recorder->starts, 1);
+    QCOMPARE(s->recorder->prepared, prepared);
     s->controller->close();
   }
 

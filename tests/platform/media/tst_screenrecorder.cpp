@@ -31,6 +31,11 @@
 
 #include <pulse/simple.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+
 using namespace dravik::platform;
 using namespace dravik::mediatest;
 
@@ -182,6 +187,18 @@ double firstBrightFrame(const QString& path)
   return -1.0;
 }
 
+// The time of the file's first frame on its own time line; -1 when not found.
+double firstFrame(const QString& path)
+{
+  int code = -1;
+  const QByteArray out = dravik::testkit::runProgram(
+      "ffprobe", {"-v", "error", "-f", "lavfi", "-i", QStringLiteral("movie=%1").arg(path),
+                  "-show_entries", "frame=best_effort_timestamp_time", "-of", "csv=p=0"},
+      &code);
+  const QByteArray line = out.split('\n').value(0).trimmed();
+  return line.isEmpty() ? -1.0 : line.toDouble();
+}
+
 double firstSound(const QString& path)
 {
   int code = -1;
@@ -195,6 +212,90 @@ double firstSound(const QString& path)
   return -1.0;
 }
 
+
+// A sound source that delivers nothing until release(): the microphone is a pipe the test
+// writes into, in real time from release() on; the system sound's device is suspended until
+// release() wakes it. Everything it changed on the sound server is put back when it goes.
+class HeldSource {
+ public:
+  explicit HeldSource(bool microphone, const QString& folder) : m_microphone(microphone)
+  {
+    if (!microphone) {
+      m_ok = pactl({"suspend-sink", "loop", "1"});
+      return;
+    }
+    m_previous = dravik::testkit::runProgram("pactl", {"get-default-source"}).trimmed();
+    const QString fifo = folder + QStringLiteral("/held-mic.fifo");
+    const QByteArray module = dravik::testkit::runProgram(
+        "pactl", {"load-module", "module-pipe-source", "source_name=heldmic",
+                  QStringLiteral("file=%1").arg(fifo), "format=float32le", "rate=48000",
+                  "channels=2"});
+    m_module = module.trimmed();
+    // A writer that is connected and writes nothing: the source then delivers nothing.
+    m_fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    m_ok = !m_module.isEmpty() && m_fd >= 0 && pactl({"set-default-source", "heldmic"});
+  }
+  ~HeldSource()
+  {
+    m_stop = true;
+    if (m_writer.joinable()) m_writer.join();
+    if (!m_microphone) {
+      pactl({"suspend-sink", "loop", "0"});
+      return;
+    }
+    if (!m_previous.isEmpty()) pactl({"set-default-source", QString::fromUtf8(m_previous)});
+    if (m_fd >= 0) ::close(m_fd);
+    if (!m_module.isEmpty()) pactl({"unload-module", QString::fromUtf8(m_module)});
+  }
+  bool ok() const { return m_ok; }
+  // From now on the source delivers: the pipe gets a tone as fast as it would be heard, the
+  // suspended device wakes and a click is played into it.
+  void release(ClickPlayer* click)
+  {
+    if (!m_microphone) {
+      pactl({"suspend-sink", "loop", "0"});
+      click->play();
+      return;
+    }
+    m_writer = std::thread([this] {
+      std::vector<float> packet(480 * 2);  // 10 ms
+      auto next = std::chrono::steady_clock::now();
+      for (int64_t frame = 0; !m_stop; next += std::chrono::milliseconds(10)) {
+        for (size_t i = 0; i < packet.size() / 2; ++i, ++frame)
+          packet[i * 2] = packet[i * 2 + 1] =
+              float(0.5 * std::sin(2 * M_PI * 1000.0 * double(frame) / 48000));
+        const char* data = reinterpret_cast<const char*>(packet.data());
+        size_t left = packet.size() * sizeof(float);
+        while (left > 0 && !m_stop) {
+          const ssize_t n = ::write(m_fd, data, left);
+          if (n > 0) {
+            data += n;
+            left -= size_t(n);
+          } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }
+        }
+        std::this_thread::sleep_until(next + std::chrono::milliseconds(10));
+      }
+    });
+  }
+
+ private:
+  static bool pactl(const QStringList& args)
+  {
+    int code = -1;
+    dravik::testkit::runProgram("pactl", args, &code);
+    return code == 0;
+  }
+
+  bool m_microphone;
+  bool m_ok = false;
+  QByteArray m_previous;
+  QByteArray m_module;
+  int m_fd = -1;
+  std::atomic<bool> m_stop{false};
+  std::thread m_writer;
+};
 }  // namespace
 
 class TestScreenRecorder : public QObject {
@@ -501,6 +602,10 @@ class TestScreenRecorder : public QObject {
     options.systemAudio = systemAudio;
     options.microphone = microphone;
     options.path = m_dir.filePath(QStringLiteral("lead-%1.mp4").arg(QTest::currentDataTag()));
+    // The sound is opened ahead, as the program does while its recording panel is up: the new
+    // listener's silence is over by the start.
+    recorder.prepare(options);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.soundSourcesDelivering(), 10000);
     QString error;
     QVERIFY2(recorder.start(options, &error), qPrintable(error));
     QVERIFY(waitForFirstFrame(started));
@@ -555,8 +660,10 @@ class TestScreenRecorder : public QObject {
     QString error;
     QVERIFY2(recorder.start(options, &error), qPrintable(error));
     QVERIFY(waitForFirstFrame(started));
-    // Half a second in: well clear of the start, whatever the sound devices did then.
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.framesTaken() >= 15, 10000);
+    // Half a second in and with the sound flowing: well clear of the start, whatever the sound
+    // devices did then.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.framesTaken() >= 15 && recorder.soundSourcesDelivering(),
+                             10000);
     const int flashedAt = recorder.framesTaken();
     window.flash();
     click.play();
@@ -572,6 +679,75 @@ class TestScreenRecorder : public QObject {
     // The flash shows in the frame grabbed next, up to a frame period later, and a busy
     // machine grabs later still; sound that was off had been 0.6 s and more ahead.
     QVERIFY2(std::abs(sound - picture) < 0.12,
+             qPrintable(QStringLiteral("picture %1 s, sound %2 s").arg(picture).arg(sound)));
+  }
+
+
+  // A sound source that is slow to deliver (a sound server that hands a new listener its
+  // first sound a second or two late) holds back neither the picture nor the sound after it:
+  // the first frame is the screen at the start, and the sound goes in at its own time with
+  // silence before it.
+  void pictureDoesNotWaitForSound_data()
+  {
+    QTest::addColumn<bool>("microphone");
+    QTest::newRow("microphone delivering late") << true;
+    QTest::newRow("system sound delivering late") << false;
+  }
+  void pictureDoesNotWaitForSound()
+  {
+    QFETCH(bool, microphone);
+    if (!pulseServerReachable()) QSKIP("no sound server to hold a source on");
+    DRAVIK_REQUIRE_PROGRAM("pactl");
+    FlashWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ClickPlayer click;
+    QVERIFY(click.open());
+    HeldSource held(microphone, m_dir.path());
+    QVERIFY(held.ok());
+    LinuxScreenRecorder recorder;
+    QSignalSpy started(&recorder, &IScreenRecorder::started);
+    QSignalSpy finished(&recorder, &IScreenRecorder::finished);
+    RecordOptions options;
+    options.region = QRect(
+        window.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft(),
+        QSize(96, 96));
+    options.systemAudio = !microphone;
+    options.microphone = microphone;
+    options.path = m_dir.filePath(QStringLiteral("held-%1.mp4").arg(QTest::currentDataTag()));
+    QString error;
+    QVERIFY2(recorder.start(options, &error), qPrintable(error));
+    // The window turns white while the source still holds its sound, a few frames in; a
+    // picture that waited for the sound would open on white. The bound only ends a wait
+    // that a recorder waiting for sound would make forever.
+    const bool framesCame = QTest::qWaitFor([&] { return recorder.framesTaken() >= 3; }, 1500);
+    Q_UNUSED(framesCame);
+    window.flash();
+    // White on the screen before the sound is let go: a frame taken once the sound came shows
+    // it.
+    const QPoint centre = window.geometry().center();
+    QTRY_COMPARE(QGuiApplication::primaryScreen()
+                     ->grabWindow(0, centre.x(), centre.y(), 1, 1)
+                     .toImage()
+                     .pixel(0, 0),
+                 qRgb(255, 255, 255));
+    held.release(&click);
+    QVERIFY(waitForFirstFrame(started));
+    const int flashedAt = recorder.framesTaken();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.framesTaken() >= flashedAt + 30, 10000);
+    recorder.stop();
+    const RecordResult result = waitForResult(recorder, finished);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    const double picture = firstBrightFrame(options.path);
+    const double opening = firstFrame(options.path);
+    QVERIFY(opening >= 0);
+    QVERIFY2(picture > opening, qPrintable(QStringLiteral("the first white frame at %1 s, the "
+                                                          "first frame at %2 s")
+                                               .arg(picture)
+                                               .arg(opening)));
+    // The sound that came once the source let it go is where the flash is, not at the start.
+    const double sound = firstSound(options.path);
+    QVERIFY2(sound > 0 && std::abs(sound - picture) < 0.12,
              qPrintable(QStringLiteral("picture %1 s, sound %2 s").arg(picture).arg(sound)));
   }
 
