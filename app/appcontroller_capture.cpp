@@ -519,7 +519,9 @@ void AppController::closeCaptureSession()
 
 void AppController::prepareSpareOverlays()
 {
-  if (m_captureRequested || !m_overlays.isEmpty()) return;
+  // Building them takes the GUI thread for a while, which a starting recording needs for its
+  // first frames; no capture opens while one runs, so they are built once it has finished.
+  if (m_captureRequested || !m_overlays.isEmpty() || m_recordSession) return;
   // The closed session's screenshots and overlay are gone by now.
   platform::releaseFreedMemory();
   const SettingsConfig config = settings();

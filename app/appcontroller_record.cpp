@@ -30,6 +30,7 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QUuid>
 
 #include <algorithm>
@@ -147,6 +148,8 @@ void AppController::startRecording(const record::RecordRequest& request,
     updateStopRecordHotkey(false);
     setUpdaterBusy(false);
     session->deleteLater();
+    // Left out while the recording ran; the session is gone by then.
+    if (m_trayEnabled) QTimer::singleShot(150, this, &AppController::prepareSpareOverlays);
   });
   connect(session, &RecordController::editRequested, this,
           [this](const RecordController::EditPayload& payload) { openRecordingEditor(payload); });

@@ -96,8 +96,6 @@ void RecordController::start(const record::RecordRequest& request,
   m_relativeRegion = region.translated(-display.geometry.topLeft());
 
   m_marker = new ui::RegionMarker(region);
-  m_marker->show();
-  prepare(m_marker);
 
   m_toolbar = new ui::RecordToolbar();
   m_toolbar->setTheme(ui::themeFromSetting(m_store ? m_store->config().theme : QString()));
@@ -140,32 +138,30 @@ void RecordController::start(const record::RecordRequest& request,
     prepareRecorder();
   });
   placeToolbar();
-  m_toolbar->show();
-  prepare(m_toolbar);
-
-  if (m_bubble) {
-    m_bubble->show();
-    m_bubble->raise();
-    prepare(m_bubble);
-  }
 
   m_state = Idle;
   prepareRecorder();
-  if (autoStart) {
-    m_toolbar->setState(1);
-    // The recording holds the screen from the click on: it starts as soon as the window system
-    // says the overlay the click was made in is off the screen, not after a guessed delay.
-    const auto begin = [this] {
-      if (m_state == Idle)
-        beginCapture(false);
-    };
-    const QList<platform::IWindowController::ClosedWindow> leaving =
-        std::exchange(m_leavingWindows, {});
-    if (m_windows)
-      m_windows->afterWindowsLeftScreen(leaving, this, begin);
-    else
-      QTimer::singleShot(0, this, begin);
+  if (!autoStart) {
+    showChrome();
+    return;
   }
+  m_toolbar->setState(1);
+  // The recording holds the screen from the click on: it starts as soon as the window system
+  // says the overlay the click was made in is off the screen, not after a guessed delay.
+  // The frame, the bar and the bubble come up as the capture starts: they lie outside the
+  // region, and showing them first would hold the capture back by as long as that takes.
+  const auto begin = [this] {
+    if (m_state == Idle)
+      beginCapture(false);
+    if (m_state != Finished)
+      showChrome();
+  };
+  const QList<platform::IWindowController::ClosedWindow> leaving =
+      std::exchange(m_leavingWindows, {});
+  if (m_windows)
+    m_windows->afterWindowsLeftScreen(leaving, this, begin);
+  else
+    QTimer::singleShot(0, this, begin);
 }
 
 platform::RecordOptions RecordController::soundOptions() const {
@@ -180,6 +176,18 @@ platform::RecordOptions RecordController::soundOptions() const {
 void RecordController::prepareRecorder() {
   if (m_state == Idle)
     m_recorder->prepare(soundOptions());
+}
+
+void RecordController::showChrome() {
+  for (QWidget* w : {static_cast<QWidget*>(m_marker.data()), static_cast<QWidget*>(m_toolbar.data()),
+                     static_cast<QWidget*>(m_bubble.data())}) {
+    if (!w)
+      continue;
+    w->show();
+    prepare(w);
+  }
+  if (m_bubble)
+    m_bubble->raise();
 }
 
 void RecordController::placeToolbar() {

@@ -110,6 +110,8 @@ class RecordController : public QObject {
 
  private:
   void placeToolbar();
+  // Shows the region marker, the toolbar and the camera bubble.
+  void showChrome();
   // The sound switches of the recording as asked: a GIF takes no sound.
   platform::RecordOptions soundOptions() const;
   // Has the recorder open the sound sources of the current switches ahead of the start.

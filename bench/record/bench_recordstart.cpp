@@ -28,6 +28,9 @@
 #include "core/keycombo.h"
 #include "core/settingsconfig.h"
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <time.h>
 
 #include <cstdio>
@@ -154,7 +157,41 @@ Reading readFile(const QString& path, const QPoint& clockInFile)
 
 class Driver {
  public:
-  Driver(QString exe, QString self) : m_exe(std::move(exe)), m_self(std::move(self)) {}
+  Driver(QString exe, QString self) : m_exe(std::move(exe)), m_self(std::move(self))
+  {
+    m_display = XOpenDisplay(nullptr);
+  }
+  ~Driver()
+  {
+    if (m_display) XCloseDisplay(m_display);
+  }
+
+  // A left click where the pointer is, sent straight to the server: the time is that of the
+  // release, the moment a click is taken.
+  qint64 clickNow()
+  {
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XSync(m_display, False);
+    const qint64 at = monotonicMs();
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XSync(m_display, False);
+    return at;
+  }
+
+  // Ctrl+4, the stop hotkey, taken at the press of 4.
+  qint64 stopKeyNow()
+  {
+    const KeyCode ctrl = XKeysymToKeycode(m_display, XK_Control_L);
+    const KeyCode four = XKeysymToKeycode(m_display, XK_4);
+    XTestFakeKeyEvent(m_display, ctrl, True, CurrentTime);
+    XSync(m_display, False);
+    const qint64 at = monotonicMs();
+    XTestFakeKeyEvent(m_display, four, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, four, False, CurrentTime);
+    XTestFakeKeyEvent(m_display, ctrl, False, CurrentTime);
+    XSync(m_display, False);
+    return at;
+  }
 
   bool wait(const std::function<bool()>& condition, int timeoutMs)
   {
@@ -272,8 +309,7 @@ class Driver {
     xdotool({"mousemove", "--sync", QString::number(tile.x()), QString::number(tile.y())});
     const QStringList before = sessionVideos();
     const QStringList savedBefore = QDir(m_home->filePath("save")).entryList(QDir::Files);
-    take.clickMs = monotonicMs();
-    xdotool({"click", "1"});
+    take.clickMs = clickNow();
     QString video;
     if (!wait(
             [&] {
@@ -286,8 +322,7 @@ class Driver {
       return take;
     }
     QThread::msleep(3000);
-    take.stopMs = monotonicMs();
-    xdotool({"key", "ctrl+4"});
+    take.stopMs = stopKeyNow();
     if (mode == "edit") {
       // The editor opens on the session's file, which stays.
       wait([&] { return QFileInfo::exists(QFileInfo(video).dir().filePath("recording.dravik")); },
@@ -313,7 +348,7 @@ class Driver {
     return take;
   }
 
-  int run(int runs)
+  int run(int runs, const QString& only)
   {
     QProcess clock;
     clock.start(m_self, {"--clock", QString::number(kClockX), QString::number(kClockY)});
@@ -329,6 +364,7 @@ class Driver {
     const Case cases[] = {{"quick", true}, {"quick", false}, {"edit", true},
                           {"edit", false}, {"gif", false}};
     for (const Case& c : cases) {
+      if (!only.isEmpty() && only != QLatin1String(c.mode)) continue;
       for (int run = 1; run <= runs; ++run) {
         if (!startProgram(c.sound)) {
           std::printf("%-6s program did not start\n", c.mode);
@@ -367,6 +403,7 @@ class Driver {
   QString m_self;
   std::unique_ptr<QTemporaryDir> m_home;
   QProcess m_app;
+  Display* m_display = nullptr;
 };
 
 }  // namespace
@@ -383,8 +420,11 @@ int main(int argc, char** argv)
   }
   QCoreApplication app(argc, argv);
   int runs = 3;
-  for (int i = 1; i + 1 < argc; ++i)
+  QString only;
+  for (int i = 1; i + 1 < argc; ++i) {
     if (QByteArray(argv[i]) == "--runs") runs = std::max(1, QByteArray(argv[i + 1]).toInt());
+    if (QByteArray(argv[i]) == "--only") only = QString::fromLocal8Bit(argv[i + 1]);
+  }
   Driver driver(QStringLiteral(DRAVIK_EXE), QCoreApplication::applicationFilePath());
-  return driver.run(runs);
+  return driver.run(runs, only);
 }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dravik::platform {
 
@@ -308,7 +309,8 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   m_recording = true;
   if (m_micActive) m_levelTimer.start();
   m_frameTimer.start(std::max(1, int(std::lround(1000.0 / fps))));
-  // The first frame is the screen at the start, not one timer period later.
+  // The first frame is the screen at the start, not one timer period later: taken as soon as
+  // the caller gives back the thread.
   QTimer::singleShot(0, this, &LinuxScreenRecorder::onFrameTick);
   if (error) *error = systemSoundNotice;
   return true;
@@ -322,6 +324,15 @@ void LinuxScreenRecorder::onFrameTick()
     stop();
     return;
   }
+  takeFrame();
+  if (m_firstFrameSeen && !m_startedSent) {
+    m_startedSent = true;
+    emit started();
+  }
+}
+
+void LinuxScreenRecorder::takeFrame()
+{
   const double now = hostTimeMs();
   QImage image = grab(m_rect);
   if (image.isNull()) return;
@@ -358,10 +369,6 @@ void LinuxScreenRecorder::onFrameTick()
       ++m_framesDropped;
   }
   m_cv.notify_one();
-  if (!m_startedSent) {
-    m_startedSent = true;
-    emit started();
-  }
 }
 
 void LinuxScreenRecorder::writerLoop()

@@ -86,6 +86,8 @@ class LinuxScreenRecorder : public IScreenRecorder {
   };
 
   void onFrameTick();
+  // Grabs the region and queues it as the next frame.
+  void takeFrame();
   void onLevelTick();
   void writerLoop();
   void drainAudio(double hostMs, double holdBackMs, double maxWaitMs, bool audioWanted);

@@ -33,8 +33,10 @@ ScreenSettleWait::ScreenSettleWait(const QList<Area>& areas, QObject* context,
   }
   m_timer.setInterval(kLookIntervalMs);
   connect(&m_timer, &QTimer::timeout, this, &ScreenSettleWait::look);
-  // The first look comes from the event loop too: the caller is never called back from here.
+  // The first look comes from the event loop too, as soon as it runs: the caller is never
+  // called back from here.
   m_timer.start();
+  QTimer::singleShot(0, this, &ScreenSettleWait::look);
 }
 
 bool ScreenSettleWait::showsLook(const QImage& screen, const QImage& look)
@@ -87,6 +89,7 @@ quint32 ScreenSettleWait::topLevel(quint32 id) const
 
 void ScreenSettleWait::look()
 {
+  if (!m_then) return;
   bool settled = true;
   for (Watch& watch : m_watches) {
     if (!watch.gone) {
