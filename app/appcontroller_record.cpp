@@ -14,12 +14,12 @@
 #include "platform/iscreenrecorder.h"
 #include "platform/ivideoreader.h"
 #include "platform/iwindowcontroller.h"
+#include "record/base/unfinishedfiles.h"
 #include "record/camerabubble.h"
 #include "record/progresscard.h"
 #include "record/recordcontroller.h"
 #include "record/recordingrecovery.h"
 #include "record/recordpanel.h"
-#include "record/base/unfinishedfiles.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -151,10 +151,11 @@ void RecordController::start(const record::RecordRequest& request,
   // The frame, the bar and the bubble come up as the capture starts: they lie outside the
   // region, and showing them first would hold the capture back by as long as that takes.
   const auto begin = [this] {
-    if (m_state == Idle)
-      beginCapture(false);
-    if (m_state != Finished)
-      showChrome();
+    if (m_state != Idle)
+      return;
+    m_chromeAfterFirstFrame = true;
+    beginCapture(false);
+    m_chromeAfterFirstFrame = false;
   };
   const QList<platform::IWindowController::ClosedWindow> leaving =
       std::exchange(m_leavingWindows, {});
@@ -321,7 +322,20 @@ void RecordController::beginCapture(bool resume) {
   m_events.clear();
   m_trackStartMs = -1.0;
   m_trackPauses.clear();
-  setChromeVisible(true);
+  // Windows shown now would hold the recorder's first frame back until they are up: at the
+  // start they come up right after it.
+  const bool chromeLater = std::exchange(m_chromeAfterFirstFrame, false);
+  if (chromeLater) {
+    QTimer::singleShot(0, this, [this] {
+      if (m_state != Starting && m_state != Recording && m_state != Paused)
+        return;
+      showChrome();
+      if (m_monitorRunning && savesDirectly())
+        showLiveEffects();
+    });
+  } else {
+    setChromeVisible(true);
+  }
 
   m_monitorRunning = false;
   if (m_request.prefs.clickEffect || m_request.prefs.keyEffect) {
@@ -329,7 +343,7 @@ void RecordController::beginCapture(bool resume) {
       QString monitorError;
       if (m_monitor->start(&monitorError)) {
         m_monitorRunning = true;
-        if (savesDirectly())
+        if (savesDirectly() && !chromeLater)
           showLiveEffects();
       } else {
         noticePermission(monitorError);

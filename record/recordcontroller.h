@@ -192,6 +192,9 @@ class RecordController : public QObject {
   bool m_micOn = false;
   bool m_micMuted = false;
   bool m_monitorRunning = false;
+  // The capture starting on its own: the marker, the bar, the bubble and the live effects come
+  // up right after the recorder's first frame instead of before it.
+  bool m_chromeAfterFirstFrame = false;
   // Paused by the stop question, to go on when the question is dismissed.
   bool m_pausedForQuestion = false;
 

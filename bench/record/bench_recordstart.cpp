@@ -256,8 +256,9 @@ class Driver {
     config.recordHotkey = {true, dravik::KeyCombo::fromConfigString("ctrl+51")};
     config.recordStopHotkey = {true, dravik::KeyCombo::fromConfigString("ctrl+52")};
     QSettings settings(m_home->filePath("config/gremun.cn/Dravik.conf"), QSettings::IniFormat);
-    settings.setValue("settings_config", QString::fromUtf8(QJsonDocument(config.toJson())
-                                                               .toJson(QJsonDocument::Compact)));
+    settings.setValue(
+        "settings_config",
+        QString::fromUtf8(QJsonDocument(config.toJson()).toJson(QJsonDocument::Compact)));
     settings.sync();
     m_app.setProcessEnvironment(env);
     m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -297,13 +298,13 @@ class Driver {
              QString::number(kSelectFrom.y())});
     xdotool({"mousedown", "1"});
     xdotool({"mousemove", "--sync", "700", "450"});
-    xdotool({"mousemove", "--sync", QString::number(kSelectTo.x()),
-             QString::number(kSelectTo.y())});
+    xdotool(
+        {"mousemove", "--sync", QString::number(kSelectTo.x()), QString::number(kSelectTo.y())});
     xdotool({"mouseup", "1"});
     // A user reads the panel before choosing: half a second.
     QThread::msleep(500);
     // The panel is centred on the selection; its start tiles sit at fixed places in it.
-    const QPoint tile = mode == "gif" ? QPoint(771, 495)
+    const QPoint tile = mode == "gif"    ? QPoint(771, 495)
                         : mode == "edit" ? QPoint(704, 556)
                                          : QPoint(637, 495);
     xdotool({"mousemove", "--sync", QString::number(tile.x()), QString::number(tile.y())});
@@ -361,8 +362,8 @@ class Driver {
       const char* mode;
       bool sound;
     };
-    const Case cases[] = {{"quick", true}, {"quick", false}, {"edit", true},
-                          {"edit", false}, {"gif", false}};
+    const Case cases[] = {
+        {"quick", true}, {"quick", false}, {"edit", true}, {"edit", false}, {"gif", false}};
     for (const Case& c : cases) {
       if (!only.isEmpty() && only != QLatin1String(c.mode)) continue;
       for (int run = 1; run <= runs; ++run) {
@@ -382,9 +383,9 @@ class Driver {
               r.first ? QString::number(secondsFrom(*r.first, take.clickMs), 'f', 3) : "-";
           const QString last =
               r.last ? QString::number(secondsFrom(*r.last, take.stopMs), 'f', 3) : "-";
-          std::printf("%-6s %-5s %-4d %-5s %12s %12s %5d/%-3d\n", c.mode,
-                      c.sound ? "on" : "off", run, which, qPrintable(first), qPrintable(last),
-                      r.frames - r.unreadable, r.frames);
+          std::printf("%-6s %-5s %-4d %-5s %12s %12s %5d/%-3d\n", c.mode, c.sound ? "on" : "off",
+                      run, which, qPrintable(first), qPrintable(last), r.frames - r.unreadable,
+                      r.frames);
           if (r.unreadableAtStart > 0)
             std::printf("       (%d unreadable frames before the first readable one)\n",
                         r.unreadableAtStart);

@@ -258,7 +258,8 @@ bool LinuxScreenRecorder::start(const RecordOptions& options, QString* error)
   if (!openSource(0, options.systemAudio, &systemError)) {
     // The recording goes on without it, and the caller is told why.
     systemSoundNotice =
-        RecorderText::tr("这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。")
+        RecorderText::tr(
+            "这次录制没有系统声音：%1。请确认声音服务（PulseAudio）在运行，并有播放设备。")
             .arg(systemError);
     qCWarning(lcMedia).noquote() << "screen recording without system sound:" << systemError;
   } else if (options.systemAudio) {

@@ -465,7 +465,6 @@ class TstAppController : public QObject {
     QVERIFY(!poster.image.isNull());
   }
 
-
   // The sound of a recording is opened while the recording panel is up, follows its switches,
   // goes on into the recording the panel starts, and is let go when the overlay closes without
   // one: a sound server hands a new listener its first sound a second or two late.

@@ -192,8 +192,9 @@ double firstFrame(const QString& path)
 {
   int code = -1;
   const QByteArray out = dravik::testkit::runProgram(
-      "ffprobe", {"-v", "error", "-f", "lavfi", "-i", QStringLiteral("movie=%1").arg(path),
-                  "-show_entries", "frame=best_effort_timestamp_time", "-of", "csv=p=0"},
+      "ffprobe",
+      {"-v", "error", "-f", "lavfi", "-i", QStringLiteral("movie=%1").arg(path), "-show_entries",
+       "frame=best_effort_timestamp_time", "-of", "csv=p=0"},
       &code);
   const QByteArray line = out.split('\n').value(0).trimmed();
   return line.isEmpty() ? -1.0 : line.toDouble();
@@ -212,7 +213,6 @@ double firstSound(const QString& path)
   return -1.0;
 }
 
-
 // A sound source that delivers nothing until release(): the microphone is a pipe the test
 // writes into, in real time from release() on; the system sound's device is suspended until
 // release() wakes it. Everything it changed on the sound server is put back when it goes.
@@ -227,9 +227,9 @@ class HeldSource {
     m_previous = dravik::testkit::runProgram("pactl", {"get-default-source"}).trimmed();
     const QString fifo = folder + QStringLiteral("/held-mic.fifo");
     const QByteArray module = dravik::testkit::runProgram(
-        "pactl", {"load-module", "module-pipe-source", "source_name=heldmic",
-                  QStringLiteral("file=%1").arg(fifo), "format=float32le", "rate=48000",
-                  "channels=2"});
+        "pactl",
+        {"load-module", "module-pipe-source", "source_name=heldmic",
+         QStringLiteral("file=%1").arg(fifo), "format=float32le", "rate=48000", "channels=2"});
     m_module = module.trimmed();
     // A writer that is connected and writes nothing: the source then delivers nothing.
     m_fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -682,7 +682,6 @@ class TestScreenRecorder : public QObject {
              qPrintable(QStringLiteral("picture %1 s, sound %2 s").arg(picture).arg(sound)));
   }
 
-
   // A sound source that is slow to deliver (a sound server that hands a new listener its
   // first sound a second or two late) holds back neither the picture nor the sound after it:
   // the first frame is the screen at the start, and the sound goes in at its own time with
@@ -709,9 +708,9 @@ class TestScreenRecorder : public QObject {
     QSignalSpy started(&recorder, &IScreenRecorder::started);
     QSignalSpy finished(&recorder, &IScreenRecorder::finished);
     RecordOptions options;
-    options.region = QRect(
-        window.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft(),
-        QSize(96, 96));
+    options.region =
+        QRect(window.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft(),
+              QSize(96, 96));
     options.systemAudio = !microphone;
     options.microphone = microphone;
     options.path = m_dir.filePath(QStringLiteral("held-%1.mp4").arg(QTest::currentDataTag()));
