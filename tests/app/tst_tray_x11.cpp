@@ -349,7 +349,17 @@ class TstTrayX11 : public QObject {
   void captureEntriesOpenTheOverlay()
   {
     QVERIFY(docked());
+    // Screenshots never need video: the resident program maps no FFmpeg for them. The recording
+    // region's choice opens the sound and loads the media module ahead of the start, so that
+    // entry comes last, and what it loaded must go again once the overlay closed unused.
+    const auto mapsMedia = [this] {
+      QFile maps(QStringLiteral("/proc/%1/maps").arg(m_app.processId()));
+      if (!maps.open(QIODevice::ReadOnly)) return true;
+      const QByteArray mapped = maps.readAll();
+      return mapped.contains("libavcodec") || mapped.contains("libdravik_media");
+    };
     for (const int entry : {Capture, LongCapture, Ocr, Record}) {
+      if (entry == Record) QVERIFY2(!mapsMedia(), "a screenshot mapped FFmpeg");
       choose(entry);
       (void)QTest::qWaitFor([&] { return hasOverlay(); }, kSlow);
       if (!hasOverlay()) {
@@ -367,12 +377,9 @@ class TstTrayX11 : public QObject {
       }
       QVERIFY2(!hasOverlay(), qPrintable(QString::number(entry)));
     }
-    // Screenshots never need video: the resident program has not mapped FFmpeg.
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_app.processId()));
-    QVERIFY(maps.open(QIODevice::ReadOnly));
-    const QByteArray mapped = maps.readAll();
-    QVERIFY(!mapped.contains("libavcodec"));
-    QVERIFY(!mapped.contains("libdravik_media"));
+    // The module is let go after it has been idle for 20 s.
+    QVERIFY2(QTest::qWaitFor([&] { return !mapsMedia(); }, 60000),
+             "the media module loaded for an unused recording panel stayed mapped");
   }
 
   // The welcome window promises that a click on the icon captures: a left click (or a double
