@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <vector>
+
 using namespace dravik::platform;
 using namespace dravik::mediatest;
 
@@ -145,6 +148,51 @@ class TestMediaSizes : public QObject {
           reader->frameAt(n / double(kFps), QSize()), pattern(size, n));
       QVERIFY2(difference >= 0 && difference < 6,
                qPrintable(QStringLiteral("frame %1: %2").arg(n).arg(difference)));
+    }
+  }
+
+  // A recording for the editor writes the system sound and the microphone as two tracks; each
+  // keeps its own tone and length whatever the picture's size.
+  void twoSoundTracksAtEverySize_data() { addSizeRows(); }
+  void twoSoundTracksAtEverySize()
+  {
+    QFETCH(QSize, size);
+    // The recorder rounds a region's odd sides down, as the encoder needs.
+    const QSize rounded(size.width() & ~1, size.height() & ~1);
+    if (rounded.isEmpty()) QSKIP("a region of one pixel is refused before anything is written");
+    const QString path =
+        m_dir.filePath(QStringLiteral("tracks-%1x%2.mp4").arg(rounded.width()).arg(rounded.height()));
+    auto writer = createVideoWriter();
+    VideoWriterOptions options;
+    options.path = path;
+    options.size = rounded;
+    options.fps = kFps;
+    options.liveAudio = true;
+    options.liveAudioTracks = 2;
+    QString error;
+    QVERIFY2(writer->open(options, &error), qPrintable(error));
+    const int frames = 15;
+    const int perFrame = 48000 / kFps;
+    std::vector<int16_t> pcm(size_t(perFrame) * 2);
+    for (int n = 0; n < frames; ++n) {
+      QVERIFY(writer->writeFrame(pattern(rounded, n), n / double(kFps)));
+      for (int track = 0; track < 2; ++track) {
+        const double hz = track == 0 ? 1500 : 700;
+        for (int i = 0; i < perFrame; ++i) {
+          const double t = (n * perFrame + i) / 48000.0;
+          pcm[size_t(i) * 2] = pcm[size_t(i) * 2 + 1] = int16_t(8000 * std::sin(2 * M_PI * hz * t));
+        }
+        QVERIFY(writer->writeTrackAudio(track, pcm.data(), perFrame));
+      }
+    }
+    QVERIFY2(writer->finish(&error), qPrintable(error));
+    QCOMPARE(audioStreams(probe(path)).size(), 2);
+    for (int track = 0; track < 2; ++track) {
+      const QByteArray sound = decodeAudio(path, track);
+      QVERIFY2(std::abs(sound.size() / 4 - frames * perFrame) <= 2048,
+               qPrintable(QString::number(sound.size() / 4)));
+      QVERIFY(toneLevel(sound, track == 0 ? 1500 : 700) > 0.05);
+      QVERIFY(toneLevel(sound, track == 0 ? 700 : 1500) < 0.01);
     }
   }
 
