@@ -1,7 +1,9 @@
 #include "editor/editwindow.h"
 
 #include "core/imageload.h"
+#include "editor/backgroundpanel.h"
 #include "toolbars/attributebar.h"
+#include "toolbars/tooltitles.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/actionbutton.h"
 #include "ui/kit/chip.h"
@@ -53,12 +55,12 @@ QFrame* hairline(int w, int h, QWidget* parent)
   return f;
 }
 
-ActionButton* iconButton(const QString& text, const char* icon, int variant, const Theme& theme,
-                         QWidget* parent)
+ActionButton* iconButton(Retranslator& texts, const char* source, const char* icon, int variant,
+                         const Theme& theme, QWidget* parent)
 {
-  auto* b = new ActionButton(text, IconRef(icon), variant, theme, parent);
+  auto* b = new ActionButton(QString(), IconRef(icon), variant, theme, parent);
   b->setIconOnly(true);
-  b->setToolTip(text);
+  texts.bind(b, source, Retranslator::Text | Retranslator::ToolTip);
   return b;
 }
 }  // namespace
@@ -66,7 +68,7 @@ ActionButton* iconButton(const QString& text, const char* icon, int variant, con
 EditWindow::EditWindow(const SettingsConfig& settings, QWidget* parent)
     : QWidget(parent), m_settings(settings), m_theme(lightTheme())
 {
-  setWindowTitle(tr("图片编辑"));
+  m_texts.bind(this, QT_TR_NOOP("图片编辑"), Retranslator::WindowTitle);
   setAcceptDrops(true);
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::FramelessWindowHint, true);
@@ -142,16 +144,16 @@ void EditWindow::buildUi()
   auto* pill = new QHBoxLayout(m_zoomPill);
   pill->setContentsMargins(6, 5, 6, 5);
   pill->setSpacing(2);
-  m_moveButton = iconButton(tr("移动"), "ed_move", 0, m_theme, m_zoomPill);
+  m_moveButton = iconButton(m_texts, QT_TR_NOOP("移动"), "ed_move", 0, m_theme, m_zoomPill);
   m_moveButton->setCheckable(true);
   connect(m_moveButton, &QToolButton::toggled, m_canvas, &EditCanvas::setPanMode);
-  auto* zoomOut = iconButton(tr("缩小"), "ed_minus", 0, m_theme, m_zoomPill);
+  auto* zoomOut = iconButton(m_texts, QT_TR_NOOP("缩小"), "ed_minus", 0, m_theme, m_zoomPill);
   m_zoomLabel = new QLabel(QStringLiteral("100%"), m_zoomPill);
   m_zoomLabel->setProperty("role", "body");
   m_zoomLabel->setAlignment(Qt::AlignCenter);
   m_zoomLabel->setMinimumWidth(46);
-  auto* zoomIn = iconButton(tr("放大"), "ed_plus", 0, m_theme, m_zoomPill);
-  auto* fit = iconButton(tr("适应窗口"), "ed_fit", 0, m_theme, m_zoomPill);
+  auto* zoomIn = iconButton(m_texts, QT_TR_NOOP("放大"), "ed_plus", 0, m_theme, m_zoomPill);
+  auto* fit = iconButton(m_texts, QT_TR_NOOP("适应窗口"), "ed_fit", 0, m_theme, m_zoomPill);
   connect(zoomOut, &QToolButton::clicked, this, [this] { m_canvas->zoomBy(0.8); });
   connect(zoomIn, &QToolButton::clicked, this, [this] { m_canvas->zoomBy(1.25); });
   connect(fit, &QToolButton::clicked, m_canvas, &EditCanvas::zoomToFit);
@@ -182,6 +184,7 @@ void EditWindow::buildUi()
     const QImage& image = m_canvas->image();
     setStatusText(image.isNull() ? QString()
                                  : tr("%1 × %2 px").arg(image.width()).arg(image.height()));
+    m_statusShowsSize = !image.isNull();
     updateUndoRedo();
   });
   connect(m_canvas, &EditCanvas::toolChanged, this, &EditWindow::onToolChanged);
@@ -195,7 +198,10 @@ void EditWindow::buildUi()
     regenerateBackground();
     if (m_section == Background) refreshBackgroundPanel();
   });
-  connect(m_canvas, &EditCanvas::toast, this, &EditWindow::setStatusText);
+  connect(m_canvas, &EditCanvas::toast, this, [this](const QString& text) {
+    m_statusShowsSize = false;
+    setStatusText(text);
+  });
 
   connect(m_attributeBar, &AttributeBar::toolVariantChanged, m_canvas, &EditCanvas::setTool);
   connect(m_attributeBar, &AttributeBar::attributesChanged, this,
@@ -214,9 +220,11 @@ void EditWindow::buildShellBar()
   auto* layout = new QHBoxLayout(m_shellBar);
   layout->setContentsMargins(20, 0, 14, 0);
   layout->setSpacing(6);
-  m_shellTitle = new QLabel(tr("图片编辑"), m_shellBar);
+  m_shellTitle = new QLabel(m_shellBar);
+  m_texts.bind(m_shellTitle, QT_TR_NOOP("图片编辑"));
   m_shellTitle->setProperty("role", "title");
-  m_expandButton = iconButton(tr("展开侧边栏"), "ed_sidebarOff", 0, m_theme, m_shellBar);
+  m_expandButton =
+      iconButton(m_texts, QT_TR_NOOP("展开侧边栏"), "ed_sidebarOff", 0, m_theme, m_shellBar);
   m_expandButton->setObjectName(QStringLiteral("editPanelToggle"));
   connect(m_expandButton, &QToolButton::clicked, this, [this] { setSidebarExpanded(true); });
   layout->addWidget(m_shellTitle);
@@ -227,13 +235,13 @@ void EditWindow::buildShellBar()
   auto* actions = new QHBoxLayout(m_actionGroup);
   actions->setContentsMargins(0, 0, 0, 0);
   actions->setSpacing(4);
-  m_undoButton = iconButton(tr("撤销"), "ed_undo", 0, m_theme, m_actionGroup);
-  m_redoButton = iconButton(tr("重做"), "ed_redo", 0, m_theme, m_actionGroup);
-  auto* pin = iconButton(tr("贴图"), "ed_pin", 0, m_theme, m_actionGroup);
-  auto* upload = iconButton(tr("上传"), "ed_cloud", 0, m_theme, m_actionGroup);
-  auto* save = iconButton(tr("保存"), "ed_save", 0, m_theme, m_actionGroup);
-  auto* copy = new ActionButton(tr("复制"), IconRef("ed_copy"), 3, m_theme, m_actionGroup);
-  copy->setToolTip(tr("复制"));
+  m_undoButton = iconButton(m_texts, QT_TR_NOOP("撤销"), "ed_undo", 0, m_theme, m_actionGroup);
+  m_redoButton = iconButton(m_texts, QT_TR_NOOP("重做"), "ed_redo", 0, m_theme, m_actionGroup);
+  auto* pin = iconButton(m_texts, QT_TR_NOOP("贴图"), "ed_pin", 0, m_theme, m_actionGroup);
+  auto* upload = iconButton(m_texts, QT_TR_NOOP("上传"), "ed_cloud", 0, m_theme, m_actionGroup);
+  auto* save = iconButton(m_texts, QT_TR_NOOP("保存"), "ed_save", 0, m_theme, m_actionGroup);
+  auto* copy = new ActionButton(QString(), IconRef("ed_copy"), 3, m_theme, m_actionGroup);
+  m_texts.bind(copy, QT_TR_NOOP("复制"), Retranslator::Text | Retranslator::ToolTip);
   pin->setObjectName(QStringLiteral("editPin"));
   upload->setObjectName(QStringLiteral("editUpload"));
   save->setObjectName(QStringLiteral("editSave"));
@@ -255,8 +263,10 @@ void EditWindow::buildShellBar()
   auto* crop = new QHBoxLayout(m_cropActions);
   crop->setContentsMargins(0, 0, 0, 0);
   crop->setSpacing(6);
-  auto* cancel = new ActionButton(tr("取消"), IconRef("ed_close"), 1, m_theme, m_cropActions);
-  auto* confirm = new ActionButton(tr("确认"), IconRef("ed_check"), 3, m_theme, m_cropActions);
+  auto* cancel = new ActionButton(QString(), IconRef("ed_close"), 1, m_theme, m_cropActions);
+  auto* confirm = new ActionButton(QString(), IconRef("ed_check"), 3, m_theme, m_cropActions);
+  m_texts.bind(cancel, QT_TR_NOOP("取消"));
+  m_texts.bind(confirm, QT_TR_NOOP("确认"));
   cancel->setObjectName(QStringLiteral("editCropCancel"));
   confirm->setObjectName(QStringLiteral("editCropConfirm"));
   crop->addWidget(cancel);
@@ -283,9 +293,11 @@ void EditWindow::buildSideHeader()
   auto* layout = new QHBoxLayout(m_sideHeader);
   layout->setContentsMargins(24, 0, 10, 0);
   layout->setSpacing(6);
-  m_sideHeaderTitle = new QLabel(tr("图片编辑"), m_sideHeader);
+  m_sideHeaderTitle = new QLabel(m_sideHeader);
+  m_texts.bind(m_sideHeaderTitle, QT_TR_NOOP("图片编辑"));
   m_sideHeaderTitle->setProperty("role", "title");
-  auto* collapse = iconButton(tr("收起侧边栏"), "ed_sidebar", 0, m_theme, m_sideHeader);
+  auto* collapse =
+      iconButton(m_texts, QT_TR_NOOP("收起侧边栏"), "ed_sidebar", 0, m_theme, m_sideHeader);
   collapse->setObjectName(QStringLiteral("editSideCollapse"));
   connect(collapse, &QToolButton::clicked, this, [this] { setSidebarExpanded(false); });
   layout->addWidget(m_sideHeaderTitle);
@@ -311,7 +323,8 @@ void EditWindow::buildRail()
       {Stitch, QT_TR_NOOP("拼接"), "ed_stitch"},
   };
   for (const auto& row : rows) {
-    auto* b = new RailIconButton(tr(row.text), IconRef(row.icon), m_theme, m_rail);
+    auto* b = new RailIconButton(QString(), IconRef(row.icon), m_theme, m_rail);
+    m_texts.bind(b, row.text, Retranslator::Text | Retranslator::ToolTip);
     b->setProperty("section", int(row.section));
     m_railButtons.append(b);
     layout->addWidget(b, 0, Qt::AlignHCenter);
@@ -444,6 +457,33 @@ bool EditWindow::eventFilter(QObject* watched, QEvent* event)
       (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide))
     QTimer::singleShot(0, this, &EditWindow::placeResizeHandle);
   return QWidget::eventFilter(watched, event);
+}
+
+void EditWindow::changeEvent(QEvent* event)
+{
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslateUi();
+}
+
+void EditWindow::retranslateUi()
+{
+  m_texts.retranslate();
+  for (ToolTile* tile : std::as_const(m_toolTiles)) {
+    const QString title = toolTitle(ToolType(tile->property("dravikTool").toInt()));
+    tile->setText(title);
+    tile->setToolTip(title);
+  }
+  if (m_statusShowsSize && m_canvas->hasImage()) {
+    const QImage& image = m_canvas->image();
+    setStatusText(tr("%1 × %2 px").arg(image.width()).arg(image.height()));
+  }
+  // A page that is not shown takes its texts when it is shown next.
+  if (m_attributeBar && !m_attributeBar->isVisible()) m_attributeBar->refresh();
+  if (m_backgroundPanel) {
+    m_backgroundPanel->setCaption(tr("背景"));
+    if (m_section == Background) refreshBackgroundPanel();
+  }
+  placeCanvasOverlays();
 }
 
 void EditWindow::placeCanvasOverlays()

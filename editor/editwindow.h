@@ -2,6 +2,7 @@
 
 #include "core/settingsconfig.h"
 #include "editor/editcanvas.h"
+#include "ui/kit/retranslator.h"
 #include "ui/kit/theme.h"
 
 #include <QImage>
@@ -75,6 +76,7 @@ class EditWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -90,6 +92,8 @@ class EditWindow : public QWidget {
   QWidget* buildBackgroundPanel();
   QWidget* buildStitchPanel();
   void applyTheme();
+  // Sets every text again in the current language, keeping the picture, its history and view.
+  void retranslateUi();
   void syncRail();
   void applySidebarLayout();
   void setSidebarExpanded(bool on);
@@ -118,7 +122,10 @@ class EditWindow : public QWidget {
   void confirmTransform(const QString& title, const QString& text,
                         const std::function<void()>& op);
 
+  Retranslator m_texts{staticMetaObject};
   bool m_flattenPromptOpen = false;
+  // The status line shows the picture's size (made again in a new language), not a notice.
+  bool m_statusShowsSize = false;
   QTimer* m_autosaveTimer = nullptr;
   SettingsConfig m_settings;
   Theme m_theme;

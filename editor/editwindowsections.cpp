@@ -26,13 +26,19 @@
 namespace dravik::ui {
 
 namespace {
-ActionButton* wideButton(const QString& text, const char* icon, int variant, int minHeight,
-                         const Theme& theme, QWidget* parent)
+ActionButton* wideButton(Retranslator& texts, const char* source, const char* icon, int variant,
+                         int minHeight, const Theme& theme, QWidget* parent)
 {
-  auto* b = new ActionButton(text, icon ? IconRef(icon) : IconRef(), variant, theme, parent);
+  auto* b = new ActionButton(QString(), icon ? IconRef(icon) : IconRef(), variant, theme, parent);
+  texts.bind(b, source);
   b->setMinimumHeight(minHeight);
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return b;
+}
+
+QLabel* pageTitle(QWidget* page)
+{
+  return page->findChild<QLabel*>(QStringLiteral("sidePanelTitle"));
 }
 }  // namespace
 
@@ -42,8 +48,11 @@ QWidget* EditWindow::buildEditPanel()
 {
   auto* page = new QWidget(this);
   page->setObjectName(QStringLiteral("sidePanel"));
-  QVBoxLayout* l = makeSidePanel(page, tr("标注"), m_theme);
-  l->addWidget(makeSectionLabel(tr("工具"), m_theme, page));
+  QVBoxLayout* l = makeSidePanel(page, QString(), m_theme);
+  m_texts.bind(pageTitle(page), QT_TR_NOOP("标注"));
+  QLabel* toolsTitle = makeSectionLabel(QString(), m_theme, page);
+  m_texts.bind(toolsTitle, QT_TR_NOOP("工具"));
+  l->addWidget(toolsTitle);
   m_toolGrid = new QWidget(page);
   auto* grid = new QGridLayout(m_toolGrid);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -51,10 +60,12 @@ QWidget* EditWindow::buildEditPanel()
   m_toolColumns = toolColumnsFor(m_panelWidth);
   rebuildToolGrid();
   l->addWidget(m_toolGrid);
-  m_styleHint = makeHintLabel(tr("选择一个工具后，在这里调整它的样式。"), m_theme, page);
+  m_styleHint = makeHintLabel(QString(), m_theme, page);
+  m_texts.bind(m_styleHint, QT_TR_NOOP("选择一个工具后，在这里调整它的样式。"));
   m_styleHint->setObjectName(QStringLiteral("styleHint"));
   l->addWidget(m_styleHint);
-  m_styleTitle = makeSectionLabel(tr("样式"), m_theme, page);
+  m_styleTitle = makeSectionLabel(QString(), m_theme, page);
+  m_texts.bind(m_styleTitle, QT_TR_NOOP("样式"));
   m_styleTitle->setObjectName(QStringLiteral("styleSectionTitle"));
   l->addWidget(m_styleTitle);
   m_styleGroup = new GroupCard(m_theme, page);
@@ -166,8 +177,11 @@ void EditWindow::onAttributesChanged()
 QWidget* EditWindow::buildCropPanel()
 {
   auto* page = new QWidget(this);
-  QVBoxLayout* l = makeSidePanel(page, tr("裁剪"), m_theme);
-  l->addWidget(makeSectionLabel(tr("比例"), m_theme, page));
+  QVBoxLayout* l = makeSidePanel(page, QString(), m_theme);
+  m_texts.bind(pageTitle(page), QT_TR_NOOP("裁剪"));
+  QLabel* ratioTitle = makeSectionLabel(QString(), m_theme, page);
+  m_texts.bind(ratioTitle, QT_TR_NOOP("比例"));
+  l->addWidget(ratioTitle);
   auto* chips = new QWidget(page);
   auto* flow = new FlowLayout(chips, 6, 6);
   m_ratioGroup = new QButtonGroup(page);
@@ -183,9 +197,13 @@ QWidget* EditWindow::buildCropPanel()
       {"16:9", "16:9"},
   };
   for (const auto& r : ratios) {
-    auto* chip = new Chip(tr(r.text), chips);
-    // Some translations of "original" need a little more than the usual width.
-    chip->setFixedSize(std::max(84, chip->captionWidth()), 36);
+    auto* chip = new Chip(QString(), chips);
+    const char* source = r.text;
+    m_texts.bind(chip, [this, chip, source] {
+      chip->setText(m_texts.translated(source));
+      // Some translations of "original" need a little more than the usual width.
+      chip->setFixedSize(std::max(84, chip->captionWidth()), 36);
+    });
     chip->setTheme(m_theme);
     chip->setCheckable(true);
     chip->setProperty("ratio", QByteArray(r.key));
@@ -197,9 +215,12 @@ QWidget* EditWindow::buildCropPanel()
     m_canvas->setCropRatio(QString::fromLatin1(b->property("ratio").toByteArray()));
   });
   l->addWidget(chips);
-  l->addWidget(makeSectionLabel(tr("旋转与翻转"), m_theme, page));
-  auto* rotate = wideButton(tr("向左旋转 90°"), "ed_rotate", 1, 38, m_theme, page);
-  auto* flip = wideButton(tr("水平翻转"), "ed_flip", 1, 38, m_theme, page);
+  QLabel* turnTitle = makeSectionLabel(QString(), m_theme, page);
+  m_texts.bind(turnTitle, QT_TR_NOOP("旋转与翻转"));
+  l->addWidget(turnTitle);
+  auto* rotate =
+      wideButton(m_texts, QT_TR_NOOP("向左旋转 90°"), "ed_rotate", 1, 38, m_theme, page);
+  auto* flip = wideButton(m_texts, QT_TR_NOOP("水平翻转"), "ed_flip", 1, 38, m_theme, page);
   rotate->setObjectName(QStringLiteral("editRotate"));
   flip->setObjectName(QStringLiteral("editFlip"));
   connect(rotate, &QToolButton::clicked, this, [this] {
@@ -281,13 +302,14 @@ void EditWindow::onModeChanged()
 QWidget* EditWindow::buildStitchPanel()
 {
   auto* page = new QWidget(this);
-  QVBoxLayout* l = makeSidePanel(page, tr("拼接"), m_theme);
+  QVBoxLayout* l = makeSidePanel(page, QString(), m_theme);
+  m_texts.bind(pageTitle(page), QT_TR_NOOP("拼接"));
   auto* row = new QWidget(page);
   auto* rowLayout = new QHBoxLayout(row);
   rowLayout->setContentsMargins(0, 0, 0, 0);
   rowLayout->setSpacing(8);
-  auto* capture = wideButton(tr("选择截图"), "ed_pick", 1, 38, m_theme, row);
-  auto* import = wideButton(tr("导入图片"), "ed_addImage", 1, 38, m_theme, row);
+  auto* capture = wideButton(m_texts, QT_TR_NOOP("选择截图"), "ed_pick", 1, 38, m_theme, row);
+  auto* import = wideButton(m_texts, QT_TR_NOOP("导入图片"), "ed_addImage", 1, 38, m_theme, row);
   capture->setObjectName(QStringLiteral("editStitchCapture"));
   import->setObjectName(QStringLiteral("editStitchImport"));
   connect(capture, &QToolButton::clicked, this, &EditWindow::stitchCaptureRequested);
@@ -295,17 +317,22 @@ QWidget* EditWindow::buildStitchPanel()
   rowLayout->addWidget(capture);
   rowLayout->addWidget(import);
   l->addWidget(row);
-  m_stitchCountLabel = new QLabel(tr("已插入 %n 张", nullptr, 0), page);
+  m_stitchCountLabel = new QLabel(page);
+  m_texts.bind(m_stitchCountLabel, [this] {
+    m_stitchCountLabel->setText(
+        tr("已插入 %n 张", nullptr, int(m_canvas->document().items.size())));
+  });
   m_stitchCountLabel->setProperty("role", "hint");
   m_stitchCountLabel->setObjectName(QStringLiteral("editStitchCount"));
   l->addWidget(m_stitchCountLabel);
   auto* card = new GroupCard(m_theme, page);
-  QWidget* snapRow = makeSwitchRow(tr("自动吸附"), true, m_theme, card,
+  QWidget* snapRow = makeSwitchRow(QString(), true, m_theme, card,
                                    [this](bool on) { m_canvas->setStitchSnapping(on); });
+  m_texts.bind(snapRow->findChild<QLabel*>(), QT_TR_NOOP("自动吸附"));
   card->addRow(snapRow, true);
   l->addWidget(card);
   ToggleSwitch* toggle = snapRow->findChild<ToggleSwitch*>();
-  auto* merge = wideButton(tr("拼合"), nullptr, 3, 40, m_theme, page);
+  auto* merge = wideButton(m_texts, QT_TR_NOOP("拼合"), nullptr, 3, 40, m_theme, page);
   merge->setObjectName(QStringLiteral("editStitchMerge"));
   connect(merge, &QToolButton::clicked, this, [this] { m_canvas->flattenStitch(); });
   l->addWidget(merge);
@@ -316,12 +343,14 @@ QWidget* EditWindow::buildStitchPanel()
   });
   merge->setEnabled(false);
   if (toggle) toggle->setEnabled(false);
-  l->addWidget(makeHintLabel(
-      tr("拖入图片或点上面的按钮添加；拖动图片移动位置，拖四角缩放，点右上角 × 删除。"), m_theme,
-      page));
-  l->addWidget(makeHintLabel(tr("图片可以随时回到这里继续调整位置和大小，标注不会跟着动。裁剪和旋"
-                                "转前要先点「拼合」合成一张图片，空隙会变成透明。"),
-                             m_theme, page));
+  for (const char* hint :
+       {QT_TR_NOOP("拖入图片或点上面的按钮添加；拖动图片移动位置，拖四角缩放，点右上角 × 删除。"),
+        QT_TR_NOOP("图片可以随时回到这里继续调整位置和大小，标注不会跟着动。裁剪和旋"
+                   "转前要先点「拼合」合成一张图片，空隙会变成透明。")}) {
+    QLabel* label = makeHintLabel(QString(), m_theme, page);
+    m_texts.bind(label, hint);
+    l->addWidget(label);
+  }
   l->addStretch(1);
   return page;
 }

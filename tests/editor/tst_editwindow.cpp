@@ -53,6 +53,39 @@ QAbstractButton* byName(EditWindow& w, const char* name)
 {
   return w.findChild<QAbstractButton*>(QString::fromLatin1(name));
 }
+
+// Every text and tool tip the window shows, sorted.
+QStringList shownTexts(const QWidget* window)
+{
+  QStringList out{window->windowTitle()};
+  for (const QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window)) continue;
+    if (!w->toolTip().isEmpty()) out << w->toolTip();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+      out << b->text();
+    if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty())
+      out << l->text();
+  }
+  out.sort();
+  return out;
+}
+
+// What one window shows and the other does not, or empty when they show the same texts.
+QString textDifferences(const QWidget* shownBy, const QWidget* wantedFrom)
+{
+  const QStringList shown = shownTexts(shownBy);
+  const QStringList wanted = shownTexts(wantedFrom);
+  QStringList extra = shown;
+  QStringList missing = wanted;
+  for (const QString& t : wanted) extra.removeOne(t);
+  for (const QString& t : shown) missing.removeOne(t);
+  if (extra.isEmpty() && missing.isEmpty()) return QString();
+  return QStringLiteral("shown but not in a new window: %1; missing: %2")
+      .arg(extra.join(QLatin1String(" | ")), missing.join(QLatin1String(" | ")));
+}
+
+// "objectName.text" or "objectName.toolTip" to the text it must show.
+using ShownTexts = QMap<QString, QString>;
 }  // namespace
 
 class TestEditWindow : public QObject {
@@ -76,6 +109,8 @@ class TestEditWindow : public QObject {
   void toolCaptionsAreWhole_data();
   void toolCaptionsAreWhole();
   void openCaptureCutsAndMovesAnnotations();
+  void openEditorFollowsLanguageAndTheme_data();
+  void openEditorFollowsLanguageAndTheme();
 };
 
 void TestEditWindow::initTestCase() { dravik::testkit::isolateUserFolders(); }
@@ -404,6 +439,114 @@ void TestEditWindow::openCaptureCutsAndMovesAnnotations()
   QCOMPARE(b.topLeft(), QPointF(20, 20));
   QVERIFY(!model.canUndo());
   QVERIFY(!w.canvas()->canUndo());
+}
+
+void TestEditWindow::openEditorFollowsLanguageAndTheme_data()
+{
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<QString>("to");
+  QTest::addColumn<QString>("theme");
+  QTest::addColumn<ShownTexts>("wanted");
+  // Bars, rail, side pages and the status line kept the language the window was opened in.
+  QTest::newRow("English light to German dark")
+      << QStringLiteral("en") << QStringLiteral("de") << QStringLiteral("dark")
+      << ShownTexts{{"editCopy.text", "Kopieren"},
+                    {"editSave.toolTip", "Speichern"},
+                    {"editSideCollapse.toolTip", "Seitenleiste ausblenden"},
+                    {"editRotate.text", "90° nach links drehen"},
+                    {"editStitchMerge.text", "Zusammenführen"},
+                    {"editStitchCount.text", "0 Bilder eingefügt"}};
+  QTest::newRow("German dark to English light")
+      << QStringLiteral("de") << QStringLiteral("en") << QStringLiteral("light")
+      << ShownTexts{{"editCopy.text", "Copy"},
+                    {"editSave.toolTip", "Save"},
+                    {"editSideCollapse.toolTip", "Hide sidebar"},
+                    {"editRotate.text", "Rotate 90° left"},
+                    {"editStitchMerge.text", "Merge"},
+                    {"editStitchCount.text", "0 images inserted"}};
+}
+
+// A language and theme change reaches an open editor in place: the picture, its annotation,
+// the undo history, the selection and the view stay as they were, and every text and colour is
+// what a window opened after the change shows.
+void TestEditWindow::openEditorFollowsLanguageAndTheme()
+{
+  QFETCH(QString, from);
+  QFETCH(QString, to);
+  QFETCH(QString, theme);
+  QFETCH(ShownTexts, wanted);
+  dravik::TranslationManager translations;
+  QCOMPARE(translations.apply(from), from);
+  SettingsConfig config;
+  config.theme = theme == QLatin1String("dark") ? QStringLiteral("light") : QStringLiteral("dark");
+  const QImage picture = filled(400, 300, QColor(40, 120, 200));
+  EditWindow open{config};
+  open.resize(1220, 780);
+  open.openImage(picture);
+  QVERIFY(QTest::qWaitForWindowExposed(&open));
+  EditCanvas* canvas = open.canvas();
+  canvas->setTool(dravik::ToolRect);
+  const auto at = [canvas](QPointF doc) { return canvas->view().toWidget(doc).toPoint(); };
+  QTest::mousePress(canvas, Qt::LeftButton, {}, at(QPointF(100, 100)));
+  QTest::mouseMove(canvas, at(QPointF(140, 120)));
+  QTest::mouseMove(canvas, at(QPointF(180, 150)));
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(QPointF(180, 150)));
+  canvas->zoomBy(1.25);
+  const auto& model = canvas->annotationEditor();
+  QCOMPARE(int(model.shapes().size()), 1);
+  QVERIFY(canvas->canUndo());
+  const dravik::BaseShape* selected = model.selectedShape();
+  QVERIFY(selected);
+  const int undoDepth = canvas->canvasUndoDepth();
+  const dravik::ui::ViewTransform view = canvas->view();
+  const QStringList before = shownTexts(&open);
+
+  // As the program does it: the settings handler passes the theme on, then the language changes.
+  config.theme = theme;
+  open.applySettings(config);
+  QCOMPARE(translations.apply(to), to);
+  EditWindow fresh{config};
+  fresh.resize(open.size());
+  fresh.openImage(picture);
+  QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+  fresh.canvas()->setTool(dravik::ToolRect);
+  fresh.canvas()->zoomBy(1.25);
+  QVERIFY(shownTexts(&fresh) != before);
+  QTRY_COMPARE_WITH_TIMEOUT(textDifferences(&open, &fresh), QString(), 3000);
+
+  // Nothing of the work in the window was lost.
+  QCOMPARE(canvas->image(), picture);
+  QCOMPARE(int(model.shapes().size()), 1);
+  QCOMPARE(model.selectedShape(), selected);
+  QCOMPARE(canvas->canvasUndoDepth(), undoDepth);
+  QVERIFY(canvas->canUndo());
+  QCOMPARE(canvas->view().scale, view.scale);
+  QCOMPARE(canvas->view().offset, view.offset);
+
+  for (const EditWindow::Section section :
+       {EditWindow::Stitch, EditWindow::Background, EditWindow::Crop, EditWindow::Edit}) {
+    open.setSection(section);
+    fresh.setSection(section);
+    const QString name = QStringLiteral("section %1").arg(int(section));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        textDifferences(&open, &fresh).isEmpty(),
+        qPrintable(name + QLatin1String(": ") + textDifferences(&open, &fresh)), 3000);
+    // Colours and layout of the page, in the new theme and language. The background page is
+    // made anew on every choice and is compared by its texts only.
+    if (section != EditWindow::Background)
+      QVERIFY2(open.sectionPanel(section)->grab().toImage() ==
+                   fresh.sectionPanel(section)->grab().toImage(),
+               qPrintable(name));
+  }
+  for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+    const QString objectName = it.key().section(QLatin1Char('.'), 0, 0);
+    const QString field = it.key().section(QLatin1Char('.'), 1);
+    const QWidget* widget = open.findChild<QWidget*>(objectName);
+    QVERIFY2(widget, qPrintable(objectName));
+    QCOMPARE(widget->property(field.toLatin1().constData()).toString(), it.value());
+  }
+  QCOMPARE(int(model.shapes().size()), 1);
+  QCOMPARE(canvas->canvasUndoDepth(), undoDepth);
 }
 
 QTEST_MAIN(TestEditWindow)

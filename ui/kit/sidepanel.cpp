@@ -75,10 +75,12 @@ QVBoxLayout* makeSidePanel(QWidget* panel, const QString& title, const Theme&, c
   headerLayout->setContentsMargins(18, 16, 18, 8);
   headerLayout->setSpacing(2);
   auto* titleLabel = new QLabel(title, header);
+  titleLabel->setObjectName(QStringLiteral("sidePanelTitle"));
   titleLabel->setProperty(kRole, QStringLiteral("title"));
   headerLayout->addWidget(titleLabel);
   if (!hint.isEmpty()) {
     auto* hintLabel = new QLabel(hint, header);
+    hintLabel->setObjectName(QStringLiteral("sidePanelHint"));
     hintLabel->setProperty(kRole, QStringLiteral("hint"));
     hintLabel->setWordWrap(true);
     headerLayout->addWidget(hintLabel);

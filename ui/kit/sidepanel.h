@@ -23,6 +23,7 @@ struct CollapsibleSection {
   QVBoxLayout* body = nullptr;
 };
 
+// The title and hint above the rows are the labels named "sidePanelTitle" and "sidePanelHint".
 QVBoxLayout* makeSidePanel(QWidget* panel, const QString& title, const Theme& theme,
                            const QString& hint = QString());
 QWidget* makeSwitchRow(const QString& label, bool checked, const Theme& theme, QWidget* parent,
