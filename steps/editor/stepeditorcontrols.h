@@ -35,8 +35,11 @@ class CoverRow : public QToolButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void retranslate();
+
   Theme m_theme;
 };
 

@@ -162,6 +162,12 @@ void StepEditorWindow::commitCanvas()
   step->annIndex = model.undoIndex();
 }
 
+QString StepEditorWindow::hintText() const
+{
+  return stepAt(m_currentIndex) ? tr("找不到这一步的截图文件。")
+                                : tr("还没有步骤。点左侧的「＋」添加。");
+}
+
 void StepEditorWindow::loadStep(int index)
 {
   leaveCover();
@@ -170,14 +176,14 @@ void StepEditorWindow::loadStep(int index)
   m_currentIndex = index;
   const steps::StepItem* step = stepAt(index);
   if (!step) {
-    m_hintPage->setText(tr("还没有步骤。点左侧的「＋」添加。"));
+    m_hintPage->setText(hintText());
     m_centreStack->setCurrentWidget(m_hintPage);
   } else if (step->image.isEmpty()) {
     m_centreStack->setCurrentWidget(m_notePreview);
   } else {
     const QImage image = stepImage(step->image);
     if (image.isNull()) {
-      m_hintPage->setText(tr("找不到这一步的截图文件。"));
+      m_hintPage->setText(hintText());
       m_centreStack->setCurrentWidget(m_hintPage);
     } else {
       m_centreStack->setCurrentWidget(m_canvas);
@@ -222,6 +228,11 @@ void StepEditorWindow::reselect(const QString& id)
   if (index >= 0) m_list->selectStep(id);
 }
 
+void StepEditorWindow::setCountText()
+{
+  m_countLabel->setText(tr("%n 步", nullptr, int(steps::visibleStepCount(m_doc))));
+}
+
 void StepEditorWindow::refreshStepList(const QString& selectId)
 {
   const QList<steps::StepNumber> numbers = steps::numberSteps(m_doc.steps);
@@ -241,7 +252,7 @@ void StepEditorWindow::refreshStepList(const QString& selectId)
     rows.append(row);
   }
   m_list->setRows(rows, selectId);
-  m_countLabel->setText(tr("%n 步", nullptr, int(steps::visibleStepCount(m_doc))));
+  setCountText();
   for (const steps::StepItem& step : std::as_const(m_doc.steps))
     if (!step.image.isEmpty() && !m_list->hasThumbnail(step.id)) queueThumbnail(step.id, 0);
   refreshNotePreview();

@@ -5,6 +5,7 @@
 #include "core/settingsconfig.h"
 #include "core/stepdoc.h"
 #include "steps/exportitem.h"
+#include "ui/kit/retranslator.h"
 #include "ui/kit/theme.h"
 
 #include <QHash>
@@ -183,6 +184,7 @@ class StepEditorWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -198,6 +200,11 @@ class StepEditorWindow : public QWidget {
   void rebuildToolTiles();
   void updateToolSections();
   void applyTheme();
+  // Sets every text again in the current language, keeping the guide, its undo histories, the
+  // step shown and what is typed.
+  void retranslateUi();
+  void setExportMenuItems();
+  void setAddMenuItems();
 
   // Document spine.
   steps::StepItem* mutableStep(int index);
@@ -229,6 +236,11 @@ class StepEditorWindow : public QWidget {
 
   // Texts.
   void loadStepTexts();
+  void setTextPlaceholders();
+  // What the centre shows when there is no step, or its picture is missing.
+  QString hintText() const;
+  void setCountText();
+  void setTextToggleTip();
   void commitStepTexts();
   void refreshNotePreview();
   void mergeDescriptionFormat(const QTextCharFormat& format);
@@ -245,6 +257,7 @@ class StepEditorWindow : public QWidget {
   // Cancels a running export and waits for its thread; for the window's end.
   void abandonExport();
 
+  Retranslator m_texts{staticMetaObject};
   SettingsConfig m_settings;
   Theme m_theme;
   WindowChrome* m_chrome = nullptr;

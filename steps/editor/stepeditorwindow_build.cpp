@@ -48,12 +48,12 @@ namespace {
 
 constexpr char kPanelHeightKey[] = "steps/textPanelHeight";
 
-ActionButton* iconButton(const QString& text, const char* icon, int variant, const Theme& theme,
-                         QWidget* parent)
+ActionButton* iconButton(Retranslator& texts, const char* source, const char* icon, int variant,
+                         const Theme& theme, QWidget* parent)
 {
-  auto* b = new ActionButton(text, IconRef(icon), variant, theme, parent);
+  auto* b = new ActionButton(QString(), IconRef(icon), variant, theme, parent);
   b->setIconOnly(true);
-  b->setToolTip(text);
+  texts.bind(b, source, Retranslator::Text | Retranslator::ToolTip);
   return b;
 }
 
@@ -147,8 +147,19 @@ CoverRow::CoverRow(const Theme& theme, QWidget* parent) : QToolButton(parent), m
   setAttribute(Qt::WA_Hover);
   setFixedHeight(54);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  retranslate();
+}
+
+void CoverRow::retranslate()
+{
   setText(StepEditorWindow::tr("封面"));
   setToolTip(StepEditorWindow::tr("封面：导出时放在第一页，右侧可以配置"));
+}
+
+void CoverRow::changeEvent(QEvent* event)
+{
+  QToolButton::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void CoverRow::setTheme(const Theme& theme)
@@ -257,12 +268,13 @@ void StepEditorWindow::buildTopBar(QVBoxLayout* column)
   m_listSpacer = new QWidget(m_topBar);
   m_listSpacer->setFixedWidth(4);
   m_listSpacer->hide();
-  m_showListButton = iconButton(tr("显示步骤列表"), "ed_sidebarOff", 0, m_theme, m_topBar);
+  m_showListButton =
+      iconButton(m_texts, QT_TR_NOOP("显示步骤列表"), "ed_sidebarOff", 0, m_theme, m_topBar);
   m_showListButton->hide();
   connect(m_showListButton, &QToolButton::clicked, this, [this] { setStepListVisible(true); });
   m_docTitle = new QLineEdit(m_topBar);
   m_docTitle->setObjectName(QStringLiteral("docTitle"));
-  m_docTitle->setPlaceholderText(tr("文档标题"));
+  m_texts.bind(m_docTitle, QT_TR_NOOP("文档标题"), Retranslator::Placeholder);
   m_docTitle->setMinimumWidth(180);
   m_docTitle->setMaximumWidth(420);
   // The field is as wide as its title (within those bounds), so a dated title is not cut off.
@@ -278,6 +290,7 @@ void StepEditorWindow::buildTopBar(QVBoxLayout* column)
     scheduleSave();
   });
   m_countLabel = new QLabel(m_topBar);
+  m_countLabel->setObjectName(QStringLiteral("stepCount"));
   m_countLabel->setProperty("role", "hint");
   bar->addWidget(m_listSpacer);
   bar->addWidget(m_showListButton);
@@ -289,13 +302,14 @@ void StepEditorWindow::buildTopBar(QVBoxLayout* column)
   auto* edit = new QHBoxLayout(m_editGroup);
   edit->setContentsMargins(0, 0, 0, 0);
   edit->setSpacing(4);
-  m_undoButton = iconButton(tr("撤销标注"), "ed_undo", 0, m_theme, m_editGroup);
-  m_redoButton = iconButton(tr("重做标注"), "ed_redo", 0, m_theme, m_editGroup);
+  m_undoButton = iconButton(m_texts, QT_TR_NOOP("撤销标注"), "ed_undo", 0, m_theme, m_editGroup);
+  m_redoButton = iconButton(m_texts, QT_TR_NOOP("重做标注"), "ed_redo", 0, m_theme, m_editGroup);
   m_undoButton->setEnabled(false);
   m_redoButton->setEnabled(false);
   connect(m_undoButton, &QToolButton::clicked, this, &StepEditorWindow::undoEdit);
   connect(m_redoButton, &QToolButton::clicked, this, &StepEditorWindow::redoEdit);
-  m_exportButton = new ActionButton(tr("导出"), IconRef("ed_export"), 3, m_theme, m_editGroup);
+  m_exportButton = new ActionButton(QString(), IconRef("ed_export"), 3, m_theme, m_editGroup);
+  m_texts.bind(m_exportButton, QT_TR_NOOP("导出"));
   m_exportButton->setObjectName(QStringLiteral("exportSteps"));
   m_exportButton->setChevron(true);
   edit->addWidget(m_undoButton);
@@ -310,8 +324,10 @@ void StepEditorWindow::buildTopBar(QVBoxLayout* column)
   auto* crop = new QHBoxLayout(m_cropGroup);
   crop->setContentsMargins(0, 0, 0, 0);
   crop->setSpacing(6);
-  auto* cancel = new ActionButton(tr("取消"), IconRef("ed_close"), 1, m_theme, m_cropGroup);
-  auto* confirm = new ActionButton(tr("确认"), IconRef("ed_check"), 3, m_theme, m_cropGroup);
+  auto* cancel = new ActionButton(QString(), IconRef("ed_close"), 1, m_theme, m_cropGroup);
+  auto* confirm = new ActionButton(QString(), IconRef("ed_check"), 3, m_theme, m_cropGroup);
+  m_texts.bind(cancel, QT_TR_NOOP("取消"));
+  m_texts.bind(confirm, QT_TR_NOOP("确认"));
   connect(cancel, &QToolButton::clicked, m_canvas, &EditCanvas::cancelCrop);
   connect(confirm, &QToolButton::clicked, this, &StepEditorWindow::confirmCrop);
   crop->addWidget(cancel);
@@ -321,6 +337,13 @@ void StepEditorWindow::buildTopBar(QVBoxLayout* column)
   column->addWidget(m_topBar);
 
   m_exportMenu = new MenuPanel(m_theme, this);
+  setExportMenuItems();
+  connect(m_exportButton, &QToolButton::clicked, this,
+          [this] { m_exportMenu->toggle(m_exportButton, 1); });
+}
+
+void StepEditorWindow::setExportMenuItems()
+{
   struct Row {
     const char* icon;
     QString text;
@@ -349,8 +372,6 @@ void StepEditorWindow::buildTopBar(QVBoxLayout* column)
     items.append(item);
   }
   m_exportMenu->setItems(items);
-  connect(m_exportButton, &QToolButton::clicked, this,
-          [this] { m_exportMenu->toggle(m_exportButton, 1); });
 }
 
 QWidget* StepEditorWindow::buildListCard()
@@ -365,9 +386,12 @@ QWidget* StepEditorWindow::buildListCard()
   m_listHeader->setFixedHeight(52);
   auto* header = new QHBoxLayout(m_listHeader);
   header->setContentsMargins(20, 0, 12, 0);
-  header->addWidget(makeTitleLabel(tr("操作指南"), m_listHeader));
+  SidebarTitleLabel* title = makeTitleLabel(QString(), m_listHeader);
+  m_texts.bind(title, QT_TR_NOOP("操作指南"));
+  header->addWidget(title);
   header->addStretch(1);
-  auto* collapse = iconButton(tr("收起步骤列表"), "ed_sidebar", 0, m_theme, m_listHeader);
+  auto* collapse =
+      iconButton(m_texts, QT_TR_NOOP("收起步骤列表"), "ed_sidebar", 0, m_theme, m_listHeader);
   collapse->setFixedSize(34, 34);
   connect(collapse, &QToolButton::clicked, this, [this] { setStepListVisible(false); });
   header->addWidget(collapse);
@@ -376,13 +400,16 @@ QWidget* StepEditorWindow::buildListCard()
   auto* tools = new QHBoxLayout;
   tools->setContentsMargins(18, 0, 10, 4);
   tools->setSpacing(2);
-  auto* stepsLabel = new QLabel(tr("步骤"), m_listCard);
+  auto* stepsLabel = new QLabel(m_listCard);
+  m_texts.bind(stepsLabel, QT_TR_NOOP("步骤"));
   stepsLabel->setProperty("role", "title");
   tools->addWidget(stepsLabel);
   tools->addStretch(1);
-  m_stepUndoButton = iconButton(tr("撤销步骤操作"), "ed_undo", 0, m_theme, m_listCard);
-  m_stepRedoButton = iconButton(tr("重做步骤操作"), "ed_redo", 0, m_theme, m_listCard);
-  m_addButton = iconButton(tr("添加步骤"), "ed_plus", 1, m_theme, m_listCard);
+  m_stepUndoButton =
+      iconButton(m_texts, QT_TR_NOOP("撤销步骤操作"), "ed_undo", 0, m_theme, m_listCard);
+  m_stepRedoButton =
+      iconButton(m_texts, QT_TR_NOOP("重做步骤操作"), "ed_redo", 0, m_theme, m_listCard);
+  m_addButton = iconButton(m_texts, QT_TR_NOOP("添加步骤"), "ed_plus", 1, m_theme, m_listCard);
   m_addButton->setObjectName(QStringLiteral("addStep"));
   connect(m_stepUndoButton, &QToolButton::clicked, this, [this] { undo(); });
   connect(m_stepRedoButton, &QToolButton::clicked, this, [this] { redo(); });
@@ -408,6 +435,32 @@ QWidget* StepEditorWindow::buildListCard()
   layout->addLayout(listLine, 1);
 
   m_addMenu = new MenuPanel(m_theme, this);
+  setAddMenuItems();
+  connect(m_addButton, &QToolButton::clicked, this, [this] { m_addMenu->toggle(m_addButton, 0); });
+
+  connect(m_list, &StepListView::currentStepChanged, this, [this](const QString& id) {
+    const int index = indexOfStep(id);
+    if (index >= 0 && (index != m_currentIndex || m_coverShown)) selectStep(index);
+  });
+  connect(m_list, &StepListView::orderChanged, this,
+          [this](const QStringList& ids) { reorderSteps(ids); });
+  connect(m_list, &StepListView::hideToggled, this, [this](const QString& id) {
+    if (const steps::StepItem* step = stepAt(indexOfStep(id))) setStepHidden(id, !step->hidden);
+  });
+  connect(m_list, &StepListView::deleteRequested, this, &StepEditorWindow::deleteStep);
+  connect(m_list, &StepListView::duplicateRequested, this,
+          [this](const QString& id) { duplicateStep(indexOfStep(id)); });
+  connect(m_list, &StepListView::insertNoteRequested, this,
+          [this](const QString& id) { insertStep(indexOfStep(id), 0); });
+  connect(m_list, &StepListView::insertCalloutRequested, this,
+          [this](const QString& id, int kind) { insertStep(indexOfStep(id), kind); });
+  connect(m_list, &StepListView::subRequested, this, &StepEditorWindow::setSubStep);
+  connect(m_list, &StepListView::calloutRequested, this, &StepEditorWindow::setCallout);
+  return m_listCard;
+}
+
+void StepEditorWindow::setAddMenuItems()
+{
   QList<MenuPanel::Item> items;
   auto add = [&items](const char* icon, const QString& text, bool separator,
                       std::function<void()> action) {
@@ -431,27 +484,6 @@ QWidget* StepEditorWindow::buildListCard()
                       [this](const QString& path) { insertImageFile(path); }, this);
   });
   m_addMenu->setItems(items);
-  connect(m_addButton, &QToolButton::clicked, this, [this] { m_addMenu->toggle(m_addButton, 0); });
-
-  connect(m_list, &StepListView::currentStepChanged, this, [this](const QString& id) {
-    const int index = indexOfStep(id);
-    if (index >= 0 && (index != m_currentIndex || m_coverShown)) selectStep(index);
-  });
-  connect(m_list, &StepListView::orderChanged, this,
-          [this](const QStringList& ids) { reorderSteps(ids); });
-  connect(m_list, &StepListView::hideToggled, this, [this](const QString& id) {
-    if (const steps::StepItem* step = stepAt(indexOfStep(id))) setStepHidden(id, !step->hidden);
-  });
-  connect(m_list, &StepListView::deleteRequested, this, &StepEditorWindow::deleteStep);
-  connect(m_list, &StepListView::duplicateRequested, this,
-          [this](const QString& id) { duplicateStep(indexOfStep(id)); });
-  connect(m_list, &StepListView::insertNoteRequested, this,
-          [this](const QString& id) { insertStep(indexOfStep(id), 0); });
-  connect(m_list, &StepListView::insertCalloutRequested, this,
-          [this](const QString& id, int kind) { insertStep(indexOfStep(id), kind); });
-  connect(m_list, &StepListView::subRequested, this, &StepEditorWindow::setSubStep);
-  connect(m_list, &StepListView::calloutRequested, this, &StepEditorWindow::setCallout);
-  return m_listCard;
 }
 
 QWidget* StepEditorWindow::buildCenter()
@@ -478,13 +510,13 @@ QWidget* StepEditorWindow::buildCenter()
   auto* pill = new QHBoxLayout(m_zoomPill);
   pill->setContentsMargins(6, 5, 6, 5);
   pill->setSpacing(2);
-  auto* zoomOut = iconButton(tr("缩小"), "ed_minus", 0, m_theme, m_zoomPill);
+  auto* zoomOut = iconButton(m_texts, QT_TR_NOOP("缩小"), "ed_minus", 0, m_theme, m_zoomPill);
   m_zoomLabel = new QLabel(QStringLiteral("100%"), m_zoomPill);
   m_zoomLabel->setProperty("role", "body");
   m_zoomLabel->setAlignment(Qt::AlignCenter);
   m_zoomLabel->setMinimumWidth(46);
-  auto* zoomIn = iconButton(tr("放大"), "ed_plus", 0, m_theme, m_zoomPill);
-  auto* fit = iconButton(tr("适应窗口"), "ed_fit", 0, m_theme, m_zoomPill);
+  auto* zoomIn = iconButton(m_texts, QT_TR_NOOP("放大"), "ed_plus", 0, m_theme, m_zoomPill);
+  auto* fit = iconButton(m_texts, QT_TR_NOOP("适应窗口"), "ed_fit", 0, m_theme, m_zoomPill);
   connect(zoomOut, &QToolButton::clicked, this, [this] { m_canvas->zoomBy(0.8); });
   connect(zoomIn, &QToolButton::clicked, this, [this] { m_canvas->zoomBy(1.25); });
   connect(fit, &QToolButton::clicked, m_canvas, &EditCanvas::zoomToFit);
@@ -509,9 +541,11 @@ QWidget* StepEditorWindow::buildCenter()
   auto* header = new QHBoxLayout(headerRow);
   header->setContentsMargins(0, 0, 0, 0);
   header->setSpacing(4);
-  auto* section = new QLabel(tr("标题与说明"), headerRow);
+  auto* section = new QLabel(headerRow);
+  m_texts.bind(section, QT_TR_NOOP("标题与说明"));
   section->setProperty("role", "section");
-  m_textToggle = iconButton(tr("收起标题与说明"), "ed_chevronDown", 0, m_theme, headerRow);
+  m_textToggle =
+      iconButton(m_texts, QT_TR_NOOP("收起标题与说明"), "ed_chevronDown", 0, m_theme, headerRow);
   m_textToggle->setObjectName(QStringLiteral("textPanelToggle"));
   m_textToggle->setFixedSize(26, 26);
   m_textToggle->setMinimumHeight(26);
@@ -528,19 +562,18 @@ QWidget* StepEditorWindow::buildCenter()
   content->setSpacing(8);
   m_stepTitle = new QLineEdit(m_textContent);
   m_stepTitle->setObjectName(QStringLiteral("stepTitle"));
-  m_stepTitle->setPlaceholderText(tr("步骤标题，例如：点击「保存」按钮"));
   content->addWidget(m_stepTitle);
 
   auto* formatBar = new QWidget(m_textContent);
   auto* fmt = new QHBoxLayout(formatBar);
   fmt->setContentsMargins(2, 0, 0, 0);
   fmt->setSpacing(2);
-  auto addFormatButton = [this, formatBar, fmt](const char* key, const QString& tooltip,
+  auto addFormatButton = [this, formatBar, fmt](const char* key, const char* tooltip,
                                                 std::function<void()> handler) {
-    auto* b = new ActionButton(tooltip, IconRef(key), 0, m_theme, formatBar);
+    auto* b = new ActionButton(QString(), IconRef(key), 0, m_theme, formatBar);
     b->setObjectName(QStringLiteral("fmt_") + QLatin1String(key));
     b->setIconOnly(true);
-    b->setToolTip(tooltip);
+    m_texts.bind(b, tooltip, Retranslator::Text | Retranslator::ToolTip);
     b->setCheckable(true);
     b->setFixedSize(28, 28);
     b->setMinimumHeight(28);
@@ -553,32 +586,36 @@ QWidget* StepEditorWindow::buildCenter()
     fmt->addWidget(hairline(1, 16, formatBar));
     fmt->addSpacing(4);
   };
-  m_formatButtons.append(addFormatButton("ed_bold", tr("加粗"), [this] { toggleBold(); }));
-  m_formatButtons.append(addFormatButton("ed_italic", tr("斜体"), [this] { toggleItalic(); }));
-  m_formatButtons.append(addFormatButton("ed_strike", tr("删除线"), [this] { toggleStrikeOut(); }));
+  m_formatButtons.append(addFormatButton("ed_bold", QT_TR_NOOP("加粗"), [this] { toggleBold(); }));
+  m_formatButtons.append(
+      addFormatButton("ed_italic", QT_TR_NOOP("斜体"), [this] { toggleItalic(); }));
+  m_formatButtons.append(
+      addFormatButton("ed_strike", QT_TR_NOOP("删除线"), [this] { toggleStrikeOut(); }));
   divider();
   m_formatButtons.append(
-      addFormatButton("ed_listBullet", tr("无序列表"), [this] { toggleList(false); }));
+      addFormatButton("ed_listBullet", QT_TR_NOOP("无序列表"), [this] { toggleList(false); }));
   m_formatButtons.append(
-      addFormatButton("ed_listNumbered", tr("有序列表"), [this] { toggleList(true); }));
+      addFormatButton("ed_listNumbered", QT_TR_NOOP("有序列表"), [this] { toggleList(true); }));
   divider();
-  m_formatButtons.append(addFormatButton("ed_link", tr("插入链接"), [this] { insertLink(); }));
+  m_formatButtons.append(
+      addFormatButton("ed_link", QT_TR_NOOP("插入链接"), [this] { insertLink(); }));
   divider();
   m_textColorButton = new FmtColorButton(0, m_theme, formatBar);
-  m_textColorButton->setToolTip(tr("文字颜色"));
+  m_texts.bind(m_textColorButton, QT_TR_NOOP("文字颜色"), Retranslator::ToolTip);
   connect(m_textColorButton, &QToolButton::clicked, this, [this] { pickTextColor(); });
   m_backgroundButton = new FmtColorButton(1, m_theme, formatBar);
-  m_backgroundButton->setToolTip(tr("背景色"));
+  m_texts.bind(m_backgroundButton, QT_TR_NOOP("背景色"), Retranslator::ToolTip);
   connect(m_backgroundButton, &QToolButton::clicked, this, [this] { pickBackgroundColor(); });
   fmt->addWidget(m_textColorButton);
   fmt->addWidget(m_backgroundButton);
-  addFormatButton("ed_clearFormat", tr("清除格式"), [this] { clearFormat(); })->setCheckable(false);
+  addFormatButton("ed_clearFormat", QT_TR_NOOP("清除格式"), [this] {
+    clearFormat();
+  })->setCheckable(false);
   fmt->addStretch(1);
   content->addWidget(formatBar);
 
   m_stepDesc = new QTextEdit(m_textContent);
   m_stepDesc->setObjectName(QStringLiteral("stepDesc"));
-  m_stepDesc->setPlaceholderText(tr("添加说明（可选）：这一步为什么这样做、要注意什么……"));
   m_stepDesc->setMinimumHeight(40);
   m_stepDesc->setAcceptRichText(true);
   content->addWidget(m_stepDesc, 1);
@@ -621,13 +658,16 @@ QWidget* StepEditorWindow::buildSidePanel()
 {
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("sidePanel"));
-  QVBoxLayout* content = makeSidePanel(panel, tr("标注"), m_theme);
+  QVBoxLayout* content = makeSidePanel(panel, QString(), m_theme);
+  m_texts.bind(panel->findChild<QLabel*>(QStringLiteral("sidePanelTitle")), QT_TR_NOOP("标注"));
   auto* buttons = new QWidget(panel);
   auto* row = new QHBoxLayout(buttons);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(8);
-  m_cropButton = new ActionButton(tr("裁剪"), IconRef("ed_crop"), 1, m_theme, buttons);
-  m_resetButton = new ActionButton(tr("重置点击标记"), IconRef("ed_reset"), 1, m_theme, buttons);
+  m_cropButton = new ActionButton(QString(), IconRef("ed_crop"), 1, m_theme, buttons);
+  m_resetButton = new ActionButton(QString(), IconRef("ed_reset"), 1, m_theme, buttons);
+  m_texts.bind(m_cropButton, QT_TR_NOOP("裁剪"));
+  m_texts.bind(m_resetButton, QT_TR_NOOP("重置点击标记"));
   // Translations of the reset text run long: it gives way, the short crop text stays whole.
   m_resetButton->setElidesText(true);
   for (ActionButton* b : {m_cropButton, m_resetButton}) {
@@ -638,22 +678,30 @@ QWidget* StepEditorWindow::buildSidePanel()
   connect(m_cropButton, &QToolButton::clicked, this, &StepEditorWindow::beginCrop);
   connect(m_resetButton, &QToolButton::clicked, this, &StepEditorWindow::resetClickMarker);
   content->addWidget(buttons);
-  m_mosaicButton = new ActionButton(tr("打码应用到所有步骤"), IconRef("ed_auto"), 1, m_theme, panel);
+  m_mosaicButton = new ActionButton(QString(), IconRef("ed_auto"), 1, m_theme, panel);
   m_mosaicButton->setObjectName(QStringLiteral("blurAllSteps"));
-  m_mosaicButton->setToolTip(
-      tr("先在当前步骤上用「马赛克」框住要遮住的内容，再点这里：其它步骤的同一位置也会被打码。"));
+  m_texts.bind(m_mosaicButton, QT_TR_NOOP("打码应用到所有步骤"));
+  m_texts.bind(
+      m_mosaicButton,
+      QT_TR_NOOP(
+          "先在当前步骤上用「马赛克」框住要遮住的内容，再点这里：其它步骤的同一位置也会被打码。"),
+      Retranslator::ToolTip);
   m_mosaicButton->setElidesText(true);
   m_mosaicButton->setMinimumHeight(36);
   m_mosaicButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   connect(m_mosaicButton, &QToolButton::clicked, this, [this] { applyMosaicToAllSteps(); });
   content->addWidget(m_mosaicButton);
-  content->addWidget(makeSectionLabel(tr("工具"), m_theme, panel));
+  QLabel* toolsTitle = makeSectionLabel(QString(), m_theme, panel);
+  m_texts.bind(toolsTitle, QT_TR_NOOP("工具"));
+  content->addWidget(toolsTitle);
   m_toolGrid = new QWidget(panel);
   m_toolGridLayout = new QGridLayout(m_toolGrid);
   m_toolGridLayout->setContentsMargins(0, 0, 0, 0);
   m_toolGridLayout->setSpacing(6);
   content->addWidget(m_toolGrid);
-  m_styleHeading = makeSectionLabel(tr("样式"), m_theme, panel);
+  QLabel* styleHeading = makeSectionLabel(QString(), m_theme, panel);
+  m_texts.bind(styleHeading, QT_TR_NOOP("样式"));
+  m_styleHeading = styleHeading;
   content->addWidget(m_styleHeading);
   m_styleCard = new GroupCard(m_theme, panel);
   m_styleCard->bodyLayout()->setContentsMargins(10, 10, 10, 10);
@@ -745,6 +793,36 @@ void StepEditorWindow::connectCanvas()
     m_canvas->syncTextEditor();
     m_canvas->update();
   });
+}
+
+void StepEditorWindow::changeEvent(QEvent* event)
+{
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslateUi();
+}
+
+void StepEditorWindow::retranslateUi()
+{
+  setWindowTitle(m_docDir.isEmpty() ? tr("操作指南") : tr("操作指南 - %1").arg(m_doc.title));
+  m_texts.retranslate();
+  for (ToolTile* tile : std::as_const(m_toolTiles)) {
+    const QString title = toolTitle(ToolType(tile->property("dravikTool").toInt()));
+    tile->setText(title);
+    tile->setToolTip(title);
+  }
+  // The menus are made from their texts; an open one is closed rather than left in the old
+  // language.
+  m_exportMenu->dismiss();
+  m_addMenu->dismiss();
+  setExportMenuItems();
+  setAddMenuItems();
+  if (m_centreStack->currentWidget() == m_hintPage) m_hintPage->setText(hintText());
+  setCountText();
+  setTextPlaceholders();
+  setTextToggleTip();
+  updateEditUndoButtons();
+  syncCoverPanel();
+  if (!m_attributeBar->isVisible()) m_attributeBar->refresh();
 }
 
 void StepEditorWindow::applyTheme()

@@ -446,31 +446,38 @@ QWidget* StepEditorWindow::buildCoverPanel()
 {
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("coverPage"));
-  QVBoxLayout* content =
-      makeSidePanel(panel, tr("封面"), m_theme, tr("导出时放在第一页，不占步骤序号"));
-  QWidget* switchRow =
-      makeSwitchRow(tr("导出时加一页封面"), false, m_theme, panel, [this](bool on) {
-        steps::GuideCover cover = m_doc.cover;
-        cover.enabled = on;
-        setCover(cover, QImage(), false);
-        syncCoverPanel();
-      });
+  const char* hint = QT_TR_NOOP("导出时放在第一页，不占步骤序号");
+  QVBoxLayout* content = makeSidePanel(panel, QString(), m_theme, m_texts.translated(hint));
+  m_texts.bind(panel->findChild<QLabel*>(QStringLiteral("sidePanelTitle")), QT_TR_NOOP("封面"));
+  m_texts.bind(panel->findChild<QLabel*>(QStringLiteral("sidePanelHint")), hint);
+  QWidget* switchRow = makeSwitchRow(QString(), false, m_theme, panel, [this](bool on) {
+    steps::GuideCover cover = m_doc.cover;
+    cover.enabled = on;
+    setCover(cover, QImage(), false);
+    syncCoverPanel();
+  });
+  m_texts.bind(switchRow->findChild<QLabel*>(), QT_TR_NOOP("导出时加一页封面"));
   m_coverSwitch = switchRow->findChild<ToggleSwitch*>();
   if (m_coverSwitch) m_coverSwitch->setObjectName(QStringLiteral("coverEnabledSwitch"));
   content->addWidget(switchRow);
-  content->addWidget(makeSectionLabel(tr("文字"), m_theme, panel));
-  auto field = [this, panel, content](const QString& label, const char* name,
-                                      const QString& placeholder,
+  const auto sectionLabel = [this, panel, content](const char* source) {
+    QLabel* label = makeSectionLabel(QString(), m_theme, panel);
+    m_texts.bind(label, source);
+    content->addWidget(label);
+  };
+  sectionLabel(QT_TR_NOOP("文字"));
+  auto field = [this, panel, content](const char* label, const char* name, const char* placeholder,
                                       QString steps::GuideCover::*member) {
     auto* box = new QWidget(panel);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    auto* caption = new QLabel(label, box);
+    auto* caption = new QLabel(box);
     caption->setProperty("role", "hint");
+    m_texts.bind(caption, label);
     auto* edit = new QLineEdit(box);
     edit->setObjectName(QLatin1String(name));
-    edit->setPlaceholderText(placeholder);
+    m_texts.bind(edit, placeholder, Retranslator::Placeholder);
     edit->setMinimumWidth(0);
     connect(edit, &QLineEdit::textEdited, this, [this, member](const QString& text) {
       steps::GuideCover cover = m_doc.cover;
@@ -482,12 +489,14 @@ QWidget* StepEditorWindow::buildCoverPanel()
     content->addWidget(box);
     return edit;
   };
-  m_coverSubtitle = field(tr("副标题"), "coverSubtitle", tr("例如：新员工入职操作手册"),
-                          &steps::GuideCover::subtitle);
-  m_coverAuthor = field(tr("作者 / 部门"), "coverAuthor", tr("可选"), &steps::GuideCover::author);
-  m_coverDate = field(tr("日期"), "coverDate", tr("例如：2026-10-21（留空用创建日期）"),
-                      &steps::GuideCover::dateText);
-  content->addWidget(makeSectionLabel(tr("强调色"), m_theme, panel));
+  m_coverSubtitle = field(QT_TR_NOOP("副标题"), "coverSubtitle",
+                          QT_TR_NOOP("例如：新员工入职操作手册"), &steps::GuideCover::subtitle);
+  m_coverAuthor = field(QT_TR_NOOP("作者 / 部门"), "coverAuthor", QT_TR_NOOP("可选"),
+                        &steps::GuideCover::author);
+  m_coverDate =
+      field(QT_TR_NOOP("日期"), "coverDate", QT_TR_NOOP("例如：2026-10-21（留空用创建日期）"),
+            &steps::GuideCover::dateText);
+  sectionLabel(QT_TR_NOOP("强调色"));
   auto* swatches = new QWidget(panel);
   auto* swatchRow = new QHBoxLayout(swatches);
   swatchRow->setContentsMargins(0, 0, 0, 0);
@@ -509,7 +518,7 @@ QWidget* StepEditorWindow::buildCoverPanel()
   }
   swatchRow->addStretch(1);
   content->addWidget(swatches);
-  content->addWidget(makeSectionLabel(tr("徽标"), m_theme, panel));
+  sectionLabel(QT_TR_NOOP("徽标"));
   auto* logoRow = new QWidget(panel);
   auto* logoLayout = new QHBoxLayout(logoRow);
   logoLayout->setContentsMargins(0, 0, 0, 0);
@@ -521,10 +530,12 @@ QWidget* StepEditorWindow::buildCoverPanel()
   auto* logoButtons = new QVBoxLayout;
   logoButtons->setContentsMargins(0, 0, 0, 0);
   logoButtons->setSpacing(4);
-  auto* pick = new ActionButton(tr("选择徽标…"), IconRef("ed_addImage"), 1, m_theme, logoRow);
+  auto* pick = new ActionButton(QString(), IconRef("ed_addImage"), 1, m_theme, logoRow);
+  m_texts.bind(pick, QT_TR_NOOP("选择徽标…"));
   pick->setObjectName(QStringLiteral("coverPickLogo"));
   pick->setMinimumHeight(28);
-  auto* remove = new ActionButton(tr("移除"), IconRef("ed_trash"), 0, m_theme, logoRow);
+  auto* remove = new ActionButton(QString(), IconRef("ed_trash"), 0, m_theme, logoRow);
+  m_texts.bind(remove, QT_TR_NOOP("移除"));
   remove->setObjectName(QStringLiteral("coverClearLogo"));
   remove->setMinimumHeight(28);
   connect(pick, &QToolButton::clicked, this, [this] {

@@ -30,10 +30,8 @@ enum FormatButton { Bold = 0, Italic, Strike, Bullet, Numbered, Link };
 
 }  // namespace
 
-void StepEditorWindow::loadStepTexts()
+void StepEditorWindow::setTextPlaceholders()
 {
-  const bool wasLoading = m_loading;
-  m_loading = true;
   const steps::StepItem* step = stepAt(m_currentIndex);
   if (step && step->isCallout()) {
     m_stepTitle->setPlaceholderText(tr("块标题（留空显示「提示 / 警告 / 备注」）"));
@@ -42,6 +40,14 @@ void StepEditorWindow::loadStepTexts()
     m_stepTitle->setPlaceholderText(tr("步骤标题，例如：点击「保存」按钮"));
     m_stepDesc->setPlaceholderText(tr("添加说明（可选）：这一步为什么这样做、要注意什么……"));
   }
+}
+
+void StepEditorWindow::loadStepTexts()
+{
+  const bool wasLoading = m_loading;
+  m_loading = true;
+  const steps::StepItem* step = stepAt(m_currentIndex);
+  setTextPlaceholders();
   if (step) {
     if (m_stepTitle->text() != step->title) m_stepTitle->setText(step->title);
     if (!step->descRich.trimmed().isEmpty()) {
@@ -315,15 +321,20 @@ void StepEditorWindow::updateEditUndoButtons()
   m_redoButton->setToolTip(redoText);
 }
 
+void StepEditorWindow::setTextToggleTip()
+{
+  const QString tip = m_textPanelExpanded ? tr("收起标题与说明") : tr("展开标题与说明");
+  m_textToggle->setText(tip);
+  m_textToggle->setToolTip(tip);
+}
+
 void StepEditorWindow::setTextPanelExpanded(bool expanded)
 {
   if (!m_textPanel) return;
   m_textPanelExpanded = expanded;
   m_textContent->setVisible(expanded);
-  const QString tip = expanded ? tr("收起标题与说明") : tr("展开标题与说明");
   m_textToggle->setIcon(IconRef(expanded ? "ed_chevronDown" : "ed_chevronUp"));
-  m_textToggle->setText(tip);
-  m_textToggle->setToolTip(tip);
+  setTextToggleTip();
   applyTextPanelHeight();
   if (expanded && !m_coverShown) m_textPanel->show();
   placeTextPanelHandle();

@@ -2,6 +2,7 @@
 // cover, mosaic boxes across steps, import, format commands, exports checked by outside tools,
 // the export guard and write failures, and the layout arithmetic of the previews.
 
+#include "annotation/baseshape.h"
 #include "cloud/busycard.h"
 #include "editor/editcanvas.h"
 #include "steps/editor/stepeditorwindow.h"
@@ -16,6 +17,7 @@
 #include "testkit/eachlanguage.h"
 #include "tests/testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/kit/menupanel.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -26,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -97,6 +100,47 @@ QStringList titles(const steps::StepDoc& doc)
   for (const steps::StepItem& s : doc.steps) out.append(s.title);
   return out;
 }
+
+// Every text, tool tip, hint text and menu entry the window shows, sorted.
+QStringList shownTexts(const QWidget* window)
+{
+  QStringList out{window->windowTitle()};
+  for (const QWidget* w : window->findChildren<QWidget*>()) {
+    if (const auto* menu = qobject_cast<const ui::MenuPanel*>(w)) {
+      for (const ui::MenuPanel::Item& item : menu->items()) out << item.text;
+      continue;
+    }
+    if (!w->isVisibleTo(window)) continue;
+    if (!w->toolTip().isEmpty()) out << w->toolTip();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+      out << b->text();
+    if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty())
+      out << l->text();
+    if (const auto* e = qobject_cast<const QLineEdit*>(w); e && !e->placeholderText().isEmpty())
+      out << e->placeholderText();
+    if (const auto* e = qobject_cast<const QTextEdit*>(w); e && !e->placeholderText().isEmpty())
+      out << e->placeholderText();
+  }
+  out.sort();
+  return out;
+}
+
+// What one window shows and the other does not, or empty when they show the same texts.
+QString textDifferences(const QWidget* shownBy, const QWidget* wantedFrom)
+{
+  const QStringList shown = shownTexts(shownBy);
+  const QStringList wanted = shownTexts(wantedFrom);
+  QStringList extra = shown;
+  QStringList missing = wanted;
+  for (const QString& t : wanted) extra.removeOne(t);
+  for (const QString& t : shown) missing.removeOne(t);
+  if (extra.isEmpty() && missing.isEmpty()) return QString();
+  return QStringLiteral("shown but not in a new window: %1; missing: %2")
+      .arg(extra.join(QLatin1String(" | ")), missing.join(QLatin1String(" | ")));
+}
+
+// "objectName.property" to the text it must show.
+using ShownTexts = QMap<QString, QString>;
 
 QString mosaicAnn(double x, double y, double w, double h)
 {
@@ -945,6 +989,129 @@ class TestStepEditor : public QObject {
     const QStringList cut =
         dravik::testkit::cutTexts(e->coverPanel(), {"coverSubtitle", "coverAuthor", "coverDate"});
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+  }
+  void openEditorFollowsLanguageAndTheme_data()
+  {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<ShownTexts>("wanted");
+    // Bars, step list head, text panel, side panels and menus kept the language the window was
+    // opened in.
+    QTest::newRow("English light to German dark")
+        << QStringLiteral("en") << QStringLiteral("de") << QStringLiteral("dark")
+        << ShownTexts{{"exportSteps.text", "Exportieren"},
+                      {"addStep.toolTip", "Schritt hinzufügen"},
+                      {"stepCount.text", "3 Schritte"},
+                      {"stepTitle.placeholderText",
+                       "Schritttitel, zum Beispiel: Auf „Speichern“ klicken"},
+                      {"textPanelToggle.toolTip", "Titel und Beschreibung zeigen"},
+                      {"fmt_ed_bold.toolTip", "Fett"},
+                      {"blurAllSteps.text", "Abdeckungen auf alle Schritte anwenden"},
+                      {"coverRow.text", "Deckblatt"},
+                      {"coverAuthor.placeholderText", "Optional"}};
+    QTest::newRow("German dark to English light")
+        << QStringLiteral("de") << QStringLiteral("en") << QStringLiteral("light")
+        << ShownTexts{
+               {"exportSteps.text", "Export"},
+               {"addStep.toolTip", "Add step"},
+               {"stepCount.text", "3 steps"},
+               {"stepTitle.placeholderText", "Step title, for example: Click the “Save” button"},
+               {"textPanelToggle.toolTip", "Show title and description"},
+               {"fmt_ed_bold.toolTip", "Bold"},
+               {"blurAllSteps.text", "Apply masks to all steps"},
+               {"coverRow.text", "Cover"},
+               {"coverAuthor.placeholderText", "Optional"}};
+  }
+
+  // A language and theme change reaches an open guide editor in place: the guide, its undo
+  // histories, the step shown, its annotation and selection and the view stay as they were,
+  // and every text and colour is what an editor opened after the change shows.
+  void openEditorFollowsLanguageAndTheme()
+  {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, theme);
+    QFETCH(ShownTexts, wanted);
+    dravik::TranslationManager translations;
+    QCOMPARE(translations.apply(from), from);
+    SettingsConfig config = SettingsConfig::defaults();
+    config.theme =
+        theme == QLatin1String("dark") ? QStringLiteral("light") : QStringLiteral("dark");
+    const QString dir = makeGuide(m_root.path(), "retranslate-" + from, 3);
+    StepEditorWindow open{config};
+    QVERIFY(open.openDocument(dir));
+    open.resize(1320, 800);
+    open.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&open));
+    open.insertStep(0, 1);
+    open.selectStep(2);
+    ui::EditCanvas* canvas = open.canvas();
+    QVERIFY(canvas->hasImage());
+    QVERIFY(open.isTextPanelExpanded());
+    const int canvasHeight = canvas->height();
+    // Choosing a tool folds the text panel away; the canvas grows with the next layout.
+    canvas->setTool(ToolRect);
+    QTRY_VERIFY(canvas->height() > canvasHeight);
+    const auto at = [canvas](QPointF doc) { return canvas->view().toWidget(doc).toPoint(); };
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at(QPointF(40, 40)));
+    QTest::mouseMove(canvas, at(QPointF(80, 60)));
+    QTest::mouseMove(canvas, at(QPointF(120, 90)));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(QPointF(120, 90)));
+    canvas->zoomBy(1.25);
+    QVERIFY(open.saveNow());
+    const auto& model = canvas->annotationEditor();
+    QCOMPARE(int(model.shapes().size()), 1);
+    const BaseShape* selected = model.selectedShape();
+    QVERIFY(selected);
+    QVERIFY(canvas->canUndo());
+    const QStringList stepTitles = titles(open.document());
+    const int undoDepth = open.undoDepth();
+    const ui::ViewTransform view = canvas->view();
+    const QStringList before = shownTexts(&open);
+
+    // As the program does it: the settings handler passes the theme on, then the language changes.
+    config.theme = theme;
+    open.applySettings(config);
+    QCOMPARE(translations.apply(to), to);
+    StepEditorWindow fresh{config};
+    QVERIFY(fresh.openDocument(dir));
+    fresh.resize(open.size());
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    fresh.selectStep(2);
+    fresh.canvas()->setTool(ToolRect);
+    fresh.canvas()->zoomBy(1.25);
+    QVERIFY(shownTexts(&fresh) != before);
+    QTRY_COMPARE_WITH_TIMEOUT(textDifferences(&open, &fresh), QString(), 3000);
+
+    // Nothing of the work in the window was lost.
+    QCOMPARE(titles(open.document()), stepTitles);
+    QCOMPARE(open.currentIndex(), 2);
+    QCOMPARE(open.undoDepth(), undoDepth);
+    QCOMPARE(int(model.shapes().size()), 1);
+    QCOMPARE(model.selectedShape(), selected);
+    QVERIFY(canvas->canUndo());
+    QCOMPARE(canvas->view().scale, view.scale);
+    QCOMPARE(canvas->view().offset, view.offset);
+    // Colours and layout of the annotation panel, in the new theme and language.
+    const auto sidePanel = [](StepEditorWindow& e) {
+      return e.findChild<QWidget*>(QStringLiteral("sidePanel"))->grab().toImage();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sidePanel(open) == sidePanel(fresh), 3000);
+
+    open.showCover();
+    fresh.showCover();
+    QTRY_COMPARE_WITH_TIMEOUT(textDifferences(&open, &fresh), QString(), 3000);
+    QVERIFY(open.coverPanel()->grab().toImage() == fresh.coverPanel()->grab().toImage());
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+      const QString objectName = it.key().section(QLatin1Char('.'), 0, 0);
+      const QString field = it.key().section(QLatin1Char('.'), 1);
+      const QWidget* widget = open.findChild<QWidget*>(objectName);
+      QVERIFY2(widget, qPrintable(objectName));
+      QCOMPARE(widget->property(field.toLatin1().constData()).toString(), it.value());
+    }
+    QCOMPARE(open.undoDepth(), undoDepth);
   }
 };
 
