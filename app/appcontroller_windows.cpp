@@ -95,8 +95,9 @@ void AppController::retranslateUi()
 {
   retranslateTray();
   if (m_welcomeWindow) m_welcomeWindow->close();
-  // Windows without work in them are built anew in the new language, where they stood. Image
-  // editors and the feedback dialog keep their texts: rebuilding them would lose what is in them.
+  // Windows without work in them are built anew in the new language, where they stood. Rebuilding
+  // would lose what is in the others: the image, video and guide editors set their texts again in
+  // place on the language change event; the feedback dialog keeps its texts.
   if (m_historyWindow) {
     const QRect geometry = m_historyWindow->geometry();
     ui::HistoryWindow* old = m_historyWindow;

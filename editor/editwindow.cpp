@@ -434,6 +434,7 @@ void EditWindow::setPanelWidth(int width)
   m_sidePanel->setFixedWidth(width);
   if (m_attributeBar) m_attributeBar->setPanelWidth(width - 50);
   relayoutToolGrid();
+  layoutStitchButtons();
   placeResizeHandle();
   m_canvas->zoomToFit();
 }
@@ -473,6 +474,7 @@ void EditWindow::retranslateUi()
     tile->setText(title);
     tile->setToolTip(title);
   }
+  layoutStitchButtons();
   if (m_statusShowsSize && m_canvas->hasImage()) {
     const QImage& image = m_canvas->image();
     setStatusText(tr("%1 × %2 px").arg(image.width()).arg(image.height()));

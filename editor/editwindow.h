@@ -113,6 +113,7 @@ class EditWindow : public QWidget {
   void regenerateBackground();
   void rebuildToolGrid();
   void relayoutToolGrid();
+  void layoutStitchButtons();
   static int toolColumnsFor(int width);
   void updateStyleVisibility();
   void onToolChanged(ToolType tool);
@@ -168,6 +169,7 @@ class EditWindow : public QWidget {
   QLabel* m_zoomLabel = nullptr;
   QLabel* m_statusLabel = nullptr;
   QLabel* m_stitchCountLabel = nullptr;
+  QWidget* m_stitchButtons = nullptr;
   QList<QWidget*> m_outputButtons;
 };
 

@@ -18,6 +18,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -305,18 +307,24 @@ QWidget* EditWindow::buildStitchPanel()
   QVBoxLayout* l = makeSidePanel(page, QString(), m_theme);
   m_texts.bind(pageTitle(page), QT_TR_NOOP("拼接"));
   auto* row = new QWidget(page);
-  auto* rowLayout = new QHBoxLayout(row);
+  m_stitchButtons = row;
+  auto* rowLayout = new QBoxLayout(QBoxLayout::LeftToRight, row);
   rowLayout->setContentsMargins(0, 0, 0, 0);
   rowLayout->setSpacing(8);
   auto* capture = wideButton(m_texts, QT_TR_NOOP("选择截图"), "ed_pick", 1, 38, m_theme, row);
   auto* import = wideButton(m_texts, QT_TR_NOOP("导入图片"), "ed_addImage", 1, 38, m_theme, row);
   capture->setObjectName(QStringLiteral("editStitchCapture"));
   import->setObjectName(QStringLiteral("editStitchImport"));
+  // Alone in its row a long translation may still want a few pixels more than the narrowest
+  // panel has: it gives way there rather than push the page past the edge.
+  capture->setElidesText(true);
+  import->setElidesText(true);
   connect(capture, &QToolButton::clicked, this, &EditWindow::stitchCaptureRequested);
   connect(import, &QToolButton::clicked, this, &EditWindow::importImageForStitch);
   rowLayout->addWidget(capture);
   rowLayout->addWidget(import);
   l->addWidget(row);
+  layoutStitchButtons();
   m_stitchCountLabel = new QLabel(page);
   m_texts.bind(m_stitchCountLabel, [this] {
     m_stitchCountLabel->setText(
@@ -353,6 +361,30 @@ QWidget* EditWindow::buildStitchPanel()
   }
   l->addStretch(1);
   return page;
+}
+
+// The two buttons share a row when both fit whole at the panel's width; otherwise (a narrow
+// panel, longer translations) each has a row of its own, so that neither pushes the page past
+// the panel's edge.
+void EditWindow::layoutStitchButtons()
+{
+  auto* layout = m_stitchButtons ? qobject_cast<QBoxLayout*>(m_stitchButtons->layout()) : nullptr;
+  if (!layout) return;
+  const QWidget* content = m_stitchButtons->parentWidget();
+  const QScrollArea* scroll = nullptr;
+  for (const QWidget* p = content; p && !scroll; p = p->parentWidget())
+    scroll = qobject_cast<const QScrollArea*>(p);
+  int room = m_panelWidth - 1;  // the side panel's border
+  if (content && content->layout()) {
+    const QMargins m = content->layout()->contentsMargins();
+    room -= m.left() + m.right();
+  }
+  // Room for a vertical scroll bar, should the window be short.
+  if (scroll) room -= scroll->verticalScrollBar()->sizeHint().width();
+  int need = layout->spacing();
+  for (int i = 0; i < layout->count(); ++i)
+    if (QWidget* w = layout->itemAt(i)->widget()) need += w->sizeHint().width();
+  layout->setDirection(need <= room ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void EditWindow::addStitchImage(QImage image)

@@ -111,6 +111,8 @@ class TestEditWindow : public QObject {
   void openCaptureCutsAndMovesAnnotations();
   void openEditorFollowsLanguageAndTheme_data();
   void openEditorFollowsLanguageAndTheme();
+  void sidePagesFitInEveryLanguage_data();
+  void sidePagesFitInEveryLanguage();
 };
 
 void TestEditWindow::initTestCase() { dravik::testkit::isolateUserFolders(); }
@@ -547,6 +549,40 @@ void TestEditWindow::openEditorFollowsLanguageAndTheme()
   }
   QCOMPARE(int(model.shapes().size()), 1);
   QCOMPARE(canvas->canvasUndoDepth(), undoDepth);
+}
+
+void TestEditWindow::sidePagesFitInEveryLanguage_data()
+{
+  dravik::testkit::addLanguageRows();
+}
+
+// Every side page lies within the side panel at its narrowest and default widths: the stitch
+// page's two buttons side by side reached past the panel in German, cutting "Bild importieren"
+// and the switch and merge button below them.
+void TestEditWindow::sidePagesFitInEveryLanguage()
+{
+  QFETCH(QString, language);
+  dravik::TranslationManager translation;
+  translation.apply(language);
+  for (const int width : {EditWindow::kMinPanelWidth, EditWindow::kDefaultPanelWidth}) {
+    QSettings().setValue("edit/panelWidth", width);
+    EditWindow w{SettingsConfig()};
+    w.resize(1220, 780);
+    w.openImage(filled(400, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (const EditWindow::Section section :
+         {EditWindow::Edit, EditWindow::Crop, EditWindow::Stitch}) {
+      w.setSection(section);
+      QWidget* page = w.sectionPanel(section);
+      QTRY_VERIFY(page->isVisible());
+      const QStringList past = dravik::testkit::overflowsIn(page);
+      QVERIFY2(past.isEmpty(), qPrintable(QStringLiteral("width %1, section %2: %3")
+                                              .arg(width)
+                                              .arg(int(section))
+                                              .arg(past.join(QStringLiteral("; ")))));
+    }
+  }
+  QSettings().remove("edit/panelWidth");
 }
 
 QTEST_MAIN(TestEditWindow)
