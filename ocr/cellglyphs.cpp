@@ -211,8 +211,8 @@ bool wave(const CellInk& c, double smallTop, double baseline)
   const int lowestTop = *std::max_element(tops.begin() + from, tops.begin() + to + 1);
   const int bottom = *std::max_element(bottoms.begin() + from, bottoms.begin() + to + 1);
   const int highestBottom = *std::min_element(bottoms.begin() + from, bottoms.begin() + to + 1);
-  return top >= smallTop - 0.5 && bottom <= baseline - 2 && bottom - top >= 2 &&
-         lowestTop > top && bottom > highestBottom;
+  return top >= smallTop - 0.5 && bottom <= baseline - 2 && bottom - top >= 2 && lowestTop > top &&
+         bottom > highestBottom;
 }
 
 // How many separate runs of ink a row of a cell holds.
@@ -222,6 +222,27 @@ int runsInRow(const CellInk& c, int y)
   const uint8_t* row = c.pixels.data() + size_t(y) * size_t(c.width);
   for (int x = 0; x < c.width; ++x) runs += row[x] && (x == 0 || !row[x - 1]) ? 1 : 0;
   return runs;
+}
+
+// Whether a glyph stands open at its top on two stems, as a U does: its top row holds two runs
+// of ink with background between them. The top of an O whose arc the crop cuts, or whose flat
+// top falls between two rows, also breaks into two runs at the glyph's threshold, but what lies
+// between them is still the arc's faint ink.
+bool openAtTop(const CellInk& c)
+{
+  if (c.top < 0 || runsInRow(c, c.top) < 2) return false;
+  if (c.contrast.empty()) return true;
+  const size_t row = size_t(c.top) * size_t(c.width);
+  int first = 0;
+  while (!c.pixels[row + size_t(first)]) ++first;
+  while (first < c.width && c.pixels[row + size_t(first)]) ++first;
+  int last = c.width - 1;
+  while (!c.pixels[row + size_t(last)]) --last;
+  while (last >= 0 && c.pixels[row + size_t(last)]) --last;
+  for (int x = first; x <= last; ++x) {
+    if (c.contrast[row + size_t(x)] <= kLeastInk) return true;
+  }
+  return false;
 }
 
 // Whether a round glyph holds ink in its middle rows under the middle of its top arc: the dot
@@ -455,7 +476,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     } else if (c == QLatin1Char('E') && r.bottomWidth <= 2) {
       // An E stands on a bar; an F on its stem alone.
       (*text)[i] = QLatin1Char('F');
-    } else if (c == QLatin1Char('O') && runsInRow(r, r.top) >= 2) {
+    } else if (c == QLatin1Char('O') && openAtTop(r)) {
       // An O is closed at the top; a U stands open on two stems.
       (*text)[i] = QLatin1Char('U');
     } else if ((c == QLatin1Char('S') && dollar(r)) ||
@@ -463,8 +484,8 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       (*text)[i] = QLatin1Char('$');
     } else if ((c == QLatin1Char('k') || c == QLatin1Char('K')) && !std::isnan(smallTop) &&
                r.top <= smallTop - 2) {
-      (*text)[i] = armAbove(r, int(std::lround(smallTop)) - 2) ? QLatin1Char('K')
-                                                               : QLatin1Char('k');
+      (*text)[i] =
+          armAbove(r, int(std::lround(smallTop)) - 2) ? QLatin1Char('K') : QLatin1Char('k');
     } else if (casesApart && among(kSameShape, c)) {
       const bool tall = r.top < (tallTop + smallTop) / 2;
       // A small "o" as tall as the digits beside it is a zero ("l1on" for "l10n").

@@ -816,6 +816,33 @@ class TstOcrWrittenText : public QObject {
     QCOMPARE(r.fullText(), sample.text());
   }
 
+  // Lines of Noto Sans Mono CJK SC that stand on a grid: the cells' look-alike rules must read
+  // this font's glyphs by their own ink, as they read the other monospaced fonts'.
+  void cjkGridLookAlikesComeBackAsWritten_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString family = QStringLiteral("Noto Sans Mono CJK SC");
+    auto row = [&](const char* fault, const char* text, int px, bool dark) {
+      QTest::newRow(fault) << TextSample{QString::fromUtf8(text), family, px, dark};
+    };
+    // Read "ERRUR": the O's flat top falls between two rows, and at the glyph's threshold its
+    // top row breaks in two around a faint middle, as a U's stems stand apart.
+    row("an O whose top row breaks around faint ink read as U",
+        "ERROR 2024-06-01 10:15:22 数据库连接失败 timeout=30s", 14, false);
+  }
+  void cjkGridLookAlikesComeBackAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(TextSample, sample);
+    if (!QFontDatabase::hasFamily(sample.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.fullText(), sample.text);
+  }
+
   void linesComeBackAsWritten()
   {
     if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
