@@ -31,6 +31,50 @@ struct CellInk {
   int threshold = 0;
 };
 
+// Clears the ink of a neighbour that reaches into a cell: where the glyphs of a font nearly fill
+// their cells, a grid a pixel off puts the end of an "f"'s bar or a "b"'s stem in the next
+// cell's outer column, and the glyph there would be measured as tall as they are. Such a stroke
+// stands in the cell's outer column alone, apart from the glyph's own ink, which reaches into
+// the cell's inner columns; a cell with no other ink keeps it.
+void dropNeighbourStrokes(CellInk* c)
+{
+  const int w = c->width;
+  if (w < 5) return;
+  const int h = int(c->pixels.size()) / w;
+  std::vector<int> part(c->pixels.size(), -1);
+  QList<bool> inner;  // for each piece of 8-connected ink, whether it reaches an inner column
+  std::vector<int> stack;
+  for (size_t start = 0; start < c->pixels.size(); ++start) {
+    if (!c->pixels[start] || part[start] >= 0) continue;
+    const int id = int(inner.size());
+    inner.append(false);
+    part[start] = id;
+    stack.assign(1, int(start));
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      const int x = at % w;
+      const int y = at / w;
+      if (x > 0 && x < w - 1) inner[id] = true;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx;
+          const int ny = y + dy;
+          if (nx < 0 || nx >= w || ny < 0 || ny >= h) continue;
+          const size_t next = size_t(ny) * size_t(w) + size_t(nx);
+          if (!c->pixels[next] || part[next] >= 0) continue;
+          part[next] = id;
+          stack.push_back(int(next));
+        }
+      }
+    }
+  }
+  if (!inner.contains(true)) return;
+  for (size_t k = 0; k < c->pixels.size(); ++k) {
+    if (c->pixels[k] && !inner.at(part[k])) c->pixels[k] = 0;
+  }
+}
+
 CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
 {
   CellInk c;
@@ -58,7 +102,6 @@ CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
   c.threshold = threshold;
   if (graded) c.contrast.assign(c.pixels.size(), 0);
   for (int y = 0; y < h; ++y) {
-    int count = 0;
     for (int x = 0; x < c.width; ++x) {
       const int col = from + x;
       if (col < 0 || col >= w) continue;
@@ -66,8 +109,12 @@ CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
       if (graded) c.contrast[size_t(y) * size_t(c.width) + size_t(x)] = ink.contrast[at];
       if (graded ? ink.contrast[at] <= threshold : !ink.pixels[at]) continue;
       c.pixels[size_t(y) * size_t(c.width) + size_t(x)] = 1;
-      ++count;
     }
+  }
+  dropNeighbourStrokes(&c);
+  for (int y = 0; y < h; ++y) {
+    int count = 0;
+    for (int x = 0; x < c.width; ++x) count += c.pixels[size_t(y) * size_t(c.width) + size_t(x)];
     if (count == 0) continue;
     c.widest = std::max(c.widest, count);
     if (c.bottom >= 0 && c.bottom < y - 1) c.lastEmptyRow = y - 1;

@@ -829,6 +829,13 @@ class TstOcrWrittenText : public QObject {
     // top row breaks in two around a faint middle, as a U's stems stand apart.
     row("an O whose top row breaks around faint ink read as U",
         "ERROR 2024-06-01 10:15:22 数据库连接失败 timeout=30s", 14, false);
+    // Read "fOr" and "doUble": this font's glyphs nearly fill their cells, and with the grid a
+    // pixel off the f's bar and the b's stem reach into the next cell's outer column, which then
+    // measured as tall as a capital.
+    row("the end of an f's bar in the o's cell made it a capital",
+        "for (let i = 1; i <= 10; i++) log(i);", 14, true);
+    row("a b's stem in the u's cell made it a capital", "double ratio = width / height;", 14,
+        true);
   }
   void cjkGridLookAlikesComeBackAsWritten()
   {
@@ -953,13 +960,11 @@ class TstOcrWrittenText : public QObject {
   static const QHash<QString, QString>& knownMisreads()
   {
     static const QHash<QString, QString> misreads{
-        // This font's small l ends in a tail to the right and its u is as tall as its n: the
-        // recogniser reads them as capitals, which the cells' ink does not yet overrule.
+        // This font's small l ends in a tail to the right: the recogniser reads it as a capital
+        // L, which the cells' ink does not yet overrule.
         {QStringLiteral("Noto Sans Mono CJK SC 12px dark: [build] Compiling C object "
                         "lib/CMakeFiles/core.dir/util.c.o"),
          QStringLiteral("small l read as capital L")},
-        {QStringLiteral("Noto Sans Mono CJK SC 14px light: function loadConfig(path) {"),
-         QStringLiteral("small u read as capital U")},
         // At 12 px the font's full-width colon stands in the first of its two cells, as an
         // ASCII colon with a space after it does: inside a Chinese string either may be
         // written.
