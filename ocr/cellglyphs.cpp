@@ -162,7 +162,9 @@ bool flagged(const CellInk& c)
   bool runsDown = c.contrast.empty();
   for (int y = c.top; y < middle; ++y) {
     const int left = leftmost(y);
-    if (left > stem - 2) {
+    // A column of ink beside the stem is enough: some fonts' flags reach no further at the
+    // sizes of editors, and the stem's own edge stands where it stands in its middle row.
+    if (left >= stem) {
       serif = false;
       continue;
     }
@@ -171,6 +173,21 @@ bool flagged(const CellInk& c)
     if (serif) ++outRows;
   }
   return outRows > serifRows && runsDown;
+}
+
+// Whether a stem's glyph stands on a foot that reaches out to the left of its stem, as a "1"'s
+// foot does in every monospaced font; an "l" ends in a tail to the right in some fonts and on a
+// foot like that in others, so only an "l" of the same line tells which.
+bool footToTheLeft(const CellInk& c)
+{
+  if (c.top < 0 || c.bottom - c.top < 5) return false;
+  auto leftmost = [&c](int y) {
+    for (int x = 0; x < c.width; ++x) {
+      if (c.pixels[size_t(y) * size_t(c.width) + size_t(x)]) return x;
+    }
+    return c.width;
+  };
+  return leftmost(c.bottom) <= leftmost((c.top + c.bottom) / 2) - 2;
 }
 
 // Whether a thin stroke stands out of the glyph both above its top and below its bottom, as the
@@ -442,6 +459,11 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     if (at(i) == QLatin1Char('1') && (among("23456789", before) || among("23456789", after)))
       one.append(i);
   }
+  // Where the line's sure "l"s end without a foot to the left, a stem standing on one is a "1"
+  // however short its flag.
+  const bool smallLFootless =
+      !smallL.isEmpty() && std::none_of(smallL.begin(), smallL.end(),
+                                        [&](qsizetype k) { return footToTheLeft(inks.at(k)); });
   auto nearest = [&](qsizetype i, const QList<qsizetype>& sure) {
     double best = 1.0;
     for (const qsizetype k : sure) best = std::min(best, unlikeness(inks.at(i), inks.at(k)));
@@ -567,7 +589,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                ((!std::isnan(ascenderTop) && r.top >= ascenderTop + 1) || flagged(r)))
         chosen = QLatin1Char('1');
       else if (c == QLatin1Char('1') && !inNumber(i) && !std::isnan(ascenderTop) &&
-               r.top <= ascenderTop + 0.5 && !flagged(r))
+               r.top <= ascenderTop + 0.5 && !flagged(r) && !(footToTheLeft(r) && smallLFootless))
         chosen = QLatin1Char('l');
       if (chosen.isNull() || chosen == c) continue;
       (*text)[i] = chosen;

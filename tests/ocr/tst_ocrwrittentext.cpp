@@ -836,6 +836,20 @@ class TstOcrWrittenText : public QObject {
         "for (let i = 1; i <= 10; i++) log(i);", 14, true);
     row("a b's stem in the u's cell made it a capital", "double ratio = width / height;", 14,
         true);
+    // Read "i = l", "- l" and ", l": this font's one is as tall as its ascenders and its flag
+    // reaches a single column left of the stem.
+    row("a one with a flag one column long read as small l, after an equals sign",
+        "for (let i = 1; i <= 10; i++) log(i);", 13, true);
+    row("a one with a flag one column long read as small l, after a dash, light",
+        "int last = line.length() - 1;", 13, false);
+    row("a one with a flag one column long read as small l, after a dash, dark",
+        "int last = line.length() - 1;", 13, true);
+    row("a one with a flag one column long read as small l, after a comma",
+        "useOrderList(lookupId, 1);", 13, true);
+    // Read "labell": at 12 px the one's flag is too faint to tell, but it stands on a foot
+    // reaching left of its stem, where the line's small l's end in a tail to the right.
+    row("a one on a foot read as small l beside small l's on a tail",
+        "let oldLabel = label1.trim();", 12, false);
   }
   void cjkGridLookAlikesComeBackAsWritten()
   {
