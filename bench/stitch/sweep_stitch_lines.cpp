@@ -1,8 +1,9 @@
 // A sweep over generated pages of two shapes that scrolling capture once got wrong: short pieces
 // of text far apart scrolled by uneven wheel steps (overlaps whose only ink is one line), and a
 // steady scroll with a jump past the view onto a banner that ended the view before it. Prints,
-// per shape, how many pages had every frame placed within a row of where the page was or left
-// out with the capture said to be incomplete. Figures only; nothing is asserted.
+// per shape, how many pages had every frame placed within a row of where the page was (below a
+// marked gap, counted from the first frame there) or left out, with the capture said to be
+// incomplete. Figures only; nothing is asserted.
 
 #include "capture/stitch/longcapturestitcher.h"
 #include "textpages.h"
@@ -24,6 +25,9 @@ struct Tally {
   int allPlaced = 0;
   int framesOff = 0;
   int framesLeftOut = 0;
+  // Frames placed below a marked gap, at their place from the first frame below it.
+  int framesAfterGaps = 0;
+  int gaps = 0;
   int silentLosses = 0;
 };
 
@@ -31,35 +35,50 @@ void judge(const LongCaptureStitcher& stitcher, const QList<int>& scrolls, Tally
            const char* name)
 {
   ++tally.pages;
-  int off = 0, leftOut = 0;
+  int off = 0, leftOut = 0, afterGap = 0, gaps = 0;
+  // Below a gap, where the page was counts from the first frame there.
+  int shift = 0;
   const auto log = stitcher.frameLog();
   for (int i = 1; i < scrolls.size() && i - 1 < log.size(); ++i) {
-    if (!log[i - 1].frameMatched)
+    const auto& entry = log[i - 1];
+    if (entry.frameMatched && entry.afterGap) {
+      shift = entry.offset - scrolls[i];
+      ++gaps;
+    }
+    if (!entry.frameMatched)
       ++leftOut;
-    else if (std::abs(log[i - 1].offset - scrolls[i]) > 1)
+    else if (std::abs(entry.offset - shift - scrolls[i]) > 1)
       ++off;
+    else if (gaps > 0)
+      ++afterGap;
     if (qEnvironmentVariableIsSet("SWEEP_VERBOSE"))
-      std::printf("    frame %d: %s at %d for %d\n", i,
-                  log[i - 1].frameMatched ? "placed" : "left out", log[i - 1].offset, scrolls[i]);
+      std::printf(
+          "    frame %d: %s at %d for %d\n", i,
+          entry.frameMatched ? (entry.afterGap ? "placed below a gap" : "placed") : "left out",
+          entry.offset, scrolls[i] + shift);
   }
   tally.framesOff += off;
   tally.framesLeftOut += leftOut;
-  const bool sound = off == 0 && (leftOut == 0 || stitcher.incomplete());
+  tally.framesAfterGaps += afterGap;
+  tally.gaps += gaps;
+  const bool sound = off == 0 && ((leftOut == 0 && gaps == 0) || stitcher.incomplete());
   tally.sound += sound ? 1 : 0;
-  tally.allPlaced += off == 0 && leftOut == 0 ? 1 : 0;
-  if ((off > 0 || leftOut > 0) && !stitcher.incomplete()) ++tally.silentLosses;
+  tally.allPlaced += off == 0 && leftOut == 0 && gaps == 0 ? 1 : 0;
+  if ((off > 0 || leftOut > 0 || gaps > 0) && !stitcher.incomplete()) ++tally.silentLosses;
   if (!sound || qEnvironmentVariableIsSet("SWEEP_VERBOSE"))
-    std::printf("  %s: %d of %d frames off, %d left out, incomplete %d\n", name, off,
-                int(scrolls.size()) - 1, leftOut, int(stitcher.incomplete()));
+    std::printf("  %s: %d of %d frames off, %d left out, %d below %d gaps, incomplete %d\n", name,
+                off, int(scrolls.size()) - 1, leftOut, afterGap, gaps, int(stitcher.incomplete()));
 }
 
 void print(const char* shape, const Tally& t)
 {
   std::printf(
-      "%s: %d pages; every frame within a row or left out with the capture incomplete: %d; "
-      "every frame placed within a row: %d; frames off %d, left out %d; pages that lost or "
-      "misplaced frames without saying so: %d\n",
-      shape, t.pages, t.sound, t.allPlaced, t.framesOff, t.framesLeftOut, t.silentLosses);
+      "%s: %d pages; every frame within a row (below a gap: from the first frame there) or "
+      "left out, with the capture incomplete when not all joined: %d; every frame placed "
+      "within a row with no gap: %d; frames off %d, left out %d, placed below %d gaps %d; "
+      "pages that lost or misplaced frames without saying so: %d\n",
+      shape, t.pages, t.sound, t.allPlaced, t.framesOff, t.framesLeftOut, t.gaps,
+      t.framesAfterGaps, t.silentLosses);
 }
 
 // SWEEP_ONLY=<text> runs only the pages whose name holds it (to look at one with the log on).

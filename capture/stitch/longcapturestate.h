@@ -62,6 +62,28 @@ struct LongCaptureStitcher::State {
     // measured speed, the frames are no guess any more.
     bool refusedBeforeGuess = false;
   } placements;
+  // The last frame refused with content, while no frame was placed after it: where the view
+  // went, should the next frame follow it there (its pixels, grey signature and log entry).
+  struct Stray {
+    QImage rgba;
+    FrameSignature signature;
+    int entry = -1;
+  } stray;
+  // Gaps marked in the image between stretches of the page that could not be joined.
+  int gapsMarked = 0;
+  // The stitcher as it stood before the last gap, while the view may still come back to rows
+  // stitched before it (the stretch after the gap was a glance elsewhere): the matcher then, and
+  // what it held then.
+  struct BeforeGap {
+    std::unique_ptr<StitchMatcher> matcher;
+    size_t strips = 0;
+    qint64 collectedBytes = 0;
+    // The log entry of the stretch's first frame.
+    int firstEntry = 0;
+    Placements placed;
+    size_t droppedSpans = 0;
+    size_t gaps = 0;
+  } beforeGap;
   // Frames since the last one matched that repeat its blank view during a steady scroll, and
   // the log entry of the first.
   int blankRepeats = 0;

@@ -52,6 +52,9 @@ class LongCaptureStitcher {
     int heightAfter = 0;
     // Time spent reading the frame between rows (0 when it fitted at whole rows).
     double subRowMs = 0.0;
+    // The frame begins a stretch of the page that the frames before could not be joined to:
+    // it lies below a marked gap, and the rows of the page between are missing.
+    bool afterGap = false;
   };
 
   enum class Problem {
@@ -140,6 +143,20 @@ class LongCaptureStitcher {
   // when not, whether frames refused before it leave rows unaccounted for.
   void checkPlacementAfterRefused(const FrameMatch& match, int topBefore, int endBefore,
                                   int unplacedBefore);
+  // After a refused frame: when the frame refused before it shows where the view went and
+  // this one follows it, the two go on below a marked gap; otherwise this one is kept as
+  // where the view went, for the next frame to follow.
+  void carryOnAfterRefused(const FrameMatch& match, const QImage& frame, const QImage& rgba);
+  // Stacks the kept refused frame and this one below a marked gap; false (and nothing changed)
+  // when this frame does not follow it or the image has no room for them.
+  bool stackAfterGap(const QImage& frame, const QImage& rgba);
+  // A frame refused after a gap that fits the rows stitched before it, on content: the view
+  // came back, and the stretch after the gap was a glance elsewhere. The stitcher goes back to
+  // where it stood before the gap, leaves the stretch's frames out and takes this frame;
+  // false (and nothing changed) when the frame does not fit there.
+  bool returnBeforeGap(const QImage& frame, const QImage& rgba);
+  // The mark of a gap, rows tall, at canvas row destRow; false when memory ran out.
+  bool collectGapMark(int destRow, int rows);
   // Places the frames since the motion chain began again at speed rows a frame; false (and
   // nothing changed) when they do not all fit so.
   bool replayMotionChain(int speed);

@@ -30,6 +30,12 @@ constexpr int kResampleReach = 2;
 // the strips would be resident together at the end of a capture at its limit.
 constexpr qint64 kReleaseChunk = qint64(32) << 20;
 
+// The mark of a gap between stretches of the page: diagonal stripes this many logical pixels
+// apart, in two greys that show on light pages and dark ones.
+constexpr int kGapStripePeriod = 16;
+constexpr uchar kGapDark = 0x9c;
+constexpr uchar kGapLight = 0xd4;
+
 void returnFreedMemory()
 {
 #if defined(__GLIBC__)
@@ -144,6 +150,35 @@ bool LongCaptureStitcher::collectStrip(std::vector<Strip>& into, const uchar* rg
     strip.subRow = subRow;
     s.stitchMatcher.copyRegionRows(rgba, srcRow - strip.lead, stored, strip.stripPixels.data());
     into.push_back(std::move(strip));
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+// Stripes of two greys across the image, which no page row is mistaken for: rows of the page
+// are missing there.
+bool LongCaptureStitcher::collectGapMark(int destRow, int rows)
+{
+  State& s = *m_state;
+  const int width = s.regionDeviceSize.width();
+  if (rows <= 0 || width <= 0) return true;
+  const int period = std::max(4, int(std::lround(kGapStripePeriod * s.framePixelRatio)));
+  try {
+    Strip strip;
+    strip.stripPixels.resize(size_t(rows) * size_t(width) * 4);
+    strip.destRow = destRow;
+    strip.rowCount = rows;
+    uchar* p = strip.stripPixels.data();
+    for (int y = 0; y < rows; ++y) {
+      for (int x = 0; x < width; ++x, p += 4) {
+        const uchar grey = (x + y) % period < period / 2 ? kGapDark : kGapLight;
+        p[0] = p[1] = p[2] = grey;
+        p[3] = 0xff;
+      }
+    }
+    s.collectedBytes += qint64(strip.stripPixels.size());
+    s.collectedStrips.push_back(std::move(strip));
     return true;
   } catch (const std::bad_alloc&) {
     return false;

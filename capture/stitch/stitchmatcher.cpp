@@ -94,6 +94,7 @@ int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y,
   trimPending = trimMode = refreshedStill = holding = heldBlank = heldDistinct = readBetweenRows =
       false;
   held.clear();
+  gaps.clear();
   lastPlace = steadyFrom = lastWritten = 0.0;
   steadySteps = measuredPlaces = 0;
   lastMeasured = true;
@@ -138,7 +139,7 @@ std::vector<RowRun> StitchMatcher::collectRuns(const OffsetEstimate& estimate, i
     const int sliceEnd = std::min(slice.sliceTop + slice.sliceRows, rowEnd);
     for (int y = slice.sliceTop; y < sliceEnd; ++y) {
       const int c = y + offset;
-      if (canvas.isKnown(c)) {
+      if (canvas.isKnown(c) || inGap(c)) {
         close();
       } else if (isOpen && open.srcRow + open.rows == y && open.destRow + open.rows == c) {
         ++open.rows;
@@ -190,6 +191,8 @@ void StitchMatcher::applyScrollBackTrim(FrameMatch& out, int offset, bool firm)
   if (trim > 0) {
     out.trimmedRows = trim;
     canvas.truncate(end - trim);
+    // A gap the canvas no longer reaches past marks nothing.
+    while (!gaps.empty() && gaps.back().second > canvas.end()) gaps.pop_back();
   }
 }
 
@@ -450,6 +453,58 @@ bool StitchMatcher::overlapMostlyBlank(int offset) const
   return informative * kBareOverlapShare < rows;
 }
 
+bool StitchMatcher::followsFrame(const FrameSignature& before, int* step)
+{
+  if (before.rows != signature.rows || before.cols != signature.cols) return false;
+  heldCanvas.assign(before.luma.data(), before.cols, before.rows);
+  heldSearch.reset();
+  const OffsetEstimate e = heldSearch.findOffset(signature, heldCanvas, 0, 0);
+  if (!e.found || !e.plausible || e.offset <= 0 ||
+      !heldSearch.fitsFirmly(signature, heldCanvas, e.offset))
+    return false;
+  *step = e.offset;
+  return true;
+}
+
+// The view went where nothing stitched reaches (a jump past it, or a place the search could not
+// believe). Joined to the canvas by a guess, the stretch would show rows of the page where other
+// rows belong; below a gap, it shows them as they are, and the gap says that rows are missing.
+RowRun StitchMatcher::startAfterGap(const FrameSignature& first, int gapRows)
+{
+  const int gapLo = canvas.end();
+  const int lo = gapLo + gapRows;
+  RowRun run{0, first.rows, lo, 0.0};
+  if (first.cols != canvas.stride || !canvas.ensureRange(gapLo, lo + first.rows)) {
+    run.rows = 0;
+    return run;
+  }
+  canvas.writeRows(first.luma.data(), 0, first.rows, lo);
+  gaps.emplace_back(gapLo, lo);
+  predictedOffset = lo;
+  failureCount = 0;
+  holding = heldBlank = heldDistinct = false;
+  held.clear();
+  trimPending = trimMode = refreshedStill = false;
+  pendingBottom = 0;
+  addedRows = first.rows;
+  freshLo = lo;
+  freshHi = lo + first.rows;
+  // The steps before the gap say nothing of the view's steps after it.
+  search.setMotion(OffsetSearch::Motion());
+  lastPlace = steadyFrom = lastWritten = lo;
+  steadySteps = measuredPlaces = 0;
+  lastMeasured = true;
+  measuredSteps.clear();
+  return run;
+}
+
+bool StitchMatcher::inGap(int row) const
+{
+  return std::any_of(gaps.begin(), gaps.end(), [row](const std::pair<int, int>& gap) {
+    return row >= gap.first && row < gap.second;
+  });
+}
+
 bool StitchMatcher::motionOverlapBlank(int* offset) const
 {
   if (!search.hasStep || holding || canvas.rows < 1) return false;
@@ -496,6 +551,7 @@ void StitchMatcher::refreshFreshRows(const OffsetEstimate& estimate, int rowEnd,
   for (int c = first; c < last; ++c) {
     const int y = c - estimate.offset;
     const uint8_t* f = luma + size_t(y) * size_t(cols);
+    if (inGap(c)) continue;
     if (canvas.isKnown(c)) {
       if (!mayRefresh || c < freshLo || c >= freshHi) continue;
       const uint8_t* a = canvas.rowCells(c);

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <climits>
+#include <utility>
 #include <vector>
 
 namespace dravik {
@@ -111,6 +112,9 @@ struct StitchMatcher {
   // its overlap says it was there (a banner met again after a jump past the view fits the same
   // way), and no later frame can confirm it.
   bool heldDistinct = false;
+  // Canvas rows between stretches of the page that no frame joined, first and end: marked in
+  // the image and never filled, since nothing tells how many rows of the page they stand for.
+  std::vector<std::pair<int, int>> gaps;
   SubRowFit subRowFit;
   // Where the last frame placed lies on the canvas, to a fraction of a row, and the run of
   // steps at one pace that led to it: from where, and how many.
@@ -142,6 +146,14 @@ struct StitchMatcher {
   // Whether the rows a frame placed at offset shares with the canvas carry content in too few
   // places to tell the frame's place to a fraction of a row.
   bool overlapMostlyBlank(int offset) const;
+  // Whether the last frame matched follows before (a frame refused in its turn) a step further
+  // down the page, on an overlap that fits it exactly; *step receives the step.
+  bool followsFrame(const FrameSignature& before, int* step);
+  // Begins a stretch of the page that the canvas cannot be joined to: first's rows go gapRows
+  // below the canvas end, the rows between stay a gap, and the search goes on from first as
+  // from a frame placed there, with no step known. Returns the run of first's rows.
+  RowRun startAfterGap(const FrameSignature& first, int gapRows);
+  bool inGap(int row) const;
 
  private:
   // The offset a slice's rows join the canvas at; INT_MIN when they do not.

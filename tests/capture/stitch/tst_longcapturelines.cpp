@@ -20,9 +20,12 @@ namespace {
 struct Placement {
   QString faults;
   bool allPlaced = true;
+  // Frames that begin a stretch stacked below a marked gap.
+  QList<int> gapsBefore;
 };
 
-// Every frame placed within a row of where the page was, or left out.
+// Every frame placed within a row of where the page was, or left out. Below a gap, where the
+// page was is counted from the frame that begins the stretch: the rows between are missing.
 Placement checkPlacements(const LongCaptureStitcher& stitcher, const QList<int>& scrolls)
 {
   Placement out;
@@ -31,19 +34,49 @@ Placement checkPlacements(const LongCaptureStitcher& stitcher, const QList<int>&
     out.faults = QStringLiteral("%1 frames logged for %2").arg(log.size()).arg(scrolls.size() - 1);
     return out;
   }
+  int shift = 0;
+  int end = 0;
   for (int i = 1; i < scrolls.size(); ++i) {
     const auto& entry = log[i - 1];
     if (!entry.frameMatched) {
       out.allPlaced = false;
       continue;
     }
-    if (std::abs(entry.offset - scrolls[i]) > 1)
+    if (entry.afterGap) {
+      // Below everything stitched before it, or the gap would hide rows.
+      if (entry.offset <= end)
+        out.faults += QStringLiteral("frame %1 after a gap at %2, above the end %3; ")
+                          .arg(i)
+                          .arg(entry.offset)
+                          .arg(end);
+      shift = entry.offset - scrolls[i];
+      out.gapsBefore << i;
+    }
+    if (std::abs(entry.offset - shift - scrolls[i]) > 1)
       out.faults += QStringLiteral("frame %1 placed at %2 for %3; ")
                         .arg(i)
                         .arg(entry.offset)
-                        .arg(scrolls[i]);
+                        .arg(scrolls[i] + shift);
+    end = entry.heightAfter;
   }
   return out;
+}
+
+// Whether every row of the image between its rows lo and hi - 1 shows a mark that is no page
+// row: not one colour, and not the row above the gap repeated.
+bool markedGap(const QImage& image, int lo, int hi)
+{
+  if (lo < 1 || hi <= lo || hi > image.height()) return false;
+  const QImage above = image.copy(0, lo - 1, image.width(), 1);
+  for (int y = lo; y < hi; ++y) {
+    const QImage row = image.copy(0, y, image.width(), 1);
+    if (row == above) return false;
+    bool oneColour = true;
+    for (int x = 1; x < row.width() && oneColour; ++x)
+      oneColour = row.pixel(x, 0) == row.pixel(0, 0);
+    if (oneColour) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -59,6 +92,8 @@ class TestLongCaptureLines : public QObject {
   void jumpOntoARepeatedTextBanner();
   void framesLeftOutAreSaid_data();
   void framesLeftOutAreSaid();
+  void framesAfterAJumpGoOnBelowAGap_data();
+  void framesAfterAJumpGoOnBelowAGap();
 
  private:
   QString m_sans;
@@ -188,7 +223,10 @@ void TestLongCaptureLines::jumpOntoARepeatedTextBanner()
   const auto log = stitcher.frameLog();
   for (int i = 1; i < scrolls.size() && scrolls[i] <= beforeJump; ++i)
     QVERIFY2(log[i - 1].frameMatched, qPrintable(QStringLiteral("frame %1 left out").arg(i)));
-  QVERIFY(!placement.allPlaced);
+  // The frame after the jump does not join the frames before it: left out, or the first of a
+  // stretch below a gap.
+  const auto& jumped = log[scrolls.indexOf(beforeJump + jump) - 1];
+  QVERIFY(!jumped.frameMatched || jumped.afterGap);
   QVERIFY(stitcher.incomplete());
   QVERIFY(!stitcher.incompleteText().isEmpty());
   const QImage image = stitcher.compose().convertToFormat(QImage::Format_ARGB32);
@@ -201,24 +239,34 @@ void TestLongCaptureLines::framesLeftOutAreSaid_data()
 {
   QTest::addColumn<QList<int>>("scrolls");
   QTest::addColumn<QList<int>>("leftOut");
+  QTest::addColumn<QList<int>>("afterGap");
   QTest::addColumn<bool>("incomplete");
   // Text on rows 0-1199 and 3000-4199, blank between; the views are 480 rows tall.
   QList<int> intoBlank;
   for (int s = 0; s <= 1200; s += 100) intoBlank << s;
-  QTest::newRow("frames matching nothing, then a blank view the motion places")
-      << (QList<int>(intoBlank) << 3000 << 3100 << 1900) << QList<int>{13, 14} << true;
-  QTest::newRow("frames matching nothing at the end")
-      << (QList<int>(intoBlank) << 3000 << 3100) << QList<int>{13, 14} << true;
+  QTest::newRow("a frame matching nothing, then a blank view the motion places")
+      << (QList<int>(intoBlank) << 3000 << 1300) << QList<int>{13} << QList<int>{} << true;
+  QTest::newRow("a frame matching nothing at the end")
+      << (QList<int>(intoBlank) << 3000) << QList<int>{13} << QList<int>{} << true;
+  // Frames that match nothing stitched but fit each other go on below a gap.
+  QTest::newRow("frames matching only each other, then a blank view nothing places")
+      << (QList<int>(intoBlank) << 3000 << 3100 << 1900) << QList<int>{15} << QList<int>{13}
+      << true;
+  QTest::newRow("frames matching only each other at the end")
+      << (QList<int>(intoBlank) << 3000 << 3100) << QList<int>{} << QList<int>{13} << true;
   QTest::newRow("a view away between views that join on content")
-      << QList<int>{0, 100, 200, 300, 400, 500, 3000, 600, 700} << QList<int>{6} << false;
+      << QList<int>{0, 100, 200, 300, 400, 500, 3000, 600, 700} << QList<int>{6} << QList<int>{}
+      << false;
 }
 
 // Whatever way a frame with content is left out, the capture says so unless the frames placed
-// after it join the image on content: the view then came back to rows the image holds.
+// after it join the image on content: the view then came back to rows the image holds. Frames
+// stacked below a gap say so too.
 void TestLongCaptureLines::framesLeftOutAreSaid()
 {
   QFETCH(QList<int>, scrolls);
   QFETCH(QList<int>, leftOut);
+  QFETCH(QList<int>, afterGap);
   QFETCH(bool, incomplete);
   constexpr int kWidth = 640, kView = 480;
   const QImage text = denseText(m_sans, kWidth, 4200, 9);
@@ -241,8 +289,86 @@ void TestLongCaptureLines::framesLeftOutAreSaid()
              qPrintable(QStringLiteral("frame %1 %2")
                             .arg(i)
                             .arg(log[i - 1].frameMatched ? "placed" : "left out")));
+  for (int i = 1; i < scrolls.size(); ++i)
+    QVERIFY2(log[i - 1].afterGap == afterGap.contains(i),
+             qPrintable(QStringLiteral("frame %1 %2 a gap")
+                            .arg(i)
+                            .arg(log[i - 1].afterGap ? "after" : "not after")));
   QCOMPARE(stitcher.incomplete(), incomplete);
   QCOMPARE(stitcher.incompleteText().isEmpty(), !incomplete);
+}
+
+void TestLongCaptureLines::framesAfterAJumpGoOnBelowAGap_data()
+{
+  QTest::addColumn<QSize>("view");
+  QTest::addColumn<int>("step");
+  QTest::addColumn<int>("jump");
+  QTest::addColumn<bool>("banner");
+  QTest::addColumn<quint32>("seed");
+  // The frame after the jump is refused (its banner fits the canvas only where no step could
+  // take the view, or nothing fits at all); before, so was every frame after it.
+  QTest::newRow("1000x700, 120 a frame, a jump of 900 onto a repeated banner")
+      << QSize(1000, 700) << 120 << 900 << true << 1u;
+  QTest::newRow("800x600, 90 a frame, a jump of 1140 onto a repeated banner")
+      << QSize(800, 600) << 90 << 1140 << true << 4u;
+  QTest::newRow("900x800, 140 a frame, a jump of 1010 onto a repeated banner")
+      << QSize(900, 800) << 140 << 1010 << true << 1u;
+  QTest::newRow("1000x700, 120 a frame, a jump of 1500 sharing no rows")
+      << QSize(1000, 700) << 120 << 1500 << false << 5u;
+  QTest::newRow("640x480, 60 a frame, a jump of 700 sharing no rows")
+      << QSize(640, 480) << 60 << 700 << false << 6u;
+  QTest::newRow("1280x900, 200 a frame, a jump of 2400 sharing no rows")
+      << QSize(1280, 900) << 200 << 2400 << false << 7u;
+}
+
+// A jump past the view leaves rows out, however the frame after it is judged; the frames after
+// it show the page as it goes on from there, and fit each other. They go on below a marked gap,
+// each where the page was from the first of them, and the capture says rows are missing.
+void TestLongCaptureLines::framesAfterAJumpGoOnBelowAGap()
+{
+  QFETCH(QSize, view);
+  QFETCH(int, step);
+  QFETCH(int, jump);
+  QFETCH(bool, banner);
+  QFETCH(quint32, seed);
+  constexpr int kBanner = 100;
+  const int H = view.height();
+  QList<int> scrolls = {0};
+  for (int i = 0; i < 6; ++i) scrolls << scrolls.last() + step;
+  const int beforeJump = scrolls.last();
+  const int jumpFrame = scrolls.size();
+  scrolls << beforeJump + jump;
+  for (int i = 0; i < 5; ++i) scrolls << scrolls.last() + step;
+
+  QImage page = denseText(m_sans, view.width(), scrolls.last() + H + 8, seed);
+  if (banner) {
+    const QImage bar = testing::banner(m_sansBold, view.width(), kBanner);
+    QPainter p(&page);
+    p.drawImage(0, beforeJump + H - kBanner, bar);
+    p.drawImage(0, beforeJump + jump, bar);
+  }
+
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(page.copy(0, 0, view.width(), H), QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(page.copy(0, scrolls[i], view.width(), H));
+  const Placement placement = checkPlacements(stitcher, scrolls);
+  QVERIFY2(placement.faults.isEmpty(), qPrintable(placement.faults));
+  QVERIFY(placement.allPlaced);
+  QCOMPARE(placement.gapsBefore, QList<int>{jumpFrame});
+  QVERIFY(stitcher.incomplete());
+  QVERIFY(!stitcher.incompleteText().isEmpty());
+
+  // The page up to the jump, the mark, and the page from the jump on.
+  const int gapEnd = stitcher.frameLog()[jumpFrame - 1].offset;
+  const int above = beforeJump + H;
+  const int below = scrolls.last() + H - scrolls[jumpFrame];
+  const QImage image = stitcher.compose().convertToFormat(QImage::Format_ARGB32);
+  QCOMPARE(image.height(), gapEnd + below);
+  QCOMPARE(image.copy(0, 0, view.width(), above), page.copy(0, 0, view.width(), above));
+  QVERIFY(markedGap(image, above, gapEnd));
+  QCOMPARE(image.copy(0, gapEnd, view.width(), below),
+           page.copy(0, scrolls[jumpFrame], view.width(), below));
 }
 
 QTEST_MAIN(TestLongCaptureLines)

@@ -461,10 +461,11 @@ void TestLongCaptureSteps::repeatedBlankViews()
   verifyStitchedPage(gappedPage(pageRows, 1400, gaps, seed), scrolls);
 }
 
-// A jump that leaves nothing in common with what was stitched cannot be joined: the image stays
-// what came before it, and the capture says that rows are missing instead of passing for the
-// whole page. A view that comes back onto the image after a frame that fitted nowhere (a menu
-// over all of it, a glance elsewhere) goes on from there: no row of the scroll is missing.
+// A jump that leaves nothing in common with what was stitched cannot be joined: the frames
+// after it go on below a marked gap, and the capture says that rows are missing instead of
+// passing for the whole page. A view that comes back onto the image after a frame that fitted
+// nowhere (a menu over all of it, a glance elsewhere) goes on from there: no row of the scroll
+// is missing.
 void TestLongCaptureSteps::framesNotJoinedAreSaid()
 {
   PageOptions o;
@@ -485,12 +486,23 @@ void TestLongCaptureSteps::framesNotJoinedAreSaid()
   {
     LongCaptureStitcher stitcher;
     const QImage image = stitchFrames(stitcher, framesAt({0, 150, 300, 2500, 2650, 2800}));
-    QCOMPARE(image.height(), 300 + kView);
     QVERIFY(stitcher.incomplete());
     QVERIFY(!stitcher.incompleteText().isEmpty());
+    const auto log = stitcher.frameLog();
+    QCOMPARE(log.size(), 5);
     int refused = 0;
-    for (const auto& entry : stitcher.frameLog()) refused += entry.frameMatched ? 0 : 1;
-    QCOMPARE(refused, 3);
+    for (const auto& entry : log) refused += entry.frameMatched ? 0 : 1;
+    QCOMPARE(refused, 0);
+    QVERIFY(log[2].afterGap && !log[3].afterGap && !log[4].afterGap);
+    const int gapEnd = log[2].offset;
+    QVERIFY(gapEnd > 300 + kView);
+    QCOMPARE(log[4].offset - gapEnd, 300);
+    QCOMPARE(image.height(), gapEnd + 300 + kView);
+    QCOMPARE(compareRows(image.copy(0, 0, kWidth, 300 + kView), page, 0.0).rowsOff, 0);
+    QCOMPARE(compareRows(image.copy(0, gapEnd, kWidth, 300 + kView),
+                         page.copy(0, 2500, kWidth, 300 + kView), 0.0)
+                 .rowsOff,
+             0);
   }
   {
     LongCaptureStitcher stitcher;
@@ -779,8 +791,9 @@ void TestLongCaptureSteps::jumpOntoARepeatedBanner_data()
 
 // A jump past the view lands on a banner like the one that ended the view before: the frame
 // fits a few hundred rows below that view, where the motion says it cannot be. Nothing the
-// view showed after the jump joins what came before, so those frames are left out and the
-// capture says rows are missing; the rows that were taken stay where they are.
+// view showed after the jump joins what came before, so those frames go on below a marked gap,
+// each where the page was from the first of them, and the capture says rows are missing; the
+// rows that were taken before the jump stay where they are.
 void TestLongCaptureSteps::jumpOntoARepeatedBanner()
 {
   QFETCH(QSize, view);
@@ -819,18 +832,25 @@ void TestLongCaptureSteps::jumpOntoARepeatedBanner()
     stitcher.addFrame(page.copy(0, scrolls[i], view.width(), view.height()));
   const auto log = stitcher.frameLog();
   QCOMPARE(log.size(), scrolls.size() - 1);
+  const int jumpFrame = scrolls.indexOf(beforeJump + jump);
+  const int gapEnd = log[jumpFrame - 1].offset;
+  QVERIFY(gapEnd > beforeJump + view.height());
   for (int i = 1; i < scrolls.size(); ++i) {
     const bool beforeTheJump = scrolls[i] <= beforeJump;
-    QVERIFY2(log[i - 1].frameMatched == beforeTheJump,
-             qPrintable(QStringLiteral("frame %1 %2")
-                            .arg(i)
-                            .arg(log[i - 1].frameMatched ? "was placed" : "was left out")));
-    QCOMPARE(log[i - 1].offset, beforeTheJump ? scrolls[i] : beforeJump);
+    QVERIFY2(log[i - 1].frameMatched, qPrintable(QStringLiteral("frame %1 was left out").arg(i)));
+    QCOMPARE(log[i - 1].afterGap, i == jumpFrame);
+    QCOMPARE(log[i - 1].offset,
+             beforeTheJump ? scrolls[i] : gapEnd + scrolls[i] - scrolls[jumpFrame]);
   }
   const QImage image = stitcher.compose();
-  QCOMPARE(image.height(), beforeJump + view.height());
-  const RowCheck check = compareRows(image, page, 0.0);
-  QCOMPARE(check.rowsOff, 0);
+  const int above = beforeJump + view.height();
+  const int below = scrolls.last() + view.height() - scrolls[jumpFrame];
+  QCOMPARE(image.height(), gapEnd + below);
+  QCOMPARE(compareRows(image.copy(0, 0, view.width(), above), page, 0.0).rowsOff, 0);
+  QCOMPARE(compareRows(image.copy(0, gapEnd, view.width(), below),
+                       page.copy(0, scrolls[jumpFrame], view.width(), below), 0.0)
+               .rowsOff,
+           0);
   QVERIFY(stitcher.incomplete());
   QVERIFY(!stitcher.incompleteText().isEmpty());
 }
