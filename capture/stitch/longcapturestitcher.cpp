@@ -373,7 +373,13 @@ bool LongCaptureStitcher::stackAfterGap(const QImage& frame, const QImage& rgba)
   // The steps before the gap and after it are no one scroll's.
   s.placements.recentSteps[0] = s.placements.recentSteps[1] = 0;
   s.placements.placedCount = 0;
+  // What the search made of the frame when it was refused stays in the log.
+  const FrameLogEntry refused = s.frameEntries[entry];
   FrameMatch firstMatch;
+  firstMatch.estimateFound = refused.estimateFound;
+  firstMatch.estimatePlausible = refused.estimatePlausible;
+  firstMatch.estimateOffset = refused.estimateOffset;
+  firstMatch.estimateBands = refused.estimateBands;
   firstMatch.status = 1;
   firstMatch.offset = first.destRow;
   firstMatch.addedRows = first.rows;
@@ -675,6 +681,27 @@ bool LongCaptureStitcher::takeMatch(const FrameMatch& match, const QImage& frame
   entry.trimmedRows = match.trimmedRows;
   entry.matchScore = match.score;
   entry.heightAfter = s.stitchMatcher.canvas.rows;
+  entry.estimateFound = match.estimateFound;
+  entry.estimatePlausible = match.estimatePlausible;
+  entry.estimateOffset = match.estimateOffset;
+  entry.estimateBands = match.estimateBands;
+  entry.subRow = match.subRow;
+  entry.distinctness = match.distinctness;
+  qCDebug(lcStitch).noquote()
+      << QStringLiteral(
+             "long capture: frame %1 %2 at %3 (sub-row %4), %5 rows added; estimate "
+             "found %6, plausible %7, offset %8, bands %9; distinct %10, score %11")
+             .arg(frameIndex)
+             .arg(entry.frameMatched ? QStringLiteral("placed") : QStringLiteral("refused"))
+             .arg(entry.offset)
+             .arg(entry.subRow, 0, 'f', 3)
+             .arg(entry.addedRows)
+             .arg(int(entry.estimateFound))
+             .arg(int(entry.estimatePlausible))
+             .arg(entry.estimateOffset)
+             .arg(entry.estimateBands)
+             .arg(entry.distinctness, 0, 'f', 3)
+             .arg(entry.matchScore, 0, 'f', 2);
   if (entryIndex >= 0 && entryIndex < s.frameEntries.size())
     s.frameEntries[entryIndex] = entry;
   else

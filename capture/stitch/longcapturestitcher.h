@@ -52,6 +52,15 @@ class LongCaptureStitcher {
     int heightAfter = 0;
     // Time spent reading the frame between rows (0 when it fitted at whole rows).
     double subRowMs = 0.0;
+    // What the search made of the frame first: whether it found a place, whether the step
+    // there was believable, where, and how many bands agreed on it.
+    bool estimateFound = false;
+    bool estimatePlausible = false;
+    int estimateOffset = 0;
+    int estimateBands = 0;
+    // The placement taken: its fraction of a row, and how distinct the best band's fit was.
+    double subRow = 0.0;
+    double distinctness = 0.0;
     // The frame begins a stretch of the page that the frames before could not be joined to:
     // it lies below a marked gap, and the rows of the page between are missing.
     bool afterGap = false;

@@ -217,6 +217,10 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
                                heldBlank};
   const OffsetSearch::Motion motionBefore = search.motion();
   OffsetEstimate estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);
+  out.estimateFound = estimate.found;
+  out.estimatePlausible = estimate.found && estimate.plausible;
+  out.estimateOffset = estimate.offset;
+  out.estimateBands = estimate.agreeingBands;
   const bool refused = !estimate.found || !estimate.plausible;
   const bool heldPlaced = refused && placeHeld(out);
   if (heldPlaced) estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);

@@ -73,6 +73,12 @@ struct FrameMatch {
   std::vector<DroppedFrame> dropped;
   // Time spent reading the frame between rows, in milliseconds (0 when not tried).
   double subRowMs = 0.0;
+  // What the search made of the frame first, before any other reading: whether it found a
+  // place, whether the step there was believable, where, and how many bands agreed on it.
+  bool estimateFound = false;
+  bool estimatePlausible = false;
+  int estimateOffset = 0;
+  int estimateBands = 0;
 };
 
 // Keeps the grey canvas of a scrolling capture, places each new frame on it, decides which of

@@ -94,6 +94,8 @@ class TestLongCaptureLines : public QObject {
   void framesLeftOutAreSaid();
   void framesAfterAJumpGoOnBelowAGap_data();
   void framesAfterAJumpGoOnBelowAGap();
+  void frameLogSaysWhatTheSearchFound_data();
+  void frameLogSaysWhatTheSearchFound();
 
  private:
   QString m_sans;
@@ -369,6 +371,62 @@ void TestLongCaptureLines::framesAfterAJumpGoOnBelowAGap()
   QVERIFY(markedGap(image, above, gapEnd));
   QCOMPARE(image.copy(0, gapEnd, view.width(), below),
            page.copy(0, scrolls[jumpFrame], view.width(), below));
+}
+
+void TestLongCaptureLines::frameLogSaysWhatTheSearchFound_data()
+{
+  QTest::addColumn<QSize>("view");
+  QTest::addColumn<int>("step");
+  QTest::addColumn<int>("jump");
+  QTest::addColumn<quint32>("seed");
+  QTest::newRow("1000x700, 120 a frame, a jump of 900 onto a repeated banner")
+      << QSize(1000, 700) << 120 << 900 << 1u;
+  QTest::newRow("800x600, 90 a frame, a jump of 750 onto a repeated banner")
+      << QSize(800, 600) << 90 << 750 << 3u;
+}
+
+// A frame the search placed where the page was shows it in the log, and so does the frame after
+// a jump onto a repeated banner: the search found a place for it and did not believe the step.
+void TestLongCaptureLines::frameLogSaysWhatTheSearchFound()
+{
+  QFETCH(QSize, view);
+  QFETCH(int, step);
+  QFETCH(int, jump);
+  QFETCH(quint32, seed);
+  constexpr int kBanner = 100;
+  const int H = view.height();
+  QList<int> scrolls = {0};
+  for (int i = 0; i < 6; ++i) scrolls << scrolls.last() + step;
+  const int beforeJump = scrolls.last();
+  const int jumpFrame = scrolls.size();
+  scrolls << beforeJump + jump;
+  QImage page = denseText(m_sans, view.width(), scrolls.last() + H + 8, seed);
+  {
+    const QImage bar = banner(m_sansBold, view.width(), kBanner);
+    QPainter p(&page);
+    p.drawImage(0, beforeJump + H - kBanner, bar);
+    p.drawImage(0, beforeJump + jump, bar);
+  }
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(page.copy(0, 0, view.width(), H), QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(page.copy(0, scrolls[i], view.width(), H));
+  const auto log = stitcher.frameLog();
+  QCOMPARE(log.size(), scrolls.size() - 1);
+  for (int i = 1; i < jumpFrame; ++i) {
+    const auto& e = log[i - 1];
+    QVERIFY(e.frameMatched && e.estimateFound && e.estimatePlausible);
+    QCOMPARE(e.estimateOffset, scrolls[i]);
+    QCOMPARE(e.offset, scrolls[i]);
+    QVERIFY(e.estimateBands >= 1);
+    QCOMPARE(e.subRow, 0.0);
+    QVERIFY(e.distinctness > 0.0);
+    QVERIFY(e.matchScore >= 0.0);
+  }
+  const auto& jumped = log[jumpFrame - 1];
+  QVERIFY(!jumped.frameMatched);
+  QVERIFY(jumped.estimateFound);
+  QVERIFY(!jumped.estimatePlausible);
 }
 
 QTEST_MAIN(TestLongCaptureLines)
