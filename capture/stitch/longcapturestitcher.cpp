@@ -927,7 +927,8 @@ bool LongCaptureStitcher::incomplete() const
 QString LongCaptureStitcher::incompleteText() const
 {
   if (!incomplete()) return QString();
-  return QCoreApplication::translate("LongCaptureStitcher", "部分内容未能拼入，长截图可能不完整");
+  return QCoreApplication::translate("LongCaptureStitcher",
+                                     "部分内容未能拼入，长截图可能不完整；请放慢滚动后重新截图");
 }
 
 }  // namespace dravik

@@ -384,8 +384,8 @@
         <translation>Die Bildschirmauflösung hat sich geändert; danach gescrollte Inhalte fehlen</translation>
     </message>
     <message>
-        <source>部分内容未能拼入，长截图可能不完整</source>
-        <translation>Einige Zeilen ließen sich nicht anfügen; die Scroll-Aufnahme ist möglicherweise unvollständig</translation>
+        <source>部分内容未能拼入，长截图可能不完整；请放慢滚动后重新截图</source>
+        <translation>Einige Zeilen ließen sich nicht anfügen; die Aufnahme ist evtl. unvollständig. Langsamer scrollen und neu aufnehmen</translation>
     </message>
 </context>
 <context>

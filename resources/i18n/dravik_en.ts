@@ -384,8 +384,8 @@
         <translation>The screen resolution changed; content scrolled after that wasn’t added</translation>
     </message>
     <message>
-        <source>部分内容未能拼入，长截图可能不完整</source>
-        <translation>Some rows could not be joined; the capture may be incomplete</translation>
+        <source>部分内容未能拼入，长截图可能不完整；请放慢滚动后重新截图</source>
+        <translation>Some rows could not be joined; the capture may be incomplete. Scroll more slowly and capture again</translation>
     </message>
 </context>
 <context>

@@ -384,8 +384,8 @@
         <translation>La resolución de la pantalla cambió; lo desplazado después no se añadió</translation>
     </message>
     <message>
-        <source>部分内容未能拼入，长截图可能不完整</source>
-        <translation>Algunas filas no se pudieron unir; la captura con desplazamiento puede estar incompleta</translation>
+        <source>部分内容未能拼入，长截图可能不完整；请放慢滚动后重新截图</source>
+        <translation>Algunas filas no se pudieron unir; la captura puede estar incompleta. Desplázate más despacio y vuelve a capturar</translation>
     </message>
 </context>
 <context>

@@ -384,8 +384,8 @@
         <translation>La résolution de l’écran a changé ; le contenu défilé ensuite n’a pas été ajouté</translation>
     </message>
     <message>
-        <source>部分内容未能拼入，长截图可能不完整</source>
-        <translation>Certaines lignes n’ont pas pu être raccordées ; la capture défilante est peut-être incomplète</translation>
+        <source>部分内容未能拼入，长截图可能不完整；请放慢滚动后重新截图</source>
+        <translation>Certaines lignes n’ont pas pu être raccordées ; la capture est peut-être incomplète. Faites défiler plus lentement et recommencez</translation>
     </message>
 </context>
 <context>

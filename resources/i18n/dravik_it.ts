@@ -384,8 +384,8 @@
         <translation>La risoluzione dello schermo è cambiata; il contenuto scorso dopo non è stato aggiunto</translation>
     </message>
     <message>
-        <source>部分内容未能拼入，长截图可能不完整</source>
-        <translation>Non è stato possibile unire alcune righe; la cattura a scorrimento potrebbe essere incompleta</translation>
+        <source>部分内容未能拼入，长截图可能不完整；请放慢滚动后重新截图</source>
+        <translation>Non è stato possibile unire alcune righe; la cattura potrebbe essere incompleta. Scorri più lentamente e ripeti la cattura</translation>
     </message>
 </context>
 <context>

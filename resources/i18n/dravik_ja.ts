@@ -384,8 +384,8 @@
         <translation>画面の解像度が変わりました。以降にスクロールした内容は含まれていません</translation>
     </message>
     <message>
-        <source>部分内容未能拼入，长截图可能不完整</source>
-        <translation>一部の内容をつなげられませんでした。スクロールキャプチャは不完全な可能性があります</translation>
+        <source>部分内容未能拼入，长截图可能不完整；请放慢滚动后重新截图</source>
+        <translation>一部の内容をつなげられませんでした。キャプチャが不完全な可能性があります。ゆっくりスクロールして撮り直してください</translation>
     </message>
 </context>
 <context>

@@ -384,8 +384,8 @@
         <translation>화면 해상도가 바뀌었습니다. 이후 스크롤한 내용은 포함되지 않았습니다</translation>
     </message>
     <message>
-        <source>部分内容未能拼入，长截图可能不完整</source>
-        <translation>일부 내용을 이어 붙이지 못했습니다. 스크롤 캡처가 불완전할 수 있습니다</translation>
+        <source>部分内容未能拼入，长截图可能不完整；请放慢滚动后重新截图</source>
+        <translation>일부 내용을 이어 붙이지 못했습니다. 캡처가 불완전할 수 있습니다. 더 천천히 스크롤하여 다시 캡처하세요</translation>
     </message>
 </context>
 <context>

@@ -384,8 +384,8 @@
         <translation>A resolução da tela mudou; o conteúdo rolado depois não foi incluído</translation>
     </message>
     <message>
-        <source>部分内容未能拼入，长截图可能不完整</source>
-        <translation>Algumas linhas não puderam ser unidas; a captura com rolagem pode estar incompleta</translation>
+        <source>部分内容未能拼入，长截图可能不完整；请放慢滚动后重新截图</source>
+        <translation>Algumas linhas não puderam ser unidas; a captura pode estar incompleta. Role mais devagar e capture de novo</translation>
     </message>
 </context>
 <context>

@@ -384,8 +384,8 @@
         <translation>螢幕解析度已改變，之後滾動的內容沒有拼入</translation>
     </message>
     <message>
-        <source>部分内容未能拼入，长截图可能不完整</source>
-        <translation>部分內容未能拼入，長截圖可能不完整</translation>
+        <source>部分内容未能拼入，长截图可能不完整；请放慢滚动后重新截图</source>
+        <translation>部分內容未能拼入，長截圖可能不完整；請放慢滾動後重新截圖</translation>
     </message>
 </context>
 <context>

@@ -1589,7 +1589,41 @@ class TstCaptureOverlay : public QObject {
     }
     o.finishLongCapture(true);
     QVERIFY(o.hasStitchedImage());
-    QCOMPARE(o.toast() == QStringLiteral("部分内容未能拼入，长截图可能不完整"), leftOut);
+    QCOMPARE(
+        o.toast() == QStringLiteral("部分内容未能拼入，长截图可能不完整；请放慢滚动后重新截图"),
+        leftOut);
+  }
+
+  void scrollingCaptureIncompleteTextFits_data() { testkit::addLanguageRows(); }
+
+  // The sentence that says rows were left out also says what to do, in every language, and
+  // fits the overlay on its one line.
+  void scrollingCaptureIncompleteTextFits()
+  {
+    QFETCH(QString, language);
+    TranslationManager translation;
+    translation.apply(language);
+    const ScrolledScreens screens(QPoint(100, 140));
+    platform::CapturedDisplay d = display();
+    d.image = screens.screen(0, 0);
+    CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
+    o.selectRegion(QRectF(100, 140, 640, 480));
+    QVERIFY(o.startLongCapture());
+    const QList<int> scrolls = {100, 200, 1400, 1500};
+    for (int i = 0; i < scrolls.size(); ++i) {
+      platform::CapturedDisplay frame = d;
+      frame.image = screens.screen(scrolls[i], i + 1);
+      o.addLongCaptureFrame(frame);
+    }
+    o.finishLongCapture(true);
+    const QString source =
+        QStringLiteral("部分内容未能拼入，长截图可能不完整；请放慢滚动后重新截图");
+    QCOMPARE(o.toast(), QCoreApplication::translate("LongCaptureStitcher", qPrintable(source)));
+    QVERIFY(language == QStringLiteral("zh") || o.toast() != source);
+    const QRectF box = o.toastRect();
+    QVERIFY2(box.left() >= 0 && box.right() <= o.width(),
+             qPrintable(QStringLiteral("%1 px wide on %2").arg(box.width()).arg(o.width())));
+    saveShot(&o, QStringLiteral("incomplete-") + language);
   }
 
   // A copy the clipboard did not take says so and keeps the capture open for another try.
