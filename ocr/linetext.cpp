@@ -540,6 +540,43 @@ bool wideLetterAlone(const QList<PlacedChar>& chars, const LineInk& ink, double 
 
 // The grid `fit` lays over the line's characters, or an empty one where the line's ink shows
 // that its glyphs do not stand in such cells.
+// The widest run of columns without ink between two places of a line, each column's ink taken
+// at the line's share of the strongest contrast between them: glyphs drawn in a dimmer colour
+// than the line's brightest (a prompt's user and host) lose their faint edges at the line's
+// threshold and seem further apart than they stand. The line's own gap where its contrast is
+// not known.
+int ownInkGap(const LineInk& ink, double from, double to)
+{
+  const int w = int(ink.columns.size());
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(w - 1, int(std::floor(to)));
+  if (w == 0 || last < first) return 0;
+  const int h = int(ink.pixels.size()) / w;
+  const bool graded = ink.contrast.size() == ink.pixels.size() && ink.strongest > 0;
+  auto column = [&](int x) {
+    int most = 0;
+    for (int y = 0; y < h; ++y)
+      most = std::max(most, int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]));
+    return most;
+  };
+  int own = 0;
+  if (graded) {
+    for (int x = first; x <= last; ++x) own = std::max(own, column(x));
+  }
+  const int threshold =
+      graded ? std::min(ink.threshold,
+                        std::max(kLeastContrast / 2, ink.threshold * own / ink.strongest))
+             : 0;
+  int widest = 0;
+  int run = 0;
+  for (int x = first; x <= last; ++x) {
+    const bool inked = graded ? column(x) > threshold : ink.columns[size_t(x)] != 0;
+    run = inked ? 0 : run + 1;
+    widest = std::max(widest, run);
+  }
+  return widest;
+}
+
 CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QList<int>& widths,
                      const LineInk& ink, bool closest)
 {
@@ -615,7 +652,8 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
   };
   for (int k = 0; k + 1 < n; ++k) {
     if (neighbouring(k) && wide(chars.at(k).text) && wide(chars.at(k + 1).text) &&
-        gaps.at(k) > kMostLetterGap * pitch)
+        gaps.at(k) > kMostLetterGap * pitch &&
+        ownInkGap(ink, chars.at(k).x, chars.at(k + 1).x) > kMostLetterGap * pitch)
       return {};
   }
   // Two CJK characters in a row stand two cells apart; those of a CJK font beside a Latin one

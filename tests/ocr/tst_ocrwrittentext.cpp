@@ -799,6 +799,11 @@ class TstOcrWrittenText : public QObject {
         // read "carl@nl01:~/Downloadss ls"
         {QStringLiteral("carl@nl01"), QStringLiteral("~/Downloads"), QStringLiteral("ls"),
          QStringLiteral("DejaVu Sans Mono"), 13, 0, true},
+        // read "olof@srvlo:~/tools$ ./install.sh": the green s and r, their faint edges lost at
+        // the line's threshold, seemed too far apart for neighbouring cells, and the line got
+        // no grid
+        {QStringLiteral("olof@srv10"), QStringLiteral("~/tools"), QStringLiteral("./install.sh"),
+         QStringLiteral("Liberation Mono"), 13, 0, false},
     };
     for (const dravik::ocrtest::PromptSample& s : prompts)
       QTest::newRow(qPrintable(s.describe())) << s;
