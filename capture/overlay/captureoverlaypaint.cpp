@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace dravik::ui {
 
@@ -271,6 +272,30 @@ QRectF CaptureOverlay::toastRect() const
       box.moveTop(r.bottom() + 8);
     else
       box.moveTop(4);
+  }
+  // The tool bars are child windows painted over the overlay: a toast under one (such as the
+  // one saying rows were left out of a scrolling capture) would never be seen. It goes just
+  // above or below them, whichever is nearer and clear of them.
+  std::vector<QRectF> bars;
+  for (const QWidget* bar :
+       {static_cast<const QWidget*>(m_toolbar), static_cast<const QWidget*>(m_attributeBar)})
+    if (bar && bar->isVisibleTo(this)) bars.push_back(QRectF(bar->geometry()));
+  auto clear = [&](const QRectF& at) {
+    return at.top() >= 4 && at.bottom() <= height() - 4 &&
+           std::none_of(bars.begin(), bars.end(),
+                        [&](const QRectF& bar) { return at.intersects(bar); });
+  };
+  if (!clear(box)) {
+    std::vector<double> tops;
+    for (const QRectF& bar : bars) tops.insert(tops.end(), {bar.top() - 8 - h, bar.bottom() + 8});
+    std::stable_sort(tops.begin(), tops.end(), [&](double a, double b) {
+      return std::fabs(a - box.top()) < std::fabs(b - box.top());
+    });
+    for (const double top : tops) {
+      if (!clear(box.translated(0, top - box.top()))) continue;
+      box.moveTop(top);
+      break;
+    }
   }
   // The recognised-text panel is a child window painted over the overlay: a toast under it
   // (such as the one saying the text was copied) would never be seen.

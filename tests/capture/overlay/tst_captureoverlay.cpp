@@ -1623,6 +1623,15 @@ class TstCaptureOverlay : public QObject {
     const QRectF box = o.toastRect();
     QVERIFY2(box.left() >= 0 && box.right() <= o.width(),
              qPrintable(QStringLiteral("%1 px wide on %2").arg(box.width()).arg(o.width())));
+    // The bars are windows of their own over the overlay: a toast under one is never seen.
+    for (const QWidget* bar :
+         {static_cast<const QWidget*>(o.toolbar()), static_cast<const QWidget*>(o.attributeBar())})
+      QVERIFY2(!bar || !bar->isVisibleTo(&o) || !box.intersects(QRectF(bar->geometry())),
+               qPrintable(QStringLiteral("toast at %1, %2 under %3")
+                              .arg(box.x())
+                              .arg(box.y())
+                              .arg(bar->objectName())));
+    QVERIFY(box.top() >= 0 && box.bottom() <= o.height());
     saveShot(&o, QStringLiteral("incomplete-") + language);
   }
 
