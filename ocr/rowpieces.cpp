@@ -68,14 +68,34 @@ std::optional<QString> joinedText(const OcrLine& a, const OcrLine& b)
   return a.text.left(*start) + b.text + a.text.mid(*start + b.text.size());
 }
 
+// Whether a text is a number alone: digits with the marks that go with them (separators, a
+// sign, a currency, a percent sign).
+bool numberAlone(const QString& text)
+{
+  bool digit = false;
+  for (const QChar c : text) {
+    if (c.isDigit()) {
+      digit = true;
+      continue;
+    }
+    if (!QStringLiteral(".,:-+%$€£¥ ").contains(c)) return false;
+  }
+  return digit;
+}
+
 // A word or two alone ("NAME", "5d") has too few characters to show a grid of its own. Such a
 // piece takes the cell width of the line of its size whose grid is surest (the one spanning the
 // most cells), when its box spans just as many cells as it has characters; its cells are then
 // centred in its box.
 void lendGrids(QList<OcrLine>* lines)
 {
-  // Only grids a line showed itself are lent.
-  const QList<OcrLine> own = *lines;
+  // Only grids a line showed itself are lent. Proportional fonts draw their digits at one
+  // width too, so a number alone (an invoice's amount) on a grid says nothing of the font's
+  // letters, and lends its grid to none.
+  QList<OcrLine> own;
+  for (const OcrLine& line : std::as_const(*lines)) {
+    if (!numberAlone(line.text)) own.append(line);
+  }
   for (OcrLine& line : *lines) {
     if (line.cellPitch > 0.0 || line.text.isEmpty()) continue;
     // A piece long enough to show a grid that showed none is proportional text.

@@ -116,6 +116,12 @@ class TstOcrAlgorithms : public QObject {
     QTest::newRow("short word on the row's grid")
         << QList<OcrLine>{staff, OcrLine{QRect(122, 101, 38, 13), 0.9f, "4096"}}
         << QStringList{"alice staff  4096"};
+    // Digits are drawn at one width in proportional fonts too: an amount standing on a grid of
+    // its own says nothing of the label beside it, which must not take that grid.
+    QTest::newRow("a label beside an amount alone")
+        << QList<OcrLine>{OcrLine{QRect(24, 29, 65, 14), 0.9f, "Late fee"},
+                          piece(QRect(187, 29, 76, 14), "$1,111.11", 7.8, 193.0)}
+        << QStringList{"Late fee", "$1,111.11"};
     QTest::newRow("far apart: another window")
         << QList<OcrLine>{staff, piece(QRect(400, 100, 40, 14), "4096", 9.0, 406.0)}
         << QStringList{"alice staff", "4096"};
