@@ -460,6 +460,35 @@ int cellWidth(const QString& ch) { return isCjk(ch) ? 2 : 1; }
 
 namespace {
 
+QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
+                       const QString& after);
+
+// The width of the run of ink chars[k] was seen on (or next to: the recogniser may see a thin
+// stroke a pixel or two off), when no other character was seen on it; 0 otherwise.
+int inkWidthAlone(const QList<PlacedChar>& chars, int k, const LineInk& ink)
+{
+  const int w = int(ink.columns.size());
+  const int seen = int(std::floor(chars.at(k).x));
+  const int reach = std::max(2, ink.height / 4);
+  int x = -1;
+  for (int d = 0; d <= reach && x < 0; ++d) {
+    for (const int c : {seen - d, seen + d}) {
+      if (c >= 0 && c < w && ink.columns[size_t(c)]) {
+        x = c;
+        break;
+      }
+    }
+  }
+  if (x < 0) return 0;
+  int start = x;
+  while (start > 0 && ink.columns[size_t(start - 1)]) --start;
+  int end = x + 1;
+  while (end < w && ink.columns[size_t(end)]) ++end;
+  if (k > 0 && chars.at(k - 1).x >= start) return 0;
+  if (k + 1 < chars.size() && chars.at(k + 1).x < end) return 0;
+  return end - start;
+}
+
 // The room a narrow glyph ("i", "l", ".", ":") stands in, as a share of the pitch: from the end
 // of the ink before it to the start of the ink after it, the middle of such rooms on the line;
 // -1 where the line has no narrow glyph with ink of its own between neighbours. A monospaced
@@ -694,14 +723,22 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
   if (wideLetterAlone(chars, ink, pitch)) return {};
   origin += shift;
   // A cell passed over between two characters holds no ink or a mark of its own; a too fine
-  // grid laid over wide glyphs leaves cells whose ink runs on into their neighbours.
+  // grid laid over wide glyphs, or a grid laid over a proportional line, leaves cells whose ink
+  // runs on into their neighbours and is no mark: a proportional word space, narrower than a
+  // cell, falls into such a cell.
   int spilled = 0;
   for (int k = 0; k + 1 < n; ++k) {
     for (int cell = cells.at(k) + widths.at(k); cell < cells.at(k + 1); ++cell) {
       const double centre = origin + pitch * cell;
-      if (inkBetween(ink, centre - kCellCore * pitch, centre + kCellCore * pitch) &&
-          (inkAt(ink, centre - 0.5 * pitch) || inkAt(ink, centre + 0.5 * pitch)))
-        ++spilled;
+      if (!inkBetween(ink, centre - kCellCore * pitch, centre + kCellCore * pitch) ||
+          !(inkAt(ink, centre - 0.5 * pitch) || inkAt(ink, centre + 0.5 * pitch)))
+        continue;
+      ++spilled;
+      if (passedOverMark(ink, centre - 0.5 * pitch, centre + 0.5 * pitch - 1,
+                         cell == cells.at(k) + widths.at(k) ? chars.at(k).text : QString(),
+                         cell + 1 == cells.at(k + 1) ? chars.at(k + 1).text : QString())
+              .isEmpty())
+        return {};
     }
   }
   if (spilled > n / 10) return {};
@@ -1157,11 +1194,37 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
                                                          kChangeGapShare * ink.height));
   }
   auto scriptChange = [&](int k) { return isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text); };
+  // Fonts draw their digits at one width (tabular figures), the one too: its narrow stroke
+  // leaves room on either side, as wide as a word gap between letters at small sizes. Beside a
+  // one inside a number, that room is no part of the gap.
+  auto inNumber = [](const QString& c) {
+    return c.size() == 1 &&
+           (isAsciiDigit(c.at(0)) || c.at(0) == QLatin1Char(',') || c.at(0) == QLatin1Char('.'));
+  };
+  QList<int> digitWidths;
+  for (int k = 0; k < marks.size(); ++k) {
+    const QString& c = marks.at(k).text;
+    if (c.size() == 1 && isAsciiDigit(c.at(0)) && c != QLatin1String("1")) {
+      const int width = inkWidthAlone(marks, k, ink);
+      if (width > 0) digitWidths.append(width);
+    }
+  }
+  std::sort(digitWidths.begin(), digitWidths.end());
+  const int digitWidth = digitWidths.isEmpty() ? 0 : digitWidths.at(digitWidths.size() / 2);
+  auto spareRoom = [&](int k, int other) {
+    const QString& c = marks.at(k).text;
+    const QString& beside = marks.at(other).text;
+    const bool currency = beside.size() == 1 && QStringLiteral("$€£¥").contains(beside.at(0));
+    if (c != QLatin1String("1") || digitWidth == 0 || !(inNumber(beside) || currency)) return 0.0;
+    const int width = inkWidthAlone(marks, k, ink);
+    return width > 0 ? std::max(0.0, 0.5 * (digitWidth - width)) : 0.0;
+  };
   QString text;
   for (int k = 0; k < marks.size(); ++k) {
     text += marks.at(k).text;
     if (k + 1 == marks.size()) break;
-    const double least = scriptChange(k) ? changeThreshold : threshold;
+    const double least = (scriptChange(k) ? changeThreshold : threshold) + spareRoom(k, k + 1) +
+                         spareRoom(k + 1, k);
     if (spaceAfter.at(k) || (ink.height > 0 && spaced(k) && gaps.at(k) > least))
       text += QLatin1Char(' ');
   }
