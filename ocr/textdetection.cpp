@@ -300,7 +300,9 @@ QList<TextBox> boxesFromProbabilityMap(const float* map, int mapStride, QSize in
     box.score = mean;
     box.pixels = g.count;
     box.faint = thinCore;
-    if (box.right - box.left >= 3 && box.bottom - box.top >= 3)
+    // A glyph alone in its column (a count of one) leaves a core two pixels wide; its box
+    // grows onto the glyph's ink once it is fitted to the line (fitBoxesToLines).
+    if (box.right - box.left >= 2 && box.bottom - box.top >= 3)
       (thinCore ? thinBoxes : boxes).append(box);
   }
   // Hundreds of thin cores are a texture (a grid of small blocks), not small words, and would
@@ -517,8 +519,72 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
   box->left = left;
 }
 
+namespace {
+
+// Detection marks only the core of a glyph standing alone (a count in a table's column), and
+// the box grown from it holds the glyph's middle rows: the recogniser reads a "3" so cut as "1".
+// Such a box takes in the ink it lies on, row by row and column by column as long as the ink
+// goes on, as far as a small glyph reaches. A box on a flat area only.
+void growOntoGlyph(const uint32_t* pixels, int stride, QSize image, TextBox* box)
+{
+  const int h = box->bottom - box->top;
+  const int reach = 3 * std::max(h, 3);
+  // The box lies on the glyph's strokes; the background is the area around as far as it may
+  // reach.
+  const TextBox around{std::max(0, box->left - reach), std::max(0, box->top - reach),
+                       std::min(image.width(), box->right + reach),
+                       std::min(image.height(), box->bottom + reach)};
+  const int background = flatBackground(pixels, stride, around);
+  if (background < 0) return;
+  auto inkAt = [&](int x, int y) {
+    return std::abs(grayAt(pixels, stride, x, y) - background) > kInkContrast;
+  };
+  auto rowInk = [&](int y, int left, int right) {
+    for (int x = left; x < right; ++x)
+      if (inkAt(x, y)) return true;
+    return false;
+  };
+  auto columnInk = [&](int x, int top, int bottom) {
+    for (int y = top; y < bottom; ++y)
+      if (inkAt(x, y)) return true;
+    return false;
+  };
+  TextBox grown = *box;
+  for (bool grew = true; grew;) {
+    grew = false;
+    if (grown.top > 0 && box->top - grown.top < reach &&
+        rowInk(grown.top - 1, grown.left, grown.right)) {
+      --grown.top;
+      grew = true;
+    }
+    if (grown.bottom < image.height() && grown.bottom - box->bottom < reach &&
+        rowInk(grown.bottom, grown.left, grown.right)) {
+      ++grown.bottom;
+      grew = true;
+    }
+    if (grown.left > 0 && box->left - grown.left < reach &&
+        columnInk(grown.left - 1, grown.top, grown.bottom)) {
+      --grown.left;
+      grew = true;
+    }
+    if (grown.right < image.width() && grown.right - box->right < reach &&
+        columnInk(grown.right, grown.top, grown.bottom)) {
+      ++grown.right;
+      grew = true;
+    }
+  }
+  // Ink that goes on beyond a small glyph's reach is something else (a rule, an icon).
+  if (box->top - grown.top >= reach || grown.bottom - box->bottom >= reach ||
+      box->left - grown.left >= reach || grown.right - box->right >= reach)
+    return;
+  *box = grown;
+}
+
+}  // namespace
+
 void fitBoxToInk(const uint32_t* pixels, int stride, QSize image, TextBox* box)
 {
+  if (box->bottom - box->top < 6) growOntoGlyph(pixels, stride, image, box);
   const int w = box->right - box->left;
   const int h = box->bottom - box->top;
   if (w < 3 || h < 6) return;
@@ -607,6 +673,8 @@ void fitBoxesToLines(const uint32_t* pixels, int stride, QSize image, QList<Text
     fitBoxToInk(pixels, stride, image, &box);
     reachLineEnds(pixels, stride, image, &box);
   }
+  // A core too narrow to read that did not grow onto a glyph holds none.
+  boxes->removeIf([](const TextBox& b) { return b.right - b.left < 3; });
   bool joined = false;
   for (qsizetype i = 0; i < boxes->size(); ++i) {
     for (qsizetype k = boxes->size() - 1; k > i; --k) {
