@@ -907,6 +907,27 @@ class TstOcrWrittenText : public QObject {
         {cells("Total due", "$1,234.56"), QStringLiteral("DejaVu Sans"), 13, true, false, 140},
         {cells("Net amount", "$3,105.50"), QStringLiteral("Liberation Sans"), 14, false, true,
          125},
+        // The amount's tabular digits stood on a grid, which the label, too short to show one of
+        // its own, was lent: the two were joined, the gap written as thirteen spaces.
+        {cells("Late fee", "$1,111.11"), QStringLiteral("DejaVu Serif"), 14, false, true, 104},
+        {cells("Total", "$1,111.11"), QStringLiteral("DejaVu Sans"), 12, true, false, 117},
+        // A two-word label whose letters fitted a grid by chance, the word space falling in a
+        // cell that holds the ink of its neighbours: the space was lost.
+        {cells("Grand total", "$1,234.56"), QStringLiteral("DejaVu Serif"), 13, false, false,
+         132},
+        // A tabular one stands in a digit's width: the room its narrow stroke leaves was taken
+        // for word spaces inside the number.
+        {cells("Discount", "$1,234.56"), QStringLiteral("Nimbus Sans"), 14, false, true, 116},
+        {cells("Invoice number", "INV-2024-0117"), QStringLiteral("Liberation Serif"), 13, false,
+         false, 150},
+        // A count alone in its column: detection marked only the middle of the glyph, and the
+        // recogniser read what that box cut out.
+        {{QStringLiteral("Design review"), QStringLiteral("3"), QStringLiteral("$360.00")},
+         QStringLiteral("DejaVu Sans"), 12, false, true, 110},
+        {{QStringLiteral("Design review"), QStringLiteral("3"), QStringLiteral("$360.00")},
+         QStringLiteral("Liberation Serif"), 15, false, true, 110},
+        {{QStringLiteral("Consulting hours"), QStringLiteral("12"), QStringLiteral("$1,440.00")},
+         QStringLiteral("Liberation Serif"), 13, false, true, 125},
     };
     for (const RowSample& r : rows) QTest::newRow(qPrintable(r.describe())) << r;
   }
