@@ -457,6 +457,19 @@ QList<LineCase> lineCases(const QList<dravik::ocrtest::TextSample>& samples)
   return cases;
 }
 
+// Reads every generated row of an invoice or a table in a proportional font alone, and prints
+// how many came back exactly as written; with `heldOut` the rows kept apart from tuning.
+void printInvoiceRows(OcrEngine& engine, bool heldOut)
+{
+  namespace t = dravik::ocrtest;
+  printLinesRead(engine,
+                 heldOut ? "invoice and table rows (held-out rows), proportional, 12-15 px"
+                         : "invoice and table rows, proportional fonts, 12-15 px, cells 100-150 "
+                           "px apart",
+                 heldOut ? t::invoiceHeldOutRowSamples(2, 2) : t::invoiceRowSamples(2, 2),
+                 [](const t::RowSample& r) { return t::renderRow(r); });
+}
+
 // Reads every generated line of editors and terminals (every monospaced font at every size from
 // 12 to 15 px, light and dark) alone, and prints how many came back exactly as written; with
 // `heldOut` the lines kept apart from tuning. Then the same for the lines drawn in a monospaced
@@ -482,12 +495,7 @@ void printMonospacedText(OcrEngine& engine, bool heldOut = false)
                  lineCases(heldOut ? t::cjkMonospacedHeldOutSamples(4, 2)
                                    : t::cjkMonospacedSamples(4, 2)),
                  renderLine);
-  printLinesRead(engine,
-                 heldOut ? "invoice and table rows (held-out rows), proportional, 12-15 px"
-                         : "invoice and table rows, proportional fonts, 12-15 px, cells 100-150 "
-                           "px apart",
-                 heldOut ? t::invoiceHeldOutRowSamples(2, 2) : t::invoiceRowSamples(2, 2),
-                 [](const t::RowSample& r) { return t::renderRow(r); });
+  printInvoiceRows(engine, heldOut);
 }
 
 // The cores this process may use, as a mask.
@@ -690,6 +698,14 @@ int main(int argc, char** argv)
     if (!engine.load(models, nullptr)) return 1;
     printLookAlikes(engine, false);
     printLookAlikes(engine, true);
+    return 0;
+  }
+  // "--invoice-rows" prints only the figures of the invoice and table rows, tuned and held out.
+  if (app.arguments().contains(QStringLiteral("--invoice-rows"))) {
+    OcrEngine engine;
+    if (!engine.load(models, nullptr)) return 1;
+    printInvoiceRows(engine, false);
+    printInvoiceRows(engine, true);
     return 0;
   }
   if (app.arguments().contains(QStringLiteral("--monospaced-held-out"))) {
