@@ -366,6 +366,29 @@ double unlikeness(const CellInk& a, const CellInk& b)
   return best;
 }
 
+// Whether two cells hold the same ink pixel for pixel, laid over each other at the same place
+// or a column apart: the same glyph drawn at the same fraction of a pixel.
+bool sameInk(const CellInk& a, const CellInk& b)
+{
+  if (a.width != b.width || a.top < 0 || b.top < 0 || a.pixels.size() != b.pixels.size())
+    return false;
+  const int w = a.width;
+  const int h = int(a.pixels.size()) / w;
+  for (int shift = -1; shift <= 1; ++shift) {
+    bool same = true;
+    for (int y = 0; y < h && same; ++y) {
+      for (int x = -1; x <= w && same; ++x) {
+        const int xb = x + shift;
+        const bool inA = x >= 0 && x < w && a.pixels[size_t(y) * size_t(w) + size_t(x)];
+        const bool inB = xb >= 0 && xb < w && b.pixels[size_t(y) * size_t(w) + size_t(xb)];
+        same = inA == inB;
+      }
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
 // The middle of the measured values; NAN without any.
 double middleOf(QList<int> values)
 {
@@ -527,7 +550,14 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     const CellInk& r = inks.at(i);
     if (cells.at(i) < 0 || r.top < 0) continue;
     const QChar c = text->at(i);
-    if ((c == QLatin1Char('v') || c == QLatin1Char('-')) && wave(r, smallTop, baseline)) {
+    if (c == QLatin1Char('L') && std::any_of(smallL.begin(), smallL.end(), [&](qsizetype k) {
+          return sameInk(r, inks.at(k));
+        })) {
+      // A capital whose ink is pixel for pixel that of one of the line's sure small l's is one
+      // of them: a font whose l ends in a tail to the right is read as an L at times. Any
+      // looser likeness would take an L of a font whose l stands on a foot for one.
+      (*text)[i] = QLatin1Char('l');
+    } else if ((c == QLatin1Char('v') || c == QLatin1Char('-')) && wave(r, smallTop, baseline)) {
       (*text)[i] = QLatin1Char('~');
     } else if (c == QLatin1Char('-') && !std::isnan(baseline) && r.top >= baseline - 1) {
       // A dash stands at the small letters' middle; ink on the baseline is a full stop.

@@ -1000,11 +1000,6 @@ class TstOcrWrittenText : public QObject {
   static const QHash<QString, QString>& knownMisreads()
   {
     static const QHash<QString, QString> misreads{
-        // This font's small l ends in a tail to the right: the recogniser reads it as a capital
-        // L, which the cells' ink does not yet overrule.
-        {QStringLiteral("Noto Sans Mono CJK SC 12px dark: [build] Compiling C object "
-                        "lib/CMakeFiles/core.dir/util.c.o"),
-         QStringLiteral("small l read as capital L")},
         // At 12 px the font's full-width colon stands in the first of its two cells, as an
         // ASCII colon with a space after it does: inside a Chinese string either may be
         // written.
