@@ -158,9 +158,13 @@ VideoEditWindow::~VideoEditWindow()
 
 void VideoEditWindow::setTheme(const SettingsConfig& config)
 {
+  const bool wasDark = m_theme.dark;
   m_config = config;
   m_theme = themeFromSetting(m_config.theme);
   applyTheme();
+  // The background page's colour swatches are painted with the theme they were made with: the
+  // page is made again (with the colour sample it was made with) when the theme changes.
+  if (m_backgroundPanel && m_theme.dark != wasDark) m_backgroundPanel->rebuild();
 }
 
 QWidget* VideoEditWindow::sidePage(int section) const

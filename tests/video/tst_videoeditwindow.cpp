@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -201,6 +203,8 @@ class TestVideoEditWindow : public QObject {
   void openWindowFollowsTheLanguage();
   void openWindowFollowsTheTheme_data();
   void openWindowFollowsTheTheme();
+  void backgroundPageKeepsItsColumnsWhenMadeAgain_data();
+  void backgroundPageKeepsItsColumnsWhenMadeAgain();
   void microphoneTrackIsShownAndExported_data();
   void microphoneTrackIsShownAndExported();
   void backgroundTilesShowWhatTheyApply();
@@ -1334,44 +1338,108 @@ void TestVideoEditWindow::openWindowFollowsTheLanguage()
   QCOMPARE(shownTexts(&open.window), shownTexts(&fresh.window));
   open.window.setSidePanelOpen(true);
   fresh.window.setSidePanelOpen(true);
-  // What is painted rather than held as text: lane names, the aspect choices, the pages. The
-  // background page is left out: made again while shown, its tiles may settle in one column
-  // beside a scroll bar where a new window has two without one.
-  for (int section = VideoEditWindow::Cursor; section <= VideoEditWindow::Sound; ++section)
-    QVERIFY2(pageLook(open.window, section) == pageLook(fresh.window, section),
-             qPrintable(QStringLiteral("section %1").arg(section)));
+  // What is painted rather than held as text: lane names, the aspect choices, the pages.
+  for (int section = VideoEditWindow::Background; section <= VideoEditWindow::Sound; ++section)
+    QTRY_VERIFY2_WITH_TIMEOUT(pageLook(open.window, section) == pageLook(fresh.window, section),
+                              qPrintable(QStringLiteral("section %1").arg(section)), 3000);
 }
 
 void TestVideoEditWindow::openWindowFollowsTheTheme_data()
 {
   QTest::addColumn<QString>("from");
   QTest::addColumn<QString>("to");
+  QTest::addColumn<bool>("solidColour");
   // Swatches, pickers and section heads are painted with the colours they were made with.
-  QTest::newRow("light to dark") << QStringLiteral("light") << QStringLiteral("dark");
-  QTest::newRow("dark to light") << QStringLiteral("dark") << QStringLiteral("light");
+  QTest::newRow("light to dark") << QStringLiteral("light") << QStringLiteral("dark") << false;
+  QTest::newRow("dark to light") << QStringLiteral("dark") << QStringLiteral("light") << false;
+  // The background page's colour swatches kept the rings and outlines of the old theme.
+  QTest::newRow("light to dark, solid colour background")
+      << QStringLiteral("light") << QStringLiteral("dark") << true;
+  QTest::newRow("dark to light, solid colour background")
+      << QStringLiteral("dark") << QStringLiteral("light") << true;
 }
 
 void TestVideoEditWindow::openWindowFollowsTheTheme()
 {
   QFETCH(QString, from);
   QFETCH(QString, to);
+  QFETCH(bool, solidColour);
+  // Saved effects of earlier edits would choose the background.
+  QSettings().remove(QStringLiteral("videoEffects"));
   dravik::SettingsConfig config;
   config.theme = from;
   Loaded open(m_video);
   open.window.setTheme(config);
+  if (solidColour) open.window.project().bg.type = dravik::edit::BackgroundType::Color;
   QVERIFY(showLoaded(open));
   config.theme = to;
   open.window.applySettings(config);
   Loaded fresh(m_video);
   fresh.window.setTheme(config);
+  if (solidColour) fresh.window.project().bg.type = dravik::edit::BackgroundType::Color;
   QVERIFY(showLoaded(fresh));
-  // The background page is left out as above.
-  for (int section = VideoEditWindow::Cursor; section <= VideoEditWindow::Sound; ++section) {
+  for (int section = VideoEditWindow::Background; section <= VideoEditWindow::Sound; ++section) {
     QImage want = pageLook(fresh.window, section);
     // A rebuilt page's old widgets leave with the next turn of the event loop.
     QTRY_VERIFY2_WITH_TIMEOUT(pageLook(open.window, section) == want,
                               qPrintable(QStringLiteral("section %1").arg(section)), 3000);
   }
+}
+
+// Empty when each scroll area the background page shows has its scroll bar exactly when its
+// content does not fit at the area's full width; else what is wrong.
+QString backgroundScrollFault(VideoEditWindow& w)
+{
+  QWidget* page = w.sidePage(VideoEditWindow::Background);
+  for (const QScrollArea* area : page->findChildren<QScrollArea*>()) {
+    if (!area->isVisible() || !area->widget()) continue;
+    const QSize room = area->maximumViewportSize();
+    const int need = area->widget()->heightForWidth(room.width());
+    const bool shown = area->verticalScrollBar()->isVisible();
+    if (shown != (need > room.height()))
+      return QStringLiteral("scroll bar %1 for content %2 high at %3 x %4")
+          .arg(shown ? QStringLiteral("shown") : QStringLiteral("hidden"))
+          .arg(need)
+          .arg(room.width())
+          .arg(room.height());
+  }
+  return QString();
+}
+
+void TestVideoEditWindow::backgroundPageKeepsItsColumnsWhenMadeAgain_data()
+{
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("then");
+  // Made again while shown, the page settled with its style tiles in one column beside a
+  // scroll bar, although in two columns they fit without one.
+  QTest::newRow("German, made again at the first frame") << QStringLiteral("de") << QString();
+  QTest::newRow("English, made again in German") << QStringLiteral("en") << QStringLiteral("de");
+}
+
+void TestVideoEditWindow::backgroundPageKeepsItsColumnsWhenMadeAgain()
+{
+  QFETCH(QString, language);
+  QFETCH(QString, then);
+  QSettings().remove(QStringLiteral("videoEffects"));
+  dravik::TranslationManager translations;
+  QCOMPARE(translations.apply(language), language);
+  Loaded open(m_video);
+  open.window.showSection(VideoEditWindow::Background);
+  QVERIFY(showLoaded(open));
+  if (!then.isEmpty()) QCOMPARE(translations.apply(then), then);
+  QWidget* page = open.window.sidePage(VideoEditWindow::Background);
+  const QString caption = then.isEmpty() || then == QLatin1String("de")
+                              ? QStringLiteral("Hintergrund")
+                              : QStringLiteral("Background");
+  // The page made again, its style tiles shown and the scroll bar as the content needs.
+  const auto titled = [page, &caption] {
+    for (const QLabel* label : page->findChildren<QLabel*>(QStringLiteral("sidePanelTitle")))
+      if (label->isVisible() && label->text() == caption) return true;
+    return false;
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(titled(), 3000);
+  QTRY_VERIFY(page->findChild<QWidget*>(QStringLiteral("bgStyle_blur-dot")));
+  QTRY_COMPARE_WITH_TIMEOUT(backgroundScrollFault(open.window), QString(), 3000);
 }
 
 void TestVideoEditWindow::microphoneTrackIsShownAndExported_data()

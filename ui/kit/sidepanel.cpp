@@ -63,6 +63,47 @@ class Swatch : public QToolButton {
   Theme m_theme;
 };
 
+// A scroll area that shows its vertical scroll bar only when the content does not fit at the
+// area's full width. QScrollArea measures height-for-width content at the width beside a scroll
+// bar it already shows: content that is taller when narrower (tiles taking fewer columns) then
+// keeps a scroll bar it does not need, and a page made again while shown, which starts out with
+// one, settles in the narrower, taller layout.
+class FitScrollArea : public QScrollArea {
+ public:
+  explicit FitScrollArea(QWidget* parent) : QScrollArea(parent) {}
+
+  void setContent(QWidget* content)
+  {
+    setWidget(content);
+    content->installEventFilter(this);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override
+  {
+    syncScrollBar();
+    QScrollArea::resizeEvent(event);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) syncScrollBar();
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  void syncScrollBar()
+  {
+    const QWidget* content = widget();
+    if (!content || !content->hasHeightForWidth()) return;
+    const QSize room = maximumViewportSize();
+    const int need = content->heightForWidth(room.width());
+    const Qt::ScrollBarPolicy policy =
+        need > room.height() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    if (verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
+  }
+};
+
 }  // namespace
 
 QVBoxLayout* makeSidePanel(QWidget* panel, const QString& title, const Theme&, const QString& hint)
@@ -86,7 +127,7 @@ QVBoxLayout* makeSidePanel(QWidget* panel, const QString& title, const Theme&, c
     headerLayout->addWidget(hintLabel);
   }
   root->addWidget(header, 0);
-  auto* scroll = new QScrollArea(panel);
+  auto* scroll = new FitScrollArea(panel);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -94,7 +135,7 @@ QVBoxLayout* makeSidePanel(QWidget* panel, const QString& title, const Theme&, c
   scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
   auto* content = new QWidget;
   content->setObjectName(QStringLiteral("panelContent"));
-  scroll->setWidget(content);
+  scroll->setContent(content);
   root->addWidget(scroll, 1);
   auto* rows = new QVBoxLayout(content);
   rows->setContentsMargins(14, 4, 14, 20);
