@@ -61,6 +61,10 @@ struct LongCaptureStitcher::State {
     // frames' rows belong is unknown whatever the image covers by the end. Placed again at a
     // measured speed, the frames are no guess any more.
     bool refusedBeforeGuess = false;
+    // A frame with content was placed where the rows it shares with the image carry nothing,
+    // while the view moved by uneven steps: where its rows, and every row after them, belong
+    // is a guess the pace made. Placed again at a measured speed, the frames are no guess.
+    bool placedByGuess = false;
   } placements;
   // The last frame refused with content, while no frame was placed after it: where the view
   // went, should the next frame follow it there (its pixels, grey signature and log entry).
@@ -93,6 +97,8 @@ struct LongCaptureStitcher::State {
   struct MotionChain {
     std::unique_ptr<StitchMatcher> base;
     std::vector<QImage> frames;
+    // Which of them carry nothing (blank rows only).
+    std::vector<bool> blank;
     // Which of them were placed, and where.
     std::vector<std::pair<int, int>> placedAt;
     // The grey signature of the last of them.

@@ -504,6 +504,7 @@ void LongCaptureStitcher::openMotionChain()
   State::MotionChain& c = s.chain;
   c.base = std::make_unique<StitchMatcher>(s.stitchMatcher);
   c.frames.clear();
+  c.blank.clear();
   c.step = s.stitchMatcher.search.lastStep;
   c.strips = s.collectedStrips.size();
   c.collectedBytes = s.collectedBytes;
@@ -526,6 +527,7 @@ void LongCaptureStitcher::followMotionChain(const FrameMatch& match, const QImag
   State& s = *m_state;
   State::MotionChain& c = s.chain;
   c.frames.push_back(frame);
+  c.blank.push_back(s.stitchMatcher.signatureBlank());
   const bool placed = match.status >= 0 && !match.held;
   // Going back up, or a held frame placed with this one: no single speed to measure.
   if (match.trimmedRows > 0 || !match.heldRuns.empty() ||
@@ -571,12 +573,26 @@ void LongCaptureStitcher::followMotionChain(const FrameMatch& match, const QImag
   consider(c.base->predictedOffset);
   const int measured = steps.empty() ? c.step : steps.front();
   if (std::abs(measured - c.step) <= 1) {
+    // The step after the frames the motion placed is the one it placed them by: no guess.
     s.chain = State::MotionChain();
     return;
   }
+  bool replayed = false;
   for (int speed : steps) {
     if (std::abs(speed - c.step) <= 1) continue;
-    if (replayMotionChain(speed)) break;
+    if ((replayed = replayMotionChain(speed))) break;
+  }
+  // The frame after them steps otherwise than the motion placed them by, and no one speed
+  // places them all (the steps vary, as a mouse wheel's do): where their rows, and every row
+  // after them, belong is a guess the motion made, which the frames after it cannot check.
+  if (!replayed && std::any_of(c.placedAt.begin(), c.placedAt.end(), [&](const auto& placed) {
+        return placed.first < int(c.frames.size()) - 1 && !c.blank[size_t(placed.first)];
+      })) {
+    s.placements.placedByGuess = true;
+    qCInfo(lcStitch).noquote() << QStringLiteral(
+        "long capture: frames placed by the motion alone over rows that carry "
+        "nothing are not where the steps after them put them: their rows may "
+        "be off");
   }
   s.chain = State::MotionChain();
 }
@@ -915,7 +931,7 @@ bool LongCaptureStitcher::incomplete() const
   if (!s.started) return false;
   const StitchMatcher& m = s.stitchMatcher;
   if (s.placements.unplacedSinceLastPlaced > 0 || s.placements.refusedBeforeGuess ||
-      s.gapsMarked > 0)
+      s.placements.placedByGuess || s.gapsMarked > 0)
     return true;
   auto covered = [&](int lo, int hi) { return lo >= m.canvas.top && hi <= m.canvas.end(); };
   if (m.holding && !m.heldBlank && !covered(m.heldOffset, m.heldOffset + m.held.rows)) return true;

@@ -96,6 +96,8 @@ class TestLongCaptureLines : public QObject {
   void framesAfterAJumpGoOnBelowAGap();
   void frameLogSaysWhatTheSearchFound_data();
   void frameLogSaysWhatTheSearchFound();
+  void stepsGuessedOverBlankOverlapsAreSaid_data();
+  void stepsGuessedOverBlankOverlapsAreSaid();
 
  private:
   QString m_sans;
@@ -427,6 +429,53 @@ void TestLongCaptureLines::frameLogSaysWhatTheSearchFound()
   QVERIFY(!jumped.frameMatched);
   QVERIFY(jumped.estimateFound);
   QVERIFY(!jumped.estimatePlausible);
+}
+
+void TestLongCaptureLines::stepsGuessedOverBlankOverlapsAreSaid_data()
+{
+  QTest::addColumn<QSize>("view");
+  QTest::addColumn<IntRange>("lines");
+  QTest::addColumn<IntRange>("gap");
+  QTest::addColumn<IntRange>("step");
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<bool>("guessed");
+  // Blank stretches up to 720 rows under a 900-row view scrolled by up to 240: some overlap
+  // carries no ink at all, and the wheel's next step is not the last one.
+  QTest::newRow("1280x900, pieces of 1-5 lines 640-720 rows apart, wheel steps of 50-240")
+      << QSize(1280, 900) << IntRange(1, 5) << IntRange(640, 720) << IntRange(50, 240) << 11u
+      << true;
+  // The same page scrolled steadily: the pace is where the view went.
+  QTest::newRow("1280x900, pieces of 1-5 lines 640-720 rows apart, steady steps of 240")
+      << QSize(1280, 900) << IntRange(1, 5) << IntRange(640, 720) << IntRange(240, 240) << 11u
+      << false;
+}
+
+// Over an overlap without ink, only the motion says where the frame is; when the wheel's steps
+// vary, that is a guess which the frames after it, fitting the rows it placed, cannot check.
+// The capture either places every frame where the page was, or says it may not have.
+void TestLongCaptureLines::stepsGuessedOverBlankOverlapsAreSaid()
+{
+  QFETCH(QSize, view);
+  QFETCH(IntRange, lines);
+  QFETCH(IntRange, gap);
+  QFETCH(IntRange, step);
+  QFETCH(quint32, seed);
+  QFETCH(bool, guessed);
+  QRandomGenerator rng(seed * 7919u + quint32(view.width()));
+  QList<int> scrolls = {0};
+  while (scrolls.last() < 6300) scrolls << scrolls.last() + bounded(rng, step);
+  const QImage page = piecesOfText(m_sans, view.width(), scrolls.last() + view.height() + 8, lines,
+                                   gap, seed + 100);
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(page.copy(0, 0, view.width(), view.height()),
+                         QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(page.copy(0, scrolls[i], view.width(), view.height()));
+  const Placement placement = checkPlacements(stitcher, scrolls);
+  QVERIFY(placement.allPlaced);
+  QVERIFY2(placement.faults.isEmpty() || stitcher.incomplete(), qPrintable(placement.faults));
+  QCOMPARE(stitcher.incomplete(), guessed);
+  if (!guessed) QVERIFY2(placement.faults.isEmpty(), qPrintable(placement.faults));
 }
 
 QTEST_MAIN(TestLongCaptureLines)
