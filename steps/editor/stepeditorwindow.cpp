@@ -8,6 +8,7 @@
 #include "steps/editor/steplistview.h"
 #include "steps/editor/steppagemetrics.h"
 #include "steps/editor/steppreviews.h"
+#include "steps/editor/steppreviewwindow.h"
 #include "steps/guidejson.h"
 #include "steps/guidestore.h"
 #include "steps/stepmosaics.h"
@@ -97,6 +98,7 @@ void StepEditorWindow::applySettings(const SettingsConfig& settings)
   m_theme = themeFromSetting(settings.theme);
   if (layoutChanged && m_toolGrid) rebuildToolTiles();
   applyTheme();
+  if (m_preview) m_preview->setTheme(m_theme);
 }
 
 bool StepEditorWindow::openDocument(const QString& folder, QString* error)

@@ -292,6 +292,7 @@ class StepEditorWindow : public QWidget {
   QThread* m_exportThread = nullptr;
   QObject* m_exportGuard = nullptr;
   std::function<qint64()> m_clock;
+  QPointer<StepPreviewWindow> m_preview;
 
   // Widgets.
   EditCanvas* m_canvas = nullptr;

@@ -417,6 +417,7 @@ StepPreviewWindow* StepEditorWindow::openPreview()
       new StepPreviewWindow(m_theme, title, m_doc.cover, items, buildExportOptions(), this);
   connect(preview, &StepPreviewWindow::exportRequested, this,
           [this, preview](int format) { promptExport(format, preview); });
+  m_preview = preview;
   preview->show();
   preview->raise();
   preview->activateWindow();

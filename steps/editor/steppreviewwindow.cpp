@@ -351,15 +351,13 @@ StepPreviewWindow::StepPreviewWindow(const Theme& theme, const QString& title,
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_theme(theme)
 {
   setObjectName(QStringLiteral("exportPreview"));
-  setWindowTitle(tr("预览 - %1").arg(title));
+  m_texts.bind(this, [this, title] { setWindowTitle(tr("预览 - %1").arg(title)); });
   WindowChrome* chrome = WindowChrome::install(this, theme, 52);
+  m_chrome = chrome;
   setAttribute(Qt::WA_DeleteOnClose, true);
   setAttribute(Qt::WA_StyledBackground, true);
   resize(1040, 820);
   setMinimumSize(720, 520);
-  setStyleSheet(QStringLiteral("QWidget#exportPreview { background: %1; }")
-                    .arg(rgbaCss(studioWindowColor(theme))) +
-                labelStyleSheet(theme));
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(0, 0, 0, 0);
   root->setSpacing(0);
@@ -372,15 +370,18 @@ StepPreviewWindow::StepPreviewWindow(const Theme& theme, const QString& title,
   const int buttons = chrome->buttons() ? chrome->buttons()->width() + 8 : 0;
   bar->setContentsMargins(20, 0, 14 + buttons, 0);
   bar->setSpacing(8);
-  auto* heading = new QLabel(tr("预览"), m_topBar);
+  auto* heading = new QLabel(m_topBar);
+  m_texts.bind(heading, QT_TR_NOOP("预览"));
   heading->setProperty("role", "title");
   auto* titleLabel = new QLabel(title, m_topBar);
   titleLabel->setTextFormat(Qt::PlainText);
   titleLabel->setProperty("role", "hint");
-  auto* back = new ActionButton(tr("返回编辑"), IconRef("ed_chevronLeft"), 1, theme, m_topBar);
+  auto* back = new ActionButton(QString(), IconRef("ed_chevronLeft"), 1, theme, m_topBar);
+  m_texts.bind(back, QT_TR_NOOP("返回编辑"));
   back->setObjectName(QStringLiteral("previewBack"));
   connect(back, &QToolButton::clicked, this, &QWidget::close);
-  auto* exportButton = new ActionButton(tr("导出"), IconRef("ed_export"), 3, theme, m_topBar);
+  auto* exportButton = new ActionButton(QString(), IconRef("ed_export"), 3, theme, m_topBar);
+  m_texts.bind(exportButton, QT_TR_NOOP("导出"));
   exportButton->setObjectName(QStringLiteral("previewExport"));
   exportButton->setChevron(true);
   bar->addWidget(heading);
@@ -391,18 +392,7 @@ StepPreviewWindow::StepPreviewWindow(const Theme& theme, const QString& title,
   bar->addWidget(exportButton);
 
   m_exportMenu = new MenuPanel(theme, this);
-  const QList<QPair<QString, int>> rows = {
-      {tr("PDF 文档…"), 1},      {tr("Word 文档…"), 3}, {tr("PowerPoint 演示文稿…"), 4},
-      {tr("HTML 文档…"), 0},     {tr("Markdown…"), 2},  {tr("SCORM 1.2 课件包…"), 5},
-      {tr("JSON…"), 6}};
-  QList<MenuPanel::Item> menuItems;
-  for (const auto& [text, format] : rows) {
-    MenuPanel::Item item;
-    item.text = text;
-    item.action = [this, format = format] { emit exportRequested(format); };
-    menuItems.append(item);
-  }
-  m_exportMenu->setItems(menuItems);
+  setMenuItems();
   connect(exportButton, &QToolButton::clicked, this,
           [this, exportButton] { m_exportMenu->toggle(exportButton, 1); });
 
@@ -417,6 +407,54 @@ StepPreviewWindow::StepPreviewWindow(const Theme& theme, const QString& title,
       "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
   root->addWidget(m_topBar);
   root->addWidget(scroll, 1);
+  setTheme(theme);
+}
+
+void PreviewCanvas::setTheme(const Theme& theme)
+{
+  m_theme = theme;
+  update();
+}
+
+void StepPreviewWindow::setMenuItems()
+{
+  const QList<QPair<QString, int>> rows = {
+      {tr("PDF 文档…"), 1},  {tr("Word 文档…"), 3}, {tr("PowerPoint 演示文稿…"), 4},
+      {tr("HTML 文档…"), 0}, {tr("Markdown…"), 2},  {tr("SCORM 1.2 课件包…"), 5},
+      {tr("JSON…"), 6}};
+  QList<MenuPanel::Item> menuItems;
+  for (const auto& [text, format] : rows) {
+    MenuPanel::Item item;
+    item.text = text;
+    item.action = [this, format = format] { emit exportRequested(format); };
+    menuItems.append(item);
+  }
+  m_exportMenu->setItems(menuItems);
+}
+
+void StepPreviewWindow::setTheme(const Theme& theme)
+{
+  m_theme = theme;
+  if (m_chrome) m_chrome->setTheme(theme);
+  setStyleSheet(QStringLiteral("QWidget#exportPreview { background: %1; }")
+                    .arg(rgbaCss(studioWindowColor(theme))) +
+                labelStyleSheet(theme));
+  m_topBar->setTheme(theme);
+  m_exportMenu->setTheme(theme);
+  m_canvas->setTheme(theme);
+  // The kit's buttons carry no meta-object of their own: they are told apart by their C++ type.
+  for (QWidget* w : m_topBar->findChildren<QWidget*>())
+    if (auto* button = dynamic_cast<ActionButton*>(w)) button->setTheme(theme);
+}
+
+void StepPreviewWindow::changeEvent(QEvent* event)
+{
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  m_texts.retranslate();
+  // The menu is made from its texts; an open one is closed rather than left in the old language.
+  m_exportMenu->dismiss();
+  setMenuItems();
 }
 
 }  // namespace dravik::ui

@@ -3,6 +3,7 @@
 #include "core/guidecover.h"
 #include "steps/editor/steppagemetrics.h"
 #include "steps/exportitem.h"
+#include "ui/kit/retranslator.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/windowdragbar.h"
 
@@ -12,7 +13,9 @@
 
 namespace dravik::ui {
 
+class ActionButton;
 class MenuPanel;
+class WindowChrome;
 
 // The bar of the preview window: drags the window, filled with the theme's backdrop colour.
 class TopBar : public WindowDragBar {
@@ -47,6 +50,7 @@ class PreviewCanvas : public QWidget {
                 const QList<steps::ExportItem>& items, const steps::ExportOptions& options,
                 QWidget* parent = nullptr);
 
+  void setTheme(const Theme& theme);
   PreviewLayout layoutFor(const steppage::PreviewMetrics& metrics) const;
   double blockHeight(const steppage::PreviewMetrics& metrics, const steps::ExportItem& item) const;
   // Composed pictures are kept only for the last few steps painted, scaled to the sheet.
@@ -84,12 +88,20 @@ class StepPreviewWindow : public QWidget {
                     QWidget* parent = nullptr);
   MenuPanel* exportMenu() const { return m_exportMenu; }
   PreviewCanvas* canvas() const { return m_canvas; }
+  void setTheme(const Theme& theme);
 
  signals:
   void exportRequested(int format);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void setMenuItems();
+
+  Retranslator m_texts{staticMetaObject};
   Theme m_theme;
+  WindowChrome* m_chrome = nullptr;
   TopBar* m_topBar = nullptr;
   MenuPanel* m_exportMenu = nullptr;
   PreviewCanvas* m_canvas = nullptr;

@@ -1113,6 +1113,46 @@ class TestStepEditor : public QObject {
     }
     QCOMPARE(open.undoDepth(), undoDepth);
   }
+  // An open preview takes a new language and theme in place, where it stands: its bar, buttons,
+  // title and menu read as in a preview opened after the change, its bar has the new colours.
+  void openPreviewFollowsLanguageAndTheme()
+  {
+    dravik::TranslationManager translations;
+    QCOMPARE(translations.apply(QStringLiteral("en")), QStringLiteral("en"));
+    SettingsConfig config = SettingsConfig::defaults();
+    config.theme = QStringLiteral("light");
+    const QString dir = makeGuide(m_root.path(), "preview-retranslate", 2);
+    StepEditorWindow open{config};
+    QVERIFY(open.openDocument(dir));
+    QPointer<ui::StepPreviewWindow> preview = open.openPreview();
+    QVERIFY(preview);
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    const QRect where = preview->geometry();
+    const QStringList before = shownTexts(preview);
+
+    config.theme = QStringLiteral("dark");
+    open.applySettings(config);
+    QCOMPARE(translations.apply(QStringLiteral("de")), QStringLiteral("de"));
+    StepEditorWindow other{config};
+    QVERIFY(other.openDocument(dir));
+    QPointer<ui::StepPreviewWindow> fresh = other.openPreview();
+    QVERIFY(fresh);
+    fresh->setGeometry(where);
+    QVERIFY(QTest::qWaitForWindowExposed(fresh));
+    QVERIFY(shownTexts(fresh) != before);
+    QTRY_COMPARE_WITH_TIMEOUT(textDifferences(preview, fresh), QString(), 3000);
+    QVERIFY(preview);
+    QCOMPARE(preview->geometry(), where);
+    QCOMPARE(preview->findChild<QAbstractButton*>(QStringLiteral("previewExport"))->text(),
+             QStringLiteral("Exportieren"));
+    const auto bar = [](ui::StepPreviewWindow* w) {
+      return w->findChild<QAbstractButton*>(QStringLiteral("previewExport"))
+          ->parentWidget()
+          ->grab()
+          .toImage();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(bar(preview) == bar(fresh), 3000);
+  }
 };
 
 QTEST_MAIN(TestStepEditor)
