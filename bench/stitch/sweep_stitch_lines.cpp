@@ -6,6 +6,7 @@
 // incomplete. Figures only; nothing is asserted.
 
 #include "capture/stitch/longcapturestitcher.h"
+#include "scrollbars.h"
 #include "textpages.h"
 
 #include <QGuiApplication>
@@ -88,13 +89,25 @@ bool selected(const QByteArray& name)
   return only.isEmpty() || name.contains(only);
 }
 
+// SWEEP_SCROLLBAR=<look> draws a scroll bar of that look (track, arrows, overlay, left rounded)
+// into every view.
+ScrollBarLook scrollBarLook()
+{
+  const QString wanted = QString::fromUtf8(qgetenv("SWEEP_SCROLLBAR"));
+  for (ScrollBarLook look : {ScrollBarLook::Track, ScrollBarLook::Arrows, ScrollBarLook::Overlay,
+                             ScrollBarLook::LeftRounded})
+    if (lookName(look) == wanted) return look;
+  return ScrollBarLook::None;
+}
+
 void stitch(LongCaptureStitcher& stitcher, const QImage& page, QSize view,
             const QList<int>& scrolls)
 {
-  stitcher.start(page.copy(0, 0, view.width(), view.height()),
+  const ScrollBarLook look = scrollBarLook();
+  stitcher.start(viewWithScrollBar(page, 0, view.width(), view.height(), look, true),
                  QRectF(QPointF(0, 0), QSizeF(view)));
   for (int i = 1; i < scrolls.size(); ++i)
-    stitcher.addFrame(page.copy(0, scrolls[i], view.width(), view.height()));
+    stitcher.addFrame(viewWithScrollBar(page, scrolls[i], view.width(), view.height(), look, false));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // their composition in longcapturestrips.cpp.
 
 #include "capture/stitch/longcapturestitcher.h"
+#include "capture/stitch/scrollbarcolumns.h"
 #include "capture/stitch/stitchmatcher.h"
 
 #include <QImage>
@@ -33,6 +34,11 @@ struct LongCaptureStitcher::State {
   QRect regionDevice;
   QImage firstRgba;
   int staticFooterRows = 0;
+  // Scroll bars found in the first frame that moved, left out of matching; the image drops
+  // their columns once that frame's placement shows the page moving against their thumbs.
+  ScrollBarColumns pendingBars;
+  bool barsPending = false;
+  int scrollBarColumns = 0;
   bool limitedByHeight = false;
   // The last frame matched, kept (shared, not copied) to tell a view that held still, and
   // whether it was placed.

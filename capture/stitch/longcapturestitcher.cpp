@@ -1,6 +1,7 @@
 #include "capture/stitch/longcapturestitcher.h"
 
 #include "capture/stitch/longcapturestate.h"
+#include "capture/stitch/scrollbarcolumns.h"
 #include "capture/stitch/stitchlog.h"
 #include "capture/stitch/stitchmatcher.h"
 
@@ -24,6 +25,10 @@ constexpr int kMinRegionHeight = 16;
 // above it must still be enough for matching.
 constexpr int kMinStaticRows = 8;
 constexpr int kMinMatchRows = 192;
+// A scroll bar beside the page is at most this wide, and its thumb at least this tall, in
+// pixels of a screen at scale 1.
+constexpr int kMaxScrollBarWidth = 24;
+constexpr int kMinThumbRows = 20;
 // Frames placed by the motion alone that are kept for placing again once a frame with content
 // measures the speed: a longer blank stretch is taken as scrolled at the speed it began with.
 constexpr int kMaxMotionChain = 6;
@@ -258,9 +263,13 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     s.stitchMatcher.matchFrame(match, rgba.constBits());
     if (!takeMatch(match, frame, rgba, -1)) {
       s.chain = State::MotionChain();
+      s.barsPending = false;
       return;
     }
     checkPlacementAfterRefused(match, topBefore, endBefore, unplacedBefore);
+    if (s.barsPending)
+      confirmScrollBars(
+          match.status >= 0 && !match.held ? s.placements.lastPlacedOffset - offsetBefore : 0);
     if (s.chain.base) followMotionChain(match, frame, endBefore, offsetBefore);
     carryOnAfterRefused(match, frame, rgba);
   } catch (const std::bad_alloc&) {
@@ -789,6 +798,7 @@ void LongCaptureStitcher::excludeStaticFooter(const QImage& rgba)
   while (unchanged < r.height() && sameRow(r.height() - 1 - unchanged)) ++unchanged;
   if (unchanged == r.height()) return;  // nothing moved yet: wait for a frame that did
   s.firstRgba = QImage();
+  leaveOutScrollBars(rgba, first);
 
   const int maxFooter = r.height() / 4;
   const int kept = r.height() - unchanged;
@@ -817,6 +827,81 @@ void LongCaptureStitcher::excludeStaticFooter(const QImage& rgba)
   firstStrip.rowCount = kept;
   qCInfo(lcStitch) << "long capture: the bottom" << unchanged
                    << "rows of the selection stay put while the page scrolls; left out";
+}
+
+// A scroll bar inside the selection moves its thumb a little while the page under it moves a
+// lot: its rows never equal the rows the page brought along, and every overlap the page would
+// be placed by looks like a misfit, most of all where a line or two of text is all the overlap
+// holds. The thumb is told by its look in the first frame that moved (a block of one colour,
+// a few columns wide, at a side) and its columns are left out of matching; whether they leave
+// the image too, the frame's placement decides (confirmScrollBars).
+void LongCaptureStitcher::leaveOutScrollBars(const QImage& rgba, const QImage& first)
+{
+  State& s = *m_state;
+  const QRect r = s.regionDevice;
+  ScrollBarColumns bars =
+      findScrollBarColumns(rgba, r, qRound(kMaxScrollBarWidth * s.framePixelRatio),
+                           qRound(kMinThumbRows * s.framePixelRatio));
+  if (bars.left == 0 && bars.right == 0) return;
+  measureThumbMotion(bars, first, rgba, r, qRound(kMaxScrollBarWidth * s.framePixelRatio));
+  s.pendingBars = bars;
+  s.barsPending = true;
+  s.stitchMatcher.ignoredLeft = bars.left;
+  s.stitchMatcher.ignoredRight = bars.right;
+  s.stitchMatcher.begin(first.constBits(), first.width(), first.height(), r.x(), r.y(), r.width(),
+                        r.height());
+  reserveCanvas();
+  qCInfo(lcStitch) << "long capture: a scroll bar's thumb at the side of the selection ("
+                   << bars.left << "columns at the left," << bars.right
+                   << "at the right); left out of matching";
+}
+
+// Only the page moving one way while the thumb moves the other (or shows up) tells a scroll
+// bar from a block of the page that looks like one; then its columns leave the image too, as
+// they show no part of the page. Otherwise they stay: nothing of the page is dropped on a guess.
+void LongCaptureStitcher::confirmScrollBars(int pageStep)
+{
+  State& s = *m_state;
+  s.barsPending = false;
+  if (pageStep == 0) return;
+  const int against = pageStep > 0 ? 1 : -1;
+  auto confirmed = [&](int motion) { return motion == 2 || motion == against; };
+  const int left =
+      s.pendingBars.left > 0 && confirmed(s.pendingBars.leftMotion) ? s.pendingBars.left : 0;
+  const int right =
+      s.pendingBars.right > 0 && confirmed(s.pendingBars.rightMotion) ? s.pendingBars.right : 0;
+  if (left == 0 && right == 0) return;
+  const int oldWidth = s.regionDevice.width();
+  const int newWidth = oldWidth - left - right;
+  const size_t oldRowBytes = size_t(oldWidth) * 4;
+  const size_t newRowBytes = size_t(newWidth) * 4;
+  auto narrow = [&](StitchMatcher& m) {
+    m.regionX += left;
+    m.regionWidth -= left + right;
+    m.ignoredLeft -= left;
+    m.ignoredRight -= right;
+  };
+  narrow(s.stitchMatcher);
+  if (s.chain.base) narrow(*s.chain.base);
+  qint64 bytes = 0;
+  qint64 chainBytes = 0;
+  for (size_t i = 0; i < s.collectedStrips.size(); ++i) {
+    Pixels& pixels = s.collectedStrips[i].stripPixels;
+    const size_t rows = pixels.size() / oldRowBytes;
+    for (size_t row = 0; row < rows; ++row)
+      std::memmove(pixels.data() + row * newRowBytes,
+                   pixels.data() + row * oldRowBytes + size_t(left) * 4, newRowBytes);
+    pixels.resize(rows * newRowBytes);
+    bytes += qint64(pixels.size());
+    if (i < s.chain.strips) chainBytes += qint64(pixels.size());
+  }
+  s.collectedBytes = bytes;
+  if (s.chain.base) s.chain.collectedBytes = chainBytes;
+  s.regionDevice.adjust(left, 0, -right, 0);
+  s.regionDeviceSize = s.regionDevice.size();
+  s.scrollBarColumns = left + right;
+  qCInfo(lcStitch) << "long capture: the scroll bar moved against the page; its" << left + right
+                   << "columns are left out of the image";
 }
 
 int LongCaptureStitcher::staticFooterRows() const

@@ -129,6 +129,8 @@ class LongCaptureStitcher {
   bool collectStrip(std::vector<Strip>& into, const uchar* rgba, int srcRow, int rows, int destRow,
                     double subRow);
   void excludeStaticFooter(const QImage& rgba);
+  void leaveOutScrollBars(const QImage& rgba, const QImage& first);
+  void confirmScrollBars(int pageStep);
   void releaseRowsFrom(int end);
   // Gives up the collected rows lo ... hi - 1 of the canvas: a later strip shows them.
   void releaseRows(int lo, int hi);

@@ -100,7 +100,9 @@ int StitchMatcher::begin(const uchar* rgba, int width, int height, int x, int y,
   lastMeasured = true;
   measuredSteps.clear();
   if (!rgba || width < 1 || height < 1 || w < 1 || h < 1) return 0;
-  buildFrameSignature(rgba, frameWidth, x, y, w, h, signature);
+  if (w - ignoredLeft - ignoredRight < 1) ignoredLeft = ignoredRight = 0;
+  buildFrameSignature(rgba, frameWidth, x + ignoredLeft, y, w - ignoredLeft - ignoredRight, h,
+                      signature);
   if (signature.cols < 1 || signature.rows < 1) return 0;
   canvas.assign(signature.luma.data(), signature.cols, signature.rows);
   addedRows = regionHeight;
@@ -206,7 +208,8 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
     return out;
   };
   if (!rgba || canvas.stride < 1 || canvas.rows < 1) return canvasState();
-  buildFrameSignature(rgba, frameWidth, regionX, regionY, regionWidth, regionHeight, signature);
+  buildFrameSignature(rgba, frameWidth, regionX + ignoredLeft, regionY,
+                      regionWidth - ignoredLeft - ignoredRight, regionHeight, signature);
   if (signature.cols != canvas.stride || signature.rows < 1) return canvasState();
 
   search.unconfirmedLo = freshLo;

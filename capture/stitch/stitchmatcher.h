@@ -94,6 +94,10 @@ struct StitchMatcher {
   int regionY = 0;
   int regionWidth = 0;
   int regionHeight = 0;
+  // Columns at the region's sides that matching leaves out (a scroll bar whose thumb does not
+  // move with the page). They are still copied into the image. Kept across begin().
+  int ignoredLeft = 0;
+  int ignoredRight = 0;
   int predictedOffset = 0;
   int failureCount = 0;
   bool trimPending = false;

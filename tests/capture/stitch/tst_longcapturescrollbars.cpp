@@ -1,0 +1,159 @@
+// Scrolls over pages whose view has a scroll bar inside the selection: its thumb moves a little
+// while the page moves a lot, so its rows never equal the page's rows at the true step. Every
+// frame must still lie where the page was.
+
+#include "capture/stitch/longcapturestitcher.h"
+#include "scrollbars.h"
+#include "textpages.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace dravik;
+using namespace dravik::testing;
+
+Q_DECLARE_METATYPE(dravik::testing::ScrollBarLook)
+
+namespace {
+
+enum class PageShape { SparseLines, DenseText, EdgeBlocks, QuoteBars };
+
+// Coloured cards as wide as a sidebar touching the page's right side: blocks of the page, not
+// a bar, which must be matched as the page they are.
+QImage withEdgeBlocks(QImage page)
+{
+  QPainter p(&page);
+  for (int y = 140; y + 90 < page.height(); y += 610)
+    p.fillRect(page.width() - 70, y, 70, 90, QColor(0x3a, 0x7b, 0xd5));
+  return page;
+}
+
+// A quotation's coloured bar at the page's left side looks like a thumb but moves with the page.
+QImage withQuoteBars(QImage page)
+{
+  QPainter p(&page);
+  for (int y = 100; y + 60 < page.height(); y += 520)
+    p.fillRect(2, y, 4, 60, QColor(0xd0, 0x40, 0x40));
+  return page;
+}
+
+// The columns of the view the bar of that look leaves to the page.
+QRect barlessColumns(ScrollBarLook look, int width)
+{
+  switch (look) {
+    case ScrollBarLook::Track:
+    case ScrollBarLook::Arrows:
+      return QRect(0, 0, width - 15, 1);
+    case ScrollBarLook::Overlay:
+      return QRect(0, 0, width - 9, 1);
+    case ScrollBarLook::LeftRounded:
+      return QRect(12, 0, width - 12, 1);
+    case ScrollBarLook::None:
+      break;
+  }
+  return QRect(0, 0, width, 1);
+}
+
+}  // namespace
+
+class TestLongCaptureScrollBars : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void framesLieWhereThePageWas_data();
+  void framesLieWhereThePageWas();
+
+ private:
+  QString m_sans;
+};
+
+void TestLongCaptureScrollBars::initTestCase()
+{
+  m_sans = loadFontFamily(kSansFile);
+  QVERIFY2(!m_sans.isEmpty(), "DejaVu Sans is needed (Debian package fonts-dejavu-core)");
+}
+
+void TestLongCaptureScrollBars::framesLieWhereThePageWas_data()
+{
+  QTest::addColumn<ScrollBarLook>("look");
+  QTest::addColumn<int>("shape");
+  QTest::addColumn<QSize>("view");
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<int>("gap");
+  const auto sparse = int(PageShape::SparseLines);
+  const auto dense = int(PageShape::DenseText);
+  const auto blocks = int(PageShape::EdgeBlocks);
+  for (ScrollBarLook look : {ScrollBarLook::None, ScrollBarLook::Track, ScrollBarLook::Arrows,
+                             ScrollBarLook::Overlay, ScrollBarLook::LeftRounded}) {
+    const QByteArray name = lookName(look).toUtf8();
+    QTest::addRow("%s: one-line overlaps, 1000x700", name.constData())
+        << look << sparse << QSize(1000, 700) << 1u << 500;
+    QTest::addRow("%s: one-line overlaps, 731x501", name.constData())
+        << look << sparse << QSize(731, 501) << 3u << 350;
+    QTest::addRow("%s: dense text, 800x560", name.constData())
+        << look << dense << QSize(800, 560) << 3u << 0;
+  }
+  QTest::addRow("cards at the page's side are no bar")
+      << ScrollBarLook::None << blocks << QSize(1000, 700) << 4u << 500;
+  QTest::addRow("a quotation's bar at the page's side stays")
+      << ScrollBarLook::None << int(PageShape::QuoteBars) << QSize(1000, 700) << 5u << 500;
+  QTest::addRow("cards at the page's side beside a bar")
+      << ScrollBarLook::Track << blocks << QSize(1000, 700) << 4u << 500;
+}
+
+void TestLongCaptureScrollBars::framesLieWhereThePageWas()
+{
+  QFETCH(ScrollBarLook, look);
+  QFETCH(int, shape);
+  QFETCH(QSize, view);
+  QFETCH(quint32, seed);
+  QFETCH(int, gap);
+  QRandomGenerator rng(seed);
+  const bool dense = PageShape(shape) == PageShape::DenseText;
+  QList<int> scrolls = {0};
+  while (scrolls.last() < 3600)
+    scrolls << scrolls.last() + (dense ? 120 : bounded(rng, {50, 190}));
+  const int height = scrolls.last() + view.height() + 8;
+  QImage page = dense ? denseText(m_sans, view.width(), height, seed)
+                      : piecesOfText(m_sans, view.width(), height, {1, 5}, {gap, gap}, seed);
+  if (PageShape(shape) == PageShape::EdgeBlocks) page = withEdgeBlocks(page);
+  if (PageShape(shape) == PageShape::QuoteBars) page = withQuoteBars(page);
+
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(viewWithScrollBar(page, 0, view.width(), view.height(), look, true),
+                         QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(
+        viewWithScrollBar(page, scrolls[i], view.width(), view.height(), look, false));
+
+  const auto log = stitcher.frameLog();
+  QCOMPARE(log.size(), scrolls.size() - 1);
+  QString faults;
+  for (int i = 1; i < scrolls.size(); ++i) {
+    if (!log[i - 1].frameMatched)
+      faults += QStringLiteral("frame %1 left out; ").arg(i);
+    else if (std::abs(log[i - 1].offset - scrolls[i]) > 1)
+      faults += QStringLiteral("frame %1 placed at %2 for %3; ")
+                    .arg(i)
+                    .arg(log[i - 1].offset)
+                    .arg(scrolls[i]);
+  }
+  QVERIFY2(faults.isEmpty(), qPrintable(faults));
+  QVERIFY(!stitcher.incomplete());
+  QCOMPARE(stitcher.stitchedHeight(), scrolls.last() + view.height());
+  // The bar shows no part of the page: the image is the page beside it, row for row.
+  const QRect pageColumns = barlessColumns(look, view.width());
+  const QImage image = stitcher.compose().convertToFormat(QImage::Format_RGB32);
+  const QImage expected =
+      page.copy(pageColumns.x(), 0, pageColumns.width(), scrolls.last() + view.height())
+          .convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(image.size(), expected.size());
+  QVERIFY(image == expected);
+}
+
+QTEST_MAIN(TestLongCaptureScrollBars)
+#include "tst_longcapturescrollbars.moc"
