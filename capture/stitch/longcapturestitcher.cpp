@@ -410,7 +410,9 @@ bool LongCaptureStitcher::returnBeforeGap(const QImage& frame, const QImage& rgb
   const int topBefore = trial.canvas.top;
   FrameMatch match;
   trial.matchFrame(match, rgba.constBits());
-  if (match.status < 0 || match.held || !trial.overlapTextured(match.offset, endBefore, topBefore))
+  // A frame held back then would need pixels given up since.
+  if (match.status < 0 || match.held || !match.heldRuns.empty() ||
+      !trial.overlapTextured(match.offset, endBefore, topBefore))
     return false;
   const int last = int(s.frameEntries.size()) - 1;
   qCInfo(lcStitch).noquote()
@@ -582,7 +584,6 @@ void LongCaptureStitcher::followMotionChain(const FrameMatch& match, const QImag
   consider(c.base->predictedOffset);
   const int measured = steps.empty() ? c.step : steps.front();
   if (std::abs(measured - c.step) <= 1) {
-    // The step after the frames the motion placed is the one it placed them by: no guess.
     s.chain = State::MotionChain();
     return;
   }
