@@ -70,6 +70,13 @@ constexpr double kMostOverhangPixels = 1.5;
 constexpr double kMostRoomDifferencePixels = 1.5;
 // Pitches of the closest fits whose cells are checked against the ink.
 constexpr int kPitchesTried = 3;
+// Fits whose spreads differ by less than this share are equally close.
+constexpr double kSameSpread = 1e-3;
+// How far the ink may move the end cells of a line from where the recogniser's places put
+// them, by a change of pitch, as a share of a cell.
+constexpr double kMostPitchDrift = 0.5;
+constexpr double kLeastDriftingReach = 10.0;
+constexpr double kPitchErrorsOff = 3.0;
 // An empty cell has no ink across its middle; a narrow glyph ("." or "i") stands there.
 constexpr double kCellCore = 0.3;
 
@@ -410,6 +417,17 @@ struct Cells {
 // it fills.
 double cellMiddle(int cell, int width) { return cell + 0.5 * (width - 1); }
 
+// How far a character seen at `x` stands off the cells it fills, whose middle is at `middle`.
+// Full-width punctuation draws its mark in one of its two cells, and an ASCII mark read
+// together with the glyph in the next cell as one full-width mark ("(`" as "（") is seen where
+// the ASCII mark stands: such a character stands off the nearer of its cells' centres.
+double offItsCells(const PlacedChar& c, double middle, int width, double pitch)
+{
+  const double off = c.x - middle;
+  if (width != 2 || !isWidePunctuation(codePoint(c.text))) return off;
+  return std::abs(off) - 0.5 * pitch;
+}
+
 Cells fitCells(const QList<PlacedChar>& chars, const QList<int>& widths, double guess)
 {
   const int n = int(chars.size());
@@ -447,7 +465,8 @@ Cells fitCells(const QList<PlacedChar>& chars, const QList<int>& widths, double 
   }
   double squares = 0;
   for (int k = 0; k < n; ++k) {
-    const double off = chars.at(k).x - (fit.origin + fit.pitch * middles.at(k));
+    const double off =
+        offItsCells(chars.at(k), fit.origin + fit.pitch * middles.at(k), widths.at(k), fit.pitch);
     squares += off * off;
   }
   fit.spread = std::sqrt(squares / n) / fit.pitch;
@@ -610,23 +629,23 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
                      const LineInk& ink, bool closest)
 {
   const int n = int(chars.size());
-  const double pitch = fit.pitch;
+  double pitch = fit.pitch;
   double origin = fit.origin;
   const QList<int>& cells = fit.cells;
   auto middle = [&](int k) { return origin + pitch * cellMiddle(cells.at(k), widths.at(k)); };
   auto neighbouring = [&](int k) { return cells.at(k + 1) == cells.at(k) + widths.at(k); };
   double squares = 0;
   for (int k = 0; k < n; ++k) {
-    const double off = chars.at(k).x - middle(k);
+    const double off = offItsCells(chars.at(k), middle(k), widths.at(k), pitch);
     if (std::abs(off) > kMostCellOffset * pitch) return {};
     squares += off * off;
   }
   if (std::sqrt(squares / n) > kMostCellSpread * pitch) return {};
   // The recogniser sees a glyph a little off its ink's middle: the cells are placed where the
   // fewest boundaries between neighbouring glyphs cross ink.
-  QList<double> boundaries;
+  QList<int> boundaries;  // the cells that begin at a boundary between neighbouring glyphs
   for (int k = 0; k + 1 < n; ++k) {
-    if (neighbouring(k)) boundaries.append(origin + pitch * (cells.at(k + 1) - 0.5));
+    if (neighbouring(k)) boundaries.append(cells.at(k + 1));
   }
   if (boundaries.size() < kLeastMonospacedChars / 2) return {};
   // A narrow glyph with less room than a cell stands on a proportional line; one with more
@@ -635,33 +654,71 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
   if (room >= 0 && room < kLeastNarrowGlyphRoom) return {};
   // A pitch other than the closest fit's needs that sign.
   if (!closest && room < kSureNarrowGlyphRoom) return {};
-  // The shift of the cells at which the fewest boundaries cross ink, and how many do. Glyphs
-  // drawn at a fractional pitch stand on whole pixels, up to half a pixel off their cells:
-  // `nearby` counts a boundary as crossing ink only where neither column beside it is empty.
-  auto fewestCrossed = [&](bool nearby) {
-    int fewest = INT_MAX;
+  // The recogniser's places fix a long line's pitch only roughly (they come in steps of a third
+  // of a cell or more, and stand off their glyphs alike over stretches of the line), so that
+  // the cells drift off the glyphs towards the ends of a long line; a gap of a pixel between
+  // wide glyphs (CJK characters, which fill their two cells) then falls inside a cell. Where
+  // the boundaries cross ink at the fitted pitch, the ink may place them finer: the pitch may
+  // change as far as moves the line's end cells by kMostPitchDrift of a cell, turning about the
+  // middle of the line. Over a line of fewer than kLeastDriftingReach cells each side of its
+  // middle the fitted pitch is as close as the ink can tell.
+  const double pivot = 0.5 * (cells.front() + cells.back() + widths.back() - 1);
+  const double reach = std::max(1.0, 0.5 * (cells.back() + widths.back() - 1 - cells.front()));
+  // The shift and change of pitch at which the fewest boundaries cross ink, and how many do.
+  // Glyphs drawn at a fractional pitch stand on whole pixels, up to half a pixel off their
+  // cells: `nearby` counts a boundary as crossing ink only where neither column beside it is
+  // empty.
+  struct Placing {
+    int crossed = INT_MAX;
     double shift = 0;
-    for (double s = -0.5 * pitch; s < 0.5 * pitch; s += 0.25) {
-      int crossed = 0;
-      for (double b : std::as_const(boundaries)) {
-        crossed += (nearby ? inkAt(ink, b + s - 0.5) && inkAt(ink, b + s + 0.5)
-                           : inkAt(ink, b + s))
-                       ? 1
-                       : 0;
-      }
-      if (crossed < fewest || (crossed == fewest && std::abs(s) < std::abs(shift))) {
-        fewest = crossed;
-        shift = s;
+    double drift = 0;
+  };
+  auto fewestCrossed = [&](bool nearby, double mostDrift) {
+    Placing best;
+    const double driftStep = 0.25 / reach;
+    for (double d = 0; d <= mostDrift + 1e-9; d += driftStep) {
+      for (const double drift : {d, -d}) {
+        for (double s = -0.5 * pitch; s < 0.5 * pitch; s += 0.25) {
+          int crossed = 0;
+          for (const int cell : std::as_const(boundaries)) {
+            const double b = origin + pitch * (cell - 0.5) + s + drift * (cell - 0.5 - pivot);
+            const bool inked = nearby ? inkAt(ink, b - 0.5) && inkAt(ink, b + 0.5) : inkAt(ink, b);
+            crossed += inked ? 1 : 0;
+          }
+          // The least change that does as well.
+          if (crossed < best.crossed ||
+              (crossed == best.crossed && std::abs(drift) == std::abs(best.drift) &&
+               std::abs(s) < std::abs(best.shift)))
+            best = {crossed, s, drift};
+        }
+        if (d == 0) break;
       }
     }
-    return std::pair{fewest, shift};
+    return best;
   };
-  auto [fewest, shift] = fewestCrossed(false);
-  if (fewest > kMostInkedBoundaries * boundaries.size()) {
+  // The fitted pitch is off by no more than a few of its standard errors (the spread of the
+  // places over the spread of their cells), however long the line.
+  double cellSquares = 0;
+  double meanMiddle = 0;
+  for (int k = 0; k < n; ++k) meanMiddle += cellMiddle(cells.at(k), widths.at(k)) / n;
+  for (int k = 0; k < n; ++k)
+    cellSquares += std::pow(cellMiddle(cells.at(k), widths.at(k)) - meanMiddle, 2);
+  const double pitchError = fit.spread * pitch / std::sqrt(std::max(1.0, cellSquares));
+  const double mostDrift =
+      reach < kLeastDriftingReach
+          ? 0.0
+          : std::min(kMostPitchDrift * pitch / reach, kPitchErrorsOff * pitchError);
+  const double most = kMostInkedBoundaries * boundaries.size();
+  Placing placing = fewestCrossed(false, 0.0);
+  if (placing.crossed > most) placing = fewestCrossed(false, mostDrift);
+  if (placing.crossed > most) {
     if (room < kSureNarrowGlyphRoom) return {};
-    std::tie(fewest, shift) = fewestCrossed(true);
-    if (fewest > kMostInkedBoundaries * boundaries.size()) return {};
+    placing = fewestCrossed(true, 0.0);
+    if (placing.crossed > most) placing = fewestCrossed(true, mostDrift);
+    if (placing.crossed > most) return {};
   }
+  pitch += placing.drift;
+  origin += placing.shift - placing.drift * pivot;
   // Glyphs in neighbouring cells stand less than a cell apart, even two narrow ones ("..");
   // a proportional line's word space, taken for neighbouring cells, is wider.
   const QList<int> gaps = inkGaps(chars, ink);
@@ -721,7 +778,6 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
   // No glyph of a monospaced font is wider than its cell: a letter alone in its ink wider than
   // that ("M", "m" of a proportional font) stands on no grid.
   if (wideLetterAlone(chars, ink, pitch)) return {};
-  origin += shift;
   // A cell passed over between two characters holds no ink or a mark of its own; a too fine
   // grid laid over wide glyphs, or a grid laid over a proportional line, leaves cells whose ink
   // runs on into their neighbours and is no mark: a proportional word space, narrower than a
@@ -780,16 +836,20 @@ CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink)
   std::stable_sort(fits.begin(), fits.end(),
                    [](const Cells& a, const Cells& b) { return a.spread < b.spread; });
   // Where the recogniser's places are coarse (a cell two time steps wide), a wrong pitch can
-  // fit them a little closer than the right one; the ink then rules it out, and the next pitch
-  // is tried.
+  // fit them a little closer than the right one, or exactly as close (places that stand on
+  // whole time steps fit several pitches alike, the cells stretched); the ink then rules it
+  // out, and the next pitch is tried. A pitch that fits as closely as the first counts as the
+  // closest fit too.
   QList<double> tried;
+  const double closestSpread = fits.isEmpty() ? 0.0 : fits.front().spread;
   for (const Cells& fit : std::as_const(fits)) {
     if (tried.size() == kPitchesTried) break;
     if (std::any_of(tried.begin(), tried.end(),
                     [&](double p) { return std::abs(fit.pitch - p) < 0.1 * p; }))
       continue;
     tried.append(fit.pitch);
-    CellGrid grid = checkedGrid(fit, chars, widths, ink, tried.size() == 1);
+    CellGrid grid = checkedGrid(fit, chars, widths, ink,
+                                fit.spread <= closestSpread * (1.0 + kSameSpread));
     if (!grid.cells.isEmpty()) return grid;
   }
   return {};
@@ -1082,6 +1142,8 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     // glyph's), for reading its ink again.
     QList<int> cellOf;
     auto lastCellOf = [&](int k) { return grid.cells.at(k) + cellWidth(marks.at(k).text) - 1; };
+    // Where the text holds quotes written from the shape of their ink.
+    QList<qsizetype> quotesWritten;
     int firstWritten = grid.cells.front();
     int lastWritten = lastCellOf(int(marks.size()) - 1);
     // Writes the marks in the cells between two characters, and returns the spaces after the
@@ -1110,6 +1172,7 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
         if (mark.isEmpty()) continue;
         text += pending;
         cellOf.resize(text.size(), -1);
+        if (mark == QLatin1String("'")) quotesWritten.append(text.size());
         text += mark;
         cellOf.resize(text.size(), cell);
         pending.clear();
@@ -1126,6 +1189,29 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     while (inkBetween(ink, grid.origin + p * (lastCell + 1) - kCellCore * p,
                       grid.origin + p * (lastCell + 1) + kCellCore * p))
       ++lastCell;
+    // Whether the ink in the cell centred at `centre` spans more columns than a quote's single
+    // stroke: a double quote whose two strokes run together (small sizes, light on dark).
+    auto wideStroke = [&](double centre) {
+      int inked = 0;
+      const int first = std::max(0, int(std::ceil(centre - 0.5 * p)));
+      const int last =
+          std::min(int(ink.columns.size()) - 1, int(std::floor(centre + 0.5 * p - 1)));
+      for (int x = first; x <= last; ++x) inked += ink.columns[size_t(x)] ? 1 : 0;
+      return inked > std::max(2.0, 0.25 * p);
+    };
+    // The mark a full-width mark read over two cells of ASCII marks passed over in the cell its
+    // ink does not stand in, and whether its ink stands in the first cell; no mark where that
+    // cell is empty (full-width punctuation leaves half its glyph empty) or the mark has no
+    // ASCII form.
+    auto splitWideMark = [&](int k, char ascii) -> std::pair<QString, bool> {
+      if (ascii == 0 || cellWidth(marks.at(k).text) != 2) return {};
+      const double firstCentre = grid.origin + p * grid.cells.at(k);
+      const bool first = marks.at(k).x < firstCentre + 0.5 * p;
+      const double otherCentre = first ? firstCentre + p : firstCentre;
+      if (!inkBetween(ink, otherCentre - kCellCore * p, otherCentre + kCellCore * p)) return {};
+      return {passedOverMark(ink, otherCentre - 0.5 * p, otherCentre + 0.5 * p - 1, {}, {}),
+              first};
+    };
     const QString leadSpaces =
         cellsBetween(firstCell, grid.cells.front(), QString(), marks.front().text);
     if (!text.isEmpty()) text += leadSpaces;
@@ -1134,19 +1220,53 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
       // A double quote has two strokes; one read where the cell holds a single stroke high in
       // the line is a quote.
       const double centre = grid.origin + p * grid.cells.at(k);
-      if (marks.at(k).text == QLatin1String("\"") &&
+      const char ascii = asciiForm(codePoint(marks.at(k).text));
+      if (marks.at(k).text == QLatin1String("\"") && !wideStroke(centre) &&
           passedOverMark(ink, centre - 0.5 * p, centre + 0.5 * p - 1, {}, {}) ==
-              QLatin1String("'"))
+              QLatin1String("'")) {
         text += QLatin1Char('\'');
-      else
+        cellOf.resize(text.size(), grid.cells.at(k));
+      } else if (const auto [mark, first] = splitWideMark(k, ascii); !mark.isEmpty()) {
+        // An ASCII mark and the mark in the cell beside it read as one full-width mark ("(`"
+        // as "（"): both as drawn, each in its cell.
+        const int own = first ? grid.cells.at(k) : grid.cells.at(k) + 1;
+        for (const int cell : {grid.cells.at(k), grid.cells.at(k) + 1}) {
+          if (cell != own && mark == QLatin1String("'")) quotesWritten.append(text.size());
+          text += cell == own ? QString(QLatin1Char(ascii)) : mark;
+          cellOf.resize(text.size(), cell);
+        }
+      } else {
         text += marks.at(k).text;
-      cellOf.resize(text.size(), isCjk(marks.at(k).text) ? -1 : grid.cells.at(k));
+        cellOf.resize(text.size(), isCjk(marks.at(k).text) ? -1 : grid.cells.at(k));
+      }
       if (k + 1 == marks.size()) break;
       text += cellsBetween(lastCellOf(k) + 1, grid.cells.at(k + 1), marks.at(k).text,
                            marks.at(k + 1).text);
       cellOf.resize(text.size(), -1);
     }
     cellsBetween(lastWritten + 1, lastCell + 1, marks.back().text, QString());
+    // A string literal opens and closes with the same mark: where the line holds a backtick
+    // without its partner and a quote without its own, and the quote's shape was all that told
+    // it from a backtick (one leaning too little at small sizes), it is the backtick's partner.
+    if (quotesWritten.size() == 1 && text.count(QLatin1Char('`')) % 2 == 1 &&
+        text.count(QLatin1Char('\'')) % 2 == 1)
+      text[quotesWritten.front()] = QLatin1Char('`');
+    // The marks written from the cells (a string literal's backticks, quotes) tell again which
+    // punctuation is the code's own.
+    {
+      QList<PlacedChar> written;
+      for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        written.append({text.mid(i, length), 0.0f});
+        i += length - 1;
+      }
+      punctuationAsWritten(&written);
+      // Only single characters change (to their ASCII forms), so the text keeps its length.
+      QString again;
+      for (const PlacedChar& c : std::as_const(written)) again += c.text;
+      if (again.size() == text.size()) text = again;
+    }
     if (cells) *cells = {p, grid.origin + p * firstWritten, grid.origin + p * lastWritten};
     monospacedFormsAsWritten(&text);
     // The ink decides first where it can, so that a word takes its kind from its letters as

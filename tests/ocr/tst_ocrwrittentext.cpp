@@ -769,6 +769,11 @@ class TstOcrWrittenText : public QObject {
          true},
     };
     for (const TextSample& s : code) QTest::newRow(qPrintable(s.describe())) << s;
+    // Tabular digits and full-width Chinese in a proportional font: a change of pitch fitted to
+    // the boundaries between them gave the line a grid, and its spaces went.
+    const TextSample version{QStringLiteral("版本 2.4.1 已发布，请尽快更新。"),
+                             QStringLiteral("DejaVu Sans"), 28};
+    QTest::newRow(qPrintable(version.describe())) << version;
     // Chinese of a font of its own beside a monospaced Latin font: its glyphs are not two of the
     // Latin cells wide, and the line has no grid that holds both.
     for (const QString& family :
@@ -928,6 +933,10 @@ class TstOcrWrittenText : public QObject {
          QStringLiteral("Liberation Serif"), 15, false, true, 110},
         {{QStringLiteral("Consulting hours"), QStringLiteral("12"), QStringLiteral("$1,440.00")},
          QStringLiteral("Liberation Serif"), 13, false, true, 125},
+        // Labels whose boundaries a grid's pitch, moved a little, would take for clear.
+        {cells("Net amount", "$3,105.50"), QStringLiteral("DejaVu Sans"), 12, false, true, 100},
+        {cells("Amount due", "$4,674.59"), QStringLiteral("Liberation Sans"), 13, true, false,
+         140},
     };
     for (const RowSample& r : rows) QTest::newRow(qPrintable(r.describe())) << r;
   }
@@ -942,6 +951,56 @@ class TstOcrWrittenText : public QObject {
     const OcrResult r = m_engine.recognize(dravik::ocrtest::renderRow(row));
     QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(r.fullText().replace(QLatin1Char('\n'), QLatin1Char(' ')), row.text());
+  }
+
+  // Code in Noto Sans Mono CJK SC, whose Latin glyphs stand in cells half a Chinese glyph wide:
+  // lines whose grid was not found came back with the recogniser's guesses for case, spaces and
+  // marks, which only the cells settle.
+  void cjkMonospacedCodeStandsOnItsGrid_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString family = QStringLiteral("Noto Sans Mono CJK SC");
+    auto row = [&](const char* fault, const char* text, int pixelSize, bool dark) {
+      const TextSample s{QString::fromUtf8(text), family, pixelSize, dark};
+      QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(fault), s.describe())))
+          << s;
+    };
+    // A wrong pitch fitted the recogniser's places exactly as closely as the right one, and
+    // only the closest fit could have a grid without a narrow glyph in a cell of its own.
+    row("a capital O read small, two pitches fitting alike", "let orders = loadOrders(page, 10);",
+        14, false);  // read "loadorders"
+    row("template backticks passed over, two pitches fitting alike",
+        "fetch(`/api/orders?page=${page}`)", 13, true);  // read "fetch(/api/orders?page=${page})"
+    // The fitted pitch put the boundaries between the Chinese glyphs, a pixel apart, inside
+    // the cells towards the line's end.
+    row("two spaces before a Chinese comment read as one, cells drifting off the glyphs",
+        "for name in files:  # 遍历所有文件", 14, true);  // read "files: #"
+    // A bracket and a backtick read as one full-width bracket, which stood off the middle of
+    // its two cells; without a grid the backticks were lost and the brackets stayed full-width.
+    row("a bracket and a backtick read as one full-width bracket",
+        "throw new Error(`加载失败：${err.code}`);", 14, false);  // read "Error（…S{err.code} ) ;"
+    row("a bracket and a backtick read as one full-width bracket, dark",
+        "throw new Error(`加载失败：${err.code}`);", 14, true);  // read "Error（…${err.code});"
+    // The bracket's backtick, written from its cell, leans too little at this size to tell it
+    // from a quote; the template string's closing backtick was read.
+    row("a backtick leaning too little, its partner read",
+        "throw new Error(`加载失败：${err.code}`);", 12, false);  // read "Error（…S{err.code});"
+    // Guard: a double quote whose two strokes run together in one cell is no single quote.
+    row("a double quote's strokes run together", "git commit -m \"修复登录问题\"", 14, true);
+  }
+  void cjkMonospacedCodeStandsOnItsGrid()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(TextSample, sample);
+    if (!QFontDatabase::hasFamily(sample.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.fullText(), sample.text);
+    QCOMPARE(r.lines.size(), 1);
+    QVERIFY(r.lines.front().cellPitch > 0.0);
   }
 
  private:
