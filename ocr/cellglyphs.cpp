@@ -482,11 +482,17 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     if (at(i) == QLatin1Char('1') && (among("23456789", before) || among("23456789", after)))
       one.append(i);
   }
-  // Where the line's sure "l"s end without a foot to the left, a stem standing on one is a "1"
-  // however short its flag.
+  // Where the line's "l"s end without a foot to the left, a stem standing on one is a "1"
+  // however short its flag. Every "1" stands on a foot, so a glyph read as "l" that ends
+  // without one is an "l" whether or not its word leaves it in doubt; one read as "l" on a foot
+  // may be either, and then the foot tells nothing.
+  QList<qsizetype> readL;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (at(i) == QLatin1Char('l') && cells.at(i) >= 0 && inks.at(i).top >= 0) readL.append(i);
+  }
   const bool smallLFootless =
-      !smallL.isEmpty() && std::none_of(smallL.begin(), smallL.end(),
-                                        [&](qsizetype k) { return footToTheLeft(inks.at(k)); });
+      !readL.isEmpty() && std::none_of(readL.begin(), readL.end(),
+                                       [&](qsizetype k) { return footToTheLeft(inks.at(k)); });
   auto nearest = [&](qsizetype i, const QList<qsizetype>& sure) {
     double best = 1.0;
     for (const qsizetype k : sure) best = std::min(best, unlikeness(inks.at(i), inks.at(k)));

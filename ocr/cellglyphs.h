@@ -14,7 +14,7 @@ namespace dravik::ocr {
 // height shows, an "l" reaching above the digits' height is a letter and a "1" or "l" only as
 // tall as the digits is a digit (where the line's small letters reach higher), a "1" as tall as
 // the line's ascenders without a flag is an "l" and an "l" shorter than them or with a flag a
-// "1" (as is a stem on a foot to the left where the line's sure "l"s end without one), an "O"
+// "1" (as is a stem on a foot to the left where the line's "l"s end without one), an "O"
 // whose top row shows background between two stems is a "U", an "S" reaching beyond the capitals
 // at both ends, or an "S" or "s" with a thin stroke out of it above and below, is a dollar sign
 // (any other takes the case its height shows), a "k" with an arm above the small letters' height

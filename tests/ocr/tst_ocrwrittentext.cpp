@@ -860,6 +860,10 @@ class TstOcrWrittenText : public QObject {
     // reaching left of its stem, where the line's small l's end in a tail to the right.
     row("a one on a foot read as small l beside small l's on a tail",
         "let oldLabel = label1.trim();", 12, false);
+    // Read ", l": the line's only small l is the first letter of a word, so none is sure; it
+    // ends in a tail all the same, which no one does.
+    row("a one on a foot read as small l beside a small l on a tail at a word's start",
+        "useOrderList(lookupId, 1);", 12, false);
   }
   void cjkGridLookAlikesComeBackAsWritten()
   {
