@@ -1021,7 +1021,19 @@ void wordsAsWritten(QString* text, bool monospaced)
     // A word joined to CJK text is not a Latin word.
     const bool cjkBeside = (i > 0 && isCjk(QString(text->at(i - 1)))) ||
                            (end < n && isCjk(QString(text->at(end))));
-    if (!cjkBeside) wordAsWritten(text, i, end, monospaced);
+    // A percent sign after it or a currency before it makes a word a number: letters that look
+    // like digits there are the digits ("1o%").
+    const bool amount = (end < n && text->at(end) == QLatin1Char('%')) ||
+                        (i > 0 && QStringLiteral("$€£¥").contains(text->at(i - 1)));
+    bool digitsAlike = true;
+    for (qsizetype k = i; k < end && digitsAlike; ++k)
+      digitsAlike = isAsciiDigit(text->at(k)) || !digitOf(text->at(k)).isNull();
+    if (amount && digitsAlike) {
+      for (qsizetype k = i; k < end; ++k)
+        if (!isAsciiDigit(text->at(k))) (*text)[k] = digitOf(text->at(k));
+    } else if (!cjkBeside) {
+      wordAsWritten(text, i, end, monospaced);
+    }
     i = end;
   }
 }
@@ -1278,7 +1290,37 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     quotesAsWritten(&text);
     return text;
   }
-  const QList<int> gaps = inkGaps(marks, ink);
+  QList<int> gaps = inkGaps(marks, ink);
+  // Fonts draw their digits at one width (tabular figures), the one too: its narrow stroke
+  // leaves room on either side, as wide as a word gap between letters at small sizes. That
+  // room, beside a one in a number, is no part of a gap.
+  auto inNumber = [](const QString& c) {
+    return c.size() == 1 &&
+           (isAsciiDigit(c.at(0)) || c.at(0) == QLatin1Char(',') || c.at(0) == QLatin1Char('.'));
+  };
+  QList<int> digitWidths;
+  for (int k = 0; k < marks.size(); ++k) {
+    const QString& c = marks.at(k).text;
+    if (c.size() == 1 && isAsciiDigit(c.at(0)) && c != QLatin1String("1")) {
+      const int width = inkWidthAlone(marks, k, ink);
+      if (width > 0) digitWidths.append(width);
+    }
+  }
+  std::sort(digitWidths.begin(), digitWidths.end());
+  // Without another digit to measure, a digit is about half as wide as the line is high.
+  const int digitWidth = digitWidths.isEmpty() ? int(std::lround(0.5 * ink.height))
+                                               : digitWidths.at(digitWidths.size() / 2);
+  auto spareRoom = [&](int k) {
+    if (marks.at(k).text != QLatin1String("1") || digitWidth == 0) return 0.0;
+    const bool inAfter = k + 1 < marks.size() && inNumber(marks.at(k + 1).text);
+    const bool inBefore = k > 0 && (inNumber(marks.at(k - 1).text) ||
+                                    QStringLiteral("$€£¥").contains(marks.at(k - 1).text));
+    if (!inAfter && !inBefore) return 0.0;
+    const int width = inkWidthAlone(marks, k, ink);
+    return width > 0 ? std::max(0.0, 0.5 * (digitWidth - width)) : 0.0;
+  };
+  for (int k = 0; k + 1 < marks.size(); ++k)
+    gaps[k] = std::max(0, int(std::lround(gaps.at(k) - spareRoom(k) - spareRoom(k + 1))));
   auto spaced = [&](int k) {
     const char32_t a = codePoint(marks.at(k).text);
     const char32_t b = codePoint(marks.at(k + 1).text);
@@ -1314,37 +1356,11 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
                                                          kChangeGapShare * ink.height));
   }
   auto scriptChange = [&](int k) { return isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text); };
-  // Fonts draw their digits at one width (tabular figures), the one too: its narrow stroke
-  // leaves room on either side, as wide as a word gap between letters at small sizes. Beside a
-  // one inside a number, that room is no part of the gap.
-  auto inNumber = [](const QString& c) {
-    return c.size() == 1 &&
-           (isAsciiDigit(c.at(0)) || c.at(0) == QLatin1Char(',') || c.at(0) == QLatin1Char('.'));
-  };
-  QList<int> digitWidths;
-  for (int k = 0; k < marks.size(); ++k) {
-    const QString& c = marks.at(k).text;
-    if (c.size() == 1 && isAsciiDigit(c.at(0)) && c != QLatin1String("1")) {
-      const int width = inkWidthAlone(marks, k, ink);
-      if (width > 0) digitWidths.append(width);
-    }
-  }
-  std::sort(digitWidths.begin(), digitWidths.end());
-  const int digitWidth = digitWidths.isEmpty() ? 0 : digitWidths.at(digitWidths.size() / 2);
-  auto spareRoom = [&](int k, int other) {
-    const QString& c = marks.at(k).text;
-    const QString& beside = marks.at(other).text;
-    const bool currency = beside.size() == 1 && QStringLiteral("$€£¥").contains(beside.at(0));
-    if (c != QLatin1String("1") || digitWidth == 0 || !(inNumber(beside) || currency)) return 0.0;
-    const int width = inkWidthAlone(marks, k, ink);
-    return width > 0 ? std::max(0.0, 0.5 * (digitWidth - width)) : 0.0;
-  };
   QString text;
   for (int k = 0; k < marks.size(); ++k) {
     text += marks.at(k).text;
     if (k + 1 == marks.size()) break;
-    const double least = (scriptChange(k) ? changeThreshold : threshold) + spareRoom(k, k + 1) +
-                         spareRoom(k + 1, k);
+    const double least = scriptChange(k) ? changeThreshold : threshold;
     if (spaceAfter.at(k) || (ink.height > 0 && spaced(k) && gaps.at(k) > least))
       text += QLatin1Char(' ');
   }
