@@ -665,6 +665,92 @@ bool barBetween(const uint32_t* pixels, int stride, QSize image, const TextBox& 
   return true;
 }
 
+// A table's row holds cells far apart; detection can pass over a cell of one narrow glyph (a
+// count of "1") whose stroke gave its map too little to keep. Between two boxes of one row, ink
+// of the row's height that stands alone, on a flat background and within the row's rows (a
+// table's rule runs on beyond them), is such a cell and gets a box of its own. Returns whether
+// any was added.
+bool addPassedOverGlyphs(const uint32_t* pixels, int stride, QSize image, QList<TextBox>* boxes)
+{
+  QList<TextBox> added;
+  for (const TextBox& a : std::as_const(*boxes)) {
+    // The nearest box to the right of `a` on its row, of its size.
+    const TextBox* next = nullptr;
+    const int ha = a.bottom - a.top;
+    for (const TextBox& b : std::as_const(*boxes)) {
+      const int hb = b.bottom - b.top;
+      const int rows = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+      if (b.left <= a.right || rows < 0.5 * std::min(ha, hb) || hb < 0.8 * ha || hb > 1.25 * ha)
+        continue;
+      if (!next || b.left < next->left) next = &b;
+    }
+    if (!next || ha < 6) continue;
+    const int top = std::min(a.top, next->top);
+    const int bottom = std::max(a.bottom, next->bottom);
+    const int h = bottom - top;
+    // Further from the boxes than their own line's letters reach (reachLineEnds).
+    const int apart = std::max(3, int(0.8 * h));
+    const int from = a.right + apart;
+    const int to = next->left - apart;
+    if (to - from < 2) continue;
+    const int above = std::max(0, top - h / 2);
+    const int below = std::min(image.height(), bottom + h / 2);
+    const TextBox gap{from, above, to, below};
+    const int background = flatBackground(pixels, stride, gap);
+    if (background < 0) continue;
+    auto inkAt = [&](int x, int y) {
+      return std::abs(grayAt(pixels, stride, x, y) - background) > kInkContrast;
+    };
+    auto columnInk = [&](int x, int y0, int y1) {
+      for (int y = y0; y < y1; ++y)
+        if (inkAt(x, y)) return true;
+      return false;
+    };
+    // Columns of a box already found on the row are read with it.
+    auto taken = [&](int x) {
+      return std::any_of(boxes->cbegin(), boxes->cend(), [&](const TextBox& b) {
+        return x >= b.left && x < b.right && b.top < bottom && b.bottom > top;
+      });
+    };
+    const int letterGap = std::max(2, int(0.35 * h));
+    for (int x = from; x < to;) {
+      if (taken(x)) {
+        while (x < to && taken(x)) ++x;
+        // Ink running on from a box's edge is that box's.
+        while (x < to && columnInk(x, top, bottom)) ++x;
+        continue;
+      }
+      if (!columnInk(x, top, bottom)) {
+        ++x;
+        continue;
+      }
+      // The glyph (or a few, "12"): inked columns with letter gaps between them.
+      const int left = x;
+      int right = x;
+      for (int k = x; k < to && k - right <= letterGap && !taken(k); ++k)
+        if (columnInk(k, top, bottom)) right = k;
+      x = right + letterGap + 1;
+      bool alone = true;
+      int first = bottom;
+      int last = top - 1;
+      for (int k = left; k <= right && alone; ++k) {
+        alone = !columnInk(k, above, top) && !columnInk(k, bottom, below);
+        for (int y = top; y < bottom; ++y) {
+          if (!inkAt(k, y)) continue;
+          first = std::min(first, y);
+          last = std::max(last, y);
+        }
+      }
+      // As tall as the row's letters and no wider than a short number.
+      if (!alone || last - first + 1 < h / 2 || right - left + 1 > 3 * h) continue;
+      TextBox glyph{left, first, right + 1, last + 1, std::min(a.score, next->score), 1, false};
+      added.append(glyph);
+    }
+  }
+  boxes->append(added);
+  return !added.isEmpty();
+}
+
 }  // namespace
 
 void fitBoxesToLines(const uint32_t* pixels, int stride, QSize image, QList<TextBox>* boxes)
@@ -695,7 +781,8 @@ void fitBoxesToLines(const uint32_t* pixels, int stride, QSize image, QList<Text
       k = boxes->size();  // the grown box may now reach boxes passed over
     }
   }
-  if (joined) *boxes = readingOrder(std::move(*boxes));
+  const bool found = addPassedOverGlyphs(pixels, stride, image, boxes);
+  if (joined || found) *boxes = readingOrder(std::move(*boxes));
 }
 
 QList<TextBox> readingOrder(QList<TextBox> kept)
