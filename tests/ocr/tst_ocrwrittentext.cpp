@@ -941,6 +941,18 @@ class TstOcrWrittenText : public QObject {
         {cells("Net amount", "$3,105.50"), QStringLiteral("DejaVu Sans"), 12, false, true, 100},
         {cells("Amount due", "$4,674.59"), QStringLiteral("Liberation Sans"), 13, true, false,
          140},
+        // A count of one whose stroke left detection too little to keep: no box at all.
+        {{QStringLiteral("Hosting (annual)"), QStringLiteral("1"), QStringLiteral("$240.00")},
+         QStringLiteral("DejaVu Sans"), 14, false, true, 140},
+        {{QStringLiteral("Hosting (annual)"), QStringLiteral("1"), QStringLiteral("$240.00")},
+         QStringLiteral("Liberation Serif"), 14, false, false, 110},
+        // A tabular one beside a bracket, and an amount of ones with no other digit to measure.
+        {cells("Discount (10%)", "-$192.00"), QStringLiteral("Liberation Serif"), 13, false, true,
+         150},
+        {cells("Discount", "$1,111.11"), QStringLiteral("Nimbus Sans"), 15, false, true, 141},
+        // A percent sign makes a number of the word before it: read "1o%".
+        {cells("Discount (10%)", "-$192.00"), QStringLiteral("DejaVu Sans"), 14, false, false,
+         150},
     };
     for (const RowSample& r : rows) QTest::newRow(qPrintable(r.describe())) << r;
   }
