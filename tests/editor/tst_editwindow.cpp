@@ -3,6 +3,7 @@
 
 #include "editor/editwindow.h"
 #include "testkit/eachlanguage.h"
+#include "testkit/showntexts.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogcard.h"
 #include "ui/dialogs/dialogsheet.h"
@@ -54,35 +55,8 @@ QAbstractButton* byName(EditWindow& w, const char* name)
   return w.findChild<QAbstractButton*>(QString::fromLatin1(name));
 }
 
-// Every text and tool tip the window shows, sorted.
-QStringList shownTexts(const QWidget* window)
-{
-  QStringList out{window->windowTitle()};
-  for (const QWidget* w : window->findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(window)) continue;
-    if (!w->toolTip().isEmpty()) out << w->toolTip();
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
-      out << b->text();
-    if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty())
-      out << l->text();
-  }
-  out.sort();
-  return out;
-}
-
-// What one window shows and the other does not, or empty when they show the same texts.
-QString textDifferences(const QWidget* shownBy, const QWidget* wantedFrom)
-{
-  const QStringList shown = shownTexts(shownBy);
-  const QStringList wanted = shownTexts(wantedFrom);
-  QStringList extra = shown;
-  QStringList missing = wanted;
-  for (const QString& t : wanted) extra.removeOne(t);
-  for (const QString& t : shown) missing.removeOne(t);
-  if (extra.isEmpty() && missing.isEmpty()) return QString();
-  return QStringLiteral("shown but not in a new window: %1; missing: %2")
-      .arg(extra.join(QLatin1String(" | ")), missing.join(QLatin1String(" | ")));
-}
+using dravik::testkit::shownTexts;
+using dravik::testkit::textDifferences;
 
 // "objectName.text" or "objectName.toolTip" to the text it must show.
 using ShownTexts = QMap<QString, QString>;

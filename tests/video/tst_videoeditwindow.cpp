@@ -6,6 +6,7 @@
 #include "record/base/dravikpackage.h"
 #include "record/base/unfinishedfiles.h"
 #include "tests/platform/media/mediafixtures.h"
+#include "testkit/showntexts.h"
 #include "testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/chip.h"
@@ -118,22 +119,7 @@ bool saveAndWait(VideoEditWindow& w, const QString& target)
   return saved.size() == 1 && saved.first().first().toString() == target;
 }
 
-// Every text a person can read on the window: titles, labels, button texts and tool tips of the
-// widgets it shows (sorted, so that two windows built apart compare).
-QStringList shownTexts(const QWidget* window)
-{
-  QStringList out{window->windowTitle()};
-  for (const QWidget* w : window->findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(window)) continue;
-    if (!w->toolTip().isEmpty()) out << w->toolTip();
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
-      out << b->text();
-    if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty())
-      out << l->text();
-  }
-  out.sort();
-  return out;
-}
+using dravik::testkit::shownTexts;
 
 // A window on the test clip, shown, showing its first frame and the background page made for
 // it (made again once the frame is there, shown with the next turn of the event loop).

@@ -15,6 +15,7 @@
 #include "steps/guidestore.h"
 #include "steps/stepmosaics.h"
 #include "testkit/eachlanguage.h"
+#include "testkit/showntexts.h"
 #include "tests/testkit/testkit.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/menupanel.h"
@@ -101,42 +102,24 @@ QStringList titles(const steps::StepDoc& doc)
   return out;
 }
 
+// A drop-down menu's entries count whether it is open or not.
+bool menuEntries(const QWidget* w, QStringList& out)
+{
+  const auto* menu = qobject_cast<const ui::MenuPanel*>(w);
+  if (!menu) return false;
+  for (const ui::MenuPanel::Item& item : menu->items()) out << item.text;
+  return true;
+}
+
 // Every text, tool tip, hint text and menu entry the window shows, sorted.
 QStringList shownTexts(const QWidget* window)
 {
-  QStringList out{window->windowTitle()};
-  for (const QWidget* w : window->findChildren<QWidget*>()) {
-    if (const auto* menu = qobject_cast<const ui::MenuPanel*>(w)) {
-      for (const ui::MenuPanel::Item& item : menu->items()) out << item.text;
-      continue;
-    }
-    if (!w->isVisibleTo(window)) continue;
-    if (!w->toolTip().isEmpty()) out << w->toolTip();
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
-      out << b->text();
-    if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty())
-      out << l->text();
-    if (const auto* e = qobject_cast<const QLineEdit*>(w); e && !e->placeholderText().isEmpty())
-      out << e->placeholderText();
-    if (const auto* e = qobject_cast<const QTextEdit*>(w); e && !e->placeholderText().isEmpty())
-      out << e->placeholderText();
-  }
-  out.sort();
-  return out;
+  return testkit::shownTexts(window, menuEntries);
 }
 
-// What one window shows and the other does not, or empty when they show the same texts.
 QString textDifferences(const QWidget* shownBy, const QWidget* wantedFrom)
 {
-  const QStringList shown = shownTexts(shownBy);
-  const QStringList wanted = shownTexts(wantedFrom);
-  QStringList extra = shown;
-  QStringList missing = wanted;
-  for (const QString& t : wanted) extra.removeOne(t);
-  for (const QString& t : shown) missing.removeOne(t);
-  if (extra.isEmpty() && missing.isEmpty()) return QString();
-  return QStringLiteral("shown but not in a new window: %1; missing: %2")
-      .arg(extra.join(QLatin1String(" | ")), missing.join(QLatin1String(" | ")));
+  return testkit::textDifferences(shownBy, wantedFrom, menuEntries);
 }
 
 // "objectName.property" to the text it must show.
