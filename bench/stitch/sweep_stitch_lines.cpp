@@ -107,7 +107,8 @@ void stitch(LongCaptureStitcher& stitcher, const QImage& page, QSize view,
   stitcher.start(viewWithScrollBar(page, 0, view.width(), view.height(), look, true),
                  QRectF(QPointF(0, 0), QSizeF(view)));
   for (int i = 1; i < scrolls.size(); ++i)
-    stitcher.addFrame(viewWithScrollBar(page, scrolls[i], view.width(), view.height(), look, false));
+    stitcher.addFrame(
+        viewWithScrollBar(page, scrolls[i], view.width(), view.height(), look, false));
 }
 
 }  // namespace
@@ -132,7 +133,7 @@ int main(int argc, char** argv)
       {{1000, 700}, {1, 5}, {500, 500}, {50, 190}}, {{1000, 700}, {1, 1}, {500, 500}, {50, 190}},
       {{1000, 700}, {1, 3}, {450, 560}, {30, 120}}, {{800, 560}, {1, 4}, {400, 420}, {40, 150}},
       {{1280, 900}, {1, 5}, {640, 720}, {50, 240}}, {{640, 480}, {1, 2}, {330, 380}, {20, 110}},
-      {{1000, 700}, {2, 8}, {150, 400}, {50, 190}},
+      {{1000, 700}, {2, 8}, {150, 400}, {50, 190}}, {{731, 501}, {1, 5}, {350, 350}, {50, 190}},
   };
   Tally lines;
   for (const Sparse& c : sparse) {
