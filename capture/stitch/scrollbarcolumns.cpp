@@ -18,6 +18,23 @@ quint32 pixelAt(const QImage& rgba, int x, int y)
   return reinterpret_cast<const quint32*>(rgba.constScanLine(y))[x];
 }
 
+// Calls runOf(colour, first row, one past the last row) for each run of one colour down
+// column x, rows from to stop inclusive.
+template <typename RunOf>
+void forEachRun(const QImage& rgba, int x, int from, int stop, RunOf runOf)
+{
+  int start = from;
+  quint32 colour = pixelAt(rgba, x, start);
+  for (int y = from + 1; y <= stop; ++y) {
+    const quint32 p = pixelAt(rgba, x, y);
+    if (p == colour) continue;
+    runOf(colour, start, y);
+    start = y;
+    colour = p;
+  }
+  runOf(colour, start, stop + 1);
+}
+
 // The colour most of the region shows, from a sparse grid of samples.
 quint32 backgroundOf(const QImage& rgba, const QRect& region)
 {
@@ -47,21 +64,11 @@ struct Run {
 Run thumbRun(const QImage& rgba, const QRect& region, int x, quint32 background, int minRows)
 {
   Run best;
-  int start = region.top();
-  quint32 colour = pixelAt(rgba, x, start);
-  auto close = [&](int end) {
+  forEachRun(rgba, x, region.top(), region.bottom(), [&](quint32 colour, int start, int end) {
     if (colour == background || end - start < minRows) return;
     if (start == region.top() && end == region.bottom() + 1) return;
     if (!best.found || end - start > best.bottom - best.top) best = {start, end, true};
-  };
-  for (int y = region.top() + 1; y <= region.bottom(); ++y) {
-    const quint32 p = pixelAt(rgba, x, y);
-    if (p == colour) continue;
-    close(y);
-    start = y;
-    colour = p;
-  }
-  close(region.bottom() + 1);
+  });
   return best;
 }
 
@@ -71,31 +78,21 @@ Run thumbRun(const QImage& rgba, const QRect& region, int x, quint32 background,
 bool onlyThumbAndTrack(const QImage& rgba, const QRect& region, int x, int buttonRows, int endRows)
 {
   constexpr int kBlockRows = 6;
+  const int start = region.top() + buttonRows;
+  const int stop = region.bottom() - buttonRows;
+  if (start >= stop) return false;
   int blocks = 0;
   int shortRows = 0;
   quint32 lastBlock = 0;
-  int start = region.top() + buttonRows;
-  const int stop = region.bottom() - buttonRows;
-  if (start >= stop) return false;
-  quint32 colour = pixelAt(rgba, x, start);
-  auto close = [&](int end) {
-    const int rows = end - start;
-    if (rows < kBlockRows) {
-      shortRows += rows;
+  forEachRun(rgba, x, start, stop, [&](quint32 colour, int first, int end) {
+    if (end - first < kBlockRows) {
+      shortRows += end - first;
       return;
     }
     if (blocks > 0 && colour == lastBlock) return;
     ++blocks;
     lastBlock = colour;
-  };
-  for (int y = start + 1; y <= stop; ++y) {
-    const quint32 p = pixelAt(rgba, x, y);
-    if (p == colour) continue;
-    close(y);
-    start = y;
-    colour = p;
-  }
-  close(stop + 1);
+  });
   return blocks <= 3 && shortRows <= endRows;
 }
 
