@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 
 using namespace dravik;
 using namespace dravik::testing;
@@ -79,6 +80,59 @@ bool markedGap(const QImage& image, int lo, int hi)
   return true;
 }
 
+// Where the image shows each stretch of the page: from the row of the frame that begins it
+// (below a gap) on, as many rows as the stretch's placed frames cover, equal to the page from
+// that frame's scroll on; a marked gap between one stretch and the next, and nothing after the
+// last. Returns what differs, empty when all holds.
+QString checkStretches(LongCaptureStitcher& stitcher, const QList<int>& scrolls,
+                       const QImage& page, int viewHeight)
+{
+  const auto log = stitcher.frameLog();
+  const QImage image = stitcher.compose().convertToFormat(QImage::Format_ARGB32);
+  const QImage source = page.convertToFormat(QImage::Format_ARGB32);
+  const int width = image.width();
+  // Per stretch: its first frame's image row and scroll, and the page rows it covers.
+  struct Stretch {
+    int row = 0;
+    int scroll = 0;
+    int pageEnd = 0;
+  };
+  QList<Stretch> stretches = {{0, 0, viewHeight}};
+  for (int i = 1; i < scrolls.size() && i - 1 < log.size(); ++i) {
+    const auto& entry = log[i - 1];
+    if (!entry.frameMatched) continue;
+    if (entry.afterGap) stretches << Stretch{entry.offset, scrolls[i], scrolls[i]};
+    stretches.last().pageEnd = std::max(stretches.last().pageEnd, scrolls[i] + viewHeight);
+  }
+  QString faults;
+  for (int k = 0; k < stretches.size(); ++k) {
+    const Stretch& s = stretches[k];
+    const int rows = s.pageEnd - s.scroll;
+    const int end = s.row + rows;
+    const int next = k + 1 < stretches.size() ? stretches[k + 1].row : image.height();
+    if (end > image.height() || (k + 1 == stretches.size() && end != image.height()) ||
+        (k + 1 < stretches.size() && !markedGap(image, end, next))) {
+      faults += QStringLiteral("stretch %1 at %2 of %3 rows does not end at a mark or the "
+                               "image's end (%4); ")
+                    .arg(k)
+                    .arg(s.row)
+                    .arg(rows)
+                    .arg(image.height());
+      continue;
+    }
+    for (int y = 0; y < rows; ++y) {
+      if (std::memcmp(image.constScanLine(s.row + y), source.constScanLine(s.scroll + y),
+                      size_t(width) * 4) != 0) {
+        faults += QStringLiteral("image row %1 is not page row %2; ")
+                      .arg(s.row + y)
+                      .arg(s.scroll + y);
+        break;
+      }
+    }
+  }
+  return faults;
+}
+
 }  // namespace
 
 class TestLongCaptureLines : public QObject {
@@ -98,6 +152,8 @@ class TestLongCaptureLines : public QObject {
   void frameLogSaysWhatTheSearchFound();
   void stepsGuessedOverBlankOverlapsAreSaid_data();
   void stepsGuessedOverBlankOverlapsAreSaid();
+  void framesAfterAGuessedStepGoBelowAGap_data();
+  void framesAfterAGuessedStepGoBelowAGap();
 
  private:
   QString m_sans;
@@ -476,6 +532,64 @@ void TestLongCaptureLines::stepsGuessedOverBlankOverlapsAreSaid()
   QVERIFY2(placement.faults.isEmpty() || stitcher.incomplete(), qPrintable(placement.faults));
   QCOMPARE(stitcher.incomplete(), guessed);
   if (!guessed) QVERIFY2(placement.faults.isEmpty(), qPrintable(placement.faults));
+}
+
+void TestLongCaptureLines::framesAfterAGuessedStepGoBelowAGap_data()
+{
+  QTest::addColumn<QSize>("view");
+  QTest::addColumn<IntRange>("lines");
+  QTest::addColumn<IntRange>("gap");
+  QTest::addColumn<IntRange>("step");
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<bool>("complete");
+  // 350 blank rows between pieces under a 501-row view: a frame whose overlap holds no ink
+  // brings in a piece at its bottom, and the wheel's step was not the last one (placed at the
+  // last step, it and the nine frames after it were 23 rows off).
+  QTest::newRow("731x501, pieces of 1-5 lines 350 rows apart, wheel steps of 50-190")
+      << QSize(731, 501) << IntRange(1, 5) << IntRange(350, 350) << IntRange(50, 190) << 5u
+      << false;
+  // Frames placed 2 rows off after an overlap without ink.
+  QTest::newRow("1280x900, pieces of 1-5 lines 640-720 rows apart, wheel steps of 50-240")
+      << QSize(1280, 900) << IntRange(1, 5) << IntRange(640, 720) << IntRange(50, 240) << 11u
+      << false;
+  // Steady steps over the same pages: the pace is where the view went, and nothing is lost.
+  QTest::newRow("731x501, pieces of 1-5 lines 350 rows apart, steady steps of 190")
+      << QSize(731, 501) << IntRange(1, 5) << IntRange(350, 350) << IntRange(190, 190) << 5u
+      << true;
+  QTest::newRow("1280x900, pieces of 1-5 lines 640-720 rows apart, steady steps of 240")
+      << QSize(1280, 900) << IntRange(1, 5) << IntRange(640, 720) << IntRange(240, 240) << 11u
+      << true;
+}
+
+// Over an overlap without ink, the wheel's step is unknown: a frame placed at the last step is
+// as far off as the steps differ, and so is every frame after it. Where the frames after it
+// show the pace was wrong, the page goes on from that frame below a marked gap, every frame
+// where the page was from there on, and the capture says rows may be missing.
+void TestLongCaptureLines::framesAfterAGuessedStepGoBelowAGap()
+{
+  QFETCH(QSize, view);
+  QFETCH(IntRange, lines);
+  QFETCH(IntRange, gap);
+  QFETCH(IntRange, step);
+  QFETCH(quint32, seed);
+  QFETCH(bool, complete);
+  QRandomGenerator rng(seed * 7919u + quint32(view.width()));
+  QList<int> scrolls = {0};
+  while (scrolls.last() < 6300) scrolls << scrolls.last() + bounded(rng, step);
+  const QImage page = piecesOfText(m_sans, view.width(), scrolls.last() + view.height() + 8, lines,
+                                   gap, seed + 100);
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(page.copy(0, 0, view.width(), view.height()),
+                         QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(page.copy(0, scrolls[i], view.width(), view.height()));
+  const Placement placement = checkPlacements(stitcher, scrolls);
+  QVERIFY2(placement.faults.isEmpty(), qPrintable(placement.faults));
+  const bool whole = placement.allPlaced && placement.gapsBefore.isEmpty();
+  QCOMPARE(whole, complete);
+  QCOMPARE(stitcher.incomplete(), !whole);
+  const QString image = checkStretches(stitcher, scrolls, page, view.height());
+  QVERIFY2(image.isEmpty(), qPrintable(image));
 }
 
 QTEST_MAIN(TestLongCaptureLines)
