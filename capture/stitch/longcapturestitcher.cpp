@@ -595,9 +595,12 @@ void LongCaptureStitcher::followMotionChain(const FrameMatch& match, const QImag
   // The frame after them steps otherwise than the motion placed them by, and no one speed
   // places them all (the steps vary, as a mouse wheel's do): where their rows, and every row
   // after them, belong is a guess the motion made, which the frames after it cannot check.
+  // Joined to the image at that guess, the first of them and every frame after it would lie
+  // as far off as the pace was; below a gap they lie where the page was, from there on.
   if (!replayed && std::any_of(c.placedAt.begin(), c.placedAt.end(), [&](const auto& placed) {
         return placed.first < int(c.frames.size()) - 1 && !c.blank[size_t(placed.first)];
       })) {
+    if (stackGuessBelowGap()) return;
     s.placements.placedByGuess = true;
     qCInfo(lcStitch).noquote() << QStringLiteral(
         "long capture: frames placed by the motion alone over rows that carry "
@@ -605,6 +608,117 @@ void LongCaptureStitcher::followMotionChain(const FrameMatch& match, const QImag
         "be off");
   }
   s.chain = State::MotionChain();
+}
+
+bool LongCaptureStitcher::stackGuessBelowGap()
+{
+  State& s = *m_state;
+  State::MotionChain& c = s.chain;
+  const int last = int(c.frames.size()) - 1;
+  int first = -1;
+  for (const auto& placed : c.placedAt) {
+    if (placed.first < last && !c.blank[size_t(placed.first)]) {
+      first = placed.first;
+      break;
+    }
+  }
+  // Frames before it with content would be lost without a word.
+  if (first < 0 || std::any_of(c.blank.begin(), c.blank.begin() + first, [](bool b) { return !b; }))
+    return false;
+  std::vector<QImage> rgba(c.frames.size());
+  for (size_t i = size_t(first); i < c.frames.size(); ++i) {
+    bool outOfMemory = false;
+    QImage scratch;
+    rgba[i] = toPackedRgba(c.frames[i], scratch, &outOfMemory);
+    if (rgba[i].isNull()) return false;
+  }
+  // Tried on a copy of the matcher as it stood before the chain.
+  StitchMatcher trial = *c.base;
+  FrameSignature firstSignature;
+  trial.signatureOf(rgba[size_t(first)].constBits(), firstSignature);
+  const int gapRows = std::max(1, qRound(kGapMarkRows * s.framePixelRatio));
+  const RowRun firstRun = trial.startAfterGap(firstSignature, gapRows);
+  if (firstRun.rows < 1) return false;
+  std::vector<FrameMatch> matches(c.frames.size());
+  for (int i = first + 1; i <= last; ++i) {
+    const int endBefore = trial.canvas.end();
+    FrameMatch& match = matches[size_t(i)];
+    trial.matchFrame(match, rgba[size_t(i)].constBits());
+    if (match.status < 0 || match.held || !match.dropped.empty() || match.trimmedRows > 0 ||
+        !match.heldRuns.empty() || match.offset <= firstRun.destRow ||
+        !trial.overlapTextured(match.offset, endBefore, firstRun.destRow))
+      return false;
+  }
+  // Judged as for any frame: the rows the stretch adds to the canvas as it stood, the mark,
+  // and one view more.
+  const qint64 rowBytes = qint64(s.regionDeviceSize.width()) * 4;
+  const qint64 heightAfter = qint64(trial.canvas.rows) + s.regionDeviceSize.height();
+  const qint64 bytesAfter =
+      c.collectedBytes +
+      (qint64(trial.canvas.rows - c.base->canvas.rows) + s.regionDeviceSize.height()) * rowBytes;
+  if (heightAfter * rowBytes > m_memoryLimit || bytesAfter > m_memoryLimit) return false;
+
+  const int firstEntry = c.entries + first;
+  qCInfo(lcStitch).noquote()
+      << QStringLiteral(
+             "long capture: frame %1 was placed by a pace of %2 rows over rows that carry "
+             "nothing, and the frames after it step otherwise: the page goes on from it below "
+             "a marked gap at rows %3-%4; the rows of the page between are not known")
+             .arg(firstEntry + 1)
+             .arg(c.step)
+             .arg(firstRun.destRow - gapRows)
+             .arg(firstRun.destRow);
+  const QList<FrameLogEntry> guessed = s.frameEntries.mid(c.entries);
+  const std::vector<QImage> frames = std::move(c.frames);
+  State::BeforeGap before;
+  before.strips = c.strips;
+  before.collectedBytes = c.collectedBytes;
+  before.firstEntry = firstEntry;
+  before.placed = c.placed;
+  before.droppedSpans = c.droppedSpans;
+  before.matcher = std::move(c.base);
+  before.gaps = trial.gaps.size();
+  s.collectedStrips.resize(c.strips);
+  s.collectedBytes = c.collectedBytes;
+  s.frameEntries.resize(c.entries);
+  s.placements = c.placed;
+  s.droppedSpans.resize(c.droppedSpans);
+  s.chain = State::MotionChain();
+  s.stray = State::Stray();
+  s.stitchMatcher = std::move(trial);
+  s.beforeGap = std::move(before);
+  // The blank frames before it carried nothing: left out, nothing is lost.
+  for (int i = 0; i < first; ++i) {
+    FrameLogEntry left;
+    left.offset = s.placements.lastPlacedOffset;
+    left.heightAfter = s.beforeGap.matcher->canvas.rows;
+    s.frameEntries.append(left);
+  }
+  ++s.gapsMarked;
+  if (!collectGapMark(firstRun.destRow - gapRows, gapRows)) {
+    setProblem(Problem::OutOfMemory);
+    return true;
+  }
+  // The steps before the gap and after it are no one scroll's.
+  s.placements.recentSteps[0] = s.placements.recentSteps[1] = 0;
+  s.placements.placedCount = 0;
+  const FrameLogEntry& was = guessed[first];
+  FrameMatch firstMatch;
+  firstMatch.estimateFound = was.estimateFound;
+  firstMatch.estimatePlausible = was.estimatePlausible;
+  firstMatch.estimateOffset = was.estimateOffset;
+  firstMatch.estimateBands = was.estimateBands;
+  firstMatch.status = 1;
+  firstMatch.offset = firstRun.destRow;
+  firstMatch.addedRows = firstRun.rows;
+  firstMatch.runs.push_back(firstRun);
+  if (!takeMatch(firstMatch, frames[size_t(first)], rgba[size_t(first)], -1)) return true;
+  FrameLogEntry& firstLogged = s.frameEntries.last();
+  firstLogged.afterGap = true;
+  firstLogged.heightAfter = firstRun.destRow + firstRun.rows - s.stitchMatcher.canvas.top;
+  for (int i = first + 1; i <= last; ++i)
+    if (!takeMatch(matches[size_t(i)], frames[size_t(i)], rgba[size_t(i)], -1)) return true;
+  return true;
 }
 
 int LongCaptureStitcher::stepFromPrevious() const

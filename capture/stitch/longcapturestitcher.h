@@ -171,6 +171,12 @@ class LongCaptureStitcher {
   // Places the frames since the motion chain began again at speed rows a frame; false (and
   // nothing changed) when they do not all fit so.
   bool replayMotionChain(int speed);
+  // Frames with content that the motion chain placed by a pace the frame after them belies:
+  // the stitcher goes back to where it stood before the chain, and the page goes on from the
+  // first of them below a marked gap (the blank frames before it left out), every later frame
+  // placed on the rows it shares with the stretch. False (and nothing changed) when a frame
+  // after it does not join the stretch on content.
+  bool stackGuessBelowGap();
   // The step from the motion chain's last frame to the frame just matched, measured on the rows
   // they share; 0 when those say nothing.
   int stepFromPrevious() const;

@@ -208,8 +208,7 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
     return out;
   };
   if (!rgba || canvas.stride < 1 || canvas.rows < 1) return canvasState();
-  buildFrameSignature(rgba, frameWidth, regionX + ignoredLeft, regionY,
-                      regionWidth - ignoredLeft - ignoredRight, regionHeight, signature);
+  signatureOf(rgba, signature);
   if (signature.cols != canvas.stride || signature.rows < 1) return canvasState();
 
   search.unconfirmedLo = freshLo;
@@ -423,6 +422,12 @@ void StitchMatcher::tryBetweenRows(OffsetEstimate& estimate, FrameMatch& out)
     return;
   search.notePlacement(fit, predictedOffset, failureCount > 0);
   estimate = std::move(fit);
+}
+
+void StitchMatcher::signatureOf(const uchar* rgba, FrameSignature& out) const
+{
+  buildFrameSignature(rgba, frameWidth, regionX + ignoredLeft, regionY,
+                      regionWidth - ignoredLeft - ignoredRight, regionHeight, out);
 }
 
 bool StitchMatcher::signatureBlank() const

@@ -143,6 +143,8 @@ struct StitchMatcher {
   int begin(const uchar* rgba, int frameWidth, int frameHeight, int regionX, int regionY,
             int regionWidth, int regionHeight);
   FrameMatch& matchFrame(FrameMatch& out, const uchar* rgba);
+  // The grey signature matching reads from a frame.
+  void signatureOf(const uchar* rgba, FrameSignature& out) const;
   void copyRegionRows(const uchar* rgba, int srcRow, int rows, uchar* dst) const;
   // Whether the last frame matched carries nothing (blank rows only).
   bool signatureBlank() const;
