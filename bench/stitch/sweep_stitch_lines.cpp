@@ -9,6 +9,7 @@
 #include "scrollbars.h"
 #include "textpages.h"
 
+#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -32,7 +33,7 @@ struct Tally {
   int silentLosses = 0;
 };
 
-void judge(const LongCaptureStitcher& stitcher, const QList<int>& scrolls, Tally& tally,
+void judge(LongCaptureStitcher& stitcher, const QList<int>& scrolls, Tally& tally,
            const char* name)
 {
   ++tally.pages;
@@ -66,6 +67,17 @@ void judge(const LongCaptureStitcher& stitcher, const QList<int>& scrolls, Tally
   tally.sound += sound ? 1 : 0;
   tally.allPlaced += off == 0 && leftOut == 0 && gaps == 0 ? 1 : 0;
   if ((off > 0 || leftOut > 0 || gaps > 0) && !stitcher.incomplete()) ++tally.silentLosses;
+  if (qEnvironmentVariableIsSet("SWEEP_HASH")) {
+    const QImage image = stitcher.compose();
+    std::printf("  %s: image %s, %d rows\n", name,
+                QCryptographicHash::hash(
+                    QByteArrayView(reinterpret_cast<const char*>(image.constBits()),
+                                   image.sizeInBytes()),
+                    QCryptographicHash::Md5)
+                    .toHex()
+                    .constData(),
+                image.height());
+  }
   if (!sound || qEnvironmentVariableIsSet("SWEEP_VERBOSE"))
     std::printf("  %s: %d of %d frames off, %d left out, %d below %d gaps, incomplete %d\n", name,
                 off, int(scrolls.size()) - 1, leftOut, afterGap, gaps, int(stitcher.incomplete()));
@@ -82,6 +94,8 @@ void print(const char* shape, const Tally& t)
       t.framesAfterGaps, t.silentLosses);
 }
 
+// SWEEP_HASH=1 prints each page's image as an md5 of its pixels, to tell which images a change
+// altered.
 // SWEEP_ONLY=<text> runs only the pages whose name holds it (to look at one with the log on).
 bool selected(const QByteArray& name)
 {
