@@ -341,7 +341,8 @@ QList<int> inkGaps(const QList<PlacedChar>& chars, const LineInk& ink)
   return gaps;
 }
 
-double wordGapThreshold(const QList<int>& gaps, int inkHeight, ScriptChange beside)
+double wordGapThreshold(const QList<int>& gaps, int inkHeight, ScriptChange beside,
+                        const QList<bool>& besideNarrow)
 {
   const double plain = kPlainWordGap * inkHeight;
   QList<int> sorted;
@@ -352,36 +353,52 @@ double wordGapThreshold(const QList<int>& gaps, int inkHeight, ScriptChange besi
   const int n = int(sorted.size());
   double total = 0;
   for (int g : sorted) total += g;
-  // The split with the largest spread between the means of the two groups (Otsu's measure).
-  double bestScore = -1;
-  int last = -1;  // the last gap of the narrow group
+  // Splits by the spread between the means of the two groups (Otsu's measure), the largest
+  // first.
+  QList<std::pair<double, int>> splits;  // the spread, the last gap of the narrow group
   double below = 0;
   for (int i = 0; i + 1 < n; ++i) {
     below += sorted.at(i);
     if (sorted.at(i) == sorted.at(i + 1)) continue;
     const double m0 = below / (i + 1);
     const double m1 = (total - below) / (n - i - 1);
-    const double score = double(i + 1) * (n - i - 1) * (m1 - m0) * (m1 - m0);
-    if (score > bestScore) {
-      bestScore = score;
-      last = i;
-    }
+    splits.append({double(i + 1) * (n - i - 1) * (m1 - m0) * (m1 - m0), i});
   }
-  if (last < 0) return plain;
-  const int letters = last + 1;
-  const int typicalLetterGap = sorted.at(std::min(letters - 1, letters * 9 / 10));
-  const int narrowestWordGap = sorted.at(last + 1);
-  const double split = (sorted.at(last) + narrowestWordGap) / 2.0;
-  // A Latin line of a few letters (a label, one word) offers too few gaps to tell a group apart
-  // by a pixel or two: its word gaps must be more than twice its letter gaps (a narrow letter in
-  // a monospaced cell, "r", stands twice as far from its neighbours as others do). Where Latin
-  // text meets CJK text, a space is usual.
-  const bool apart =
-      narrowestWordGap >= typicalLetterGap + std::max(1.0, kGroupsApart * inkHeight) &&
-      (n >= kFewGaps || beside == ScriptChange::Present ||
-       narrowestWordGap > 2 * typicalLetterGap);
-  return apart && split >= std::max(kLeastWordGap * inkHeight, kLeastWordGapPixels) ? split
-                                                                                    : plain;
+  if (splits.isEmpty()) return plain;
+  std::stable_sort(splits.begin(), splits.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  const int bestLast = splits.front().second;
+  // Letters that touch are letter gaps too: a label of two short words has few gaps that show
+  // a width, but as many as its letters.
+  const int letterPairs = int(gaps.size());
+  for (const auto& [spread, last] : splits) {
+    // Only a wider split than the best is tried after it (fewer word gaps, never more): where
+    // a letter gap or two of straight stems, a pixel wider than the rest, fall in with the word
+    // gaps, the groups seem too close.
+    if (last < bestLast) continue;
+    const int letters = last + 1;
+    const int typicalLetterGap = sorted.at(std::min(letters - 1, letters * 9 / 10));
+    const int narrowestWordGap = sorted.at(last + 1);
+    const double split = (sorted.at(last) + narrowestWordGap) / 2.0;
+    // A Latin line of a few letters (a label, one word) offers too few gaps to tell a group
+    // apart by a pixel or two: its word gaps must be more than twice its letter gaps (a narrow
+    // letter in a monospaced cell, "r", stands twice as far from its neighbours as others do).
+    // Where Latin text meets CJK text, a space is usual.
+    const bool apart =
+        narrowestWordGap >= typicalLetterGap + std::max(1.0, kGroupsApart * inkHeight) &&
+        (letterPairs >= kFewGaps || beside == ScriptChange::Present ||
+         narrowestWordGap > 2 * typicalLetterGap);
+    if (!apart || split < std::max(kLeastWordGap * inkHeight, kLeastWordGapPixels)) continue;
+    if (last == bestLast) return split;
+    // A narrow glyph of a monospaced font stands in a whole cell ("." or "i"), with room on
+    // either side as wide as a proportional font's word gap: a wider split whose word gaps hold
+    // such room says nothing of words.
+    bool roomOfANarrowGlyph = false;
+    for (qsizetype k = 0; k < gaps.size() && k < besideNarrow.size(); ++k)
+      roomOfANarrowGlyph = roomOfANarrowGlyph || (besideNarrow.at(k) && gaps.at(k) > split);
+    if (!roomOfANarrowGlyph) return split;
+  }
+  return plain;
 }
 
 namespace {
@@ -1327,14 +1344,20 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     if (isWidePunctuation(a) || isWidePunctuation(b)) return false;
     return !(isCjkLetter(a) && isCjkLetter(b));
   };
+  auto narrow = [&](int k) {
+    const QString& c = marks.at(k).text;
+    return c.size() == 1 && QStringLiteral(".,:;'!|ilIj").contains(c.at(0));
+  };
   QList<int> candidates;
+  QList<bool> besideNarrow;
   ScriptChange change = ScriptChange::Absent;
   for (int k = 0; k + 1 < marks.size(); ++k) {
     if (!spaced(k)) continue;
     candidates.append(gaps.at(k));
+    besideNarrow.append(narrow(k) || narrow(k + 1));
     if (isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text)) change = ScriptChange::Present;
   }
-  const double threshold = wordGapThreshold(candidates, ink.height, change);
+  const double threshold = wordGapThreshold(candidates, ink.height, change, besideNarrow);
   // Where Latin text meets CJK text a space is usual, and a line of few Latin letters may show
   // no groups of gaps of its own (a version number, "2.4.1", whose full stops stand apart): a
   // gap at the change of script is a space where it is wider than most gaps of the line by a

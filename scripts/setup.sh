@@ -32,7 +32,7 @@ packages=(
   # monospaced fonts of editors and terminals they draw code, logs and shell output with
   fonts-liberation fonts-noto-mono fonts-hack
   # proportional fonts of documents and web pages beside those (invoices, tables)
-  fonts-urw-base35
+  fonts-urw-base35 fonts-lato
   # the CJK fonts of Debian and Ubuntu desktops, with the monospaced face editors and terminals
   # use where Chinese is written; the tests draw with them by name
   fonts-noto-cjk

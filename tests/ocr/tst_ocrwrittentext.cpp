@@ -275,6 +275,21 @@ class TstOcrWrittenText : public QObject {
     QTest::newRow("11 px: a number and its unit") << "4KB" << QList<int>{4, 1} << 8 << "4 KB";
     QTest::newRow("12 px: a date") << "Mar3" << QList<int>{2, 2, 5} << 9 << "Mar 3";
     QTest::newRow("11 px: a count") << "3items" << QList<int>{4, 1, 1, 1, 1} << 8 << "3 items";
+    // A short label whose letters touch in places: few gaps are left to measure, yet the word
+    // gap stands clear of the letter gaps by more than a pixel.
+    QTest::newRow("12 px: two words, letters touching in places")
+        << "Servicefee" << QList<int>{1, 2, 0, 1, 1, 1, 4, 0, 1} << 9 << "Service fee";
+    // Straight stems side by side ("un") stand a pixel wider apart than other letters, and as
+    // close to the word gap as the groups' least distance: the split above them holds.
+    QTest::newRow("13 px: a letter gap of straight stems a pixel wider than the rest")
+        << "Discount(10%)" << QList<int>{2, 2, 1, 2, 1, 3, 1, 5, 2, 1, 1, 2} << 11
+        << "Discount (10%)";
+    // A full stop and an i of a monospaced line without a grid, each in a cell of its own: the
+    // room around them is no word gap, whichever split of the gaps is taken.
+    QTest::newRow("13 px monospaced: the room of a full stop and an i")
+        << "Logger.info(\"Loaded\",count);"
+        << QList<int>{1, 0, 1, 0, 2, 2, 5, 3, 1, 0, 2, 2, 2, 0, 1, 1, 1, 0, 2, 3, 8, 1, 0, 1, 0, 2, 4}
+        << 14 << "Logger.info(\"Loaded\", count);";
   }
   void spacesFollowTheGaps()
   {
@@ -953,6 +968,13 @@ class TstOcrWrittenText : public QObject {
         // A percent sign makes a number of the word before it: read "1o%".
         {cells("Discount (10%)", "-$192.00"), QStringLiteral("DejaVu Sans"), 14, false, false,
          150},
+        // Two-word labels whose letters touch in places, and a bracket after a word whose
+        // straight stems stand a pixel wider apart than other letters: the word space was lost.
+        {cells("Service fee", "$2,480.00"), QStringLiteral("Lato"), 12, true, false, 113},
+        {cells("Items total", "$720.40"), QStringLiteral("Nimbus Sans"), 15, true, false, 145},
+        {cells("Service fee", "$12.00"), QStringLiteral("Lato"), 14, false, false, 109},
+        {cells("Discount (10%)", "-$192.00"), QStringLiteral("DejaVu Sans"), 13, false, true,
+         100},
     };
     for (const RowSample& r : rows) QTest::newRow(qPrintable(r.describe())) << r;
   }
