@@ -79,6 +79,8 @@ constexpr double kLeastDriftingReach = 10.0;
 constexpr double kPitchErrorsOff = 3.0;
 // An empty cell has no ink across its middle; a narrow glyph ("." or "i") stands there.
 constexpr double kCellCore = 0.3;
+// Below this contrast a pixel is a letter's faint fringe or noise, not a stroke.
+constexpr int kFaintInk = 20;
 
 char32_t codePoint(const QString& s)
 {
@@ -499,9 +501,10 @@ namespace {
 QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
                        const QString& after);
 
-// The width of the run of ink chars[k] was seen on (or next to: the recogniser may see a thin
-// stroke a pixel or two off), when no other character was seen on it; 0 otherwise.
-int inkWidthAlone(const QList<PlacedChar>& chars, int k, const LineInk& ink)
+// The columns [first, end) of the run of ink chars[k] was seen on (or next to: the recogniser
+// may see a thin stroke a pixel or two off), when no other character was seen on it; an empty
+// run otherwise.
+std::pair<int, int> inkRunAlone(const QList<PlacedChar>& chars, int k, const LineInk& ink)
 {
   const int w = int(ink.columns.size());
   const int seen = int(std::floor(chars.at(k).x));
@@ -515,13 +518,20 @@ int inkWidthAlone(const QList<PlacedChar>& chars, int k, const LineInk& ink)
       }
     }
   }
-  if (x < 0) return 0;
+  if (x < 0) return {0, 0};
   int start = x;
   while (start > 0 && ink.columns[size_t(start - 1)]) --start;
   int end = x + 1;
   while (end < w && ink.columns[size_t(end)]) ++end;
-  if (k > 0 && chars.at(k - 1).x >= start) return 0;
-  if (k + 1 < chars.size() && chars.at(k + 1).x < end) return 0;
+  if (k > 0 && chars.at(k - 1).x >= start) return {0, 0};
+  if (k + 1 < chars.size() && chars.at(k + 1).x < end) return {0, 0};
+  return {start, end};
+}
+
+// The width of inkRunAlone's run; 0 where it has none.
+int inkWidthAlone(const QList<PlacedChar>& chars, int k, const LineInk& ink)
+{
+  const auto [start, end] = inkRunAlone(chars, k, ink);
   return end - start;
 }
 
@@ -1144,6 +1154,76 @@ bool underscoreUnder(const LineInk& ink, double from, double to)
   return true;
 }
 
+// Whether row `y` holds, between columns `first` and `end` (exclusive), a stroke at most two
+// columns wide that stands out as ink: a thin stroke a pixel wide, or falling between two
+// columns each fainter than ink but the two together as strong.
+bool thinStrokeInRow(const LineInk& ink, int y, int first, int end)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0) return false;
+  const int h = int(ink.contrast.size()) / w;
+  if (y < 0 || y >= h) return false;
+  int from = -1;
+  int to = -1;
+  int sum = 0;
+  for (int x = std::max(0, first); x < std::min(w, end); ++x) {
+    const int v = ink.contrast[size_t(y) * size_t(w) + size_t(x)];
+    if (v <= kFaintInk) continue;
+    if (from < 0) from = x;
+    to = x;
+    sum += v;
+  }
+  return from >= 0 && to - from <= 1 && sum > ink.threshold;
+}
+
+// Whether marks[k], read as an S before a number, is a dollar sign: its bar goes on as a thin
+// stroke beyond the figures' height, above and below, where an S keeps to the height of the
+// figures beside it (or overshoots by a faint arc as wide as the letter). A dollar sign may
+// touch the figure after it, so each character is measured in the columns closer to where it
+// was seen than to where its neighbours were.
+bool dollarBeforeNumber(const QList<PlacedChar>& marks, int k, const LineInk& ink)
+{
+  const int n = int(marks.size());
+  const int w = int(ink.columns.size());
+  if (k + 1 >= n || ink.contrast.empty() || ink.top.size() != size_t(w)) return false;
+  auto digit = [&](int j) {
+    const QString& c = marks.at(j).text;
+    return c.size() == 1 && c.at(0) >= QLatin1Char('0') && c.at(0) <= QLatin1Char('9');
+  };
+  if (!digit(k + 1)) return false;
+  auto columns = [&](int j) {
+    const double x = marks.at(j).x;
+    const double from = j > 0 ? (marks.at(j - 1).x + x) / 2 : x - ink.height;
+    const double to = j + 1 < n ? (x + marks.at(j + 1).x) / 2 : x + ink.height;
+    return std::pair{std::max(0, int(std::ceil(from))), std::min(w, int(std::ceil(to)))};
+  };
+  QList<int> tops;
+  QList<int> bottoms;
+  for (int j = k + 1; j < n && (digit(j) || marks.at(j).text == QLatin1String(",") ||
+                                marks.at(j).text == QLatin1String("."));
+       ++j) {
+    if (!digit(j)) continue;
+    const auto [from, to] = columns(j);
+    int top = INT_MAX;
+    int bottom = -1;
+    for (int x = from; x < to; ++x) {
+      if (ink.top[size_t(x)] < 0) continue;
+      top = std::min(top, int(ink.top[size_t(x)]));
+      bottom = std::max(bottom, int(ink.bottom[size_t(x)]));
+    }
+    if (bottom < 0) continue;
+    tops.append(top);
+    bottoms.append(bottom);
+  }
+  if (tops.isEmpty()) return false;
+  std::sort(tops.begin(), tops.end());
+  std::sort(bottoms.begin(), bottoms.end());
+  const int top = tops.at(tops.size() / 2);
+  const int bottom = bottoms.at(bottoms.size() / 2);
+  const auto [from, to] = columns(k);
+  return thinStrokeInRow(ink, top - 1, from, to) && thinStrokeInRow(ink, bottom + 1, from, to);
+}
+
 }  // namespace
 
 QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* cells)
@@ -1306,6 +1386,11 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     glyphsAsWritten(&text, cellOf, grid.origin, grid.pitch, ink);
     quotesAsWritten(&text);
     return text;
+  }
+  for (int k = 0; k < marks.size(); ++k) {
+    if ((marks.at(k).text == QLatin1String("S") || marks.at(k).text == QLatin1String("s")) &&
+        dollarBeforeNumber(marks, k, ink))
+      marks[k].text = QStringLiteral("$");
   }
   QList<int> gaps = inkGaps(marks, ink);
   // Fonts draw their digits at one width (tabular figures), the one too: its narrow stroke

@@ -975,6 +975,18 @@ class TstOcrWrittenText : public QObject {
         {cells("Service fee", "$12.00"), QStringLiteral("Lato"), 14, false, false, 109},
         {cells("Discount (10%)", "-$192.00"), QStringLiteral("DejaVu Sans"), 13, false, true,
          100},
+        // A dollar sign whose bar reaches a row or two beyond the digits' height, a stroke a
+        // pixel wide there: read as an S.
+        {cells("Total due", "$2,480.00"), QStringLiteral("Liberation Serif"), 12, true, true, 135},
+        {cells("Net total", "-$50.00"), QStringLiteral("Liberation Serif"), 12, false, true, 132},
+        {cells("Total price", "$12.00"), QStringLiteral("Liberation Serif"), 12, true, false,
+         131},
+        {cells("Sales tax", "$315.75"), QStringLiteral("Liberation Sans"), 14, true, false, 110},
+        {cells("Total due", "-$50.00"), QStringLiteral("Liberation Serif"), 14, true, false, 144},
+        // Guards: an S before digits keeps within their height.
+        {cells("Model", "S2480"), QStringLiteral("Liberation Serif"), 12, true, true, 120},
+        {cells("Model", "S315"), QStringLiteral("Liberation Sans"), 14, true, false, 120},
+        {cells("Size", "S3 / S4"), QStringLiteral("Liberation Serif"), 12, false, true, 120},
     };
     for (const RowSample& r : rows) QTest::newRow(qPrintable(r.describe())) << r;
   }
