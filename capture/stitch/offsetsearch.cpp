@@ -566,6 +566,18 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
         blankOverlap = atInk.informative == 0;
       }
     }
+    // A placement that fits only loosely while the scroll's steps are known stands on the rows
+    // that agree; where those agree only because a line of text that scrolled in lies over
+    // blank rows, and reads as little different from them, nothing vouches for it (the view
+    // moved by a step the overlap does not show).
+    if (accepted && !exactFit && hasStep &&
+        !judgeOverlap(frame, canvas, estimate.offset, false, false, true).agrees())
+      accepted = false;
+    // Away from the pace, an overlap that carries nothing at all says nothing of where the frame
+    // is, whatever bands or slices put it there: the rows they matched lie elsewhere.
+    if (accepted && hasStep && std::abs(estimate.offset - motion) > 1 &&
+        judgeOverlap(frame, canvas, estimate.offset, true).informative == 0)
+      accepted = false;
     if (!accepted) estimate.plausible = false;
     if (accepted && !exactFit) {
       OverlapVerdict moved;

@@ -111,6 +111,9 @@ struct OffsetSearch {
   std::vector<std::pair<float, int>> bandCandidates;
   std::vector<uint32_t> rowErrors;
   std::vector<uint16_t> rowSpread;
+  // The grey levels each canvas row of an overlap spans, from the row above it to the row
+  // below it; kUnknownSpan where not yet looked at.
+  std::vector<uint16_t> canvasSpread;
   std::vector<std::pair<uint64_t, int>> rowHashes;
   std::vector<int> votes;
   // Canvas rows seen in one frame only, set by the caller: a misfit band that starts among
@@ -199,6 +202,13 @@ struct OffsetSearch {
   // enough places to say where the frame is.
   bool agreesWithMotion(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                         int predicted) const;
+  // Whether offset, between lo and hi, is the one placement where every row of the overlap
+  // that carries ink equals its canvas row (see inkPlacement).
+  bool onlyInkPlacement(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                        int lo, int hi)
+  {
+    return inkPlacement(frame, canvas, Window{lo, hi}) == offset;
+  }
   // The frame placed at offset by a pace measured elsewhere, shifted by subRow, when its overlap
   // agrees there; an estimate that is not found otherwise.
   OffsetEstimate placeAtPace(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
@@ -224,8 +234,11 @@ struct OffsetSearch {
   // With betweenRows, the frame is known to lie between two rows (placed at a pace of
   // fractions): the whole-row reading, however close, does not end the judging unless it
   // agrees, and the frame's first rows are left out (see placeAtPace()).
+  // With inkStrict, a row that agrees only loosely does not agree where one side has ink and the
+  // other none within two rows (see judgeOverlap).
   OverlapVerdict judgeOverlap(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
-                              bool wholeRowsOnly = false, bool betweenRows = false);
+                              bool wholeRowsOnly = false, bool betweenRows = false,
+                              bool inkStrict = false);
   void rowErrorsShifted(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                         int first, int last, int quarterShift);
   void placeAt(const FrameSignature& frame, OffsetEstimate& estimate, int offset) const;

@@ -165,7 +165,8 @@ void OffsetSearch::rowErrorsShifted(const FrameSignature& frame, const StitchCan
 }
 
 OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const StitchCanvas& canvas,
-                                          int offset, bool wholeRowsOnly, bool betweenRows)
+                                          int offset, bool wholeRowsOnly, bool betweenRows,
+                                          bool inkStrict)
 {
   OverlapVerdict best;
   // Read between rows, the frame's first rows show the edge of whatever lay above the view
@@ -203,6 +204,40 @@ OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const Sti
   for (int i = first; i < last; ++i) {
     rowSpread.push_back(uint16_t(greySpan(frame.luma.data() + size_t(i) * size_t(width), width)));
   }
+  // A frame row read between two canvas rows spans no more grey levels than the more varied of
+  // them, nor a canvas row more than the frame rows it lies between (give or take a resampling's
+  // overshoot, which reaches two rows, and a canvas row itself read between rows): a row with ink where the other side
+  // has none or little within a row is no reading of the same page, however faint the ink is on
+  // average. A line of text that scrolled in over blank rows would otherwise pass for agreeing
+  // with them. Looked at only for rows that agree loosely; each canvas row is measured once.
+  constexpr uint16_t kUnknownSpan = 0xffff;
+  constexpr int kSpanReach = 2;
+  if (inkStrict) canvasSpread.assign(size_t(last - first + 2 * kSpanReach), kUnknownSpan);
+  auto canvasSpan = [&](int i) -> int {
+    uint16_t& span = canvasSpread[size_t(i - first + kSpanReach)];
+    if (span == kUnknownSpan) {
+      const int c = offset + i;
+      span = canvas.isKnown(c) ? uint16_t(greySpan(canvas.rowCells(c), width)) : 0;
+    }
+    return span;
+  };
+  auto frameSpan = [&](int i) {
+    if (i >= first && i < last) return int(rowSpread[size_t(i - first)]);
+    return i >= 0 && i < frame.rows
+               ? greySpan(frame.luma.data() + size_t(i) * size_t(width), width)
+               : 0;
+  };
+  auto inkAgainstBlank = [&](size_t k) {
+    const int i = first + int(k);
+    const int own = int(rowSpread[k]);
+    int canvasNear = 0;
+    int frameNear = 0;
+    for (int d = -kSpanReach; d <= kSpanReach; ++d) {
+      canvasNear = std::max(canvasNear, canvasSpan(i + d));
+      frameNear = std::max(frameNear, frameSpan(i + d));
+    }
+    return own > 2 * canvasNear + kFlatSpread || canvasSpan(i) > 2 * frameNear + kFlatSpread;
+  };
   // Whole rows first; a smooth scroll shows the page between two rows, which only a shifted
   // reading of the canvas matches.
   int wholeRowMisfits = 0;
@@ -228,13 +263,14 @@ OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const Sti
                                        frame.rowActivity[std::min(r + 1, size_t(frame.rows - 1))]);
       const uint64_t tolerance = (q == 0 ? kRowAgreeLevels : kShiftedAgreeLevels) * kErrorScale +
                                  change * kErrorScale / 2 / uint64_t(width);
-      const bool agrees = rowErrors[i] <= tolerance;
+      bool agrees = rowErrors[i] <= tolerance;
       const bool blank = rowSpread[i] < kFlatSpread && rowErrors[i] <= kErrorScale;
       if (blank) continue;
       ++v.informative;
+      if (inkStrict && agrees && rowErrors[i] > kErrorScale && inkAgainstBlank(i)) agrees = false;
       if (agrees) ++v.agreeing;
-      if (rowErrors[i] <=
-          kRowAgreeLevels * kErrorScale + change * kErrorScale / 2 / uint64_t(width))
+      if (agrees && rowErrors[i] <=
+                        kRowAgreeLevels * kErrorScale + change * kErrorScale / 2 / uint64_t(width))
         ++tight;
       if (rowErrors[i] > kErrorScale) ++strict;
     }

@@ -152,8 +152,8 @@ class TestLongCaptureLines : public QObject {
   void frameLogSaysWhatTheSearchFound();
   void stepsGuessedOverBlankOverlapsAreSaid_data();
   void stepsGuessedOverBlankOverlapsAreSaid();
-  void framesAfterAGuessedStepGoBelowAGap_data();
-  void framesAfterAGuessedStepGoBelowAGap();
+  void framesOverBlankOverlapsLieWhereThePageWas_data();
+  void framesOverBlankOverlapsLieWhereThePageWas();
 
  private:
   QString m_sans;
@@ -534,7 +534,7 @@ void TestLongCaptureLines::stepsGuessedOverBlankOverlapsAreSaid()
   if (!guessed) QVERIFY2(placement.faults.isEmpty(), qPrintable(placement.faults));
 }
 
-void TestLongCaptureLines::framesAfterAGuessedStepGoBelowAGap_data()
+void TestLongCaptureLines::framesOverBlankOverlapsLieWhereThePageWas_data()
 {
   QTest::addColumn<QSize>("view");
   QTest::addColumn<IntRange>("lines");
@@ -547,6 +547,32 @@ void TestLongCaptureLines::framesAfterAGuessedStepGoBelowAGap_data()
   // last step, it and the nine frames after it were 23 rows off).
   QTest::newRow("731x501, pieces of 1-5 lines 350 rows apart, wheel steps of 50-190")
       << QSize(731, 501) << IntRange(1, 5) << IntRange(350, 350) << IntRange(50, 190) << 5u
+      << false;
+  // A frame's overlap without ink, its first line just below it: read loosely, the line fitted
+  // the blank rows 19 rows up, and the frame and the one after it were placed there, with the
+  // capture said to be complete.
+  QTest::newRow("731x501, pieces of 1-5 lines 350 rows apart, wheel steps of 50-190, a line "
+                "taken for blank rows")
+      << QSize(731, 501) << IntRange(1, 5) << IntRange(350, 350) << IntRange(50, 190) << 8u
+      << false;
+  // Bands fitted loosely 50 rows off, and the slices put the frame where its overlap is blank,
+  // 9 rows from where it was and 68 from the pace: it and the sixteen frames after it were
+  // placed 9 rows off.
+  QTest::newRow("731x501, pieces of 1-5 lines 350 rows apart, wheel steps of 50-190, a frame "
+                "placed on blank rows away from the pace")
+      << QSize(731, 501) << IntRange(1, 5) << IntRange(350, 350) << IntRange(50, 190) << 12u
+      << false;
+  // Frames with content refused one after the other: their few lines fit each other at one
+  // step only, too little texture to fit firmly, so they were all left out, and the frame after
+  // them, placed at the pace over blank rows, and every later frame lay 629 rows off.
+  QTest::newRow("1366x767, pieces of 1-5 lines 520-600 rows apart, wheel steps of 60-240, "
+                "refused frames that fit each other by a few lines")
+      << QSize(1366, 767) << IntRange(1, 5) << IntRange(520, 600) << IntRange(60, 240) << 12u
+      << false;
+  // Eleven frames refused one after another, then one placed where its lines fitted blank rows
+  // loosely, 1,179 rows from where it was, and the frames after it as far off.
+  QTest::newRow("731x517, pieces of 1-5 lines 350 rows apart, wheel steps of 50-190")
+      << QSize(731, 517) << IntRange(1, 5) << IntRange(350, 350) << IntRange(50, 190) << 7u
       << false;
   // Frames placed 2 rows off after an overlap without ink.
   QTest::newRow("1280x900, pieces of 1-5 lines 640-720 rows apart, wheel steps of 50-240")
@@ -565,7 +591,7 @@ void TestLongCaptureLines::framesAfterAGuessedStepGoBelowAGap_data()
 // as far off as the steps differ, and so is every frame after it. Where the frames after it
 // show the pace was wrong, the page goes on from that frame below a marked gap, every frame
 // where the page was from there on, and the capture says rows may be missing.
-void TestLongCaptureLines::framesAfterAGuessedStepGoBelowAGap()
+void TestLongCaptureLines::framesOverBlankOverlapsLieWhereThePageWas()
 {
   QFETCH(QSize, view);
   QFETCH(IntRange, lines);
