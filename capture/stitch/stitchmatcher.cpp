@@ -471,8 +471,11 @@ bool StitchMatcher::followsFrame(const FrameSignature& before, int* step)
   heldCanvas.assign(before.luma.data(), before.cols, before.rows);
   heldSearch.reset();
   const OffsetEstimate e = heldSearch.findOffset(signature, heldCanvas, 0, 0);
-  if (!e.found || !e.plausible || e.offset <= 0 ||
-      !heldSearch.fitsFirmly(signature, heldCanvas, e.offset))
+  if (!e.found || !e.plausible || e.offset <= 0) return false;
+  // A line or two of text between blank rows is too little texture to fit firmly, and says
+  // where the frame is all the same when it fits at that step only.
+  if (!heldSearch.fitsFirmly(signature, heldCanvas, e.offset) &&
+      !heldSearch.onlyInkPlacement(signature, heldCanvas, e.offset, 1, before.rows))
     return false;
   *step = e.offset;
   return true;
