@@ -13,8 +13,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 using namespace dravik;
 using namespace dravik::testing;
@@ -27,17 +29,35 @@ struct Tally {
   int allPlaced = 0;
   int framesOff = 0;
   int framesLeftOut = 0;
+  // Frames left out whose inked rows no frame placed showed.
+  int framesLost = 0;
   // Frames placed below a marked gap, at their place from the first frame below it.
   int framesAfterGaps = 0;
   int gaps = 0;
   int silentLosses = 0;
 };
 
-void judge(LongCaptureStitcher& stitcher, const QList<int>& scrolls, Tally& tally,
-           const char* name)
+// Whether a page row carries ink, as a running count: rows lo ... hi - 1 hold ink when the
+// counts at hi and lo differ.
+std::vector<int> inkCounts(const QImage& page)
+{
+  std::vector<int> counts(size_t(page.height()) + 1, 0);
+  const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+  for (int y = 0; y < grey.height(); ++y) {
+    const uchar* row = grey.constScanLine(y);
+    const auto [lo, hi] = std::minmax_element(row, row + grey.width());
+    counts[size_t(y) + 1] = counts[size_t(y)] + (*hi - *lo >= 6 ? 1 : 0);
+  }
+  return counts;
+}
+
+// A frame left out loses what it showed unless it showed no ink, or frames placed showed all
+// of its inked rows.
+void judge(LongCaptureStitcher& stitcher, const QImage& page, int viewHeight,
+           const QList<int>& scrolls, Tally& tally, const char* name)
 {
   ++tally.pages;
-  int off = 0, leftOut = 0, afterGap = 0, gaps = 0;
+  int off = 0, leftOut = 0, afterGap = 0, gaps = 0, lost = 0;
   // Below a gap, where the page was counts from the first frame there.
   int shift = 0;
   const auto log = stitcher.frameLog();
@@ -59,14 +79,33 @@ void judge(LongCaptureStitcher& stitcher, const QList<int>& scrolls, Tally& tall
           entry.frameMatched ? (entry.afterGap ? "placed below a gap" : "placed") : "left out",
           entry.offset, scrolls[i] + shift);
   }
+  {
+    const std::vector<int> ink = inkCounts(page);
+    std::vector<bool> shown(size_t(page.height()), false);
+    for (int i = 0; i < scrolls.size() && i - 1 < log.size(); ++i) {
+      if (i > 0 && !log[i - 1].frameMatched) continue;
+      for (int y = scrolls[i]; y < std::min(scrolls[i] + viewHeight, page.height()); ++y)
+        shown[size_t(y)] = true;
+    }
+    for (int i = 1; i < scrolls.size() && i - 1 < log.size(); ++i) {
+      if (log[i - 1].frameMatched) continue;
+      for (int y = scrolls[i]; y < std::min(scrolls[i] + viewHeight, page.height()); ++y) {
+        if (!shown[size_t(y)] && ink[size_t(y) + 1] != ink[size_t(y)]) {
+          ++lost;
+          break;
+        }
+      }
+    }
+  }
+  tally.framesLost += lost;
   tally.framesOff += off;
   tally.framesLeftOut += leftOut;
   tally.framesAfterGaps += afterGap;
   tally.gaps += gaps;
-  const bool sound = off == 0 && ((leftOut == 0 && gaps == 0) || stitcher.incomplete());
+  const bool sound = off == 0 && ((lost == 0 && gaps == 0) || stitcher.incomplete());
   tally.sound += sound ? 1 : 0;
   tally.allPlaced += off == 0 && leftOut == 0 && gaps == 0 ? 1 : 0;
-  if ((off > 0 || leftOut > 0 || gaps > 0) && !stitcher.incomplete()) ++tally.silentLosses;
+  if ((off > 0 || lost > 0 || gaps > 0) && !stitcher.incomplete()) ++tally.silentLosses;
   if (qEnvironmentVariableIsSet("SWEEP_HASH")) {
     const QImage image = stitcher.compose();
     std::printf("  %s: image %s, %d rows\n", name,
@@ -79,8 +118,10 @@ void judge(LongCaptureStitcher& stitcher, const QList<int>& scrolls, Tally& tall
                 image.height());
   }
   if (!sound || qEnvironmentVariableIsSet("SWEEP_VERBOSE"))
-    std::printf("  %s: %d of %d frames off, %d left out, %d below %d gaps, incomplete %d\n", name,
-                off, int(scrolls.size()) - 1, leftOut, afterGap, gaps, int(stitcher.incomplete()));
+    std::printf(
+        "  %s: %d of %d frames off, %d left out (%d losing ink), %d below %d gaps, incomplete %d\n",
+        name, off, int(scrolls.size()) - 1, leftOut, lost, afterGap, gaps,
+        int(stitcher.incomplete()));
 }
 
 void print(const char* shape, const Tally& t)
@@ -88,10 +129,23 @@ void print(const char* shape, const Tally& t)
   std::printf(
       "%s: %d pages; every frame within a row (below a gap: from the first frame there) or "
       "left out, with the capture incomplete when not all joined: %d; every frame placed "
-      "within a row with no gap: %d; frames off %d, left out %d, placed below %d gaps %d; "
-      "pages that lost or misplaced frames without saying so: %d\n",
-      shape, t.pages, t.sound, t.allPlaced, t.framesOff, t.framesLeftOut, t.gaps,
+      "within a row with no gap: %d; frames off %d, left out %d (%d losing ink), placed below "
+      "%d gaps %d; pages that lost or misplaced frames without saying so: %d\n",
+      shape, t.pages, t.sound, t.allPlaced, t.framesOff, t.framesLeftOut, t.framesLost, t.gaps,
       t.framesAfterGaps, t.silentLosses);
+}
+
+// One shape's share of the tally: the pages it added since before.
+void printShape(const QString& shape, const Tally& before, const Tally& after)
+{
+  if (after.pages == before.pages) return;
+  std::printf("  shape %s: %d pages, %d sound, %d all placed; frames off %d, left out %d (%d "
+              "losing ink), below gaps %d; silent losses %d\n",
+              qPrintable(shape), after.pages - before.pages, after.sound - before.sound,
+              after.allPlaced - before.allPlaced, after.framesOff - before.framesOff,
+              after.framesLeftOut - before.framesLeftOut, after.framesLost - before.framesLost,
+              after.framesAfterGaps - before.framesAfterGaps,
+              after.silentLosses - before.silentLosses);
 }
 
 // SWEEP_HASH=1 prints each page's image as an md5 of its pixels, to tell which images a change
@@ -148,9 +202,14 @@ int main(int argc, char** argv)
       {{1000, 700}, {1, 3}, {450, 560}, {30, 120}}, {{800, 560}, {1, 4}, {400, 420}, {40, 150}},
       {{1280, 900}, {1, 5}, {640, 720}, {50, 240}}, {{640, 480}, {1, 2}, {330, 380}, {20, 110}},
       {{1000, 700}, {2, 8}, {150, 400}, {50, 190}}, {{731, 501}, {1, 5}, {350, 350}, {50, 190}},
+      // Odd sizes, with blank stretches shorter than the view so that some overlaps hold no ink.
+      {{1001, 703}, {1, 5}, {400, 400}, {50, 190}}, {{1001, 703}, {1, 3}, {300, 450}, {40, 200}},
+      {{731, 517}, {1, 5}, {350, 350}, {50, 190}}, {{853, 479}, {1, 4}, {280, 340}, {30, 160}},
+      {{1366, 767}, {1, 5}, {520, 600}, {60, 240}}, {{617, 433}, {1, 2}, {250, 300}, {20, 140}},
   };
   Tally lines;
   for (const Sparse& c : sparse) {
+    const Tally before = lines;
     for (int seed = 1; seed <= seeds; ++seed) {
       QRandomGenerator rng(quint32(seed) * 7919u + quint32(c.view.width()));
       QList<int> scrolls = {0};
@@ -172,8 +231,18 @@ int main(int argc, char** argv)
       if (!selected(name)) continue;
       LongCaptureStitcher stitcher;
       stitch(stitcher, page, c.view, scrolls);
-      judge(stitcher, scrolls, lines, name.constData());
+      judge(stitcher, page, c.view.height(), scrolls, lines, name.constData());
     }
+    printShape(QStringLiteral("%1x%2, %3-%4 lines %5-%6 apart, steps %7-%8")
+                   .arg(c.view.width())
+                   .arg(c.view.height())
+                   .arg(c.lines.first)
+                   .arg(c.lines.second)
+                   .arg(c.gap.first)
+                   .arg(c.gap.second)
+                   .arg(c.step.first)
+                   .arg(c.step.second),
+               before, lines);
   }
   print("pieces of text far apart, uneven wheel steps", lines);
 
@@ -181,13 +250,12 @@ int main(int argc, char** argv)
     QSize view;
     int step;
   };
-  const Jump jumps[] = {{{1000, 700}, 120},
-                        {{800, 600}, 90},
-                        {{1200, 900}, 150},
-                        {{1000, 700}, 100},
-                        {{900, 800}, 140}};
+  const Jump jumps[] = {{{1000, 700}, 120}, {{800, 600}, 90},  {{1200, 900}, 150},
+                        {{1000, 700}, 100}, {{900, 800}, 140}, {{1001, 703}, 120},
+                        {{731, 517}, 110}};
   Tally banners;
   for (const Jump& c : jumps) {
+    const Tally before = banners;
     for (int seed = 1; seed <= seeds; ++seed) {
       const int H = c.view.height();
       const int jump = H + 100 + 110 * seed;
@@ -212,8 +280,13 @@ int main(int argc, char** argv)
       if (!selected(name)) continue;
       LongCaptureStitcher stitcher;
       stitch(stitcher, page, c.view, scrolls);
-      judge(stitcher, scrolls, banners, name.constData());
+      judge(stitcher, page, H, scrolls, banners, name.constData());
     }
+    printShape(QStringLiteral("%1x%2, %3 a frame, a jump")
+                   .arg(c.view.width())
+                   .arg(c.view.height())
+                   .arg(c.step),
+               before, banners);
   }
   print("a jump past the view onto a repeated banner", banners);
   return 0;
