@@ -81,6 +81,9 @@ struct LongCaptureStitcher::State {
   } stray;
   // Gaps marked in the image between stretches of the page that could not be joined.
   int gapsMarked = 0;
+  // A stretch stacked below a gap was left out when the view came back to the rows before it:
+  // the page it showed is not in the image, and where it lies nothing tells.
+  bool stretchLeftOut = false;
   // The stitcher as it stood before the last gap, while the view may still come back to rows
   // stitched before it (the stretch after the gap was a glance elsewhere): the matcher then, and
   // what it held then.

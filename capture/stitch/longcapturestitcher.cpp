@@ -418,7 +418,8 @@ bool LongCaptureStitcher::returnBeforeGap(const QImage& frame, const QImage& rgb
   qCInfo(lcStitch).noquote()
       << QStringLiteral(
              "long capture: frame %1 joins the rows stitched before the gap: the "
-             "view came back, and frames %2-%3 after the gap are left out")
+             "view came back, and frames %2-%3 after the gap are left out; the rows they "
+             "showed are missing")
              .arg(last + 1)
              .arg(b.firstEntry + 1)
              .arg(last);
@@ -433,6 +434,7 @@ bool LongCaptureStitcher::returnBeforeGap(const QImage& frame, const QImage& rgb
   s.placements = b.placed;
   s.droppedSpans.resize(b.droppedSpans);
   --s.gapsMarked;
+  s.stretchLeftOut = true;
   s.stitchMatcher = std::move(trial);
   s.chain = State::MotionChain();
   s.stray = State::Stray();
@@ -1131,7 +1133,7 @@ bool LongCaptureStitcher::incomplete() const
   if (!s.started) return false;
   const StitchMatcher& m = s.stitchMatcher;
   if (s.placements.unplacedSinceLastPlaced > 0 || s.placements.refusedBeforeGuess ||
-      s.placements.placedByGuess || s.gapsMarked > 0)
+      s.placements.placedByGuess || s.gapsMarked > 0 || s.stretchLeftOut)
     return true;
   auto covered = [&](int lo, int hi) { return lo >= m.canvas.top && hi <= m.canvas.end(); };
   if (m.holding && !m.heldBlank && !covered(m.heldOffset, m.heldOffset + m.held.rows)) return true;

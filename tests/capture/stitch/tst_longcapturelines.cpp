@@ -317,6 +317,11 @@ void TestLongCaptureLines::framesLeftOutAreSaid_data()
   QTest::newRow("a view away between views that join on content")
       << QList<int>{0, 100, 200, 300, 400, 500, 3000, 600, 700} << QList<int>{6} << QList<int>{}
       << false;
+  // Two views away fit each other: they showed the page elsewhere, whose rows the image lacks
+  // once the view comes back and they are left out.
+  QTest::newRow("views away that fit each other, between views that join on content")
+      << QList<int>{0, 100, 200, 300, 400, 500, 3000, 3100, 600, 700} << QList<int>{6, 7}
+      << QList<int>{} << true;
 }
 
 // Whatever way a frame with content is left out, the capture says so unless the frames placed
