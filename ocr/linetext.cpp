@@ -65,6 +65,9 @@ constexpr double kMostLetterGap = 0.6;
 constexpr double kMostCjkStepOff = 0.15;
 constexpr double kMostLatinStepOff = 0.1;
 constexpr double kMostOverhangPixels = 1.5;
+// How far two glyphs drawn alike may stand off a whole number of cells apart: glyphs drawn at
+// a fractional pitch stand on whole pixels, less than a pixel off their cells.
+constexpr double kMostAlikeOffPixels = 1.0;
 // How much more room a narrow glyph of a monospaced font may have on one side than on the
 // other (glyphs stand on whole pixels, an "l" may lean), in pixels.
 constexpr double kMostRoomDifferencePixels = 1.5;
@@ -668,6 +671,18 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
     squares += off * off;
   }
   if (std::sqrt(squares / n) > kMostCellSpread * pitch) return {};
+  // Two glyphs side by side, read alike and drawn alike ("11", "ll"), stand a whole number of
+  // cells apart in a monospaced font. Proportional fonts draw their figures at one width too,
+  // but a grid fitted to them and to the narrower marks between them ("$1,111.11") takes
+  // another width, and figures side by side stand a cell and a third apart on it.
+  for (int k = 0; k + 1 < n; ++k) {
+    if (chars.at(k).text != chars.at(k + 1).text) continue;
+    const auto [first, end] = inkRunAlone(chars, k, ink);
+    const auto [nextFirst, nextEnd] = inkRunAlone(chars, k + 1, ink);
+    if (first == end || nextFirst == nextEnd || end - first != nextEnd - nextFirst) continue;
+    const double cellsApart = cells.at(k + 1) - cells.at(k);
+    if (std::abs(nextFirst - first - pitch * cellsApart) > kMostAlikeOffPixels) return {};
+  }
   // The recogniser sees a glyph a little off its ink's middle: the cells are placed where the
   // fewest boundaries between neighbouring glyphs cross ink.
   QList<int> boundaries;  // the cells that begin at a boundary between neighbouring glyphs

@@ -983,6 +983,12 @@ class TstOcrWrittenText : public QObject {
          131},
         {cells("Sales tax", "$315.75"), QStringLiteral("Liberation Sans"), 14, true, false, 110},
         {cells("Total due", "-$50.00"), QStringLiteral("Liberation Serif"), 14, true, false, 144},
+        // An amount of tabular ones whose figures and narrower separators fitted a grid of
+        // another width by chance: its empty cells were written as spaces inside the number.
+        {cells("Amount paid", "$1,111.11"), QStringLiteral("Nimbus Sans"), 13, false, true, 133},
+        {cells("Credit applied", "$1,111.11"), QStringLiteral("Nimbus Sans"), 14, false, false,
+         129},
+        {cells("Handling", "$1,111.11"), QStringLiteral("Nimbus Sans"), 13, true, false, 142},
         // Guards: an S before digits keeps within their height.
         {cells("Model", "S2480"), QStringLiteral("Liberation Serif"), 12, true, true, 120},
         {cells("Model", "S315"), QStringLiteral("Liberation Sans"), 14, true, false, 120},
