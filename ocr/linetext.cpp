@@ -832,6 +832,21 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
           !(inkAt(ink, centre - 0.5 * pitch) || inkAt(ink, centre + 0.5 * pitch)))
         continue;
       ++spilled;
+      // A mark of its own keeps inside its cell; ink that runs on from the cell's core far into
+      // a neighbour's cell is that glyph's (a "p"'s stem, which would pass for a bar).
+      const int w = int(ink.columns.size());
+      for (int x = std::max(0, int(std::ceil(centre - kCellCore * pitch)));
+           x <= std::min(w - 1, int(std::floor(centre + kCellCore * pitch))); ++x) {
+        if (!ink.columns[size_t(x)]) continue;
+        int start = x;
+        while (start > 0 && ink.columns[size_t(start - 1)]) --start;
+        int end = x;
+        while (end + 1 < w && ink.columns[size_t(end + 1)]) ++end;
+        if (start < centre - 0.5 * pitch - kMostOverhangPixels ||
+            end > centre + 0.5 * pitch - 1 + kMostOverhangPixels)
+          return {};
+        x = end;
+      }
       if (passedOverMark(ink, centre - 0.5 * pitch, centre + 0.5 * pitch - 1,
                          cell == cells.at(k) + widths.at(k) ? chars.at(k).text : QString(),
                          cell + 1 == cells.at(k + 1) ? chars.at(k + 1).text : QString())

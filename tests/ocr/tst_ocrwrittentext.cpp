@@ -288,7 +288,8 @@ class TstOcrWrittenText : public QObject {
     // room around them is no word gap, whichever split of the gaps is taken.
     QTest::newRow("13 px monospaced: the room of a full stop and an i")
         << "Logger.info(\"Loaded\",count);"
-        << QList<int>{1, 0, 1, 0, 2, 2, 5, 3, 1, 0, 2, 2, 2, 0, 1, 1, 1, 0, 2, 3, 8, 1, 0, 1, 0, 2, 4}
+        << QList<int>{1, 0, 1, 0, 2, 2, 5, 3, 1, 0, 2, 2, 2, 0, 1, 1, 1, 0,
+                      2, 3, 8, 1, 0, 1, 0, 2, 4}
         << 14 << "Logger.info(\"Loaded\", count);";
   }
   void spacesFollowTheGaps()
@@ -989,6 +990,12 @@ class TstOcrWrittenText : public QObject {
         {cells("Credit applied", "$1,111.11"), QStringLiteral("Nimbus Sans"), 14, false, false,
          129},
         {cells("Handling", "$1,111.11"), QStringLiteral("Nimbus Sans"), 13, true, false, 142},
+        // A label fitted to a grid by chance, a "p"'s stem, which runs on into the cell passed
+        // over beside it, taken for a bar there: read "'T0talto|pay".
+        {cells("Total to pay", "$2,480.00"), QStringLiteral("Liberation Serif"), 13, true, false,
+         130},
+        {cells("Total to pay", "$2,480.00"), QStringLiteral("Liberation Serif"), 15, true, false,
+         104},
         // Guards: an S before digits keeps within their height.
         {cells("Model", "S2480"), QStringLiteral("Liberation Serif"), 12, true, true, 120},
         {cells("Model", "S315"), QStringLiteral("Liberation Sans"), 14, true, false, 120},
