@@ -27,7 +27,6 @@ constexpr int kLeastContrast = 40;
 constexpr double kGroupsApart = 0.12;
 constexpr double kLeastWordGap = 0.18;
 constexpr double kPlainWordGap = 0.5;
-constexpr int kFewGaps = 8;
 // Gaps are whole pixels where the ink threshold cuts anti-aliased edges, so at 11-13 px letters
 // stand 0-2 px apart, and a pixel more says nothing. A word space is 3 px or more even there
 // (a quarter of an em and the letters' side bearings); the split is never below this.
@@ -376,6 +375,9 @@ double wordGapThreshold(const QList<int>& gaps, int inkHeight, ScriptChange besi
   // Letters that touch are letter gaps too: a label of two short words has few gaps that show
   // a width, but as many as its letters.
   const int letterPairs = int(gaps.size());
+  // A line of as many glyphs as show whether they stand on a grid comes here only when they
+  // showed none: it is proportional, and no narrow letter of it stands in a monospaced cell.
+  const bool fewLetters = letterPairs + 1 < kLeastMonospacedChars;
   for (const auto& [spread, last] : splits) {
     // Only a wider split than the best is tried after it (fewer word gaps, never more): where
     // a letter gap or two of straight stems, a pixel wider than the rest, fall in with the word
@@ -385,13 +387,14 @@ double wordGapThreshold(const QList<int>& gaps, int inkHeight, ScriptChange besi
     const int typicalLetterGap = sorted.at(std::min(letters - 1, letters * 9 / 10));
     const int narrowestWordGap = sorted.at(last + 1);
     const double split = (sorted.at(last) + narrowestWordGap) / 2.0;
-    // A Latin line of a few letters (a label, one word) offers too few gaps to tell a group
-    // apart by a pixel or two: its word gaps must be more than twice its letter gaps (a narrow
-    // letter in a monospaced cell, "r", stands twice as far from its neighbours as others do).
-    // Where Latin text meets CJK text, a space is usual.
+    // A Latin line of a few letters (a label, one word), too few to show whether they stand on
+    // a grid, offers too few gaps to tell a group apart by a pixel or two: its word gaps must
+    // be more than twice its letter gaps (a narrow letter in a monospaced cell, "r", stands
+    // twice as far from its neighbours as others do). Where Latin text meets CJK text, a space
+    // is usual.
     const bool apart =
         narrowestWordGap >= typicalLetterGap + std::max(1.0, kGroupsApart * inkHeight) &&
-        (letterPairs >= kFewGaps || beside == ScriptChange::Present ||
+        (!fewLetters || beside == ScriptChange::Present ||
          narrowestWordGap > 2 * typicalLetterGap);
     if (!apart || split < std::max(kLeastWordGap * inkHeight, kLeastWordGapPixels)) continue;
     if (last == bestLast) return split;

@@ -279,6 +279,11 @@ class TstOcrWrittenText : public QObject {
     // gap stands clear of the letter gaps by more than a pixel.
     QTest::newRow("12 px: two words, letters touching in places")
         << "Servicefee" << QList<int>{1, 2, 0, 1, 1, 1, 4, 0, 1} << 9 << "Service fee";
+    // A label as long as shows whether its glyphs stand on a grid, and showed none: no narrow
+    // letter of it stands in a monospaced cell, and its word gap need not be twice its letter
+    // gaps.
+    QTest::newRow("14 px: two words of eight letters, three pairs touching")
+        << "Nettotal" << QList<int>{1, 0, 4, 0, 1, 0, 2} << 10 << "Net total";
     // Straight stems side by side ("un") stand a pixel wider apart than other letters, and as
     // close to the word gap as the groups' least distance: the split above them holds.
     QTest::newRow("13 px: a letter gap of straight stems a pixel wider than the rest")
@@ -974,6 +979,9 @@ class TstOcrWrittenText : public QObject {
         {cells("Service fee", "$2,480.00"), QStringLiteral("Lato"), 12, true, false, 113},
         {cells("Items total", "$720.40"), QStringLiteral("Nimbus Sans"), 15, true, false, 145},
         {cells("Service fee", "$12.00"), QStringLiteral("Lato"), 14, false, false, 109},
+        // Eight letters in all, the word gap less than twice the widest letter gaps.
+        {cells("Net total", "$0.00"), QStringLiteral("Lato"), 14, true, true, 122},
+        {cells("Gift card", "$1,234.56"), QStringLiteral("DejaVu Sans"), 14, true, true, 126},
         {cells("Discount (10%)", "-$192.00"), QStringLiteral("DejaVu Sans"), 13, false, true,
          100},
         // A dollar sign whose bar reaches a row or two beyond the digits' height, a stroke a
