@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -505,6 +506,56 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
     }
   };
   if (const int mark = narrowMarks(last, 1, image.width()); mark != last) right = mark + 1;
+  // A run of dots a word's gap beyond the line's end ("cmake ..", "cd ..") belongs to it: the
+  // detector passes such small ink over. Two dots or more, each on the line's baseline and
+  // no taller than a narrow mark is wide, and nothing beyond them: a lone dot so far off, or
+  // dots before more text, are left to the detector.
+  auto dotsPastAGap = [&](int edge, int lineFrom, int lineTo) {
+    // From past the line's faint fringe too.
+    const int clear = std::max(edge, last + 1);
+    int x = clear;
+    while (x < image.width() && x - clear <= h && contrastAt(x) <= kInkContrast) ++x;
+    if (x == clear || x >= image.width() || x - clear > h) return edge;
+    std::vector<int> bottoms;
+    for (int k = lineFrom; k < lineTo; ++k)
+      if (const int b = bottomOf(k); b >= 0) bottoms.push_back(b);
+    if (bottoms.empty()) return edge;
+    auto middle = bottoms.begin() + std::ptrdiff_t(bottoms.size() / 2);
+    std::nth_element(bottoms.begin(), middle, bottoms.end());
+    const int baseline = *middle;
+    auto topOf = [&](int k) {
+      for (int y = std::max(0, box->top - h / 2); y < below; ++y)
+        if (inkAt(k, y)) return y;
+      return -1;
+    };
+    int dots = 0;
+    int end = edge;
+    for (;;) {
+      int from = x;
+      int strongest = 0;
+      int top = INT_MAX;
+      int bottom = -1;
+      while (x < image.width() && contrastAt(x) > kInkContrast) {
+        strongest = std::max(strongest, contrastAt(x));
+        top = std::min(top, topOf(x));
+        bottom = std::max(bottom, bottomOf(x));
+        ++x;
+      }
+      const bool dot = x - from <= markWidth && strongest > core &&
+                       std::abs(bottom - baseline) <= 1 && bottom - top + 1 <= markWidth + 1;
+      if (!dot) return edge;
+      ++dots;
+      end = x;
+      from = x;
+      while (x < image.width() && x - from <= markGap && contrastAt(x) <= kInkContrast) ++x;
+      if (x < image.width() && x - from <= markGap) continue;
+      // Clear of ink for two line heights beyond the run.
+      while (x < image.width() && x - end < 2 * h && contrastAt(x) <= kInkContrast) ++x;
+      if (x < image.width() && x - end < 2 * h) return edge;
+      return dots >= 2 ? end : edge;
+    }
+  };
+  right = dotsPastAGap(right, box->left, right);
   right = loneBracket(right, 1, box->left, right);
   box->right = right;
   int first = box->left;

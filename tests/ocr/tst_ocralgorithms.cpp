@@ -645,6 +645,14 @@ class TstOcrAlgorithms : public QObject {
     QTest::newRow("a wide letter across a wide gap") << QList<int>{} << 76 << 40 << 68;
     QTest::newRow("a wide letter after a mark") << QList<int>{76} << 86 << 40 << 78;
     QTest::newRow("a mark too far") << QList<int>{80} << -1 << 40 << 68;
+    // "cmake ..", "cd ..": the run of dots stands a word's gap beyond the line's last letter.
+    QTest::newRow("two full stops a word's gap after the line")
+        << QList<int>{80, 88} << -1 << 40 << 90;
+    QTest::newRow("three full stops a word's gap after the line")
+        << QList<int>{80, 88, 96} << -1 << 40 << 98;
+    QTest::newRow("full stops further than a word's gap") << QList<int>{90, 98} << -1 << 40 << 68;
+    QTest::newRow("full stops a word's gap away with a letter beyond them")
+        << QList<int>{80, 88} << 100 << 40 << 68;
   }
   void boxesReachNarrowMarksAtTheirEnds()
   {

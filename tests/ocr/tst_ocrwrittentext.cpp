@@ -788,6 +788,9 @@ class TstOcrWrittenText : public QObject {
         {QStringLiteral("} catch (Error e) {"), QStringLiteral("DejaVu Sans Mono"), 13, true},
         {QStringLiteral("fn fill(buf: &mut Vec<u8>) -> usize {"), QStringLiteral("Hack"), 14,
          true},
+        // Read "cd ../tools && cmake": the dots a word's gap beyond the last letter, passed over
+        // by detection.
+        {QStringLiteral("cd ../tools && cmake .."), QStringLiteral("Hack"), 14},
     };
     for (const TextSample& s : code) QTest::newRow(qPrintable(s.describe())) << s;
     // Tabular digits and full-width Chinese in a proportional font: a change of pitch fitted to
@@ -830,6 +833,10 @@ class TstOcrWrittenText : public QObject {
         // no grid
         {QStringLiteral("olof@srv10"), QStringLiteral("~/tools"), QStringLiteral("./install.sh"),
          QStringLiteral("Liberation Mono"), 13, 0, false},
+        // read "anna@box:~/src/web$ cd": detection passed over the dots a word's gap beyond
+        // the last letter
+        {QStringLiteral("anna@box"), QStringLiteral("~/src/web"), QStringLiteral("cd .."),
+         QStringLiteral("Hack"), 14, 0, false},
     };
     for (const dravik::ocrtest::PromptSample& s : prompts)
       QTest::newRow(qPrintable(s.describe())) << s;
