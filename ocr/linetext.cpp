@@ -1094,6 +1094,18 @@ void wordsAsWritten(QString* text, bool monospaced)
     } else if (!cjkBeside) {
       wordAsWritten(text, i, end, monospaced);
     }
+    // Some monospaced fonts draw their zero as round as their O, without a dot or a slash: a
+    // lone round glyph that an operator takes as its operand is the number ("n > 0", "?? 0",
+    // "f(a, 0)"). One called, or followed by a member, is a name ("O(n)", "O.next").
+    if (monospaced && end == i + 1 && text->at(i) == QLatin1Char('O')) {
+      qsizetype before = i - 1;
+      while (before >= 0 && text->at(before) == QLatin1Char(' ')) --before;
+      qsizetype after = end;
+      while (after < n && text->at(after) == QLatin1Char(' ')) ++after;
+      const bool operand = before >= 0 && QStringView(u"=<>?+-*/%,(&|!").contains(text->at(before));
+      const bool named = after < n && QStringView(u"(.'\"").contains(text->at(after));
+      if (operand && !named) (*text)[i] = QLatin1Char('0');
+    }
     i = end;
   }
 }

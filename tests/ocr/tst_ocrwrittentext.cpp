@@ -653,6 +653,14 @@ class TstOcrWrittenText : public QObject {
                                                                << "ToDo IoT";
     QTest::newRow("camel case, monospaced") << "getX toString iOS" << true
                                             << "getX toString iOS";
+    // Some monospaced fonts draw a zero without a dot or slash, as round as their O: a lone
+    // round glyph that an operator gives as an operand is the number.
+    QTest::newRow("a lone zero after an operator read as O, monospaced")
+        << "x ?? O; if (n > O) y == O, f(a, O)" << true << "x ?? 0; if (n > 0) y == 0, f(a, 0)";
+    QTest::newRow("a lone O called or named stays, monospaced")
+        << "O(n) = O.next; case O: 'O' Press O" << true << "O(n) = O.next; case O: 'O' Press O";
+    QTest::newRow("a lone O after an operator, proportional") << "Plan = O" << false
+                                                               << "Plan = O";
   }
   void wordsDecideLettersAndDigits()
   {
@@ -791,6 +799,8 @@ class TstOcrWrittenText : public QObject {
         // Read "cd ../tools && cmake": the dots a word's gap beyond the last letter, passed over
         // by detection.
         {QStringLiteral("cd ../tools && cmake .."), QStringLiteral("Hack"), 14},
+        // Read "count == O" and "?? O": this font's zero is as round as its O and unmarked.
+        {QStringLiteral("if (count == 0) return retries ?? 0;"), QStringLiteral("Noto Mono"), 15},
     };
     for (const TextSample& s : code) QTest::newRow(qPrintable(s.describe())) << s;
     // Tabular digits and full-width Chinese in a proportional font: a change of pitch fitted to
@@ -892,6 +902,8 @@ class TstOcrWrittenText : public QObject {
     // ends in a tail all the same, which no one does.
     row("a one on a foot read as small l beside a small l on a tail at a word's start",
         "useOrderList(lookupId, 1);", 12, false);
+    // Read "count > O": this font's zero is unmarked and as round as its O.
+    row("an unmarked zero after an operator read as O", "while (count > 0) count--;", 13, false);
   }
   void cjkGridLookAlikesComeBackAsWritten()
   {
