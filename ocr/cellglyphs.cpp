@@ -469,6 +469,18 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     }
   }
 
+  // A zero drawn with a dot or a slash shows it, however the recogniser read it ("x >= O",
+  // "OxlF0"); on a line whose zeros are drawn so, a round glyph without one is a letter ("0ct").
+  // Settled first: a stem beside such a zero stands in no word of letters ("naslo" for "nas10").
+  bool zerosMarked = false;
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = at(i);
+    // A ring with a mark inside is read as a circled one at times.
+    const bool round = c == QLatin1Char('0') || c == QLatin1Char('O') || c == QChar(0x2460);
+    if (!round || cells.at(i) < 0 || !markedInside(inks.at(i))) continue;
+    (*text)[i] = QLatin1Char('0');
+    zerosMarked = true;
+  }
   // "l" and "1" the line's words leave in no doubt: an "l" between letters, one of them no
   // digit's look-alike, and a "1" beside a digit no letter looks like.
   QList<qsizetype> smallL, one;
@@ -493,6 +505,11 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   const bool smallLFootless =
       !readL.isEmpty() && std::none_of(readL.begin(), readL.end(),
                                        [&](qsizetype k) { return footToTheLeft(inks.at(k)); });
+  // And where most of the glyphs read as "l" end without such a foot, the font's "l" has none,
+  // and one read as "l" that stands on a foot is a "1" ("io1" read as "iol").
+  const qsizetype footed = std::count_if(readL.begin(), readL.end(),
+                                         [&](qsizetype k) { return footToTheLeft(inks.at(k)); });
+  const bool oneOnAFoot = footed > 0 && readL.size() - footed > footed;
   auto nearest = [&](qsizetype i, const QList<qsizetype>& sure) {
     double best = 1.0;
     for (const qsizetype k : sure) best = std::min(best, unlikeness(inks.at(i), inks.at(k)));
@@ -502,17 +519,6 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   // Fonts whose small letters reach above the digits tell "l" from "1" by height alone.
   const bool tallAscenders = !std::isnan(ascenderTop) && ascenderTop <= capitalTop - 1;
   const bool casesApart = !std::isnan(smallTop) && !std::isnan(tallTop) && smallTop - tallTop >= 2;
-  // A zero drawn with a dot or a slash shows it, however the recogniser read it ("x >= O",
-  // "OxlF0"); on a line whose zeros are drawn so, a round glyph without one is a letter ("0ct").
-  bool zerosMarked = false;
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = at(i);
-    // A ring with a mark inside is read as a circled one at times.
-    const bool round = c == QLatin1Char('0') || c == QLatin1Char('O') || c == QChar(0x2460);
-    if (!round || cells.at(i) < 0 || !markedInside(inks.at(i))) continue;
-    (*text)[i] = QLatin1Char('0');
-    zerosMarked = true;
-  }
   auto plainRound = [&](qsizetype k) { return zerosMarked && !markedInside(inks.at(k)); };
   if (zerosMarked) {
     for (qsizetype i = 0; i < n; ++i) {
@@ -622,7 +628,8 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // An "l" reaches as high as the other small letters with ascenders, and a "1" as high
       // only where the font's digits do; there it has a flag, which an "l" has not.
       else if (c == QLatin1Char('l') && !upperBeside(i) &&
-               ((!std::isnan(ascenderTop) && r.top >= ascenderTop + 1) || flagged(r)))
+               ((!std::isnan(ascenderTop) && r.top >= ascenderTop + 1) || flagged(r) ||
+                (oneOnAFoot && footToTheLeft(r))))
         chosen = QLatin1Char('1');
       else if (c == QLatin1Char('1') && !inNumber(i) && !std::isnan(ascenderTop) &&
                r.top <= ascenderTop + 0.5 && !flagged(r) && !(footToTheLeft(r) && smallLFootless))
@@ -630,9 +637,13 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       if (chosen.isNull() || chosen == c) continue;
       (*text)[i] = chosen;
       if (chosen == QLatin1Char('1')) {
-        // A round letter beside a digit it was taken for a letter with is a zero ("l10n").
+        // A round letter beside a digit it was taken for a letter with is a zero ("l10n"),
+        // unless it is no taller than the small letters, where the one stands taller ("io1").
         for (const qsizetype k : {i - 1, i + 1}) {
-          if ((at(k) == QLatin1Char('o') || at(k) == QLatin1Char('O')) && !plainRound(k))
+          const bool small = !std::isnan(smallTop) && smallTop - r.top >= 2 && k >= 0 && k < n &&
+                             inks.at(k).top >= (r.top + smallTop) / 2;
+          if ((at(k) == QLatin1Char('o') || at(k) == QLatin1Char('O')) && !plainRound(k) &&
+              !small)
             (*text)[k] = QLatin1Char('0');
         }
       }

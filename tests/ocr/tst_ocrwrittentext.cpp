@@ -517,6 +517,17 @@ class TstOcrWrittenText : public QObject {
     QTest::newRow("a one whose flag is two rows thick stays")
         << "DejaVu Sans Mono" << 15 << 1 << false << "carl@nl01:~/Downloads$ ls"
         << "carl@nl01:~/Downloads$ ls";
+    // A one at a word's end whose flag reads as a serif: it stands on a foot, where the line's
+    // small l's end in a hook to the right.
+    QTest::newRow("a one on a foot read as small l beside small l's on a hook")
+        << "DejaVu Sans Mono" << 14 << 2 << false << "emil@io1:/usr/local$ ls"
+        << "emil@iol:/usr/local$ ls";
+    QTest::newRow("a small o beside a one read as small l stays, bold")
+        << "DejaVu Sans Mono" << 15 << 1 << true << "emil@io1:/usr/local$ ls"
+        << "emil@iol:/usr/local$ ls";
+    QTest::newRow("a one before a marked zero read as small l")
+        << "DejaVu Sans Mono" << 13 << 0 << true << "rolf@nas10:~/tools$ ./run.sh"
+        << "rolf@naslo:~/tools$ ./run.sh";
   }
   void promptLookAlikesFollowTheirOwnInk()
   {
