@@ -190,6 +190,27 @@ bool footToTheLeft(const CellInk& c)
   return leftmost(c.bottom) <= leftmost((c.top + c.bottom) / 2) - 2;
 }
 
+// Whether a stem's top row reaches out to the left of the stem and not to the right of it: the
+// serif of a small l, where a capital L's stem stands alone at its top (and a serif face's L
+// has its serif on both sides).
+bool serifToTheLeftOnly(const CellInk& c)
+{
+  if (c.top < 0 || c.bottom - c.top < 5) return false;
+  auto row = [&c](int y, int* left, int* right) {
+    *left = c.width;
+    *right = -1;
+    for (int x = 0; x < c.width; ++x) {
+      if (!c.pixels[size_t(y) * size_t(c.width) + size_t(x)]) continue;
+      *left = std::min(*left, x);
+      *right = x;
+    }
+  };
+  int topLeft, topRight, stemLeft, stemRight;
+  row(c.top, &topLeft, &topRight);
+  row((c.top + c.bottom) / 2, &stemLeft, &stemRight);
+  return stemRight >= 0 && topLeft < stemLeft && topRight <= stemRight;
+}
+
 // Whether a thin stroke stands out of the glyph both above its top and below its bottom, as the
 // bar of a dollar sign does out of its S. Such a stroke is a pixel wide or falls between two
 // columns, each then fainter than ink, but the two together as dark as a stroke; the fringe an
@@ -562,12 +583,15 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     const CellInk& r = inks.at(i);
     if (cells.at(i) < 0 || r.top < 0) continue;
     const QChar c = text->at(i);
-    if (c == QLatin1Char('L') && std::any_of(smallL.begin(), smallL.end(), [&](qsizetype k) {
-          return sameInk(r, inks.at(k));
-        })) {
-      // A capital whose ink is pixel for pixel that of one of the line's sure small l's is one
-      // of them: a font whose l ends in a tail to the right is read as an L at times. Any
-      // looser likeness would take an L of a font whose l stands on a foot for one.
+    if (c == QLatin1Char('L') &&
+        (serifToTheLeftOnly(r) || std::any_of(readL.begin(), readL.end(), [&](qsizetype k) {
+           return sameInk(r, inks.at(k));
+         }))) {
+      // A capital whose ink is pixel for pixel that of a glyph of the line read as a small l
+      // is one of them: a font whose l ends in a tail to the right is read as an L at times,
+      // most at a word's start. Any looser likeness would take an L of a font whose l stands
+      // on a foot for one. An L whose top holds a serif to the left of its stem alone is an l
+      // too.
       (*text)[i] = QLatin1Char('l');
     } else if ((c == QLatin1Char('v') || c == QLatin1Char('-')) && wave(r, smallTop, baseline)) {
       (*text)[i] = QLatin1Char('~');

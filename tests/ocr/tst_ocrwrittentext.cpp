@@ -525,6 +525,11 @@ class TstOcrWrittenText : public QObject {
     QTest::newRow("a small o beside a one read as small l stays, bold")
         << "DejaVu Sans Mono" << 15 << 1 << true << "emil@io1:/usr/local$ ls"
         << "emil@iol:/usr/local$ ls";
+    // Read "Lina@host": the l's serif reaches left of its stem at its top, where an L's stem
+    // stands alone.
+    QTest::newRow("a small l with a serif read as a capital")
+        << "Hack" << 15 << 1 << false << "lina@host:~/src/app$ git log"
+        << "Lina@host:~/src/app$ git log";
     QTest::newRow("a one before a marked zero read as small l")
         << "DejaVu Sans Mono" << 13 << 0 << true << "rolf@nas10:~/tools$ ./run.sh"
         << "rolf@naslo:~/tools$ ./run.sh";
@@ -913,6 +918,10 @@ class TstOcrWrittenText : public QObject {
     // ends in a tail all the same, which no one does.
     row("a one on a foot read as small l beside a small l on a tail at a word's start",
         "useOrderList(lookupId, 1);", 12, false);
+    // Read "Line": a word's first l read as a capital, drawn pixel for pixel as the line's
+    // other l's, none of which stands between two letters.
+    row("a small l at a word's start read as a capital", "int last = line.length() - 1;", 12,
+        false);
     // Read "count > O": this font's zero is unmarked and as round as its O.
     row("an unmarked zero after an operator read as O", "while (count > 0) count--;", 13, false);
   }
