@@ -572,12 +572,14 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
            (i + 1 == n || at(i + 1) == QLatin1Char(' '));
   };
   // A dollar sign's stroke stands out of its S above or below: a row of a pixel or two where
-  // an S's arc fills three or more. An S that is none is a capital or a small s by its height.
+  // an S's arc fills three or more, beyond the letters' height or under the baseline. A thin
+  // end within them is the arc itself, drawn faint where it turns (this font's S at 12-15 px).
+  // An S that is none is a capital or a small s by its height.
   auto dollar = [&](const CellInk& r) {
-    const bool stroke = r.topWidth <= 2 || r.bottomWidth <= 2;
-    const bool beyond = !std::isnan(baseline) && !std::isnan(tallTop) && r.top <= tallTop - 1 &&
-                        r.bottom >= baseline + 1;
-    return stroke || beyond;
+    const bool above = !std::isnan(tallTop) && r.top <= tallTop - 1;
+    const bool below = !std::isnan(baseline) && r.bottom >= baseline + 1;
+    const bool stroke = (r.topWidth <= 2 && above) || (r.bottomWidth <= 2 && below);
+    return stroke || (above && below);
   };
   for (qsizetype i = 0; i < n; ++i) {
     const CellInk& r = inks.at(i);

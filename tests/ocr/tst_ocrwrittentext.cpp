@@ -922,6 +922,14 @@ class TstOcrWrittenText : public QObject {
     // other l's, none of which stands between two letters.
     row("a small l at a word's start read as a capital", "int last = line.length() - 1;", 12,
         false);
+    // Read "$tring", "I$OK": this font's S turns thin at its ends, and a thin end within the
+    // letters' height was taken for a dollar sign's stroke.
+    row("a capital S whose top turns thin read as a dollar sign",
+        "String name = user.name;", 15, false);
+    row("a capital S inside a word whose top turns thin read as a dollar sign",
+        "bool ok = IsSet(flags);", 12, false);
+    row("a small s whose top turns thin read as a dollar sign", "bool done = IsOK(state);", 12,
+        false);
     // Read "count > O": this font's zero is unmarked and as round as its O.
     row("an unmarked zero after an operator read as O", "while (count > 0) count--;", 13, false);
   }
