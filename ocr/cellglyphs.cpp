@@ -296,8 +296,34 @@ bool wave(const CellInk& c, double smallTop, double baseline)
   const int lowestTop = *std::max_element(tops.begin() + from, tops.begin() + to + 1);
   const int bottom = *std::max_element(bottoms.begin() + from, bottoms.begin() + to + 1);
   const int highestBottom = *std::min_element(bottoms.begin() + from, bottoms.begin() + to + 1);
-  return top >= smallTop - 0.5 && bottom <= baseline - 2 && bottom - top >= 2 && lowestTop > top &&
-         bottom > highestBottom;
+  if (top < smallTop - 0.5 || bottom > baseline - 2) return false;
+  if (bottom - top >= 2 && lowestTop > top && bottom > highestBottom) return true;
+  // A bold wave drawn two rows thick keeps its humps only in the faint ink beside its stroke,
+  // under the glyph's threshold: the middle of each column's ink, weighed by its contrast,
+  // still rises and falls, where a dash's lies level.
+  if (c.contrast.empty() || to - from < 3) return false;
+  const int h = int(c.contrast.size()) / c.width;
+  QList<double> middles;
+  for (int x = from; x <= to; ++x) {
+    double sum = 0;
+    double weighed = 0;
+    for (int y = std::max(0, top - 1); y <= std::min(h - 1, bottom + 1); ++y) {
+      const int v = c.contrast[size_t(y) * size_t(c.width) + size_t(x)];
+      if (v <= kLeastInk) continue;
+      sum += v;
+      weighed += double(v) * y;
+    }
+    middles.append(sum > 0 ? weighed / sum : NAN);
+  }
+  if (std::any_of(middles.begin(), middles.end(), [](double m) { return std::isnan(m); }))
+    return false;
+  // The highest or the lowest middle stands inside the run, half a row or more from both ends.
+  const auto [low, high] = std::minmax_element(middles.begin(), middles.end());
+  auto inside = [&](QList<double>::const_iterator m, int sign) {
+    return m != middles.begin() && m != middles.end() - 1 &&
+           sign * (middles.front() - *m) >= 0.4 && sign * (middles.back() - *m) >= 0.4;
+  };
+  return inside(low, 1) || inside(high, -1);
 }
 
 // How many separate runs of ink a row of a cell holds.

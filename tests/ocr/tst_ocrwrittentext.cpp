@@ -863,6 +863,9 @@ class TstOcrWrittenText : public QObject {
         // the last letter
         {QStringLiteral("anna@box"), QStringLiteral("~/src/web"), QStringLiteral("cd .."),
          QStringLiteral("Hack"), 14, 0, false},
+        // read "lena@dev:-/tools$ ls": the bold tilde's hump fainter than the glyph's threshold
+        {QStringLiteral("lena@dev"), QStringLiteral("~/tools"), QStringLiteral("ls"),
+         QStringLiteral("Liberation Mono"), 14, 2, true},
     };
     for (const dravik::ocrtest::PromptSample& s : prompts)
       QTest::newRow(qPrintable(s.describe())) << s;
