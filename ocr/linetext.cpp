@@ -83,6 +83,16 @@ constexpr double kPitchErrorsOff = 3.0;
 constexpr double kCellCore = 0.3;
 // Below this contrast a pixel is a letter's faint fringe or noise, not a stroke.
 constexpr int kFaintInk = 20;
+// Light glyphs on a dark page spread into their neighbours' cells at small sizes, so that at the
+// line's ink threshold most boundaries between glyphs cross ink even on a grid; the fringes of
+// two glyphs meeting are still far fainter than their strokes. A column's ink is then the sum of
+// its pixels' contrast beyond kFaintFloor of the line's strongest contrast, and a boundary
+// crosses ink where its column holds more than kFaintBoundary of the ink in a letter's middle
+// on that line (the median over its letters of the column of most ink within kCellMiddle of a
+// cell's centre).
+constexpr double kFaintFloor = 0.1;
+constexpr double kFaintBoundary = 0.5;
+constexpr double kCellMiddle = 0.25;
 
 char32_t codePoint(const QString& s)
 {
@@ -658,8 +668,28 @@ int ownInkGap(const LineInk& ink, double from, double to)
   return widest;
 }
 
+// How much ink each column of the line holds, at the line's own contrast: the sum of its pixels'
+// contrast beyond kFaintFloor of the strongest.
+std::vector<double> columnInk(const LineInk& ink)
+{
+  const int w = int(ink.columns.size());
+  std::vector<double> sums(size_t(w), 0.0);
+  if (w == 0 || ink.contrast.size() != ink.pixels.size()) return sums;
+  const int h = int(ink.contrast.size()) / w;
+  const int floor = int(std::lround(kFaintFloor * ink.strongest));
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x)
+      sums[size_t(x)] += std::max(0, int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]) - floor);
+  }
+  return sums;
+}
+
+// How the boundaries between glyphs are judged: by the columns holding ink at the line's
+// threshold (`Columns`), or by their ink against that of the cells beside them (`Faint`).
+enum class Boundaries { Columns, Faint };
+
 CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QList<int>& widths,
-                     const LineInk& ink, bool closest)
+                     const LineInk& ink, bool closest, Boundaries judged)
 {
   const int n = int(chars.size());
   double pitch = fit.pitch;
@@ -718,6 +748,18 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
     double shift = 0;
     double drift = 0;
   };
+  const std::vector<double> columns =
+      judged == Boundaries::Faint ? columnInk(ink) : std::vector<double>();
+  auto columnAt = [&](double position) {
+    const double col = std::floor(position);
+    return col >= 0 && col < double(columns.size()) ? columns[size_t(col)] : 0.0;
+  };
+  auto middleInk = [&](double centre) {
+    double most = 0;
+    for (double x = centre - kCellMiddle * pitch; x <= centre + kCellMiddle * pitch; x += 1.0)
+      most = std::max(most, columnAt(x));
+    return std::max(most, columnAt(centre + kCellMiddle * pitch));
+  };
   auto fewestCrossed = [&](bool nearby, double mostDrift) {
     Placing best;
     const double driftStep = 0.25 / reach;
@@ -741,6 +783,62 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
     }
     return best;
   };
+  // Where the boundaries cross ink at the line's threshold, the shift and change of pitch that
+  // centre the cells on the glyphs' ink, as a monospaced font centres a glyph in its cell: each
+  // column's ink votes for the phase of the grid where it stands (the ink's first harmonic at
+  // the pitch). A CJK glyph fills its two cells with strokes of its own spacing, so its columns
+  // do not vote. The boundaries then fall where the fringes of neighbouring glyphs meet, and
+  // `crossed` counts those whose column still holds much of the ink of a letter's middle.
+  auto centred = [&](double mostDrift) {
+    const int w = int(columns.size());
+    std::vector<uint8_t> votes(size_t(w), 1);
+    for (int k = 0; k < n; ++k) {
+      if (widths.at(k) != 2) continue;
+      const double m = middle(k);
+      for (int x = std::max(0, int(std::ceil(m - pitch))); x < std::min(w, int(m + pitch)); ++x)
+        votes[size_t(x)] = 0;
+    }
+    Placing best;
+    double strongest = -1;
+    const double driftStep = 0.25 / reach;
+    for (double d = 0; d <= mostDrift + 1e-9; d += driftStep) {
+      for (const double drift : {d, -d}) {
+        const double step = pitch + drift;
+        double c = 0;
+        double s = 0;
+        for (int x = 0; x < w; ++x) {
+          if (columns[size_t(x)] == 0 || !votes[size_t(x)]) continue;
+          const double angle = 2 * M_PI * (x + 0.5 - origin + drift * pivot) / step;
+          c += columns[size_t(x)] * std::cos(angle);
+          s += columns[size_t(x)] * std::sin(angle);
+        }
+        const double strength = std::hypot(c, s);
+        if (strength > strongest) {
+          strongest = strength;
+          double shift = std::atan2(s, c) / (2 * M_PI) * step;
+          if (shift >= 0.5 * step) shift -= step;
+          best = {INT_MAX, shift, drift};
+        }
+        if (d == 0) break;
+      }
+    }
+    auto placed = [&](double cell) {
+      return origin + pitch * cell + best.shift + best.drift * (cell - pivot);
+    };
+    QList<double> letters;
+    for (int k = 0; k < n; ++k) {
+      const QString& c = chars.at(k).text;
+      if (widths.at(k) == 1 && c.size() == 1 && c.at(0).isLetterOrNumber())
+        letters.append(middleInk(placed(cells.at(k))));
+    }
+    if (letters.isEmpty()) return best;
+    std::sort(letters.begin(), letters.end());
+    const double letter = letters.at(letters.size() / 2);
+    best.crossed = 0;
+    for (const int cell : std::as_const(boundaries))
+      best.crossed += columnAt(placed(cell - 0.5)) > kFaintBoundary * letter ? 1 : 0;
+    return best;
+  };
   // The fitted pitch is off by no more than a few of its standard errors (the spread of the
   // places over the spread of their cells), however long the line.
   double cellSquares = 0;
@@ -754,7 +852,13 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
           ? 0.0
           : std::min(kMostPitchDrift * pitch / reach, kPitchErrorsOff * pitchError);
   const double most = kMostInkedBoundaries * boundaries.size();
-  Placing placing = fewestCrossed(false, 0.0);
+  Placing placing;
+  if (judged == Boundaries::Faint) {
+    placing = centred(mostDrift);
+    if (placing.crossed > most) return {};
+  } else {
+    placing = fewestCrossed(false, 0.0);
+  }
   if (placing.crossed > most) placing = fewestCrossed(false, mostDrift);
   if (placing.crossed > most) {
     if (room < kSureNarrowGlyphRoom) return {};
@@ -909,7 +1013,22 @@ CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink)
       continue;
     tried.append(fit.pitch);
     CellGrid grid = checkedGrid(fit, chars, widths, ink,
-                                fit.spread <= closestSpread * (1.0 + kSameSpread));
+                                fit.spread <= closestSpread * (1.0 + kSameSpread),
+                                Boundaries::Columns);
+    if (!grid.cells.isEmpty()) return grid;
+  }
+  // Only where no pitch keeps its boundaries clear of the ink at the line's threshold, the
+  // boundaries are judged by how faint they are beside their cells.
+  tried.clear();
+  for (const Cells& fit : std::as_const(fits)) {
+    if (tried.size() == kPitchesTried) break;
+    if (std::any_of(tried.begin(), tried.end(),
+                    [&](double p) { return std::abs(fit.pitch - p) < 0.1 * p; }))
+      continue;
+    tried.append(fit.pitch);
+    CellGrid grid = checkedGrid(fit, chars, widths, ink,
+                                fit.spread <= closestSpread * (1.0 + kSameSpread),
+                                Boundaries::Faint);
     if (!grid.cells.isEmpty()) return grid;
   }
   return {};

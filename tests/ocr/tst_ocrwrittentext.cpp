@@ -12,6 +12,7 @@
 #include "textsamples.h"
 
 #include <functional>
+#include <numeric>
 
 using namespace dravik::ocr;
 using dravik::ocrtest::TextSample;
@@ -639,6 +640,50 @@ class TstOcrWrittenText : public QObject {
              QString(places.size(), QLatin1Char('a')));
   }
 
+  // Light glyphs on a dark page, each drawn as two stems with a bar over them and a faint fringe
+  // at either side: where they stand in cells of one width, the fringes of neighbours meet at
+  // the boundaries, which cross ink at the line's threshold but are its faintest columns; where
+  // their advances differ (a proportional font), stems stand on some of the boundaries the
+  // recogniser's places would give.
+  void faintBoundariesOfLightGlyphsKeepTheGrid_data()
+  {
+    QTest::addColumn<QList<int>>("advances");
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("fringes meeting at every boundary, read without a grid")
+        << QList<int>(24, 6) << true;
+    QTest::newRow("a proportional line's stems on the boundaries")
+        << QList<int>{7, 8, 4, 8, 7, 4, 8, 4, 6, 7, 5, 6, 5, 8, 5, 8, 7, 8, 4, 7, 5, 6, 8, 6}
+        << false;
+  }
+  void faintBoundariesOfLightGlyphsKeepTheGrid()
+  {
+    QFETCH(QList<int>, advances);
+    QFETCH(bool, grid);
+    const int height = 16;
+    QImage image(std::accumulate(advances.begin(), advances.end(), 20), height,
+                 QImage::Format_RGB32);
+    const QColor page(30, 31, 34);
+    image.fill(page);
+    auto draw = [&](int x, int top, int bottom, int contrast) {
+      for (int y = top; y <= bottom; ++y)
+        image.setPixelColor(x, y, QColor(30 + contrast, 31 + contrast, 34 + contrast));
+    };
+    Line line;
+    int x = 10;
+    for (const int advance : advances) {
+      draw(x, 6, 9, 110);
+      draw(x + advance - 1, 6, 9, 110);
+      for (int k = x + 1; k <= x + advance - 2; ++k) draw(k, 4, 4, 190);
+      draw(x + 1, 4, 11, 190);
+      draw(x + advance - 2, 4, 11, 190);
+      line.chars.append({QStringLiteral("n"), float(x + 0.5 * advance)});
+      x += advance;
+    }
+    line.ink = lineInk(reinterpret_cast<const uint32_t*>(image.constBits()),
+                       int(image.bytesPerLine() / 4), QRect(0, 0, image.width(), height));
+    QCOMPARE(!monospacedGrid(line.chars, line.ink).cells.isEmpty(), grid);
+  }
+
   // Digits and letters of one shape take the kind of the word they stand in; real numbers,
   // versions, hexadecimal numbers and mixed words stay as read.
   void wordsDecideLettersAndDigits_data()
@@ -1108,6 +1153,19 @@ class TstOcrWrittenText : public QObject {
         "throw new Error(`加载失败：${err.code}`);", 12, false);  // read "Error（…S{err.code});"
     // Guard: a double quote whose two strokes run together in one cell is no single quote.
     row("a double quote's strokes run together", "git commit -m \"修复登录问题\"", 14, true);
+    // Light glyphs on a dark page fill their 6-px cells: at the line's ink threshold most
+    // boundaries between them cross ink, though their columns are the faintest of the line.
+    row("light glyphs filling their cells, no grid found",
+        "[build] Building CXX object src/CMakeFiles/app.dir/main.cpp.o", 12,
+        true);  // read "[bui ld] Bui Lding CXX object src/CMakeFi les/app.dir/main.cpp.o"
+    row("light glyphs filling their cells, a word split", "cmake --build build --target all -j 8",
+        12, true);  // read "cmake --build bui ld --target all -j 8"
+    row("light glyphs filling their cells, a word split at its l", "[100%] Built target app_tests",
+        12, true);  // read "[100%] Bui lt target app_tests"
+    row("light glyphs filling their cells, a capital O read small",
+        "let orders = loadOrders(page, 10);", 12, true);  // read "loadorders"
+    row("light glyphs filling their cells, a bracket and a backtick read as one",
+        "throw new Error(`加载失败：${err.code}`);", 12, true);  // read "Error（…${err.code});"
   }
   void cjkMonospacedCodeStandsOnItsGrid()
   {
