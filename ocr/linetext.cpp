@@ -90,9 +90,13 @@ constexpr int kFaintInk = 20;
 // crosses ink where its column holds more than kFaintBoundary of the ink in a letter's middle
 // on that line (the median over its letters of the column of most ink within kCellMiddle of a
 // cell's centre).
+// The phase the ink is judged at is its own choice, and over a few boundaries it finds faint
+// columns between the letters of a proportional word too: a line is judged so only with at
+// least kLeastFaintBoundaries boundaries between neighbouring glyphs.
 constexpr double kFaintFloor = 0.1;
 constexpr double kFaintBoundary = 0.5;
 constexpr double kCellMiddle = 0.25;
+constexpr int kLeastFaintBoundaries = 12;
 
 char32_t codePoint(const QString& s)
 {
@@ -854,6 +858,7 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
   const double most = kMostInkedBoundaries * boundaries.size();
   Placing placing;
   if (judged == Boundaries::Faint) {
+    if (boundaries.size() < kLeastFaintBoundaries) return {};
     placing = centred(mostDrift);
     if (placing.crossed > most) return {};
   } else {
