@@ -838,6 +838,7 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
     if (letters.isEmpty()) return best;
     std::sort(letters.begin(), letters.end());
     const double letter = letters.at(letters.size() / 2);
+    if (letter <= 0) return best;
     best.crossed = 0;
     for (const int cell : std::as_const(boundaries))
       best.crossed += columnAt(placed(cell - 0.5)) > kFaintBoundary * letter ? 1 : 0;
@@ -1023,7 +1024,9 @@ CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink)
     if (!grid.cells.isEmpty()) return grid;
   }
   // Only where no pitch keeps its boundaries clear of the ink at the line's threshold, the
-  // boundaries are judged by how faint they are beside their cells.
+  // boundaries are judged by how faint they are beside their cells, where the line's contrast
+  // is known.
+  if (ink.pixels.empty() || ink.contrast.size() != ink.pixels.size()) return {};
   tried.clear();
   for (const Cells& fit : std::as_const(fits)) {
     if (tried.size() == kPitchesTried) break;
