@@ -1493,6 +1493,39 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
       return {passedOverMark(ink, otherCentre - 0.5 * p, otherCentre + 0.5 * p - 1, {}, {}),
               first};
     };
+    // The first row with ink in the middle of a cell, -1 without ink there.
+    auto topOfCell = [&](double centre) {
+      int top = -1;
+      const int first = std::max(0, int(std::ceil(centre - kCellCore * p)));
+      const int last = std::min(int(ink.top.size()) - 1, int(std::floor(centre + kCellCore * p)));
+      for (int x = first; x <= last; ++x) {
+        const int t = ink.top[size_t(x)];
+        if (t >= 0 && (top < 0 || t < top)) top = t;
+      }
+      return top;
+    };
+    // The top of the line's small letters without ascenders.
+    QList<int> smallTops;
+    for (int k = 0; k < marks.size(); ++k) {
+      const QString& c = marks.at(k).text;
+      if (c.size() == 1 && QStringLiteral("acemnrsuvwxz").contains(c.at(0))) {
+        const int top = topOfCell(grid.origin + p * grid.cells.at(k));
+        if (top >= 0) smallTops.append(top);
+      }
+    }
+    std::sort(smallTops.begin(), smallTops.end());
+    const int smallTop = smallTops.size() < 3 ? -1 : smallTops.at(smallTops.size() / 2);
+    // A full-width colon stands in the first of its two cells as an ASCII colon with a space
+    // after it does, but centred on the CJK glyphs' height: its upper dot starts above the
+    // small letters, where an ASCII colon's starts level with them.
+    auto asciiColon = [&](int k) {
+      if (smallTop < 0 || codePoint(marks.at(k).text) != 0xFF1A) return false;
+      const double firstCentre = grid.origin + p * grid.cells.at(k);
+      if (inkBetween(ink, firstCentre + p - kCellCore * p, firstCentre + p + kCellCore * p))
+        return false;
+      const int top = topOfCell(firstCentre);
+      return top >= smallTop;
+    };
     const QString leadSpaces =
         cellsBetween(firstCell, grid.cells.front(), QString(), marks.front().text);
     if (!text.isEmpty()) text += leadSpaces;
@@ -1516,6 +1549,11 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
           text += cell == own ? QString(QLatin1Char(ascii)) : mark;
           cellOf.resize(text.size(), cell);
         }
+      } else if (asciiColon(k)) {
+        text += QLatin1Char(':');
+        cellOf.resize(text.size(), grid.cells.at(k));
+        text += QLatin1Char(' ');
+        cellOf.resize(text.size(), -1);
       } else {
         text += marks.at(k).text;
         cellOf.resize(text.size(), isCjk(marks.at(k).text) ? -1 : grid.cells.at(k));

@@ -1166,6 +1166,13 @@ class TstOcrWrittenText : public QObject {
         "let orders = loadOrders(page, 10);", 12, true);  // read "loadorders"
     row("light glyphs filling their cells, a bracket and a backtick read as one",
         "throw new Error(`加载失败：${err.code}`);", 12, true);  // read "Error（…${err.code});"
+    // An ASCII colon with a space after it stands where a full-width colon's dots stand, but its
+    // upper dot starts level with the small letters, the full-width one's a row or two above;
+    // the rows above keep a full-width colon drawn so.
+    row("an ASCII colon and a space read as a full-width colon",
+        "throw new Error(`加载失败: ${err.code}`);", 14, false);  // read "加载失败：${err.code}"
+    row("an ASCII colon and a space read as a full-width colon, dark",
+        "throw new Error(`加载失败: ${err.code}`);", 13, true);  // read "加载失败：${err.code}"
   }
   void cjkMonospacedCodeStandsOnItsGrid()
   {
@@ -1238,14 +1245,8 @@ class TstOcrWrittenText : public QObject {
   static const QHash<QString, QString>& knownMisreads()
   {
     static const QHash<QString, QString> misreads{
-        // At 12 px the font's full-width colon stands in the first of its two cells, as an
-        // ASCII colon with a space after it does: inside a Chinese string either may be
-        // written.
-        {QStringLiteral("Noto Sans Mono CJK SC 12px light: logger.info(\"连接成功: %s\", host);"),
-         QStringLiteral("an ASCII colon and space inside a Chinese string read full-width")},
         {QStringLiteral("Noto Sans Mono CJK SC 12px dark: logger.info(\"连接成功: %s\", host);"),
-         QStringLiteral("an ASCII colon and space inside a Chinese string read full-width, "
-                        "and the first l as capital L")},
+         QStringLiteral("the first l read as capital L")},
     };
     return misreads;
   }
