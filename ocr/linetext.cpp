@@ -1010,36 +1010,28 @@ CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink)
   // whole time steps fit several pitches alike, the cells stretched); the ink then rules it
   // out, and the next pitch is tried. A pitch that fits as closely as the first counts as the
   // closest fit too.
-  QList<double> tried;
   const double closestSpread = fits.isEmpty() ? 0.0 : fits.front().spread;
-  for (const Cells& fit : std::as_const(fits)) {
-    if (tried.size() == kPitchesTried) break;
-    if (std::any_of(tried.begin(), tried.end(),
-                    [&](double p) { return std::abs(fit.pitch - p) < 0.1 * p; }))
-      continue;
-    tried.append(fit.pitch);
-    CellGrid grid = checkedGrid(fit, chars, widths, ink,
-                                fit.spread <= closestSpread * (1.0 + kSameSpread),
-                                Boundaries::Columns);
-    if (!grid.cells.isEmpty()) return grid;
-  }
+  const auto firstGrid = [&](Boundaries boundaries) -> CellGrid {
+    QList<double> tried;
+    for (const Cells& fit : std::as_const(fits)) {
+      if (tried.size() == kPitchesTried) break;
+      if (std::any_of(tried.begin(), tried.end(),
+                      [&](double p) { return std::abs(fit.pitch - p) < 0.1 * p; }))
+        continue;
+      tried.append(fit.pitch);
+      CellGrid grid = checkedGrid(fit, chars, widths, ink,
+                                  fit.spread <= closestSpread * (1.0 + kSameSpread), boundaries);
+      if (!grid.cells.isEmpty()) return grid;
+    }
+    return {};
+  };
+  CellGrid grid = firstGrid(Boundaries::Columns);
+  if (!grid.cells.isEmpty()) return grid;
   // Only where no pitch keeps its boundaries clear of the ink at the line's threshold, the
   // boundaries are judged by how faint they are beside their cells, where the line's contrast
   // is known.
   if (ink.pixels.empty() || ink.contrast.size() != ink.pixels.size()) return {};
-  tried.clear();
-  for (const Cells& fit : std::as_const(fits)) {
-    if (tried.size() == kPitchesTried) break;
-    if (std::any_of(tried.begin(), tried.end(),
-                    [&](double p) { return std::abs(fit.pitch - p) < 0.1 * p; }))
-      continue;
-    tried.append(fit.pitch);
-    CellGrid grid = checkedGrid(fit, chars, widths, ink,
-                                fit.spread <= closestSpread * (1.0 + kSameSpread),
-                                Boundaries::Faint);
-    if (!grid.cells.isEmpty()) return grid;
-  }
-  return {};
+  return firstGrid(Boundaries::Faint);
 }
 
 namespace {

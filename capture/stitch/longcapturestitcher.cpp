@@ -99,6 +99,22 @@ bool sameRegion(const QImage& a, const QImage& b, const QRect& region)
   return true;
 }
 
+// The match of a frame that starts a stretch below a gap, keeping what the search made of it
+// when it could not be joined.
+FrameMatch matchBelowGap(const LongCaptureStitcher::FrameLogEntry& searched, const RowRun& run)
+{
+  FrameMatch match;
+  match.estimateFound = searched.estimateFound;
+  match.estimatePlausible = searched.estimatePlausible;
+  match.estimateOffset = searched.estimateOffset;
+  match.estimateBands = searched.estimateBands;
+  match.status = 1;
+  match.offset = run.destRow;
+  match.addedRows = run.rows;
+  match.runs.push_back(run);
+  return match;
+}
+
 }  // namespace
 
 LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
@@ -384,16 +400,7 @@ bool LongCaptureStitcher::stackAfterGap(const QImage& frame, const QImage& rgba)
   s.placements.placedCount = 0;
   // What the search made of the frame when it was refused stays in the log.
   const FrameLogEntry refused = s.frameEntries[entry];
-  FrameMatch firstMatch;
-  firstMatch.estimateFound = refused.estimateFound;
-  firstMatch.estimatePlausible = refused.estimatePlausible;
-  firstMatch.estimateOffset = refused.estimateOffset;
-  firstMatch.estimateBands = refused.estimateBands;
-  firstMatch.status = 1;
-  firstMatch.offset = first.destRow;
-  firstMatch.addedRows = first.rows;
-  firstMatch.runs.push_back(first);
-  if (!takeMatch(firstMatch, frame, stray.rgba, entry)) return true;
+  if (!takeMatch(matchBelowGap(refused, first), frame, stray.rgba, entry)) return true;
   FrameLogEntry& firstEntry = s.frameEntries[entry];
   firstEntry.afterGap = true;
   firstEntry.heightAfter = first.destRow + first.rows - s.stitchMatcher.canvas.top;
@@ -704,17 +711,9 @@ bool LongCaptureStitcher::stackGuessBelowGap()
   // The steps before the gap and after it are no one scroll's.
   s.placements.recentSteps[0] = s.placements.recentSteps[1] = 0;
   s.placements.placedCount = 0;
-  const FrameLogEntry& was = guessed[first];
-  FrameMatch firstMatch;
-  firstMatch.estimateFound = was.estimateFound;
-  firstMatch.estimatePlausible = was.estimatePlausible;
-  firstMatch.estimateOffset = was.estimateOffset;
-  firstMatch.estimateBands = was.estimateBands;
-  firstMatch.status = 1;
-  firstMatch.offset = firstRun.destRow;
-  firstMatch.addedRows = firstRun.rows;
-  firstMatch.runs.push_back(firstRun);
-  if (!takeMatch(firstMatch, frames[size_t(first)], rgba[size_t(first)], -1)) return true;
+  if (!takeMatch(matchBelowGap(guessed[first], firstRun), frames[size_t(first)],
+                 rgba[size_t(first)], -1))
+    return true;
   FrameLogEntry& firstLogged = s.frameEntries.last();
   firstLogged.afterGap = true;
   firstLogged.heightAfter = firstRun.destRow + firstRun.rows - s.stitchMatcher.canvas.top;
