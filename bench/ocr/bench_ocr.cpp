@@ -443,6 +443,20 @@ void printLookAlikes(OcrEngine& engine, bool heldOut)
   std::printf("  both, %d lines: %.1f %% exactly as written (%d)\n", n, 100.0 * exact / n, exact);
 }
 
+// Everyday code in eight languages where look-alikes meet, in the monospaced fonts at 12-15 px,
+// light and dark; a wider set than the camelCase lines, tuned on as they are.
+void printEverydayLookAlikes(OcrEngine& engine)
+{
+  using namespace dravik::ocrtest;
+  QList<ReadLine> code;
+  for (const TextSample& s : lookAlikeEverydaySamples(4, 2))
+    code.append({s.describe(), s.text, renderSample(s)});
+  std::printf("look-alikes in everyday code, in %d monospaced fonts:\n",
+              int(lookAlikeFamilies().size()));
+  printExact(engine, "  Java, C#, TypeScript, C++, Rust, Go, Python and shell, light and dark",
+             code);
+}
+
 // A generated line with its text as a call, as printLinesRead reads it.
 struct LineCase {
   dravik::ocrtest::TextSample sample;
@@ -692,12 +706,20 @@ int main(int argc, char** argv)
     return 0;
   }
   // "--look-alikes" prints the figures of the camelCase code and shell prompts, tuned and
-  // held out.
+  // held out, and of the everyday code.
   if (app.arguments().contains(QStringLiteral("--look-alikes"))) {
     OcrEngine engine;
     if (!engine.load(models, nullptr)) return 1;
     printLookAlikes(engine, false);
+    printEverydayLookAlikes(engine);
     printLookAlikes(engine, true);
+    return 0;
+  }
+  // "--look-alikes-everyday" prints only the figure of the everyday code, for quick rounds.
+  if (app.arguments().contains(QStringLiteral("--look-alikes-everyday"))) {
+    OcrEngine engine;
+    if (!engine.load(models, nullptr)) return 1;
+    printEverydayLookAlikes(engine);
     return 0;
   }
   // "--invoice-rows" prints only the figures of the invoice and table rows, tuned and held out.
@@ -776,6 +798,7 @@ int main(int argc, char** argv)
     printMonospacedText(engine);
     printMonospacedText(engine, true);
     printLookAlikes(engine, false);
+    printEverydayLookAlikes(engine);
     printLookAlikes(engine, true);
     for (const auto& [name, image] : {std::pair{"5760x1080 three screens", wideScreen()},
                                       std::pair{"1200x5000 scrolling page", tallScreen()},

@@ -44,6 +44,93 @@ const QStringList& lookAlikeHeldOutLines()
   return lines;
 }
 
+const QStringList& lookAlikeEverydayLines()
+{
+  static const QStringList lines{
+      QStringLiteral("List<Long> ids = new ArrayList<>();"),
+      QStringLiteral("Map<String, Integer> counts = new HashMap<>();"),
+      QStringLiteral("long timeoutMs = 1000L;"),
+      QStringLiteral("float scale = 0.5f;"),
+      QStringLiteral("int mask = 0x0F & flags;"),
+      QStringLiteral("if (userId == null) throw new IllegalArgumentException(\"id\");"),
+      QStringLiteral("HttpURLConnection conn = (HttpURLConnection) url.openConnection();"),
+      QStringLiteral("private static final int MAX_POOL = 10;"),
+      QStringLiteral("log.info(\"OK {}\", orderId);"),
+      QStringLiteral("Iterable<Long> all = repo.findAll();"),
+      QStringLiteral("public IList<Item> Items { get; set; }"),
+      QStringLiteral("var ok = int.TryParse(input, out var id);"),
+      QStringLiteral("using var io = File.OpenRead(path);"),
+      QStringLiteral("decimal total = 10.0m;"),
+      QStringLiteral("Console.WriteLine($\"ID: {id}\");"),
+      QStringLiteral("if (!IsOpen) return;"),
+      QStringLiteral("const url = new URL(path, baseUrl);"),
+      QStringLiteral("export interface IOrder { id: number; }"),
+      QStringLiteral("const res = await fetch(apiUrl, { method: \"POST\" });"),
+      QStringLiteral("type Id = string | null;"),
+      QStringLiteral("if (res.status !== 200) throw new Error(\"HTTP \" + res.status);"),
+      QStringLiteral("setLoading(false); // done"),
+      QStringLiteral("const items: Array<Item> = [];"),
+      QStringLiteral("const ui = useUI();"),
+      QStringLiteral("std::vector<uint8_t> buf(1024);"),
+      QStringLiteral("constexpr uint32_t kMask = 0xFF00FF00u;"),
+      QStringLiteral("auto ok = io.flush();"),
+      QStringLiteral("std::unique_ptr<Logger> log;"),
+      QStringLiteral("for (size_t i = 0; i < len; ++i) {"),
+      QStringLiteral("double eps = 1.0e-10;"),
+      QStringLiteral("if (fd < 0) return -1;"),
+      QStringLiteral("#include <QtCore/QIODevice>"),
+      QStringLiteral("QList<QUrl> urls = mime->urls();"),
+      QStringLiteral("int64_t total = 0LL;"),
+      QStringLiteral("let mut buf = Vec::<u8>::with_capacity(64);"),
+      QStringLiteral("let id: u64 = 0b1010_0001;"),
+      QStringLiteral("fn load(path: &Path) -> io::Result<String> {"),
+      QStringLiteral("Ok(Some(value)) => value,"),
+      QStringLiteral("let n = 1_000_000i64;"),
+      QStringLiteral("impl Iterator for IdList {"),
+      QStringLiteral("let f = 1.5f32;"),
+      QStringLiteral("let idx = items.iter().position(|o| o.id == id);"),
+      QStringLiteral("if err != nil { return nil, err }"),
+      QStringLiteral("userID := r.URL.Query().Get(\"id\")"),
+      QStringLiteral("const maxIdle = 10"),
+      QStringLiteral("var ErrNotFound = errors.New(\"not found\")"),
+      QStringLiteral("func (s *Server) ServeHTTP(w http.ResponseWriter, r *http.Request) {"),
+      QStringLiteral("def load_all(self, limit=10):"),
+      QStringLiteral("if not items: return None"),
+      QStringLiteral("ids = [int(x) for x in line.split()]"),
+      QStringLiteral("total = 0.0  # float"),
+      QStringLiteral("OK_CODES = {200, 201, 204}"),
+      QStringLiteral("print(f\"loaded {len(rows)} rows\")"),
+      QStringLiteral("mode = 0o755"),
+      QStringLiteral("ls -l /var/log | grep -i error"),
+      QStringLiteral("export PATH=$HOME/bin:$PATH"),
+      QStringLiteral("for f in *.log; do wc -l \"$f\"; done"),
+      QStringLiteral("chmod 0644 /etc/hosts"),
+      QStringLiteral("tail -n 100 app.log"),
+      QStringLiteral("if [ -z \"$ID\" ]; then exit 1; fi"),
+      QStringLiteral("const sha1 = hash(data, \"SHA1\");"),
+      QStringLiteral("let v0 = vec3(0, 1, 0);"),
+      QStringLiteral("parseInt(col1, 10);"),
+      QStringLiteral("title = i18n.t(\"title\");"),
+      QStringLiteral("OAuth2Client client = null;"),
+      QStringLiteral("Option<Vec<u32>> opt = None;"),
+      QStringLiteral("label.setVisible(false);"),
+      QStringLiteral("pool.submit(task);"),
+      QStringLiteral("char c = '0';"),
+      QStringLiteral("if (ch == 'l' || ch == 'I') {"),
+      QStringLiteral("// TODO: check IO errors"),
+      QStringLiteral("# 10 retries, 1 s apart"),
+      QStringLiteral("/* 0 = off, 1 = on */"),
+      QStringLiteral("bool isIPv4 = addr.is_v4();"),
+      QStringLiteral("UIElement root = Window.Content;"),
+      QStringLiteral("let base64 = btoa(raw);"),
+      QStringLiteral("md5sum build/app.o"),
+      QStringLiteral("x11 = os.getenv(\"DISPLAY\")"),
+      QStringLiteral("int col0 = row1 + 1;"),
+      QStringLiteral("assert len(all_ids) == 0"),
+  };
+  return lines;
+}
+
 const QStringList& lookAlikeFamilies()
 {
   static const QStringList families = [] {
@@ -135,6 +222,11 @@ QList<PromptSample> samplesOfPrompts(const QList<Prompt>& prompts, int paletteCo
 QList<TextSample> lookAlikeSamples(int sizesPerLine, int themes)
 {
   return samplesOfLines(lookAlikeLines(), sizesPerLine, themes);
+}
+
+QList<TextSample> lookAlikeEverydaySamples(int sizesPerLine, int themes)
+{
+  return samplesOfLines(lookAlikeEverydayLines(), sizesPerLine, themes);
 }
 
 QList<TextSample> lookAlikeHeldOutSamples(int sizesPerLine, int themes)

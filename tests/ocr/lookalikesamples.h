@@ -17,6 +17,11 @@ const QStringList& lookAlikeLines();
 // More such lines, kept apart from lookAlikeLines so that a change tuned on those can be
 // checked on text it was not tuned on.
 const QStringList& lookAlikeHeldOutLines();
+// Everyday code in Java, C#, TypeScript, C++, Rust, Go, Python and shell, where look-alikes meet
+// beside each other: generics with capitalised types, numbers with prefixes and suffixes
+// ("0x0F", "1000L", "0.5f"), acronyms inside names ("IOrder", "ServeHTTP"), names mixing digits
+// and letters ("sha1", "v0"), string literals and comments.
+const QStringList& lookAlikeEverydayLines();
 
 // The monospaced families of monospacedFamilies() and the one editors use where Chinese is
 // written, whose Latin cells are half a Chinese glyph wide.
@@ -26,6 +31,7 @@ const QStringList& lookAlikeFamilies();
 // theme and a light one, as monospacedSamples.
 QList<TextSample> lookAlikeSamples(int sizesPerLine, int themes);
 QList<TextSample> lookAlikeHeldOutSamples(int sizesPerLine, int themes);
+QList<TextSample> lookAlikeEverydaySamples(int sizesPerLine, int themes);
 
 // A shell's prompt and command on a near-black terminal, as "user@host:path$ command": the
 // user and host in green, the path in blue (both bold where `bold`), the rest light grey, in
