@@ -472,13 +472,14 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   if (ink.pixels.empty() || ink.columns.empty() || cells.size() != text->size()) return;
   const qsizetype n = text->size();
   QList<CellInk> inks(n);
-  QList<int> capitalTops, smallTops, ascenderTops, baselines;
+  QList<int> capitalTops, smallTops, ascenderTops, baselines, digitTops;
   for (qsizetype i = 0; i < n; ++i) {
     if (cells.at(i) < 0) continue;
     inks[i] = cellInk(ink, origin, pitch, cells.at(i));
     if (inks.at(i).top < 0) continue;
     const QChar c = text->at(i);
     if (among(kCapitalHeight, c)) capitalTops.append(inks.at(i).top);
+    if (among("23456789", c)) digitTops.append(inks.at(i).top);
     if (among(kSmallHeight, c)) smallTops.append(inks.at(i).top);
     if (among(kAscenderHeight, c)) ascenderTops.append(inks.at(i).top);
     if (among(kCapitalHeight, c) || among(kSmallHeight, c)) baselines.append(inks.at(i).bottom);
@@ -487,6 +488,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   const double smallTop = middleOf(smallTops);
   const double ascenderTop = middleOf(ascenderTops);
   const double baseline = middleOf(baselines);
+  const double digitTop = middleOf(digitTops);
   auto at = [&](qsizetype i) { return i >= 0 && i < n ? text->at(i) : QChar(); };
 
   // A line without capitals or digits measures tall letters by its ascenders, which reach as
@@ -607,6 +609,12 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     const bool stroke = (r.topWidth <= 2 && above) || (r.bottomWidth <= 2 && below);
     return stroke || (above && below);
   };
+  // Whether a glyph's top stands two rows or more below the digits' (the capitals' on a line
+  // without sure digits), and nearer the small letters' than theirs.
+  auto shorterThanDigits = [&](const CellInk& r) {
+    const double digits = std::isnan(digitTop) ? tallTop : digitTop;
+    return !std::isnan(digits) && r.top >= digits + 2 && r.top >= (digits + smallTop) / 2;
+  };
   for (qsizetype i = 0; i < n; ++i) {
     const CellInk& r = inks.at(i);
     if (cells.at(i) < 0 || r.top < 0) continue;
@@ -649,6 +657,11 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                r.top <= smallTop - 2) {
       (*text)[i] =
           armAbove(r, int(std::lround(smallTop)) - 2) ? QLatin1Char('K') : QLatin1Char('k');
+    } else if (c == QLatin1Char('0') && casesApart && !markedInside(r) && shorterThanDigits(r) &&
+               (std::isnan(baseline) || std::abs(r.bottom - baseline) <= 1)) {
+      // A zero stands as tall as the other digits; a round glyph on the baseline that reaches
+      // only the small letters' height is a small o ("app.o", "0o755").
+      (*text)[i] = QLatin1Char('o');
     } else if (casesApart && among(kSameShape, c)) {
       const bool tall = r.top < (tallTop + smallTop) / 2;
       // A small "o" as tall as the digits beside it is a zero ("l1on" for "l10n").

@@ -994,6 +994,47 @@ class TstOcrWrittenText : public QObject {
     QCOMPARE(r.fullText(), sample.text);
   }
 
+  // Everyday code in several languages, where look-alikes stand beside each other: numbers
+  // with prefixes and suffixes, names mixing digits and letters, file names, operators.
+  void everydayCodeLookAlikesComeBackAsWritten_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    auto row = [](const char* fault, const char* family, const char* text, int px, bool dark) {
+      const TextSample s{QString::fromUtf8(text), QString::fromUtf8(family), px, dark};
+      QTest::newRow(
+          qPrintable(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(fault), s.describe())))
+          << s;
+    };
+    // Read "app.0", "0s.getenv", "00755": a round glyph only as tall as the small letters,
+    // where the line's digits stand taller.
+    row("a small o at a word's end read as a zero", "DejaVu Sans Mono", "md5sum build/app.o", 14,
+        false);
+    row("a small o at a word's end read as a zero", "Liberation Mono", "md5sum build/app.o", 13,
+        true);
+    row("a small o at a word's end read as a zero", "Noto Mono", "md5sum build/app.o", 14, true);
+    row("a small o at a word's end read as a zero", "Hack", "md5sum build/app.o", 15, false);
+    row("a small o at a word's start read as a zero", "Hack", "x11 = os.getenv(\"DISPLAY\")", 12,
+        true);
+    row("a small o after a zero read as a zero", "Noto Mono", "mode = 0o755", 15, false);
+    row("a small o after a zero read as a zero", "Noto Sans Mono CJK SC", "mode = 0o755", 14,
+        true);
+    row("small o's at words' ends stay", "DejaVu Sans Mono", "gcc -c util.c -o util.o", 13, true);
+    row("zeros beside small letters stay", "DejaVu Sans Mono", "let v0 = vec3(0, 1, 0);", 12,
+        false);
+  }
+  void everydayCodeLookAlikesComeBackAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(TextSample, sample);
+    if (!QFontDatabase::hasFamily(sample.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.fullText(), sample.text);
+  }
+
   void linesComeBackAsWritten()
   {
     if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
