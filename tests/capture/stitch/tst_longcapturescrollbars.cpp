@@ -66,15 +66,20 @@ class TestLongCaptureScrollBars : public QObject {
   void initTestCase();
   void framesLieWhereThePageWas_data();
   void framesLieWhereThePageWas();
+  void aJumpOntoARepeatedBannerIsSaid_data();
+  void aJumpOntoARepeatedBannerIsSaid();
 
  private:
   QString m_sans;
+  QString m_bold;
 };
 
 void TestLongCaptureScrollBars::initTestCase()
 {
   m_sans = loadFontFamily(kSansFile);
-  QVERIFY2(!m_sans.isEmpty(), "DejaVu Sans is needed (Debian package fonts-dejavu-core)");
+  m_bold = loadFontFamily(kSansBoldFile);
+  QVERIFY2(!m_sans.isEmpty() && !m_bold.isEmpty(),
+           "DejaVu Sans is needed (Debian package fonts-dejavu-core)");
 }
 
 void TestLongCaptureScrollBars::framesLieWhereThePageWas_data()
@@ -151,6 +156,98 @@ void TestLongCaptureScrollBars::framesLieWhereThePageWas()
   const QImage expected =
       page.copy(pageColumns.x(), 0, pageColumns.width(), scrolls.last() + view.height())
           .convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(image.size(), expected.size());
+  QVERIFY(image == expected);
+}
+
+void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid_data()
+{
+  QTest::addColumn<ScrollBarLook>("look");
+  QTest::addColumn<QSize>("view");
+  QTest::addColumn<int>("step");
+  QTest::addColumn<int>("jump");
+  QTest::addColumn<quint32>("seed");
+  for (ScrollBarLook look : {ScrollBarLook::Track, ScrollBarLook::Arrows, ScrollBarLook::Overlay,
+                             ScrollBarLook::LeftRounded}) {
+    const QByteArray name = lookName(look).toUtf8();
+    // The frame after the jump fits the banner that ends the frame before it, a step away that
+    // the pace makes believable; only the thumb shows how far the page went.
+    QTest::addRow("%s: 731x517, 110 a frame, a jump of 727 onto a repeated banner", name.constData())
+        << look << QSize(731, 517) << 110 << 727 << 1u;
+    QTest::addRow("%s: 731x517, 110 a frame, a jump of 1277 onto a repeated banner", name.constData())
+        << look << QSize(731, 517) << 110 << 1277 << 6u;
+    QTest::addRow("%s: 1000x700, 230 a frame, a jump of 1130 onto a repeated banner", name.constData())
+        << look << QSize(1000, 700) << 230 << 1130 << 2u;
+    QTest::addRow("%s: 853x479, 130 a frame, a jump of 911 onto a repeated banner", name.constData())
+        << look << QSize(853, 479) << 130 << 911 << 3u;
+    // The same pages, the view going just as far as the banner says: the thumb bears it out.
+    QTest::addRow("%s: 731x517, 110 a frame, a flick of 417 onto the banner", name.constData())
+        << look << QSize(731, 517) << 110 << 417 << 1u;
+    QTest::addRow("%s: 1000x700, 230 a frame, a flick of 600 onto the banner", name.constData())
+        << look << QSize(1000, 700) << 230 << 600 << 2u;
+  }
+  // Without a bar the step the banner says is all there is to go by, and a step the pace does
+  // not believe leaves the page below a gap as before.
+  QTest::addRow("no bar: 1000x700, 120 a frame, a jump of 1020 onto a repeated banner")
+      << ScrollBarLook::None << QSize(1000, 700) << 120 << 1020 << 4u;
+  QTest::addRow("no bar: 731x517, 110 a frame, a flick of 417 onto the banner")
+      << ScrollBarLook::None << QSize(731, 517) << 110 << 417 << 1u;
+}
+
+void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid()
+{
+  QFETCH(ScrollBarLook, look);
+  QFETCH(QSize, view);
+  QFETCH(int, step);
+  QFETCH(int, jump);
+  QFETCH(quint32, seed);
+  const int H = view.height();
+  QList<int> scrolls = {0};
+  for (int i = 0; i < 6; ++i) scrolls << scrolls.last() + step;
+  const int beforeJump = scrolls.last();
+  scrolls << beforeJump + jump;
+  for (int i = 0; i < 5; ++i) scrolls << scrolls.last() + step;
+  QImage page = denseText(m_sans, view.width(), scrolls.last() + H + 8, seed);
+  {
+    const QImage bar = banner(m_bold, view.width(), 100);
+    QPainter p(&page);
+    p.drawImage(0, beforeJump + H - 100, bar);
+    p.drawImage(0, beforeJump + jump, bar);
+  }
+  // A jump past the view leaves rows of the page that no frame showed.
+  const bool pastTheView = jump > H;
+
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(viewWithScrollBar(page, 0, view.width(), H, look, true),
+                         QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(viewWithScrollBar(page, scrolls[i], view.width(), H, look, false));
+
+  const auto log = stitcher.frameLog();
+  QCOMPARE(log.size(), scrolls.size() - 1);
+  QString faults;
+  // Below a gap, where the page was counts from the first frame there.
+  int shift = 0;
+  for (int i = 1; i < scrolls.size(); ++i) {
+    const auto& entry = log[i - 1];
+    if (entry.frameMatched && entry.afterGap) shift = entry.offset - scrolls[i];
+    if (!entry.frameMatched) {
+      if (!pastTheView) faults += QStringLiteral("frame %1 left out; ").arg(i);
+    } else if (std::abs(entry.offset - shift - scrolls[i]) > 1) {
+      faults += QStringLiteral("frame %1 placed at %2 for %3; ")
+                    .arg(i)
+                    .arg(entry.offset)
+                    .arg(scrolls[i] + shift);
+    }
+  }
+  QVERIFY2(faults.isEmpty(), qPrintable(faults));
+  QCOMPARE(stitcher.incomplete(), pastTheView);
+  if (pastTheView) return;
+  QCOMPARE(stitcher.stitchedHeight(), scrolls.last() + H);
+  const QRect pageColumns = barlessColumns(look, view.width());
+  const QImage image = stitcher.compose().convertToFormat(QImage::Format_RGB32);
+  const QImage expected = page.copy(pageColumns.x(), 0, pageColumns.width(), scrolls.last() + H)
+                              .convertToFormat(QImage::Format_RGB32);
   QCOMPARE(image.size(), expected.size());
   QVERIFY(image == expected);
 }
