@@ -38,7 +38,31 @@ struct LongCaptureStitcher::State {
   // their columns once that frame's placement shows the page moving against their thumbs.
   ScrollBarColumns pendingBars;
   bool barsPending = false;
+  // The colour of each side's thumb, where its motion showed one.
+  quint32 pendingThumbColour[2] = {0, 0};
+  bool pendingThumbKnown[2] = {false, false};
   int scrollBarColumns = 0;
+  // The thumb of a scroll bar that moved against the page, read down one column of each frame.
+  // It moves in proportion to the page: learnt from frames placed on content, its motion tells
+  // how far the page moved where the pixels cannot (a look-alike met elsewhere on the page).
+  struct Thumb {
+    // The column read, in frame pixels, and the thumb's colour there; x < 0 while no bar was
+    // confirmed.
+    int x = -1;
+    quint32 colour = 0;
+    QRect region;
+    int minRows = 0;
+    // Where the last frame placed showed it (not found when it did not).
+    ThumbPlace atLastPlaced;
+    // Thumb rows and page rows summed over the steps learnt from, and how many unbroken runs
+    // of steps they came from (each run's sum is off by less than a row for the thumb's
+    // rounding to whole rows).
+    int thumbRows = 0;
+    int pageRows = 0;
+    int runs = 0;
+    // Whether the last step learnt from ended at the last frame placed.
+    bool learntToLast = false;
+  } thumb;
   bool limitedByHeight = false;
   // The last frame matched, kept (shared, not copied) to tell a view that held still, and
   // whether it was placed.

@@ -36,6 +36,12 @@ constexpr int kMaxMotionChain = 6;
 constexpr qint64 kMaxReservedCanvasBytes = qint64(64) << 20;
 // Height of the mark between stretches of the page that could not be joined, in logical pixels.
 constexpr int kGapMarkRows = 24;
+// Rows a thumb's place may be off from the page's for its rounding to whole rows (less than
+// one) and its smoothed ends, per reading.
+constexpr int kThumbRounding = 2;
+// The thumb rows learnt from, in multiples of their rounding, before the thumb's motion rules
+// out a step: then its motion per row of the page is known within a quarter.
+constexpr int kThumbRowsLearnt = 4;
 
 // Screen grabs arrive as 32-bit (A)RGB; for those the conversion is a byte shuffle, which Qt's
 // generic converter does several times slower than the whole frame match takes. The scratch
@@ -261,6 +267,10 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     if (repeats > 0) {
       s.chain = State::MotionChain();
       placeAfterBlankRepeats(frame, rgba, repeated, repeats);
+      if (s.thumb.x >= 0)
+        followThumb(
+            findThumbPlace(rgba, s.thumb.region, s.thumb.x, s.thumb.colour, s.thumb.minRows),
+            false, 0);
       return;
     }
     // Before any motion is known (a capture that starts inside a blank stretch), a frame may
@@ -275,8 +285,30 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     const int topBefore = s.stitchMatcher.canvas.top;
     const int offsetBefore = s.placements.lastPlacedOffset;
     const int unplacedBefore = s.placements.unplacedSinceLastPlaced;
+    const bool chainBefore = bool(s.chain.base);
+    const int gapsBefore = s.gapsMarked;
+    const bool thumbBefore = s.thumb.x >= 0;
+    const ThumbPlace thumbNow = thumbBefore ? findThumbPlace(rgba, s.thumb.region, s.thumb.x,
+                                                             s.thumb.colour, s.thumb.minRows)
+                                            : ThumbPlace();
+    const int thumbMoved = boundStepsByThumb(thumbNow);
     FrameMatch match;
     s.stitchMatcher.matchFrame(match, rgba.constBits());
+    if (match.stepBelied)
+      qCInfo(lcStitch).noquote()
+          << QStringLiteral(
+                 "long capture: frame %1 fits rows stitched %2 rows on, but the scroll bar's "
+                 "thumb moved %3 rows, as the page does over %4-%5 rows: %6")
+                 .arg(s.frameEntries.size() + 1)
+                 .arg(match.beliedOffset - offsetBefore)
+                 .arg(thumbMoved)
+                 .arg(s.stitchMatcher.toldStepLo)
+                 .arg(s.stitchMatcher.toldStepHi)
+                 .arg(s.stitchMatcher.toldStepLo >= s.regionDeviceSize.height()
+                          ? QStringLiteral("the view went past the rows stitched")
+                          : QStringLiteral("it is not placed there"));
+    s.stitchMatcher.toldStepLo = INT_MIN;
+    s.stitchMatcher.toldStepHi = INT_MAX;
     if (!takeMatch(match, frame, rgba, -1)) {
       s.chain = State::MotionChain();
       s.barsPending = false;
@@ -288,6 +320,19 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
           match.status >= 0 && !match.held ? s.placements.lastPlacedOffset - offsetBefore : 0);
     if (s.chain.base) followMotionChain(match, frame, endBefore, offsetBefore);
     carryOnAfterRefused(match, frame, rgba);
+    // Learnt only from a step between two frames placed on content, one after the other, that
+    // nothing placed again since.
+    const bool learn =
+        match.status >= 0 && !match.held && match.heldRuns.empty() && match.trimmedRows == 0 &&
+        !chainBefore && !s.chain.base && s.gapsMarked == gapsBefore && !s.frameEntries.isEmpty() &&
+        s.frameEntries.last().frameMatched && s.frameEntries.last().offset == match.offset &&
+        s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore);
+    // A bar confirmed with this frame is read on it now.
+    if (s.thumb.x >= 0)
+      followThumb(thumbBefore ? thumbNow
+                              : findThumbPlace(rgba, s.thumb.region, s.thumb.x, s.thumb.colour,
+                                               s.thumb.minRows),
+                  learn, match.offset - offsetBefore);
   } catch (const std::bad_alloc&) {
     setProblem(Problem::OutOfMemory);
   }
@@ -960,6 +1005,15 @@ void LongCaptureStitcher::leaveOutScrollBars(const QImage& rgba, const QImage& f
                            qRound(kMinThumbRows * s.framePixelRatio));
   if (bars.left == 0 && bars.right == 0) return;
   measureThumbMotion(bars, first, rgba, r, qRound(kMaxScrollBarWidth * s.framePixelRatio));
+  const int minRows = qRound(kMinThumbRows * s.framePixelRatio);
+  for (int side : {0, 1}) {
+    const int columns = side == 1 ? bars.right : bars.left;
+    s.pendingThumbKnown[side] =
+        columns > 0 &&
+        findThumbColour(first, rgba, r,
+                        side == 1 ? r.right() - columns / 2 : r.left() + columns / 2, minRows,
+                        &s.pendingThumbColour[side]);
+  }
   s.pendingBars = bars;
   s.barsPending = true;
   s.stitchMatcher.ignoredLeft = bars.left;
@@ -1013,11 +1067,69 @@ void LongCaptureStitcher::confirmScrollBars(int pageStep)
   }
   s.collectedBytes = bytes;
   if (s.chain.base) s.chain.collectedBytes = chainBytes;
+  // The thumb is read down its middle column, by its colour.
+  const int side = right > 0 && s.pendingThumbKnown[1]  ? 1
+                   : left > 0 && s.pendingThumbKnown[0] ? 0
+                                                        : -1;
+  if (side >= 0) {
+    s.thumb.x = side == 1 ? s.regionDevice.right() - right / 2 : s.regionDevice.left() + left / 2;
+    s.thumb.colour = s.pendingThumbColour[side];
+    s.thumb.region = s.regionDevice;
+    s.thumb.minRows = qRound(kMinThumbRows * s.framePixelRatio);
+  }
   s.regionDevice.adjust(left, 0, -right, 0);
   s.regionDeviceSize = s.regionDevice.size();
   s.scrollBarColumns = left + right;
   qCInfo(lcStitch) << "long capture: the scroll bar moved against the page; its" << left + right
                    << "columns are left out of the image";
+}
+
+int LongCaptureStitcher::boundStepsByThumb(const ThumbPlace& now)
+{
+  State& s = *m_state;
+  const State::Thumb& t = s.thumb;
+  // A held frame placed with this one would move the place the step counts from.
+  if (t.runs == 0 || s.stitchMatcher.holding) return 0;
+  const int slack = kThumbRounding * t.runs;
+  const int learnt = std::abs(t.thumbRows);
+  if (learnt < kThumbRowsLearnt * slack || t.pageRows == 0) return 0;
+  int moved = 0;
+  bool exact = false;
+  // A thumb that did not move says nothing: it may be drawn a frame late.
+  if (!thumbShift(t.atLastPlaced, now, &moved, &exact) || moved == 0) return 0;
+  const double pageRows = std::abs(t.pageRows);
+  const double least = (learnt - slack) / pageRows;
+  const double most = (learnt + slack) / pageRows;
+  const double lo = moved > 0 ? (moved - kThumbRounding) / most : (moved - kThumbRounding) / least;
+  const double hi = moved > 0 ? (moved + kThumbRounding) / least : (moved + kThumbRounding) / most;
+  // A placement's offset is itself read to the nearest row.
+  s.stitchMatcher.toldStepLo = int(std::floor(lo)) - 1;
+  s.stitchMatcher.toldStepHi = int(std::ceil(hi)) + 1;
+  return moved;
+}
+
+void LongCaptureStitcher::followThumb(const ThumbPlace& now, bool learn, int step)
+{
+  State& s = *m_state;
+  State::Thumb& t = s.thumb;
+  if (t.x < 0 || !s.lastMatched) return;
+  int moved = 0;
+  bool sameLength = false;
+  const bool told = thumbShift(t.atLastPlaced, now, &moved, &sameLength);
+  // Lost sight of, changed in length (a page that grew), or moving with the page: what was
+  // learnt may no longer hold.
+  if (!told || !sameLength || (moved != 0 && (moved > 0) != (step > 0))) {
+    t.thumbRows = t.pageRows = t.runs = 0;
+    t.learntToLast = false;
+  } else if (learn && step != 0) {
+    t.thumbRows += moved;
+    t.pageRows += step;
+    if (!t.learntToLast) ++t.runs;
+    t.learntToLast = true;
+  } else if (step != 0 || moved != 0) {
+    t.learntToLast = false;
+  }
+  t.atLastPlaced = now;
 }
 
 int LongCaptureStitcher::staticFooterRows() const

@@ -15,6 +15,7 @@ namespace dravik {
 
 struct DroppedFrame;
 struct FrameMatch;
+struct ThumbPlace;
 
 // Turns the frames of a scrolling capture into one tall image. The matcher decides where each
 // frame fits and which of its rows are new; the stitcher keeps the colour pixels of those rows
@@ -131,6 +132,13 @@ class LongCaptureStitcher {
   void excludeStaticFooter(const QImage& rgba);
   void leaveOutScrollBars(const QImage& rgba, const QImage& first);
   void confirmScrollBars(int pageStep);
+  // The steps a confirmed scroll bar's thumb, read as now, allows for the frame, set on the
+  // matcher for its search; returns how far the thumb moved (0 when it tells nothing).
+  int boundStepsByThumb(const ThumbPlace& now);
+  // After a frame: keeps the thumb's column when the frame was placed, and, when learn says it
+  // was placed by content on the frame before it, learns the thumb's motion per row of the page
+  // from its step.
+  void followThumb(const ThumbPlace& now, bool learn, int step);
   void releaseRowsFrom(int end);
   // Gives up the collected rows lo ... hi - 1 of the canvas: a later strip shows them.
   void releaseRows(int lo, int hi);

@@ -219,6 +219,77 @@ ScrollBarColumns findScrollBarColumns(const QImage& rgba, const QRect& region, i
   return out;
 }
 
+namespace {
+
+// The longest run of colour down column x of the region (found false when none).
+ThumbPlace longestRun(const QImage& rgba, const QRect& region, int x, quint32 colour)
+{
+  ThumbPlace best;
+  forEachRun(rgba, x, region.top(), region.bottom(), [&](quint32 c, int start, int end) {
+    if (c != colour || (best.found && end - start <= best.end - best.top)) return;
+    best = {true, start - region.top(), end - region.top(), start == region.top(),
+            end == region.bottom() + 1};
+  });
+  return best;
+}
+
+}  // namespace
+
+bool findThumbColour(const QImage& earlier, const QImage& rgba, const QRect& region, int x,
+                     int minRows, quint32* colour)
+{
+  if (earlier.size() != rgba.size() || earlier.format() != QImage::Format_RGBA8888 ||
+      rgba.format() != QImage::Format_RGBA8888 || !rgba.rect().contains(region) ||
+      x < region.left() || x > region.right())
+    return false;
+  const quint32 background = backgroundOf(rgba, region);
+  std::vector<quint32> tried;
+  bool found = false;
+  int longest = 0;
+  forEachRun(rgba, x, region.top(), region.bottom(), [&](quint32 c, int start, int end) {
+    if (c == background || end - start < minRows || end - start <= longest ||
+        end - start > region.height() - 1 ||
+        std::find(tried.begin(), tried.end(), c) != tried.end())
+      return;
+    tried.push_back(c);
+    const ThumbPlace after = longestRun(rgba, region, x, c);
+    const ThumbPlace before = longestRun(earlier, region, x, c);
+    // The track's colour runs change length as the thumb moves along it; the thumb keeps its own.
+    const bool moved = before.found && before.end - before.top == after.end - after.top &&
+                       before.top != after.top;
+    if (!moved && before.found) return;
+    *colour = c;
+    longest = after.end - after.top;
+    found = true;
+  });
+  return found;
+}
+
+ThumbPlace findThumbPlace(const QImage& rgba, const QRect& region, int x, quint32 colour,
+                          int minRows)
+{
+  if (rgba.format() != QImage::Format_RGBA8888 || !rgba.rect().contains(region) ||
+      x < region.left() || x > region.right())
+    return {};
+  ThumbPlace place = longestRun(rgba, region, x, colour);
+  if (place.end - place.top < minRows) return {};
+  return place;
+}
+
+bool thumbShift(const ThumbPlace& earlier, const ThumbPlace& later, int* shift, bool* sameLength)
+{
+  if (!earlier.found || !later.found) return false;
+  *sameLength = !earlier.atTop && !earlier.atEnd && !later.atTop && !later.atEnd &&
+                earlier.end - earlier.top == later.end - later.top;
+  if (!earlier.atTop && !later.atTop)
+    *shift = later.top - earlier.top;
+  else if (!earlier.atEnd && !later.atEnd)
+    *shift = later.end - earlier.end;
+  else
+    return false;
+  return true;
+}
+
 void measureThumbMotion(ScrollBarColumns& bars, const QImage& earlier, const QImage& rgba,
                         const QRect& region, int maxWidth)
 {

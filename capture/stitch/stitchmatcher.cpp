@@ -229,6 +229,18 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   if (!estimate.found || !estimate.plausible) retryWithoutFreshRows(estimate);
   if (!estimate.found || !estimate.plausible) tryBetweenRows(estimate, out);
   if (!estimate.found || !estimate.plausible) carrySteadyPace(estimate);
+  // Rows that fit by content a step the view did not move by are a look-alike met elsewhere
+  // on the page (a banner it repeats): placed there, this frame and every one after it would
+  // show the page where other rows belong.
+  if (estimate.found && estimate.plausible &&
+      (estimate.offset - predictedOffset < toldStepLo ||
+       estimate.offset - predictedOffset > toldStepHi) &&
+      overlapTextured(estimate.offset)) {
+    search.setMotion(motionBefore);
+    estimate.found = false;
+    out.stepBelied = true;
+    out.beliedOffset = estimate.offset;
+  }
   if (wasHolding && !heldPlaced) out.dropped.push_back(heldFrame);
   const int heldRows = addedRows;
   out.score = estimate.score;

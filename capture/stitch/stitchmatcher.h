@@ -71,6 +71,10 @@ struct FrameMatch {
   bool held = false;
   // Frames left out for good with this one: this frame, or the one held before it.
   std::vector<DroppedFrame> dropped;
+  // The search placed the frame by content at beliedOffset, a step that the told steps rule out;
+  // it was refused.
+  bool stepBelied = false;
+  int beliedOffset = 0;
   // Time spent reading the frame between rows, in milliseconds (0 when not tried).
   double subRowMs = 0.0;
   // What the search made of the frame first, before any other reading: whether it found a
@@ -100,6 +104,10 @@ struct StitchMatcher {
   int ignoredRight = 0;
   int predictedOffset = 0;
   int failureCount = 0;
+  // The steps (rows from predictedOffset) the view may have moved by for the next frame, as
+  // something besides its pixels tells (a scroll bar's thumb); unbounded when nothing does.
+  int toldStepLo = INT_MIN;
+  int toldStepHi = INT_MAX;
   bool trimPending = false;
   int pendingBottom = 0;
   bool trimMode = false;

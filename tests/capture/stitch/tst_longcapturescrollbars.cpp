@@ -172,13 +172,17 @@ void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid_data()
     const QByteArray name = lookName(look).toUtf8();
     // The frame after the jump fits the banner that ends the frame before it, a step away that
     // the pace makes believable; only the thumb shows how far the page went.
-    QTest::addRow("%s: 731x517, 110 a frame, a jump of 727 onto a repeated banner", name.constData())
+    QTest::addRow("%s: 731x517, 110 a frame, a jump of 727 onto a repeated banner",
+                  name.constData())
         << look << QSize(731, 517) << 110 << 727 << 1u;
-    QTest::addRow("%s: 731x517, 110 a frame, a jump of 1277 onto a repeated banner", name.constData())
+    QTest::addRow("%s: 731x517, 110 a frame, a jump of 1277 onto a repeated banner",
+                  name.constData())
         << look << QSize(731, 517) << 110 << 1277 << 6u;
-    QTest::addRow("%s: 1000x700, 230 a frame, a jump of 1130 onto a repeated banner", name.constData())
+    QTest::addRow("%s: 1000x700, 230 a frame, a jump of 1130 onto a repeated banner",
+                  name.constData())
         << look << QSize(1000, 700) << 230 << 1130 << 2u;
-    QTest::addRow("%s: 853x479, 130 a frame, a jump of 911 onto a repeated banner", name.constData())
+    QTest::addRow("%s: 853x479, 130 a frame, a jump of 911 onto a repeated banner",
+                  name.constData())
         << look << QSize(853, 479) << 130 << 911 << 3u;
     // The same pages, the view going just as far as the banner says: the thumb bears it out.
     QTest::addRow("%s: 731x517, 110 a frame, a flick of 417 onto the banner", name.constData())
