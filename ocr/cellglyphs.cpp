@@ -456,6 +456,8 @@ bool among(const char* set, QChar c)
 constexpr const char* kCapitalHeight = "ABDEFGHKLMNPRTY23456789";
 constexpr const char* kSmallHeight = "aemnr";
 constexpr const char* kAscenderHeight = "bdfhk";
+// Letters that stand on the baseline, some of whose round bottoms reach a row below it.
+constexpr const char* kOnBaseline = "bcdhikosuvwxz";
 // Small letters whose capital is the same shape drawn larger.
 constexpr const char* kSameShape = "cosuvwxzCOSUVWXZ";
 // Letters that are no digit's look-alike.
@@ -472,7 +474,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   if (ink.pixels.empty() || ink.columns.empty() || cells.size() != text->size()) return;
   const qsizetype n = text->size();
   QList<CellInk> inks(n);
-  QList<int> capitalTops, smallTops, ascenderTops, baselines, digitTops;
+  QList<int> capitalTops, smallTops, ascenderTops, baselines, otherBaselines, digitTops;
   for (qsizetype i = 0; i < n; ++i) {
     if (cells.at(i) < 0) continue;
     inks[i] = cellInk(ink, origin, pitch, cells.at(i));
@@ -483,11 +485,14 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     if (among(kSmallHeight, c)) smallTops.append(inks.at(i).top);
     if (among(kAscenderHeight, c)) ascenderTops.append(inks.at(i).top);
     if (among(kCapitalHeight, c) || among(kSmallHeight, c)) baselines.append(inks.at(i).bottom);
+    if (among(kOnBaseline, c)) otherBaselines.append(inks.at(i).bottom);
   }
   const double capitalTop = middleOf(capitalTops);
   const double smallTop = middleOf(smallTops);
   const double ascenderTop = middleOf(ascenderTops);
-  const double baseline = middleOf(baselines);
+  // A line without those letters ("if (ch == 'l')") finds its baseline under the others that
+  // stand on it.
+  const double baseline = middleOf(baselines.isEmpty() ? otherBaselines : baselines);
   const double digitTop = middleOf(digitTops);
   auto at = [&](qsizetype i) { return i >= 0 && i < n ? text->at(i) : QChar(); };
 
@@ -593,12 +598,10 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     for (qsizetype k = from; k < to; ++k) digits = digits && (k == i || at(k).isDigit());
     return digits;
   };
-  // A bar standing alone between spaces reaches below the baseline, where the stem of an "l",
-  // a "1" or an "I" ends on it ("syslog | grep" read as "syslog l grep").
-  auto alone = [&](qsizetype i) {
-    return (i == 0 || at(i - 1) == QLatin1Char(' ')) &&
-           (i + 1 == n || at(i + 1) == QLatin1Char(' '));
-  };
+  // A bar reaches below the baseline, where the stem of an "l", a "1" or an "I" ends on it:
+  // between spaces ("syslog | grep" read as "syslog l grep", "||" as "11"), and beside a
+  // bracket or at a word's edge ("|o|" read as "lol"). Between two letters a stem is a letter's.
+  auto barPlace = [&](qsizetype i) { return !(at(i - 1).isLetter() && at(i + 1).isLetter()); };
   // A dollar sign's stroke stands out of its S above or below: a row of a pixel or two where
   // an S's arc fills three or more, beyond the letters' height or under the baseline. A thin
   // end within them is the arc itself, drawn faint where it turns (this font's S at 12-15 px).
@@ -635,7 +638,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // A dash stands at the small letters' middle; ink on the baseline is a full stop.
       (*text)[i] = QLatin1Char('.');
     } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l')) &&
-               alone(i) && !std::isnan(baseline) && r.bottom >= baseline + 2) {
+               barPlace(i) && !std::isnan(baseline) && r.bottom >= baseline + 2) {
       (*text)[i] = QLatin1Char('|');
     } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l')) &&
                r.lastEmptyRow > (r.top + r.bottom) / 2) {

@@ -1021,6 +1021,26 @@ class TstOcrWrittenText : public QObject {
     row("small o's at words' ends stay", "DejaVu Sans Mono", "gcc -c util.c -o util.o", 13, true);
     row("zeros beside small letters stay", "DejaVu Sans Mono", "let v0 = vec3(0, 1, 0);", 12,
         false);
+    // Read "11", "ll", "l|": a pair of bars alone between spaces reaches below the baseline,
+    // where the stems of "l", "1" and "I" end on it.
+    row("two bars read as ones", "DejaVu Sans Mono", "if (ch == 'l' || ch == 'I') {", 13, false);
+    row("two bars read as small l's", "Hack", "if (ch == 'l' || ch == 'I') {", 13, true);
+    row("two bars read as l and bar", "Liberation Mono", "if (ch == 'l' || ch == 'I') {", 12,
+        false);
+    row("two bars read as ones", "Liberation Mono", "if (a == null || b == null) return;", 12,
+        true);
+    row("two bars between commands stay", "Noto Mono", "make || exit 1", 14, false);
+    row("two bars read as ones", "DejaVu Sans Mono", "ok = isOpen || isIdle;", 15, true);
+    // Read "(|ol", "(lol": a closure's bars beside its parameter reach below the baseline as a
+    // bar between spaces does.
+    row("a closure's bar read as small l", "Liberation Mono",
+        "let idx = items.iter().position(|o| o.id == id);", 15, true);
+    row("a closure's bar read as small l", "DejaVu Sans Mono",
+        "let idx = items.iter().position(|o| o.id == id);", 13, false);
+    row("a closure's bar read as small l", "Hack",
+        "let idx = items.iter().position(|o| o.id == id);", 13, true);
+    row("a closure's bars stay", "Noto Mono", "v.iter().map(|x| x * 2)", 13, true);
+    row("a closure's bars stay", "DejaVu Sans Mono", "rows.retain(|r| r.ok);", 12, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
