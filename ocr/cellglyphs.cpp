@@ -529,8 +529,13 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   bool zerosMarked = false;
   for (qsizetype i = 0; i < n; ++i) {
     const QChar c = at(i);
-    // A ring with a mark inside is read as a circled one at times.
-    const bool round = c == QLatin1Char('0') || c == QLatin1Char('O') || c == QChar(0x2460);
+    // A ring with a mark inside is read as a circled one at times, and as a small o at a
+    // name's end ("colo" for "col0"); a small o's own arc fills the middle of a glyph that short,
+    // so only one standing two rows above the small letters counts.
+    const bool tallO = c == QLatin1Char('o') && cells.at(i) >= 0 && !std::isnan(smallTop) &&
+                       inks.at(i).top >= 0 && inks.at(i).top <= smallTop - 2;
+    const bool round =
+        c == QLatin1Char('0') || c == QLatin1Char('O') || c == QChar(0x2460) || tallO;
     if (!round || cells.at(i) < 0 || !markedInside(inks.at(i))) continue;
     (*text)[i] = QLatin1Char('0');
     zerosMarked = true;
@@ -665,6 +670,14 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // A zero stands as tall as the other digits; a round glyph on the baseline that reaches
       // only the small letters' height is a small o ("app.o", "0o755").
       (*text)[i] = QLatin1Char('o');
+    } else if (c == QLatin1Char('o') && !casesApart && !std::isnan(smallTop) &&
+               r.top <= smallTop - 2 && !plainRound(i) &&
+               (at(i - 1).isDigit() || at(i + 1).isDigit() ||
+                (at(i - 1).isLower() && !at(i + 1).isLetterOrNumber()))) {
+      // A line with nothing taller to measure against still shows that a round glyph two rows
+      // above its small letters is none of them: at a name's end or beside a digit it is a
+      // zero ("col0 = row1").
+      (*text)[i] = QLatin1Char('0');
     } else if (casesApart && among(kSameShape, c)) {
       const bool tall = r.top < (tallTop + smallTop) / 2;
       // A small "o" as tall as the digits beside it is a zero ("l1on" for "l10n").

@@ -1041,6 +1041,14 @@ class TstOcrWrittenText : public QObject {
         "let idx = items.iter().position(|o| o.id == id);", 13, true);
     row("a closure's bars stay", "Noto Mono", "v.iter().map(|x| x * 2)", 13, true);
     row("a closure's bars stay", "DejaVu Sans Mono", "rows.retain(|r| r.ok);", 12, true);
+    // Read "colo": DejaVu's zero holds a mark, and Noto Mono's stands two rows above the small
+    // letters, on a line with no capital, digit or ascender to measure it against.
+    row("a marked zero at a name's end read as a small o", "DejaVu Sans Mono",
+        "int col0 = row + 1;", 13, false);
+    row("a zero at a name's end read as a small o", "Noto Mono", "int col0 = row1 + 1;", 14,
+        false);
+    row("a zero at a name's end read as a small o", "Noto Mono", "int col0 = row + 1;", 13, true);
+    row("a zero at a short name's end stays", "Noto Mono", "x0 = x + n;", 15, false);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
