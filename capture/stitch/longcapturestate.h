@@ -60,8 +60,14 @@ struct LongCaptureStitcher::State {
     int thumbRows = 0;
     int pageRows = 0;
     int runs = 0;
+    // How many steps, each in line with the others: one alone may be a thumb drawn late.
+    int steps = 0;
     // Whether the last step learnt from ended at the last frame placed.
     bool learntToLast = false;
+    // The least and most thumb rows per row of the page that what was learnt leaves open.
+    void ratio(double* least, double* most) const;
+    // Starts learning anew from one step (none when pageRows is 0).
+    void learnAnew(int thumbMoved, int pageStep);
   } thumb;
   bool limitedByHeight = false;
   // The last frame matched, kept (shared, not copied) to tell a view that held still, and

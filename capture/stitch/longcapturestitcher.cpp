@@ -1084,22 +1084,36 @@ void LongCaptureStitcher::confirmScrollBars(int pageStep)
                    << "columns are left out of the image";
 }
 
+void LongCaptureStitcher::State::Thumb::ratio(double* least, double* most) const
+{
+  const int slack = kThumbRounding * runs;
+  const double page = std::max(1, std::abs(pageRows));
+  *least = std::max(0, std::abs(thumbRows) - slack) / page;
+  *most = (std::abs(thumbRows) + slack) / page;
+}
+
+void LongCaptureStitcher::State::Thumb::learnAnew(int thumbMoved, int pageStep)
+{
+  thumbRows = pageStep != 0 ? thumbMoved : 0;
+  pageRows = pageStep;
+  runs = steps = pageStep != 0 ? 1 : 0;
+  learntToLast = pageStep != 0;
+}
+
 int LongCaptureStitcher::boundStepsByThumb(const ThumbPlace& now)
 {
   State& s = *m_state;
   const State::Thumb& t = s.thumb;
   // A held frame placed with this one would move the place the step counts from.
-  if (t.runs == 0 || s.stitchMatcher.holding) return 0;
-  const int slack = kThumbRounding * t.runs;
-  const int learnt = std::abs(t.thumbRows);
-  if (learnt < kThumbRowsLearnt * slack || t.pageRows == 0) return 0;
+  if (t.steps < 2 || s.stitchMatcher.holding) return 0;
+  if (std::abs(t.thumbRows) < kThumbRowsLearnt * kThumbRounding * t.runs) return 0;
   int moved = 0;
   bool exact = false;
   // A thumb that did not move says nothing: it may be drawn a frame late.
   if (!thumbShift(t.atLastPlaced, now, &moved, &exact) || moved == 0) return 0;
-  const double pageRows = std::abs(t.pageRows);
-  const double least = (learnt - slack) / pageRows;
-  const double most = (learnt + slack) / pageRows;
+  double least = 0.0, most = 0.0;
+  t.ratio(&least, &most);
+  if (least <= 0.0) return 0;
   const double lo = moved > 0 ? (moved - kThumbRounding) / most : (moved - kThumbRounding) / least;
   const double hi = moved > 0 ? (moved + kThumbRounding) / least : (moved + kThumbRounding) / most;
   // A placement's offset is itself read to the nearest row.
@@ -1116,20 +1130,32 @@ void LongCaptureStitcher::followThumb(const ThumbPlace& now, bool learn, int ste
   int moved = 0;
   bool sameLength = false;
   const bool told = thumbShift(t.atLastPlaced, now, &moved, &sameLength);
+  t.atLastPlaced = now;
   // Lost sight of, changed in length (a page that grew), or moving with the page: what was
   // learnt may no longer hold.
   if (!told || !sameLength || (moved != 0 && (moved > 0) != (step > 0))) {
-    t.thumbRows = t.pageRows = t.runs = 0;
-    t.learntToLast = false;
-  } else if (learn && step != 0) {
-    t.thumbRows += moved;
-    t.pageRows += step;
-    if (!t.learntToLast) ++t.runs;
-    t.learntToLast = true;
-  } else if (step != 0 || moved != 0) {
-    t.learntToLast = false;
+    t.learnAnew(0, 0);
+    return;
   }
-  t.atLastPlaced = now;
+  if (!learn || step == 0) {
+    if (moved != 0 || step != 0) t.learntToLast = false;
+    return;
+  }
+  double least = 0.0, most = 0.0;
+  t.ratio(&least, &most);
+  // A step out of line with those before (a thumb drawn late, or held still while the page
+  // moved) starts the learning anew.
+  const double page = std::abs(step);
+  if (t.steps == 0 || std::abs(moved) < least * page - kThumbRounding ||
+      std::abs(moved) > most * page + kThumbRounding) {
+    t.learnAnew(moved, step);
+    return;
+  }
+  t.thumbRows += moved;
+  t.pageRows += step;
+  if (!t.learntToLast) ++t.runs;
+  ++t.steps;
+  t.learntToLast = true;
 }
 
 int LongCaptureStitcher::staticFooterRows() const

@@ -21,6 +21,15 @@ namespace {
 
 enum class PageShape { SparseLines, DenseText, EdgeBlocks, QuoteBars };
 
+// How a bar's thumb behaves while the page scrolls, besides moving in proportion to it.
+enum class ThumbHabit {
+  Steady,
+  // An overlay bar that faded out for the second and third frames.
+  FadesAWhile,
+  // The page loads more as it scrolls: the thumb grows shorter and slower with every frame.
+  PageGrows,
+};
+
 // Coloured cards as wide as a sidebar touching the page's right side: blocks of the page, not
 // a bar, which must be matched as the page they are.
 QImage withEdgeBlocks(QImage page)
@@ -167,6 +176,8 @@ void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid_data()
   QTest::addColumn<int>("step");
   QTest::addColumn<int>("jump");
   QTest::addColumn<quint32>("seed");
+  QTest::addColumn<int>("habit");
+  const auto steady = int(ThumbHabit::Steady);
   for (ScrollBarLook look : {ScrollBarLook::Track, ScrollBarLook::Arrows, ScrollBarLook::Overlay,
                              ScrollBarLook::LeftRounded}) {
     const QByteArray name = lookName(look).toUtf8();
@@ -174,28 +185,37 @@ void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid_data()
     // the pace makes believable; only the thumb shows how far the page went.
     QTest::addRow("%s: 731x517, 110 a frame, a jump of 727 onto a repeated banner",
                   name.constData())
-        << look << QSize(731, 517) << 110 << 727 << 1u;
+        << look << QSize(731, 517) << 110 << 727 << 1u << steady;
     QTest::addRow("%s: 731x517, 110 a frame, a jump of 1277 onto a repeated banner",
                   name.constData())
-        << look << QSize(731, 517) << 110 << 1277 << 6u;
+        << look << QSize(731, 517) << 110 << 1277 << 6u << steady;
     QTest::addRow("%s: 1000x700, 230 a frame, a jump of 1130 onto a repeated banner",
                   name.constData())
-        << look << QSize(1000, 700) << 230 << 1130 << 2u;
+        << look << QSize(1000, 700) << 230 << 1130 << 2u << steady;
     QTest::addRow("%s: 853x479, 130 a frame, a jump of 911 onto a repeated banner",
                   name.constData())
-        << look << QSize(853, 479) << 130 << 911 << 3u;
+        << look << QSize(853, 479) << 130 << 911 << 3u << steady;
     // The same pages, the view going just as far as the banner says: the thumb bears it out.
     QTest::addRow("%s: 731x517, 110 a frame, a flick of 417 onto the banner", name.constData())
-        << look << QSize(731, 517) << 110 << 417 << 1u;
+        << look << QSize(731, 517) << 110 << 417 << 1u << steady;
     QTest::addRow("%s: 1000x700, 230 a frame, a flick of 600 onto the banner", name.constData())
-        << look << QSize(1000, 700) << 230 << 600 << 2u;
+        << look << QSize(1000, 700) << 230 << 600 << 2u << steady;
   }
   // Without a bar the step the banner says is all there is to go by, and a step the pace does
   // not believe leaves the page below a gap as before.
   QTest::addRow("no bar: 1000x700, 120 a frame, a jump of 1020 onto a repeated banner")
-      << ScrollBarLook::None << QSize(1000, 700) << 120 << 1020 << 4u;
+      << ScrollBarLook::None << QSize(1000, 700) << 120 << 1020 << 4u << steady;
   QTest::addRow("no bar: 731x517, 110 a frame, a flick of 417 onto the banner")
-      << ScrollBarLook::None << QSize(731, 517) << 110 << 417 << 1u;
+      << ScrollBarLook::None << QSize(731, 517) << 110 << 417 << 1u << steady;
+  // A thumb lost sight of for a while is learnt anew from the frames after it.
+  QTest::addRow("overlay faded for two frames: 731x517, 110 a frame, a jump of 727")
+      << ScrollBarLook::Overlay << QSize(731, 517) << 110 << 727 << 1u
+      << int(ThumbHabit::FadesAWhile);
+  // A thumb that changes its length with every frame tells nothing: a true flick stays placed.
+  for (ScrollBarLook look : {ScrollBarLook::Track, ScrollBarLook::LeftRounded})
+    QTest::addRow("%s, the page growing as it scrolls: 731x517, 110 a frame, a flick of 417",
+                  lookName(look).toUtf8().constData())
+        << look << QSize(731, 517) << 110 << 417 << 1u << int(ThumbHabit::PageGrows);
 }
 
 void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid()
@@ -205,6 +225,7 @@ void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid()
   QFETCH(int, step);
   QFETCH(int, jump);
   QFETCH(quint32, seed);
+  QFETCH(int, habit);
   const int H = view.height();
   QList<int> scrolls = {0};
   for (int i = 0; i < 6; ++i) scrolls << scrolls.last() + step;
@@ -224,8 +245,15 @@ void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid()
   LongCaptureStitcher stitcher;
   QVERIFY(stitcher.start(viewWithScrollBar(page, 0, view.width(), H, look, true),
                          QRectF(QPointF(0, 0), QSizeF(view))));
-  for (int i = 1; i < scrolls.size(); ++i)
-    stitcher.addFrame(viewWithScrollBar(page, scrolls[i], view.width(), H, look, false));
+  for (int i = 1; i < scrolls.size(); ++i) {
+    const bool faded = ThumbHabit(habit) == ThumbHabit::FadesAWhile && (i == 2 || i == 3);
+    // The thumb's length and place follow the page loaded so far.
+    const QImage loaded =
+        ThumbHabit(habit) == ThumbHabit::PageGrows
+            ? page.copy(0, 0, page.width(), std::min(page.height(), scrolls[i] + 2 * H))
+            : page;
+    stitcher.addFrame(viewWithScrollBar(loaded, scrolls[i], view.width(), H, look, faded));
+  }
 
   const auto log = stitcher.frameLog();
   QCOMPARE(log.size(), scrolls.size() - 1);
