@@ -652,6 +652,12 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     } else if (c == QLatin1Char(':') && !std::isnan(baseline) && r.bottom >= baseline + 2) {
       // A colon's lower dot sits on the baseline; a semicolon's tail hangs below it.
       (*text)[i] = QLatin1Char(';');
+    } else if (c == QLatin1Char('p') && !std::isnan(baseline) && r.bottom <= baseline &&
+               !std::isnan(tallTop) && !std::isnan(smallTop) && smallTop - tallTop >= 2 &&
+               r.top <= tallTop + 0.5) {
+      // A small p's stem reaches below the baseline; a glyph of its shape standing on the
+      // baseline as tall as the capitals is a capital ("pOST").
+      (*text)[i] = QLatin1Char('P');
     } else if (c == QLatin1Char('E') && r.bottomWidth <= 2) {
       // An E stands on a bar; an F on its stem alone.
       (*text)[i] = QLatin1Char('F');

@@ -1041,6 +1041,18 @@ class TstOcrWrittenText : public QObject {
         "let idx = items.iter().position(|o| o.id == id);", 13, true);
     row("a closure's bars stay", "Noto Mono", "v.iter().map(|x| x * 2)", 13, true);
     row("a closure's bars stay", "DejaVu Sans Mono", "rows.retain(|r| r.ok);", 12, true);
+    // Read "pOST", "HTTp": a capital P stands on the baseline, where a small p's stem reaches
+    // below it.
+    row("a capital P read small", "Liberation Mono",
+        "const res = await fetch(apiUrl, { method: \"POST\" });", 12, false);
+    row("a capital P read small", "Liberation Mono",
+        "const res = await fetch(apiUrl, { method: \"POST\" });", 14, true);
+    row("a capital P read small", "Noto Mono",
+        "const res = await fetch(apiUrl, { method: \"POST\" });", 14, true);
+    row("a capital P read small", "Liberation Mono",
+        "if (res.status !== 200) throw new Error(\"HTTP \" + res.status);", 13, false);
+    row("capital P's stay", "Liberation Mono", "curl -X POST -d @body.json $URL", 15, true);
+    row("small p's stay", "Liberation Mono", "app.post(\"/api/pay\", parse);", 13, false);
     // Read "colo": DejaVu's zero holds a mark, and Noto Mono's stands two rows above the small
     // letters, on a line with no capital, digit or ascender to measure it against.
     row("a marked zero at a name's end read as a small o", "DejaVu Sans Mono",
