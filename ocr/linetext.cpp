@@ -1204,6 +1204,36 @@ void wordsAsWritten(QString* text, bool monospaced)
     // like digits there are the digits ("1o%").
     const bool amount = (end < n && text->at(end) == QLatin1Char('%')) ||
                         (i > 0 && QStringLiteral("$€£¥").contains(text->at(i - 1)));
+    // Some monospaced fonts draw their zero as round as their O, without a dot or a slash: a
+    // lone round glyph that an operator takes as its operand is the number ("n > 0", "?? 0",
+    // "f(a, 0)"), and so is one that only a literal's type suffix follows ("= 0LL") or that
+    // begins a hexadecimal number ("= 0x0F"). One called, or followed by a member, is a name
+    // ("O(n)", "O.next").
+    bool zeroOperand = false;
+    bool hexadecimalZero = false;
+    if (monospaced && (text->at(i) == QLatin1Char('O') || text->at(i) == QLatin1Char('0'))) {
+      qsizetype before = i - 1;
+      while (before >= 0 && text->at(before) == QLatin1Char(' ')) --before;
+      qsizetype after = end;
+      while (after < n && text->at(after) == QLatin1Char(' ')) ++after;
+      const bool operand = before >= 0 && QStringView(u"=<>?+-*/%,(&|!").contains(text->at(before));
+      const bool named = after < n && QStringView(u"(.'\"").contains(text->at(after));
+      const QStringView rest = QStringView(*text).mid(i + 1, end - i - 1);
+      static const QStringList suffixes{
+          QStringLiteral("L"),   QStringLiteral("LL"),  QStringLiteral("U"),  QStringLiteral("UL"),
+          QStringLiteral("ULL"), QStringLiteral("l"),   QStringLiteral("ll"), QStringLiteral("u"),
+          QStringLiteral("ul"),  QStringLiteral("ull"), QStringLiteral("f"),  QStringLiteral("F"),
+          QStringLiteral("m"),   QStringLiteral("M")};
+      hexadecimalZero =
+          operand && !named && rest.size() >= 2 && rest.at(0) == QLatin1Char('x') &&
+          std::all_of(rest.begin() + 1, rest.end(), [](QChar c) {
+            return isAsciiDigit(c) || !digitOf(c).isNull() ||
+                   (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+          });
+      zeroOperand = operand && !named && (rest.isEmpty() || suffixes.contains(rest));
+    }
+    // A number's "0x" first, so that the word reads as a hexadecimal number.
+    if (hexadecimalZero) (*text)[i] = QLatin1Char('0');
     bool digitsAlike = true;
     for (qsizetype k = i; k < end && digitsAlike; ++k)
       digitsAlike = isAsciiDigit(text->at(k)) || !digitOf(text->at(k)).isNull();
@@ -1213,18 +1243,9 @@ void wordsAsWritten(QString* text, bool monospaced)
     } else if (!cjkBeside) {
       wordAsWritten(text, i, end, monospaced);
     }
-    // Some monospaced fonts draw their zero as round as their O, without a dot or a slash: a
-    // lone round glyph that an operator takes as its operand is the number ("n > 0", "?? 0",
-    // "f(a, 0)"). One called, or followed by a member, is a name ("O(n)", "O.next").
-    if (monospaced && end == i + 1 && text->at(i) == QLatin1Char('O')) {
-      qsizetype before = i - 1;
-      while (before >= 0 && text->at(before) == QLatin1Char(' ')) --before;
-      qsizetype after = end;
-      while (after < n && text->at(after) == QLatin1Char(' ')) ++after;
-      const bool operand = before >= 0 && QStringView(u"=<>?+-*/%,(&|!").contains(text->at(before));
-      const bool named = after < n && QStringView(u"(.'\"").contains(text->at(after));
-      if (operand && !named) (*text)[i] = QLatin1Char('0');
-    }
+    // The word's own rules take a zero before a suffix of capitals for a capital ("0LL" as
+    // "OLL"): the operator has the last word.
+    if (zeroOperand) (*text)[i] = QLatin1Char('0');
     i = end;
   }
 }

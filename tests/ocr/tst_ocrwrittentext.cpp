@@ -718,6 +718,15 @@ class TstOcrWrittenText : public QObject {
     // round glyph that an operator gives as an operand is the number.
     QTest::newRow("a lone zero after an operator read as O, monospaced")
         << "x ?? O; if (n > O) y == O, f(a, O)" << true << "x ?? 0; if (n > 0) y == 0, f(a, 0)";
+    QTest::newRow("a zero with a type suffix after an operator read as O, monospaced")
+        << "n = OLL; m = OL; x = Of, y = (OU)" << true << "n = 0LL; m = 0L; x = 0f, y = (0U)";
+    QTest::newRow("a zero before a suffix of capitals, monospaced")
+        << "n = 0LL; m = 0UL;" << true << "n = 0LL; m = 0UL;";
+    QTest::newRow("a hexadecimal zero after an operator read as O, monospaced")
+        << "mask = OxOF & flags; v = OxlO" << true << "mask = 0x0F & flags; v = 0x10";
+    QTest::newRow("names of an O and capitals stay, monospaced")
+        << "x = OK; y = OLD; z = (Ox.name), OL(a)" << true
+        << "x = OK; y = OLD; z = (Ox.name), OL(a)";
     QTest::newRow("a lone O called or named stays, monospaced")
         << "O(n) = O.next; case O: 'O' Press O" << true << "O(n) = O.next; case O: 'O' Press O";
     QTest::newRow("a lone O after an operator, proportional") << "Plan = O" << false
@@ -1053,6 +1062,13 @@ class TstOcrWrittenText : public QObject {
         "if (res.status !== 200) throw new Error(\"HTTP \" + res.status);", 13, false);
     row("capital P's stay", "Liberation Mono", "curl -X POST -d @body.json $URL", 15, true);
     row("small p's stay", "Liberation Mono", "app.post(\"/api/pay\", parse);", 13, false);
+    // Read "OLL", "00755": these fonts draw their zero unmarked and as round as their O.
+    row("a zero with a type suffix read as O", "Noto Mono", "int64_t total = 0LL;", 13, false);
+    row("a zero with a type suffix read as O", "Noto Sans Mono CJK SC", "int64_t total = 0LL;", 15,
+        true);
+    row("a zero with a type suffix read as O", "Noto Mono", "long start = 0L;", 14, true);
+    row("a hexadecimal zero read as O", "Noto Sans Mono CJK SC", "int mask = 0x0F & flags;", 14,
+        false);
     // Read "colo": DejaVu's zero holds a mark, and Noto Mono's stands two rows above the small
     // letters, on a line with no capital, digit or ascender to measure it against.
     row("a marked zero at a name's end read as a small o", "DejaVu Sans Mono",
