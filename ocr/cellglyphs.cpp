@@ -211,6 +211,48 @@ bool serifToTheLeftOnly(const CellInk& c)
   return stemRight >= 0 && topLeft < stemLeft && topRight <= stemRight;
 }
 
+// Where a row's ink begins, to a fraction of a pixel: the right side of its first column as dark
+// as the row's strongest, less the ink of that column and of the faint columns that run on from
+// it to the left, each as a share of `full`, the contrast of a pixel the stroke covers whole.
+// A neighbour's fringe beside the stroke then moves the edge by its own faint share, not by a
+// column. NAN without ink in the row.
+double leftEdge(const CellInk& c, int y, int full)
+{
+  const uint8_t* row = c.contrast.data() + size_t(y) * size_t(c.width);
+  const int strongest = *std::max_element(row, row + c.width);
+  if (strongest <= kLeastInk || full <= kLeastInk) return NAN;
+  int x = 0;
+  while (row[x] < 0.9 * strongest) ++x;
+  double covered = 0;
+  for (int k = x; k >= 0 && row[k] > kLeastInk; --k)
+    covered += std::min(1.0, double(row[k]) / full);
+  return x + 1.0 - covered;
+}
+
+// How far right of its stem's left edge a stem's glyph's bottom row begins: a small l whose tail
+// curves out to the right leaves the corner under its stem open, where a capital L's foot runs
+// out of its stem from its left edge. The stem's edge is the middle of its edges over the
+// glyph's middle rows, where a neighbour's fringe touches a row or two. A stem stands between two
+// columns at times, neither covered whole, and is measured against the glyph's strongest pixel;
+// the bottom row, which the foot may cover only in part of its height, against its own. NAN
+// where the contrast is not known.
+double footOffStem(const CellInk& c)
+{
+  if (c.top < 0 || c.bottom - c.top < 5 || c.contrast.empty()) return NAN;
+  const int strongest = *std::max_element(c.contrast.begin(), c.contrast.end());
+  const int quarter = (c.bottom - c.top + 1) / 4;
+  QList<double> stem;
+  for (int y = c.top + quarter; y <= c.bottom - quarter; ++y) {
+    const double edge = leftEdge(c, y, strongest);
+    if (!std::isnan(edge)) stem.append(edge);
+  }
+  if (stem.isEmpty()) return NAN;
+  std::sort(stem.begin(), stem.end());
+  const uint8_t* bottom = c.contrast.data() + size_t(c.bottom) * size_t(c.width);
+  const int bottomStrongest = *std::max_element(bottom, bottom + c.width);
+  return leftEdge(c, c.bottom, bottomStrongest) - stem.at(stem.size() / 2);
+}
+
 // Whether a thin stroke stands out of the glyph both above its top and below its bottom, as the
 // bar of a dollar sign does out of its S. Such a stroke is a pixel wide or falls between two
 // columns, each then fainter than ink, but the two together as dark as a stroke; the fringe an
@@ -462,6 +504,9 @@ constexpr const char* kOnBaseline = "bcdhikosuvwxz";
 constexpr const char* kSameShape = "cosuvwxzCOSUVWXZ";
 // Letters that are no digit's look-alike.
 constexpr const char* kPlainLetters = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRTUVWXYZ";
+// A capital L's foot begins where its stem does, to the anti-aliasing's rounding; a tail that
+// curves out of its stem begins this many pixels or more to the right of it.
+constexpr double kOpenCorner = 0.5;
 // Two marks whose ink differs by less than this share are one mark: a backtick and a quote
 // differ in slant and length by more.
 constexpr double kSameMark = 0.2;
@@ -628,14 +673,15 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     if (cells.at(i) < 0 || r.top < 0) continue;
     const QChar c = text->at(i);
     if (c == QLatin1Char('L') &&
-        (serifToTheLeftOnly(r) || std::any_of(readL.begin(), readL.end(), [&](qsizetype k) {
-           return sameInk(r, inks.at(k));
-         }))) {
+        (serifToTheLeftOnly(r) || footOffStem(r) >= kOpenCorner ||
+         std::any_of(readL.begin(), readL.end(),
+                     [&](qsizetype k) { return sameInk(r, inks.at(k)); }))) {
       // A capital whose ink is pixel for pixel that of a glyph of the line read as a small l
       // is one of them: a font whose l ends in a tail to the right is read as an L at times,
       // most at a word's start. Any looser likeness would take an L of a font whose l stands
       // on a foot for one. An L whose top holds a serif to the left of its stem alone is an l
-      // too.
+      // too, and so is one whose foot leaves the corner under its stem open: a tail curving
+      // out of the stem.
       (*text)[i] = QLatin1Char('l');
     } else if ((c == QLatin1Char('v') || c == QLatin1Char('-')) && wave(r, smallTop, baseline)) {
       (*text)[i] = QLatin1Char('~');

@@ -871,6 +871,9 @@ class TstOcrWrittenText : public QObject {
         {QStringLiteral("cd ../tools && cmake .."), QStringLiteral("Hack"), 14},
         // Read "count == O" and "?? O": this font's zero is as round as its O and unmarked.
         {QStringLiteral("if (count == 0) return retries ?? 0;"), QStringLiteral("Noto Mono"), 15},
+        // A capital L whose stem a D's faint fringe touches in a row or two: the stem's edge
+        // there is no part of the L, whose foot starts where its stem does.
+        {QStringLiteral("if (IDLE == s) idle();"), QStringLiteral("Noto Mono"), 15, true},
     };
     for (const TextSample& s : code) QTest::newRow(qPrintable(s.describe())) << s;
     // Tabular digits and full-width Chinese in a proportional font: a change of pitch fitted to
@@ -989,6 +992,24 @@ class TstOcrWrittenText : public QObject {
         false);
     // Read "count > O": this font's zero is unmarked and as round as its O.
     row("an unmarked zero after an operator read as O", "while (count > 0) count--;", 13, false);
+    // Read "List.length", "Library Libcore" and "buiLd": a small l whose tail curves out of its
+    // stem read as a capital, with no l of the line drawn pixel for pixel as it is, or beside
+    // capital L's drawn as they are.
+    row("a small l at a word's start read as a capital, no other l drawn alike",
+        "log.info(\"已加载\", list.length);", 15, true);
+    row("small l's at words' starts read as capitals beside a capital L",
+        "Linking CXX shared library libcore.so", 14, true);
+    row("a small l inside a word read as a capital on a line of capital L's, light",
+        "LOG_LEVEL=debug ./build/app", 12, false);
+    row("a small l inside a word read as a capital on a line of capital L's, dark",
+        "LOG_LEVEL=debug ./build/app", 13, true);
+    // Guards: capital L's at words' starts, inside a word and after a bracket stay capitals,
+    // and so do those whose stem a D's faint fringe touches in a row or two.
+    row("capital L's stay capitals", "List<Label> labels = new ArrayList<>();", 14, true);
+    row("capital L's beside a D's fringe stay capitals", "mode = IDLE; HANDLE == h.id;", 13,
+        true);
+    row("a capital L beside the fringe of a bracket's arms stays a capital",
+        "Iterable<Long> all = repo.findAll();", 13, true);
   }
   void cjkGridLookAlikesComeBackAsWritten()
   {
@@ -1341,10 +1362,7 @@ class TstOcrWrittenText : public QObject {
   // and why; the rest of the set must come back exactly.
   static const QHash<QString, QString>& knownMisreads()
   {
-    static const QHash<QString, QString> misreads{
-        {QStringLiteral("Noto Sans Mono CJK SC 12px dark: logger.info(\"连接成功: %s\", host);"),
-         QStringLiteral("the first l read as capital L")},
-    };
+    static const QHash<QString, QString> misreads;
     return misreads;
   }
 };
