@@ -1496,15 +1496,19 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     // The mark a full-width mark read over two cells of ASCII marks passed over in the cell its
     // ink does not stand in, and whether its ink stands in the first cell; no mark where that
     // cell is empty (full-width punctuation leaves half its glyph empty) or the mark has no
-    // ASCII form.
+    // ASCII form. A quote's single stroke spread wider than a stroke is a double quote's two
+    // strokes run together.
     auto splitWideMark = [&](int k, char ascii) -> std::pair<QString, bool> {
       if (ascii == 0 || cellWidth(marks.at(k).text) != 2) return {};
       const double firstCentre = grid.origin + p * grid.cells.at(k);
       const bool first = marks.at(k).x < firstCentre + 0.5 * p;
       const double otherCentre = first ? firstCentre + p : firstCentre;
       if (!inkBetween(ink, otherCentre - kCellCore * p, otherCentre + kCellCore * p)) return {};
-      return {passedOverMark(ink, otherCentre - 0.5 * p, otherCentre + 0.5 * p - 1, {}, {}),
-              first};
+      const QString mark =
+          passedOverMark(ink, otherCentre - 0.5 * p, otherCentre + 0.5 * p - 1, {}, {});
+      if (mark == QLatin1String("'") && wideStroke(otherCentre))
+        return {QStringLiteral("\""), first};
+      return {mark, first};
     };
     // The first row with ink in the middle of a cell, -1 without ink there.
     auto topOfCell = [&](double centre) {

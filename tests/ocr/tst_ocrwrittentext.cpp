@@ -1271,6 +1271,10 @@ class TstOcrWrittenText : public QObject {
         "throw new Error(`加载失败：${err.code}`);", 12, false);  // read "Error（…S{err.code});"
     // Guard: a double quote whose two strokes run together in one cell is no single quote.
     row("a double quote's strokes run together", "git commit -m \"修复登录问题\"", 14, true);
+    // A bracket and a double quote whose strokes run together read as one full-width bracket:
+    // the quote, written from its cell's ink, came back single ("print('…”, dir)").
+    row("a bracket and a double quote of strokes run together read as one full-width bracket",
+        "print(\"文件夹已创建\", dir)", 12, true);
     // Light glyphs on a dark page fill their 6-px cells: at the line's ink threshold most
     // boundaries between them cross ink, though their columns are the faintest of the line.
     row("light glyphs filling their cells, no grid found",
