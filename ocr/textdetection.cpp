@@ -804,6 +804,35 @@ bool addPassedOverGlyphs(const uint32_t* pixels, int stride, QSize image, QList<
 
 }  // namespace
 
+namespace {
+
+// Whether the glyph at a box's left (or right) end is a narrow mark (a quote, a semicolon): a
+// run of ink columns from that end no wider than a quarter of the box's height.
+bool narrowMarkAtEnd(const uint32_t* pixels, int stride, QSize image, const TextBox& box,
+                     bool leftEnd)
+{
+  const int h = box.bottom - box.top;
+  const int background = backgroundAround(pixels, stride, image.height(), box);
+  if (background < 0 || h < 6) return false;
+  auto inkColumn = [&](int x) {
+    for (int y = box.top; y < box.bottom; ++y)
+      if (std::abs(grayAt(pixels, stride, x, y) - background) > kInkContrast) return true;
+    return false;
+  };
+  const int step = leftEnd ? 1 : -1;
+  auto inside = [&](int x) { return x >= box.left && x < box.right; };
+  int x = leftEnd ? box.left : box.right - 1;
+  while (inside(x) && !inkColumn(x)) x += step;
+  int width = 0;
+  while (inside(x) && inkColumn(x)) {
+    ++width;
+    x += step;
+  }
+  return width > 0 && width <= std::max(2, h / 4) && inside(x);
+}
+
+}  // namespace
+
 void fitBoxesToLines(const uint32_t* pixels, int stride, QSize image, QList<TextBox>* boxes)
 {
   for (TextBox& box : *boxes) {
@@ -823,8 +852,18 @@ void fitBoxesToLines(const uint32_t* pixels, int stride, QSize image, QList<Text
       // As near as detection's own pieces of one line are joined (mergeLinePieces), now that
       // the boxes hold the whole of their ink.
       const int gap = std::max(a.left, b.left) - std::min(a.right, b.right);
-      if (gap > 0.8 * std::max(a.bottom - a.top, b.bottom - b.top) &&
-          !barBetween(pixels, stride, image, a, b))
+      const int h = std::max(a.bottom - a.top, b.bottom - b.top);
+      // A narrow mark in a monospaced font stands in the middle of its letter's cell, and the
+      // gap beside it is wider by the room the cell leaves on either side of it ("= '0';"
+      // split after the "=").
+      const TextBox& first = a.left <= b.left ? a : b;
+      const TextBox& second = a.left <= b.left ? b : a;
+      auto markBeside = [&] {
+        return narrowMarkAtEnd(pixels, stride, image, second, true) ||
+               narrowMarkAtEnd(pixels, stride, image, first, false);
+      };
+      if (gap > 0.8 * h && !barBetween(pixels, stride, image, a, b) &&
+          !(gap <= 1.15 * h && markBeside()))
         continue;
       takeIn(&a, b);
       boxes->removeAt(k);

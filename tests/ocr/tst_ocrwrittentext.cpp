@@ -1098,6 +1098,12 @@ class TstOcrWrittenText : public QObject {
         false);
     row("a zero at a name's end read as a small o", "Noto Mono", "int col0 = row + 1;", 13, true);
     row("a zero at a short name's end stays", "Noto Mono", "x0 = x + n;", 15, false);
+    // Read "'0' :": a quote stands in the middle of its cell, so the gap before it looks as wide
+    // as a column's, and the line came back in two pieces, the semicolon taken for a colon in
+    // the short one.
+    row("a line split before a quote", "Liberation Mono", "char c = '0';", 13, false);
+    row("a line split before a quote", "Liberation Mono", "char c = '0';", 13, true);
+    row("a line split before a quote", "DejaVu Sans Mono", "char c = '0';", 15, false);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
