@@ -66,6 +66,11 @@ struct LongCaptureStitcher::State {
     bool learntToLast = false;
     // The least and most thumb rows per row of the page that what was learnt leaves open.
     void ratio(double* least, double* most) const;
+    // Where the thumb stands on a frame (not found when it is not there).
+    ThumbPlace readOn(const QImage& rgba) const
+    {
+      return findThumbPlace(rgba, region, x, colour, minRows);
+    }
     // Starts learning anew from one step (none when pageRows is 0).
     void learnAnew(int thumbMoved, int pageStep);
   } thumb;

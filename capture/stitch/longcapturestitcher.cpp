@@ -268,9 +268,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
       s.chain = State::MotionChain();
       placeAfterBlankRepeats(frame, rgba, repeated, repeats);
       if (s.thumb.x >= 0)
-        followThumb(
-            findThumbPlace(rgba, s.thumb.region, s.thumb.x, s.thumb.colour, s.thumb.minRows),
-            false, 0);
+        followThumb(s.thumb.readOn(rgba), false, 0);
       return;
     }
     // Before any motion is known (a capture that starts inside a blank stretch), a frame may
@@ -288,9 +286,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     const bool chainBefore = bool(s.chain.base);
     const int gapsBefore = s.gapsMarked;
     const bool thumbBefore = s.thumb.x >= 0;
-    const ThumbPlace thumbNow = thumbBefore ? findThumbPlace(rgba, s.thumb.region, s.thumb.x,
-                                                             s.thumb.colour, s.thumb.minRows)
-                                            : ThumbPlace();
+    const ThumbPlace thumbNow = thumbBefore ? s.thumb.readOn(rgba) : ThumbPlace();
     const int thumbMoved = boundStepsByThumb(thumbNow);
     FrameMatch match;
     s.stitchMatcher.matchFrame(match, rgba.constBits());
@@ -329,10 +325,8 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
         s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore);
     // A bar confirmed with this frame is read on it now.
     if (s.thumb.x >= 0)
-      followThumb(thumbBefore ? thumbNow
-                              : findThumbPlace(rgba, s.thumb.region, s.thumb.x, s.thumb.colour,
-                                               s.thumb.minRows),
-                  learn, match.offset - offsetBefore);
+      followThumb(thumbBefore ? thumbNow : s.thumb.readOn(rgba), learn,
+                  match.offset - offsetBefore);
   } catch (const std::bad_alloc&) {
     setProblem(Problem::OutOfMemory);
   }
