@@ -43,6 +43,16 @@ constexpr int kRecHeight = 48;
 // Padding with anything else (black, -1) reads as ink, and the model invents a character in it.
 constexpr float kRecPadding = 0.0f;
 
+// Whether a box's reading joins the result: a glyph detection passed over and found from the
+// ink alone at a row's end may be an icon's mark as well as a count, and only a figure is kept.
+bool keepReading(const TextBox& box, const QString& text)
+{
+  if (text.isEmpty()) return false;
+  if (!box.figureOnly) return true;
+  const QString figure = text.trimmed();
+  return figure.size() == 1 && figure.front() >= QLatin1Char('0') && figure.front() <= QLatin1Char('9');
+}
+
 QString modelPath(const QString& folder, const char* sub, const char* file)
 {
   return QDir(folder).filePath(QString::fromLatin1(sub) + QLatin1Char('/') +
@@ -773,7 +783,7 @@ OcrResult OcrEngine::readImage(const QImage& image)
     for (int i = 0; i < boxes.size(); ++i) {
       const TextBox& b = detected.at(i);
       lines[i].box = QRect(b.left, b.top, b.right - b.left, b.bottom - b.top);
-      if (done.at(i) && !lines.at(i).text.isEmpty()) result.lines.append(lines.at(i));
+      if (done.at(i) && keepReading(b, lines.at(i).text)) result.lines.append(lines.at(i));
     }
     result.error = error;
     return result;
@@ -786,7 +796,7 @@ OcrResult OcrEngine::readImage(const QImage& image)
       result.error = error;
       return result;
     }
-    if (!lines.at(i).text.isEmpty()) result.lines.append(lines.at(i));
+    if (keepReading(b, lines.at(i).text)) result.lines.append(lines.at(i));
   }
   joinMonospacedRowPieces(&result.lines);
   result.recMs = double(timer.nsecsElapsed()) / 1e6;

@@ -20,6 +20,9 @@ struct TextBox {
   // Formed from a thin core only (small text the model barely resolved): a closer look may
   // replace it.
   bool faint = false;
+  // Found from the ink alone, one glyph after a row's last box where a table's count may stand:
+  // its reading is kept only if it is a figure.
+  bool figureOnly = false;
 };
 
 // How the detection model's output is read, from the model folder's detection configuration

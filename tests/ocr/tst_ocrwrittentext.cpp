@@ -1243,6 +1243,50 @@ class TstOcrWrittenText : public QObject {
     QCOMPARE(r.fullText().replace(QLatin1Char('\n'), QLatin1Char(' ')), row.text());
   }
 
+  // A count alone in a table's last column: detection's map passed over its narrow stroke, or
+  // marked a few middle rows of it, and the row came back without it.
+  void aCountAtARowsEndIsRead_data()
+  {
+    using dravik::ocrtest::RowSample;
+    QTest::addColumn<RowSample>("row");
+    QTest::addColumn<QString>("expected");
+    auto row = [](const char* fault, const char* label, const char* last, const char* family,
+                  int pixelSize, bool dark, const char* expected) {
+      const RowSample r{{QString::fromUtf8(label), QString::fromUtf8(last)},
+                        QString::fromUtf8(family), pixelSize, false, dark, 120};
+      QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(fault), r.describe())))
+          << r << QString::fromUtf8(expected);
+    };
+    row("no box on the figure", "Quantity", "1", "Nimbus Sans", 12, false, "Quantity 1");
+    row("no box on the figure", "Seats", "1", "Nimbus Sans", 13, true, "Seats 1");
+    row("no box on the figure", "Licences", "1", "DejaVu Sans", 12, true, "Licences 1");
+    row("no box on the figure", "Seats", "1", "Liberation Serif", 13, true, "Seats 1");
+    row("no box on the figure", "Quantity", "1", "Lato", 12, true, "Quantity 1");
+    // The box held the figure's middle rows only: read as a Chinese glyph, or as nothing.
+    row("a box on the figure's middle rows", "Licences", "1", "Liberation Sans", 15, true,
+        "Licences 1");
+    row("a box on the figure's middle rows", "Licences", "1", "Lato", 15, true, "Licences 1");
+    // Guards: a figure detection found is read once, and an icon's mark standing like a figure
+    // at a row's end is no count ("Sort +" or a Chinese glyph when kept).
+    row("a figure found is read once", "Users", "7", "DejaVu Sans", 13, false, "Users 7");
+    row("an arrow is no count", "Sort", "\u2193", "DejaVu Sans", 12, false, "Sort");
+    row("an arrow is no count", "Sort", "\u2193", "DejaVu Sans", 13, true, "Sort");
+  }
+
+  void aCountAtARowsEndIsRead()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(dravik::ocrtest::RowSample, row);
+    QFETCH(QString, expected);
+    if (!QFontDatabase::hasFamily(row.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderRow(row));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.fullText().replace(QLatin1Char('\n'), QLatin1Char(' ')), expected);
+  }
+
   // Code in Noto Sans Mono CJK SC, whose Latin glyphs stand in cells half a Chinese glyph wide:
   // lines whose grid was not found came back with the recogniser's guesses for case, spaces and
   // marks, which only the cells settle.
