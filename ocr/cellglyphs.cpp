@@ -253,6 +253,60 @@ double footOffStem(const CellInk& c)
   return leftEdge(c, c.bottom, bottomStrongest) - stem.at(stem.size() / 2);
 }
 
+// Whether a stem's glyph is crossed by a bar about the small letters' height (`smallTop`), a row
+// up or down: a t's crossbar, which reaches out of its stem on either side, where a small l is a
+// plain stem from its top serif to its tail. The bar's run of ink, through the stem, is two
+// columns or more wider than the stem in the glyph's lower rows, so that a neighbour's fringe
+// touching the stem does not make one. Without a stem running down from the glyph's top there
+// is nothing to tell, and the glyph counts as crossed.
+bool crossedByBar(const CellInk& c, double smallTop)
+{
+  if (c.top < 0 || std::isnan(smallTop)) return true;
+  const int w = c.width;
+  auto inked = [&c, w](int x, int y) { return c.pixels[size_t(y) * size_t(w) + size_t(x)] != 0; };
+  // The run of ink through column `x` of row `y`, as its first and last columns.
+  auto runAt = [&](int x, int y, int* first, int* last) {
+    *first = x;
+    while (*first > 0 && inked(*first - 1, y)) --*first;
+    *last = x;
+    while (*last + 1 < w && inked(*last + 1, y)) ++*last;
+  };
+  const int bar = int(std::lround(smallTop));
+  const int stemRow = (bar + c.bottom) / 2;
+  if (stemRow <= bar + 1 || stemRow >= c.bottom) return true;
+  // The stem runs down from the glyph's top: of the runs of its lower row, the one under most of
+  // the top row's ink. A neighbour's ink may stand beside it in the cell.
+  int first = -1;
+  int last = -1;
+  int most = 0;
+  for (int x = 0; x < w; ++x) {
+    if (!inked(x, stemRow)) continue;
+    int runFirst, runLast;
+    runAt(x, stemRow, &runFirst, &runLast);
+    int under = 0;
+    for (int k = runFirst; k <= runLast; ++k) under += inked(k, c.top) ? 1 : 0;
+    if (under > most) {
+      most = under;
+      first = runFirst;
+      last = runLast;
+    }
+    x = runLast;
+  }
+  if (most == 0) return true;
+  const int stemWidth = last - first + 1;
+  for (int y = std::max(c.top, bar - 1); y <= std::min(c.bottom, bar + 1); ++y) {
+    // The bar's run is the one that holds a column of the stem.
+    for (int x = first; x <= last; ++x) {
+      if (!inked(x, y)) continue;
+      int barFirst, barLast;
+      runAt(x, y, &barFirst, &barLast);
+      if (barLast - barFirst + 1 >= stemWidth + 2) return true;
+      break;
+    }
+  }
+  return false;
+}
+
 // Whether a thin stroke stands out of the glyph both above its top and below its bottom, as the
 // bar of a dollar sign does out of its S. Such a stroke is a pixel wide or falls between two
 // columns, each then fainter than ink, but the two together as dark as a stroke; the fringe an
@@ -584,6 +638,18 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     if (!round || cells.at(i) < 0 || !markedInside(inks.at(i))) continue;
     (*text)[i] = QLatin1Char('0');
     zerosMarked = true;
+  }
+  // A stem read as t that no bar crosses at the small letters' height is a small l: where a
+  // font's l ends in a tail to the right, as its t does, the recogniser takes one for the other
+  // ("nutl", "alt_ids", "findAlt"). Such a stem stands above the small letters and on the
+  // baseline, unbroken. Settled before the l's are weighed against the ones.
+  for (qsizetype i = 0; i < n; ++i) {
+    const CellInk& r = inks.at(i);
+    if (at(i) != QLatin1Char('t') || cells.at(i) < 0 || r.top < 0 || std::isnan(smallTop) ||
+        std::isnan(baseline) || r.top > smallTop - 2 || std::abs(r.bottom - baseline) > 1 ||
+        r.lastEmptyRow >= 0 || crossedByBar(r, smallTop))
+      continue;
+    (*text)[i] = QLatin1Char('l');
   }
   // "l" and "1" the line's words leave in no doubt: an "l" between letters, one of them no
   // digit's look-alike, and a "1" beside a digit no letter looks like.

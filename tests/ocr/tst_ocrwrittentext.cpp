@@ -1003,6 +1003,21 @@ class TstOcrWrittenText : public QObject {
         "LOG_LEVEL=debug ./build/app", 12, false);
     row("a small l inside a word read as a capital on a line of capital L's, dark",
         "LOG_LEVEL=debug ./build/app", 13, true);
+    // Read "make alt", "buf.fitt(0); pool.fitt(nutt);", "calt(alt, futt, …)", "nutlable",
+    // "self.celt", "buf.filt(0)": a small l read as a t, which crosses its stem with a
+    // bar at the small letters' height where the l is a plain stem.
+    row("a small l at a word's end read as t, light", "make install && make all", 13, false);
+    row("small l's read as t beside each other, light", "buf.fill(0); pool.fill(null);", 12,
+        false);
+    row("small l's read as t in short words, light", "call(all, full, hello_world)", 15, false);
+    row("a small l inside a word read as t, light", "return nullable ? null : value;", 14,
+        false);
+    row("a small l at a name's end read as t, light", "self.total = total + self.cell", 14,
+        false);
+    row("a small l read as t beside a small l, dark", "buf.fill(0); pool.fill(null);", 13, true);
+    // Guard: t's, whose bars cross their stems, stay t's beside l's.
+    row("t's beside l's stay t's", "int total = cells.length; let t = tail;", 12, false);
+    row("t's beside l's stay t's, dark", "int total = cells.length; let t = tail;", 14, true);
     // Guards: capital L's at words' starts, inside a word and after a bracket stay capitals,
     // and so do those whose stem a D's faint fringe touches in a row or two.
     row("capital L's stay capitals", "List<Label> labels = new ArrayList<>();", 14, true);
@@ -1223,6 +1238,8 @@ class TstOcrWrittenText : public QObject {
          130},
         {cells("Total to pay", "$2,480.00"), QStringLiteral("Liberation Serif"), 15, true, false,
          104},
+        // Guards: a t whose bar a grid fitted by chance cuts in two still has one.
+        {cells("Subtotal", "$1,920.00"), QStringLiteral("DejaVu Sans"), 15, false, true, 150},
         // Guards: an S before digits keeps within their height.
         {cells("Model", "S2480"), QStringLiteral("Liberation Serif"), 12, true, true, 120},
         {cells("Model", "S315"), QStringLiteral("Liberation Sans"), 14, true, false, 120},
