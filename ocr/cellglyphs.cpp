@@ -229,17 +229,12 @@ double leftEdge(const CellInk& c, int y, int full)
   return x + 1.0 - covered;
 }
 
-// How far right of its stem's left edge a stem's glyph's bottom row begins: a small l whose tail
-// curves out to the right leaves the corner under its stem open, where a capital L's foot runs
-// out of its stem from its left edge. The stem's edge is the middle of its edges over the
-// glyph's middle rows, where a neighbour's fringe touches a row or two. A stem stands between two
-// columns at times, neither covered whole, and is measured against the glyph's strongest pixel;
-// the bottom row, which the foot may cover only in part of its height, against its own. NAN
-// where the contrast is not known.
-double footOffStem(const CellInk& c)
+// Where a stem's left edge stands: the middle of its edges over the glyph's middle rows, where a
+// neighbour's fringe touches a row or two. A stem stands between two columns at times, neither
+// covered whole, and is measured against the glyph's strongest pixel, `strongest`. NAN without
+// ink there.
+double stemEdge(const CellInk& c, int strongest)
 {
-  if (c.top < 0 || c.bottom - c.top < 5 || c.contrast.empty()) return NAN;
-  const int strongest = *std::max_element(c.contrast.begin(), c.contrast.end());
   const int quarter = (c.bottom - c.top + 1) / 4;
   QList<double> stem;
   for (int y = c.top + quarter; y <= c.bottom - quarter; ++y) {
@@ -248,9 +243,45 @@ double footOffStem(const CellInk& c)
   }
   if (stem.isEmpty()) return NAN;
   std::sort(stem.begin(), stem.end());
+  return stem.at(stem.size() / 2);
+}
+
+// How far right of its stem's left edge a stem's glyph's bottom row begins: a small l whose tail
+// curves out to the right leaves the corner under its stem open, where a capital L's foot runs
+// out of its stem from its left edge. The bottom row, which the foot may cover only in part of
+// its height, is measured against its own strongest pixel. NAN where the contrast is not known.
+double footOffStem(const CellInk& c)
+{
+  if (c.top < 0 || c.bottom - c.top < 5 || c.contrast.empty()) return NAN;
+  const int strongest = *std::max_element(c.contrast.begin(), c.contrast.end());
   const uint8_t* bottom = c.contrast.data() + size_t(c.bottom) * size_t(c.width);
   const int bottomStrongest = *std::max_element(bottom, bottom + c.width);
-  return leftEdge(c, c.bottom, bottomStrongest) - stem.at(stem.size() / 2);
+  return leftEdge(c, c.bottom, bottomStrongest) - stemEdge(c, strongest);
+}
+
+// How far left of its stem's edge a stem's glyph begins in the row under its top, or with
+// `underStroke` under its top stroke, as thick as the stem is wide (two rows in a bold face or at
+// large sizes). A small l's serif is a bar at its top as thick as that, and the row under it
+// begins where the stem does; a 1's flag runs down to the left from its top, so the row under
+// the top still reaches out of the stem, at least in the faint ink its slant leaves (a fraction
+// of a pixel at the sizes of editors, where the glyph's threshold keeps only its top row). NAN
+// where the contrast is not known.
+double reachUnderTop(const CellInk& c, bool underStroke)
+{
+  if (c.top < 0 || c.bottom - c.top < 5 || c.contrast.empty()) return NAN;
+  const int strongest = *std::max_element(c.contrast.begin(), c.contrast.end());
+  if (strongest <= kLeastInk) return NAN;
+  int under = c.top + 1;
+  if (underStroke) {
+    const uint8_t* middle = c.contrast.data() + size_t((c.top + c.bottom) / 2) * size_t(c.width);
+    double stemWidth = 0;
+    for (int x = 0; x < c.width; ++x) {
+      if (middle[x] > kLeastInk) stemWidth += std::min(1.0, double(middle[x]) / strongest);
+    }
+    under = c.top + std::max(1, int(std::lround(stemWidth)));
+  }
+  if (under >= c.bottom) return NAN;
+  return stemEdge(c, strongest) - leftEdge(c, under, strongest);
 }
 
 // Whether a stem's glyph is crossed by a bar about the small letters' height (`smallTop`), a row
@@ -561,6 +592,9 @@ constexpr const char* kPlainLetters = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRT
 // A capital L's foot begins where its stem does, to the anti-aliasing's rounding; a tail that
 // curves out of its stem begins this many pixels or more to the right of it.
 constexpr double kOpenCorner = 0.5;
+// Under its top a flag reaches out of its stem's edge by this many pixels or more; a serif's
+// second row lies within the stem's anti-aliased edge.
+constexpr double kFlagReach = 0.45;
 // Two marks whose ink differs by less than this share are one mark: a backtick and a quote
 // differ in slant and length by more.
 constexpr double kSameMark = 0.2;
@@ -817,6 +851,17 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       else if (toL == 0.0)
         chosen = QLatin1Char('l');
       else if (toOne == 0.0)
+        chosen = QLatin1Char('1');
+      // A top that reaches out to the left alone is a small l's serif or a 1's flag (a capital
+      // I's bar reaches out on both sides): a flag runs on down under the top, a serif ends
+      // within its stroke ("1s -1" for "ls -l", where no other letter's height tells them
+      // apart). A row is as thin as a stroke gets: a glyph that does not reach out under its top
+      // row is no 1; one that reaches out under a stroke as thick as its stem has a flag.
+      else if (c == QLatin1Char('1') && !inNumber(i) && serifToTheLeftOnly(r) &&
+               reachUnderTop(r, false) < kFlagReach)
+        chosen = QLatin1Char('l');
+      else if (c == QLatin1Char('l') && serifToTheLeftOnly(r) &&
+               reachUnderTop(r, true) >= kFlagReach)
         chosen = QLatin1Char('1');
       else if (c == QLatin1Char('1') && !inNumber(i) && !std::isnan(capitalTop) &&
                r.top <= capitalTop - 1 && (std::isnan(baseline) || r.bottom <= baseline))

@@ -1113,6 +1113,41 @@ class TstOcrWrittenText : public QObject {
         false);
     row("a zero at a name's end read as a small o", "Noto Mono", "int col0 = row + 1;", 13, true);
     row("a zero at a short name's end stays", "Noto Mono", "x0 = x + n;", 15, false);
+    // Read "rowl", "coll", "- l", "1en": no "1" ends in a tail curving out to the right, and
+    // where the line's "l"s do, a stem on a foot whose top reaches out to the left is a "1".
+    row("a one at a name's end read as small l beside a tailed l", "DejaVu Sans Mono",
+        "y = value + row1;", 13, false);
+    row("a one at a name's end read as small l beside a tailed l", "DejaVu Sans Mono",
+        "y = value + row1;", 14, true);
+    row("a one at a name's end read as small l beside a tailed l", "Noto Sans Mono CJK SC",
+        "y = value + row1;", 12, false);
+    row("a one at a name's end read as small l beside a tailed l", "DejaVu Sans Mono",
+        "pos = col1 - 1;", 14, true);
+    row("a lone one read as small l beside a tailed l", "DejaVu Sans Mono", "pos = col1 - 1;", 12,
+        true);
+    row("a tailed small l read as a one", "DejaVu Sans Mono", "n = len(row1) + 1", 13, true);
+    row("a capital I beside a tailed l stays", "DejaVu Sans Mono", "int Idx = total + 1;", 13,
+        false);
+    row("small l's alone beside tailed l's stay", "DejaVu Sans Mono", "for l in lines: print(l)",
+        13, true);
+    // Read "1s -1", "grep -1", "1ol.1og", "rowl", "SHAl": with nothing taller on the line to
+    // measure them by, a small l's serif is a bar a row thick, where a one's flag runs on down
+    // to the left under its top.
+    row("small l's read as ones with nothing to measure them by", "Liberation Mono",
+        "ls -l ~/src", 13, false);
+    row("small l's read as ones with nothing to measure them by", "Noto Mono", "ls -la /tmp", 14,
+        true);
+    row("small l's read as ones with nothing to measure them by", "Noto Mono", "grep -l main *.c",
+        15, false);
+    row("small l's read as ones with nothing to measure them by", "Liberation Mono",
+        "grep -c 1 lol.log", 13, false);
+    row("a one read as small l with nothing to measure it by", "DejaVu Sans Mono",
+        "var sum = row1 * n;", 13, false);
+    row("a one read as small l beside capitals", "DejaVu Sans Mono", "const sha1 = \"SHA1\";", 13,
+        true);
+    row("a one read as small l beside capitals", "Noto Sans Mono CJK SC",
+        "digest = new(\"MD5\", \"SHA1\")", 12, false);
+    row("a small l before a one read as a one", "Noto Mono", "ls -1 ~/src", 14, true);
     // Read "'0' :": a quote stands in the middle of its cell, so the gap before it looks as wide
     // as a column's, and the line came back in two pieces, the semicolon taken for a colon in
     // the short one.
