@@ -97,6 +97,16 @@ constexpr double kFaintFloor = 0.1;
 constexpr double kFaintBoundary = 0.5;
 constexpr double kCellMiddle = 0.25;
 constexpr int kLeastFaintBoundaries = 12;
+// Two cells whose ink differs by no more than this share of it are drawn alike (the same glyph
+// twice, or a bracket and its partner taken mirrored): glyphs that differ differ by half their
+// ink or so.
+constexpr double kMostUnlikeTwins = 0.1;
+// Angle brackets stand in the middle of the line, under this share of its height; round and
+// square ones and braces reach from the capitals' height to below the baseline. A square
+// bracket's stem covers more than kLeastSquareStemShare of its height in its outer column.
+constexpr double kMostShortBracketShare = 0.6;
+constexpr double kInnerBracketShare = 1.0 / 6.0;
+constexpr double kLeastSquareStemShare = 0.75;
 
 char32_t codePoint(const QString& s)
 {
@@ -520,6 +530,9 @@ namespace {
 
 QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
                        const QString& after);
+QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const QString& before,
+                          const QString& after);
+QString emptyBrackets(const LineInk& ink, double centre, double pitch);
 
 // The columns [first, end) of the run of ink chars[k] was seen on (or next to: the recogniser
 // may see a thin stroke a pixel or two off), when no other character was seen on it; an empty
@@ -945,6 +958,14 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
           !(inkAt(ink, centre - 0.5 * pitch) || inkAt(ink, centre + 0.5 * pitch)))
         continue;
       ++spilled;
+      const QString before = cell == cells.at(k) + widths.at(k) ? chars.at(k).text : QString();
+      const QString after = cell + 1 == cells.at(k + 1) ? chars.at(k + 1).text : QString();
+      // A glyph drawn as its neighbour is (again, or mirrored) may run into the neighbour's
+      // cell, as the neighbour runs into its own.
+      if (!markBesideItsTwin(ink, centre, pitch, before, after).isEmpty() ||
+          !emptyBrackets(ink, centre - pitch, pitch).isEmpty() ||
+          !emptyBrackets(ink, centre, pitch).isEmpty())
+        continue;
       // A mark of its own keeps inside its cell; ink that runs on from the cell's core far into
       // a neighbour's cell is that glyph's (a "p"'s stem, which would pass for a bar).
       const int w = int(ink.columns.size());
@@ -960,9 +981,7 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
           return {};
         x = end;
       }
-      if (passedOverMark(ink, centre - 0.5 * pitch, centre + 0.5 * pitch - 1,
-                         cell == cells.at(k) + widths.at(k) ? chars.at(k).text : QString(),
-                         cell + 1 == cells.at(k + 1) ? chars.at(k + 1).text : QString())
+      if (passedOverMark(ink, centre - 0.5 * pitch, centre + 0.5 * pitch - 1, before, after)
               .isEmpty())
         return {};
     }
@@ -1314,6 +1333,146 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   return {};
 }
 
+// How unlike the ink of the cells centred at `a` and `b` is, as a share of all their ink: 0
+// where they are drawn pixel for pixel alike, 1 where no ink of one meets ink of the other. With
+// `mirrored` the cell at `b` is taken reflected about the boundary between the two. Glyphs stand
+// on whole pixels at a fractional pitch: the closest of three placings a pixel apart counts.
+double cellsUnlike(const LineInk& ink, double a, double b, double pitch, bool mirrored)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.contrast.size() % size_t(w) != 0) return 1.0;
+  const int h = int(ink.contrast.size()) / w;
+  const int first = int(std::lround(a - 0.5 * pitch));
+  const int end = int(std::lround(a + 0.5 * pitch));
+  const int base = mirrored ? int(std::lround(a + b)) - 1 : int(std::lround(b - a));
+  auto at = [&](int x, int y) {
+    return x < 0 || x >= w ? 0 : int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]);
+  };
+  double closest = 1.0;
+  for (int d = -1; d <= 1; ++d) {
+    double apart = 0;
+    double all = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = first; x < end; ++x) {
+        const int u = at(x, y);
+        const int v = mirrored ? at(base + d - x, y) : at(x + base + d, y);
+        apart += std::abs(u - v);
+        all += u + v;
+      }
+    }
+    if (all > 0) closest = std::min(closest, apart / all);
+  }
+  return closest;
+}
+
+// The empty pair of brackets the two neighbouring cells from the one centred at `centre` hold:
+// the recogniser reads such a pair as one bracket, as another glyph ("O)", "→"), or not at all.
+// The two mirror each other about the boundary between them and do not repeat (a glyph drawn
+// twice, "==", mirrors itself too); across their middle row the ink keeps out of the inner
+// third of each cell (a brace's stem stands in the middle of it, its point beyond), the outer
+// edge of the opening one is at that row (a tip, a bow, a point or a stem), its top and bottom
+// rows reach further in than that row (a bar's do not), and it is one stroke, with ink in every
+// row from its top to its bottom (an exclamation mark is not). Glyphs short of most of the
+// line's height are angle brackets; tall ones are told by the outer column of the opening one:
+// a square bracket's stem runs their whole height, a round one's bow two rows or more of it, a
+// brace's point one. Empty where the ink says none of them.
+QString emptyBrackets(const LineInk& ink, double centre, double pitch)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.pixels.size() != ink.contrast.size() || ink.pixels.size() % size_t(w) != 0 ||
+      ink.height < 4)
+    return {};
+  if (cellsUnlike(ink, centre, centre + pitch, pitch, true) > kMostUnlikeTwins ||
+      cellsUnlike(ink, centre, centre + pitch, pitch, false) <= kMostUnlikeTwins)
+    return {};
+  const int h = int(ink.pixels.size()) / w;
+  const int first = std::max(0, int(std::lround(centre - 0.5 * pitch)));
+  const int end = std::min(w, int(std::lround(centre + 0.5 * pitch)));
+  auto inked = [&](int x, int y) { return ink.pixels[size_t(y) * size_t(w) + size_t(x)] != 0; };
+  int top = -1;
+  int bottom = -1;
+  int outer = -1;
+  for (int x = first; x < end; ++x) {
+    for (int y = 0; y < h; ++y) {
+      if (!inked(x, y)) continue;
+      if (outer < 0) outer = x;
+      top = top < 0 ? y : std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (outer < 0) return {};
+  const int middle = (top + bottom) / 2;
+  for (int x = int(std::ceil(centre + kInnerBracketShare * pitch)); x < end; ++x) {
+    if (inked(x, middle)) return {};
+  }
+  // A bracket's ends turn inwards (a bar's do not): its top and bottom rows reach further in
+  // than its middle row.
+  auto innermost = [&](int y) {
+    int in = -1;
+    for (int x = first; x < end; ++x) in = inked(x, y) ? x : in;
+    return in;
+  };
+  if (innermost(top) <= innermost(middle) || innermost(bottom) <= innermost(middle)) return {};
+  // A bracket is one stroke from its top to its bottom: every row between holds ink, at least
+  // its faint fringe (at half the ink's contrast) where a thin stroke falls between two columns;
+  // an exclamation mark's rows between its stem and its dot hold none.
+  auto fringe = [&](int x, int y) {
+    return int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]) > ink.threshold / 2;
+  };
+  for (int y = top; y <= bottom; ++y) {
+    bool stroke = false;
+    for (int x = first; x < end && !stroke; ++x) stroke = fringe(x, y);
+    if (!stroke) return {};
+  }
+  // And its outer edge is at its middle (a tip, a bow, a point or a stem); a letter's or a
+  // colon's middle row stands in from its outer column or holds no ink.
+  int outermost = -1;
+  for (int x = end - 1; x >= first; --x) outermost = inked(x, middle) ? x : outermost;
+  if (outermost < 0 || outermost > outer + 1) return {};
+  if (bottom - top + 1 < kMostShortBracketShare * ink.height) return QStringLiteral("<>");
+  int stem = 0;
+  for (int y = top; y <= bottom; ++y) stem += inked(outer, y) ? 1 : 0;
+  if (stem >= kLeastSquareStemShare * (bottom - top + 1)) return QStringLiteral("[]");
+  // The outer column of a round bracket's bow holds two rows or more, even of its faint fringe;
+  // a brace's point a single row.
+  int fringeOuter = -1;
+  for (int x = first; x < end && fringeOuter < 0; ++x) {
+    for (int y = top; y <= bottom && fringeOuter < 0; ++y) fringeOuter = fringe(x, y) ? x : -1;
+  }
+  if (fringeOuter < 0) return {};
+  int bow = 0;
+  for (int y = top; y <= bottom; ++y) bow += fringe(fringeOuter, y) ? 1 : 0;
+  if (bow >= 2) return QStringLiteral("()");
+  return QStringLiteral("{}");
+}
+
+// The glyph a cell passed over on a monospaced line holds where its ink repeats or mirrors the
+// cell of the character read beside it (`before` in the cell to its left, `after` in the cell
+// to its right; empty where that cell holds none): the recogniser reads an ASCII symbol drawn
+// twice side by side once ("==" as "="), and one bracket of an empty pair alone ("()" as "(").
+// Empty where the ink says neither.
+QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const QString& before,
+                          const QString& after)
+{
+  auto symbol = [](const QString& c) {
+    return c.size() == 1 && c.at(0).unicode() > 0x20 && c.at(0).unicode() < 0x7F &&
+           !c.at(0).isLetterOrNumber();
+  };
+  if (symbol(before) && cellsUnlike(ink, centre - pitch, centre, pitch, false) <= kMostUnlikeTwins)
+    return before;
+  if (symbol(after) && cellsUnlike(ink, centre, centre + pitch, pitch, false) <= kMostUnlikeTwins)
+    return after;
+  const QString opening = QStringLiteral("([{<");
+  const QString closing = QStringLiteral(")]}>");
+  if (before.size() == 1 && opening.contains(before.at(0)) &&
+      cellsUnlike(ink, centre - pitch, centre, pitch, true) <= kMostUnlikeTwins)
+    return QString(closing.at(opening.indexOf(before.at(0))));
+  if (after.size() == 1 && closing.contains(after.at(0)) &&
+      cellsUnlike(ink, centre, centre + pitch, pitch, true) <= kMostUnlikeTwins)
+    return QString(opening.at(closing.indexOf(after.at(0))));
+  return {};
+}
+
 // Whether the rows under the box hold an underscore across the columns [from, to]: a stroke
 // one or two rows thick over most of them, with nothing under it (the top bar of a letter of the
 // next line has its stem there).
@@ -1440,6 +1599,9 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     QList<qsizetype> quotesWritten;
     int firstWritten = grid.cells.front();
     int lastWritten = lastCellOf(int(marks.size()) - 1);
+    // Set where the cells before a character and its own held an empty pair of brackets,
+    // written in its stead.
+    bool pairTookNext = false;
     // Writes the marks in the cells between two characters, and returns the spaces after the
     // last of them, which are written only before a character.
     auto cellsBetween = [&](int from, int to, const QString& before, const QString& after) {
@@ -1460,9 +1622,33 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
           }
           continue;
         }
-        const QString mark = passedOverMark(ink, centre - 0.5 * p, centre + 0.5 * p - 1,
-                                            cell == from ? before : QString(),
-                                            cell + 1 == to ? after : QString());
+        // The pair's second glyph may have been read as a glyph of no ASCII form ("→" for
+        // "<>"); an ASCII one read there is as drawn, or mirrors this cell's bracket and is
+        // written so below.
+        const bool pairMayTakeNext =
+            cell + 1 == to && cellWidth(after) == 1 && codePoint(after) >= 0x80;
+        if (cell + 1 < to || pairMayTakeNext) {
+          const QString pair = emptyBrackets(ink, centre, p);
+          if (!pair.isEmpty()) {
+            pairTookNext = cell + 1 == to;
+            text += pending;
+            cellOf.resize(text.size(), -1);
+            text += pair;
+            cellOf.resize(text.size() - 1, cell);
+            cellOf.resize(text.size(), cell + 1);
+            pending.clear();
+            firstWritten = std::min(firstWritten, cell);
+            lastWritten = std::max(lastWritten, cell + 1);
+            ++cell;
+            continue;
+          }
+        }
+        QString mark = markBesideItsTwin(ink, centre, p, cell == from ? before : QString(),
+                                         cell + 1 == to ? after : QString());
+        if (mark.isEmpty())
+          mark = passedOverMark(ink, centre - 0.5 * p, centre + 0.5 * p - 1,
+                                cell == from ? before : QString(),
+                                cell + 1 == to ? after : QString());
         if (mark.isEmpty()) continue;
         text += pending;
         cellOf.resize(text.size(), -1);
@@ -1543,6 +1729,32 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
       const int top = topOfCell(firstCentre);
       return top >= smallTop;
     };
+    // The empty pair of brackets the cell of marks[k] and the next hold where the recogniser
+    // read them as one glyph ("→" for "<>"), or as another glyph and one of the pair ("O)");
+    // empty where it read them as drawn or the cells hold no such pair.
+    auto bracketsReadAmiss = [&](int k) -> QString {
+      if (cellWidth(marks.at(k).text) != 1) return {};
+      const int cell = grid.cells.at(k);
+      const bool nextRead = k + 1 < marks.size() && grid.cells.at(k + 1) == cell + 1;
+      if (nextRead && cellWidth(marks.at(k + 1).text) != 1) return {};
+      QString pair = emptyBrackets(ink, grid.origin + p * cell, p);
+      if (pair.isEmpty()) return {};
+      // A bracket read of the pair says its kind better than the shape of the other.
+      const QString opening = QStringLiteral("([{<");
+      const QString closing = QStringLiteral(")]}>");
+      const QString& first = marks.at(k).text;
+      const QString second = nextRead ? marks.at(k + 1).text : QString();
+      auto ascii = [](const QString& c) { return !c.isEmpty() && codePoint(c) < 0x80; };
+      if (first.size() == 1 && opening.contains(first.at(0)))
+        pair = first + closing.at(opening.indexOf(first.at(0)));
+      else if (second.size() == 1 && closing.contains(second.at(0)))
+        pair = opening.at(closing.indexOf(second.at(0))) + second;
+      // Without a bracket read, ASCII glyphs read there are as drawn ("XX", "!!"), where one of
+      // no ASCII form is not.
+      else if (ascii(first) || ascii(second))
+        return {};
+      return pair == first + second ? QString() : pair;
+    };
     const QString leadSpaces =
         cellsBetween(firstCell, grid.cells.front(), QString(), marks.front().text);
     if (!text.isEmpty()) text += leadSpaces;
@@ -1552,7 +1764,9 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
       // the line is a quote.
       const double centre = grid.origin + p * grid.cells.at(k);
       const char ascii = asciiForm(codePoint(marks.at(k).text));
-      if (marks.at(k).text == QLatin1String("\"") && !wideStroke(centre) &&
+      if (pairTookNext) {
+        pairTookNext = false;
+      } else if (marks.at(k).text == QLatin1String("\"") && !wideStroke(centre) &&
           passedOverMark(ink, centre - 0.5 * p, centre + 0.5 * p - 1, {}, {}) ==
               QLatin1String("'")) {
         text += QLatin1Char('\'');
@@ -1566,6 +1780,20 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
           text += cell == own ? QString(QLatin1Char(ascii)) : mark;
           cellOf.resize(text.size(), cell);
         }
+      } else if (const QString pair = bracketsReadAmiss(k); !pair.isEmpty()) {
+        // An empty pair of brackets read as one glyph, or as another glyph and a bracket.
+        const int cell = grid.cells.at(k);
+        text += pair.at(0);
+        cellOf.resize(text.size(), cell);
+        text += pair.at(1);
+        cellOf.resize(text.size(), cell + 1);
+        lastWritten = std::max(lastWritten, cell + 1);
+        if (k + 1 < marks.size() && grid.cells.at(k + 1) == cell + 1) ++k;
+        if (k + 1 == marks.size()) break;
+        text += cellsBetween(cell + 2, grid.cells.at(k + 1), QString(pair.at(1)),
+                             marks.at(k + 1).text);
+        cellOf.resize(text.size(), -1);
+        continue;
       } else if (asciiColon(k)) {
         text += QLatin1Char(':');
         cellOf.resize(text.size(), grid.cells.at(k));

@@ -1039,6 +1039,57 @@ class TstOcrWrittenText : public QObject {
     QCOMPARE(r.fullText(), sample.text);
   }
 
+  // ASCII symbols in Noto Sans Mono CJK SC that the recogniser reads once for two cells, reads
+  // as another glyph, or passes over: a symbol drawn twice side by side ("==", "&&"), and an
+  // empty pair of brackets, whose two glyphs mirror each other.
+  void cjkSymbolPairsComeBackAsWritten_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString family = QStringLiteral("Noto Sans Mono CJK SC");
+    auto row = [&](const char* fault, const char* text, int px, bool dark) {
+      const TextSample s{QString::fromUtf8(text), family, px, dark};
+      QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(fault), s.describe())))
+          << s;
+    };
+    // Read "HashSet()", "ArrayDeque<()": this font draws "<>" as one flat diamond across two
+    // cells, and the line lost its grid over the passed-over ink.
+    row("empty angle brackets passed over", "Set<String> seen = new HashSet<>();", 12, false);
+    row("an empty angle bracket passed over", "Queue<Task> q = new ArrayDeque<>();", 12, false);
+    // Read "HashSet→()", "ArrayDeque→()".
+    row("empty angle brackets read as an arrow", "Set<String> seen = new HashSet<>();", 12, true);
+    row("empty angle brackets read as an arrow", "Queue<Task> q = new ArrayDeque<>();", 12, true);
+    // Read "next = null", "count = o", "x != y", "n & j": a symbol drawn in two neighbouring
+    // cells read once.
+    row("two equals signs read as one", "while (node.next == null) break;", 12, true);
+    row("two equals signs read as one, a zero after them",
+        "if (count == 0) return [];", 12, true);
+    row("the last two of three equals signs read as one", "if (x !== y) throw err;", 12, true);
+    row("the last two of three equals signs read as one, 13 px", "if (x !== y) throw err;", 13,
+        true);
+    row("two ampersands read as one", "if (i <= n && j >= 0) i++;", 14, true);
+    // Read "done ", "done }", "done {", "Result<)": a bracket of an empty pair passed over.
+    row("empty braces passed over", "print(\"done {}\".format(n))", 12, false);
+    row("an empty brace passed over", "print(\"done {}\".format(n))", 13, false);
+    row("an empty closing brace passed over", "print(\"done {}\".format(n))", 12, true);
+    row("an empty opening bracket passed over", "fn main() -> Result<(), Error> {", 15, false);
+    // Guards: brackets read as drawn, nested and full, stay as read.
+    row("nested brackets stay", "list.sort((a, b) => a - b);", 12, true);
+    row("empty brackets read as drawn stay", "let v = getValue();", 13, true);
+    row("square brackets around an index stay", "arr[i] = arr[j];", 14, false);
+  }
+  void cjkSymbolPairsComeBackAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(TextSample, sample);
+    if (!QFontDatabase::hasFamily(sample.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.fullText(), sample.text);
+  }
+
   // Everyday code in several languages, where look-alikes stand beside each other: numbers
   // with prefixes and suffixes, names mixing digits and letters, file names, operators.
   void everydayCodeLookAlikesComeBackAsWritten_data()
