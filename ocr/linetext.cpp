@@ -894,8 +894,15 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
     // Full-width punctuation draws its mark in one corner of its two cells.
     const bool widePunctuation = isWidePunctuation(codePoint(chars.at(k).text)) ||
                                  isWidePunctuation(codePoint(chars.at(k + 1).text));
-    if (neighbouring(k) && !widePunctuation && gaps.at(k) > kMostNeighbourGap * pitch)
-      return {};
+    // An empty pair of brackets ("()", "[]") bows apart, each drawn on the outer side of its
+    // cell: the gap between them is the room of both cells less their two thin strokes, up to
+    // a whole cell.
+    const qsizetype opening =
+        chars.at(k).text.size() == 1 ? QStringLiteral("([{").indexOf(chars.at(k).text) : -1;
+    const bool emptyBrackets =
+        opening >= 0 && QStringLiteral(")]}").indexOf(chars.at(k + 1).text) == opening;
+    const double most = emptyBrackets ? pitch : kMostNeighbourGap * pitch;
+    if (neighbouring(k) && !widePunctuation && gaps.at(k) > most) return {};
   }
   // Letters and digits other than the narrow ones fill most of a cell, so two of them in
   // neighbouring cells stand closer than half a cell or so; a proportional word space between

@@ -1205,6 +1205,12 @@ class TstOcrWrittenText : public QObject {
     row("a line split before a quote", "Liberation Mono", "char c = '0';", 13, false);
     row("a line split before a quote", "Liberation Mono", "char c = '0';", 13, true);
     row("a line split before a quote", "DejaVu Sans Mono", "char c = '0';", 15, false);
+    // Read "clear( )": an empty pair of brackets stands further apart than two glyphs of
+    // neighbouring cells, and the line was taken for a proportional one.
+    row("an empty pair of brackets read with a space inside", "Hack", "cache.clear();", 12,
+        false);
+    row("an empty pair of brackets read with a space inside", "Hack", "self.conn.close()", 12,
+        false);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
