@@ -556,8 +556,159 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
       return dots >= 2 ? end : edge;
     }
   };
+  // The row the line's letters stand on: the middle of its columns' last inked rows.
+  auto baseline = [&] {
+    std::vector<int> bottoms;
+    for (int k = box->left; k < box->right; ++k)
+      if (const int b = bottomOf(k); b >= 0) bottoms.push_back(b);
+    if (bottoms.empty()) return -1;
+    auto middle = bottoms.begin() + std::ptrdiff_t(bottoms.size() / 2);
+    std::nth_element(bottoms.begin(), middle, bottoms.end());
+    return *middle;
+  };
+  // How many rows the line's ink spans inside the box, from its tallest letters' tops to the
+  // ends of its descenders.
+  auto inkRows = [&] {
+    int top = -1;
+    int bottom = -1;
+    for (int y = box->top; y < box->bottom; ++y) {
+      for (int x = box->left; x < box->right; ++x) {
+        if (!inkAt(x, y)) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+    }
+    return top < 0 ? h : bottom - top + 1;
+  };
+  // Slashes and small marks a word's gap beyond the line's end letters ("// TODO", "/* a */",
+  // "x ==") belong to it: the detector passes thin slanted strokes and small marks over on some
+  // dark pages, or keeps only their middle rows. A slash is one stroke: every row of it one run
+  // of ink no wider than a narrow mark, the runs moving steadily sideways from row to row, as
+  // tall as half the line's ink at least, and within the line's rows. A small mark stands within
+  // the line's rows, clear of its baseline, and is shorter than its small letters. Further marks
+  // may follow one another a narrow mark's gap apart, and an operator ending the line its
+  // operand; nothing else may stand beyond them. Returns the column of the outermost mark's far
+  // edge from `edge` (the line's outermost ink column), or `edge`.
+  auto marksBeyond = [&](int edge, int step) {
+    const int outside = step > 0 ? image.width() : -1;
+    const int letters = inkRows();
+    const int line = baseline();
+    const int above = std::max(0, box->top - h / 2);
+    auto slash = [&](int from, int to) {
+      // One run per row, narrow, its start moving one way only.
+      int rows = 0;
+      int firstStart = -1;
+      int lastStart = -1;
+      int direction = 0;
+      int strongest = 0;
+      for (int y = above; y < below; ++y) {
+        int runs = 0;
+        int start = -1;
+        int width = 0;
+        bool inRun = false;
+        for (int x = from; x != to + step; x += step) {
+          const bool ink = inkAt(x, y);
+          if (ink && !inRun) {
+            ++runs;
+            start = x;
+          }
+          if (ink) {
+            ++width;
+            strongest = std::max(strongest, std::abs(grayAt(pixels, stride, x, y) - background));
+          }
+          inRun = ink;
+        }
+        if (runs == 0) continue;
+        if (runs > 1 || width > markWidth) return false;
+        if (y == above || y == below - 1) return false;
+        if (lastStart >= 0 && start != lastStart) {
+          const int d = (start - lastStart) > 0 ? 1 : -1;
+          if (direction != 0 && d != direction) return false;
+          if (std::abs(start - lastStart) > markWidth) return false;
+          direction = d;
+        }
+        if (firstStart < 0) firstStart = start;
+        lastStart = start;
+        ++rows;
+      }
+      return strongest > core && rows >= letters / 2 && std::abs(lastStart - firstStart) >= 3;
+    };
+    // The first and last rows of a glyph's ink, and whether it stands within the line's rows
+    // and is as dark as its letters.
+    struct Extent {
+      int top = -1;
+      int bottom = -1;
+      bool inLine = false;
+    };
+    auto extent = [&](int from, int to) {
+      Extent e;
+      int strongest = 0;
+      for (int y = above; y < below; ++y) {
+        for (int x = std::min(from, to); x <= std::max(from, to); ++x) {
+          if (!inkAt(x, y)) continue;
+          if (e.top < 0) e.top = y;
+          e.bottom = y;
+          strongest = std::max(strongest, std::abs(grayAt(pixels, stride, x, y) - background));
+        }
+      }
+      e.inLine = e.top > above && e.bottom < below - 1 && strongest > core;
+      return e;
+    };
+    // A mark shorter than the line's small letters standing clear of its baseline ("*", "=",
+    // "-"), within its rows; a full stop or a comma so far off is left to the detector.
+    auto smallMark = [&](int from, int to) {
+      const Extent e = extent(from, to);
+      return e.inLine && e.bottom - e.top + 1 <= int(0.6 * letters) && e.bottom + 2 <= line;
+    };
+    // A word's gap in a monospaced font: an empty cell and the room beside the letter.
+    int reached = edge;
+    int lastMark = edge;
+    int gapLimit = h;
+    for (;;) {
+      int x = reached + step;
+      while (x != outside && std::abs(x - reached) <= gapLimit && contrastAt(x) <= kInkContrast)
+        x += step;
+      if (x == outside || std::abs(x - reached) > gapLimit) break;
+      int end = x;
+      while (end + step != outside && contrastAt(end + step) > kInkContrast) end += step;
+      if (std::abs(end - x) + 1 > int(0.7 * h) || !(slash(x, end) || smallMark(x, end))) break;
+      lastMark = x;
+      reached = end;
+      gapLimit = markGap;
+    }
+    // An operator ending the line ("== 0", "!= 1"), a small mark clear of the baseline, is
+    // followed by its operand: one glyph a word's gap beyond it, within the line's rows.
+    if (step > 0) {
+      // The line's end glyph, over a column or two of faint fringe.
+      int glyphEnd = edge;
+      while (glyphEnd > box->left && edge - glyphEnd < 2 && contrastAt(glyphEnd) <= kInkContrast)
+        --glyphEnd;
+      int start = glyphEnd;
+      while (start > box->left + 1 &&
+             (contrastAt(start - 1) > kInkContrast || contrastAt(start - 2) > kInkContrast))
+        --start;
+      const Extent mark = reached == edge ? extent(start, glyphEnd) : extent(lastMark, reached);
+      const bool operatorMark = (reached != edge || smallMark(start, glyphEnd)) &&
+                                mark.bottom >= 0 && mark.bottom + 2 <= line;
+      int x = reached + 1;
+      while (x < image.width() && x - reached <= h && contrastAt(x) <= kInkContrast) ++x;
+      if (operatorMark && x < image.width() && x - reached <= h) {
+        int end = x;
+        while (end + 1 < image.width() && contrastAt(end + 1) > kInkContrast) ++end;
+        if (end - x + 1 <= int(0.7 * h) && extent(x, end).inLine) reached = end;
+      }
+    }
+    if (reached == edge) return edge;
+    int clear = reached + step;
+    while (clear != outside && std::abs(clear - reached) < 2 * h &&
+           contrastAt(clear) <= kInkContrast)
+      clear += step;
+    return clear != outside && std::abs(clear - reached) < 2 * h ? edge : reached;
+  };
   right = dotsPastAGap(right, box->left, right);
   right = loneBracket(right, 1, box->left, right);
+  if (const int mark = marksBeyond(last, 1); mark != last) right = std::max(right, mark + 1);
   box->right = right;
   int first = box->left;
   int left = box->left;
@@ -568,6 +719,7 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
   }
   if (const int mark = narrowMarks(first, -1, -1); mark != first) left = mark;
   left = loneBracket(left - 1, -1, left, box->right) + 1;
+  if (const int mark = marksBeyond(first, -1); mark != first) left = std::min(left, mark);
   box->left = left;
 }
 
@@ -681,9 +833,12 @@ void fitBoxToInk(const uint32_t* pixels, int stride, QSize image, TextBox* box)
 
 namespace {
 
-// Whether the gap between two boxes of one row holds a bar of the line alone: one run of ink a
-// few columns wide at most, within the rows of the boxes and not going on above or below them
-// (as a table's rule does).
+// Whether the gap between two boxes of one row holds a bar or a mark of the line alone: one run
+// of ink within the rows of the boxes and not going on above or below them (as a table's rule
+// does). A bar is a few columns wide at most; a mark the detector passed over on a dark page
+// ("price * 2") is no wider than a glyph, with no more than a monospaced font's word gap on
+// either side of it (an empty cell and the room beside the letter), nearer than a table's
+// columns stand.
 bool barBetween(const uint32_t* pixels, int stride, QSize image, const TextBox& a,
                 const TextBox& b)
 {
@@ -692,7 +847,7 @@ bool barBetween(const uint32_t* pixels, int stride, QSize image, const TextBox& 
   const int top = std::min(a.top, b.top);
   const int bottom = std::max(a.bottom, b.bottom);
   const int h = bottom - top;
-  if (right.left - left.right > 2 * h || right.left <= left.right) return false;
+  if (right.left - left.right > 3 * h || right.left <= left.right) return false;
   TextBox gap{left.right, top, right.left, bottom};
   const int background = backgroundAround(pixels, stride, image.height(), gap);
   if (background < 0) return false;
@@ -709,7 +864,11 @@ bool barBetween(const uint32_t* pixels, int stride, QSize image, const TextBox& 
     if (first < 0) first = x;
     last = x;
   }
-  if (first < 0 || last - first + 1 > std::max(2, h / 4)) return false;
+  if (first < 0) return false;
+  const bool bar = last - first + 1 <= std::max(2, h / 4) && right.left - left.right <= 2 * h;
+  const bool mark = last - first + 1 <= int(0.7 * h) && first - left.right <= h &&
+                    right.left - 1 - last <= h;
+  if (!bar && !mark) return false;
   for (int x = first; x <= last; ++x) {
     if ((top > 0 && inkAt(x, top - 1)) || (bottom < image.height() && inkAt(x, bottom)))
       return false;

@@ -1205,6 +1205,39 @@ class TstOcrWrittenText : public QObject {
     row("a line split before a quote", "Liberation Mono", "char c = '0';", 13, false);
     row("a line split before a quote", "Liberation Mono", "char c = '0';", 13, true);
     row("a line split before a quote", "DejaVu Sans Mono", "char c = '0';", 15, false);
+    // Read "FIXME: …", "1\nHACK: …", "/\nsee below": on dark pages the thin slanted strokes of
+    // a comment's slashes were left out of the line, or kept only in a box of their own.
+    row("a comment's slashes left out of the line", "DejaVu Sans Mono", "// FIXME: retry later",
+        12, true);
+    row("a comment's slashes left out of the line", "Hack", "// NOTE: keep in sync", 13, true);
+    row("a comment's slashes left out of the line", "Liberation Mono", "// HACK: wait for it", 13,
+        true);
+    row("a comment's slashes read as a line of their own", "Liberation Mono",
+        "// HACK: wait for it", 14, true);
+    row("a comment's slashes read as a line of their own", "DejaVu Sans Mono", "// see below", 12,
+        true);
+    row("a comment's slashes read as a line of their own", "Hack", "// see below", 12, true);
+    row("a comment after code stays on its line", "Hack", "i += 2; // step", 13, true);
+    // Read "price\n2", "keep it */", "keep it": a small mark (an asterisk, an equals sign) a
+    // word's gap from the letters was left out on dark pages, and the line came back split or
+    // without its ends.
+    row("a line split at a mark between two words", "Liberation Mono", "total = price * 2", 13,
+        true);
+    row("a line split at a mark between two words", "Noto Mono", "total = price * 2", 12, true);
+    row("a line split at a mark between two words", "Noto Sans Mono CJK SC", "total = price * 2",
+        14, true);
+    row("a comment's opening marks left out of the line", "Liberation Mono", "/* keep it */", 14,
+        true);
+    row("a comment's marks left out of the line", "Noto Sans Mono CJK SC", "/* keep it */", 14,
+        true);
+    // Read "len(rows) ==", "len(rows)": an operator ending the line and its operand a word's
+    // gap beyond it were left out on dark pages.
+    row("an operand at a line's end left out", "DejaVu Sans Mono", "assert len(rows) == 0", 12,
+        true);
+    row("an operand at a line's end left out", "DejaVu Sans Mono", "check(total_ids) != 0", 14,
+        true);
+    row("an operator and its operand at a line's end left out", "Hack", "assert len(rows) == 0",
+        13, true);
     // Read "clear( )": an empty pair of brackets stands further apart than two glyphs of
     // neighbouring cells, and the line was taken for a proportional one.
     row("an empty pair of brackets read with a space inside", "Hack", "cache.clear();", 12,
