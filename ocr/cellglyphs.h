@@ -23,8 +23,8 @@ namespace dravik::ocr {
 // one; an "L" drawn pixel for pixel as one of the line's sure "l"s, or whose foot leaves the
 // corner under its stem open, is an "l". A neighbour's stroke reaching into a cell's outer
 // column is no part of its glyph. `cells` gives the cell of each character of `text` (-1 for
-// spaces and marks), on the grid `origin` + k * `pitch`. Changes nothing where the crop's pixels are not known or the line has too few letters
-// to measure against.
+// spaces and marks), on the grid `origin` + k * `pitch`. Changes nothing where the crop's pixels
+// are not known or the line has too few letters to measure against.
 void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, double pitch,
                      const LineInk& ink);
 

@@ -108,6 +108,19 @@ constexpr double kMostShortBracketShare = 0.6;
 constexpr double kInnerBracketShare = 1.0 / 6.0;
 constexpr double kLeastSquareStemShare = 0.75;
 
+// The bracket that closes the one `c` opens ("(" gives ")"), or the one that opens the one it
+// closes with `closing`; empty where `c` is no such bracket. Angle brackets count as brackets
+// only with `angle`.
+QString partnerBracket(const QString& c, bool closing, bool angle = true)
+{
+  const QString opening = angle ? QStringLiteral("([{<") : QStringLiteral("([{");
+  const QString closers = angle ? QStringLiteral(")]}>") : QStringLiteral(")]}");
+  const QString& from = closing ? closers : opening;
+  const QString& to = closing ? opening : closers;
+  const qsizetype k = c.size() == 1 ? from.indexOf(c.at(0)) : -1;
+  return k < 0 ? QString() : QString(to.at(k));
+}
+
 char32_t codePoint(const QString& s)
 {
   if (s.isEmpty()) return 0;
@@ -897,10 +910,8 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
     // An empty pair of brackets ("()", "[]") bows apart, each drawn on the outer side of its
     // cell: the gap between them is the room of both cells less their two thin strokes, up to
     // a whole cell.
-    const qsizetype opening =
-        chars.at(k).text.size() == 1 ? QStringLiteral("([{").indexOf(chars.at(k).text) : -1;
-    const bool emptyBrackets =
-        opening >= 0 && QStringLiteral(")]}").indexOf(chars.at(k + 1).text) == opening;
+    const QString closer = partnerBracket(chars.at(k).text, false, false);
+    const bool emptyBrackets = !closer.isEmpty() && chars.at(k + 1).text == closer;
     const double most = emptyBrackets ? pitch : kMostNeighbourGap * pitch;
     if (neighbouring(k) && !widePunctuation && gaps.at(k) > most) return {};
   }
@@ -1469,14 +1480,14 @@ QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const
     return before;
   if (symbol(after) && cellsUnlike(ink, centre, centre + pitch, pitch, false) <= kMostUnlikeTwins)
     return after;
-  const QString opening = QStringLiteral("([{<");
-  const QString closing = QStringLiteral(")]}>");
-  if (before.size() == 1 && opening.contains(before.at(0)) &&
+  const QString closer = partnerBracket(before, false);
+  if (!closer.isEmpty() &&
       cellsUnlike(ink, centre - pitch, centre, pitch, true) <= kMostUnlikeTwins)
-    return QString(closing.at(opening.indexOf(before.at(0))));
-  if (after.size() == 1 && closing.contains(after.at(0)) &&
+    return closer;
+  const QString opener = partnerBracket(after, true);
+  if (!opener.isEmpty() &&
       cellsUnlike(ink, centre, centre + pitch, pitch, true) <= kMostUnlikeTwins)
-    return QString(opening.at(closing.indexOf(after.at(0))));
+    return opener;
   return {};
 }
 
@@ -1747,15 +1758,15 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
       QString pair = emptyBrackets(ink, grid.origin + p * cell, p);
       if (pair.isEmpty()) return {};
       // A bracket read of the pair says its kind better than the shape of the other.
-      const QString opening = QStringLiteral("([{<");
-      const QString closing = QStringLiteral(")]}>");
       const QString& first = marks.at(k).text;
       const QString second = nextRead ? marks.at(k + 1).text : QString();
       auto ascii = [](const QString& c) { return !c.isEmpty() && codePoint(c) < 0x80; };
-      if (first.size() == 1 && opening.contains(first.at(0)))
-        pair = first + closing.at(opening.indexOf(first.at(0)));
-      else if (second.size() == 1 && closing.contains(second.at(0)))
-        pair = opening.at(closing.indexOf(second.at(0))) + second;
+      const QString closer = partnerBracket(first, false);
+      const QString opener = partnerBracket(second, true);
+      if (!closer.isEmpty())
+        pair = first + closer;
+      else if (!opener.isEmpty())
+        pair = opener + second;
       // Without a bracket read, ASCII glyphs read there are as drawn ("XX", "!!"), where one of
       // no ASCII form is not.
       else if (ascii(first) || ascii(second))

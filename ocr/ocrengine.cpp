@@ -50,7 +50,8 @@ bool keepReading(const TextBox& box, const QString& text)
   if (text.isEmpty()) return false;
   if (!box.figureOnly) return true;
   const QString figure = text.trimmed();
-  return figure.size() == 1 && figure.front() >= QLatin1Char('0') && figure.front() <= QLatin1Char('9');
+  return figure.size() == 1 && figure.front() >= QLatin1Char('0') &&
+         figure.front() <= QLatin1Char('9');
 }
 
 QString modelPath(const QString& folder, const char* sub, const char* file)

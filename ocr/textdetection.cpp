@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -927,10 +928,12 @@ void findLoneGlyphs(const uint32_t* pixels, int stride, QSize image, const QList
     return false;
   };
   // Columns of a box already found on the row are read with it.
+  QList<TextBox> onRow;
+  std::copy_if(boxes.cbegin(), boxes.cend(), std::back_inserter(onRow),
+               [&](const TextBox& b) { return b.top < bottom && b.bottom > top; });
   auto taken = [&](int x) {
-    return std::any_of(boxes.cbegin(), boxes.cend(), [&](const TextBox& b) {
-      return x >= b.left && x < b.right && b.top < bottom && b.bottom > top;
-    });
+    return std::any_of(onRow.cbegin(), onRow.cend(),
+                       [&](const TextBox& b) { return x >= b.left && x < b.right; });
   };
   const int letterGap = std::max(2, int(0.35 * h));
   for (int x = from; x < to;) {
@@ -966,10 +969,12 @@ void findLoneGlyphs(const uint32_t* pixels, int stride, QSize image, const QList
     // One glyph (no wider than it is tall) standing on the row's baseline and reaching up to
     // its tallest letters, as a figure does; an icon or a button's mark is centred on the row
     // instead, or reaches below the baseline.
-    if (figureOf && (right - left + 1 > h || first < figureOf->top - 1 ||
-                     first > figureOf->top + std::max(1, (figureOf->baseline - figureOf->top) / 6) ||
-                     std::abs(last - figureOf->baseline) > 1))
-      continue;
+    if (figureOf) {
+      const int tallest = figureOf->top + std::max(1, (figureOf->baseline - figureOf->top) / 6);
+      if (right - left + 1 > h || first < figureOf->top - 1 || first > tallest ||
+          std::abs(last - figureOf->baseline) > 1)
+        continue;
+    }
     added->append(TextBox{left, first, right + 1, last + 1, score, 1, false});
   }
 }
@@ -982,7 +987,6 @@ void findLoneGlyphs(const uint32_t* pixels, int stride, QSize image, const QList
 bool addPassedOverGlyphs(const uint32_t* pixels, int stride, QSize image, QList<TextBox>* boxes)
 {
   QList<TextBox> added;
-  QList<TextBox> cores;  // figures found after a row's last box
   for (const TextBox& a : std::as_const(*boxes)) {
     // The nearest box to the right of `a` on its row, of its size.
     const TextBox* next = nullptr;
@@ -1023,7 +1027,6 @@ bool addPassedOverGlyphs(const uint32_t* pixels, int stride, QSize image, QList<
             return over(b) && b.top <= glyph.top + 1 && b.bottom >= glyph.bottom - 1;
           }))
         continue;
-      cores.append(glyph);
       added.append(glyph);
       added.last().figureOnly = true;
       continue;
@@ -1035,8 +1038,9 @@ bool addPassedOverGlyphs(const uint32_t* pixels, int stride, QSize image, QList<
                    bottom, std::min(a.score, next->score), std::nullopt, &added);
   }
   boxes->removeIf([&](const TextBox& b) {
-    return std::any_of(cores.cbegin(), cores.cend(), [&](const TextBox& g) {
-      return b.left < g.right && b.right > g.left && b.top < g.bottom && b.bottom > g.top;
+    return std::any_of(added.cbegin(), added.cend(), [&](const TextBox& g) {
+      return g.figureOnly && b.left < g.right && b.right > g.left && b.top < g.bottom &&
+             b.bottom > g.top;
     });
   });
   boxes->append(added);
