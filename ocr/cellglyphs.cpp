@@ -259,6 +259,36 @@ double footOffStem(const CellInk& c)
   return leftEdge(c, c.bottom, bottomStrongest) - stemEdge(c, strongest);
 }
 
+// Whether a stem's glyph is drawn as a capital L: a plain stem from its top row down, standing on
+// a foot that runs out to the right of the stem alone, two columns or more. A small l's top
+// holds a serif to the left of its stem, and its foot reaches out on both sides of the stem or
+// curves out of it to the right; whether the corner under the stem is closed, as an L's is,
+// footOffStem tells.
+bool footToTheRightOnly(const CellInk& c)
+{
+  if (c.top < 0 || c.bottom - c.top < 5) return false;
+  auto row = [&c](int y, int* left, int* right) {
+    *left = c.width;
+    *right = -1;
+    for (int x = 0; x < c.width; ++x) {
+      if (!c.pixels[size_t(y) * size_t(c.width) + size_t(x)]) continue;
+      *left = std::min(*left, x);
+      *right = x;
+    }
+  };
+  int stemLeft, stemRight;
+  row((c.top + c.bottom) / 2, &stemLeft, &stemRight);
+  if (stemRight < 0) return false;
+  for (int y = c.top; y <= (c.top + c.bottom) / 2; ++y) {
+    int left, right;
+    row(y, &left, &right);
+    if (left < stemLeft || right > stemRight) return false;
+  }
+  int footLeft, footRight;
+  row(c.bottom, &footLeft, &footRight);
+  return footLeft >= stemLeft && footRight >= stemRight + 2;
+}
+
 // How far left of its stem's edge a stem's glyph begins in the row under its top, or with
 // `underStroke` under its top stroke, as thick as the stem is wide (two rows in a bold face or at
 // large sizes). A small l's serif is a bar at its top as thick as that, and the row under it
@@ -684,6 +714,17 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
         r.lastEmptyRow >= 0 || crossedByBar(r, smallTop))
       continue;
     (*text)[i] = QLatin1Char('l');
+  }
+  // A stem read as l that stands on a foot running out to its right alone, its corner closed, and
+  // no taller than the line's capitals is a capital L: the recogniser takes a camelCase name's
+  // L for an l after a capital ("IdList" read as "Idlist"). Settled before the l's serve as the
+  // line's sure ones.
+  for (qsizetype i = 0; i < n; ++i) {
+    const CellInk& r = inks.at(i);
+    if (at(i) != QLatin1Char('l') || cells.at(i) < 0 || !footToTheRightOnly(r) ||
+        !(footOffStem(r) < kOpenCorner) || (!std::isnan(capitalTop) && r.top < capitalTop - 0.5))
+      continue;
+    (*text)[i] = QLatin1Char('L');
   }
   // "l" and "1" the line's words leave in no doubt: an "l" between letters, one of them no
   // digit's look-alike, and a "1" beside a digit no letter looks like.

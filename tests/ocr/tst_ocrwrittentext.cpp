@@ -1244,6 +1244,15 @@ class TstOcrWrittenText : public QObject {
         false);
     row("an empty pair of brackets read with a space inside", "Hack", "self.conn.close()", 12,
         false);
+    // Read "Iplist", "Idlink": a capital L after a capital in a camelCase name, read small,
+    // stands on a foot running out to the right of its stem alone, its top plain.
+    row("a capital L in a name read small", "Liberation Mono", "impl Iterator for IpList {", 14,
+        false);
+    row("a capital L in a name read small", "Noto Mono", "impl Iterator for IpList {", 14, true);
+    row("a capital L in a name read small", "Noto Mono", "impl Iterator for IdLink {", 14, true);
+    row("small l's after capitals stay", "Liberation Mono", "let idle = IdleTimer::new();", 14,
+        false);
+    row("small l's after capitals stay", "Noto Mono", "let idle = IdleTimer::new();", 14, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
