@@ -289,6 +289,30 @@ bool footToTheRightOnly(const CellInk& c)
   return footLeft >= stemLeft && footRight >= stemRight + 2;
 }
 
+// Whether a stem's glyph is broken low where the threshold keeps it whole: a row under its
+// middle that no pixel covers by half, between the stroke above and a dot on the baseline that
+// each cover a pixel by more than half. An exclamation mark's gap, a row high at the sizes of
+// editors, is blurred by the anti-aliasing of the stroke's tapered end and of the dot; a stem
+// drawn whole covers every row.
+bool brokenByFaintRow(const CellInk& c)
+{
+  if (c.top < 0 || c.bottom - c.top < 5 || c.contrast.empty()) return false;
+  const int strongest = *std::max_element(c.contrast.begin(), c.contrast.end());
+  auto rowStrongest = [&c](int y) {
+    const uint8_t* row = c.contrast.data() + size_t(y) * size_t(c.width);
+    return int(*std::max_element(row, row + c.width));
+  };
+  auto covered = [&](int y) { return 2 * rowStrongest(y) > strongest; };
+  const int middle = (c.top + c.bottom) / 2;
+  for (int y = middle + 1; y < c.bottom; ++y) {
+    if (covered(y)) continue;
+    bool above = true;
+    for (int k = c.top; k < y && above; ++k) above = covered(k);
+    return above && covered(y + 1) && covered(c.bottom);
+  }
+  return false;
+}
+
 // How far left of its stem's edge a stem's glyph begins in the row under its top, or with
 // `underStroke` under its top stroke, as thick as the stem is wide (two rows in a bold face or at
 // large sizes). A small l's serif is a bar at its top as thick as that, and the row under it
@@ -833,7 +857,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                barPlace(i) && !std::isnan(baseline) && r.bottom >= baseline + 2) {
       (*text)[i] = QLatin1Char('|');
     } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l')) &&
-               r.lastEmptyRow > (r.top + r.bottom) / 2) {
+               (r.lastEmptyRow > (r.top + r.bottom) / 2 || brokenByFaintRow(r))) {
       // A stem broken low, its dot on the baseline, is an exclamation mark.
       (*text)[i] = QLatin1Char('!');
     } else if (c == QLatin1Char(':') && !std::isnan(baseline) && r.bottom >= baseline + 2) {

@@ -22,7 +22,8 @@ namespace dravik::ocr {
 // glyph with a dot or slash inside is a zero, one without it a letter where the line's zeros have
 // one; an "L" drawn pixel for pixel as one of the line's sure "l"s, or whose foot leaves the
 // corner under its stem open, is an "l", and an "l" whose plain stem stands on a foot running out
-// to its right alone is an "L". A neighbour's stroke reaching into a cell's outer
+// to its right alone is an "L"; a stem broken low, if only by a row its anti-aliasing covers by
+// less than half, is an exclamation mark. A neighbour's stroke reaching into a cell's outer
 // column is no part of its glyph. `cells` gives the cell of each character of `text` (-1 for
 // spaces and marks), on the grid `origin` + k * `pitch`. Changes nothing where the crop's pixels
 // are not known or the line has too few letters to measure against.

@@ -1253,6 +1253,12 @@ class TstOcrWrittenText : public QObject {
     row("small l's after capitals stay", "Liberation Mono", "let idle = IdleTimer::new();", 14,
         false);
     row("small l's after capitals stay", "Noto Mono", "let idle = IdleTimer::new();", 14, true);
+    // Read "I=": an exclamation mark whose dot the anti-aliasing joins to its stroke, the row
+    // between them covered by less than half a pixel's ink.
+    row("an exclamation mark read as a capital I", "Noto Mono", "if err != nil { return err }",
+        13, true);
+    row("an exclamation mark read as a capital I", "Noto Mono",
+        "if err != nil { log.Fatal(err) }", 13, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
