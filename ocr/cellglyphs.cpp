@@ -710,6 +710,19 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     }
   }
 
+  // A quote drawn a fraction of a pixel off its partners' place is read as a prime at times
+  // ("'I′"): a prime drawn as one of the line's quotes is one.
+  for (qsizetype i = 0; i < n; ++i) {
+    if (at(i) != QChar(0x2032) || cells.at(i) < 0 || inks.at(i).top < 0) continue;
+    for (qsizetype k = 0; k < n; ++k) {
+      if (at(k) == QLatin1Char('\'') && cells.at(k) >= 0 &&
+          unlikeness(inks.at(i), inks.at(k)) < kSameMark) {
+        (*text)[i] = QLatin1Char('\'');
+        break;
+      }
+    }
+  }
+
   // A zero drawn with a dot or a slash shows it, however the recogniser read it ("x >= O",
   // "OxlF0"); on a line whose zeros are drawn so, a round glyph without one is a letter ("0ct").
   // Settled first: a stem beside such a zero stands in no word of letters ("naslo" for "nas10").

@@ -23,10 +23,11 @@ namespace dravik::ocr {
 // one; an "L" drawn pixel for pixel as one of the line's sure "l"s, or whose foot leaves the
 // corner under its stem open, is an "l", and an "l" whose plain stem stands on a foot running out
 // to its right alone is an "L"; a stem broken low, if only by a row its anti-aliasing covers by
-// less than half, is an exclamation mark. A neighbour's stroke reaching into a cell's outer
-// column is no part of its glyph. `cells` gives the cell of each character of `text` (-1 for
-// spaces and marks), on the grid `origin` + k * `pitch`. Changes nothing where the crop's pixels
-// are not known or the line has too few letters to measure against.
+// less than half, is an exclamation mark, and a prime drawn as the line's quotes is a quote. A
+// neighbour's stroke reaching into a cell's outer column is no part of its glyph. `cells` gives
+// the cell of each character of `text` (-1 for spaces and marks), on the grid `origin` + k *
+// `pitch`. Changes nothing where the crop's pixels are not known or the line has too few
+// letters to measure against.
 void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, double pitch,
                      const LineInk& ink);
 

@@ -1259,6 +1259,8 @@ class TstOcrWrittenText : public QObject {
         13, true);
     row("an exclamation mark read as a capital I", "Noto Mono",
         "if err != nil { log.Fatal(err) }", 13, true);
+    // Read "'I′": a closing quote drawn a fraction of a pixel off its partners' place.
+    row("a quote read as a prime", "Noto Mono", "ok = c == 'l' || c == 'I';", 13, false);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
