@@ -417,6 +417,29 @@ bool strokeBeyond(const CellInk& c)
   return stroke(c.top - 1) && stroke(c.bottom + 1);
 }
 
+// Whether a stroke runs down through a glyph from its top row to its bottom one, as a dollar
+// sign's bar runs through its S: drawn a pixel wide or falling between two columns, each then
+// fainter than ink, the two together as dark as a stroke in every row, and standing apart inside
+// a counter, background on either side of it, in some row. A plain S's spine may cross every row
+// of a small glyph, but runs into its arcs without a gap.
+bool strokeThrough(const CellInk& c)
+{
+  if (c.top < 0 || c.contrast.empty() || c.width < 4) return false;
+  auto contrast = [&c](int x, int y) {
+    return x < 0 || x >= c.width ? 0 : int(c.contrast[size_t(y) * size_t(c.width) + size_t(x)]);
+  };
+  for (int x = 1; x + 2 < c.width; ++x) {
+    bool through = true;
+    bool apart = false;
+    for (int y = c.top; y <= c.bottom && through; ++y) {
+      through = contrast(x, y) + contrast(x + 1, y) > c.threshold;
+      apart = apart || (contrast(x - 1, y) <= kLeastInk && contrast(x + 2, y) <= kLeastInk);
+    }
+    if (through && apart) return true;
+  }
+  return false;
+}
+
 // Whether a glyph holds ink in its right half on the rows down to `lastRow`: a capital K's upper
 // arm reaches up to the capitals' height there, where a small k's stem stands alone above the
 // small letters' height.
@@ -889,7 +912,8 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // An O is closed at the top; a U stands open on two stems.
       (*text)[i] = QLatin1Char('U');
     } else if ((c == QLatin1Char('S') && dollar(r)) ||
-               ((c == QLatin1Char('S') || c == QLatin1Char('s')) && strokeBeyond(r))) {
+               ((c == QLatin1Char('S') || c == QLatin1Char('s')) &&
+                (strokeBeyond(r) || strokeThrough(r)))) {
       (*text)[i] = QLatin1Char('$');
     } else if ((c == QLatin1Char('k') || c == QLatin1Char('K')) && !std::isnan(smallTop) &&
                r.top <= smallTop - 2) {

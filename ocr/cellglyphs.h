@@ -16,9 +16,10 @@ namespace dravik::ocr {
 // the line's ascenders without a flag is an "l" and an "l" shorter than them or with a flag a
 // "1" (as is a stem on a foot to the left where the line's "l"s end without one), an "O"
 // whose top row shows background between two stems is a "U", an "S" reaching beyond the capitals
-// at both ends, or an "S" or "s" with a thin stroke out of it above and below, is a dollar sign
-// (any other takes the case its height shows), a "k" with an arm above the small letters' height
-// is a capital, a "v" or "-" that is a short wave clear of the baseline is a tilde, and a round
+// at both ends, or an "S" or "s" with a thin stroke out of it above and below or down through it,
+// apart from its arcs inside a counter, is a dollar sign (any other takes the case its height
+// shows), a "k" with an arm above the small letters' height is a capital, a "v" or "-" that is a
+// short wave clear of the baseline is a tilde, and a round
 // glyph with a dot or slash inside is a zero, one without it a letter where the line's zeros have
 // one; an "L" drawn pixel for pixel as one of the line's sure "l"s, or whose foot leaves the
 // corner under its stem open, is an "l", and an "l" whose plain stem stands on a foot running out

@@ -1261,6 +1261,15 @@ class TstOcrWrittenText : public QObject {
         "if err != nil { log.Fatal(err) }", 13, true);
     // Read "'I′": a closing quote drawn a fraction of a pixel off its partners' place.
     row("a quote read as a prime", "Noto Mono", "ok = c == 'l' || c == 'I';", 13, false);
+    // Read "SID", "Ssum": a dollar sign whose bar stays inside its S, falling between two columns
+    // and standing apart from the arcs in its counters.
+    row("a dollar sign read as a capital S", "Liberation Mono",
+        "if [ -n \"$ID\" ]; then echo ok; fi", 13, false);
+    row("a dollar sign read as a capital S", "Liberation Mono", "Sum: $sum Size: $size", 13,
+        false);
+    row("a small s whose spine crosses every row stays", "Noto Sans Mono CJK SC",
+        "export PS1=\"$ HOST\"; ls -S", 12, true);
+    row("capital S's stay", "Liberation Mono", "SIGSEGV is $sig", 14, false);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
