@@ -929,11 +929,17 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
       return {};
   }
   // Two CJK characters in a row stand two cells apart; those of a CJK font beside a Latin one
-  // have widths of their own.
+  // have widths of their own. A run of CJK characters that ends a line of other text is left
+  // out: no cell after it hangs on its width, and over a short run (a comment of two
+  // characters) the recogniser's places, anywhere over a character's strokes, say little of it.
+  int lineEndRun = n;
+  while (lineEndRun > 0 && isCjkLetter(codePoint(chars.at(lineEndRun - 1).text))) --lineEndRun;
+  if (lineEndRun == 0) lineEndRun = n;
   double cjkSteps = 0;
   int cjkPairs = 0;
   for (int k = 0; k + 1 < n; ++k) {
-    if (!isCjkLetter(codePoint(chars.at(k).text)) || !isCjkLetter(codePoint(chars.at(k + 1).text)))
+    if (!isCjkLetter(codePoint(chars.at(k).text)) ||
+        !isCjkLetter(codePoint(chars.at(k + 1).text)) || k >= lineEndRun)
       continue;
     cjkSteps += (chars.at(k + 1).x - chars.at(k).x) / pitch;
     ++cjkPairs;

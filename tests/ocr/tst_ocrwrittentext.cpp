@@ -1529,6 +1529,46 @@ class TstOcrWrittenText : public QObject {
     QVERIFY(r.lines.front().cellPitch > 0.0);
   }
 
+  // Code with a short Chinese comment at the line's end: the recogniser placed the comment's two
+  // characters less than two cells apart, and the line was given no grid, the spaces before the
+  // comment written as one and the letters' case left as read.
+  void chineseCommentAtALinesEndKeepsTheGrid_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    auto row = [](const char* family, const char* text, int pixelSize, bool dark) {
+      const TextSample s{QString::fromUtf8(text), QString::fromUtf8(family), pixelSize, dark};
+      QTest::newRow(qPrintable(s.describe())) << s;
+    };
+    // Chinese glyphs two cells wide.
+    row("Noto Sans Mono CJK SC", "self.title = title  # 标题", 12,
+        false);  // read "Self.title = title # 标题"
+    row("Noto Sans Mono CJK SC", "self.title = title  # 标题", 13, false);
+    row("Noto Sans Mono CJK SC", "user.id = row.id;  // 用户", 12, false);
+    row("Noto Sans Mono CJK SC", "user.id = row.id;  // 用户", 14, true);
+    row("Noto Sans Mono CJK SC", "let total = items.length; // 总数", 15,
+        false);  // read "items. length"
+    // Chinese glyphs of a fallback font, a cell and two thirds wide.
+    row("DejaVu Sans Mono", "self.title = title  # 标题", 13, true);
+    row("DejaVu Sans Mono", "user.id = row.id;  // 用户", 15, false);
+    row("Liberation Mono", "self.title = title  # 标题", 12, true);
+    row("Liberation Mono", "user.id = row.id;  // 用户", 13, false);
+  }
+  void chineseCommentAtALinesEndKeepsTheGrid()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(TextSample, sample);
+    if (!QFontDatabase::hasFamily(sample.family) ||
+        !QFontDatabase::hasFamily(dravik::ocrtest::cjkFamilyFor(sample.family)))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.fullText(), sample.text);
+    QCOMPARE(r.lines.size(), 1);
+    QVERIFY(r.lines.front().cellPitch > 0.0);
+  }
+
  private:
   // Draws the rows as one page of a terminal or editor (the lines close, as there) in every
   // monospaced font at 12-15 px, light and dark, reads each page, and names every row that does
