@@ -1277,6 +1277,16 @@ void wordsAsWritten(QString* text, bool monospaced)
     }
     // A number's "0x" first, so that the word reads as a hexadecimal number.
     if (hexadecimalZero) (*text)[i] = QLatin1Char('0');
+    // A member's name after a name and a dot begins with a letter: a zero there with small
+    // letters after it is an O ("File.0penRead"). A number after a dot follows a digit ("1.0f"),
+    // and a tuple's field is a number alone ("pair.0").
+    if (text->at(i) == QLatin1Char('0') && i >= 2 && text->at(i - 1) == QLatin1Char('.') &&
+        (isAsciiLetter(text->at(i - 2)) || QStringView(u"_)]").contains(text->at(i - 2)))) {
+      const QStringView rest = QStringView(*text).mid(i + 1, end - i - 1);
+      if (rest.size() >= 2 && std::all_of(rest.begin(), rest.end(), isAsciiLetter) &&
+          std::any_of(rest.begin(), rest.end(), [](QChar c) { return c.isLower(); }))
+        (*text)[i] = QLatin1Char('O');
+    }
     bool digitsAlike = true;
     for (qsizetype k = i; k < end && digitsAlike; ++k)
       digitsAlike = isAsciiDigit(text->at(k)) || !digitOf(text->at(k)).isNull();

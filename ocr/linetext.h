@@ -86,8 +86,9 @@ int cellWidth(const QString& ch);
 
 // Letters and digits of the same shape ("O" and "0", "l" and "1", "I" and "1") as the word they
 // stand in calls for: a digit of one kind between letters of a Latin word (as "ERR0R", "fi1e")
-// becomes the letter, and so does a "0" at the end of a word of capitals ("0K", "INF0"); a letter
-// in a number becomes the digit ("4l.27"). A word with another digit in it, or with different
+// becomes the letter, and so does a "0" at the end of a word of capitals ("0K", "INF0") and one
+// opening a member's name after a dot ("File.0penRead"); a letter in a number becomes the digit
+// ("4l.27"). A word with another digit in it, or with different
 // digits in a row ("l10n"), a number written with "0x", a word that may be a hexadecimal
 // number ("0A", "c0de"), and a digit at the end of a word of small letters ("v1", "sha1") stay
 // as read. On a monospaced line, where small and capital

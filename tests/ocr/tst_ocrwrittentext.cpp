@@ -731,6 +731,14 @@ class TstOcrWrittenText : public QObject {
         << "O(n) = O.next; case O: 'O' Press O" << true << "O(n) = O.next; case O: 'O' Press O";
     QTest::newRow("a lone O after an operator, proportional") << "Plan = O" << false
                                                                << "Plan = O";
+    QTest::newRow("a zero opening a member's name")
+        << "File.0penRead(p); db.0nlyOnce(); rows[0].0penAll()" << false
+        << "File.OpenRead(p); db.OnlyOnce(); rows[0].OpenAll()";
+    QTest::newRow("a zero opening a member's name, monospaced")
+        << "s = io.0penWrite(f);" << true << "s = io.OpenWrite(f);";
+    QTest::newRow("numbers and fields after a dot stay")
+        << "1.0f pair.0 x.0.len() v1.0e5 2.0px" << true
+        << "1.0f pair.0 x.0.len() v1.0e5 2.0px";
   }
   void wordsDecideLettersAndDigits()
   {
@@ -1270,6 +1278,22 @@ class TstOcrWrittenText : public QObject {
     row("a small s whose spine crosses every row stays", "Noto Sans Mono CJK SC",
         "export PS1=\"$ HOST\"; ls -S", 12, true);
     row("capital S's stay", "Liberation Mono", "SIGSEGV is $sig", 14, false);
+    // Read "File.0penWrite", "Path.0nlyName": DejaVu's zero holds a mark, but with no zero on the
+    // line to show it, only the name tells its first letter from a digit.
+    row("a capital O opening a member's name read as a zero", "DejaVu Sans Mono",
+        "using var w = File.OpenWrite(tmp);", 12, false);
+    row("a capital O opening a member's name read as a zero", "DejaVu Sans Mono",
+        "using var w = File.OpenWrite(tmp);", 12, true);
+    row("a capital O opening a member's name read as a zero", "DejaVu Sans Mono",
+        "using var w = File.OpenWrite(tmp);", 13, false);
+    row("a capital O opening a member's name read as a zero", "DejaVu Sans Mono",
+        "conn = db.OpenSession();", 12, false);
+    row("a capital O opening a member's name read as a zero", "DejaVu Sans Mono",
+        "var s = Path.OnlyName(f);", 12, true);
+    row("a tuple's field and a number after a dot stay", "DejaVu Sans Mono",
+        "let first = pair.0;", 12, false);
+    row("a tuple's field and a number after a dot stay", "Noto Mono", "float x = y * 1.0f;", 13,
+        false);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
