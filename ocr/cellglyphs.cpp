@@ -580,6 +580,40 @@ bool markedInside(const CellInk& c)
   return false;
 }
 
+// Whether a glyph is a closed ring with a mark inside, whatever it was read as: its top and
+// bottom rows are one run of ink each, every row between them shows the ring's two sides apart,
+// and a row holds ink between them, a zero's dot or slash. A waist or a bar across (an 8's, a
+// B's, an e's) joins the sides in a row, and an open side (a 6's, a 9's, an a's) or an at
+// sign's tail leaves one alone.
+bool markedRing(const CellInk& c)
+{
+  if (c.top < 0 || c.bottom - c.top < 5) return false;
+  if (runsInRow(c, c.top) != 1 || runsInRow(c, c.bottom) != 1) return false;
+  bool marked = false;
+  for (int y = c.top + 1; y < c.bottom; ++y) {
+    const int runs = runsInRow(c, y);
+    if (runs < 2) return false;
+    marked = marked || runs >= 3;
+  }
+  return marked;
+}
+
+// Whether a cell's glyph goes on under the line's box: it reaches the box's last row, and the
+// row under the box holds ink in the cell's columns. A box drawn a row or two short cuts a tail
+// (a semicolon's, an at sign's) there.
+bool goesOnUnderTheBox(const LineInk& ink, double origin, double pitch, int cell,
+                       const CellInk& c)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.underRows < 1 || c.top < 0 || c.bottom != int(ink.pixels.size()) / w - 1)
+    return false;
+  const int from = int(std::lround(origin + pitch * cell - 0.5 * pitch));
+  for (int x = std::max(0, from); x < std::min(w, from + c.width); ++x) {
+    if (ink.under[size_t(x)]) return true;
+  }
+  return false;
+}
+
 // How unlike two cells' ink is: the pixels of either with no ink of the other in the same row
 // within a column, as a share of the ink of both, with the cells laid over each other at the
 // shift (up to a pixel either way) where they agree best. The same glyph stands a fraction of a
@@ -678,6 +712,13 @@ constexpr double kSameMark = 0.2;
 
 }  // namespace
 
+bool zeroInCell(const LineInk& ink, double origin, double pitch, int cell)
+{
+  if (ink.pixels.empty() || ink.columns.empty()) return false;
+  const CellInk c = cellInk(ink, origin, pitch, cell);
+  return markedRing(c) && markedInside(c) && !goesOnUnderTheBox(ink, origin, pitch, cell, c);
+}
+
 void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, double pitch,
                      const LineInk& ink)
 {
@@ -759,7 +800,12 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                        inks.at(i).top >= 0 && inks.at(i).top <= smallTop - 2;
     const bool round =
         c == QLatin1Char('0') || c == QLatin1Char('O') || c == QChar(0x2460) || tallO;
-    if (!round || cells.at(i) < 0 || !markedInside(inks.at(i))) continue;
+    // An at sign's tail curls down below the baseline, where a zero stands on it: a closed
+    // ring with a mark inside read as one, that goes no lower, is a zero ("== @").
+    const bool atSign = c == QLatin1Char('@') && cells.at(i) >= 0 && !std::isnan(baseline) &&
+                    inks.at(i).bottom <= baseline && markedRing(inks.at(i)) &&
+                    !goesOnUnderTheBox(ink, origin, pitch, cells.at(i), inks.at(i));
+    if (!(round || atSign) || cells.at(i) < 0 || !markedInside(inks.at(i))) continue;
     (*text)[i] = QLatin1Char('0');
     zerosMarked = true;
   }

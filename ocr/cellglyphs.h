@@ -19,10 +19,11 @@ namespace dravik::ocr {
 // with a thin stroke out of it above and below or down through it, apart from its arcs inside a
 // counter, is a dollar sign (any other takes the case its height shows), a "k" with an arm above
 // the small letters' height is a capital, a "v" or "-" that is a short wave clear of the baseline
-// is a tilde, and a round glyph with a dot or slash inside is a zero, one without it a letter
-// where the line's zeros have one; an "L" drawn pixel for pixel as one of the line's sure "l"s, or
-// whose foot leaves the corner under its stem open, is an "l", and an "l" whose plain stem stands
-// on a foot running out to its right alone is an "L"; a stem broken low, if only by a row its
+// is a tilde, and a round glyph with a dot or slash inside is a zero (and so is a closed ring
+// drawn so read as an "@" that reaches no lower than the baseline), one without it a letter where
+// the line's zeros have one; an "L" drawn pixel for pixel as one of the line's sure "l"s, or whose
+// foot leaves the corner under its stem open, is an "l", and an "l" whose plain stem stands on a
+// foot running out to its right alone is an "L"; a stem broken low, if only by a row its
 // anti-aliasing covers by less than half, is an exclamation mark, and a prime drawn as the line's
 // quotes is a quote. A neighbour's stroke reaching into a cell's outer column is no part of its
 // glyph. `cells` gives the cell of each character of `text` (-1 for spaces and marks), on the grid
@@ -30,5 +31,10 @@ namespace dravik::ocr {
 // too few letters to measure against.
 void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, double pitch,
                      const LineInk& ink);
+
+// Whether the cell `cell` of the grid `origin` + k * `pitch` holds a zero drawn with a dot or a
+// slash, whatever glyph the recogniser read there or none: a closed ring with a mark inside,
+// which no letter, digit or mark of another kind is.
+bool zeroInCell(const LineInk& ink, double origin, double pitch, int cell);
 
 }  // namespace dravik::ocr

@@ -1683,6 +1683,8 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
           mark = passedOverMark(ink, centre - 0.5 * p, centre + 0.5 * p - 1,
                                 cell == from ? before : QString(),
                                 cell + 1 == to ? after : QString());
+        // A zero drawn with a mark, passed over between two quotes ("''" for "'0'"), shows it.
+        if (mark.isEmpty() && zeroInCell(ink, grid.origin, p, cell)) mark = QStringLiteral("0");
         if (mark.isEmpty()) continue;
         text += pending;
         cellOf.resize(text.size(), -1);

@@ -1294,6 +1294,14 @@ class TstOcrWrittenText : public QObject {
         "let first = pair.0;", 12, false);
     row("a tuple's field and a number after a dot stay", "Noto Mono", "float x = y * 1.0f;", 13,
         false);
+    // Read "== @", "'';": a zero drawn with a dot inside, taken for an at sign or passed over
+    // between two quotes. An at sign's tail curls below the baseline.
+    row("a marked zero read as an at sign", "Hack", "assert len(rows) == 0", 12, true);
+    row("a marked zero read as an at sign", "Hack", "/* 1 = on, 0 = off */", 12, false);
+    row("at signs stay", "Hack", "@Test void run() { mail(\"a@b.io\"); }", 12, true);
+    row("at signs stay", "DejaVu Sans Mono", "@Override // @0 @a", 13, false);
+    row("a marked zero between quotes passed over", "Hack", "char d = '0';", 15, false);
+    row("a marked zero between quotes passed over", "Hack", "wchar_t c = L'0';", 15, false);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
