@@ -942,8 +942,12 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                (r.lastEmptyRow > (r.top + r.bottom) / 2 || brokenByFaintRow(r))) {
       // A stem broken low, its dot on the baseline, is an exclamation mark.
       (*text)[i] = QLatin1Char('!');
-    } else if (c == QLatin1Char(':') && !std::isnan(baseline) && r.bottom >= baseline + 2) {
-      // A colon's lower dot sits on the baseline; a semicolon's tail hangs below it.
+    } else if (c == QLatin1Char(':') && !std::isnan(baseline) &&
+               (r.bottom >= baseline + 2 ||
+                (r.bottom >= baseline + 1 &&
+                 goesOnUnderTheBox(ink, origin, pitch, cells.at(i), r)))) {
+      // A colon's lower dot sits on the baseline; a semicolon's tail hangs below it, at times
+      // under the line's box.
       (*text)[i] = QLatin1Char(';');
     } else if (c == QLatin1Char('p') && !std::isnan(baseline) && r.bottom <= baseline &&
                !std::isnan(tallTop) && !std::isnan(smallTop) && smallTop - tallTop >= 2 &&

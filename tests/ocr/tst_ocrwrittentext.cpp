@@ -1302,6 +1302,16 @@ class TstOcrWrittenText : public QObject {
     row("at signs stay", "DejaVu Sans Mono", "@Override // @0 @a", 13, false);
     row("a marked zero between quotes passed over", "Hack", "char d = '0';", 15, false);
     row("a marked zero between quotes passed over", "Hack", "wchar_t c = L'0';", 15, false);
+    // Read "'x':": the line's box stops a row under the baseline, cutting a semicolon's tail.
+    row("a semicolon's tail cut by the box", "Hack", "char c = 'x';", 14, false);
+    row("a semicolon's tail cut by the box", "Hack", "int d = c - '0';", 15, true);
+    row("a semicolon's tail cut by the box", "Noto Mono", "int n = 'a';", 12, false);
+    row("a semicolon's tail cut by the box", "Noto Mono", "char d = '9';", 12, false);
+    row("a semicolon's tail cut by the box", "Noto Mono", "char c = 'x';", 13, false);
+    row("a semicolon's tail cut by the box after a marked zero passed over", "Hack",
+        "char z = '0';", 15, true);
+    row("colons after a quote stay", "Hack", "if c == 'x':", 14, false);
+    row("colons after a quote stay", "Noto Mono", "case 'a': n = 1;", 12, false);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
