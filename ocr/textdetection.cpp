@@ -673,7 +673,12 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
       if (x == outside || std::abs(x - reached) > gapLimit) break;
       int end = x;
       while (end + step != outside && contrastAt(end + step) > kInkContrast) end += step;
-      if (std::abs(end - x) + 1 > int(0.7 * h) || !(slash(x, end) || smallMark(x, end))) break;
+      // The two glyphs of an operator ("==", "+=") run together at the sizes of editors: a
+      // small mark may be as wide as two glyphs.
+      const int width = std::abs(end - x) + 1;
+      if (!(width <= int(0.7 * h) && slash(x, end)) &&
+          !(width <= int(1.4 * h) && smallMark(x, end)))
+        break;
       lastMark = x;
       reached = end;
       gapLimit = markGap;
@@ -681,10 +686,10 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
     // An operator ending the line ("== 0", "!= 1"), a small mark clear of the baseline, is
     // followed by its operand: one glyph a word's gap beyond it, within the line's rows.
     if (step > 0) {
-      // The line's end glyph, over a column or two of faint fringe.
+      // The line's end glyph, over the faint fringe and the empty columns the box may hold
+      // beyond it.
       int glyphEnd = edge;
-      while (glyphEnd > box->left && edge - glyphEnd < 2 && contrastAt(glyphEnd) <= kInkContrast)
-        --glyphEnd;
+      while (glyphEnd > box->left && contrastAt(glyphEnd) <= kInkContrast) --glyphEnd;
       int start = glyphEnd;
       while (start > box->left + 1 &&
              (contrastAt(start - 1) > kInkContrast || contrastAt(start - 2) > kInkContrast))

@@ -1246,6 +1246,15 @@ class TstOcrWrittenText : public QObject {
         true);
     row("an operator and its operand at a line's end left out", "Hack", "assert len(rows) == 0",
         13, true);
+    // Read "len(old_ids)\n0", "len(all_idx) ==": the two glyphs of an operator run together as
+    // one mark wider than a glyph, and a box holding empty columns beyond its last glyph hid
+    // that glyph from the operand's search.
+    row("an operator of two glyphs and its operand left out", "DejaVu Sans Mono",
+        "assert len(old_ids) == 0", 13, true);
+    row("an operator of two glyphs and its operand left out", "Hack", "assert len(bad_ids) == 0",
+        13, true);
+    row("an operand after an operator at the box's end left out", "Noto Mono",
+        "assert len(all_idx) == 0", 14, true);
     // Read "clear( )": an empty pair of brackets stands further apart than two glyphs of
     // neighbouring cells, and the line was taken for a proportional one.
     row("an empty pair of brackets read with a space inside", "Hack", "cache.clear();", 12,
