@@ -798,8 +798,11 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     // so only one standing two rows above the small letters counts.
     const bool tallO = c == QLatin1Char('o') && cells.at(i) >= 0 && !std::isnan(smallTop) &&
                        inks.at(i).top >= 0 && inks.at(i).top <= smallTop - 2;
+    // That holds for a small o the words took for a zero ("0o755") too.
+    const bool small = !std::isnan(smallTop) && inks.at(i).top > smallTop - 2;
     const bool round =
-        c == QLatin1Char('0') || c == QLatin1Char('O') || c == QChar(0x2460) || tallO;
+        ((c == QLatin1Char('0') || c == QLatin1Char('O')) && !small) || c == QChar(0x2460) ||
+        tallO;
     // An at sign's tail curls down below the baseline, where a zero stands on it: a closed
     // ring with a mark inside read as one, that goes no lower, is a zero ("== @").
     const bool atSign = c == QLatin1Char('@') && cells.at(i) >= 0 && !std::isnan(baseline) &&
@@ -969,10 +972,12 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                r.top <= smallTop - 2) {
       (*text)[i] =
           armAbove(r, int(std::lround(smallTop)) - 2) ? QLatin1Char('K') : QLatin1Char('k');
-    } else if (c == QLatin1Char('0') && casesApart && !markedInside(r) && shorterThanDigits(r) &&
+    } else if (c == QLatin1Char('0') && casesApart &&
+               (!markedInside(r) || r.top > smallTop - 2) && shorterThanDigits(r) &&
                (std::isnan(baseline) || std::abs(r.bottom - baseline) <= 1)) {
       // A zero stands as tall as the other digits; a round glyph on the baseline that reaches
-      // only the small letters' height is a small o ("app.o", "0o755").
+      // only the small letters' height is a small o ("app.o", "0o755"), whose own arc fills
+      // the middle of a glyph that short.
       (*text)[i] = QLatin1Char('o');
     } else if (c == QLatin1Char('o') && !casesApart && !std::isnan(smallTop) &&
                r.top <= smallTop - 2 && !plainRound(i) &&

@@ -1122,6 +1122,14 @@ class TstOcrWrittenText : public QObject {
     row("a small o after a zero read as a zero", "Noto Mono", "mode = 0o755", 15, false);
     row("a small o after a zero read as a zero", "Noto Sans Mono CJK SC", "mode = 0o755", 14,
         true);
+    // Read "00644", "O0644": a small o's arc fills the middle of a glyph that short, and was
+    // taken for a zero's mark; the line's zeros were then taken for marked ones.
+    row("a small o after a zero read as a marked zero", "Noto Sans Mono CJK SC",
+        "chmod(path, 0o644)", 13, false);
+    row("a small o after a zero read as a marked zero", "Noto Sans Mono CJK SC",
+        "chmod(path, 0o644)", 13, true);
+    row("a small o after a zero read as a marked zero", "Noto Sans Mono CJK SC",
+        "chmod(path, 0o644)", 12, true);
     row("small o's at words' ends stay", "DejaVu Sans Mono", "gcc -c util.c -o util.o", 13, true);
     row("zeros beside small letters stay", "DejaVu Sans Mono", "let v0 = vec3(0, 1, 0);", 12,
         false);
