@@ -101,6 +101,20 @@ CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
   }
   c.threshold = threshold;
   if (graded) c.contrast.assign(c.pixels.size(), 0);
+  // A pixel in an outer column that stands out less than the one beyond the cell's edge in its
+  // row, and no more than the one inside, lies on the falling edge of a neighbour's stroke (light
+  // strokes on a dark page spread a bright fringe a column beyond them). The lower threshold is
+  // for a dimmer glyph's own strokes; a neighbour's fringe is ink only at the line's threshold,
+  // else it joins the glyph's ink and stretches it to the neighbour's height.
+  auto neighbourEdge = [&](int y, int x) {
+    if (c.width < 3 || (x != 0 && x != c.width - 1)) return false;
+    const int beyond = x == 0 ? from - 1 : from + c.width;
+    const int inside = x == 0 ? from + 1 : from + c.width - 2;
+    if (beyond < 0 || beyond >= w || inside < 0 || inside >= w) return false;
+    const size_t row = size_t(y) * size_t(w);
+    const int here = ink.contrast[row + size_t(from + x)];
+    return ink.contrast[row + size_t(beyond)] > here && ink.contrast[row + size_t(inside)] <= here;
+  };
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < c.width; ++x) {
       const int col = from + x;
@@ -108,6 +122,9 @@ CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
       const size_t at = size_t(y) * size_t(w) + size_t(col);
       if (graded) c.contrast[size_t(y) * size_t(c.width) + size_t(x)] = ink.contrast[at];
       if (graded ? ink.contrast[at] <= threshold : !ink.pixels[at]) continue;
+      if (graded && threshold < ink.threshold && ink.contrast[at] <= ink.threshold &&
+          neighbourEdge(y, x))
+        continue;
       c.pixels[size_t(y) * size_t(c.width) + size_t(x)] = 1;
     }
   }

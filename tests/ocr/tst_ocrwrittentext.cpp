@@ -1572,6 +1572,14 @@ class TstOcrWrittenText : public QObject {
         "throw new Error(`加载失败: ${err.code}`);", 14, false);  // read "加载失败：${err.code}"
     row("an ASCII colon and a space read as a full-width colon, dark",
         "throw new Error(`加载失败: ${err.code}`);", 13, true);  // read "加载失败：${err.code}"
+    // The bright fringe of a d's stem falls in the outer column of the x's cell beside it and
+    // touches the x's arms: the x measured as tall as the d and was written as a capital.
+    row("a neighbour's light fringe taken for a small letter's ink, dark",
+        "let idx = users.iter().position(|u| u.id == id);", 12, true);  // read "let idX"
+    row("a neighbour's light fringe taken for a small letter's ink, dark",
+        "let idx = tasks.iter().position(|t| t.id == id);", 12, true);  // read "let idX"
+    row("a neighbour's light fringe taken for a small letter's ink, dark",
+        "if idx > max { idx = 0; }", 12, true);  // read "if idX > max"
   }
   void cjkMonospacedCodeStandsOnItsGrid()
   {
