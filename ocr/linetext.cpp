@@ -56,6 +56,11 @@ constexpr double kMostNeighbourGap = 0.95;
 constexpr double kLeastNarrowGlyphRoom = 0.95;
 // More room than this no proportional font gives a narrow glyph between letters.
 constexpr double kSureNarrowGlyphRoom = 1.1;
+// Anti-aliased text is blended into its background at this gamma: a pixel a glyph covers by a
+// share c of its area stands out by about c^(1/gamma) of the full contrast where light ink is
+// drawn on a dark page, and by 1 - (1 - c)^(1/gamma) where dark ink is drawn on a light one
+// (measured on the fringes of the same glyphs drawn both ways).
+constexpr double kTextGamma = 1.5;
 // The widest empty run between two letters (not narrow ones) in neighbouring cells, and how far
 // the steps of CJK characters from one to the next may be off two cells and those of Latin ones
 // beside them off one, on average, as shares of the pitch; how far beyond its cell a glyph's
@@ -232,12 +237,15 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underR
   ink.threshold = threshold;
   int first = -1;
   int last = -1;
+  int lighter = 0;
+  int darker = 0;
   for (int y = 0; y < h; ++y) {
     bool rowInk = false;
     for (int x = 0; x < w; ++x) {
       const int contrast = std::abs(at(x, y) - background);
       ink.contrast[size_t(y) * size_t(w) + size_t(x)] = uint8_t(std::min(255, contrast));
       if (contrast > threshold) {
+        ++(at(x, y) > background ? lighter : darker);
         ink.pixels[size_t(y) * size_t(w) + size_t(x)] = 1;
         ink.columns[size_t(x)] = 1;
         if (ink.top[size_t(x)] < 0) ink.top[size_t(x)] = int16_t(y);
@@ -251,6 +259,7 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underR
     }
   }
   ink.height = first < 0 ? 0 : last - first + 1;
+  ink.lightOnDark = lighter > darker;
   ink.firstRow = std::max(0, first);
   if (underRows > 0) {
     ink.underRows = underRows;
@@ -605,6 +614,31 @@ double narrowGlyphRoom(const QList<PlacedChar>& chars, const LineInk& ink, doubl
     runs.append({start, x});
   }
   if (runs.size() < 3) return -1;
+  // Light ink on a dark page stands out further at its glyphs' fringes than dark ink on a light
+  // page does (the fringes are blended at the text gamma): the line's threshold takes in more
+  // of each glyph and leaves narrower rooms. Each run is measured from its first to its last
+  // column that would be ink on a light page; a run without such a column keeps its width.
+  const int h = w > 0 ? int(ink.contrast.size()) / w : 0;
+  if (ink.lightOnDark && h > 0 && ink.contrast.size() == size_t(w) * size_t(h) &&
+      ink.strongest > 0) {
+    const double covered = 1.0 - std::pow(1.0 - double(ink.threshold) / ink.strongest, kTextGamma);
+    const double onLightPage = ink.strongest * std::pow(covered, 1.0 / kTextGamma);
+    auto inked = [&](int x) {
+      for (int y = 0; y < h; ++y) {
+        if (ink.contrast[size_t(y) * size_t(w) + size_t(x)] > onLightPage) return true;
+      }
+      return false;
+    };
+    for (Run& run : runs) {
+      int start = run.start;
+      while (start < run.end && !inked(start)) ++start;
+      if (start == run.end) continue;
+      int end = run.end;
+      while (!inked(end - 1)) --end;
+      run.start = start;
+      run.end = end;
+    }
+  }
   for (const PlacedChar& c : chars) {
     // The run the character was seen on, or the nearest.
     qsizetype best = 0;

@@ -37,6 +37,8 @@ struct LineInk {
   std::vector<uint8_t> contrast;
   int strongest = 0;
   int threshold = 0;
+  // Whether the ink is lighter than its background (most of its pixels), as on a dark page.
+  bool lightOnDark = false;
   // The `underRows` rows under the box, row by row, one byte a column (1 where there is ink):
   // a low stroke the box stopped short of (an underscore) shows there.
   int underRows = 0;

@@ -1572,6 +1572,13 @@ class TstOcrWrittenText : public QObject {
         "throw new Error(`加载失败: ${err.code}`);", 14, false);  // read "加载失败：${err.code}"
     row("an ASCII colon and a space read as a full-width colon, dark",
         "throw new Error(`加载失败: ${err.code}`);", 13, true);  // read "加载失败：${err.code}"
+    // Light glyphs on a dark page take in more of their fringes at the line's threshold than
+    // dark ones on a light page: the room around the full stop measured under a cell, and a
+    // grid whose pitch fitted the places a little less closely than a wrong one was not found.
+    for (const int px : {12, 13, 14, 15})
+      row("the room around a narrow glyph narrowed by light fringes, dark",
+          "logger.warn(\"连接失败: %s\", host);", px,
+          true);  // read "Logger.warn(\"连接失败：%s\", host);"
     // The bright fringe of a d's stem falls in the outer column of the x's cell beside it and
     // touches the x's arms: the x measured as tall as the d and was written as a capital.
     row("a neighbour's light fringe taken for a small letter's ink, dark",
