@@ -207,24 +207,27 @@ bool footToTheLeft(const CellInk& c)
   return leftmost(c.bottom) <= leftmost((c.top + c.bottom) / 2) - 2;
 }
 
+// The first and last inked columns of row `y` (`c.width` and -1 where the row has no ink).
+void rowExtent(const CellInk& c, int y, int* left, int* right)
+{
+  *left = c.width;
+  *right = -1;
+  for (int x = 0; x < c.width; ++x) {
+    if (!c.pixels[size_t(y) * size_t(c.width) + size_t(x)]) continue;
+    *left = std::min(*left, x);
+    *right = x;
+  }
+}
+
 // Whether a stem's top row reaches out to the left of the stem and not to the right of it: the
 // serif of a small l, where a capital L's stem stands alone at its top (and a serif face's L
 // has its serif on both sides).
 bool serifToTheLeftOnly(const CellInk& c)
 {
   if (c.top < 0 || c.bottom - c.top < 5) return false;
-  auto row = [&c](int y, int* left, int* right) {
-    *left = c.width;
-    *right = -1;
-    for (int x = 0; x < c.width; ++x) {
-      if (!c.pixels[size_t(y) * size_t(c.width) + size_t(x)]) continue;
-      *left = std::min(*left, x);
-      *right = x;
-    }
-  };
   int topLeft, topRight, stemLeft, stemRight;
-  row(c.top, &topLeft, &topRight);
-  row((c.top + c.bottom) / 2, &stemLeft, &stemRight);
+  rowExtent(c, c.top, &topLeft, &topRight);
+  rowExtent(c, (c.top + c.bottom) / 2, &stemLeft, &stemRight);
   return stemRight >= 0 && topLeft < stemLeft && topRight <= stemRight;
 }
 
@@ -284,25 +287,16 @@ double footOffStem(const CellInk& c)
 bool footToTheRightOnly(const CellInk& c)
 {
   if (c.top < 0 || c.bottom - c.top < 5) return false;
-  auto row = [&c](int y, int* left, int* right) {
-    *left = c.width;
-    *right = -1;
-    for (int x = 0; x < c.width; ++x) {
-      if (!c.pixels[size_t(y) * size_t(c.width) + size_t(x)]) continue;
-      *left = std::min(*left, x);
-      *right = x;
-    }
-  };
   int stemLeft, stemRight;
-  row((c.top + c.bottom) / 2, &stemLeft, &stemRight);
+  rowExtent(c, (c.top + c.bottom) / 2, &stemLeft, &stemRight);
   if (stemRight < 0) return false;
   for (int y = c.top; y <= (c.top + c.bottom) / 2; ++y) {
     int left, right;
-    row(y, &left, &right);
+    rowExtent(c, y, &left, &right);
     if (left < stemLeft || right > stemRight) return false;
   }
   int footLeft, footRight;
-  row(c.bottom, &footLeft, &footRight);
+  rowExtent(c, c.bottom, &footLeft, &footRight);
   return footLeft >= stemLeft && footRight >= stemRight + 2;
 }
 
