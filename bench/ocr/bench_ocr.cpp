@@ -445,6 +445,25 @@ void printLookAlikes(OcrEngine& engine, bool heldOut)
   std::printf("  both, %d lines: %.1f %% exactly as written (%d)\n", n, 100.0 * exact / n, exact);
 }
 
+// The camelCase lines and prompts written later to widen what is tuned on, in the monospaced
+// fonts at 12-15 px.
+void printWiderLookAlikes(OcrEngine& engine)
+{
+  using namespace dravik::ocrtest;
+  QList<ReadLine> code;
+  for (const TextSample& s : lookAlikeWiderSamples(4, 2))
+    code.append({s.describe(), s.text, renderSample(s)});
+  QList<ReadLine> prompts;
+  for (const PromptSample& s : promptWiderSamples(3))
+    prompts.append({s.describe(), s.text(), renderPrompt(s)});
+  std::printf("look-alikes at words' ends (wider tuned lines), in %d monospaced fonts:\n",
+              int(lookAlikeFamilies().size()));
+  const int exact = printExact(engine, "  camelCase code, light and dark", code) +
+                    printExact(engine, "  coloured shell prompts on dark terminals", prompts);
+  const int n = std::max(1, int(code.size() + prompts.size()));
+  std::printf("  both, %d lines: %.1f %% exactly as written (%d)\n", n, 100.0 * exact / n, exact);
+}
+
 // Everyday code in eight languages where look-alikes meet, in the monospaced fonts at 12-15 px,
 // light and dark; a wider set than the camelCase lines, tuned on as they are.
 void printEverydayLookAlikes(OcrEngine& engine)
@@ -713,6 +732,7 @@ int main(int argc, char** argv)
     OcrEngine engine;
     if (!engine.load(models, nullptr)) return 1;
     printLookAlikes(engine, false);
+    printWiderLookAlikes(engine);
     printEverydayLookAlikes(engine);
     printLookAlikes(engine, true);
     return 0;
@@ -722,6 +742,13 @@ int main(int argc, char** argv)
     OcrEngine engine;
     if (!engine.load(models, nullptr)) return 1;
     printEverydayLookAlikes(engine);
+    return 0;
+  }
+  // "--look-alikes-wider" prints only the figures of the wider tuned lines, for quick rounds.
+  if (app.arguments().contains(QStringLiteral("--look-alikes-wider"))) {
+    OcrEngine engine;
+    if (!engine.load(models, nullptr)) return 1;
+    printWiderLookAlikes(engine);
     return 0;
   }
   // "--invoice-rows" prints only the figures of the invoice and table rows, tuned and held out.
@@ -800,6 +827,7 @@ int main(int argc, char** argv)
     printMonospacedText(engine);
     printMonospacedText(engine, true);
     printLookAlikes(engine, false);
+    printWiderLookAlikes(engine);
     printEverydayLookAlikes(engine);
     printLookAlikes(engine, true);
     for (const auto& [name, image] : {std::pair{"5760x1080 three screens", wideScreen()},

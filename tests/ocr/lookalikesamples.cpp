@@ -44,6 +44,53 @@ const QStringList& lookAlikeHeldOutLines()
   return lines;
 }
 
+// Lines of the same kind as lookAlikeLines, written later to widen what is tuned on; the
+// held-out lines stay apart from both.
+const QStringList& lookAlikeWiderLines()
+{
+  static const QStringList lines{
+      QStringLiteral("const isLoaded = cache.has(key1);"),
+      QStringLiteral("if (lineNo > 0) lines.pop();"),
+      QStringLiteral("IList<Order> open = repo.Open();"),
+      QStringLiteral("let total1 = 0, total0 = 1;"),
+      QStringLiteral("oldLevel = level; level = 10;"),
+      QStringLiteral("return lblTitle.Text ?? \"\";"),
+      QStringLiteral("for (int col1 = 0; col1 < cols; col1++)"),
+      QStringLiteral("onLoad(() => setLoading(false));"),
+      QStringLiteral("val isIdle = pool.idleCount > 0"),
+      QStringLiteral("url = baseUrl + \"/v1/login\";"),
+      QStringLiteral("throw new IllegalStateException(\"closed\");"),
+      QStringLiteral("if (!isOnline) retryIn(100);"),
+      QStringLiteral("logLevel = LogLevel.Info;"),
+      QStringLiteral("boolean isNull = obj == null;"),
+      QStringLiteral("int row0 = rows[0], row1 = rows[1];"),
+      QStringLiteral("Optional<Item> item = find(id0);"),
+      QStringLiteral("const html = render(layout, model);"),
+      QStringLiteral("ioLoop.run_until_complete(main())"),
+      QStringLiteral("fileOpen = os.open(path, os.O_RDONLY)"),
+      QStringLiteral("while (!isIdle()) poll(10);"),
+      QStringLiteral("labelOk.setVisible(isOk);"),
+      QStringLiteral("double level1 = levels[1] * 0.5;"),
+      QStringLiteral("Object obj = list.get(lo);"),
+      QStringLiteral("var allIds = items.Select(i => i.Id);"),
+      QStringLiteral("if (l1 == l0) return IO_ERROR;"),
+      QStringLiteral("uint32_t lo = val & 0xFFFF, hi = val >> 16;"),
+      QStringLiteral("ImageIO.write(img, \"png\", out);"),
+      QStringLiteral("onlineUsers.add(userId);"),
+      QStringLiteral("let isLast = i === list.length - 1;"),
+      QStringLiteral("intervalId = setInterval(poll, 1000);"),
+      QStringLiteral("OrderLine line = lines.get(0);"),
+      QStringLiteral("if (isOpen1 || isOpen0) close();"),
+      QStringLiteral("local ok = pcall(load, file)"),
+      QStringLiteral("olderThan(days=30, limit=1000)"),
+      QStringLiteral("colLabel = \"Col \" + (col + 1);"),
+      QStringLiteral("IOrderLoader loader = new OrderLoader();"),
+      QStringLiteral("int at = name.lastIndexOf('l') + 1;"),
+      QStringLiteral("ok, err := io.ReadAll(r.Body)"),
+  };
+  return lines;
+}
+
 const QStringList& lookAlikeEverydayLines()
 {
   static const QStringList lines{
@@ -224,6 +271,11 @@ QList<TextSample> lookAlikeSamples(int sizesPerLine, int themes)
   return samplesOfLines(lookAlikeLines(), sizesPerLine, themes);
 }
 
+QList<TextSample> lookAlikeWiderSamples(int sizesPerLine, int themes)
+{
+  return samplesOfLines(lookAlikeWiderLines(), sizesPerLine, themes);
+}
+
 QList<TextSample> lookAlikeEverydaySamples(int sizesPerLine, int themes)
 {
   return samplesOfLines(lookAlikeEverydayLines(), sizesPerLine, themes);
@@ -258,6 +310,19 @@ QList<PromptSample> promptSamples(int paletteCount)
                            {"carl@nl01", "~/Downloads", "ls"},
                            {"olof@srv10", "~/tools", "./install.sh"},
                            {"ian@io1", "/opt/lib", "ls -l"}},
+                          paletteCount);
+}
+
+QList<PromptSample> promptWiderSamples(int paletteCount)
+{
+  return samplesOfPrompts({{"ilse@box1", "~/src/lib", "git pull"},
+                           {"olga@dev01", "~/notes", "ls -l"},
+                           {"lior@lab", "/usr/lib", "ldd app"},
+                           {"ines@io", "~/Logs", "tail -n 100 app.log"},
+                           {"oleg@host0", "~/old", "rm -i log1"},
+                           {"lola@cloud1", "~/infra", "terraform plan"},
+                           {"ilya@lin01", "/var/lib", "du -sh ."},
+                           {"otto@ol", "~/Library", "open ."}},
                           paletteCount);
 }
 

@@ -17,6 +17,8 @@ const QStringList& lookAlikeLines();
 // More such lines, kept apart from lookAlikeLines so that a change tuned on those can be
 // checked on text it was not tuned on.
 const QStringList& lookAlikeHeldOutLines();
+// More lines like lookAlikeLines, tuned on as they are, written later to widen that set.
+const QStringList& lookAlikeWiderLines();
 // Everyday code in Java, C#, TypeScript, C++, Rust, Go, Python and shell, where look-alikes meet
 // beside each other: generics with capitalised types, numbers with prefixes and suffixes
 // ("0x0F", "1000L", "0.5f"), acronyms inside names ("IOrder", "ServeHTTP"), names mixing digits
@@ -31,6 +33,7 @@ const QStringList& lookAlikeFamilies();
 // theme and a light one, as monospacedSamples.
 QList<TextSample> lookAlikeSamples(int sizesPerLine, int themes);
 QList<TextSample> lookAlikeHeldOutSamples(int sizesPerLine, int themes);
+QList<TextSample> lookAlikeWiderSamples(int sizesPerLine, int themes);
 QList<TextSample> lookAlikeEverydaySamples(int sizesPerLine, int themes);
 
 // A shell's prompt and command on a near-black terminal, as "user@host:path$ command": the
@@ -53,6 +56,8 @@ struct PromptSample {
 // `palettes` palettes, bold and regular taking turns; the held-out prompts are kept apart.
 QList<PromptSample> promptSamples(int palettes);
 QList<PromptSample> promptHeldOutSamples(int palettes);
+// More prompts, tuned on, written later to widen that set.
+QList<PromptSample> promptWiderSamples(int palettes);
 
 // The prompt alone on a terminal-like picture with a margin around it.
 QImage renderPrompt(const PromptSample& sample);
