@@ -9,6 +9,7 @@
 #include <iterator>
 #include <numeric>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace dravik::ocr {
@@ -508,10 +509,41 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
     }
   };
   if (const int mark = narrowMarks(last, 1, image.width()); mark != last) right = mark + 1;
-  // A run of dots a word's gap beyond the line's end ("cmake ..", "cd ..") belongs to it: the
-  // detector passes such small ink over. Two dots or more, each on the line's baseline and
-  // no taller than a narrow mark is wide, and nothing beyond them: a lone dot so far off, or
-  // dots before more text, are left to the detector.
+  // How much ink a stroke of the letters before column `edge` holds across its thickness: the
+  // middle of their rows' runs of ink, each with the faint columns at its sides, in columns of
+  // the letters' strongest ink. Measured on the last letters alone, which a full stop after them
+  // is drawn in the weight and colour of, not the line's bold or brighter parts.
+  auto strokeBefore = [&](int edge) {
+    const int from = std::max(box->left, edge - h);
+    auto contrast = [&](int x, int y) {
+      return x < 0 || x >= image.width() ? 0 : std::abs(grayAt(pixels, stride, x, y) - background);
+    };
+    int strongest = 0;
+    for (int y = box->top; y < box->bottom; ++y)
+      for (int x = from; x <= edge; ++x) strongest = std::max(strongest, contrast(x, y));
+    std::vector<double> runs;
+    for (int y = box->top; y < box->bottom; ++y) {
+      for (int x = from; x <= edge; ++x) {
+        if (!inkAt(x, y)) continue;
+        int end = x;
+        while (end < edge && inkAt(end + 1, y)) ++end;
+        int ink = 0;
+        for (int k = x - 1; k <= end + 1; ++k) ink += contrast(k, y);
+        runs.push_back(double(ink) / strongest);
+        x = end;
+      }
+    }
+    if (runs.empty()) return std::pair<double, int>(0.0, strongest);
+    auto middle = runs.begin() + std::ptrdiff_t(runs.size() / 2);
+    std::nth_element(runs.begin(), middle, runs.end());
+    return std::pair<double, int>(*middle, strongest);
+  };
+  // A run of dots a word's gap beyond the line's end ("cmake ..", "cd ..", "git add .") belongs
+  // to it: the detector passes such small ink over. Dots each on the line's baseline and no
+  // taller than a narrow mark is wide, and nothing beyond them. A lone dot so far off is a full
+  // stop only where it holds as much ink as a stroke of the letters before it is thick both
+  // ways, as every monospaced font's full stop does at the sizes of screens: a speck thinner
+  // than the letters' strokes, or dots before more text, are left to the detector.
   auto dotsPastAGap = [&](int edge, int lineFrom, int lineTo) {
     // From past the line's faint fringe too.
     const int clear = std::max(edge, last + 1);
@@ -532,8 +564,12 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
     };
     int dots = 0;
     int end = edge;
+    int dotFrom = x;
+    int dotTop = 0;
+    int dotBottom = 0;
     for (;;) {
       int from = x;
+      dotFrom = x;
       int strongest = 0;
       int top = INT_MAX;
       int bottom = -1;
@@ -548,13 +584,22 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
       if (!dot) return edge;
       ++dots;
       end = x;
+      dotTop = top;
+      dotBottom = bottom;
       from = x;
       while (x < image.width() && x - from <= markGap && contrastAt(x) <= kInkContrast) ++x;
       if (x < image.width() && x - from <= markGap) continue;
       // Clear of ink for two line heights beyond the run.
       while (x < image.width() && x - end < 2 * h && contrastAt(x) <= kInkContrast) ++x;
       if (x < image.width() && x - end < 2 * h) return edge;
-      return dots >= 2 ? end : edge;
+      if (dots >= 2) return end;
+      const auto [stroke, letterInk] = strokeBefore(last);
+      if (stroke <= 0.0) return edge;
+      int ink = 0;
+      for (int y = std::max(0, dotTop - 1); y <= std::min(image.height() - 1, dotBottom + 1); ++y)
+        for (int k = std::max(0, dotFrom - 1); k <= end && k < image.width(); ++k)
+          ink += std::abs(grayAt(pixels, stride, k, y) - background);
+      return double(ink) / letterInk >= stroke * stroke ? end : edge;
     }
   };
   // The row the line's letters stand on: the middle of its columns' last inked rows.

@@ -636,27 +636,38 @@ class TstOcrAlgorithms : public QObject {
   // 18 rows high; marks 2 columns wide, 8 apart.
   void boxesReachNarrowMarksAtTheirEnds_data()
   {
-    QTest::addColumn<QList<int>>("marks");  // first columns of marks, 2 columns wide
+    QTest::addColumn<QList<int>>("marks");  // first columns of marks
+    QTest::addColumn<int>("markWidth");     // columns
     QTest::addColumn<int>("wide");          // first column of a letter 6 columns wide, or -1
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("right");
-    QTest::newRow("three full stops") << QList<int>{76, 86, 96} << -1 << 40 << 98;
-    QTest::newRow("a mark before and after") << QList<int>{30, 76} << -1 << 30 << 78;
-    QTest::newRow("a wide letter across a wide gap") << QList<int>{} << 76 << 40 << 68;
-    QTest::newRow("a wide letter after a mark") << QList<int>{76} << 86 << 40 << 78;
-    QTest::newRow("a mark too far") << QList<int>{80} << -1 << 40 << 68;
+    QTest::newRow("three full stops") << QList<int>{76, 86, 96} << 2 << -1 << 40 << 98;
+    QTest::newRow("a mark before and after") << QList<int>{30, 76} << 2 << -1 << 30 << 78;
+    QTest::newRow("a wide letter across a wide gap") << QList<int>{} << 2 << 76 << 40 << 68;
+    QTest::newRow("a wide letter after a mark") << QList<int>{76} << 2 << 86 << 40 << 78;
+    QTest::newRow("a mark too far") << QList<int>{80} << 2 << -1 << 40 << 68;
     // "cmake ..", "cd ..": the run of dots stands a word's gap beyond the line's last letter.
     QTest::newRow("two full stops a word's gap after the line")
-        << QList<int>{80, 88} << -1 << 40 << 90;
+        << QList<int>{80, 88} << 2 << -1 << 40 << 90;
     QTest::newRow("three full stops a word's gap after the line")
-        << QList<int>{80, 88, 96} << -1 << 40 << 98;
-    QTest::newRow("full stops further than a word's gap") << QList<int>{90, 98} << -1 << 40 << 68;
+        << QList<int>{80, 88, 96} << 2 << -1 << 40 << 98;
+    QTest::newRow("full stops further than a word's gap")
+        << QList<int>{90, 98} << 2 << -1 << 40 << 68;
     QTest::newRow("full stops a word's gap away with a letter beyond them")
-        << QList<int>{80, 88} << 100 << 40 << 68;
+        << QList<int>{80, 88} << 2 << 100 << 40 << 68;
+    // "git add .": a lone full stop is the line's when it is as thick as the letters' strokes
+    // both ways; thinner ink so far off is no glyph of theirs.
+    QTest::newRow("a lone full stop as thick as the strokes a word's gap after the line")
+        << QList<int>{80} << 3 << -1 << 40 << 83;
+    QTest::newRow("a lone speck a word's gap after the line")
+        << QList<int>{80} << 1 << -1 << 40 << 68;
+    QTest::newRow("a lone full stop a word's gap away with a letter beyond it")
+        << QList<int>{80} << 3 << 100 << 40 << 68;
   }
   void boxesReachNarrowMarksAtTheirEnds()
   {
     QFETCH(QList<int>, marks);
+    QFETCH(int, markWidth);
     QFETCH(int, wide);
     QFETCH(int, left);
     QFETCH(int, right);
@@ -668,7 +679,7 @@ class TstOcrAlgorithms : public QObject {
         for (int x = 40 + 5 * k; x < 43 + 5 * k; ++x) image.setPixel(x, y, ink);
     for (int m : marks)
       for (int y = 27; y < 30; ++y)
-        for (int x = m; x < m + 2; ++x) image.setPixel(x, y, ink);
+        for (int x = m; x < m + markWidth; ++x) image.setPixel(x, y, ink);
     if (wide >= 0) {
       for (int y = 20; y < 30; ++y)
         for (int x = wide; x < wide + 6; ++x) image.setPixel(x, y, ink);

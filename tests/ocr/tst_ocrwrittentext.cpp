@@ -931,6 +931,14 @@ class TstOcrWrittenText : public QObject {
         // read "lena@dev:-/tools$ ls": the bold tilde's hump fainter than the glyph's threshold
         {QStringLiteral("lena@dev"), QStringLiteral("~/tools"), QStringLiteral("ls"),
          QStringLiteral("Liberation Mono"), 14, 2, true},
+        // read "sam@box:~/src$ git add", "ilya@lin01:/var/lib$ du -sh": detection passed over
+        // the lone full stop a word's gap beyond the last letter
+        {QStringLiteral("sam@box"), QStringLiteral("~/src"), QStringLiteral("git add ."),
+         QStringLiteral("Hack"), 13, 1, false},
+        {QStringLiteral("ilya@lin01"), QStringLiteral("/var/lib"), QStringLiteral("du -sh ."),
+         QStringLiteral("Liberation Mono"), 15, 2, false},
+        {QStringLiteral("otto@ol"), QStringLiteral("~/Library"), QStringLiteral("open ."),
+         QStringLiteral("Noto Sans Mono CJK SC"), 13, 1, true},
     };
     for (const dravik::ocrtest::PromptSample& s : prompts)
       QTest::newRow(qPrintable(s.describe())) << s;
