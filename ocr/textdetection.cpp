@@ -729,7 +729,8 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
       gapLimit = markGap;
     }
     // An operator ending the line ("== 0", "!= 1"), a small mark clear of the baseline, is
-    // followed by its operand: one glyph a word's gap beyond it, within the line's rows.
+    // followed by its operand: one glyph a word's gap beyond it, within the line's rows, and
+    // the narrow marks closing the statement after it ("- 1;", "== 0)").
     if (step > 0) {
       // The line's end glyph, over the faint fringe and the empty columns the box may hold
       // beyond it.
@@ -747,7 +748,8 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
       if (operatorMark && x < image.width() && x - reached <= h) {
         int end = x;
         while (end + 1 < image.width() && contrastAt(end + 1) > kInkContrast) ++end;
-        if (end - x + 1 <= int(0.7 * h) && extent(x, end).inLine) reached = end;
+        if (end - x + 1 <= int(0.7 * h) && extent(x, end).inLine)
+          reached = narrowMarks(end, 1, image.width());
       }
     }
     if (reached == edge) return edge;

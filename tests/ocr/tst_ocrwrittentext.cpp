@@ -1337,6 +1337,10 @@ class TstOcrWrittenText : public QObject {
         "char z = '0';", 15, true);
     row("colons after a quote stay", "Hack", "if c == 'x':", 14, false);
     row("colons after a quote stay", "Noto Mono", "case 'a': n = 1;", 12, false);
+    // Read "length 1": detection stopped at the name, and the minus, its operand and the
+    // semicolon closing the statement stood beyond it.
+    row("an operator, its operand and a semicolon beyond the box passed over", "Noto Mono",
+        "let isLast = i === list.length - 1;", 14, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
