@@ -550,6 +550,15 @@ int runsInRow(const CellInk& c, int y)
   return runs;
 }
 
+// Whether a mark is one stroke, as a quote is: no row of its ink parts in two, as a star's legs
+// do under its stem.
+bool oneStroke(const CellInk& c)
+{
+  for (int y = std::max(0, c.top); y <= c.bottom; ++y)
+    if (runsInRow(c, y) > 1) return false;
+  return true;
+}
+
 // Whether a glyph stands open at its top on two stems, as a U does: its top row holds two runs
 // of ink with background between them. The top of an O whose arc the crop cuts, or whose flat
 // top falls between two rows, also breaks into two runs at the glyph's threshold, but what lies
@@ -762,11 +771,12 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   // high or a little higher.
   const double tallTop = std::isnan(capitalTop) ? ascenderTop : capitalTop;
   // A quote hangs from the capitals' height two rows or more; a backtick ends by it, above. A
-  // star is as wide as a letter: one no wider than a stroke is a quote.
+  // star is as wide as a letter: one no wider than a stroke is a quote, unless its legs part
+  // under its stem, as a star drawn small shows at the threshold.
   if (!std::isnan(tallTop)) {
     for (qsizetype i = 0; i < n; ++i) {
       if (at(i) == QLatin1Char('*') && inks.at(i).top >= 0 && inks.at(i).widest <= 2 &&
-          inks.at(i).top <= tallTop + 1)
+          inks.at(i).top <= tallTop + 1 && oneStroke(inks.at(i)))
         (*text)[i] = QLatin1Char('\'');
       if (at(i) == QLatin1Char('\'') && inks.at(i).top >= 0 && inks.at(i).bottom <= tallTop + 1)
         (*text)[i] = QLatin1Char('`');

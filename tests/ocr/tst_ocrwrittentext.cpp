@@ -1337,6 +1337,12 @@ class TstOcrWrittenText : public QObject {
         "char z = '0';", 15, true);
     row("colons after a quote stay", "Hack", "if c == 'x':", 14, false);
     row("colons after a quote stay", "Noto Mono", "case 'a': n = 1;", 12, false);
+    // Read "w[1] ' 0.5;": a star drawn small and high, no wider than a stroke at the line's
+    // threshold, but its legs parting under its stem as a quote's one stroke never does.
+    row("a star no wider than a stroke taken for a quote", "Liberation Mono",
+        "double r = w[1] * 0.5;", 12, false);
+    row("a star no wider than a stroke taken for a quote", "Liberation Mono",
+        "double level1 = levels[1] * 0.5;", 13, true);
     // Read "length 1": detection stopped at the name, and the minus, its operand and the
     // semicolon closing the statement stood beyond it.
     row("an operator, its operand and a semicolon beyond the box passed over", "Noto Mono",
