@@ -1013,8 +1013,25 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // font differ at least in a pixel of a flag, a foot or a bar).
       const double toL = nearest(i, smallL);
       const double toOne = nearest(i, one);
+      // Where the line shows an "l" and a "1" read apart and drawn apart, a stem drawn exactly as
+      // the one read as the other, and not as any read as itself, is the other, in a number too
+      // ("l1 == 10" for "l1 == l0": the zero beside it made a number of the word).
+      const QChar other = c == QLatin1Char('l') ? QLatin1Char('1') : QLatin1Char('l');
+      double toOther = 1.0;
+      double toOwn = 1.0;
+      bool ownRead = false;
+      for (qsizetype k = 0; k < n; ++k) {
+        if (k == i || cells.at(k) < 0 || inks.at(k).top < 0) continue;
+        if (at(k) == other) toOther = std::min(toOther, unlikeness(r, inks.at(k)));
+        if (at(k) == c) {
+          ownRead = true;
+          toOwn = std::min(toOwn, unlikeness(r, inks.at(k)));
+        }
+      }
       QChar chosen;
-      if (!smallL.isEmpty() && !one.isEmpty() && toL != toOne)
+      if (ownRead && toOther == 0.0 && toOwn > 0.0)
+        chosen = other;
+      else if (!smallL.isEmpty() && !one.isEmpty() && toL != toOne)
         chosen = toL < toOne ? QLatin1Char('l') : QLatin1Char('1');
       else if (toL == 0.0)
         chosen = QLatin1Char('l');

@@ -1329,6 +1329,9 @@ class TstOcrWrittenText : public QObject {
         "char z = '0';", 15, true);
     row("colons after a quote stay", "Hack", "if c == 'x':", 14, false);
     row("colons after a quote stay", "Noto Mono", "case 'a': n = 1;", 12, false);
+    // Read "l1 == 10": a small l beside a zero, drawn as the line's other l, taken for a one.
+    row("a small l beside a zero read as one", "Liberation Mono",
+        "if (l1 == l0) return IO_ERROR;", 13, false);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
