@@ -929,11 +929,23 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     const double digits = std::isnan(digitTop) ? tallTop : digitTop;
     return !std::isnan(digits) && r.top >= digits + 2 && r.top >= (digits + smallTop) / 2;
   };
+  // Whether the line shows an i's dot apart from its stem, as the fonts draw it at these sizes.
+  bool dotApart = false;
+  for (qsizetype k = 0; k < n; ++k) {
+    dotApart = dotApart || (at(k) == QLatin1Char('i') && cells.at(k) >= 0 &&
+                            inks.at(k).top >= 0 && inks.at(k).lastEmptyRow >= 0);
+  }
   for (qsizetype i = 0; i < n; ++i) {
     const CellInk& r = inks.at(i);
     if (cells.at(i) < 0 || r.top < 0) continue;
     const QChar c = text->at(i);
-    if (c == QLatin1Char('L') &&
+    if (c == QLatin1Char('i') && dotApart && r.lastEmptyRow < 0 && !brokenByFaintRow(r) &&
+        footToTheLeft(r) && smallLFootless) {
+      // A stem running up unbroken to its top, where the line's i's stand apart from their
+      // dots, is no i; standing on a foot to the left, where the line's l's end without one, it
+      // is a one ("poll(i0)" for "poll(10)").
+      (*text)[i] = QLatin1Char('1');
+    } else if (c == QLatin1Char('L') &&
         (serifToTheLeftOnly(r) || footOffStem(r) >= kOpenCorner ||
          std::any_of(readL.begin(), readL.end(),
                      [&](qsizetype k) { return sameInk(r, inks.at(k)); }))) {

@@ -1332,6 +1332,9 @@ class TstOcrWrittenText : public QObject {
     // Read "l1 == 10": a small l beside a zero, drawn as the line's other l, taken for a one.
     row("a small l beside a zero read as one", "Liberation Mono",
         "if (l1 == l0) return IO_ERROR;", 13, false);
+    // Read "poll(i0)": a one without an i's dot apart from its stem.
+    row("a one beside a zero read as i", "DejaVu Sans Mono", "while (!isIdle()) poll(10);", 14,
+        false);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
