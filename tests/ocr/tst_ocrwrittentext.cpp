@@ -1329,6 +1329,14 @@ class TstOcrWrittenText : public QObject {
         "char z = '0';", 15, true);
     row("colons after a quote stay", "Hack", "if c == 'x':", 14, false);
     row("colons after a quote stay", "Noto Mono", "case 'a': n = 1;", 12, false);
+    // Read "find(idO)", "l1 == lO", "isOpenO": a zero drawn without a mark, narrower than the
+    // O of the line's words.
+    row("an unmarked zero at a name's end read as O", "Noto Mono",
+        "Optional<Item> item = find(id0);", 14, false);
+    row("an unmarked zero at a name's end read as O", "Noto Mono",
+        "if (l1 == l0) return IO_ERROR;", 12, false);
+    row("an unmarked zero at a name's end read as O", "Noto Mono",
+        "if (isOpen1 || isOpen0) close();", 15, true);
     // Read "l1 == 10": a small l beside a zero, drawn as the line's other l, taken for a one.
     row("a small l beside a zero read as one", "Liberation Mono",
         "if (l1 == l0) return IO_ERROR;", 13, false);
