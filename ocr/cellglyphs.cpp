@@ -618,6 +618,43 @@ bool markedRing(const CellInk& c)
   return marked;
 }
 
+// How far apart the two sides of a round glyph stand, in pixels: the distance between the
+// centres of its left and right strokes (each weighed by how far its pixels stand out), over
+// the rows of its middle half, where the sides run straight up. Where a font draws its zero
+// without a mark, the zero is the narrower ring: in Noto Mono its sides stand about 0.6 of a
+// cell apart and the O's 0.7. NAN where the glyph's contrast is not known or it shows no two
+// sides.
+double ringWidth(const CellInk& c)
+{
+  if (c.top < 0 || c.contrast.empty() || c.bottom - c.top < 5) return NAN;
+  const int quarter = (c.bottom - c.top + 1) / 4;
+  double sum = 0.0;
+  int rows = 0;
+  for (int y = c.top + quarter; y <= c.bottom - quarter; ++y) {
+    int first = -1;
+    int last = -1;
+    rowExtent(c, y, &first, &last);
+    if (last < 0 || last - first < 2) continue;
+    const double middle = (first + last) / 2.0;
+    const uint8_t* row = c.contrast.data() + size_t(y) * size_t(c.width);
+    double weightLeft = 0.0, left = 0.0, weightRight = 0.0, right = 0.0;
+    // The faint edge beyond the glyph's ink counts; a neighbour's stroke further out does not.
+    for (int x = std::max(0, first - 1); x <= std::min(c.width - 1, last + 1); ++x) {
+      if (x < middle) {
+        weightLeft += row[x];
+        left += row[x] * (x + 0.5);
+      } else if (x > middle) {
+        weightRight += row[x];
+        right += row[x] * (x + 0.5);
+      }
+    }
+    if (weightLeft <= 0.0 || weightRight <= 0.0) continue;
+    sum += right / weightRight - left / weightLeft;
+    ++rows;
+  }
+  return rows > 0 ? sum / rows : NAN;
+}
+
 // Whether a cell's glyph goes on under the line's box: it reaches the box's last row, and the
 // row under the box holds ink in the cell's columns. A box drawn a row or two short cuts a tail
 // (a semicolon's, an at sign's) there.
@@ -726,6 +763,10 @@ constexpr double kOpenCorner = 0.5;
 // Under its top a flag reaches out of its stem's edge by this many pixels or more; a serif's
 // second row lies within the stem's anti-aliased edge.
 constexpr double kFlagReach = 0.45;
+// The same ring measures up to this many pixels wider or narrower as it falls at another
+// fraction of a pixel (about a third of a pixel in Noto Mono and Noto Sans Mono CJK SC at 12-15
+// px); the zero Noto Mono draws without a mark is narrower than its O by more.
+constexpr double kRingPlacement = 0.5;
 // Two marks whose ink differs by less than this share are one mark: a backtick and a quote
 // differ in slant and length by more.
 constexpr double kSameMark = 0.2;
@@ -939,11 +980,23 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     const double digits = std::isnan(digitTop) ? tallTop : digitTop;
     return !std::isnan(digits) && r.top >= digits + 2 && r.top >= (digits + smallTop) / 2;
   };
+  // Whether the line shows an i's dot apart from its stem, as the fonts draw it at these sizes.
+  bool dotApart = false;
+  for (qsizetype k = 0; k < n; ++k) {
+    dotApart = dotApart || (at(k) == QLatin1Char('i') && cells.at(k) >= 0 &&
+                            inks.at(k).top >= 0 && inks.at(k).lastEmptyRow >= 0);
+  }
   for (qsizetype i = 0; i < n; ++i) {
     const CellInk& r = inks.at(i);
     if (cells.at(i) < 0 || r.top < 0) continue;
     const QChar c = text->at(i);
-    if (c == QLatin1Char('L') &&
+    if (c == QLatin1Char('i') && dotApart && r.lastEmptyRow < 0 && !brokenByFaintRow(r) &&
+        footToTheLeft(r) && smallLFootless) {
+      // A stem running up unbroken to its top, where the line's i's stand apart from their
+      // dots, is no i; standing on a foot to the left, where the line's l's end without one, it
+      // is a one ("poll(i0)" for "poll(10)").
+      (*text)[i] = QLatin1Char('1');
+    } else if (c == QLatin1Char('L') &&
         (serifToTheLeftOnly(r) || footOffStem(r) >= kOpenCorner ||
          std::any_of(readL.begin(), readL.end(),
                      [&](qsizetype k) { return sameInk(r, inks.at(k)); }))) {
@@ -1023,8 +1076,25 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // font differ at least in a pixel of a flag, a foot or a bar).
       const double toL = nearest(i, smallL);
       const double toOne = nearest(i, one);
+      // Where the line shows an "l" and a "1" read apart and drawn apart, a stem drawn exactly as
+      // the one read as the other, and not as any read as itself, is the other, in a number too
+      // ("l1 == 10" for "l1 == l0": the zero beside it made a number of the word).
+      const QChar other = c == QLatin1Char('l') ? QLatin1Char('1') : QLatin1Char('l');
+      double toOther = 1.0;
+      double toOwn = 1.0;
+      bool ownRead = false;
+      for (qsizetype k = 0; k < n; ++k) {
+        if (k == i || cells.at(k) < 0 || inks.at(k).top < 0) continue;
+        if (at(k) == other) toOther = std::min(toOther, unlikeness(r, inks.at(k)));
+        if (at(k) == c) {
+          ownRead = true;
+          toOwn = std::min(toOwn, unlikeness(r, inks.at(k)));
+        }
+      }
       QChar chosen;
-      if (!smallL.isEmpty() && !one.isEmpty() && toL != toOne)
+      if (ownRead && toOther == 0.0 && toOwn > 0.0)
+        chosen = other;
+      else if (!smallL.isEmpty() && !one.isEmpty() && toL != toOne)
         chosen = toL < toOne ? QLatin1Char('l') : QLatin1Char('1');
       else if (toL == 0.0)
         chosen = QLatin1Char('l');
@@ -1068,6 +1138,34 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
               !small)
             (*text)[k] = QLatin1Char('0');
         }
+      }
+    }
+  }
+  // Where a font draws its zero without a mark, its width alone tells it from the O: a ring as
+  // tall as the capitals read as a letter at a name's end ("find(idO)", "l1 == lO") whose sides
+  // stand closer together than those of an O inside the line's words, by more than the same
+  // glyph's own measure moves with where it falls in a pixel, is a zero. A line without such an
+  // O leaves the reading as it is.
+  if (!zerosMarked && !std::isnan(smallTop)) {
+    auto tallRing = [&](qsizetype k) {
+      return cells.at(k) >= 0 && inks.at(k).top >= 0 && inks.at(k).top <= smallTop - 2;
+    };
+    std::vector<double> letterO;
+    for (qsizetype i = 0; i < n; ++i) {
+      if (at(i) != QLatin1Char('O') || !tallRing(i) || !among(kPlainLetters, at(i + 1))) continue;
+      const double width = ringWidth(inks.at(i));
+      if (!std::isnan(width)) letterO.push_back(width);
+    }
+    if (!letterO.empty()) {
+      std::sort(letterO.begin(), letterO.end());
+      const double wide = letterO.at(letterO.size() / 2);
+      for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = at(i);
+        if ((c != QLatin1Char('O') && c != QLatin1Char('o')) || !tallRing(i) ||
+            !(at(i - 1).isLower() || at(i - 1).isDigit()) || at(i + 1).isLetterOrNumber() ||
+            markedInside(inks.at(i)))
+          continue;
+        if (wide - ringWidth(inks.at(i)) >= kRingPlacement) (*text)[i] = QLatin1Char('0');
       }
     }
   }

@@ -1347,6 +1347,20 @@ class TstOcrWrittenText : public QObject {
     // semicolon closing the statement stood beyond it.
     row("an operator, its operand and a semicolon beyond the box passed over", "Noto Mono",
         "let isLast = i === list.length - 1;", 14, true);
+    // Read "find(idO)", "l1 == lO", "isOpenO": a zero drawn without a mark, narrower than the
+    // O of the line's words.
+    row("an unmarked zero at a name's end read as O", "Noto Mono",
+        "Optional<Item> item = find(id0);", 14, false);
+    row("an unmarked zero at a name's end read as O", "Noto Mono",
+        "if (l1 == l0) return IO_ERROR;", 12, false);
+    row("an unmarked zero at a name's end read as O", "Noto Mono",
+        "if (isOpen1 || isOpen0) close();", 15, true);
+    // Read "l1 == 10": a small l beside a zero, drawn as the line's other l, taken for a one.
+    row("a small l beside a zero read as one", "Liberation Mono",
+        "if (l1 == l0) return IO_ERROR;", 13, false);
+    // Read "poll(i0)": a one without an i's dot apart from its stem.
+    row("a one beside a zero read as i", "DejaVu Sans Mono", "while (!isIdle()) poll(10);", 14,
+        false);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
