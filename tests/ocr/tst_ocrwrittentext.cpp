@@ -1329,6 +1329,19 @@ class TstOcrWrittenText : public QObject {
         "char z = '0';", 15, true);
     row("colons after a quote stay", "Hack", "if c == 'x':", 14, false);
     row("colons after a quote stay", "Noto Mono", "case 'a': n = 1;", 12, false);
+    // Read "isopen1 1l isopeno", "lastIndexof( *l' )": a thin stroke drawn across two columns of
+    // pixels stands out in one of them alone, and two such strokes in neighbouring cells ("||",
+    // "('") seemed further apart than neighbours stand, so the line found no grid.
+    row("thin strokes side by side kept apart", "Liberation Mono",
+        "if (isOpen1 || isOpen0) close();", 14, false);
+    row("thin strokes side by side kept apart", "Liberation Mono",
+        "if (isOpen1 || isOpen0) close();", 14, true);
+    row("thin strokes side by side kept apart", "Noto Mono", "if (isOpen1 || isOpen0) close();",
+        14, false);
+    row("thin strokes side by side kept apart", "Hack", "int at = name.lastIndexOf('l') + 1;",
+        12, false);
+    row("thin strokes side by side kept apart", "Hack", "int at = name.lastIndexOf('l') + 1;",
+        12, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
