@@ -734,7 +734,8 @@ int ownInkGap(const LineInk& ink, double from, double to)
 
 // Whether a column holds ink, the fringes of strokes taken as ink: a stroke about a pixel wide
 // drawn across two columns of pixels ("|", "'") stands out beyond the line's threshold in one of
-// them alone. Where the line's contrast is not known, the ink at its threshold alone.
+// them alone, or, split evenly, in neither. Where the line's contrast is not known, the ink at
+// its threshold alone.
 bool fringedInkAt(const LineInk& ink, int x)
 {
   const int w = int(ink.columns.size());
@@ -744,6 +745,17 @@ bool fringedInkAt(const LineInk& ink, int x)
   const int h = int(ink.contrast.size()) / w;
   for (int y = 0; y < h; ++y) {
     if (2 * ink.contrast[size_t(y) * size_t(w) + size_t(x)] > ink.threshold) return true;
+  }
+  return false;
+}
+
+// Whether a column between two places of a line holds ink, fringes taken as ink.
+bool fringedInkBetween(const LineInk& ink, double from, double to)
+{
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(int(ink.columns.size()) - 1, int(std::floor(to)));
+  for (int x = first; x <= last; ++x) {
+    if (fringedInkAt(ink, x)) return true;
   }
   return false;
 }
@@ -1080,10 +1092,11 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
     }
   }
   if (spilled > n / 10) return {};
-  // Every character's cells hold ink.
+  // Every character's cells hold ink, if only in the fringes of a thin stroke split evenly over
+  // two columns.
   for (int k = 0; k < n; ++k) {
     const double half = 0.5 * pitch * widths.at(k);
-    if (!inkBetween(ink, middle(k) - half, middle(k) + half)) return {};
+    if (!fringedInkBetween(ink, middle(k) - half, middle(k) + half)) return {};
   }
   return {origin, pitch, cells};
 }

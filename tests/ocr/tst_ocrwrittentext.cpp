@@ -1342,6 +1342,13 @@ class TstOcrWrittenText : public QObject {
         12, false);
     row("thin strokes side by side kept apart", "Hack", "int at = name.lastIndexOf('l') + 1;",
         12, true);
+    // Read "if (isOpenA | ]isOpenB)", "if (isopen I ]isDone)": a bar drawn evenly across two
+    // columns of pixels stands out in neither at the line's threshold, which left its cell
+    // without ink and the line without a grid, and a bar read as a square bracket has no arms.
+    row("a faint bar and a bar read as a bracket", "Noto Sans Mono CJK SC",
+        "if (isOpenA || isOpenB) close();", 12, false);
+    row("a faint bar and a bar read as a bracket", "Noto Sans Mono CJK SC",
+        "if (isOpen || isDone) close();", 12, false);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
