@@ -965,9 +965,12 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // A dash stands at the small letters' middle; ink on the baseline is a full stop.
       (*text)[i] = QLatin1Char('.');
     } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l') ||
-                ((c == QLatin1Char('[') || c == QLatin1Char(']')) && stemAlone(r))) &&
+                ((c == QLatin1Char('[') || c == QLatin1Char(']') ||
+                  (c.unicode() >= 0x80 && !c.isSurrogate())) &&
+                 stemAlone(r))) &&
                barPlace(i) && !std::isnan(baseline) && r.bottom >= baseline + 2) {
-      // A square bracket's arms stand out of its stem; a bar read as one has none.
+      // A square bracket's arms and an arrow's head stand out of its stem; a bar read as one
+      // has none.
       (*text)[i] = QLatin1Char('|');
     } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l')) &&
                (r.lastEmptyRow > (r.top + r.bottom) / 2 || brokenByFaintRow(r))) {

@@ -1349,6 +1349,8 @@ class TstOcrWrittenText : public QObject {
         "if (isOpenA || isOpenB) close();", 12, false);
     row("a faint bar and a bar read as a bracket", "Noto Sans Mono CJK SC",
         "if (isOpen || isDone) close();", 12, false);
+    // Read "'l' ↑| ch": a bar read as a glyph of no ASCII form, an arrow, whose head it lacks.
+    row("a bar read as an arrow", "Hack", "if (ch == 'l' || ch == 'I') {", 12, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
