@@ -219,6 +219,21 @@ void rowExtent(const CellInk& c, int y, int* left, int* right)
   }
 }
 
+// Whether the ink is a stem alone, without arms: no row reaches out beyond the columns of its
+// middle row. A square bracket's arms reach out of its stem at both ends.
+bool stemAlone(const CellInk& c)
+{
+  if (c.top < 0 || c.bottom - c.top < 5) return false;
+  int stemLeft, stemRight;
+  rowExtent(c, (c.top + c.bottom) / 2, &stemLeft, &stemRight);
+  for (int y = c.top; y <= c.bottom; ++y) {
+    int left, right;
+    rowExtent(c, y, &left, &right);
+    if (right >= 0 && (left < stemLeft || right > stemRight)) return false;
+  }
+  return stemRight >= 0;
+}
+
 // Whether a stem's top row reaches out to the left of the stem and not to the right of it: the
 // serif of a small l, where a capital L's stem stands alone at its top (and a serif face's L
 // has its serif on both sides).
@@ -1012,8 +1027,13 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     } else if (c == QLatin1Char('-') && !std::isnan(baseline) && r.top >= baseline - 1) {
       // A dash stands at the small letters' middle; ink on the baseline is a full stop.
       (*text)[i] = QLatin1Char('.');
-    } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l')) &&
+    } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l') ||
+                ((c == QLatin1Char('[') || c == QLatin1Char(']') ||
+                  (c.unicode() >= 0x80 && !c.isSurrogate())) &&
+                 stemAlone(r))) &&
                barPlace(i) && !std::isnan(baseline) && r.bottom >= baseline + 2) {
+      // A square bracket's arms and an arrow's head stand out of its stem; a bar read as one
+      // has none.
       (*text)[i] = QLatin1Char('|');
     } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l')) &&
                (r.lastEmptyRow > (r.top + r.bottom) / 2 || brokenByFaintRow(r))) {

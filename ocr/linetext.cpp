@@ -732,6 +732,50 @@ int ownInkGap(const LineInk& ink, double from, double to)
   return widest;
 }
 
+// Whether a column holds ink, the fringes of strokes taken as ink: a stroke about a pixel wide
+// drawn across two columns of pixels ("|", "'") stands out beyond the line's threshold in one of
+// them alone, or, split evenly, in neither. Where the line's contrast is not known, the ink at
+// its threshold alone.
+bool fringedInkAt(const LineInk& ink, int x)
+{
+  const int w = int(ink.columns.size());
+  if (x < 0 || x >= w) return false;
+  if (ink.columns[size_t(x)]) return true;
+  if (ink.contrast.size() != ink.pixels.size()) return false;
+  const int h = int(ink.contrast.size()) / w;
+  for (int y = 0; y < h; ++y) {
+    if (2 * ink.contrast[size_t(y) * size_t(w) + size_t(x)] > ink.threshold) return true;
+  }
+  return false;
+}
+
+// Whether a column between two places of a line holds ink, fringes taken as ink.
+bool fringedInkBetween(const LineInk& ink, double from, double to)
+{
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(int(ink.columns.size()) - 1, int(std::floor(to)));
+  for (int x = first; x <= last; ++x) {
+    if (fringedInkAt(ink, x)) return true;
+  }
+  return false;
+}
+
+// The widest run of columns without ink between two places of a line, fringes taken as ink:
+// two thin strokes side by side seem up to a pixel further apart each at the line's threshold
+// than they are drawn.
+int fringedInkGap(const LineInk& ink, double from, double to)
+{
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(int(ink.columns.size()) - 1, int(std::floor(to)));
+  int widest = 0;
+  int run = 0;
+  for (int x = first; x <= last; ++x) {
+    run = fringedInkAt(ink, x) ? 0 : run + 1;
+    widest = std::max(widest, run);
+  }
+  return widest;
+}
+
 // How much ink each column of the line holds, at the line's own contrast: the sum of its pixels'
 // contrast beyond kFaintFloor of the strongest.
 std::vector<double> columnInk(const LineInk& ink)
@@ -934,8 +978,9 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
   }
   pitch += placing.drift;
   origin += placing.shift - placing.drift * pivot;
-  // Glyphs in neighbouring cells stand less than a cell apart, even two narrow ones ("..");
-  // a proportional line's word space, taken for neighbouring cells, is wider.
+  // Glyphs in neighbouring cells stand less than a cell apart, even two narrow ones ("..", "||"
+  // measured with their fringes); a proportional line's word space, taken for neighbouring
+  // cells, is wider.
   const QList<int> gaps = inkGaps(chars, ink);
   for (int k = 0; k + 1 < n; ++k) {
     // Full-width punctuation draws its mark in one corner of its two cells.
@@ -947,7 +992,9 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
     const QString closer = partnerBracket(chars.at(k).text, false, false);
     const bool emptyBrackets = !closer.isEmpty() && chars.at(k + 1).text == closer;
     const double most = emptyBrackets ? pitch : kMostNeighbourGap * pitch;
-    if (neighbouring(k) && !widePunctuation && gaps.at(k) > most) return {};
+    if (neighbouring(k) && !widePunctuation && gaps.at(k) > most &&
+        fringedInkGap(ink, chars.at(k).x, chars.at(k + 1).x) > most)
+      return {};
   }
   // Letters and digits other than the narrow ones fill most of a cell, so two of them in
   // neighbouring cells stand closer than half a cell or so; a proportional word space between
@@ -1045,10 +1092,11 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
     }
   }
   if (spilled > n / 10) return {};
-  // Every character's cells hold ink.
+  // Every character's cells hold ink, if only in the fringes of a thin stroke split evenly over
+  // two columns.
   for (int k = 0; k < n; ++k) {
     const double half = 0.5 * pitch * widths.at(k);
-    if (!inkBetween(ink, middle(k) - half, middle(k) + half)) return {};
+    if (!fringedInkBetween(ink, middle(k) - half, middle(k) + half)) return {};
   }
   return {origin, pitch, cells};
 }

@@ -1361,6 +1361,28 @@ class TstOcrWrittenText : public QObject {
     // Read "poll(i0)": a one without an i's dot apart from its stem.
     row("a one beside a zero read as i", "DejaVu Sans Mono", "while (!isIdle()) poll(10);", 14,
         false);
+    // Read "isopen1 1l isopeno", "lastIndexof( *l' )": a thin stroke drawn across two columns of
+    // pixels stands out in one of them alone, and two such strokes in neighbouring cells ("||",
+    // "('") seemed further apart than neighbours stand, so the line found no grid.
+    row("thin strokes side by side kept apart", "Liberation Mono",
+        "if (isOpen1 || isOpen0) close();", 14, false);
+    row("thin strokes side by side kept apart", "Liberation Mono",
+        "if (isOpen1 || isOpen0) close();", 14, true);
+    row("thin strokes side by side kept apart", "Noto Mono", "if (isOpen1 || isOpen0) close();",
+        14, false);
+    row("thin strokes side by side kept apart", "Hack", "int at = name.lastIndexOf('l') + 1;",
+        12, false);
+    row("thin strokes side by side kept apart", "Hack", "int at = name.lastIndexOf('l') + 1;",
+        12, true);
+    // Read "if (isOpenA | ]isOpenB)", "if (isopen I ]isDone)": a bar drawn evenly across two
+    // columns of pixels stands out in neither at the line's threshold, which left its cell
+    // without ink and the line without a grid, and a bar read as a square bracket has no arms.
+    row("a faint bar and a bar read as a bracket", "Noto Sans Mono CJK SC",
+        "if (isOpenA || isOpenB) close();", 12, false);
+    row("a faint bar and a bar read as a bracket", "Noto Sans Mono CJK SC",
+        "if (isOpen || isDone) close();", 12, false);
+    // Read "'l' ↑| ch": a bar read as a glyph of no ASCII form, an arrow, whose head it lacks.
+    row("a bar read as an arrow", "Hack", "if (ch == 'l' || ch == 'I') {", 12, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
