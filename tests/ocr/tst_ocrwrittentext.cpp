@@ -1359,6 +1359,14 @@ class TstOcrWrittenText : public QObject {
         "flags = O_CREAT | O_EXCL;", 15, true);
     row("a capital O before an underscore after an operator", "Hack", "flags = O_CREAT | O_EXCL;",
         13, true);
+    // Read "StreamIo": a line with no capital or ascender to measure a tall letter by.
+    row("a capital O ending an acronym read small", "DejaVu Sans Mono",
+        "return StreamIO.wrap(s);", 12, false);
+    row("a capital O ending an acronym read small", "Liberation Mono", "return StreamIO.wrap(s);",
+        14, false);
+    row("a capital O ending an acronym read small", "Noto Mono", "return StreamIO.wrap(s);", 13,
+        true);
+    row("a capital O ending an acronym read small", "Hack", "return StreamIO.wrap(s);", 15, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
