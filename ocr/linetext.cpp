@@ -1348,6 +1348,14 @@ void wordsAsWritten(QString* text, bool monospaced)
         nameOpened = true;
       }
     }
+    // A camelCase name closes on an acronym far more often than on a part numbered after a
+    // capital I: a zero ending a name after an I that follows a small letter is the O of "IO"
+    // ("ImageI0"). Where the font marks its zeros, the ink's last pass gives a marked one back.
+    if (end - i >= 3 && text->at(end - 1) == QLatin1Char('0') &&
+        text->at(end - 2) == QLatin1Char('I') && text->at(end - 3).isLower() &&
+        std::all_of(text->cbegin() + i, text->cbegin() + end - 1, isAsciiLetter) &&
+        (end == n || text->at(end) != QLatin1Char('_')))
+      (*text)[end - 1] = QLatin1Char('O');
     // Some monospaced fonts draw their zero as round as their O, without a dot or a slash: a
     // lone round glyph that an operator takes as its operand is the number ("n > 0", "?? 0",
     // "f(a, 0)"), and so is one that only a literal's type suffix follows ("= 0LL") or that

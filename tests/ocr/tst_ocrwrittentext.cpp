@@ -742,6 +742,9 @@ class TstOcrWrittenText : public QObject {
     QTest::newRow("a zero opening a name")
         << "IList<0rder> o = new 0rderLoader(); os.0_RDONLY; Stack<0p>" << true
         << "IList<Order> o = new OrderLoader(); os.O_RDONLY; Stack<Op>";
+    QTest::newRow("a zero ending a name after an I")
+        << "ImageI0.read(f); AsyncI0 x; row0 = posX0 + mI0_1" << true
+        << "ImageIO.read(f); AsyncIO x; row0 = posX0 + mI0_1";
     QTest::newRow("a capital O before an underscore after an operator, monospaced")
         << "flags = O_CREAT | 0_EXCL; n = O_000" << true << "flags = O_CREAT | O_EXCL; n = 0_000";
     QTest::newRow("numbers a zero opens stay")
@@ -1367,6 +1370,21 @@ class TstOcrWrittenText : public QObject {
     row("a capital O ending an acronym read small", "Noto Mono", "return StreamIO.wrap(s);", 13,
         true);
     row("a capital O ending an acronym read small", "Hack", "return StreamIO.wrap(s);", 15, true);
+    // Read "ImageI0", "StreamI0": an O ending a name after an I, its ring unmarked.
+    row("a capital O ending an acronym read as a zero", "DejaVu Sans Mono", "ImageIO.read(file);",
+        12, false);
+    row("a capital O ending an acronym read as a zero", "Noto Mono", "ImageIO.read(file);", 13,
+        true);
+    row("a capital O ending an acronym read as a zero", "Hack", "ImageIO.read(file);", 15, true);
+    row("a capital O ending an acronym read as a zero", "Noto Sans Mono CJK SC",
+        "ImageIO.read(file);", 14, false);
+    row("a capital O ending an acronym read as a zero", "Noto Sans Mono CJK SC",
+        "return StreamIO.wrap(s);", 15, true);
+    row("a marked zero ending a name after an I stays", "DejaVu Sans Mono", "int v = regI0 + 1;",
+        12, false);
+    row("a marked zero ending a name after an I stays", "Liberation Mono", "int v = regI0 + 1;", 13,
+        true);
+    row("a marked zero ending a name after an I stays", "Hack", "int v = regI0 + 1;", 15, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
