@@ -1146,7 +1146,8 @@ QChar digitOf(QChar letter)
 // Whether what follows a zero that opens a word, up to the next character no name holds, makes a
 // number of it: a base's letter and its digits ("0x1F", "0b1010_0001", "0o755"), an exponent
 // ("0e5"), hexadecimal digits alone ("0ff"), a type's suffix ("0L", "0u8", "0f64") or a unit
-// ("0px", "0ms"). A name cannot begin with a digit, so a zero before anything else is an O.
+// ("0px", "0ms"), or an ordinal's ("0th"). A name cannot begin with a digit, so a zero before
+// anything else is an O.
 bool numberAfterZero(QStringView rest)
 {
   if (rest.isEmpty()) return true;
@@ -1186,7 +1187,7 @@ bool numberAfterZero(QStringView rest)
       QStringLiteral("dpi"),  QStringLiteral("mm"),  QStringLiteral("cm"),  QStringLiteral("in"),
       QStringLiteral("k"),    QStringLiteral("K"),   QStringLiteral("kb"),  QStringLiteral("KB"),
       QStringLiteral("MB"),   QStringLiteral("GB"),  QStringLiteral("TB"),  QStringLiteral("Hz"),
-      QStringLiteral("kHz")};
+      QStringLiteral("kHz"),  QStringLiteral("th")};
   return std::any_of(suffixes.begin(), suffixes.end(),
                      [&](const QString& s) { return rest == s; });
 }
