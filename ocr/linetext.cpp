@@ -1163,10 +1163,21 @@ bool numberAfterZero(QStringView rest)
   const QChar first = rest.at(0).toLower();
   // A base's letter alone ("0x") is a number half written, not a name.
   if (rest.size() == 1 && QStringView(u"xbo").contains(first)) return true;
-  if (first == QLatin1Char('x') && digitsFrom(1, hexadecimal)) return true;
-  if ((first == QLatin1Char('b') || first == QLatin1Char('o')) && digitsFrom(1, decimal))
-    return true;
-  if (first == QLatin1Char('e') && digitsFrom(1, decimal)) return true;
+  // The digits may end in an integer's type suffix ("0xFF00u", "0x1FULL").
+  for (const QStringView suffix : {u"", u"u", u"U", u"l", u"L", u"ul", u"UL", u"ll", u"LL",
+                                   u"ull", u"ULL", u"n"}) {
+    if (!rest.endsWith(suffix)) continue;
+    const QStringView digits = rest.first(rest.size() - suffix.size());
+    auto bodyFrom = [&](qsizetype from, auto digit) {
+      return from < digits.size() &&
+             std::all_of(digits.begin() + from, digits.end(),
+                         [&](QChar c) { return c == QLatin1Char('_') || digit(c); });
+    };
+    if (first == QLatin1Char('x') && bodyFrom(1, hexadecimal)) return true;
+    if ((first == QLatin1Char('b') || first == QLatin1Char('o')) && bodyFrom(1, decimal))
+      return true;
+    if (first == QLatin1Char('e') && bodyFrom(1, decimal)) return true;
+  }
   if (digitsFrom(0, hexadecimal)) return true;
   // A type's suffix with its width ("u8", "i64", "usize").
   if (QStringView(u"uif").contains(first) &&

@@ -748,8 +748,8 @@ class TstOcrWrittenText : public QObject {
     QTest::newRow("a capital O before an underscore after an operator, monospaced")
         << "flags = O_CREAT | 0_EXCL; n = O_000" << true << "flags = O_CREAT | O_EXCL; n = 0_000";
     QTest::newRow("numbers a zero opens stay")
-        << "0x1F 0b1010_0001 0e5 0ff 0u8 0f64 0px 0ms 0th 0_000 0 = a_0" << true
-        << "0x1F 0b1010_0001 0e5 0ff 0u8 0f64 0px 0ms 0th 0_000 0 = a_0";
+        << "0x1F 0xFF00FF00u 0b1010_0001 0e5 0ff 0u8 0f64 0px 0ms 0th 0_000 0 = a_0" << true
+        << "0x1F 0xFF00FF00u 0b1010_0001 0e5 0ff 0u8 0f64 0px 0ms 0th 0_000 0 = a_0";
   }
   void wordsDecideLettersAndDigits()
   {
