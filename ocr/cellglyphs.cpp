@@ -1081,6 +1081,11 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // above its small letters is none of them: at a name's end or beside a digit it is a
       // zero ("col0 = row1").
       (*text)[i] = QLatin1Char('0');
+    } else if (c == QLatin1Char('o') && !casesApart && !std::isnan(smallTop) &&
+               r.top <= smallTop - 2 && at(i - 1).isUpper() && !at(i + 1).isLetterOrNumber()) {
+      // Beside a capital at a name's end it is that capital's kind: the last letter of an
+      // acronym ("ImageIo" for "ImageIO"), on a line whose capitals and ascenders show no height.
+      (*text)[i] = QLatin1Char('O');
     } else if (casesApart && among(kSameShape, c)) {
       const bool tall = r.top < (tallTop + smallTop) / 2;
       // A small "o" as tall as the digits beside it is a zero ("l1on" for "l10n").

@@ -1191,6 +1191,66 @@ QChar digitOf(QChar letter)
   }
 }
 
+// Whether what follows a zero that opens a word, up to the next character no name holds, makes a
+// number of it: a base's letter and its digits ("0x1F", "0b1010_0001", "0o755"), an exponent
+// ("0e5"), hexadecimal digits alone ("0ff"), a type's suffix ("0L", "0u8", "0f64") or a unit
+// ("0px", "0ms"), or an ordinal's ("0th"). A name cannot begin with a digit, so a zero before
+// anything else is an O.
+bool numberAfterZero(QStringView rest)
+{
+  if (rest.isEmpty()) return true;
+  auto digitsFrom = [&](qsizetype from, auto digit) {
+    if (from >= rest.size()) return false;
+    return std::all_of(rest.begin() + from, rest.end(),
+                       [&](QChar c) { return c == QLatin1Char('_') || digit(c); });
+  };
+  const auto decimal = [](QChar c) { return isAsciiDigit(c) || !digitOf(c).isNull(); };
+  const auto hexadecimal = [&](QChar c) {
+    return decimal(c) || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+  };
+  const QChar first = rest.at(0).toLower();
+  // A base's letter alone ("0x") is a number half written, not a name.
+  if (rest.size() == 1 && QStringView(u"xbo").contains(first)) return true;
+  // The digits may end in an integer's type suffix ("0xFF00u", "0x1FULL").
+  for (const QStringView suffix : {u"", u"u", u"U", u"l", u"L", u"ul", u"UL", u"ll", u"LL",
+                                   u"ull", u"ULL", u"n"}) {
+    if (!rest.endsWith(suffix)) continue;
+    const QStringView digits = rest.first(rest.size() - suffix.size());
+    auto bodyFrom = [&](qsizetype from, auto digit) {
+      return from < digits.size() &&
+             std::all_of(digits.begin() + from, digits.end(),
+                         [&](QChar c) { return c == QLatin1Char('_') || digit(c); });
+    };
+    if (first == QLatin1Char('x') && bodyFrom(1, hexadecimal)) return true;
+    if ((first == QLatin1Char('b') || first == QLatin1Char('o')) && bodyFrom(1, decimal))
+      return true;
+    if (first == QLatin1Char('e') && bodyFrom(1, decimal)) return true;
+  }
+  if (digitsFrom(0, hexadecimal)) return true;
+  // A type's suffix with its width ("u8", "i64", "usize").
+  if (QStringView(u"uif").contains(first) &&
+      (digitsFrom(1, isAsciiDigit) || rest.mid(1) == QLatin1String("size")))
+    return true;
+  static const QStringList suffixes{
+      QStringLiteral("L"),    QStringLiteral("LL"),  QStringLiteral("U"),   QStringLiteral("UL"),
+      QStringLiteral("ULL"),  QStringLiteral("l"),   QStringLiteral("ll"),  QStringLiteral("u"),
+      QStringLiteral("ul"),   QStringLiteral("ull"), QStringLiteral("f"),   QStringLiteral("F"),
+      QStringLiteral("d"),    QStringLiteral("D"),   QStringLiteral("m"),   QStringLiteral("M"),
+      QStringLiteral("n"),    QStringLiteral("i"),   QStringLiteral("j"),   QStringLiteral("s"),
+      QStringLiteral("ms"),   QStringLiteral("us"),  QStringLiteral("ns"),  QStringLiteral("h"),
+      QStringLiteral("min"),  QStringLiteral("sec"), QStringLiteral("px"),  QStringLiteral("pt"),
+      QStringLiteral("pc"),   QStringLiteral("em"),  QStringLiteral("rem"), QStringLiteral("ex"),
+      QStringLiteral("ch"),   QStringLiteral("vw"),  QStringLiteral("vh"),  QStringLiteral("vmin"),
+      QStringLiteral("vmax"), QStringLiteral("fr"),  QStringLiteral("deg"), QStringLiteral("rad"),
+      QStringLiteral("grad"), QStringLiteral("turn"), QStringLiteral("dp"), QStringLiteral("sp"),
+      QStringLiteral("dpi"),  QStringLiteral("mm"),  QStringLiteral("cm"),  QStringLiteral("in"),
+      QStringLiteral("k"),    QStringLiteral("K"),   QStringLiteral("kb"),  QStringLiteral("KB"),
+      QStringLiteral("MB"),   QStringLiteral("GB"),  QStringLiteral("TB"),  QStringLiteral("Hz"),
+      QStringLiteral("kHz"),  QStringLiteral("th")};
+  return std::any_of(suffixes.begin(), suffixes.end(),
+                     [&](const QString& s) { return rest == s; });
+}
+
 // Letters whose small form is the capital drawn smaller.
 bool sameShapeInBothCases(QChar c)
 {
@@ -1329,6 +1389,33 @@ void wordsAsWritten(QString* text, bool monospaced)
     // like digits there are the digits ("1o%").
     const bool amount = (end < n && text->at(end) == QLatin1Char('%')) ||
                         (i > 0 && QStringLiteral("$€£¥").contains(text->at(i - 1)));
+    // A zero that opens a name ("<0rder>", "new 0rderLoader()", "os.0_RDONLY") is an O: a name
+    // runs on through underscores, and only a number's own forms may follow a zero that opens
+    // one. The case is the ink's to settle.
+    bool nameOpened = false;
+    if (text->at(i) == QLatin1Char('0') && (i == 0 || text->at(i - 1) != QLatin1Char('_'))) {
+      qsizetype nameEnd = i + 1;
+      while (nameEnd < n && (isAsciiLetter(text->at(nameEnd)) || isAsciiDigit(text->at(nameEnd)) ||
+                             text->at(nameEnd) == QLatin1Char('_')))
+        ++nameEnd;
+      const QStringView rest = QStringView(*text).mid(i + 1, nameEnd - i - 1);
+      const bool letterFirst =
+          !rest.isEmpty() && (isAsciiLetter(rest.at(0)) ||
+                              (rest.at(0) == QLatin1Char('_') && rest.size() >= 2 &&
+                               isAsciiLetter(rest.at(1))));
+      if (letterFirst && !numberAfterZero(rest)) {
+        (*text)[i] = QLatin1Char('O');
+        nameOpened = true;
+      }
+    }
+    // A camelCase name closes on an acronym far more often than on a part numbered after a
+    // capital I: a zero ending a name after an I that follows a small letter is the O of "IO"
+    // ("ImageI0"). Where the font marks its zeros, the ink's last pass gives a marked one back.
+    if (end - i >= 3 && text->at(end - 1) == QLatin1Char('0') &&
+        text->at(end - 2) == QLatin1Char('I') && text->at(end - 3).isLower() &&
+        std::all_of(text->cbegin() + i, text->cbegin() + end - 1, isAsciiLetter) &&
+        (end == n || text->at(end) != QLatin1Char('_')))
+      (*text)[end - 1] = QLatin1Char('O');
     // Some monospaced fonts draw their zero as round as their O, without a dot or a slash: a
     // lone round glyph that an operator takes as its operand is the number ("n > 0", "?? 0",
     // "f(a, 0)"), and so is one that only a literal's type suffix follows ("= 0LL") or that
@@ -1336,13 +1423,18 @@ void wordsAsWritten(QString* text, bool monospaced)
     // ("O(n)", "O.next").
     bool zeroOperand = false;
     bool hexadecimalZero = false;
-    if (monospaced && (text->at(i) == QLatin1Char('O') || text->at(i) == QLatin1Char('0'))) {
+    if (monospaced && !nameOpened &&
+        (text->at(i) == QLatin1Char('O') || text->at(i) == QLatin1Char('0'))) {
       qsizetype before = i - 1;
       while (before >= 0 && text->at(before) == QLatin1Char(' ')) --before;
       qsizetype after = end;
       while (after < n && text->at(after) == QLatin1Char(' ')) ++after;
       const bool operand = before >= 0 && QStringView(u"=<>?+-*/%,(&|!").contains(text->at(before));
-      const bool named = after < n && QStringView(u"(.'\"").contains(text->at(after));
+      // A name runs on through an underscore to letters ("O_RDONLY"); a number's digits are
+      // grouped by one ("0_000").
+      const bool named = (after < n && QStringView(u"(.'\"").contains(text->at(after))) ||
+                         (end + 1 < n && text->at(end) == QLatin1Char('_') &&
+                          isAsciiLetter(text->at(end + 1)));
       const QStringView rest = QStringView(*text).mid(i + 1, end - i - 1);
       static const QStringList suffixes{
           QStringLiteral("L"),   QStringLiteral("LL"),  QStringLiteral("U"),  QStringLiteral("UL"),

@@ -739,6 +739,17 @@ class TstOcrWrittenText : public QObject {
     QTest::newRow("numbers and fields after a dot stay")
         << "1.0f pair.0 x.0.len() v1.0e5 2.0px" << true
         << "1.0f pair.0 x.0.len() v1.0e5 2.0px";
+    QTest::newRow("a zero opening a name")
+        << "IList<0rder> o = new 0rderLoader(); os.0_RDONLY; Stack<0p>" << true
+        << "IList<Order> o = new OrderLoader(); os.O_RDONLY; Stack<Op>";
+    QTest::newRow("a zero ending a name after an I")
+        << "ImageI0.read(f); AsyncI0 x; row0 = posX0 + mI0_1" << true
+        << "ImageIO.read(f); AsyncIO x; row0 = posX0 + mI0_1";
+    QTest::newRow("a capital O before an underscore after an operator, monospaced")
+        << "flags = O_CREAT | 0_EXCL; n = O_000" << true << "flags = O_CREAT | O_EXCL; n = 0_000";
+    QTest::newRow("numbers a zero opens stay")
+        << "0x1F 0xFF00FF00u 0b1010_0001 0e5 0ff 0u8 0f64 0px 0ms 0th 0_000 0 = a_0" << true
+        << "0x1F 0xFF00FF00u 0b1010_0001 0e5 0ff 0u8 0f64 0px 0ms 0th 0_000 0 = a_0";
   }
   void wordsDecideLettersAndDigits()
   {
@@ -1383,6 +1394,51 @@ class TstOcrWrittenText : public QObject {
         "if (isOpen || isDone) close();", 12, false);
     // Read "'l' ↑| ch": a bar read as a glyph of no ASCII form, an arrow, whose head it lacks.
     row("a bar read as an arrow", "Hack", "if (ch == 'l' || ch == 'I') {", 12, true);
+    // Read "<0rder>", "new 0rderBook()", "os.0_WRONLY": a name cannot begin with a digit, and a
+    // font whose zeros are round (or a line without a zero to show the mark) leaves only the
+    // name to tell.
+    row("a capital O opening a name read as a zero", "DejaVu Sans Mono",
+        "Map<Order, int> seen = new();", 12, false);
+    row("a capital O opening a name read as a zero", "Noto Mono", "Map<Order, int> seen = new();",
+        13, true);
+    row("a capital O opening a name read as a zero", "Noto Sans Mono CJK SC",
+        "Map<Order, int> seen = new();", 14, false);
+    row("a capital O opening a name read as a zero", "Hack", "var book = new OrderBook();", 12,
+        false);
+    row("a capital O opening a name read as a zero", "Liberation Mono", "Stack<Op> ops = new();",
+        13, true);
+    row("a capital O opening a name read as a zero", "Noto Sans Mono CJK SC",
+        "fd = os.open(name, os.O_WRONLY)", 12, false);
+    // Read "= 0_CREAT | 0_EXCL": read right, then taken for a zero an operator takes.
+    row("a capital O before an underscore after an operator", "DejaVu Sans Mono",
+        "flags = O_CREAT | O_EXCL;", 12, false);
+    row("a capital O before an underscore after an operator", "Noto Mono",
+        "flags = O_CREAT | O_EXCL;", 15, true);
+    row("a capital O before an underscore after an operator", "Hack", "flags = O_CREAT | O_EXCL;",
+        13, true);
+    // Read "StreamIo": a line with no capital or ascender to measure a tall letter by.
+    row("a capital O ending an acronym read small", "DejaVu Sans Mono",
+        "return StreamIO.wrap(s);", 12, false);
+    row("a capital O ending an acronym read small", "Liberation Mono", "return StreamIO.wrap(s);",
+        14, false);
+    row("a capital O ending an acronym read small", "Noto Mono", "return StreamIO.wrap(s);", 13,
+        true);
+    row("a capital O ending an acronym read small", "Hack", "return StreamIO.wrap(s);", 15, true);
+    // Read "ImageI0", "StreamI0": an O ending a name after an I, its ring unmarked.
+    row("a capital O ending an acronym read as a zero", "DejaVu Sans Mono", "ImageIO.read(file);",
+        12, false);
+    row("a capital O ending an acronym read as a zero", "Noto Mono", "ImageIO.read(file);", 13,
+        true);
+    row("a capital O ending an acronym read as a zero", "Hack", "ImageIO.read(file);", 15, true);
+    row("a capital O ending an acronym read as a zero", "Noto Sans Mono CJK SC",
+        "ImageIO.read(file);", 14, false);
+    row("a capital O ending an acronym read as a zero", "Noto Sans Mono CJK SC",
+        "return StreamIO.wrap(s);", 15, true);
+    row("a marked zero ending a name after an I stays", "DejaVu Sans Mono", "int v = regI0 + 1;",
+        12, false);
+    row("a marked zero ending a name after an I stays", "Liberation Mono", "int v = regI0 + 1;", 13,
+        true);
+    row("a marked zero ending a name after an I stays", "Hack", "int v = regI0 + 1;", 15, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten()
   {
