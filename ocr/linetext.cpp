@@ -1199,9 +1199,10 @@ QChar digitOf(QChar letter)
 bool numberAfterZero(QStringView rest)
 {
   if (rest.isEmpty()) return true;
-  auto digitsFrom = [&](qsizetype from, auto digit) {
-    if (from >= rest.size()) return false;
-    return std::all_of(rest.begin() + from, rest.end(),
+  // Digits, grouped by underscores or not, from `from` to the end of `digits`.
+  auto digitsFrom = [](QStringView digits, qsizetype from, auto digit) {
+    return from < digits.size() &&
+           std::all_of(digits.begin() + from, digits.end(),
                        [&](QChar c) { return c == QLatin1Char('_') || digit(c); });
   };
   const auto decimal = [](QChar c) { return isAsciiDigit(c) || !digitOf(c).isNull(); };
@@ -1216,20 +1217,16 @@ bool numberAfterZero(QStringView rest)
                                    u"ull", u"ULL", u"n"}) {
     if (!rest.endsWith(suffix)) continue;
     const QStringView digits = rest.first(rest.size() - suffix.size());
-    auto bodyFrom = [&](qsizetype from, auto digit) {
-      return from < digits.size() &&
-             std::all_of(digits.begin() + from, digits.end(),
-                         [&](QChar c) { return c == QLatin1Char('_') || digit(c); });
-    };
-    if (first == QLatin1Char('x') && bodyFrom(1, hexadecimal)) return true;
-    if ((first == QLatin1Char('b') || first == QLatin1Char('o')) && bodyFrom(1, decimal))
+    if (first == QLatin1Char('x') && digitsFrom(digits, 1, hexadecimal)) return true;
+    if ((first == QLatin1Char('b') || first == QLatin1Char('o')) &&
+        digitsFrom(digits, 1, decimal))
       return true;
-    if (first == QLatin1Char('e') && bodyFrom(1, decimal)) return true;
+    if (first == QLatin1Char('e') && digitsFrom(digits, 1, decimal)) return true;
   }
-  if (digitsFrom(0, hexadecimal)) return true;
+  if (digitsFrom(rest, 0, hexadecimal)) return true;
   // A type's suffix with its width ("u8", "i64", "usize").
   if (QStringView(u"uif").contains(first) &&
-      (digitsFrom(1, isAsciiDigit) || rest.mid(1) == QLatin1String("size")))
+      (digitsFrom(rest, 1, isAsciiDigit) || rest.mid(1) == QLatin1String("size")))
     return true;
   static const QStringList suffixes{
       QStringLiteral("L"),    QStringLiteral("LL"),  QStringLiteral("U"),   QStringLiteral("UL"),
