@@ -1105,19 +1105,17 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // the one read as the other, and not as any read as itself, is the other, in a number too
       // ("l1 == 10" for "l1 == l0": the zero beside it made a number of the word).
       const QChar other = c == QLatin1Char('l') ? QLatin1Char('1') : QLatin1Char('l');
-      double toOther = 1.0;
-      double toOwn = 1.0;
-      bool ownRead = false;
-      for (qsizetype k = 0; k < n; ++k) {
-        if (k == i || cells.at(k) < 0 || inks.at(k).top < 0) continue;
-        if (at(k) == other) toOther = std::min(toOther, unlikeness(r, inks.at(k)));
-        if (at(k) == c) {
-          ownRead = true;
-          toOwn = std::min(toOwn, unlikeness(r, inks.at(k)));
+      auto othersReadAs = [&](QChar read) {
+        QList<qsizetype> list;
+        for (qsizetype k = 0; k < n; ++k) {
+          if (k != i && cells.at(k) >= 0 && inks.at(k).top >= 0 && at(k) == read) list.append(k);
         }
-      }
+        return list;
+      };
+      const QList<qsizetype> readOwn = othersReadAs(c);
       QChar chosen;
-      if (ownRead && toOther == 0.0 && toOwn > 0.0)
+      if (!readOwn.isEmpty() && nearest(i, othersReadAs(other)) == 0.0 &&
+          nearest(i, readOwn) > 0.0)
         chosen = other;
       else if (!smallL.isEmpty() && !one.isEmpty() && toL != toOne)
         chosen = toL < toOne ? QLatin1Char('l') : QLatin1Char('1');

@@ -509,15 +509,16 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
     }
   };
   if (const int mark = narrowMarks(last, 1, image.width()); mark != last) right = mark + 1;
+  // How far a pixel stands out from the page; none beyond the image's sides.
+  auto contrast = [&](int x, int y) {
+    return x < 0 || x >= image.width() ? 0 : std::abs(grayAt(pixels, stride, x, y) - background);
+  };
   // How much ink a stroke of the letters before column `edge` holds across its thickness: the
   // middle of their rows' runs of ink, each with the faint columns at its sides, in columns of
   // the letters' strongest ink. Measured on the last letters alone, which a full stop after them
   // is drawn in the weight and colour of, not the line's bold or brighter parts.
   auto strokeBefore = [&](int edge) {
     const int from = std::max(box->left, edge - h);
-    auto contrast = [&](int x, int y) {
-      return x < 0 || x >= image.width() ? 0 : std::abs(grayAt(pixels, stride, x, y) - background);
-    };
     int strongest = 0;
     for (int y = box->top; y < box->bottom; ++y)
       for (int x = from; x <= edge; ++x) strongest = std::max(strongest, contrast(x, y));
@@ -598,7 +599,7 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
       int ink = 0;
       for (int y = std::max(0, dotTop - 1); y <= std::min(image.height() - 1, dotBottom + 1); ++y)
         for (int k = std::max(0, dotFrom - 1); k <= end && k < image.width(); ++k)
-          ink += std::abs(grayAt(pixels, stride, k, y) - background);
+          ink += contrast(k, y);
       return double(ink) / letterInk >= stroke * stroke ? end : edge;
     }
   };
