@@ -106,6 +106,9 @@ struct LongCaptureStitcher::State {
     // while the view moved by uneven steps: where its rows, and every row after them, belong
     // is a guess the pace made. Placed again at a measured speed, the frames are no guess.
     bool placedByGuess = false;
+    // A frame was placed far beyond a steady pace, on the rows it shares with the image alone:
+    // a jump past the view onto rows that repeat further down the page fits the same way.
+    bool farStepOnContent = false;
   } placements;
   // The last frame refused with content, while no frame was placed after it: where the view
   // went, should the next frame follow it there (its pixels, grey signature and log entry).

@@ -288,6 +288,8 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     const bool thumbBefore = s.thumb.x >= 0;
     const ThumbPlace thumbNow = thumbBefore ? s.thumb.readOn(rgba) : ThumbPlace();
     const int thumbMoved = boundStepsByThumb(thumbNow);
+    const int paceBefore = steadyStep();
+    const bool thumbTold = s.stitchMatcher.toldStepLo != INT_MIN;
     FrameMatch match;
     s.stitchMatcher.matchFrame(match, rgba.constBits());
     if (match.stepBelied)
@@ -311,6 +313,8 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
       return;
     }
     checkPlacementAfterRefused(match, topBefore, endBefore, unplacedBefore);
+    if (unplacedBefore == 0 && !chainBefore && s.gapsMarked == gapsBefore)
+      checkFarStepOnContent(match, offsetBefore, endBefore, topBefore, paceBefore, thumbTold);
     if (s.barsPending)
       confirmScrollBars(
           match.status >= 0 && !match.held ? s.placements.lastPlacedOffset - offsetBefore : 0);
@@ -353,6 +357,36 @@ void LongCaptureStitcher::checkPlacementAfterRefused(const FrameMatch& match, in
                         "content were left out: their rows may be missing unless the frames "
                         "after it measure the step")
              .arg(s.frameEntries.size());
+}
+
+// A far step is believed on what the frame shares with the image: rows that fit there exactly,
+// and no rival near them. A page that repeats some of its rows further down (a banner, a
+// separator) fits the same way after a jump past the view, which leaves the rows between out of
+// the image without a mark. Nothing in the pixels tells that from a flick. Wheel steps vary
+// widely from one frame to the next, but after a steady pace a step more than twice as long,
+// bringing more new rows than the frame shares, is where a jump lands: the capture is said to
+// be possibly incomplete. The scroll bar's thumb, where it told the step, decides instead.
+void LongCaptureStitcher::checkFarStepOnContent(const FrameMatch& match, int offsetBefore,
+                                                int endBefore, int topBefore, int paceBefore,
+                                                bool thumbTold)
+{
+  State& s = *m_state;
+  if (thumbTold || paceBefore == 0 || s.placements.farStepOnContent) return;
+  if (match.status < 0 || match.held || !match.heldRuns.empty()) return;
+  const int step = match.offset - offsetBefore;
+  const int rows = s.regionDeviceSize.height();
+  if (std::abs(step) <= 2 * std::abs(paceBefore) || 2 * std::abs(step) <= rows) return;
+  if (!s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore)) return;
+  s.placements.farStepOnContent = true;
+  qCInfo(lcStitch).noquote()
+      << QStringLiteral("long capture: frame %1 was placed %2 rows on after steady steps of %3, on the "
+                        "%4 rows it shares with the image alone: after a jump past the view, rows "
+                        "that repeat further down the page fit the same way, so rows may be "
+                        "missing")
+             .arg(s.frameEntries.size())
+             .arg(step)
+             .arg(paceBefore)
+             .arg(rows - std::abs(step));
 }
 
 // A frame refused for good is lost, and so would be every frame after it, each matched against
@@ -1264,7 +1298,8 @@ bool LongCaptureStitcher::incomplete() const
   if (!s.started) return false;
   const StitchMatcher& m = s.stitchMatcher;
   if (s.placements.unplacedSinceLastPlaced > 0 || s.placements.refusedBeforeGuess ||
-      s.placements.placedByGuess || s.gapsMarked > 0 || s.stretchLeftOut)
+      s.placements.placedByGuess || s.placements.farStepOnContent || s.gapsMarked > 0 ||
+      s.stretchLeftOut)
     return true;
   auto covered = [&](int lo, int hi) { return lo >= m.canvas.top && hi <= m.canvas.end(); };
   if (m.holding && !m.heldBlank && !covered(m.heldOffset, m.heldOffset + m.held.rows)) return true;

@@ -177,6 +177,8 @@ void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid_data()
   QTest::addColumn<int>("jump");
   QTest::addColumn<quint32>("seed");
   QTest::addColumn<int>("habit");
+  // Whether anything but the banner tells how far the view went.
+  QTest::addColumn<bool>("toldApart");
   const auto steady = int(ThumbHabit::Steady);
   for (ScrollBarLook look : {ScrollBarLook::Track, ScrollBarLook::Arrows, ScrollBarLook::Overlay,
                              ScrollBarLook::LeftRounded}) {
@@ -185,37 +187,46 @@ void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid_data()
     // the pace makes believable; only the thumb shows how far the page went.
     QTest::addRow("%s: 731x517, 110 a frame, a jump of 727 onto a repeated banner",
                   name.constData())
-        << look << QSize(731, 517) << 110 << 727 << 1u << steady;
+        << look << QSize(731, 517) << 110 << 727 << 1u << steady << true;
     QTest::addRow("%s: 731x517, 110 a frame, a jump of 1277 onto a repeated banner",
                   name.constData())
-        << look << QSize(731, 517) << 110 << 1277 << 6u << steady;
+        << look << QSize(731, 517) << 110 << 1277 << 6u << steady << true;
     QTest::addRow("%s: 1000x700, 230 a frame, a jump of 1130 onto a repeated banner",
                   name.constData())
-        << look << QSize(1000, 700) << 230 << 1130 << 2u << steady;
+        << look << QSize(1000, 700) << 230 << 1130 << 2u << steady << true;
     QTest::addRow("%s: 853x479, 130 a frame, a jump of 911 onto a repeated banner",
                   name.constData())
-        << look << QSize(853, 479) << 130 << 911 << 3u << steady;
+        << look << QSize(853, 479) << 130 << 911 << 3u << steady << true;
     // The same pages, the view going just as far as the banner says: the thumb bears it out.
     QTest::addRow("%s: 731x517, 110 a frame, a flick of 417 onto the banner", name.constData())
-        << look << QSize(731, 517) << 110 << 417 << 1u << steady;
+        << look << QSize(731, 517) << 110 << 417 << 1u << steady << true;
     QTest::addRow("%s: 1000x700, 230 a frame, a flick of 600 onto the banner", name.constData())
-        << look << QSize(1000, 700) << 230 << 600 << 2u << steady;
+        << look << QSize(1000, 700) << 230 << 600 << 2u << steady << true;
   }
   // Without a bar the step the banner says is all there is to go by, and a step the pace does
   // not believe leaves the page below a gap as before.
   QTest::addRow("no bar: 1000x700, 120 a frame, a jump of 1020 onto a repeated banner")
-      << ScrollBarLook::None << QSize(1000, 700) << 120 << 1020 << 4u << steady;
+      << ScrollBarLook::None << QSize(1000, 700) << 120 << 1020 << 4u << steady << true;
+  // One the pace believes: the jump and the flick show the same frames, so both are placed as
+  // the banner says and both are said to be possibly incomplete.
+  QTest::addRow("no bar: 731x517, 110 a frame, a jump of 727 onto a repeated banner")
+      << ScrollBarLook::None << QSize(731, 517) << 110 << 727 << 1u << steady << false;
+  QTest::addRow("no bar: 731x517, 110 a frame, a jump of 1277 onto a repeated banner")
+      << ScrollBarLook::None << QSize(731, 517) << 110 << 1277 << 6u << steady << false;
+  QTest::addRow("no bar: 853x479, 130 a frame, a jump of 911 onto a repeated banner")
+      << ScrollBarLook::None << QSize(853, 479) << 130 << 911 << 3u << steady << false;
   QTest::addRow("no bar: 731x517, 110 a frame, a flick of 417 onto the banner")
-      << ScrollBarLook::None << QSize(731, 517) << 110 << 417 << 1u << steady;
+      << ScrollBarLook::None << QSize(731, 517) << 110 << 417 << 1u << steady << false;
   // A thumb lost sight of for a while is learnt anew from the frames after it.
   QTest::addRow("overlay faded for two frames: 731x517, 110 a frame, a jump of 727")
       << ScrollBarLook::Overlay << QSize(731, 517) << 110 << 727 << 1u
-      << int(ThumbHabit::FadesAWhile);
-  // A thumb that changes its length with every frame tells nothing: a true flick stays placed.
+      << int(ThumbHabit::FadesAWhile) << true;
+  // A thumb that changes its length with every frame tells nothing: a true flick stays placed,
+  // and is said as without a bar.
   for (ScrollBarLook look : {ScrollBarLook::Track, ScrollBarLook::LeftRounded})
     QTest::addRow("%s, the page growing as it scrolls: 731x517, 110 a frame, a flick of 417",
                   lookName(look).toUtf8().constData())
-        << look << QSize(731, 517) << 110 << 417 << 1u << int(ThumbHabit::PageGrows);
+        << look << QSize(731, 517) << 110 << 417 << 1u << int(ThumbHabit::PageGrows) << false;
 }
 
 void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid()
@@ -226,6 +237,7 @@ void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid()
   QFETCH(int, jump);
   QFETCH(quint32, seed);
   QFETCH(int, habit);
+  QFETCH(bool, toldApart);
   const int H = view.height();
   QList<int> scrolls = {0};
   for (int i = 0; i < 6; ++i) scrolls << scrolls.last() + step;
@@ -272,8 +284,9 @@ void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid()
                     .arg(scrolls[i] + shift);
     }
   }
-  QVERIFY2(faults.isEmpty(), qPrintable(faults));
-  QCOMPARE(stitcher.incomplete(), pastTheView);
+  // Where nothing tells a jump from a flick, the frames after a jump lie where the banner says.
+  if (toldApart || !pastTheView) QVERIFY2(faults.isEmpty(), qPrintable(faults));
+  QCOMPARE(stitcher.incomplete(), pastTheView || !toldApart);
   if (pastTheView) return;
   QCOMPARE(stitcher.stitchedHeight(), scrolls.last() + H);
   const QRect pageColumns = barlessColumns(look, view.width());
