@@ -217,6 +217,9 @@ void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid_data()
       << ScrollBarLook::None << QSize(853, 479) << 130 << 911 << 3u << steady << false;
   QTest::addRow("no bar: 731x517, 110 a frame, a flick of 417 onto the banner")
       << ScrollBarLook::None << QSize(731, 517) << 110 << 417 << 1u << steady << false;
+  // Two notches in one frame: twice the pace is a wheel's, and the capture is whole.
+  QTest::addRow("no bar: 731x517, 110 a frame, then 220 in one frame")
+      << ScrollBarLook::None << QSize(731, 517) << 110 << 220 << 1u << steady << true;
   // A thumb lost sight of for a while is learnt anew from the frames after it.
   QTest::addRow("overlay faded for two frames: 731x517, 110 a frame, a jump of 727")
       << ScrollBarLook::Overlay << QSize(731, 517) << 110 << 727 << 1u
