@@ -217,6 +217,15 @@ void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid_data()
       << ScrollBarLook::None << QSize(853, 479) << 130 << 911 << 3u << steady << false;
   QTest::addRow("no bar: 731x517, 110 a frame, a flick of 417 onto the banner")
       << ScrollBarLook::None << QSize(731, 517) << 110 << 417 << 1u << steady << false;
+  // The same going back up the page.
+  QTest::addRow("no bar, scrolling up: 731x517, 110 a frame, a jump of 727 onto a repeated banner")
+      << ScrollBarLook::None << QSize(731, 517) << -110 << -727 << 1u << steady << false;
+  QTest::addRow("no bar, scrolling up: 731x517, 110 a frame, a flick of 417 onto the banner")
+      << ScrollBarLook::None << QSize(731, 517) << -110 << -417 << 1u << steady << false;
+  QTest::addRow("track, scrolling up: 731x517, 110 a frame, a jump of 727 onto a repeated banner")
+      << ScrollBarLook::Track << QSize(731, 517) << -110 << -727 << 1u << steady << true;
+  QTest::addRow("track, scrolling up: 731x517, 110 a frame, a flick of 417 onto the banner")
+      << ScrollBarLook::Track << QSize(731, 517) << -110 << -417 << 1u << steady << true;
   // Two notches in one frame: twice the pace is a wheel's, and the capture is whole.
   QTest::addRow("no bar: 731x517, 110 a frame, then 220 in one frame")
       << ScrollBarLook::None << QSize(731, 517) << 110 << 220 << 1u << steady << true;
@@ -242,23 +251,28 @@ void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid()
   QFETCH(int, habit);
   QFETCH(bool, toldApart);
   const int H = view.height();
+  // Negative steps scroll up the page from its end.
   QList<int> scrolls = {0};
   for (int i = 0; i < 6; ++i) scrolls << scrolls.last() + step;
-  const int beforeJump = scrolls.last();
-  scrolls << beforeJump + jump;
+  scrolls << scrolls.last() + jump;
   for (int i = 0; i < 5; ++i) scrolls << scrolls.last() + step;
-  QImage page = denseText(m_sans, view.width(), scrolls.last() + H + 8, seed);
+  const int lowest = *std::min_element(scrolls.begin(), scrolls.end());
+  for (int& s : scrolls) s -= lowest;
+  const int beforeJump = scrolls[6];
+  const int end = *std::max_element(scrolls.begin(), scrolls.end()) + H;
+  QImage page = denseText(m_sans, view.width(), end + 8, seed);
   {
+    // The rows the view leaves at the jump, met again where it lands.
     const QImage bar = banner(m_bold, view.width(), 100);
     QPainter p(&page);
-    p.drawImage(0, beforeJump + H - 100, bar);
-    p.drawImage(0, beforeJump + jump, bar);
+    p.drawImage(0, jump > 0 ? beforeJump + H - 100 : beforeJump, bar);
+    p.drawImage(0, jump > 0 ? beforeJump + jump : beforeJump + jump + H - 100, bar);
   }
   // A jump past the view leaves rows of the page that no frame showed.
-  const bool pastTheView = jump > H;
+  const bool pastTheView = std::abs(jump) > H;
 
   LongCaptureStitcher stitcher;
-  QVERIFY(stitcher.start(viewWithScrollBar(page, 0, view.width(), H, look, true),
+  QVERIFY(stitcher.start(viewWithScrollBar(page, scrolls[0], view.width(), H, look, true),
                          QRectF(QPointF(0, 0), QSizeF(view))));
   for (int i = 1; i < scrolls.size(); ++i) {
     const bool faded = ThumbHabit(habit) == ThumbHabit::FadesAWhile && (i == 2 || i == 3);
@@ -277,24 +291,26 @@ void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid()
   int shift = 0;
   for (int i = 1; i < scrolls.size(); ++i) {
     const auto& entry = log[i - 1];
-    if (entry.frameMatched && entry.afterGap) shift = entry.offset - scrolls[i];
+    // Offsets count from the first frame.
+    const int truth = scrolls[i] - scrolls[0];
+    if (entry.frameMatched && entry.afterGap) shift = entry.offset - truth;
     if (!entry.frameMatched) {
       if (!pastTheView) faults += QStringLiteral("frame %1 left out; ").arg(i);
-    } else if (std::abs(entry.offset - shift - scrolls[i]) > 1) {
+    } else if (std::abs(entry.offset - shift - truth) > 1) {
       faults += QStringLiteral("frame %1 placed at %2 for %3; ")
                     .arg(i)
                     .arg(entry.offset)
-                    .arg(scrolls[i] + shift);
+                    .arg(truth + shift);
     }
   }
   // Where nothing tells a jump from a flick, the frames after a jump lie where the banner says.
   if (toldApart || !pastTheView) QVERIFY2(faults.isEmpty(), qPrintable(faults));
   QCOMPARE(stitcher.incomplete(), pastTheView || !toldApart);
   if (pastTheView) return;
-  QCOMPARE(stitcher.stitchedHeight(), scrolls.last() + H);
+  QCOMPARE(stitcher.stitchedHeight(), end);
   const QRect pageColumns = barlessColumns(look, view.width());
   const QImage image = stitcher.compose().convertToFormat(QImage::Format_RGB32);
-  const QImage expected = page.copy(pageColumns.x(), 0, pageColumns.width(), scrolls.last() + H)
+  const QImage expected = page.copy(pageColumns.x(), 0, pageColumns.width(), end)
                               .convertToFormat(QImage::Format_RGB32);
   QCOMPARE(image.size(), expected.size());
   QVERIFY(image == expected);
