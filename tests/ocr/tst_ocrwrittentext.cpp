@@ -1394,6 +1394,12 @@ class TstOcrWrittenText : public QObject {
         "if (isOpen || isDone) close();", 12, false);
     // Read "'l' ↑| ch": a bar read as a glyph of no ASCII form, an arrow, whose head it lacks.
     row("a bar read as an arrow", "Hack", "if (ch == 'l' || ch == 'I') {", 12, true);
+    // Read "QUr(>", "QUr[>": an l read as a bracket, whose ends would reach below the baseline,
+    // where the l's stem stands on it.
+    row("a small l read as a bracket", "Noto Sans Mono CJK SC", "QList<QUrl> urls = mime->urls();",
+        12, false);
+    row("a small l read as a bracket", "Noto Sans Mono CJK SC", "QList<QUrl> urls = mime->urls();",
+        14, false);
     // Read "<0rder>", "new 0rderBook()", "os.0_WRONLY": a name cannot begin with a digit, and a
     // font whose zeros are round (or a line without a zero to show the mark) leaves only the
     // name to tell.
