@@ -1807,6 +1807,19 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     // Set where the cells before a character and its own held an empty pair of brackets,
     // written in its stead.
     bool pairTookNext = false;
+    // The bracket whose partner, read elsewhere on the line, the cell centred at `centre` holds
+    // mirrored: one of a pair passed over far from the other ("if  -z" for "if [ -z ... ]").
+    // Empty where no bracket read on the line mirrors its ink.
+    auto partnerMirrored = [&](double centre) -> QString {
+      for (int k = 0; k < marks.size(); ++k) {
+        QString partner = partnerBracket(marks.at(k).text, false, false);
+        if (partner.isEmpty()) partner = partnerBracket(marks.at(k).text, true, false);
+        if (partner.isEmpty()) continue;
+        const double other = grid.origin + p * grid.cells.at(k);
+        if (cellsUnlike(ink, centre, other, p, true) <= kMostUnlikeTwins) return partner;
+      }
+      return {};
+    };
     // Writes the marks in the cells between two characters, and returns the spaces after the
     // last of them, which are written only before a character.
     auto cellsBetween = [&](int from, int to, const QString& before, const QString& after) {
@@ -1856,6 +1869,7 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
                                 cell + 1 == to ? after : QString());
         // A zero drawn with a mark, passed over between two quotes ("''" for "'0'"), shows it.
         if (mark.isEmpty() && zeroInCell(ink, grid.origin, p, cell)) mark = QStringLiteral("0");
+        if (mark.isEmpty()) mark = partnerMirrored(centre);
         if (mark.isEmpty()) continue;
         text += pending;
         cellOf.resize(text.size(), -1);

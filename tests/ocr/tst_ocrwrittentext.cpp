@@ -1400,6 +1400,12 @@ class TstOcrWrittenText : public QObject {
         12, false);
     row("a small l read as a bracket", "Noto Sans Mono CJK SC", "QList<QUrl> urls = mime->urls();",
         14, false);
+    // Read "if  -z", "split(]": a bracket passed over, drawn as the mirror image of its partner
+    // read elsewhere on the line.
+    row("a bracket's cell read as a space", "Noto Sans Mono CJK SC",
+        "if [ -z \"$ID\" ]; then exit 1; fi", 13, false);
+    row("a closing parenthesis lost", "Noto Sans Mono CJK SC",
+        "ids = [int(x) for x in line.split()]", 14, true);
     // Read "<0rder>", "new 0rderBook()", "os.0_WRONLY": a name cannot begin with a digit, and a
     // font whose zeros are round (or a line without a zero to show the mark) leaves only the
     // name to tell.
