@@ -556,6 +556,24 @@ QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const
                           const QString& after);
 QString emptyBrackets(const LineInk& ink, double centre, double pitch);
 
+// The row most of a line's columns with ink end on: its baseline, under all but the few glyphs
+// that reach below it. Only for a line with ink.
+int commonBottom(const LineInk& ink)
+{
+  std::vector<int16_t> bottoms;
+  for (size_t x = 0; x < ink.columns.size(); ++x) {
+    if (ink.columns[x]) bottoms.push_back(ink.bottom[x]);
+  }
+  auto middle = bottoms.begin() + std::ptrdiff_t(bottoms.size() / 2);
+  std::nth_element(bottoms.begin(), middle, bottoms.end());
+  return *middle;
+}
+
+// Whether the columns [from, to] hold a bar drawn evenly across two columns of pixels, which
+// stands out beyond the line's threshold in neither: its fringes, taken as ink, are one stroke
+// no wider than a bar's from high in the line to below its baseline, as a bar's ink is.
+bool faintBar(const LineInk& ink, double from, double to);
+
 // The columns [first, end) of the run of ink chars[k] was seen on (or next to: the recogniser
 // may see a thin stroke a pixel or two off), when no other character was seen on it; an empty
 // run otherwise.
@@ -1527,15 +1545,40 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   // ink ends; a letter's stem ("l", "1") ends on the baseline.
   if (strokes == 1 && lastInked - firstInked + 1 <= std::max(2.0, 0.25 * (to - from)) &&
       markTop <= ink.firstRow + 0.25 * ink.height) {
-    std::vector<int16_t> bottoms;
-    for (size_t x = 0; x < ink.columns.size(); ++x) {
-      if (ink.columns[x]) bottoms.push_back(ink.bottom[x]);
-    }
-    auto middle = bottoms.begin() + std::ptrdiff_t(bottoms.size() / 2);
-    std::nth_element(bottoms.begin(), middle, bottoms.end());
-    if (markBottom >= *middle + 2) return QStringLiteral("|");
+    if (markBottom >= commonBottom(ink) + 2) return QStringLiteral("|");
   }
   return {};
+}
+
+bool faintBar(const LineInk& ink, double from, double to)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.top.size() != ink.columns.size() || ink.height < 4 ||
+      ink.contrast.size() != ink.pixels.size())
+    return false;
+  const int h = int(ink.contrast.size()) / w;
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(w - 1, int(std::floor(to)));
+  int strokes = 0;
+  int firstInked = -1;
+  int lastInked = -1;
+  int top = INT_MAX;
+  int bottom = -1;
+  for (int x = first; x <= last; ++x) {
+    bool any = false;
+    for (int y = 0; y < h; ++y) {
+      if (2 * ink.contrast[size_t(y) * size_t(w) + size_t(x)] <= ink.threshold) continue;
+      any = true;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+    if (!any) continue;
+    if (lastInked < x - 1) ++strokes;
+    if (firstInked < 0) firstInked = x;
+    lastInked = x;
+  }
+  return strokes == 1 && lastInked - firstInked + 1 <= std::max(2.0, 0.25 * (to - from)) &&
+         top <= ink.firstRow + 0.25 * ink.height && bottom >= commonBottom(ink) + 2;
 }
 
 // How unlike the ink of the cells centred at `a` and `b` is, as a share of all their ink: 0
@@ -1827,10 +1870,11 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
       for (int cell = from; cell < to; ++cell) {
         const double centre = grid.origin + p * cell;
         if (!inkBetween(ink, centre - kCellCore * p, centre + kCellCore * p)) {
-          if (underscoreUnder(ink, centre - 0.45 * p, centre + 0.45 * p)) {
+          const bool underscore = underscoreUnder(ink, centre - 0.45 * p, centre + 0.45 * p);
+          if (underscore || faintBar(ink, centre - 0.5 * p, centre + 0.5 * p - 1)) {
             text += pending;
             cellOf.resize(text.size(), -1);
-            text += QLatin1Char('_');
+            text += underscore ? QLatin1Char('_') : QLatin1Char('|');
             cellOf.resize(text.size(), cell);
             pending.clear();
             firstWritten = std::min(firstWritten, cell);
@@ -1899,6 +1943,22 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
           std::min(int(ink.columns.size()) - 1, int(std::floor(centre + 0.5 * p - 1)));
       for (int x = first; x <= last; ++x) inked += ink.columns[size_t(x)] ? 1 : 0;
       return inked > std::max(2.0, 0.25 * p);
+    };
+    // Whether marks[k], a glyph two cells wide of no ASCII form, stands where each of its cells
+    // holds a bar of its own: two bars side by side read as one ideograph ("丨" for "||"), whose
+    // single stroke would stand between the two cells.
+    auto barsReadAsOne = [&](int k) {
+      if (cellWidth(marks.at(k).text) != 2 || asciiForm(codePoint(marks.at(k).text)) != 0)
+        return false;
+      for (const int cell : {grid.cells.at(k), grid.cells.at(k) + 1}) {
+        const double centre = grid.origin + p * cell;
+        const double from = centre - 0.5 * p;
+        const double to = centre + 0.5 * p - 1;
+        if (passedOverMark(ink, from, to, {}, {}) != QLatin1String("|") &&
+            !faintBar(ink, from, to))
+          return false;
+      }
+      return true;
     };
     // The mark a full-width mark read over two cells of ASCII marks passed over in the cell its
     // ink does not stand in, and whether its ink stands in the first cell; no mark where that
@@ -1992,6 +2052,11 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
               QLatin1String("'")) {
         text += QLatin1Char('\'');
         cellOf.resize(text.size(), grid.cells.at(k));
+      } else if (barsReadAsOne(k)) {
+        for (const int cell : {grid.cells.at(k), grid.cells.at(k) + 1}) {
+          text += QLatin1Char('|');
+          cellOf.resize(text.size(), cell);
+        }
       } else if (const auto [mark, first] = splitWideMark(k, ascii); !mark.isEmpty()) {
         // An ASCII mark and the mark in the cell beside it read as one full-width mark ("(`"
         // as "（"): both as drawn, each in its cell.

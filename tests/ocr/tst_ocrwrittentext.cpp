@@ -1406,6 +1406,14 @@ class TstOcrWrittenText : public QObject {
         "if [ -z \"$ID\" ]; then exit 1; fi", 13, false);
     row("a closing parenthesis lost", "Noto Sans Mono CJK SC",
         "ids = [int(x) for x in line.split()]", 14, true);
+    // Read "position( o|", "'l' |  ch", "'l' 丨 ch": a bar drawn faint across two columns of
+    // pixels, its cell taken for an empty one, and two bars read as one ideograph.
+    row("a faint bar read as a space", "Noto Sans Mono CJK SC",
+        "let idx = items.iter().position(|o| o.id == id);", 14, false);
+    row("a faint bar read as a space", "Noto Sans Mono CJK SC", "if (ch == 'l' || ch == 'I') {",
+        12, false);
+    row("two bars read as one ideograph", "Noto Sans Mono CJK SC", "if (ch == 'l' || ch == 'I') {",
+        13, true);
     // Read "<0rder>", "new 0rderBook()", "os.0_WRONLY": a name cannot begin with a digit, and a
     // font whose zeros are round (or a line without a zero to show the mark) leaves only the
     // name to tell.
