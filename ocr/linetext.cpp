@@ -569,6 +569,12 @@ int commonBottom(const LineInk& ink)
   return *middle;
 }
 
+// Whether each row of ink of the columns [first, last] holds two strokes: two pixels of ink
+// with a pixel standing out less between them. A single stroke's anti-aliasing falls off to
+// either side of its middle; two strokes run together at the line's threshold (a double quote,
+// light on a dark page, spreads its fringes into the column between) still dip between them.
+bool twoStrokesInEveryRow(const LineInk& ink, double first, double last);
+
 // Whether the columns [from, to] hold a bar drawn evenly across two columns of pixels, which
 // stands out beyond the line's threshold in neither: its fringes, taken as ink, are one stroke
 // no wider than a bar's from high in the line to below its baseline, as a bar's ink is.
@@ -1550,6 +1556,37 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   return {};
 }
 
+bool twoStrokesInEveryRow(const LineInk& ink, double first, double last)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.contrast.size() != ink.pixels.size()) return false;
+  const int h = int(ink.contrast.size()) / w;
+  const int from = std::max(0, int(std::ceil(first)));
+  const int to = std::min(w - 1, int(std::floor(last)));
+  int rows = 0;
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = ink.contrast.data() + size_t(y) * size_t(w);
+    int left = -1;
+    for (int x = from; x <= to && left < 0; ++x) left = row[x] > ink.threshold ? x : -1;
+    if (left < 0) continue;
+    ++rows;
+    // A dip after the first ink, then ink standing out more than the dip again.
+    int dip = INT_MAX;
+    bool second = false;
+    int peak = row[left];
+    for (int x = left + 1; x <= to && !second; ++x) {
+      if (dip == INT_MAX && row[x] >= peak) {
+        peak = row[x];
+        continue;
+      }
+      dip = std::min(dip, int(row[x]));
+      second = row[x] > ink.threshold && row[x] > dip;
+    }
+    if (!second) return false;
+  }
+  return rows > 0;
+}
+
 bool faintBar(const LineInk& ink, double from, double to)
 {
   const int w = int(ink.columns.size());
@@ -1850,6 +1887,11 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     // Set where the cells before a character and its own held an empty pair of brackets,
     // written in its stead.
     bool pairTookNext = false;
+    // The first and last columns of the cell centred at `centre` that stand in it more than in
+    // its neighbours, as the cells' glyphs are measured: a stroke in a column the cell's edge
+    // cuts near its far side is the cell's own (the second stroke of a double quote).
+    auto ownFirst = [&](double centre) { return double(std::lround(centre - 0.5 * p)); };
+    auto ownLast = [&](double centre) { return double(std::lround(centre + 0.5 * p) - 1); };
     // The bracket whose partner, read elsewhere on the line, the cell centred at `centre` holds
     // mirrored: one of a pair passed over far from the other ("if  -z" for "if [ -z ... ]").
     // Empty where no bracket read on the line mirrors its ink.
@@ -1915,6 +1957,9 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
         if (mark.isEmpty() && zeroInCell(ink, grid.origin, p, cell)) mark = QStringLiteral("0");
         if (mark.isEmpty()) mark = partnerMirrored(centre);
         if (mark.isEmpty()) continue;
+        if (mark == QLatin1String("'") &&
+            twoStrokesInEveryRow(ink, ownFirst(centre), ownLast(centre)))
+          mark = QStringLiteral("\"");
         text += pending;
         cellOf.resize(text.size(), -1);
         if (mark == QLatin1String("'")) quotesWritten.append(text.size());
@@ -2048,8 +2093,8 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
       if (pairTookNext) {
         pairTookNext = false;
       } else if (marks.at(k).text == QLatin1String("\"") && !wideStroke(centre) &&
-          passedOverMark(ink, centre - 0.5 * p, centre + 0.5 * p - 1, {}, {}) ==
-              QLatin1String("'")) {
+                 passedOverMark(ink, ownFirst(centre), ownLast(centre), {}, {}) ==
+                     QLatin1String("'")) {
         text += QLatin1Char('\'');
         cellOf.resize(text.size(), grid.cells.at(k));
       } else if (barsReadAsOne(k)) {

@@ -1414,6 +1414,12 @@ class TstOcrWrittenText : public QObject {
         12, false);
     row("two bars read as one ideograph", "Noto Sans Mono CJK SC", "if (ch == 'l' || ch == 'I') {",
         13, true);
+    // Read "("closed');": a double quote's two strokes taken for one, cut at the cell's edge or
+    // run together by the fringes of light ink on a dark page.
+    row("a double quote read as a quote", "Noto Sans Mono CJK SC",
+        "throw new IllegalStateException(\"closed\");", 12, false);
+    row("a double quote read as a quote", "Noto Sans Mono CJK SC",
+        "throw new IllegalStateException(\"closed\");", 12, true);
     // Read "<0rder>", "new 0rderBook()", "os.0_WRONLY": a name cannot begin with a digit, and a
     // font whose zeros are round (or a line without a zero to show the mark) leaves only the
     // name to tell.
