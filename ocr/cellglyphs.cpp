@@ -925,6 +925,18 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     if (at(i) == QLatin1Char('1') && (among("23456789", before) || among("23456789", after)))
       one.append(i);
   }
+  // A bracket's ends reach a row or more below the baseline, where an l's stem stands on it: a
+  // glyph read as a bracket that ends on the baseline or above, drawn pixel for pixel as one of
+  // the line's sure l's, is one of them ("QUr(>", "QUr[>" for "QUrl>").
+  if (!std::isnan(baseline)) {
+    for (qsizetype i = 0; i < n; ++i) {
+      const CellInk& r = inks.at(i);
+      if (!among("()[]{}", at(i)) || cells.at(i) < 0 || r.top < 0 || r.bottom > baseline) continue;
+      if (std::any_of(smallL.begin(), smallL.end(),
+                      [&](qsizetype k) { return sameInk(r, inks.at(k)); }))
+        (*text)[i] = QLatin1Char('l');
+    }
+  }
   // Where the line's "l"s end without a foot to the left, a stem standing on one is a "1"
   // however short its flag. Every "1" stands on a foot, so a glyph read as "l" that ends
   // without one is an "l" whether or not its word leaves it in doubt; one read as "l" on a foot

@@ -556,6 +556,30 @@ QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const
                           const QString& after);
 QString emptyBrackets(const LineInk& ink, double centre, double pitch);
 
+// The row most of a line's columns with ink end on: its baseline, under all but the few glyphs
+// that reach below it. Only for a line with ink.
+int commonBottom(const LineInk& ink)
+{
+  std::vector<int16_t> bottoms;
+  for (size_t x = 0; x < ink.columns.size(); ++x) {
+    if (ink.columns[x]) bottoms.push_back(ink.bottom[x]);
+  }
+  auto middle = bottoms.begin() + std::ptrdiff_t(bottoms.size() / 2);
+  std::nth_element(bottoms.begin(), middle, bottoms.end());
+  return *middle;
+}
+
+// Whether each row of ink of the columns [first, last] holds two strokes: two pixels of ink
+// with a pixel standing out less between them. A single stroke's anti-aliasing falls off to
+// either side of its middle; two strokes run together at the line's threshold (a double quote,
+// light on a dark page, spreads its fringes into the column between) still dip between them.
+bool twoStrokesInEveryRow(const LineInk& ink, double first, double last);
+
+// Whether the columns [from, to] hold a bar drawn evenly across two columns of pixels, which
+// stands out beyond the line's threshold in neither: its fringes, taken as ink, are one stroke
+// no wider than a bar's from high in the line to below its baseline, as a bar's ink is.
+bool faintBar(const LineInk& ink, double from, double to);
+
 // The columns [first, end) of the run of ink chars[k] was seen on (or next to: the recogniser
 // may see a thin stroke a pixel or two off), when no other character was seen on it; an empty
 // run otherwise.
@@ -1527,15 +1551,71 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   // ink ends; a letter's stem ("l", "1") ends on the baseline.
   if (strokes == 1 && lastInked - firstInked + 1 <= std::max(2.0, 0.25 * (to - from)) &&
       markTop <= ink.firstRow + 0.25 * ink.height) {
-    std::vector<int16_t> bottoms;
-    for (size_t x = 0; x < ink.columns.size(); ++x) {
-      if (ink.columns[x]) bottoms.push_back(ink.bottom[x]);
-    }
-    auto middle = bottoms.begin() + std::ptrdiff_t(bottoms.size() / 2);
-    std::nth_element(bottoms.begin(), middle, bottoms.end());
-    if (markBottom >= *middle + 2) return QStringLiteral("|");
+    if (markBottom >= commonBottom(ink) + 2) return QStringLiteral("|");
   }
   return {};
+}
+
+bool twoStrokesInEveryRow(const LineInk& ink, double first, double last)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.contrast.size() != ink.pixels.size()) return false;
+  const int h = int(ink.contrast.size()) / w;
+  const int from = std::max(0, int(std::ceil(first)));
+  const int to = std::min(w - 1, int(std::floor(last)));
+  int rows = 0;
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = ink.contrast.data() + size_t(y) * size_t(w);
+    int left = -1;
+    for (int x = from; x <= to && left < 0; ++x) left = row[x] > ink.threshold ? x : -1;
+    if (left < 0) continue;
+    ++rows;
+    // A dip after the first ink, then ink standing out more than the dip again.
+    int dip = INT_MAX;
+    bool second = false;
+    int peak = row[left];
+    for (int x = left + 1; x <= to && !second; ++x) {
+      if (dip == INT_MAX && row[x] >= peak) {
+        peak = row[x];
+        continue;
+      }
+      dip = std::min(dip, int(row[x]));
+      second = row[x] > ink.threshold && row[x] > dip;
+    }
+    if (!second) return false;
+  }
+  return rows > 0;
+}
+
+bool faintBar(const LineInk& ink, double from, double to)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.top.size() != ink.columns.size() || ink.height < 4 ||
+      ink.contrast.size() != ink.pixels.size())
+    return false;
+  const int h = int(ink.contrast.size()) / w;
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(w - 1, int(std::floor(to)));
+  int strokes = 0;
+  int firstInked = -1;
+  int lastInked = -1;
+  int top = INT_MAX;
+  int bottom = -1;
+  for (int x = first; x <= last; ++x) {
+    bool any = false;
+    for (int y = 0; y < h; ++y) {
+      if (2 * ink.contrast[size_t(y) * size_t(w) + size_t(x)] <= ink.threshold) continue;
+      any = true;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+    if (!any) continue;
+    if (lastInked < x - 1) ++strokes;
+    if (firstInked < 0) firstInked = x;
+    lastInked = x;
+  }
+  return strokes == 1 && lastInked - firstInked + 1 <= std::max(2.0, 0.25 * (to - from)) &&
+         top <= ink.firstRow + 0.25 * ink.height && bottom >= commonBottom(ink) + 2;
 }
 
 // How unlike the ink of the cells centred at `a` and `b` is, as a share of all their ink: 0
@@ -1807,6 +1887,24 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     // Set where the cells before a character and its own held an empty pair of brackets,
     // written in its stead.
     bool pairTookNext = false;
+    // The first and last columns of the cell centred at `centre` that stand in it more than in
+    // its neighbours, as the cells' glyphs are measured: a stroke in a column the cell's edge
+    // cuts near its far side is the cell's own (the second stroke of a double quote).
+    auto ownFirst = [&](double centre) { return double(std::lround(centre - 0.5 * p)); };
+    auto ownLast = [&](double centre) { return double(std::lround(centre + 0.5 * p) - 1); };
+    // The bracket whose partner, read elsewhere on the line, the cell centred at `centre` holds
+    // mirrored: one of a pair passed over far from the other ("if  -z" for "if [ -z ... ]").
+    // Empty where no bracket read on the line mirrors its ink.
+    auto partnerMirrored = [&](double centre) -> QString {
+      for (int k = 0; k < marks.size(); ++k) {
+        QString partner = partnerBracket(marks.at(k).text, false, false);
+        if (partner.isEmpty()) partner = partnerBracket(marks.at(k).text, true, false);
+        if (partner.isEmpty()) continue;
+        const double other = grid.origin + p * grid.cells.at(k);
+        if (cellsUnlike(ink, centre, other, p, true) <= kMostUnlikeTwins) return partner;
+      }
+      return {};
+    };
     // Writes the marks in the cells between two characters, and returns the spaces after the
     // last of them, which are written only before a character.
     auto cellsBetween = [&](int from, int to, const QString& before, const QString& after) {
@@ -1814,10 +1912,11 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
       for (int cell = from; cell < to; ++cell) {
         const double centre = grid.origin + p * cell;
         if (!inkBetween(ink, centre - kCellCore * p, centre + kCellCore * p)) {
-          if (underscoreUnder(ink, centre - 0.45 * p, centre + 0.45 * p)) {
+          const bool underscore = underscoreUnder(ink, centre - 0.45 * p, centre + 0.45 * p);
+          if (underscore || faintBar(ink, centre - 0.5 * p, centre + 0.5 * p - 1)) {
             text += pending;
             cellOf.resize(text.size(), -1);
-            text += QLatin1Char('_');
+            text += underscore ? QLatin1Char('_') : QLatin1Char('|');
             cellOf.resize(text.size(), cell);
             pending.clear();
             firstWritten = std::min(firstWritten, cell);
@@ -1856,7 +1955,11 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
                                 cell + 1 == to ? after : QString());
         // A zero drawn with a mark, passed over between two quotes ("''" for "'0'"), shows it.
         if (mark.isEmpty() && zeroInCell(ink, grid.origin, p, cell)) mark = QStringLiteral("0");
+        if (mark.isEmpty()) mark = partnerMirrored(centre);
         if (mark.isEmpty()) continue;
+        if (mark == QLatin1String("'") &&
+            twoStrokesInEveryRow(ink, ownFirst(centre), ownLast(centre)))
+          mark = QStringLiteral("\"");
         text += pending;
         cellOf.resize(text.size(), -1);
         if (mark == QLatin1String("'")) quotesWritten.append(text.size());
@@ -1885,6 +1988,22 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
           std::min(int(ink.columns.size()) - 1, int(std::floor(centre + 0.5 * p - 1)));
       for (int x = first; x <= last; ++x) inked += ink.columns[size_t(x)] ? 1 : 0;
       return inked > std::max(2.0, 0.25 * p);
+    };
+    // Whether marks[k], a glyph two cells wide of no ASCII form, stands where each of its cells
+    // holds a bar of its own: two bars side by side read as one ideograph ("丨" for "||"), whose
+    // single stroke would stand between the two cells.
+    auto barsReadAsOne = [&](int k) {
+      if (cellWidth(marks.at(k).text) != 2 || asciiForm(codePoint(marks.at(k).text)) != 0)
+        return false;
+      for (const int cell : {grid.cells.at(k), grid.cells.at(k) + 1}) {
+        const double centre = grid.origin + p * cell;
+        const double from = centre - 0.5 * p;
+        const double to = centre + 0.5 * p - 1;
+        if (passedOverMark(ink, from, to, {}, {}) != QLatin1String("|") &&
+            !faintBar(ink, from, to))
+          return false;
+      }
+      return true;
     };
     // The mark a full-width mark read over two cells of ASCII marks passed over in the cell its
     // ink does not stand in, and whether its ink stands in the first cell; no mark where that
@@ -1974,10 +2093,15 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
       if (pairTookNext) {
         pairTookNext = false;
       } else if (marks.at(k).text == QLatin1String("\"") && !wideStroke(centre) &&
-          passedOverMark(ink, centre - 0.5 * p, centre + 0.5 * p - 1, {}, {}) ==
-              QLatin1String("'")) {
+                 passedOverMark(ink, ownFirst(centre), ownLast(centre), {}, {}) ==
+                     QLatin1String("'")) {
         text += QLatin1Char('\'');
         cellOf.resize(text.size(), grid.cells.at(k));
+      } else if (barsReadAsOne(k)) {
+        for (const int cell : {grid.cells.at(k), grid.cells.at(k) + 1}) {
+          text += QLatin1Char('|');
+          cellOf.resize(text.size(), cell);
+        }
       } else if (const auto [mark, first] = splitWideMark(k, ascii); !mark.isEmpty()) {
         // An ASCII mark and the mark in the cell beside it read as one full-width mark ("(`"
         // as "（"): both as drawn, each in its cell.

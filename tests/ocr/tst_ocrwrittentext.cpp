@@ -1394,6 +1394,32 @@ class TstOcrWrittenText : public QObject {
         "if (isOpen || isDone) close();", 12, false);
     // Read "'l' ↑| ch": a bar read as a glyph of no ASCII form, an arrow, whose head it lacks.
     row("a bar read as an arrow", "Hack", "if (ch == 'l' || ch == 'I') {", 12, true);
+    // Read "QUr(>", "QUr[>": an l read as a bracket, whose ends would reach below the baseline,
+    // where the l's stem stands on it.
+    row("a small l read as a bracket", "Noto Sans Mono CJK SC", "QList<QUrl> urls = mime->urls();",
+        12, false);
+    row("a small l read as a bracket", "Noto Sans Mono CJK SC", "QList<QUrl> urls = mime->urls();",
+        14, false);
+    // Read "if  -z", "split(]": a bracket passed over, drawn as the mirror image of its partner
+    // read elsewhere on the line.
+    row("a bracket's cell read as a space", "Noto Sans Mono CJK SC",
+        "if [ -z \"$ID\" ]; then exit 1; fi", 13, false);
+    row("a closing parenthesis lost", "Noto Sans Mono CJK SC",
+        "ids = [int(x) for x in line.split()]", 14, true);
+    // Read "position( o|", "'l' |  ch", "'l' 丨 ch": a bar drawn faint across two columns of
+    // pixels, its cell taken for an empty one, and two bars read as one ideograph.
+    row("a faint bar read as a space", "Noto Sans Mono CJK SC",
+        "let idx = items.iter().position(|o| o.id == id);", 14, false);
+    row("a faint bar read as a space", "Noto Sans Mono CJK SC", "if (ch == 'l' || ch == 'I') {",
+        12, false);
+    row("two bars read as one ideograph", "Noto Sans Mono CJK SC", "if (ch == 'l' || ch == 'I') {",
+        13, true);
+    // Read "("closed');": a double quote's two strokes taken for one, cut at the cell's edge or
+    // run together by the fringes of light ink on a dark page.
+    row("a double quote read as a quote", "Noto Sans Mono CJK SC",
+        "throw new IllegalStateException(\"closed\");", 12, false);
+    row("a double quote read as a quote", "Noto Sans Mono CJK SC",
+        "throw new IllegalStateException(\"closed\");", 12, true);
     // Read "<0rder>", "new 0rderBook()", "os.0_WRONLY": a name cannot begin with a digit, and a
     // font whose zeros are round (or a line without a zero to show the mark) leaves only the
     // name to tell.
