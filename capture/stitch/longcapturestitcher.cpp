@@ -379,10 +379,11 @@ void LongCaptureStitcher::checkFarStepOnContent(const FrameMatch& match, int off
   if (!s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore)) return;
   s.placements.farStepOnContent = true;
   qCInfo(lcStitch).noquote()
-      << QStringLiteral("long capture: frame %1 was placed %2 rows on after steady steps of %3, on the "
-                        "%4 rows it shares with the image alone: after a jump past the view, rows "
-                        "that repeat further down the page fit the same way, so rows may be "
-                        "missing")
+      << QStringLiteral(
+             "long capture: frame %1 was placed %2 rows on after steady steps of %3, on the "
+             "%4 rows it shares with the image alone: after a jump past the view, rows "
+             "that repeat further down the page fit the same way, so rows may be "
+             "missing")
              .arg(s.frameEntries.size())
              .arg(step)
              .arg(paceBefore)
