@@ -569,6 +569,25 @@ int commonBottom(const LineInk& ink)
   return *middle;
 }
 
+// The inked columns of a cell: how many runs they form, the first and last of them, and the
+// rows their ink spans.
+struct InkedColumns {
+  int strokes = 0;
+  int first = -1;
+  int last = -1;
+  int top = INT_MAX;
+  int bottom = -1;
+};
+
+// Whether a cell's inked columns [from, to] make a bar: a thin stroke from high in the line to
+// below the baseline, where most columns' ink ends; a letter's stem ("l", "1") ends on the
+// baseline.
+bool barShaped(const LineInk& ink, const InkedColumns& c, double from, double to)
+{
+  return c.strokes == 1 && c.last - c.first + 1 <= std::max(2.0, 0.25 * (to - from)) &&
+         c.top <= ink.firstRow + 0.25 * ink.height && c.bottom >= commonBottom(ink) + 2;
+}
+
 // Whether each row of ink of the columns [first, last] holds two strokes: two pixels of ink
 // with a pixel standing out less between them. A single stroke's anti-aliasing falls off to
 // either side of its middle; two strokes run together at the line's threshold (a double quote,
@@ -1547,12 +1566,8 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
     }
     if (lowest > highest) return QStringLiteral("~");
   }
-  // A bar is a thin stroke from high in the line to below the baseline, where most columns'
-  // ink ends; a letter's stem ("l", "1") ends on the baseline.
-  if (strokes == 1 && lastInked - firstInked + 1 <= std::max(2.0, 0.25 * (to - from)) &&
-      markTop <= ink.firstRow + 0.25 * ink.height) {
-    if (markBottom >= commonBottom(ink) + 2) return QStringLiteral("|");
-  }
+  if (barShaped(ink, {strokes, firstInked, lastInked, markTop, markBottom}, from, to))
+    return QStringLiteral("|");
   return {};
 }
 
@@ -1596,26 +1611,21 @@ bool faintBar(const LineInk& ink, double from, double to)
   const int h = int(ink.contrast.size()) / w;
   const int first = std::max(0, int(std::ceil(from)));
   const int last = std::min(w - 1, int(std::floor(to)));
-  int strokes = 0;
-  int firstInked = -1;
-  int lastInked = -1;
-  int top = INT_MAX;
-  int bottom = -1;
+  InkedColumns fringes;
   for (int x = first; x <= last; ++x) {
     bool any = false;
     for (int y = 0; y < h; ++y) {
       if (2 * ink.contrast[size_t(y) * size_t(w) + size_t(x)] <= ink.threshold) continue;
       any = true;
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
+      fringes.top = std::min(fringes.top, y);
+      fringes.bottom = std::max(fringes.bottom, y);
     }
     if (!any) continue;
-    if (lastInked < x - 1) ++strokes;
-    if (firstInked < 0) firstInked = x;
-    lastInked = x;
+    if (fringes.last < x - 1) ++fringes.strokes;
+    if (fringes.first < 0) fringes.first = x;
+    fringes.last = x;
   }
-  return strokes == 1 && lastInked - firstInked + 1 <= std::max(2.0, 0.25 * (to - from)) &&
-         top <= ink.firstRow + 0.25 * ink.height && bottom >= commonBottom(ink) + 2;
+  return barShaped(ink, fringes, from, to);
 }
 
 // How unlike the ink of the cells centred at `a` and `b` is, as a share of all their ink: 0
