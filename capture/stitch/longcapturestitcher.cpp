@@ -219,6 +219,12 @@ bool LongCaptureStitcher::withinLimit(bool* byHeight) const
   return !*byHeight && s.collectedBytes + frames * frameBytes <= m_memoryLimit;
 }
 
+void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
+{
+  Q_UNUSED(wheel);
+  addFrame(frame);
+}
+
 void LongCaptureStitcher::addFrame(const QImage& frame)
 {
   State& s = *m_state;

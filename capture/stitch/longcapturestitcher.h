@@ -24,6 +24,15 @@ struct ThumbPlace;
 // so, while what was stitched stays available.
 class LongCaptureStitcher {
  public:
+  // What the wheel did since the frame before, as the desktop's input monitor saw it: notches
+  // turned down (the page moving up the view) and up. known is false where nothing watched the
+  // wheel; the frames are then the only witness of the motion.
+  struct WheelSince {
+    bool known = false;
+    int down = 0;
+    int up = 0;
+  };
+
   // Every byte of a strip is written by the copy that fills it.
   using Pixels = UninitialisedVector<uchar>;
 
@@ -87,6 +96,7 @@ class LongCaptureStitcher {
 
   bool start(const QImage& firstFrame, const QRectF& region);
   void addFrame(const QImage& frame);
+  void addFrame(const QImage& frame, const WheelSince& wheel);
   // The full stitched image at the frames' pixel ratio; null when nothing was stitched, or
   // when memory ran out, which problem() then reports (not to be shown as "nothing stitched").
   QImage compose();
