@@ -5,6 +5,7 @@
 #include "record/base/inputtracks.h"
 #include "record/base/segments.h"
 #include "ui/kit/theme.h"
+#include "videomodel/framesource.h"
 #include "videomodel/renderassets.h"
 #include "videomodel/videoexportoptions.h"
 #include "videomodel/videoproject.h"
@@ -39,7 +40,6 @@ namespace dravik::ui {
 class ActionButton;
 class BackgroundPanel;
 class BusyCard;
-class FrameSource;
 class MenuPanel;
 class PanelResizeHandle;
 class RailIconButton;
@@ -183,6 +183,12 @@ class VideoEditWindow : public QWidget {
   QWidget* sidePage(int section) const;
   // Injected clock of the undo merging (milliseconds since the epoch); tests only.
   void setClockForTests(std::function<qint64()> clock) { m_clock = std::move(clock); }
+  // Test seam: the recording and the camera video opened next are read through readers from
+  // this factory instead of the platform's (a slow decoder, say).
+  void setReaderFactoryForTests(FrameSource::ReaderFactory factory)
+  {
+    m_readers = std::move(factory);
+  }
 
  signals:
   void closed();
@@ -259,6 +265,7 @@ class VideoEditWindow : public QWidget {
   void onFocusDragged(int index, double x, double y, bool finished);
   void onTrackBoundaryChanged(const QString& lane, int boundary, double ms, bool finished);
   void closeSources();
+  FrameSource* openSource(const QString& path);
   void playSources(double from);
 
   // Export (videoeditwindowexport.cpp).
@@ -301,6 +308,7 @@ class VideoEditWindow : public QWidget {
   bool m_framePresented = false;
   // What the generated background picture was made for (style, seed, colours, size).
   QString m_generatedFor;
+  FrameSource::ReaderFactory m_readers;
   FrameSource* m_source = nullptr;
   FrameSource* m_cameraSource = nullptr;
   std::unique_ptr<platform::IAudioPlayer> m_audio;

@@ -85,6 +85,11 @@ void VideoEditWindow::closeSources()
   m_source = nullptr;
 }
 
+FrameSource* VideoEditWindow::openSource(const QString& path)
+{
+  return m_readers ? new FrameSource(path, m_readers, this) : new FrameSource(path, this);
+}
+
 bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTracks& tracks,
                                 const QString& cameraPath, const QString& packagePath,
                                 QString* error)
@@ -100,7 +105,7 @@ bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTra
   m_canvas->setCameraFrame(QImage());
   m_playing = false;
 
-  auto* source = new FrameSource(videoPath, this);
+  auto* source = openSource(videoPath);
   if (!source->isOpen()) {
     if (error) *error = source->openError();
     delete source;
@@ -159,7 +164,7 @@ bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTra
   const bool restored = restoreState();
 
   if (!cameraPath.isEmpty()) {
-    auto* camera = new FrameSource(cameraPath, this);
+    auto* camera = openSource(cameraPath);
     if (camera->isOpen()) {
       m_cameraSource = camera;
       connect(camera, &FrameSource::frame, m_canvas,
@@ -236,7 +241,7 @@ bool VideoEditWindow::openDravik(const QString& packagePath, QString* error, QSt
 
 bool VideoEditWindow::setCameraVideo(const QString& path)
 {
-  auto* camera = new FrameSource(path, this);
+  auto* camera = openSource(path);
   if (!camera->isOpen()) {
     delete camera;
     return false;

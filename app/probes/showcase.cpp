@@ -747,9 +747,12 @@ void makeDemoVideo(DemoVideo& video)
   video.ok = true;
 }
 
-std::unique_ptr<ui::VideoEditWindow> openVideoEditor(const DemoVideo& video, const SettingsConfig& settings)
+std::unique_ptr<ui::VideoEditWindow> openVideoEditor(
+    const DemoVideo& video, const SettingsConfig& settings,
+    const std::function<std::unique_ptr<platform::IVideoReader>(const QString&)>& readers)
 {
   auto window = std::make_unique<ui::VideoEditWindow>(settings);
+  if (readers) window->setReaderFactoryForTests(readers);
   window->resize(1280, 800);
   if (!window->loadVideo(video.path, video.tracks, QString(), QString())) return nullptr;
   window->show();

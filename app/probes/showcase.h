@@ -25,6 +25,10 @@ class QPainter;
 class QTextStream;
 class QWidget;
 
+namespace dravik::platform {
+class IVideoReader;
+}
+
 namespace dravik::ui {
 class CaptureOverlay;
 class EditCanvas;
@@ -111,8 +115,10 @@ struct DemoVideo {
   bool ok = false;
 };
 void makeDemoVideo(DemoVideo& video);
-std::unique_ptr<ui::VideoEditWindow> openVideoEditor(const DemoVideo& video,
-                                                     const SettingsConfig& settings);
+// The editor on the demo recording; `readers`, when given, decode it instead of the platform.
+std::unique_ptr<ui::VideoEditWindow> openVideoEditor(
+    const DemoVideo& video, const SettingsConfig& settings,
+    const std::function<std::unique_ptr<platform::IVideoReader>(const QString&)>& readers = {});
 
 // Pushes an undo entry and gives the editor canvas a generated background with these
 // measures; an empty look keeps the current style and picture.

@@ -469,12 +469,16 @@ QImage artImageEditor(const SettingsConfig& settings)
   return composeArt(shot, QRectF());
 }
 
-QImage artVideoEditor(const SettingsConfig& settings)
+}  // namespace
+
+QImage artVideoEditor(
+    const SettingsConfig& settings,
+    const std::function<std::unique_ptr<platform::IVideoReader>(const QString&)>& readers)
 {
   DemoVideo video;
   makeDemoVideo(video);
   if (!video.ok) return QImage();
-  const auto window = openVideoEditor(video, settings);
+  const auto window = openVideoEditor(video, settings, readers);
   if (!window) return QImage();
   window->showSection(3);
   for (double at : {2100.0, 4400.0, 6100.0}) window->addZoomSegment(at);
@@ -487,8 +491,6 @@ QImage artVideoEditor(const SettingsConfig& settings)
   window->close();
   return composeArt(shot, QRectF());
 }
-
-}  // namespace
 
 int renderWelcomeArt(const QStringList& args)
 {
