@@ -10,6 +10,7 @@
 #include "toolbars/attributebar.h"
 #include "toolbars/toolbarwidget.h"
 #include "ui/kit/outlinedtextedit.h"
+#include "video/videocanvas.h"
 #include "video/videoeditwindow.h"
 
 #include <QApplication>
@@ -747,6 +748,20 @@ void makeDemoVideo(DemoVideo& video)
   video.ok = true;
 }
 
+bool waitForPreview(const ui::VideoEditWindow& window, double atMs)
+{
+  // Frames are decoded on a thread of their own and come late on a busy machine; a picture
+  // taken before shows the editor loading, or the frame of an earlier seek.
+  constexpr int kLongestDecodeMs = 60000;
+  const ui::VideoCanvas* canvas = window.canvas();
+  const auto atFrame = [&] {
+    return !canvas->currentFrame().isNull() && std::abs(canvas->frameTime() - atMs) < 0.5;
+  };
+  const bool shown = waitFor(atFrame, kLongestDecodeMs);
+  if (!shown) demoOut() << "the video editor showed no frame at " << atMs << " ms\n";
+  return shown;
+}
+
 std::unique_ptr<ui::VideoEditWindow> openVideoEditor(
     const DemoVideo& video, const SettingsConfig& settings,
     const std::function<std::unique_ptr<platform::IVideoReader>(const QString&)>& readers)
@@ -756,7 +771,7 @@ std::unique_ptr<ui::VideoEditWindow> openVideoEditor(
   window->resize(1280, 800);
   if (!window->loadVideo(video.path, video.tracks, QString(), QString())) return nullptr;
   window->show();
-  pumpEvents(450);
+  if (!waitForPreview(*window, window->playhead())) return nullptr;
   edit::BackgroundSettings& bg = window->project().bg;
   bg.type = edit::BackgroundType::Generated;
   bg.genStyle = QStringLiteral("aesthetic-fluid");

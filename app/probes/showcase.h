@@ -120,6 +120,10 @@ std::unique_ptr<ui::VideoEditWindow> openVideoEditor(
     const DemoVideo& video, const SettingsConfig& settings,
     const std::function<std::unique_ptr<platform::IVideoReader>(const QString&)>& readers = {});
 
+// Waits until the editor's preview shows the decoded frame at `atMs` (the time it last sought to);
+// false when the frame did not come within a minute.
+bool waitForPreview(const ui::VideoEditWindow& window, double atMs);
+
 // Pushes an undo entry and gives the editor canvas a generated background with these
 // measures; an empty look keeps the current style and picture.
 void applyGeneratedLook(ui::EditCanvas* canvas, const QString& look, double padding, double corners,

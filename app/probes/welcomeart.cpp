@@ -387,6 +387,9 @@ QImage artLongShot(const SettingsConfig& settings)
     overlay.close();
     return QImage();
   }
+  // The bar stands where the overlay placed it for this region: a picture of it anywhere else
+  // shows what the program does not do (below this region it would leave the screen).
+  const QRectF barRect = overlay.longCaptureBarGeometry();
   QImage last = display.image;
   for (int s = 90; s <= 1400; s += 90) {
     display.image = pageAt(s);
@@ -409,6 +412,7 @@ QImage artLongShot(const SettingsConfig& settings)
   }
   QImage shot = last.copy();
   shot.setDevicePixelRatio(r);
+  QRectF preview;
   {
     QPainter p(&shot);
     p.setRenderHint(QPainter::Antialiasing);
@@ -421,7 +425,7 @@ QImage artLongShot(const SettingsConfig& settings)
       h = region.height() + 60;
       w = h * logical.width() / logical.height();
     }
-    const QRectF preview(region.right() + 14, region.bottom() - h, w, h);
+    preview = QRectF(region.right() + 14, region.bottom() - h, w, h);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 60));
     p.drawRoundedRect(preview.adjusted(-2, -1, 3, 5), 6, 6);
@@ -429,9 +433,10 @@ QImage artLongShot(const SettingsConfig& settings)
     p.setPen(QPen(QColor(255, 255, 255, 200), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(preview);
-    if (!barGrab.isNull()) p.drawPixmap(QPointF(region.left(), region.bottom() + 12), barGrab);
+    if (!barGrab.isNull()) p.drawPixmap(barRect.topLeft(), barGrab);
   }
-  return composeArt(shot, QRectF(150, 40, 980, 740));
+  const QList<QRectF> shown = {preview, barGrab.isNull() ? QRectF() : barRect};
+  return composeArt(shot, cropHolding(QRectF(150, 40, 980, 740), shown, QRectF(0, 0, 1280, 800)));
 }
 
 QImage artRecordPanel(const SettingsConfig& settings)
@@ -486,7 +491,7 @@ QImage artVideoEditor(
   window->seekTo(2600);
   window->splitAtPlayhead();
   window->seekTo(3300);
-  pumpEvents(500);
+  if (!waitForPreview(*window, window->playhead())) return QImage();
   const QImage shot = window->grab().toImage();
   window->close();
   return composeArt(shot, QRectF());

@@ -63,7 +63,8 @@ double contrastShare(const QImage& image, const QRect& area)
   QList<int> sorted = values;
   std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
   const int median = sorted.at(sorted.size() / 2);
-  const auto far = std::count_if(values.begin(), values.end(), [&](int v) { return std::abs(v - median) > 40; });
+  const auto far = std::count_if(values.begin(), values.end(),
+                                 [&](int v) { return std::abs(v - median) > 40; });
   return double(far) / values.size();
 }
 
@@ -72,7 +73,9 @@ double contrastShare(const QImage& image, const QRect& area)
 // break the backdrop's smooth change from one pixel to the next).
 QRect pictured(const QImage& image)
 {
-  const auto jump = [&](QPoint a, QPoint b) { return std::abs(luminance(image.pixel(a)) - luminance(image.pixel(b))) > 12; };
+  const auto jump = [&](QPoint a, QPoint b) {
+    return std::abs(luminance(image.pixel(a)) - luminance(image.pixel(b))) > 12;
+  };
   int top = 1, bottom = image.height() - 2, left = 1, right = image.width() - 2;
   const int cx = image.width() / 2, cy = image.height() / 2;
   while (top < cy && !jump({cx, top - 1}, {cx, top})) ++top;
@@ -109,8 +112,10 @@ int whiteRunAtRim(const QImage& image, const QRect& screen)
 // its preview, whatever its language.
 QRect partOf(const QRect& screen, double left, double top, double right, double bottom)
 {
-  return QRect(QPoint(int(screen.left() + left * screen.width()), int(screen.top() + top * screen.height())),
-               QPoint(int(screen.left() + right * screen.width()), int(screen.top() + bottom * screen.height())));
+  return QRect(QPoint(int(screen.left() + left * screen.width()),
+                      int(screen.top() + top * screen.height())),
+               QPoint(int(screen.left() + right * screen.width()),
+                      int(screen.top() + bottom * screen.height())));
 }
 
 // The pictures of whole editor windows, with the place of the edited picture in them.
@@ -133,7 +138,10 @@ bool picturesWholeWindow(const QString& name)
 // might have made instead of waiting for it: a machine busy with other work.
 class SlowReader : public dravik::platform::IVideoReader {
  public:
-  explicit SlowReader(std::unique_ptr<dravik::platform::IVideoReader> inner) : m_inner(std::move(inner)) {}
+  explicit SlowReader(std::unique_ptr<dravik::platform::IVideoReader> inner)
+      : m_inner(std::move(inner))
+  {
+  }
   dravik::platform::VideoInfo info() const override { return m_inner->info(); }
   QImage frameAt(double seconds, const QSize& maxSize) override
   {
@@ -141,7 +149,8 @@ class SlowReader : public dravik::platform::IVideoReader {
     return m_inner->frameAt(seconds, maxSize);
   }
   bool readFrames(double start, double end, double fps, const QSize& maxSize,
-                  const std::function<bool(const QImage&, double)>& onFrame, QString* error) override
+                  const std::function<bool(const QImage&, double)>& onFrame,
+                  QString* error) override
   {
     QThread::msleep(2500);
     return m_inner->readFrames(start, end, fps, maxSize, onFrame, error);
@@ -161,7 +170,7 @@ class TstWelcomeArt : public QObject {
 
   // A bar cut by the edge of the pictured screen shows as its white body running along the
   // screen's rim. The editors are pictured as whole windows, whose own white bars reach it.
-  void shippedScenesKeepTheirBarsInside_data() { addPictureRows(false); }
+  void shippedScenesKeepTheirBarsInside_data() { addSceneRows(); }
   void shippedScenesKeepTheirBarsInside()
   {
     QFETCH(QString, language);
@@ -184,7 +193,8 @@ class TstWelcomeArt : public QObject {
     QTest::addColumn<int>("editor");
     for (const QString& language : dravik::languageCodes())
       for (int e = 0; e < int(std::size(kEditors)); ++e)
-        QTest::newRow(qPrintable(language + ' ' + QLatin1String(kEditors[e].name))) << language << e;
+        QTest::newRow(qPrintable(language + ' ' + QLatin1String(kEditors[e].name)))
+            << language << e;
   }
   void shippedEditorsShowTheirPreview()
   {
@@ -199,26 +209,30 @@ class TstWelcomeArt : public QObject {
     const double contrast = contrastShare(own, ownPreview);
     QVERIFY2(contrast > 0.02, qPrintable(QStringLiteral("a flat preview: %1").arg(contrast)));
     const double differing = differingShare(own, english, ownPreview, 48);
-    QVERIFY2(differing < 0.01, qPrintable(QStringLiteral("%1 of the preview differs from English").arg(differing)));
+    QVERIFY2(differing < 0.01,
+             qPrintable(QStringLiteral("%1 of the preview differs from English").arg(differing)));
   }
 
-  // The scenes that no language moves (the pins, the scrolling capture, the recording panel
-  // without texts of the picture's own) are the English picture in every language.
+  // The scenes whose framing no language changes (the pins, the scrolling capture, the
+  // recording panel) differ from the English picture in a few words at most.
   void shippedScenesMatchTheEnglishOnes_data()
   {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
     for (const QString& language : dravik::languageCodes())
       for (const char* name : {"guide_pin", "guide_long_shot", "guide_record"})
-        QTest::newRow(qPrintable(language + ' ' + QLatin1String(name))) << language << QString::fromLatin1(name);
+        QTest::newRow(qPrintable(language + ' ' + QLatin1String(name)))
+            << language << QString::fromLatin1(name);
   }
   void shippedScenesMatchTheEnglishOnes()
   {
     QFETCH(QString, language);
     QFETCH(QString, name);
     const QImage own = shipped(language, name);
-    const double differing = differingShare(own, shipped(QStringLiteral("en"), name), own.rect(), 48);
-    QVERIFY2(differing < 0.005, qPrintable(QStringLiteral("%1 differs from English").arg(differing)));
+    const double differing =
+        differingShare(own, shipped(QStringLiteral("en"), name), own.rect(), 48);
+    QVERIFY2(differing < 0.005,
+             qPrintable(QStringLiteral("%1 differs from English").arg(differing)));
   }
 
   // The renderer pictures the editor once its preview shows the frame it sought to: on a decoder
@@ -233,28 +247,39 @@ class TstWelcomeArt : public QObject {
     const QImage quick = dravik::probes::artVideoEditor(settings);
     QVERIFY(!quick.isNull());
     const QImage slow = dravik::probes::artVideoEditor(settings, [](const QString& path) {
-      std::unique_ptr<dravik::platform::IVideoReader> inner = dravik::platform::openVideoReader(path);
+      std::unique_ptr<dravik::platform::IVideoReader> inner =
+          dravik::platform::openVideoReader(path);
       return inner ? std::make_unique<SlowReader>(std::move(inner)) : nullptr;
     });
     QVERIFY(!slow.isNull());
-    const QRect preview = partOf(pictured(quick), kEditors[0].left, kEditors[0].top, kEditors[0].right, kEditors[0].bottom);
-    QVERIFY2(contrastShare(quick, preview) > 0.02, "the quick decoder's picture has a flat preview");
+    const QRect preview = partOf(pictured(quick), kEditors[0].left, kEditors[0].top,
+                                 kEditors[0].right, kEditors[0].bottom);
+    QVERIFY2(contrastShare(quick, preview) > 0.02,
+             "the quick decoder's picture has a flat preview");
     const double differing = differingShare(slow, quick, quick.rect(), 0);
-    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of the slow decoder's picture differs").arg(differing)));
+    QVERIFY2(
+        differing == 0,
+        qPrintable(QStringLiteral("%1 of the slow decoder's picture differs").arg(differing)));
   }
 
  private:
-  static void addPictureRows(bool editors)
+  // Every picture but the whole editor windows, in every language.
+  static void addSceneRows()
   {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
     for (const QString& language : dravik::languageCodes())
       for (const QString& name : kPictures)
-        if (picturesWholeWindow(name) == editors) QTest::newRow(qPrintable(language + ' ' + name)) << language << name;
+        if (!picturesWholeWindow(name))
+          QTest::newRow(qPrintable(language + ' ' + name)) << language << name;
   }
   static QString rectText(const QRect& r)
   {
-    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    return QStringLiteral("(%1, %2, %3 x %4)")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
   }
 };
 
