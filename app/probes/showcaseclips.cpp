@@ -273,6 +273,14 @@ void videoClip(const QString& outDir, const char* name, const DemoVideo& video, 
   window->close();
 }
 
+// Clip frames come from grabs: each seek waits for its decoded frame, or the grab shows the
+// frame of an earlier one.
+void seekShown(ui::VideoEditWindow& w, double ms)
+{
+  w.seekTo(ms);
+  waitForPreview(w, w.playhead());
+}
+
 }  // namespace
 
 void demoZoom(const QString& outDir, const DemoVideo& video, const SettingsConfig& settings)
@@ -283,7 +291,7 @@ void demoZoom(const QString& outDir, const DemoVideo& video, const SettingsConfi
     w.selectZoomSegment(-1);
     pumpEvents(300);
     for (int t = 0; t <= 7800; t += 60) {
-      w.seekTo(t);
+      seekShown(w, t);
       clip.addFrame(&w, t == 0 ? 500 : t == 7800 ? 1000 : 60, 70);
     }
   });
@@ -301,7 +309,7 @@ void demoCursor(const QString& outDir, const DemoVideo& video, const SettingsCon
       w.showSection(4);
       w.showSection(1);
       for (int t : {1950, 2030, 2100, 2160, 2260}) {
-        w.seekTo(t);
+        seekShown(w, t);
         clip.addFrame(&w, 110, 120);
       }
       clip.addFrame(&w, 500, 60);
@@ -315,17 +323,17 @@ void demoKeys(const QString& outDir, const DemoVideo& video, const SettingsConfi
     w.project().keys.show = true;
     w.onEditsChanged(false);
     w.showSection(2);
-    w.seekTo(6700);
+    seekShown(w, 6700);
     clip.addFrame(&w, 500, 200);
     for (int t = 6700; t <= 7900; t += 60) {
-      w.seekTo(t);
+      seekShown(w, t);
       clip.addFrame(&w, 60, 70);
     }
     for (const auto& [style, fy] : {std::pair{"fill", 1.0}, std::pair{"stroke", 0.0}, std::pair{"fill", 0.5}}) {
       w.project().keys.style = QLatin1String(style);
       w.project().keys.fy = fy;
       w.onEditsChanged(false);
-      w.seekTo(7500);
+      seekShown(w, 7500);
       clip.addFrame(&w, 900, 200);
     }
   });
@@ -337,13 +345,13 @@ void demoTrim(const QString& outDir, const DemoVideo& video, const SettingsConfi
     w.showSection(3);
     w.selectZoomSegment(-1);
     for (int t = 0; t <= 2600; t += 130) {
-      w.seekTo(t);
+      seekShown(w, t);
       clip.addFrame(&w, 60, 70);
     }
     w.splitAtPlayhead();
     clip.addFrame(&w, 700, 150);
     for (int t = 2600; t <= 5400; t += 140) {
-      w.seekTo(t);
+      seekShown(w, t);
       clip.addFrame(&w, 60, 70);
     }
     w.splitAtPlayhead();
@@ -360,7 +368,7 @@ void demoTrim(const QString& outDir, const DemoVideo& video, const SettingsConfi
 void demoLook(const QString& outDir, const DemoVideo& video, const SettingsConfig& settings)
 {
   videoClip(outDir, "look", video, settings, [](ui::VideoEditWindow& w, Clip& clip) {
-    w.seekTo(3300);
+    seekShown(w, 3300);
     w.showSection(0);
     clip.addFrame(&w, 600, 250);
     for (const char* look : {"blur-gradient", "blur-dot", "grid-array", "aesthetic-fluid"}) {
