@@ -332,17 +332,20 @@ void TestVideoShell::videoWithItsDataCutOffSaysWherePictureEnds()
   }
   // What the file is, as a tool of its own reads it: every frame listed, fewer decode.
   const QJsonObject probed = QJsonDocument::fromJson(
-      testkit::runProgram("ffprobe", {"-v", "quiet", "-select_streams", "v:0", "-count_frames",
-                                      "-show_entries",
-                                      "stream=nb_frames,nb_read_frames:format=duration", "-of",
+      testkit::runProgram("ffprobe", {"-v", "quiet", "-select_streams", "v:0", "-show_entries",
+                                      "stream=nb_frames:format=duration:frame=pts_time", "-of",
                                       "json", path},
                           &code)).object();
   QCOMPARE(code, 0);
-  const QJsonObject stream = probed.value("streams").toArray().first().toObject();
-  QCOMPARE(stream.value("nb_frames").toString().toInt(), 150);
-  const int decoded = stream.value("nb_read_frames").toString().toInt();
-  QVERIFY2(decoded > 20 && decoded < 120, qPrintable(QString::number(decoded)));
+  QCOMPARE(probed.value("streams").toArray().first().toObject().value("nb_frames").toString(),
+           QStringLiteral("150"));
   QCOMPARE(qRound(probed.value("format").toObject().value("duration").toString().toDouble()), 5);
+  const QJsonArray frames = probed.value("frames").toArray();
+  QVERIFY2(frames.size() > 20 && frames.size() < 120, qPrintable(QString::number(frames.size())));
+  double lastFrame = 0;
+  for (const QJsonValue& frame : frames)
+    lastFrame = std::max(lastFrame, frame.toObject().value("pts_time").toString().toDouble());
+  const double pictureEndMs = (lastFrame + 1.0 / 30.0) * 1000.0;
 
   auto controller = makeController();
   const int cards = ui::dialogs::openCardCount();
@@ -351,7 +354,6 @@ void TestVideoShell::videoWithItsDataCutOffSaysWherePictureEnds()
   QVERIFY(window);
   QVERIFY(QTest::qWaitForWindowExposed(window));
   // The timeline ends with the last frame that decodes, within a frame.
-  const double pictureEndMs = decoded * 1000.0 / 30.0;
   const QString lengths = QStringLiteral("editor %1 ms, timeline %2 ms, picture %3 ms")
                               .arg(window->durationMs())
                               .arg(window->timeline()->duration())
