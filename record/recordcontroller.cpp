@@ -199,6 +199,7 @@ void RecordController::placeToolbar() {
     return;
   m_toolbar->move(
       record::toolbarPosition(m_toolbar->size(), m_request.region, m_display.geometry));
+  m_toolbar->setKeepClearOf(m_request.region);
 }
 
 QString RecordController::recordsRoot() const {

@@ -220,6 +220,7 @@ class TestRecordLive : public QObject {
     QTest::newRow("middle, odd") << QRect(301, 301, 401, 301) << 0 << "below";
     QTest::newRow("middle, right screen") << QRect(right + 777, 123, 333, 222) << 1 << "below";
     QTest::newRow("at the bottom") << QRect(641, 740, 637, 333) << 1 << "above";
+    QTest::newRow("above, upper half") << QRect(700, 300, 501, 731) << 1 << "above";
     QTest::newRow("nearly the whole screen") << QRect(8, 8, 1897, 1063) << 0 << "inside";
     QTest::newRow("whole right screen") << QRect(right, 0, 1920, 1080) << 1 << "inside";
   }
@@ -292,6 +293,22 @@ class TestRecordLive : public QObject {
     if (where != QLatin1String("right") && where != QLatin1String("left"))
       QVERIFY2(std::abs(barCentreX - regionCentreX) <= 1.0,
                qPrintable(at + QStringLiteral(", region centre %1").arg(regionCentreX)));
+    // The question the bar asks is taller than the bar: it grows away from the region, and
+    // shrinks back to where it was.
+    if (where != QLatin1String("inside")) {
+      const QRect bar58 = placed;
+      bar->askConfirm(QStringLiteral("delete"));
+      QTRY_VERIFY(onScreen() && placed.height() > bar58.height());
+      const QString asking = QStringLiteral("question at %1,%2 %3x%4")
+                                 .arg(placed.x())
+                                 .arg(placed.y())
+                                 .arg(placed.width())
+                                 .arg(placed.height());
+      QVERIFY2(!placed.intersects(region), qPrintable(asking));
+      QVERIFY2(display.geometry.contains(placed), qPrintable(asking));
+      bar->askConfirm(QStringLiteral("delete"));
+      QTRY_VERIFY(onScreen() && placed == bar58);
+    }
     controller->close();
     QVERIFY(finished.wait(15000));
   }
