@@ -325,6 +325,18 @@ void TestVideoShell::videoWithItsDataCutOffSaysWherePictureEnds()
                        "-movflags", "+faststart", "-shortest", "-y", path},
                       &code);
   QCOMPARE(code, 0);
+  auto controller = makeController();
+  const int cards = ui::dialogs::openCardCount();
+  // Whole, it opens at its full length without a word.
+  const QString whole = m_dir.filePath("whole-data.mp4");
+  QVERIFY(QFile::copy(path, whole));
+  controller->openRecording(whole);
+  QVERIFY(controller->videoWindow());
+  QVERIFY2(std::abs(controller->videoWindow()->durationMs() - 5000.0) < 50.0,
+           qPrintable(QString::number(controller->videoWindow()->durationMs())));
+  QCOMPARE(ui::dialogs::openCardCount(), cards);
+  controller->videoWindow()->close();
+  QTRY_COMPARE(controller->videoWindowCountForTest(), 0);
   {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -347,8 +359,6 @@ void TestVideoShell::videoWithItsDataCutOffSaysWherePictureEnds()
     lastFrame = std::max(lastFrame, frame.toObject().value("pts_time").toString().toDouble());
   const double pictureEndMs = (lastFrame + 1.0 / 30.0) * 1000.0;
 
-  auto controller = makeController();
-  const int cards = ui::dialogs::openCardCount();
   controller->openRecording(path);
   ui::VideoEditWindow* window = controller->videoWindow();
   QVERIFY(window);
