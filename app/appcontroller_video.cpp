@@ -114,6 +114,11 @@ void AppController::openRecordingEditor(const RecordController::EditPayload& pay
   if (window->loadVideo(payload.videoPath, payload.tracks, payload.cameraPath, payload.packagePath,
                         &error)) {
     showVideoWindow(window);
+    if (!window->openNotice().isEmpty()) {
+      qCWarning(lcVideoShell).noquote() << "录制的视频已损坏：" + payload.videoPath;
+      ui::dialogs::message(window, theme(), ui::dialogs::Icon::Warning,
+                           tr("录制的部分内容无法读取"), window->openNotice());
+    }
     return;
   }
   qCWarning(lcVideoShell).noquote() << "视频编辑页无法打开录制成品：" + payload.videoPath << error;
@@ -159,9 +164,10 @@ void AppController::openRecording(const QString& path, const QString& historyUui
           : window->loadVideo(path, record::InputTracks(), QString(), QString(), &error);
   if (ok) {
     showVideoWindow(window);
-    // The recording opens all the same; what a damaged track lost is said over it.
+    if (leftOut.isEmpty()) leftOut = window->openNotice();
+    // The recording opens all the same; what a damaged file lost is said over it.
     if (!leftOut.isEmpty()) {
-      qCWarning(lcVideoShell).noquote() << "录制的输入记录已损坏：" + path;
+      qCWarning(lcVideoShell).noquote() << "录制的部分内容已损坏：" + path;
       ui::dialogs::message(window, theme(), ui::dialogs::Icon::Warning,
                            tr("录制的部分内容无法读取"), leftOut);
     }

@@ -17,9 +17,18 @@ struct VideoInfo {
   // Seconds until the last frame's time plus one frame interval, at most duration; 0 when the
   // file does not state it. Sound that outlasts the picture makes duration the longer one.
   double videoDuration = 0.0;
+  // Seconds after which no picture decodes because the file ends before the data its index
+  // lists (a recording, copy or download cut off): the last frame that decodes plus one frame
+  // interval. 0 when the file holds everything it lists.
+  double damagedFrom = 0.0;
 
-  // How long there is a picture to show: the video's own length where known.
-  double pictureDuration() const { return videoDuration > 0 ? videoDuration : duration; }
+  // How long there is a picture to show: the video's own length where known, up to where the
+  // data ends.
+  double pictureDuration() const
+  {
+    const double stated = videoDuration > 0 ? videoDuration : duration;
+    return damagedFrom > 0 && (stated <= 0 || damagedFrom < stated) ? damagedFrom : stated;
+  }
 };
 
 }  // namespace dravik::platform

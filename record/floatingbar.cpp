@@ -33,7 +33,18 @@ void FloatingBar::relayoutTo(const QSize& content, int margin, double radius) {
     // A bar in the lower half of its screen keeps its bottom edge: it grows upwards, so a taller
     // state (the discard question) stays on screen and shrinks back to the same place.
     const QScreen* s = screen();
-    const bool lower = s && geometry().center().y() > s->geometry().center().y();
+    bool lower = s && geometry().center().y() > s->geometry().center().y();
+    // Next to an area the bar must stay out of (the recorded region) it keeps the edge that
+    // faces that area, so the change happens on the far side, as long as that stays on screen.
+    if (!m_keepClear.isEmpty() && s) {
+      const bool areaAbove = m_keepClear.bottom() < y();
+      const bool areaBelow = m_keepClear.top() > y() + height() - 1;
+      if (areaAbove != areaBelow) {
+        const int keptBottomY = y() + height() - wanted.height();
+        const QRect moved(QPoint(x() + dx, areaBelow ? keptBottomY : y()), wanted);
+        if (s->geometry().contains(moved)) lower = areaBelow;
+      }
+    }
     const int dy = lower ? height() - wanted.height() : 0;
     setFixedSize(wanted);
     if (isVisible())

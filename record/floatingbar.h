@@ -21,6 +21,9 @@ class FloatingBar : public QWidget {
 
   // The rectangle of the first button with that id in the current layout; null when none.
   QRect buttonRect(int id) const;
+  // A rectangle (global coordinates) the bar keeps out of when it changes height: it grows and
+  // shrinks on the side away from it, where its screen leaves room for that.
+  void setKeepClearOf(const QRect& area) { m_keepClear = area; }
 
  protected:
   struct Button {
@@ -28,7 +31,8 @@ class FloatingBar : public QWidget {
     QRect rect;
   };
 
-  // Sets the window to content + 2 * margin, keeping the horizontal centre and the top edge,
+  // Sets the window to content + 2 * margin, keeping the horizontal centre and the top edge (the
+  // bottom edge in the lower half of the screen, or on the side of the area to keep clear of),
   // then rebuilds the buttons and repaints. Without a compositor the window is cut to the
   // rounded content, since its translucent margin would show black.
   void relayoutTo(const QSize& content, int margin, double radius);
@@ -53,6 +57,7 @@ class FloatingBar : public QWidget {
   bool m_movingByHand = false;
   QPoint m_windowOrigin;
   QRegion m_contentShape;
+  QRect m_keepClear;
 };
 
 }  // namespace dravik::ui

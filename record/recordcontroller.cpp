@@ -15,6 +15,7 @@
 #include "record/recordlog.h"
 #include "record/recordtoolbar.h"
 #include "record/regionmarker.h"
+#include "record/toolbarplacement.h"
 #include "ui/kit/theme.h"
 
 #include <QCoreApplication>
@@ -137,6 +138,9 @@ void RecordController::start(const record::RecordRequest& request,
     m_toolbar->setKind(int(m_request.kind));
     prepareRecorder();
   });
+  // Placed in the layout it shows first: its size changes with the layout.
+  if (autoStart)
+    m_toolbar->setState(1);
   placeToolbar();
 
   m_state = Idle;
@@ -145,7 +149,6 @@ void RecordController::start(const record::RecordRequest& request,
     showChrome();
     return;
   }
-  m_toolbar->setState(1);
   // The recording holds the screen from the click on: it starts as soon as the window system
   // says the overlay the click was made in is off the screen, not after a guessed delay.
   // The frame, the bar and the bubble come up as the capture starts: they lie outside the
@@ -194,20 +197,9 @@ void RecordController::showChrome() {
 void RecordController::placeToolbar() {
   if (!m_toolbar)
     return;
-  const int w = m_toolbar->width();
-  const int h = m_toolbar->height();
-  const QRect r = m_request.region;
-  const QRect s = m_display.geometry;
-  int x = r.center().x() - w / 2;
-  int y = r.bottom() + 12;
-  if (y + h > s.bottom() - 8) {
-    y = r.top() - h - 12;
-    if (y < s.top() + 8)
-      y = r.bottom() - h - 24;
-  }
-  x = std::clamp(x, s.left() + 8, std::max(s.left() + 8, s.right() - w - 8));
-  y = std::clamp(y, s.top() + 8, std::max(s.top() + 8, s.bottom() - h - 8));
-  m_toolbar->move(x, y);
+  m_toolbar->move(
+      record::toolbarPosition(m_toolbar->size(), m_request.region, m_display.geometry));
+  m_toolbar->setKeepClearOf(m_request.region);
 }
 
 QString RecordController::recordsRoot() const {

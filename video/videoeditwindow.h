@@ -89,8 +89,11 @@ class VideoEditWindow : public QWidget {
   // A failure stores why in error (when given).
   bool loadVideo(const QString& videoPath, const record::InputTracks& tracks,
                  const QString& cameraPath, const QString& packagePath, QString* error = nullptr);
+  // What the user is told of the loaded video itself: from when on a damaged file shows no
+  // picture. Empty for a whole file.
+  QString openNotice() const { return m_openNotice; }
   // leftOut (when given) gets what of an opened package could not be read and was left out:
-  // damaged pointer or key tracks. Empty when everything was read.
+  // a damaged video's lost end, damaged pointer or key tracks. Empty when everything was read.
   bool openDravik(const QString& packagePath, QString* error, QString* leftOut = nullptr);
   bool setCameraVideo(const QString& path);
 
@@ -289,6 +292,7 @@ class VideoEditWindow : public QWidget {
   QString m_videoPath;
   QString m_packagePath;
   QString m_cameraPath;
+  QString m_openNotice;
   // Shared with a package save running in the background, which reads the files in it.
   std::shared_ptr<UnpackFolder> m_unpackDir;
   record::InputTracks m_tracks;

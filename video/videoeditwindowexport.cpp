@@ -163,9 +163,13 @@ void VideoEditWindow::showExportConfig()
         const int id = guard->checkedId();
         const int quality = id == 0 ? 0 : id == 1 ? 1 : 2;
         return [this, quality, choice, hasSys, hasMic] {
-          // A track the recording does not have stays on in the edit.
-          m_project.sysAudio.on = hasSys ? choice->first : true;
-          m_project.micAudio.on = hasMic ? choice->second : true;
+          // A track the recording does not have stays on in the edit. The choice is the
+          // edit's own, as the transport's buttons make it: they show it, and undo takes it
+          // back.
+          const bool systemSound = hasSys ? choice->first : true;
+          const bool microphone = hasMic ? choice->second : true;
+          if (systemSound != m_project.sysAudio.on || microphone != m_project.micAudio.on)
+            setAudioTracks(systemSound, microphone);
           exportWithOptions(false, quality, choice->first, choice->second, QString());
         };
       },

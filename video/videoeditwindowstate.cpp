@@ -114,6 +114,16 @@ bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTra
   m_source = source;
   m_info = source->videoInfo();
   m_durationMs = m_info.duration * 1000.0;
+  m_openNotice.clear();
+  // A file cut off after its index was written lists frames it no longer holds: the timeline
+  // ends where the picture does, and the user is told from when on the file is damaged.
+  if (m_info.damagedFrom > 0 && (m_durationMs <= 0 || m_info.damagedFrom * 1000.0 < m_durationMs)) {
+    m_durationMs = m_info.damagedFrom * 1000.0;
+    m_openNotice = tr("视频文件「%1」从 %2 起已损坏，之后的画面读不出来：时间轴到 %2 为止，"
+                      "可以照常编辑和导出这之前的部分。录制被中断、复制或下载没有完成的文件常会"
+                      "这样。如果还有原文件，请重新复制一份再打开。")
+                       .arg(QFileInfo(videoPath).fileName(), formatEditTime(m_durationMs));
+  }
 
   m_audio = platform::createAudioPlayer();
   if (m_audio) m_audio->open(videoPath);
@@ -235,7 +245,13 @@ bool VideoEditWindow::openDravik(const QString& packagePath, QString* error, QSt
     if (error) *error = tr("录制里的视频无法打开：%1").arg(videoError);
     return false;
   }
-  if (leftOut) *leftOut = leftOutText(report);
+  if (leftOut) {
+    // The video's own damage is said first: it shortens what can be edited at all.
+    QStringList lines;
+    if (!m_openNotice.isEmpty()) lines << m_openNotice;
+    if (const QString tracks = leftOutText(report); !tracks.isEmpty()) lines << tracks;
+    *leftOut = lines.join(QStringLiteral("\n\n"));
+  }
   return true;
 }
 

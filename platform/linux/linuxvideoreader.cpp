@@ -159,7 +159,44 @@ std::unique_ptr<LinuxVideoReader> LinuxVideoReader::open(const QString& path, QS
     info.videoDuration = info.duration > 0 ? std::min(video, info.duration) : video;
   }
   if (!info.ok) return fail(QCoreApplication::translate("Platform", "读不到视频画面"));
+  if (!reader->findWhereDataEnds()) return fail(openFailure(path, AVERROR_INVALIDDATA));
   return reader;
+}
+
+bool LinuxVideoReader::findWhereDataEnds()
+{
+  AVStream* stream = m_format->streams[m_stream];
+  const int64_t fileSize = m_format->pb ? avio_size(m_format->pb) : -1;
+  const int entries = avformat_index_get_entries_count(stream);
+  if (fileSize <= 0 || entries <= 0) return true;
+  int64_t missingTs = AV_NOPTS_VALUE;
+  for (int i = 0; i < entries; ++i) {
+    const AVIndexEntry* entry = avformat_index_get_entry(stream, i);
+    if (entry && entry->pos + entry->size > fileSize) {
+      missingTs = entry->timestamp;
+      break;
+    }
+  }
+  if (missingTs == AV_NOPTS_VALUE) return true;
+  // Which frames still decode is the decoder's to say (reordered frames, references into the
+  // missing data): decode from the key frame before the first missing frame to where it stops.
+  if (stream->start_time != AV_NOPTS_VALUE && stream->start_time > 0)
+    missingTs -= stream->start_time;
+  const double missing = std::max(0.0, double(missingTs) * av_q2d(stream->time_base));
+  const double key = keyFrameBefore(missing);
+  double last = -1.0;
+  if (seek(std::isnan(key) ? 0.0 : key)) {
+    double time = 0;
+    for (int i = 0; i < kMaxFramesAfterSeek * 10 && decodeNext(&time); ++i)
+      last = std::max(last, time);
+    av_frame_unref(m_frame);
+  }
+  const double interval = m_info.fps > 0 ? 1.0 / m_info.fps : 0.0;
+  const double end = last >= 0 ? last + interval : std::isnan(key) ? 0.0 : key;
+  // A frame interval's worth of difference is the last frame's own time on the screen.
+  if (end > 0 && end + 0.0001 < m_info.pictureDuration()) m_info.damagedFrom = end;
+  seek(0.0);
+  return end > 0;
 }
 
 namespace {
@@ -303,7 +340,13 @@ bool LinuxVideoReader::decodeNext(double* time)
       av_packet_unref(m_packet);
       continue;
     }
-    if (rc < 0) return false;
+    if (rc == AVERROR_EOF) return false;
+    // A frame that does not decode (its data damaged or cut off) is passed over: the frames
+    // after it, and those the decoder still holds, may decode.
+    if (rc < 0) {
+      ++attempt;
+      continue;
+    }
     if (m_frame->width < 1 || m_frame->height < 1) {
       av_frame_unref(m_frame);
       ++attempt;

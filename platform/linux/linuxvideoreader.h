@@ -34,6 +34,9 @@ class LinuxVideoReader : public IVideoReader {
 
  private:
   LinuxVideoReader() = default;
+  // Sets damagedFrom when the index lists data past the end of the file; false when then no
+  // picture decodes at all.
+  bool findWhereDataEnds();
   bool seek(double seconds);
   // The next decoded frame and its time in seconds, left unconverted in m_frame until the next
   // call; false at the end or on an error.

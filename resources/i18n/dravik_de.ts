@@ -6214,6 +6214,10 @@ Die Aufnahmen selbst bleiben erhalten.</translation>
         <translation>Das Projekt wurde nicht unter „%1“ gespeichert: %2
 Versuchen Sie einen anderen Ordner oder Dateinamen; ist der Datenträger voll, schaffen Sie zuerst Platz.</translation>
     </message>
+    <message>
+        <source>视频文件「%1」从 %2 起已损坏，之后的画面读不出来：时间轴到 %2 为止，可以照常编辑和导出这之前的部分。录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>Die Videodatei „%1“ ist ab %2 beschädigt: Danach lässt sich kein Bild mehr lesen. Die Zeitleiste endet bei %2; alles davor können Sie wie gewohnt bearbeiten und exportieren. Das passiert oft, wenn eine Aufnahme abgebrochen wurde oder ein Kopieren oder Herunterladen nicht fertig wurde. Wenn Sie das Original noch haben, kopieren Sie es erneut und öffnen Sie die neue Kopie.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>

@@ -6214,6 +6214,10 @@ The captures themselves are kept.</translation>
         <translation>The project wasn’t saved to “%1”: %2
 Try another folder or file name; if the disk is full, free up some space first.</translation>
     </message>
+    <message>
+        <source>视频文件「%1」从 %2 起已损坏，之后的画面读不出来：时间轴到 %2 为止，可以照常编辑和导出这之前的部分。录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>The video file “%1” is damaged from %2 on: no picture after that can be read. The timeline ends at %2, and everything before it can be edited and exported as usual. This often happens when a recording was cut off or a copy or download didn’t finish. If you still have the original, copy it again and open the new copy.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>

@@ -6214,6 +6214,10 @@ Las capturas se conservan.</translation>
         <translation>El proyecto no se guardó en «%1»: %2
 Pruebe con otra carpeta u otro nombre de archivo; si el disco está lleno, libere espacio primero.</translation>
     </message>
+    <message>
+        <source>视频文件「%1」从 %2 起已损坏，之后的画面读不出来：时间轴到 %2 为止，可以照常编辑和导出这之前的部分。录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>El archivo de vídeo «%1» está dañado a partir de %2: después no se puede leer ninguna imagen. La línea de tiempo termina en %2 y todo lo anterior se puede editar y exportar como siempre. Suele pasar cuando una grabación se interrumpió o una copia o descarga no terminó. Si aún tienes el original, vuelve a copiarlo y abre la nueva copia.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>

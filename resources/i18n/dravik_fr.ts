@@ -6214,6 +6214,10 @@ Les captures elles-mêmes sont conservées.</translation>
         <translation>Le projet n’a pas été enregistré dans « %1 » : %2
 Essayez un autre dossier ou un autre nom de fichier ; si le disque est plein, libérez d’abord de l’espace.</translation>
     </message>
+    <message>
+        <source>视频文件「%1」从 %2 起已损坏，之后的画面读不出来：时间轴到 %2 为止，可以照常编辑和导出这之前的部分。录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>Le fichier vidéo « %1 » est endommagé à partir de %2 : aucune image n’est lisible après. La timeline s’arrête à %2 ; tout ce qui précède se modifie et s’exporte comme d’habitude. Cela arrive souvent quand un enregistrement a été interrompu ou qu’une copie ou un téléchargement n’est pas allé au bout. Si vous avez encore l’original, copiez-le de nouveau et ouvrez la nouvelle copie.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>

@@ -6214,6 +6214,10 @@ Le catture restano.</translation>
         <translation>Il progetto non è stato salvato in «%1»: %2
 Prova un’altra cartella o un altro nome di file; se il disco è pieno, libera prima dello spazio.</translation>
     </message>
+    <message>
+        <source>视频文件「%1」从 %2 起已损坏，之后的画面读不出来：时间轴到 %2 为止，可以照常编辑和导出这之前的部分。录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>Il file video «%1» è danneggiato a partire da %2: dopo non si può leggere nessuna immagine. La timeline finisce a %2 e tutto ciò che viene prima si può modificare ed esportare come al solito. Succede spesso quando una registrazione è stata interrotta o una copia o un download non è terminato. Se hai ancora l’originale, copialo di nuovo e apri la nuova copia.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>

@@ -6214,6 +6214,10 @@ As capturas são mantidas.</translation>
         <translation>O projeto não foi salvo em “%1”: %2
 Tente outra pasta ou outro nome de arquivo; se o disco estiver cheio, libere espaço primeiro.</translation>
     </message>
+    <message>
+        <source>视频文件「%1」从 %2 起已损坏，之后的画面读不出来：时间轴到 %2 为止，可以照常编辑和导出这之前的部分。录制被中断、复制或下载没有完成的文件常会这样。如果还有原文件，请重新复制一份再打开。</source>
+        <translation>O arquivo de vídeo “%1” está danificado a partir de %2: nenhuma imagem depois disso pode ser lida. A linha do tempo termina em %2, e tudo antes disso pode ser editado e exportado normalmente. Isso costuma acontecer quando uma gravação foi interrompida ou uma cópia ou download não terminou. Se ainda tiver o original, copie-o de novo e abra a nova cópia.</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::VideoTimeline</name>

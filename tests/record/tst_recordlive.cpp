@@ -202,6 +202,117 @@ class TestRecordLive : public QObject {
     QVERIFY(size.count('\n') >= 20);  // about 2 s at 15 frames a second
   }
 
+  // Where the bar goes while recording: below or above the region, centred on it; beside it on
+  // its own screen when neither fits; inside only when there is no room around it at all. Each
+  // row is a real recording on the test display's two monitors, read back from the X server.
+  void barStaysOutOfTheRegionWhereThereIsRoom_data() {
+    QTest::addColumn<QRect>("region");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("where");  // below, above, right, left or inside
+    const int right = 1920;
+    QTest::newRow("tall, left screen") << QRect(300, 8, 800, 1064) << 0 << "right";
+    QTest::newRow("tall, record and edit") << QRect(300, 8, 800, 1064) << 1 << "right";
+    QTest::newRow("tall, right screen") << QRect(right + 300, 8, 800, 1064) << 1 << "right";
+    QTest::newRow("tall at the right edge") << QRect(1101, 0, 819, 1080) << 0 << "left";
+    QTest::newRow("tall, odd, right screen edge") << QRect(right + 1121, 7, 799, 1067) << 1
+                                                   << "left";
+    QTest::newRow("narrow, whole height") << QRect(959, 0, 17, 1080) << 0 << "right";
+    QTest::newRow("middle, odd") << QRect(301, 301, 401, 301) << 0 << "below";
+    QTest::newRow("middle, right screen") << QRect(right + 777, 123, 333, 222) << 1 << "below";
+    QTest::newRow("at the bottom") << QRect(641, 740, 637, 333) << 1 << "above";
+    QTest::newRow("above, upper half") << QRect(700, 300, 501, 731) << 1 << "above";
+    QTest::newRow("nearly the whole screen") << QRect(8, 8, 1897, 1063) << 0 << "inside";
+    QTest::newRow("whole right screen") << QRect(right, 0, 1920, 1080) << 1 << "inside";
+  }
+
+  void barStaysOutOfTheRegionWhereThereIsRoom() {
+    DRAVIK_REQUIRE_PROGRAM("xwininfo");
+    QFETCH(QRect, region);
+    QFETCH(int, mode);
+    QFETCH(QString, where);
+    QScreen* screen = QGuiApplication::screenAt(region.center());
+    QVERIFY(screen);
+    if (QGuiApplication::screens().size() < 2)
+      QSKIP("the display has one monitor");
+    platform::DisplayInfo display;
+    display.id = int(QGuiApplication::screens().indexOf(screen)) + 1;
+    display.geometry = screen->geometry();
+    display.devicePixelRatio = screen->devicePixelRatio();
+    auto controller = session(m_dir.filePath("bar.mp4"));
+    record::RecordRequest request;
+    request.region = region;
+    request.mode = record::RecordMode(mode);
+    request.prefs.systemAudio = false;
+    request.prefs.clickEffect = false;
+    request.prefs.keyEffect = false;
+    QSignalSpy finished(controller.get(), &RecordController::finished);
+    controller->start(request, display, true);
+    QTRY_COMPARE_WITH_TIMEOUT(controller->state(), RecordController::Recording, 5000);
+    ui::RecordToolbar* bar = controller->toolbar();
+    QVERIFY(bar);
+    QVERIFY(QTest::qWaitForWindowExposed(bar));
+    // Where the window system has the bar, not where the widget thinks it is.
+    QRect placed;
+    const auto onScreen = [&] {
+      int code = -1;
+      const QString info = QString::fromUtf8(testkit::runProgram(
+          "xwininfo", {"-id", QString::number(bar->winId())}, &code));
+      const auto number = [&info](const char* label) {
+        const int at = info.indexOf(QLatin1String(label));
+        if (at < 0) return -1;
+        return info.mid(at + int(qstrlen(label))).section('\n', 0, 0).trimmed().toInt();
+      };
+      placed = QRect(number("Absolute upper-left X:"), number("Absolute upper-left Y:"),
+                     number("Width:"), number("Height:"));
+      return code == 0 && placed == bar->frameGeometry();
+    };
+    QTRY_VERIFY2(onScreen(), qPrintable(QStringLiteral("X has %1,%2 %3x%4, Qt %5,%6")
+                                            .arg(placed.x()).arg(placed.y()).arg(placed.width())
+                                            .arg(placed.height()).arg(bar->x()).arg(bar->y())));
+    const QString at = QStringLiteral("bar at %1,%2 %3x%4")
+                           .arg(placed.x())
+                           .arg(placed.y())
+                           .arg(placed.width())
+                           .arg(placed.height());
+    QVERIFY2(display.geometry.contains(placed), qPrintable(at));
+    const double barCentreX = placed.x() + placed.width() / 2.0;
+    const double regionCentreX = region.x() + region.width() / 2.0;
+    if (where == QLatin1String("inside")) {
+      QVERIFY2(region.contains(placed), qPrintable(at));
+    } else {
+      QVERIFY2(!placed.intersects(region), qPrintable(at));
+    }
+    if (where == QLatin1String("below"))
+      QVERIFY2(placed.top() > region.bottom(), qPrintable(at));
+    else if (where == QLatin1String("above"))
+      QVERIFY2(placed.bottom() < region.top(), qPrintable(at));
+    else if (where == QLatin1String("right"))
+      QVERIFY2(placed.left() > region.right(), qPrintable(at));
+    else if (where == QLatin1String("left"))
+      QVERIFY2(placed.right() < region.left(), qPrintable(at));
+    if (where != QLatin1String("right") && where != QLatin1String("left"))
+      QVERIFY2(std::abs(barCentreX - regionCentreX) <= 1.0,
+               qPrintable(at + QStringLiteral(", region centre %1").arg(regionCentreX)));
+    // The question the bar asks is taller than the bar: it grows away from the region, and
+    // shrinks back to where it was.
+    if (where != QLatin1String("inside")) {
+      const QRect bar58 = placed;
+      bar->askConfirm(QStringLiteral("delete"));
+      QTRY_VERIFY(onScreen() && placed.height() > bar58.height());
+      const QString asking = QStringLiteral("question at %1,%2 %3x%4")
+                                 .arg(placed.x())
+                                 .arg(placed.y())
+                                 .arg(placed.width())
+                                 .arg(placed.height());
+      QVERIFY2(!placed.intersects(region), qPrintable(asking));
+      QVERIFY2(display.geometry.contains(placed), qPrintable(asking));
+      bar->askConfirm(QStringLiteral("delete"));
+      QTRY_VERIFY(onScreen() && placed == bar58);
+    }
+    controller->close();
+    QVERIFY(finished.wait(15000));
+  }
+
   void recordAndEditLogsInputWithXdotool() {
     DRAVIK_REQUIRE_PROGRAM("xdotool");
     DRAVIK_REQUIRE_PROGRAM("unzip");

@@ -6,13 +6,23 @@
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
 #include "record/base/dravikpackage.h"
+#include "tests/platform/media/mediafixtures.h"
+#include "testkit/cardanswers.h"
 #include "testkit/testkit.h"
+#include "ui/dialogs/dialogcard.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/kit/actionbutton.h"
+#include "ui/kit/toggleswitch.h"
 #include "video/videoeditwindow.h"
 #include "video/videotimeline.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +46,8 @@ class TestVideoShell : public QObject {
   void unreadableFileSaysSoAndLeavesNoWindow();
   void handedOverVideosOpenInTheEditor();
   void exportNoticeGoesAwayUnderAStillPointer();
+  void videoWithItsDataCutOffSaysWherePictureEnds();
+  void microphoneButtonFollowsTheExportChoice();
 
  private:
   std::unique_ptr<AppController> makeController()
@@ -297,6 +309,172 @@ void TestVideoShell::exportNoticeGoesAwayUnderAStillPointer()
   QTRY_VERIFY(busy->hideRemainingMs() > 0);
   QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), 20000);
   window->close();
+}
+
+// An MP4 whose index is whole but whose data stops half way (a copy that did not finish): the
+// editor says from when on it is damaged and its timeline ends where the picture does, instead
+// of playing the last picture that decodes to the end of the listed length.
+void TestVideoShell::videoWithItsDataCutOffSaysWherePictureEnds()
+{
+  const QString path = m_dir.filePath("cut-data.mp4");
+  int code = -1;
+  testkit::runProgram("ffmpeg",
+                      {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30", "-f",
+                       "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t", "5",
+                       "-pix_fmt", "yuv420p", "-c:v", "libx264", "-g", "30", "-c:a", "aac",
+                       "-movflags", "+faststart", "-shortest", "-y", path},
+                      &code);
+  QCOMPARE(code, 0);
+  auto controller = makeController();
+  const int cards = ui::dialogs::openCardCount();
+  // Whole, it opens at its full length without a word.
+  const QString whole = m_dir.filePath("whole-data.mp4");
+  QVERIFY(QFile::copy(path, whole));
+  controller->openRecording(whole);
+  QVERIFY(controller->videoWindow());
+  QVERIFY2(std::abs(controller->videoWindow()->durationMs() - 5000.0) < 50.0,
+           qPrintable(QString::number(controller->videoWindow()->durationMs())));
+  QCOMPARE(ui::dialogs::openCardCount(), cards);
+  controller->videoWindow()->close();
+  QTRY_COMPARE(controller->videoWindowCountForTest(), 0);
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() / 2));
+  }
+  // What the file is, as a tool of its own reads it: every frame listed, fewer decode.
+  const QJsonObject probed = QJsonDocument::fromJson(
+      testkit::runProgram("ffprobe", {"-v", "quiet", "-select_streams", "v:0", "-show_entries",
+                                      "stream=nb_frames:format=duration:frame=pts_time", "-of",
+                                      "json", path},
+                          &code)).object();
+  QCOMPARE(code, 0);
+  QCOMPARE(probed.value("streams").toArray().first().toObject().value("nb_frames").toString(),
+           QStringLiteral("150"));
+  QCOMPARE(qRound(probed.value("format").toObject().value("duration").toString().toDouble()), 5);
+  const QJsonArray frames = probed.value("frames").toArray();
+  QVERIFY2(frames.size() > 20 && frames.size() < 120, qPrintable(QString::number(frames.size())));
+  double lastFrame = 0;
+  for (const QJsonValue& frame : frames)
+    lastFrame = std::max(lastFrame, frame.toObject().value("pts_time").toString().toDouble());
+  const double pictureEndMs = (lastFrame + 1.0 / 30.0) * 1000.0;
+
+  controller->openRecording(path);
+  ui::VideoEditWindow* window = controller->videoWindow();
+  QVERIFY(window);
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  // The timeline ends with the last frame that decodes, within a frame.
+  const QString lengths = QStringLiteral("editor %1 ms, timeline %2 ms, picture %3 ms")
+                              .arg(window->durationMs())
+                              .arg(window->timeline()->duration())
+                              .arg(pictureEndMs);
+  QVERIFY2(std::abs(window->durationMs() - pictureEndMs) <= 34.0, qPrintable(lengths));
+  QVERIFY2(std::abs(window->timeline()->duration() - pictureEndMs) <= 34.0, qPrintable(lengths));
+  // And the user is told, with the time the damage starts at.
+  QCOMPARE(ui::dialogs::openCardCount(), cards + 1);
+  ui::dialogs::DialogCard* card = ui::dialogs::activeCard(window);
+  QVERIFY(card);
+  const QString said = card->title() + QLatin1Char('\n') + card->text();
+  const int tenths = int(window->durationMs() / 100.0);
+  const QString when = QStringLiteral("0:%1.%2")
+                           .arg(tenths / 10, 2, 10, QLatin1Char('0'))
+                           .arg(tenths % 10);
+  QVERIFY2(said.contains(QStringLiteral("已损坏")) && said.contains(when),
+           qPrintable(said + QStringLiteral(" / ") + when));
+  QVERIFY(testkit::answerCard(card, 0));
+  window->close();
+  QTRY_COMPARE(controller->videoWindowCountForTest(), 0);
+}
+
+// The export dialog's sound switches and the transport's buttons show one state: the
+// microphone switched off for an export is off on the button after it, and on again after an
+// export that switched it back on. The exported files follow the dialog.
+void TestVideoShell::microphoneButtonFollowsTheExportChoice()
+{
+  // System sound a 1500 Hz tone, the microphone 700 Hz, as a recording with both writes them.
+  const QString clip = m_dir.filePath("voices.mp4");
+  int code = -1;
+  testkit::runProgram(
+      "ffmpeg",
+      {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=320x180:rate=30", "-f", "lavfi", "-i",
+       "sine=frequency=1500:sample_rate=48000", "-f", "lavfi", "-i",
+       "sine=frequency=700:sample_rate=48000", "-t", "2", "-map", "0:v", "-map", "1:a", "-map",
+       "2:a", "-pix_fmt", "yuv420p", "-c:v", "libx264", "-c:a", "aac", "-ac", "2", "-y", clip},
+      &code);
+  QCOMPARE(code, 0);
+  auto controller = makeController();
+  controller->openRecording(clip);
+  ui::VideoEditWindow* window = controller->videoWindow();
+  QVERIFY(window);
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  auto* micButton = window->findChild<ui::ActionButton*>(QStringLiteral("videoMicrophone"));
+  QVERIFY(micButton && micButton->isVisible());
+  const auto buttonSaysOn = [micButton] {
+    return micButton->isChecked() && micButton->iconRef() == ui::IconRef("ed_mic");
+  };
+  const auto buttonSaysOff = [micButton] {
+    return !micButton->isChecked() && micButton->iconRef() == ui::IconRef("ed_micOff");
+  };
+  QVERIFY(buttonSaysOn());
+
+  QString target;
+  ui::dialogs::setFileDialogHook([&target](const platform::FileDialogRequest&) {
+    return std::optional<QList<QString>>(QList<QString>{target});
+  });
+  const auto cleanup = qScopeGuard([] { ui::dialogs::setFileDialogHook({}); });
+  // One export through the dialog, its microphone switch clicked; the switch's state before
+  // the click is handed back.
+  const auto exportFlippingMicrophone = [&](const QString& out, bool* switchWasOn) {
+    target = out;
+    window->requestExport(false);
+    ui::dialogs::DialogCard* card = ui::dialogs::activeCard(window);
+    QVERIFY(card);
+    QVERIFY(QTest::qWaitForWindowExposed(card->window()));
+    const QList<ui::ToggleSwitch*> switches = card->findChildren<ui::ToggleSwitch*>();
+    QCOMPARE(switches.size(), 2);  // system sound, then the microphone
+    ui::ToggleSwitch* mic = switches.at(1);
+    *switchWasOn = mic->isChecked();
+    QTest::mouseClick(mic, Qt::LeftButton, {}, mic->rect().center());
+    QTRY_COMPARE(mic->isChecked(), !*switchWasOn);
+    QAbstractButton* start = nullptr;
+    for (QAbstractButton* b : card->findChildren<QAbstractButton*>())
+      if (b->text() == QStringLiteral("开始导出")) start = b;
+    QVERIFY(start);
+    QSignalSpy exported(window, &ui::VideoEditWindow::exported);
+    QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+    QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, 60000);
+  };
+  const auto voiceLevel = [](const QString& file) {
+    return mediatest::toneLevel(mediatest::decodeAudio(file, 0), 700);
+  };
+
+  bool wasOn = false;
+  const QString silent = m_dir.filePath("no-voice.mp4");
+  exportFlippingMicrophone(silent, &wasOn);
+  QVERIFY(wasOn);
+  QVERIFY2(voiceLevel(silent) < 0.01, qPrintable(QString::number(voiceLevel(silent))));
+  QVERIFY(!window->project().micAudio.on);
+  QVERIFY2(buttonSaysOff(), qPrintable(QStringLiteral("checked %1, icon %2")
+                                           .arg(micButton->isChecked())
+                                           .arg(micButton->iconRef().key)));
+
+  // The choice is an edit like the button's: undo takes it back, on the button too.
+  QCOMPARE(window->nextUndoName(), QStringLiteral("声音开关"));
+  window->undo();
+  QVERIFY(buttonSaysOn());
+  window->redo();
+  QVERIFY(buttonSaysOff());
+
+  const QString voiced = m_dir.filePath("voice.mp4");
+  exportFlippingMicrophone(voiced, &wasOn);
+  QVERIFY(!wasOn);
+  QVERIFY2(voiceLevel(voiced) > 0.03, qPrintable(QString::number(voiceLevel(voiced))));
+  QVERIFY(window->project().micAudio.on);
+  QVERIFY2(buttonSaysOn(), qPrintable(QStringLiteral("checked %1, icon %2")
+                                          .arg(micButton->isChecked())
+                                          .arg(micButton->iconRef().key)));
+  window->close();
+  QTRY_COMPARE(controller->videoWindowCountForTest(), 0);
 }
 
 #include "tst_videoshell.moc"
